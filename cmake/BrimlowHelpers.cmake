@@ -1,0 +1,34 @@
+# Shared compile settings and the two helpers every subsystem uses.
+
+add_library(brimlow_options INTERFACE)
+target_compile_options(brimlow_options INTERFACE -Wall -Wextra)
+if(BRIMLOW_WERROR)
+  target_compile_options(brimlow_options INTERFACE -Werror)
+endif()
+if(BRIMLOW_SANITIZE)
+  target_compile_options(brimlow_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(brimlow_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# brimlow_library(NAME SOURCES... [DEPS ...]): one static library per subsystem,
+# sources listed explicitly, include root is the repository root.
+function(brimlow_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC brimlow_options ${ARG_DEPS})
+endfunction()
+
+# brimlow_test(NAME SOURCES... [DEPS ...]): one GoogleTest executable registered with ctest.
+function(brimlow_test name)
+  if(NOT BRIMLOW_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "${ARG_ENV}")
+endfunction()

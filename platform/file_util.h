@@ -1,0 +1,28 @@
+#pragma once
+// Whole-file helpers shared by every reader and writer of stored files.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+
+// True only when the file exists and nobody may write it. Tested on the mode bits, not
+// with access(2), because root may write anything and CI runs as root.
+bool IsReadOnlyFile(const std::string& path);
+
+// Creates the folder and every missing parent; answers false when that fails.
+bool ForceDirectories(const std::string& path);
+
+// Reads a whole file; EFOpenError names the file when it cannot be opened or read.
+std::vector<uint8_t> ReadWholeFile(const std::string& path);
+
+// Writes a temporary file beside the target and renames it over the target, so a failure
+// leaves the old file whole. EFCreateError names the file when that fails.
+void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
+void SaveFileAtomically(const std::string& path, const std::string& text);
+
+}  // namespace platform
