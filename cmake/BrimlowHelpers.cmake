@@ -32,3 +32,16 @@ function(brimlow_test name)
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
+
+# brimlow_subsystem(NAME [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]): the usual case: every .cpp
+# of the folder forms library NAME, every tests/*_test.cpp forms NAME_tests. New files join
+# without touching CMakeLists.txt.
+function(brimlow_subsystem name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  brimlow_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(tests)
+    brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
+  endif()
+endfunction()
