@@ -1,0 +1,35 @@
+#include "platform/text_compare.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+TEST(TextCompare, CollationOrderNotByteOrder) {
+  struct Case {
+    const char *a, *b;
+    int str, text;
+  } cases[] = {
+      {"a", "B", -1, -1},     // bytes would put "B" first
+      {"a", "A", -1, 0},      // lower case first, equal ignoring case
+      {"Ärger", "Bach", -1, -1},
+      {"abc", "abc", 0, 0},
+      {"ab", "abc", -1, -1},
+      {"Zebra", "apfel", 1, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sign(AnsiCompareStr(c.a, c.b)), c.str) << c.a << " " << c.b;
+    EXPECT_EQ(sign(AnsiCompareText(c.a, c.b)), c.text) << c.a << " " << c.b;
+  }
+}
+
+TEST(TextCompare, CaseMapping) {
+  EXPECT_EQ(AnsiLowerCase("ÄÖÜ Straße ABC"), "äöü straße abc");
+  EXPECT_EQ(AnsiUpperCase("äöü abc"), "ÄÖÜ ABC");
+  EXPECT_TRUE(AnsiSameText("Dübel", "DÜBEL"));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/text_compare.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+namespace platform {
+namespace {
+
+// One collator per strength, created on first use; the layers using them run on one thread,
+// and ICU collators are safe for concurrent compare calls anyway.
+icu::Collator& collator(icu::Collator::ECollationStrength strength) {
+  static auto make = [](icu::Collator::ECollationStrength s) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !c) std::abort();
+    c->setStrength(s);
+    return c;
+  };
+  static std::unique_ptr<icu::Collator> tertiary = make(icu::Collator::TERTIARY);
+  static std::unique_ptr<icu::Collator> secondary = make(icu::Collator::SECONDARY);
+  return strength == icu::Collator::TERTIARY ? *tertiary : *secondary;
+}
+
+int compare(const std::string& a, const std::string& b, icu::Collator::ECollationStrength s) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UCollationResult r = collator(s).compareUTF8(a, b, status);
+  if (U_FAILURE(status)) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+  if (r == UCOL_EQUAL && s == icu::Collator::TERTIARY && a != b)
+    return a.compare(b) < 0 ? -1 : 1;  // keep a total order for texts the collator ties
+  return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+}  // namespace
+
+int AnsiCompareStr(const std::string& A, const std::string& B) {
+  return compare(A, B, icu::Collator::TERTIARY);
+}
+
+int AnsiCompareText(const std::string& A, const std::string& B) {
+  return compare(A, B, icu::Collator::SECONDARY);
+}
+
+bool AnsiSameText(const std::string& A, const std::string& B) { return AnsiCompareText(A, B) == 0; }
+
+std::string AnsiLowerCase(const std::string& S) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(S).toLower(icu::Locale::getRoot()).toUTF8String(out);
+  return out;
+}
+
+std::string AnsiUpperCase(const std::string& S) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(S).toUpper(icu::Locale::getRoot()).toUTF8String(out);
+  return out;
+}
+
+}  // namespace platform
