@@ -1,6 +1,7 @@
 #include "objectlist/unilist_errors.h"
 
 #include <cstdio>
+#include <new>
 
 #include "platform/format.h"
 
@@ -36,6 +37,11 @@ int32_t UniList_MessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgB
 
 void ReportValueMessage(const std::string& Text, TMsgDlgType DlgType) {
   if (UniList_ShowValueMessages) UniList_MessageDlg(Text, DlgType, mbOK, 0);
+}
+
+std::string failure_text(const std::exception& E) {
+  if (dynamic_cast<const std::bad_alloc*>(&E)) return "Out of memory";
+  return E.what();
 }
 
 bool CheckListIndex(int32_t Index, int32_t MaxIndex) {

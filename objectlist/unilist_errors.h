@@ -3,6 +3,7 @@
 // between a message through the message hook (and a failure result) or an exception.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "platform/exception.h"
@@ -65,6 +66,9 @@ void ReportLoadSaveError(const std::string& Text) {
 
 // A value message of the property layer: shown when UniList_ShowValueMessages is on, never raised.
 void ReportValueMessage(const std::string& Text, TMsgDlgType DlgType = mtWarning);
+
+// The text a caught failure reports: its message, "Out of memory" for a failed allocation.
+std::string failure_text(const std::exception& E);
 
 // True when 0 <= Index <= MaxIndex; otherwise reports an index error.
 bool CheckListIndex(int32_t Index, int32_t MaxIndex);

@@ -46,6 +46,17 @@ std::string PropertyKindToText(uint8_t Kind) {
   return k < 32 ? kNames[k] : "";
 }
 
+bool same_text_ascii(const std::string& A, const std::string& B) {
+  if (A.size() != B.size()) return false;
+  for (size_t i = 0; i < A.size(); ++i) {
+    char a = A[i], b = B[i];
+    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+    if (b >= 'a' && b <= 'z') b = static_cast<char>(b - 'a' + 'A');
+    if (a != b) return false;
+  }
+  return true;
+}
+
 bool HasAccess(TAccessKind AccessKind, int32_t SecurityValue) {
   if (!GetBitOfInteger(SecurityValue, AccessKind)) return false;
   return AccessKind == akExecute || AccessKind <= UniList_MaxAccessKind;

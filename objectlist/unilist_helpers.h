@@ -26,6 +26,9 @@ bool IsFileReadOnly(const std::string& FileName);
 // The enumeration name of a property kind (low 7 bits); empty for pkTableFormel and above 31.
 std::string PropertyKindToText(uint8_t Kind);
 
+// Equal texts when only the letters a to z are folded to capitals; all else compares exactly.
+bool same_text_ascii(const std::string& A, const std::string& B);
+
 bool HasAccess(TAccessKind AccessKind, int32_t SecurityValue);
 
 // True when every pattern character is "?" or equals the text character at its position.

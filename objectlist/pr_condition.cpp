@@ -1,0 +1,107 @@
+#include "objectlist/pr_condition.h"
+
+namespace objectlist {
+
+namespace {
+
+// The value of a condition of either form; false for any other property.
+bool condition_value_of(const TCustomPropertyObject* Property, bool& Value) {
+  if (const auto* full = dynamic_cast<const TPr_Condition*>(Property)) {
+    Value = full->GetValue_Condition();
+    return true;
+  }
+  if (const auto* value = dynamic_cast<const TPr_Condition_Short*>(Property)) {
+    Value = value->GetValue_Condition();
+    return true;
+  }
+  return false;
+}
+
+std::string shown_yes_no(TCustomPropertyObject& Property, bool Value) {
+  std::string text = yes_no_text(Value);
+  Property.DoGetValueAsString(text);
+  return text;
+}
+
+}  // namespace
+
+std::string yes_no_text(bool Value) {
+  return Value ? "Ja" : "Nein";
+}
+
+TPr_Condition::TPr_Condition(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_)
+    : TPropertyObject(ID_, Name_, ParentObject_, pkCondition) {}
+
+void TPr_Condition::SetValue_Condition(bool Value) {
+  FConditionValue = Value;
+  mark_changed();
+}
+
+void TPr_Condition::SetConditionTyp(uint8_t Value) {
+  FConditionTyp = Value;
+  mark_changed();
+}
+
+void TPr_Condition::SetConditionFormat(int32_t Value) {
+  FConditionFormat = Value;
+  mark_changed();
+}
+
+bool TPr_Condition::AssignValue(TCustomPropertyObject* Source) {
+  bool value = false;
+  if (!condition_value_of(Source, value)) return false;
+  SetValue_Condition(value);
+  return true;
+}
+
+std::string TPr_Condition::GetValueAsString() {
+  return shown_yes_no(*this, FConditionValue);
+}
+
+void TPr_Condition::Assign(const TPropertyObject& Source) {
+  const auto& source = assign_source_cast<TPr_Condition>(Source);
+  TPropertyObject::Assign(Source);
+  FConditionValue = source.FConditionValue;
+  FConditionTyp = source.FConditionTyp;
+  FConditionFormat = source.FConditionFormat;
+}
+
+TPr_Condition_Short::TPr_Condition_Short(TPropertyObject* SourceProperty_,
+                                         TUniversalObject* ParentObject_, TPropertyKind PK_)
+    : TPropertyObject_Short(SourceProperty_, ParentObject_, PK_) {}
+
+void TPr_Condition_Short::SetValue_Condition(bool Value) {
+  FConditionValue = Value;
+  mark_changed();
+}
+
+int32_t TPr_Condition_Short::CompareValue(TCustomPropertyObject* ValueToCompare) {
+  const auto* other = dynamic_cast<const TPr_Condition_Short*>(ValueToCompare);
+  if (!other) return -2;
+  if (FConditionValue == other->FConditionValue) return 0;
+  return FConditionValue ? 1 : -1;
+}
+
+bool TPr_Condition_Short::AssignValue(TCustomPropertyObject* Source) {
+  bool value = false;
+  if (!condition_value_of(Source, value)) return false;
+  SetValue_Condition(value);
+  return true;
+}
+
+std::string TPr_Condition_Short::GetValueAsString() {
+  return shown_yes_no(*this, FConditionValue);
+}
+
+void TPr_Condition_Short::SetStandardValue() {
+  if (const auto* source = dynamic_cast<const TPr_Condition*>(GetSourceProperty()))
+    FConditionValue = source->GetValue_Condition();
+}
+
+void TPr_Condition_Short::Assign(const TPropertyObject_Short& Source) {
+  const auto& source = assign_source_cast<TPr_Condition_Short>(Source);
+  TPropertyObject_Short::Assign(Source);
+  FConditionValue = source.FConditionValue;
+}
+
+}  // namespace objectlist

@@ -1,0 +1,67 @@
+#include "objectlist/property_factory.h"
+
+#include "objectlist/pr_condition.h"
+#include "objectlist/pr_error.h"
+#include "objectlist/pr_number.h"
+#include "objectlist/pr_text.h"
+#include "objectlist/unilist_errors.h"
+
+namespace objectlist {
+
+namespace {
+
+[[noreturn]] void refuse_unicode() {
+  throw EUniListError("Die Programmseitige Unterstützung für Unicode ist nicht aktiviert!");
+}
+
+[[noreturn]] void refuse_unsupported() {
+  throw EUniListError("Die angeforderte Eigenschaftsart wird nicht unterstützt.");
+}
+
+}  // namespace
+
+std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_t ID_,
+                                                      const std::string& Name_,
+                                                      TUniversalObject* ParentObject_) {
+  switch (Kind) {
+    case pkText:
+      return std::make_unique<TPr_Text>(ID_, Name_, ParentObject_);
+    case pkLongInt:
+      return std::make_unique<TPr_LongInt>(ID_, Name_, ParentObject_);
+    case pkError:
+      return std::make_unique<TPr_Error>(ParentObject_);
+    case pkCondition:
+      return std::make_unique<TPr_Condition>(ID_, Name_, ParentObject_);
+    case pkVornakUser:
+    case pkMultiBit:
+    case pkTableFormel:
+      return nullptr;
+    case pkWideString:
+      refuse_unicode();
+    default:
+      refuse_unsupported();
+  }
+}
+
+std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind Kind,
+                                                                 TPropertyObject* SourceProperty_,
+                                                                 TUniversalObject* ParentObject_) {
+  switch (Kind) {
+    case pkText:
+      return std::make_unique<TPr_Text_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkLongInt:
+      return std::make_unique<TPr_LongInt_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkCondition:
+      return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkVornakUser:
+    case pkMultiBit:
+    case pkTableFormel:
+      return nullptr;
+    case pkWideString:
+      refuse_unicode();
+    default:
+      refuse_unsupported();
+  }
+}
+
+}  // namespace objectlist

@@ -1,0 +1,168 @@
+// TPropertyList: life cycle, creation, filling, removal and slot access.
+#include "objectlist/property_list.h"
+
+#include <algorithm>
+
+#include "objectlist/property_factory.h"
+#include "objectlist/property_object.h"
+#include "objectlist/unilist_errors.h"
+#include "objectlist/unilist_helpers.h"
+#include "platform/format.h"
+
+namespace objectlist {
+
+TPropertyList::TPropertyList(TUniversalObject* ParentObject_) : FParentObject(ParentObject_) {}
+
+TPropertyList::~TPropertyList() {
+  Clear();
+}
+
+void TPropertyList::Clear() {
+  FItems.free_all();
+  ClearListOnly();
+}
+
+void TPropertyList::ClearListOnly() {
+  FItems.release_all();
+  FItems.shrink_to(std::min(4, GetCapacity() - 1));
+}
+
+bool TPropertyList::grow_for_one() {
+  try {
+    FItems.make_room_for_one();
+    return true;
+  } catch (const std::exception& e) {
+    ReportLoadSaveError<EUniListError>(failure_text(e));
+    return false;
+  }
+}
+
+TPropertyObject* TPropertyList::create_item_of_kind(TPropertyKind Kind, int32_t ID_,
+                                                    const std::string& Name_) {
+  try {
+    FItems.make_room_for_one();
+    std::unique_ptr<TPropertyObject> item = CreatePropertyOfKind(Kind, ID_, Name_, FParentObject);
+    if (!item) return nullptr;
+    TPropertyObject* created = item.get();
+    FItems.append(std::move(item));
+    return created;
+  } catch (const std::exception& e) {
+    ReportLoadSaveError<EUniListError>(
+        failure_text(e) + "\r\n" +
+        platform::Format("Beim Erzeugen einer Eigenschaft vom Typ %s ist ein Fehler aufgetreten.",
+                         {PropertyKindToText(Kind)}));
+    return nullptr;
+  }
+}
+
+TPropertyObject* TPropertyList::NewItem(int32_t ID_, const std::string& Name_,
+                                        TPropertyKind PropertyKind_) {
+  return create_item_of_kind(PropertyKind_, ID_, Name_);
+}
+
+TPropertyObject* TPropertyList::Add(TPropertyObject* Item_) {
+  if (!Item_) return nullptr;
+  if (!grow_for_one()) return nullptr;
+  FItems.append(std::unique_ptr<TPropertyObject>(Item_));
+  return Item_;
+}
+
+TPropertyObject* TPropertyList::CopyItem(const TPropertyObject* ItemToCopy) {
+  if (!ItemToCopy) return nullptr;
+  TPropertyObject* copy = create_item_of_kind(ItemToCopy->GetPropertyKind(), ItemToCopy->GetID(),
+                                              ItemToCopy->GetName());
+  if (copy) copy->Assign(*ItemToCopy);
+  return copy;
+}
+
+TPropertyObject* TPropertyList::AddOrUpdate(const TPropertyObject* Item) {
+  if (!Item) return nullptr;
+  TPropertyObject* target = SearchProperty(Item->GetID());
+  if (target)
+    target->Assign(*Item);
+  else
+    target = CopyItem(Item);
+  if (target) target->ResetStatus(false, false);
+  return target;
+}
+
+void TPropertyList::UpdateWithOtherList(const TPropertyList* ListWithNews) {
+  if (!ListWithNews) return;
+  for (int32_t i = 0; i < ListWithNews->GetCount(); ++i) AddOrUpdate(ListWithNews->Get(i));
+}
+
+void TPropertyList::Assign(TPropertyObject& Destination, const TPropertyObject& Source) {
+  Destination.Assign(Source);
+}
+
+void TPropertyList::Assign(const TPropertyList* Source) {
+  Clear();
+  if (!Source || Source->GetCount() == 0) return;
+  ReserveCapacity(Source->GetCount());
+  for (int32_t i = 0; i < Source->GetCount(); ++i) CopyItem(Source->Get(i));
+}
+
+bool TPropertyList::Delete(int32_t Index, bool DoFree) {
+  if (!CheckListIndex(Index, GetCount() - 1)) return false;
+  std::unique_ptr<TPropertyObject> item = FItems.take(Index);
+  if (!DoFree) static_cast<void>(item.release());
+  return true;
+}
+
+int32_t TPropertyList::Remove_ByProperty(TPropertyObject* Item, bool DoFree) {
+  const int32_t index = IndexOfProperty(Item);
+  if (index >= 0) Delete(index, DoFree);
+  return index;
+}
+
+int32_t TPropertyList::Remove_ByName(const std::string& Item_Name) {
+  const int32_t index = IndexOfName(Item_Name);
+  if (index >= 0) Delete(index, true);
+  return index;
+}
+
+int32_t TPropertyList::Remove_ByID(int32_t ID_) {
+  const int32_t index = IndexOfID(ID_);
+  if (index >= 0) Delete(index, true);
+  return index;
+}
+
+void TPropertyList::Move(int32_t CurIndex, int32_t NewIndex) {
+  if (CurIndex == NewIndex) return;
+  if (!CheckListIndex(CurIndex, GetCount() - 1) || !CheckListIndex(NewIndex, GetCount() - 1))
+    return;
+  FItems.move(CurIndex, NewIndex);
+}
+
+TPropertyObject* TPropertyList::Get(int32_t Index) const {
+  if (!CheckListIndex(Index, GetCount() - 1)) return nullptr;
+  return FItems.get(Index);
+}
+
+void TPropertyList::Put(int32_t Index, TPropertyObject* Item) {
+  if (!CheckListIndex(Index, GetCount() - 1)) return;
+  static_cast<void>(FItems.replace(Index, std::unique_ptr<TPropertyObject>(Item)).release());
+}
+
+bool TPropertyList::ReserveCapacity(int32_t NewItemCount_ToReserve) {
+  if (NewItemCount_ToReserve <= 0) return false;
+  try {
+    FItems.reserve_free(NewItemCount_ToReserve);
+    return true;
+  } catch (const std::exception& e) {
+    ReportLoadSaveError<EUniListError>(failure_text(e));
+    return false;
+  }
+}
+
+void TPropertyList::ResetCapacity() {
+  FItems.shrink_to(GetCount());
+}
+
+int32_t TPropertyList::GetSaveSize() const {
+  int32_t size = 5;
+  for (int32_t i = 0; i < GetCount(); ++i) size += FItems.get(i)->GetSaveSize();
+  return size;
+}
+
+}  // namespace objectlist

@@ -1,0 +1,224 @@
+#pragma once
+// TUniversalList: the ordered, owning container of TUniversalObject nodes. A list is a top list
+// (no parent object) or the child list of one object. Searches walk the tree below the list
+// depth-first and answer the first match; ids are allocated over the whole tree.
+//
+// Ownership: the list owns its items. Clear, Delete(Index, true), Remove...(..., true) and the
+// destructor free them; ClearListOnly, Delete(Index, false) and the other removals hand them
+// back to the caller. Add and Insert take over the object passed in.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "objectlist/owned_slots.h"
+#include "objectlist/unilist_fwd.h"
+#include "objectlist/unilist_types.h"
+
+namespace objectlist {
+
+// The order of an iteration: as stored, or objects marked deleted in a second pass.
+enum TOrderKind : uint8_t { orNormal, orDeletedLast };
+
+class TUniversalList {
+ public:
+  explicit TUniversalList(TUniversalObject* ParentObject_ = nullptr);
+  ~TUniversalList();
+  TUniversalList(const TUniversalList&) = delete;
+  TUniversalList& operator=(const TUniversalList&) = delete;
+
+  // Frees every item, then ClearListOnly.
+  void Clear();
+  // Forgets the items without freeing them, keeps at most 4 slots, ends a running iteration and
+  // resets the list's time stamp, counter, assignment number and protection flag. FileName and
+  // ListStatus stay.
+  void ClearListOnly();
+
+  // --- Properties. ---
+  int32_t GetCount() const { return FItems.count(); }
+  // The number of slots; at least Count.
+  int32_t GetCapacity() const { return FItems.capacity(); }
+  TUniversalObject* GetParentObject() const { return FParentObject; }
+  void SetParentObject(TUniversalObject* Value) { FParentObject = Value; }
+  // Id and id page of the parent object, 0 without one.
+  int32_t GetParentID() const;
+  uint8_t GetParentID2() const;
+  double GetLastUpdate() const { return FLastUpdate; }
+  void SetLastUpdate(double Value) { FLastUpdate = Value; }
+  int16_t GetUpdateNr() const { return FUpdateNr; }
+  void SetUpdateNr(int16_t Value) { FUpdateNr = Value; }
+  int32_t GetZuordnungNr() const { return FZuordnungNr; }
+  void SetZuordnungNr(int32_t Value) { FZuordnungNr = Value; }
+  const std::string& GetFileName() const { return FFileName; }
+  void SetFileName(const std::string& Value) { FFileName = Value; }
+  bool GetSuperProtection() const { return FSuperProtection; }
+  void SetSuperProtection(bool Value) { FSuperProtection = Value; }
+  TUniListStatus GetListStatus() const { return FListStatus; }
+  const TUniListNotifyEvent& GetBeforeDirectSaveToFile() const { return FBeforeDirectSaveToFile; }
+  void SetBeforeDirectSaveToFile(TUniListNotifyEvent Value) {
+    FBeforeDirectSaveToFile = std::move(Value);
+  }
+  bool GetExtendedStreamAssignMode() const { return FExtendedStreamAssignMode; }
+  void SetExtendedStreamAssignMode(bool Value) { FExtendedStreamAssignMode = Value; }
+
+  // --- Adding and removing. ---
+  // Creates an object with that identity, the parent ids of the list's parent object and this
+  // list as parent list, and appends it; nullptr when that failed (reported as load/save error).
+  TUniversalObject* NewItem(int32_t ID_, uint8_t ID2_, int32_t TypID_, const std::string& Name_);
+  // The same with the next free id of ListForStartAutoIDSearch's tree (nullptr: the top list).
+  TUniversalObject* NewItem(TUniversalList* ListForStartAutoIDSearch, int32_t TypID_,
+                            const std::string& Name_);
+  // Appends the object itself and takes it over; with ChangeParentList it points at this list.
+  TUniversalObject* Add(TUniversalObject* Item, bool ChangeParentList);
+  // Appends a copy made by TUniversalObject::Assign; the copy keeps this list as parent list.
+  TUniversalObject* CopyItem(TUniversalObject* ItemToCopy, bool CopyProperties, bool CopyChildLists,
+                             int32_t MaxChildLevel);
+  // Takes the object over and puts it at Index (0 to Count); its parent list stays as it was.
+  bool Insert(int32_t Index, TUniversalObject* Item);
+  bool Delete(int32_t Index, bool DoFree);
+  // Former position of the object, or -1 when this list does not hold it.
+  int32_t Remove_Objekt(TUniversalObject* Item, bool DoFree);
+  // Removes the first object of the tree with that identity from the list that holds it.
+  int32_t Remove(int32_t ID_, uint8_t ID2_, int32_t TypID_, bool DoFree);
+  // Moves an object from its own list into another child list and marks it moved and changed.
+  bool MoveObjectIntoOtherChildList(TUniversalObject* ObjectToMove,
+                                    TUniversalList* DestinationChildList);
+  bool Exchange(int32_t Index1, int32_t Index2);
+  bool Exchange(TUniversalObject* Object1, TUniversalObject* Object2);
+  void Move(int32_t CurIndex, int32_t NewIndex);
+  TUniversalObject* Get(int32_t Index) const;
+  // Replaces the slot without freeing the old item and without touching either object: the old
+  // item passes to the caller, the new one to the list.
+  void Put(int32_t Index, TUniversalObject* Item);
+  bool ReserveCapacity(int32_t NewItemCount_ToReserve);
+  // Trims the slots to Count in this list and every child list below; with WithProps also the
+  // property lists of all these objects.
+  void ResetAllCapacity(bool WithProps);
+  TUniversalList* TopList();
+  TUniversalObject* TopItem();
+  TUniversalObject* LastItem() const;
+
+  // --- Lookups on this level; -1 when not found. ---
+  // Names compared with the letters a to z folded, everything else exact.
+  int32_t IndexOfName(const std::string& Item_Name) const;
+  int32_t IndexOfID(int32_t ID_, uint8_t ID2_) const;
+  int32_t IndexOfObject(TUniversalObject* UniObject) const;
+
+  // --- Depth-first searches over the tree; the first match or nullptr. ---
+  TUniversalObject* SearchObject(int32_t ID_, uint8_t ID2_, int32_t TypID_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByID(int32_t ID_, uint8_t ID2_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByParentID(int32_t ParentID_, uint8_t ParentID2_,
+                                           bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByParent(int32_t ParentID_, uint8_t ParentID2_, int32_t TypID_,
+                                         bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByTypID(int32_t TypID_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectBySecurityValue(int32_t SecurityValue_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectBySortOrder(int32_t SortOrder_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByZuordnungNr(int32_t Zuordnung_Nr, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByImageIndex(uint16_t ImageIndex_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectBySelectedIndex(uint16_t SelectedIndex_, bool OnlyOneLevel);
+  TUniversalObject* SearchObjectByData(void* Data_, bool OnlyOneLevel);
+  // Exact names, or both sides lower-cased (locale-aware) with CompareLowerCase.
+  TUniversalObject* SearchObjectByName(const std::string& Item_Name, bool OnlyOneLevel,
+                                       bool CompareLowerCase);
+  TUniversalObject* SearchObjectByNameAndParentID(const std::string& Item_Name,
+                                                  int32_t Item_ParentID, bool OnlyOneLevel,
+                                                  bool CompareLowerCase);
+  TUniversalObject* SearchObjectByNameAndSelectedIndex(const std::string& Item_Name,
+                                                       uint16_t Item_SelectedIndex,
+                                                       bool OnlyOneLevel, bool CompareLowerCase);
+  // An object whose reference list holds, position by position, the values of Ref_; a shorter
+  // reference list does not match.
+  TUniversalObject* SearchObjectByRef(TPropertyList_Short* Ref_, bool OnlyOneLevel);
+
+  // --- Property searches over the tree; the property found or nullptr. ---
+  TPropertyObject* SearchPropertyByName(const std::string& PropertyName_, bool OnlyOneLevel);
+  TPropertyObject* SearchPropertyByID(int32_t TypID_, int32_t PropID_, bool OnlyOneLevel);
+  // On this level objects of any type are asked unless UseTypID; below only that type.
+  TPropertyObject_Short* SearchShortPropertyByID(int32_t TypID_, int32_t PropID_, bool OnlyOneLevel,
+                                                 bool UseTypID);
+
+  // --- Other tree queries. ---
+  std::string NameOfTypID(int32_t TypID_, bool OnlyOneLevel);
+  int32_t TypIDOfName(const std::string& Name_, bool OnlyOneLevel);
+  // New ids are negative and count downwards within the highest id page in use: an empty tree
+  // yields -2 on page 0.
+  void FindNextFreeID(int32_t& ID_, uint8_t& ID2_);
+  int32_t FindNextFreeID_OnlyID1();
+  // The smallest type id of the tree, at most -1, minus 1.
+  int32_t FindNextFreeTypID();
+  // A name no object uses yet: CurName (or CurName1 with MustNumberExtensionToFirstName), else
+  // CurName2, CurName3, ...
+  std::string FindName_AlsEindeutig(const std::string& CurName, bool OnlyOneLevel,
+                                    bool CompareLowerCase, bool MustNumberExtensionToFirstName);
+  std::string FindName_AlsEindeutig_WithParentID(const std::string& CurName, int32_t CurParentID,
+                                                 bool OnlyOneLevel);
+  std::string FindName_AlsEindeutig_WithSelectedIndex(const std::string& CurName,
+                                                      uint16_t CurSelectedIndex, bool OnlyOneLevel);
+  int32_t CountOfAllObjects();
+  // 1 for a top list, plus 1 for every parent object above.
+  int32_t Level();
+  // The largest Level of any non-empty list of the tree (1 for a top list without children).
+  int32_t MaxLevel();
+  // The latest time stamp of the objects (and, unless TestOnlyObjects, of their property
+  // lists); 0.0 for an empty list.
+  double MaxItemDate(bool TestOnlyObjects, bool OnlyOneLevel);
+  double MaxItemDateByParent(int32_t _ParentID);
+  // Fills ParentOfParentList_ with the ancestors of StartObject_ as borrowed entries (nearest
+  // first, or topmost first with StartAtTopList). The caller empties it with ClearListOnly
+  // before it frees it or passes it again.
+  bool GetParentOfParent_ObjectList(TUniversalObject* StartObject_,
+                                    TUniversalList* ParentOfParentList_, bool StartAtTopList);
+  // Replaces DestinationList's content by copies of the ancestors of Item, each nested in the
+  // previous one's child list, and Item innermost.
+  bool CopyRetureItems(TUniversalObject* Item, bool CopyProperties,
+                       TUniversalList* DestinationList);
+
+  // --- Sorting: child lists first (unless OnlyOneLevel), then this list, by a gap sort. ---
+  void CustomSort(TUOCustomSortProc UOCustomSortProc, bool OnlyOneLevel, int32_t Param);
+  void CustomSortEx(const TUOCustomSortProcEx& UOCustomSortProcEx, bool OnlyOneLevel,
+                    int32_t Param);
+  // Names in locale order; A_to_Z false sorts from Z to A and swaps equal names too.
+  void AlphaSort(bool A_to_Z, bool OnlyOneLevel);
+  void SortOrderSort(bool OnlyOneLevel, bool SortAscending);
+  // Ascending by the first differing reference value; objects without references first.
+  void RefSort(bool OnlyOneLevel);
+
+  // --- Copying. ---
+  // Unless OnlyAppendNewItems, Clear first; then appends a copy of every item of Source.
+  // MaxChildLevel counts the levels copied, this one included; 0 copies all.
+  void Assign(TUniversalList* Source, bool OnlyOneLevel, bool CopyProperties, int32_t MaxChildLevel,
+              bool OnlyAppendNewItems);
+
+  // --- Change state. ---
+  bool HasListChanges(TSearchTyp SearchTyp, bool TestChildLists);
+  bool HasListServerInfo(TServerInfos ServerInfos_, bool TestChildLists);
+
+ private:
+  // Appends Item, growing the slots first; false (reported) when growing failed, and the
+  // item is then not taken over.
+  bool append(std::unique_ptr<TUniversalObject>& Item);
+  // Stores the cached positions of the items from From to the end.
+  void renumber(int32_t From);
+  void gap_sort(const TUOCustomSortProcEx& Proc, int32_t Param);
+  template <typename Pred>
+  TUniversalObject* search(bool OnlyOneLevel, const Pred& Match);
+
+  OwnedSlots<TUniversalObject> FItems;  // holds the count and the capacity
+  TUniversalObject* FParentObject;      // not owned
+  TSearchTyp FGet_UniListSearchTyp = stAll;
+  std::vector<TUniversalObject*> FGet_UniListSearchArray;
+  int32_t FGet_UniListLastIndex = -1;
+  double FLastUpdate = kEmptyTimeStamp;
+  int16_t FUpdateNr = 0;
+  int32_t FZuordnungNr = 0;
+  std::string FFileName;
+  bool FSuperProtection = false;
+  TUniListStatus FListStatus = lsReady;
+  int32_t FSearchNextKind = 0;
+  TUniListNotifyEvent FBeforeDirectSaveToFile;
+  bool FExtendedStreamAssignMode = false;
+};
+
+}  // namespace objectlist
