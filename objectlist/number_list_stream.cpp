@@ -87,7 +87,7 @@ void NumberList1D<Entry>::SaveTo_MemoryStream(platform::TStream& mStream,
     mStream.SetSize(mStream.GetSize() + GetSaveSize());
     mStream.SetPosition(pos);
   }
-  mStream.WriteValue(GetMarker());
+  mStream.WriteValue(ListFormat().Marker);
   mStream.WriteValue(GetCount());
   for (int32_t i = 0; i < GetCount(); ++i) write_entry(mStream, FItems[i]);
 }
@@ -149,7 +149,7 @@ void NumberList2D<Row>::SaveTo_MemoryStream(platform::TStream& mStream,
     mStream.SetSize(mStream.GetSize() + GetSaveSize());
     mStream.SetPosition(pos);
   }
-  mStream.WriteValue(GetMarker());
+  mStream.WriteValue(ListFormat().Marker);
   mStream.WriteValue(FColCount);
   mStream.WriteValue(uint8_t{FSorted});
   mStream.WriteValue(uint8_t{FDuplicates});

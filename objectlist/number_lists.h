@@ -66,11 +66,11 @@ class TCustomNumberList {
   bool SaveTo_File(const std::string& FileName);
   bool LoadFrom_File(const std::string& FileName);
 
-  uint8_t GetMarker() const { return FFormat.Marker; }
+  // The block marker and the messages of this class.
+  const NumberListFormat& ListFormat() const { return FFormat; }
 
  protected:
   explicit TCustomNumberList(const NumberListFormat& Format) : FFormat(Format) {}
-  const NumberListFormat& ListFormat() const { return FFormat; }
   // Brackets loading; the integer list keeps its busy state with it.
   virtual void SetLoading(bool /*Loading*/) {}
   class LoadingScope {
