@@ -1,8 +1,5 @@
 // Storage, editing, searching and ordering of the one-dimensional number lists.
 
-#include <limits>
-#include <new>
-
 #include "objectlist/gap_sort.h"
 #include "objectlist/number_lists.h"
 #include "objectlist/unilist_errors.h"
@@ -11,15 +8,16 @@ namespace objectlist {
 
 namespace {
 
-// What a list reports when its storage cannot grow.
-constexpr const char* kCannotGrowText = "Out of memory";
-
 constexpr NumberListFormat kDoubleListFormat = {
     kDoubleListMarker, "Diese Datei ist keine gültige Doublelist!",
     "Die Daten der DoubleList wurden nicht ordnungsgemäß gespeichert.",
     "Beim Laden des Memory-Streams der DoubleListe ist ein Fehler aufgetreten."};
 
 }  // namespace
+
+void TCustomNumberList::ReportCannotGrow() {
+  ReportLoadSaveError<EUniListError>("Out of memory");
+}
 
 void TCustomNumberList::SetSorted(bool Value) {
   FSorted = Value;
@@ -42,13 +40,7 @@ void NumberList1D<Entry>::Clear() {
 
 template <typename Entry>
 bool NumberList1D<Entry>::grow_for_one() {
-  try {
-    FItems.make_room_for_one();
-    return true;
-  } catch (const std::bad_alloc&) {
-  }
-  ReportLoadSaveError<EUniListError>(kCannotGrowText);
-  return false;
+  return Grow([&] { FItems.make_room_for_one(); });
 }
 
 template <typename Entry>
@@ -119,13 +111,7 @@ bool NumberList1D<Entry>::Move(int32_t CurIndex, int32_t NewIndex) {
 template <typename Entry>
 bool NumberList1D<Entry>::ReserveCapacity(int32_t NewItemCount_ToReserve) {
   if (NewItemCount_ToReserve < 1) return false;
-  try {
-    FItems.reserve_free(NewItemCount_ToReserve);
-    return true;
-  } catch (const std::bad_alloc&) {
-  }
-  ReportLoadSaveError<EUniListError>(kCannotGrowText);
-  return false;
+  return Grow([&] { FItems.reserve_free(NewItemCount_ToReserve); });
 }
 
 template <typename Entry>

@@ -1,7 +1,5 @@
 // Storage, editing, searching and ordering of the integer and double tables.
 
-#include <new>
-
 #include "objectlist/gap_sort.h"
 #include "objectlist/number_lists.h"
 #include "objectlist/unilist_errors.h"
@@ -10,8 +8,6 @@
 namespace objectlist {
 
 namespace {
-
-constexpr const char* kCannotGrowText = "Out of memory";
 
 constexpr NumberListFormat kIntegerList2DFormat = {
     kIntegerList2DMarker, "Diese Datei ist keine gültige Integerlist2D!",
@@ -56,12 +52,9 @@ bool NumberList2D<Row>::check_row_length(const Row* Item) const {
 
 template <typename Row>
 std::unique_ptr<Row> NumberList2D<Row>::make_row() const {
-  try {
-    return std::make_unique<Row>();
-  } catch (const std::bad_alloc&) {
-  }
-  ReportLoadSaveError<EUniListError>(kCannotGrowText);
-  return nullptr;
+  std::unique_ptr<Row> row;
+  Grow([&] { row = std::make_unique<Row>(); });
+  return row;
 }
 
 template <typename Row>
@@ -80,13 +73,7 @@ std::unique_ptr<Row> NumberList2D<Row>::copy_of(const Row& Item) const {
 // Puts the row at Index (0..RowCount), or at the end when Index is -1.
 template <typename Row>
 Row* NumberList2D<Row>::add_row(std::unique_ptr<Row> NewRow, int32_t Index) {
-  if (!NewRow) return nullptr;
-  try {
-    FRows.make_room_for_one();
-  } catch (const std::bad_alloc&) {
-    ReportLoadSaveError<EUniListError>(kCannotGrowText);
-    return nullptr;
-  }
+  if (!NewRow || !Grow([&] { FRows.make_room_for_one(); })) return nullptr;
   Row* row = NewRow.get();
   FRows.insert(Index < 0 ? GetRowCount() : Index, std::move(NewRow));
   return row;
@@ -230,13 +217,7 @@ void NumberList2D<Row>::DeleteAllDuplicates() {
 template <typename Row>
 bool NumberList2D<Row>::ReserveCapacity(int32_t NewItemCount_ToReserve) {
   if (NewItemCount_ToReserve < 1) return false;
-  try {
-    FRows.reserve_free(NewItemCount_ToReserve);
-    return true;
-  } catch (const std::bad_alloc&) {
-  }
-  ReportLoadSaveError<EUniListError>(kCannotGrowText);
-  return false;
+  return Grow([&] { FRows.reserve_free(NewItemCount_ToReserve); });
 }
 
 template <typename Row>

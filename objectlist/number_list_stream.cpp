@@ -1,9 +1,6 @@
 // The stream blocks of the number lists: marker byte, then the body, little endian.
 // Every count read is checked against the bytes left before anything is reserved.
 
-#include <cstring>
-#include <new>
-
 #include "objectlist/number_lists.h"
 #include "objectlist/unilist_errors.h"
 
@@ -57,20 +54,34 @@ int32_t read_count(platform::TStream& s, int64_t min_bytes_each) {
   return n;
 }
 
-// Reports a failed block read by the load/save rule: a list error raised inside keeps its
-// text, anything else (the stream ended early, a corrupt count) gets the class's text.
-void report_block_failure(const std::exception_ptr& failure, const char* block_text) {
-  std::string text = block_text;
-  try {
-    std::rethrow_exception(failure);
-  } catch (const EUniListError& e) {
-    text = e.what();
-  } catch (...) {
+}  // namespace
+
+void TCustomNumberList::BeginBlock(platform::TStream& mStream, bool SetStreamSizeBeforeStart) {
+  if (SetStreamSizeBeforeStart) {
+    const int64_t pos = mStream.GetPosition();
+    mStream.SetSize(mStream.GetSize() + GetSaveSize());
+    mStream.SetPosition(pos);
   }
-  ReportLoadSaveError<EUniListReadError>(text);
+  mStream.WriteValue(FFormat.Marker);
 }
 
-}  // namespace
+bool TCustomNumberList::ReadBlock(const std::function<void()>& Reader) {
+  LoadingScope loading(*this);
+  // A list error raised inside keeps its text; anything else (the stream ended early, a
+  // corrupt count) gets the class's text.
+  std::string text;
+  try {
+    Reader();
+    return true;
+  } catch (const EUniListError& e) {
+    text = e.what();
+  } catch (const std::exception&) {
+    text = FFormat.BlockText;
+  }
+  Clear();
+  ReportLoadSaveError<EUniListReadError>(text);
+  return false;
+}
 
 // ---- one-dimensional lists ----
 
@@ -82,12 +93,7 @@ int32_t NumberList1D<Entry>::GetSaveSize() const {
 template <typename Entry>
 void NumberList1D<Entry>::SaveTo_MemoryStream(platform::TStream& mStream,
                                               bool SetStreamSizeBeforeStart) {
-  if (SetStreamSizeBeforeStart) {
-    const int64_t pos = mStream.GetPosition();
-    mStream.SetSize(mStream.GetSize() + GetSaveSize());
-    mStream.SetPosition(pos);
-  }
-  mStream.WriteValue(ListFormat().Marker);
+  BeginBlock(mStream, SetStreamSizeBeforeStart);
   mStream.WriteValue(GetCount());
   for (int32_t i = 0; i < GetCount(); ++i) write_entry(mStream, FItems[i]);
 }
@@ -106,17 +112,7 @@ void NumberList1D<Entry>::read_body(platform::TStream& mStream) {
 
 template <typename Entry>
 bool NumberList1D<Entry>::LoadFrom_MemoryStream(platform::TStream& mStream) {
-  LoadingScope loading(*this);
-  std::exception_ptr failure;
-  try {
-    read_body(mStream);
-    return true;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  Clear();
-  report_block_failure(failure, ListFormat().BlockText);
-  return false;
+  return ReadBlock([&] { read_body(mStream); });
 }
 
 template int32_t NumberList1D<int32_t>::GetSaveSize() const;
@@ -144,12 +140,7 @@ int32_t NumberList2D<Row>::GetSaveSize() const {
 template <typename Row>
 void NumberList2D<Row>::SaveTo_MemoryStream(platform::TStream& mStream,
                                             bool SetStreamSizeBeforeStart) {
-  if (SetStreamSizeBeforeStart) {
-    const int64_t pos = mStream.GetPosition();
-    mStream.SetSize(mStream.GetSize() + GetSaveSize());
-    mStream.SetPosition(pos);
-  }
-  mStream.WriteValue(ListFormat().Marker);
+  BeginBlock(mStream, SetStreamSizeBeforeStart);
   mStream.WriteValue(FColCount);
   mStream.WriteValue(uint8_t{FSorted});
   mStream.WriteValue(uint8_t{FDuplicates});
@@ -159,39 +150,35 @@ void NumberList2D<Row>::SaveTo_MemoryStream(platform::TStream& mStream,
 
 template <typename Row>
 bool NumberList2D<Row>::LoadFrom_MemoryStream(platform::TStream& mStream) {
+  // The table replaces what the list held.
+  Clear();
+  return ReadBlock([&] { read_table(mStream); });
+}
+
+template <typename Row>
+void NumberList2D<Row>::read_table(platform::TStream& mStream) {
   constexpr int64_t kNumberSize = kEntrySize<Number>;
-  LoadingScope loading(*this);
-  // The table replaces what the list held; it is built aside and taken over only when whole.
-  Clear();
-  std::exception_ptr failure;
-  try {
-    const int32_t col_count = mStream.ReadValue<int32_t>();
-    if (col_count < 0) throw platform::EReadError("Stream read error");
-    const bool sorted = mStream.ReadValue<uint8_t>() != 0;
-    const bool duplicates = mStream.ReadValue<uint8_t>() != 0;
-    // Every row holds its marker, its count and exactly col_count numbers.
-    const int32_t row_count = read_count(mStream, 5 + kNumberSize * col_count);
-    SlotArray<std::unique_ptr<Row>> rows;
-    rows.reserve_free(row_count);
-    for (int32_t r = 0; r < row_count; ++r) {
-      mStream.ReadValue<uint8_t>();  // the row's marker; the table decides the row class
-      auto row = std::make_unique<Row>();
-      row->read_body(mStream);
-      // A shorter row would let Get and Put run past its end.
-      if (row->GetCount() != col_count) throw platform::EReadError("Stream read error");
-      rows.insert(r, std::move(row));
-    }
-    FColCount = col_count;
-    FSorted = sorted;
-    FDuplicates = duplicates;
-    FRows = std::move(rows);
-    return true;
-  } catch (...) {
-    failure = std::current_exception();
+  const int32_t col_count = mStream.ReadValue<int32_t>();
+  if (col_count < 0) throw platform::EReadError("Stream read error");
+  const bool sorted = mStream.ReadValue<uint8_t>() != 0;
+  const bool duplicates = mStream.ReadValue<uint8_t>() != 0;
+  // Every row holds its marker, its count and exactly col_count numbers.
+  const int32_t row_count = read_count(mStream, 5 + kNumberSize * col_count);
+  // Built aside and taken over only when whole.
+  SlotArray<std::unique_ptr<Row>> rows;
+  rows.reserve_free(row_count);
+  for (int32_t r = 0; r < row_count; ++r) {
+    mStream.ReadValue<uint8_t>();  // the row's marker; the table decides the row class
+    auto row = std::make_unique<Row>();
+    row->read_body(mStream);
+    // A shorter row would let Get and Put run past its end.
+    if (row->GetCount() != col_count) throw platform::EReadError("Stream read error");
+    rows.insert(r, std::move(row));
   }
-  Clear();
-  report_block_failure(failure, ListFormat().BlockText);
-  return false;
+  FColCount = col_count;
+  FSorted = sorted;
+  FDuplicates = duplicates;
+  FRows = std::move(rows);
 }
 
 template int32_t NumberList2D<TIntegerList>::GetSaveSize() const;
@@ -200,5 +187,7 @@ template void NumberList2D<TIntegerList>::SaveTo_MemoryStream(platform::TStream&
 template void NumberList2D<TDoubleList>::SaveTo_MemoryStream(platform::TStream&, bool);
 template bool NumberList2D<TIntegerList>::LoadFrom_MemoryStream(platform::TStream&);
 template bool NumberList2D<TDoubleList>::LoadFrom_MemoryStream(platform::TStream&);
+template void NumberList2D<TIntegerList>::read_table(platform::TStream&);
+template void NumberList2D<TDoubleList>::read_table(platform::TStream&);
 
 }  // namespace objectlist

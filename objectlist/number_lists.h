@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "objectlist/slot_array.h"
@@ -73,6 +74,23 @@ class TCustomNumberList {
   explicit TCustomNumberList(const NumberListFormat& Format) : FFormat(Format) {}
   // Brackets loading; the integer list keeps its busy state with it.
   virtual void SetLoading(bool /*Loading*/) {}
+  // Runs a step that enlarges storage; when it cannot, reports that as a list error.
+  template <typename Step>
+  static bool Grow(Step&& step) {
+    try {
+      step();
+      return true;
+    } catch (const std::bad_alloc&) {
+    }
+    ReportCannotGrow();
+    return false;
+  }
+  static void ReportCannotGrow();
+  // Writes the marker after sizing the stream when asked to.
+  void BeginBlock(platform::TStream& mStream, bool SetStreamSizeBeforeStart);
+  // Runs a block reader; any failure empties the list and is reported by the load/save rule.
+  bool ReadBlock(const std::function<void()>& Reader);
+
   class LoadingScope {
    public:
     explicit LoadingScope(TCustomNumberList& List) : list_(List) { list_.SetLoading(true); }
@@ -332,6 +350,8 @@ class NumberList2D : public TCustomNumberList {
   std::unique_ptr<Row> make_row() const;
   Row* add_row(std::unique_ptr<Row> NewRow, int32_t Index);
   std::unique_ptr<Row> copy_of(const Row& Item) const;
+  // Reads the block body; throws on any failure.
+  void read_table(platform::TStream& mStream);
 
   int32_t FColCount;
   SlotArray<std::unique_ptr<Row>> FRows;
