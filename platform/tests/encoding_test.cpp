@@ -41,11 +41,9 @@ TEST(Encoding, UnmappableAndInvalidBecomeQuestionMarks) {
     std::string utf8;
     const char* win1252;
   } cases[] = {
-      {"Ā漢😀x", "???x"},       // no Windows-1252 byte; one "?" per character
-      {"\u0080\u009F", "??"},  // C1 controls that the code page shows as other characters
-      {"a\xFF"
-       "b",
-       "a?b"},                       // not a UTF-8 byte
+      {"Ā漢😀x", "???x"},             // no Windows-1252 byte; one "?" per character
+      {"\u0080\u009F", "??"},        // C1 controls that the code page shows as other characters
+      {"a\377b", "a?b"},             // not a UTF-8 byte
       {"\xC3", "?"},                 // sequence cut off at the end
       {"\xE2\x82", "??"},            // each byte of a cut-off sequence
       {"\xC0\xAF", "??"},            // overlong "/"
@@ -95,10 +93,7 @@ TEST(Encoding, Utf16LengthAndCut) {
     EXPECT_LE(Utf16Length(cut), c.max);
   }
   // A bad byte counts as one unit and is kept as it is; a cut never ends inside a sequence.
-  EXPECT_EQ(Utf8CutToUtf16Length("a\xFF"
-                                 "bc",
-                                 2),
-            "a\xFF");
+  EXPECT_EQ(Utf8CutToUtf16Length("a\377bc", 2), "a\377");
   EXPECT_EQ(Utf8CutToUtf16Length("€€", 1), "€");
 }
 
