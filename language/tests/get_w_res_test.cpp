@@ -170,14 +170,16 @@ TEST_F(GetWResTest, NeverWritesPastTheBuffer) {
     std::string written;  // the bytes the call may change; everything after stays kFill
     int32_t length;
   } cases[] = {
-      {20001, -1, "", 2},          // no buffer to speak of: nothing written
-      {20001, 0, "", 2},           //
-      {20001, 1, {"\0", 1}, 2},    // too small: the empty string
-      {20001, 2, {"\0", 1}, 2},    // exactly the length: no room for the NUL
-      {20001, 3, {"A4\0", 3}, 2},  // length + 1: the whole text
-      {20001, 64, {"A4\0", 3}, 2}, {50038, 9, {"\0", 1}, 9}, {50038, 10, {"ø Dübel\0", 10}, 9},
-      {20000, 0, "", 0},  // no text
-      {20000, 1, {"\0", 1}, 0},
+      {20001, -1, "", 2},                 // no room at all: nothing written
+      {20001, 0, "", 2},                  // no room at all: nothing written
+      {20001, 1, {"\0", 1}, 2},           // too small: the empty string
+      {20001, 2, {"\0", 1}, 2},           // exactly the length: no room for the NUL
+      {20001, 3, {"A4\0", 3}, 2},         // length + 1: the whole text
+      {20001, 64, {"A4\0", 3}, 2},        // ample room: the rest stays as it was
+      {50038, 9, {"\0", 1}, 9},           // exactly the length in bytes
+      {50038, 10, {"ø Dübel\0", 10}, 9},  // length + 1 in bytes
+      {20000, 0, "", 0},                  // no text, no room
+      {20000, 1, {"\0", 1}, 0},           // no text: the empty string
   };
   for (const auto& c : cases) {
     std::string buffer(std::max(c.size, 0) + kGuard, kFill);
