@@ -1,5 +1,7 @@
 #include "anchormodel/math_parser.h"
 
+#include "platform/number_text.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,31 +26,8 @@ std::string ascii_upper(std::string s) {
 }
 
 // Shortest general text of a value with "." as separator: what a group is replaced by.
-// std::to_chars never looks at the process locale (Qt sets it).
 std::string general_text(long double v) {
-  if (v == 0) return "0";
-  char buf[96];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  std::string s(buf, res.ptr);
-  for (char& c : s)
-    if (c == 'e') c = 'E';
-  return s;
-}
-
-std::string with_separator(std::string s, char sep) {
-  for (char& c : s)
-    if (c == '.') c = sep;
-  return s;
-}
-
-// Fixed notation rounded to 7 significant digits, shown with nk decimals.
-std::string fixed_text(double v, int nk, char sep) {
-  char buf[400];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
-  double rounded = v;
-  std::from_chars(buf, res.ptr, rounded);
-  res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, nk);
-  return with_separator(std::string(buf, res.ptr), sep);
+  return platform::FloatToStr(static_cast<double>(v), platform::TFormatSettings::Invariant());
 }
 
 bool function_known(const std::string& name) {
@@ -459,8 +438,8 @@ void TMathParser::BuildValueString() {
     const double v = var->FWert;
     const std::string value_text =
         std::isfinite(v) && v != std::trunc(v)
-            ? fixed_text(v, var->FNK, FFormatSettings.DecimalSeparator)
-            : with_separator(general_text(v), FFormatSettings.DecimalSeparator);
+            ? platform::FloatToStrF(v, platform::ffFixed, 7, var->FNK, FFormatSettings)
+            : platform::FloatToStr(v, FFormatSettings);
     size_t from = 0;
     for (;;) {
       const size_t at = text.find(var->FName, from);
