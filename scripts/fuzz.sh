@@ -8,7 +8,9 @@ build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIMLOW_SANITIZE=ON \
   -DBRIMLOW_FUZZ=ON -DBRIMLOW_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" >/dev/null
-cmake --build "$build" -j "$(nproc)"
+# Only the fuzzers: the rest of the tree is built and tested by scripts/test.sh.
+mapfile -t fuzzers < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*_fuzz\): .*/\1/p')
+cmake --build "$build" -j "$(nproc)" --target "${fuzzers[@]}"
 if (($# == 0)); then
   find "$build" -name '*_fuzz' -type f -executable -printf '%f\n'
   exit 0
