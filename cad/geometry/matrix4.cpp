@@ -25,6 +25,17 @@ double cofactor_sign(int r, int c) {
   return (r + c) % 2 == 0 ? 1.0 : -1.0;
 }
 
+// Identity with the column-vector rotation block in rows and columns a and b:
+// val[a][a] = c, val[a][b] = -s, val[b][a] = s, val[b][b] = c.
+Matrix plane_rotation(int a, int b, double c, double s) {
+  Matrix m = IdentityMatrix;
+  m.val[a][a] = c;
+  m.val[a][b] = -s;
+  m.val[b][a] = s;
+  m.val[b][b] = c;
+  return m;
+}
+
 // The inverse that the UnTransform forms apply.
 Matrix inverse_of(Matrix m) {
   m.CADInvert(1e-40f);
@@ -170,30 +181,15 @@ Matrix TMatrixUtilsLegacy::CreateTransformation(const TPoint3D& aAxisx, const TP
 }
 
 Matrix TMatrixUtilsLegacy::XRotateMatrix(double cos_a, double sin_a) {
-  Matrix m = IdentityMatrix;
-  m.val[1][1] = cos_a;
-  m.val[1][2] = -sin_a;
-  m.val[2][1] = sin_a;
-  m.val[2][2] = cos_a;
-  return m;
+  return plane_rotation(1, 2, cos_a, sin_a);
 }
 
 Matrix TMatrixUtilsLegacy::YRotateMatrix(double cos_a, double sin_a) {
-  Matrix m = IdentityMatrix;
-  m.val[0][0] = cos_a;
-  m.val[0][2] = sin_a;
-  m.val[2][0] = -sin_a;
-  m.val[2][2] = cos_a;
-  return m;
+  return plane_rotation(0, 2, cos_a, -sin_a);
 }
 
 Matrix TMatrixUtilsLegacy::ZRotateMatrix(double cos_a, double sin_a) {
-  Matrix m = IdentityMatrix;
-  m.val[0][0] = cos_a;
-  m.val[0][1] = -sin_a;
-  m.val[1][0] = sin_a;
-  m.val[1][1] = cos_a;
-  return m;
+  return plane_rotation(0, 1, cos_a, sin_a);
 }
 
 pMatrix CombineMatrices(pMatrix A, pMatrix B) {

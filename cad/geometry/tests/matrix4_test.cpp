@@ -3,18 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "cad/geometry/tests/geometry_test_util.h"
 
 namespace cad {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, double tol = 1e-12) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using geometry_test::ExpectNear;
+using geometry_test::kPi;
 
 void ExpectMatrixNear(const Matrix& a, const Matrix& b, double tol = 1e-12) {
   for (int r = 0; r < 4; ++r)

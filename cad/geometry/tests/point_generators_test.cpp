@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
+
+#include "cad/geometry/tests/geometry_test_util.h"
 
 namespace cad {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, double tol = 1e-14) {
-  EXPECT_NEAR(actual.x, expected.x, tol);
-  EXPECT_NEAR(actual.y, expected.y, tol);
-  EXPECT_NEAR(actual.z, expected.z, tol);
+  geometry_test::ExpectNear(actual, expected, tol);
 }
+using geometry_test::kPi;
 
 TEST(PointGenerators, ArcPointCounts) {
   struct Case {
