@@ -36,5 +36,8 @@ BRIMLOW_DECLARE_EXCEPTION(EMathError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EZeroDivide, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EInvalidOp, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EOverflow, EMathError);
+BRIMLOW_DECLARE_EXCEPTION(EIntError, Exception);
+BRIMLOW_DECLARE_EXCEPTION(EDivByZero, EIntError);
+BRIMLOW_DECLARE_EXCEPTION(EAssertionFailed, Exception);
 
 }  // namespace platform
