@@ -32,6 +32,8 @@ BRIMLOW_DECLARE_EXCEPTION(EInvalidCast, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EConvertError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EOutOfMemory, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EInvalidArgument, Exception);
+// What the generic lists raise for an index outside the list ("Argument out of range").
+BRIMLOW_DECLARE_EXCEPTION(EArgumentOutOfRangeException, EInvalidArgument);
 BRIMLOW_DECLARE_EXCEPTION(EMathError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EZeroDivide, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EInvalidOp, EMathError);
