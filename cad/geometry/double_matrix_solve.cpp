@@ -28,6 +28,18 @@ double vector_value(const TMatrix& v, int32_t i) {
   return v.getvalues(1, i + 1);
 }
 
+// x from U·x = y with the upper triangle of a, summing from the last column inwards.
+std::vector<double> back_substitute(const TMatrix& a, const std::vector<double>& y) {
+  const int32_t n = static_cast<int32_t>(y.size());
+  std::vector<double> x(n);
+  for (int32_t i = n - 1; i >= 0; --i) {
+    double sum = 0.0;
+    for (int32_t k = n - 1; k > i; --k) sum += x[k] * a.At(i, k);
+    x[i] = (y[i] - sum) / a.At(i, i);
+  }
+  return x;
+}
+
 void store_solution(TMatrix& LoesV, const std::vector<double>& x) {
   LoesV.RecreateMatrix(1, static_cast<int32_t>(x.size()));
   for (size_t i = 0; i < x.size(); ++i) LoesV.At(static_cast<int32_t>(i), 0) = x[i];
@@ -142,13 +154,7 @@ void TMatrix::Decompose(const TMatrix& V1, TMatrix& LoesV, bool WithPivot) {
     for (int32_t k = 0; k < i; ++k) sum += y[k] * At(i, k);
     y[i] = vector_value(V1, row_of[i]) - sum;
   }
-  std::vector<double> x(n);
-  for (int32_t i = n - 1; i >= 0; --i) {
-    double sum = 0.0;
-    for (int32_t k = n - 1; k > i; --k) sum += x[k] * At(i, k);
-    x[i] = (y[i] - sum) / At(i, i);
-  }
-  store_solution(LoesV, x);
+  store_solution(LoesV, back_substitute(*this, y));
 }
 
 void TMatrix::CholeskyPreparation() {
@@ -214,13 +220,7 @@ void TMatrix::CholeskyExecution(const TMatrix* V1, TMatrix& LoesV) {
     for (int32_t k = 0; k < j; ++k) sum += y[k] * At(j, k);
     y[j] = (vector_value(*V1, j) - sum) / At(j, j);
   }
-  std::vector<double> x(n);
-  for (int32_t k = n - 1; k >= 0; --k) {
-    double sum = 0.0;
-    for (int32_t l = n - 1; l > k; --l) sum += x[l] * At(k, l);
-    x[k] = (y[k] - sum) / At(k, k);
-  }
-  store_solution(LoesV, x);
+  store_solution(LoesV, back_substitute(*this, y));
 }
 
 long double TMatrix::GetDeterminante() const {

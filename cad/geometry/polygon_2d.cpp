@@ -19,6 +19,19 @@ void for_each_edge(const std::vector<TPoint2D>& points, Visit visit) {
   }
 }
 
+// Σ term(p0, p1, c) over the edges with the coordinates taken relative to origin, where
+// c = x0·y1 − x1·y0.
+template <typename Term>
+double sum_relative(const std::vector<TPoint2D>& points, const TPoint2D& origin, Term term) {
+  double sum = 0;
+  for_each_edge(points, [&](const TPoint2D& a, const TPoint2D& b) {
+    const TPoint2D p0 = a - origin;
+    const TPoint2D p1 = b - origin;
+    sum += term(p0, p1, p0.x * p1.y - p1.x * p0.y);
+  });
+  return sum;
+}
+
 bool within_1e12(const TPoint2D& a, const TPoint2D& b) {
   return a.Distance(b) <= 1e-12;
 }
@@ -134,37 +147,26 @@ TPoint2D TPolygon::Schwerpunkt() const {
 }
 
 double TPolygon::Ix(const TPoint2D& APoint) const {
-  double sum = 0;
-  for_each_edge(FItems, [&](const TPoint2D& a, const TPoint2D& b) {
-    const TPoint2D p0 = a - APoint;
-    const TPoint2D p1 = b - APoint;
-    const double c = p0.x * p1.y - p1.x * p0.y;
-    sum += c * (p0.y * p0.y + p0.y * p1.y + p1.y * p1.y);
-  });
-  return sum / 12;
+  return sum_relative(FItems, APoint,
+                      [](const TPoint2D& p0, const TPoint2D& p1, double c) {
+                        return c * (p0.y * p0.y + p0.y * p1.y + p1.y * p1.y);
+                      }) /
+         12;
 }
 
 double TPolygon::Iy(const TPoint2D& APoint) const {
-  double sum = 0;
-  for_each_edge(FItems, [&](const TPoint2D& a, const TPoint2D& b) {
-    const TPoint2D p0 = a - APoint;
-    const TPoint2D p1 = b - APoint;
-    const double c = p0.x * p1.y - p1.x * p0.y;
-    sum += c * (p0.x * p0.x + p0.x * p1.x + p1.x * p1.x);
-  });
-  return sum / 12;
+  return sum_relative(FItems, APoint,
+                      [](const TPoint2D& p0, const TPoint2D& p1, double c) {
+                        return c * (p0.x * p0.x + p0.x * p1.x + p1.x * p1.x);
+                      }) /
+         12;
 }
 
 double TPolygon::Ixy(const TPoint2D& APoint) const {
-  double sum = 0;
-  for_each_edge(FItems, [&](const TPoint2D& a, const TPoint2D& b) {
-    const TPoint2D p0 = a - APoint;
-    const TPoint2D p1 = b - APoint;
-    const double c = p0.x * p1.y - p1.x * p0.y;
-    sum += 0.5 * p1.x * p1.x * p0.y * p0.y - 0.5 * p0.x * p0.x * p1.y * p1.y -
+  return -sum_relative(FItems, APoint, [](const TPoint2D& p0, const TPoint2D& p1, double c) {
+    return 0.5 * p1.x * p1.x * p0.y * p0.y - 0.5 * p0.x * p0.x * p1.y * p1.y -
            c * (p0.x * p0.y + p1.x * p1.y);
-  });
-  return -sum / 12;
+  }) / 12;
 }
 
 TMomentValues TPolygon::AllMomentValues(const TPoint2D& APoint) const {
