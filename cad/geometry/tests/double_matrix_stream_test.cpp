@@ -83,6 +83,33 @@ TEST(MatrixStream, BadOrShortStreamsLeaveTheMatrix) {
   }
 }
 
+// Every prefix of a valid stream and every single-byte change of its header either loads a
+// whole matrix or raises, leaving the matrix as it was.
+TEST(MatrixStream, CorruptCorpusNeverHalfLoads) {
+  const std::vector<uint8_t> good = Saved(FromRows({{1, 2, 3}, {4, 5, 6}}));
+  std::vector<std::vector<uint8_t>> corpus;
+  for (size_t length = 0; length < good.size(); ++length) {
+    corpus.emplace_back(good.begin(), good.begin() + length);
+  }
+  for (size_t offset = 0; offset < 16; ++offset) {
+    for (uint8_t value : {0x00, 0x01, 0x7F, 0x80, 0xFF}) {
+      std::vector<uint8_t> bytes = good;
+      bytes[offset] = value;
+      corpus.push_back(bytes);
+    }
+  }
+  for (const std::vector<uint8_t>& bytes : corpus) {
+    platform::TMemoryStream stream(bytes);
+    TMatrix m = FromRows({{7}});
+    try {
+      m.LoadFromStream(stream);
+      EXPECT_EQ(16 + 8 * int64_t{m.GetColCount()} * m.GetRowCount(), stream.GetPosition());
+    } catch (const platform::Exception&) {
+      EXPECT_EQ(Rows(m), (RowList{{7}}));
+    }
+  }
+}
+
 TEST(MatrixStream, FileRoundTripAndMissingFile) {
   const auto dir = std::filesystem::temp_directory_path() / "brimlow_matrix_test";
   std::filesystem::create_directories(dir);
@@ -107,7 +134,7 @@ TEST(MatrixGrid, FillsFixedPointTextsFromTheOffset) {
   EXPECT_EQ(grid.GetRowCount(), 4);
   const std::vector<std::vector<std::string>> expected = {
       {"0.33333000", "-2.50000000", "0.00000000"},
-      {"123.46000000", "1.0000E+0005", "0.00000000"},
+      {"123.46000000", "1E5", "0.00000000"},  // rounded to six integer digits: general form
   };
   for (int r = 0; r < 2; ++r) {
     for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.GetCells(1 + c, 2 + r), expected[r][c]) << r << c;
