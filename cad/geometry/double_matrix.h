@@ -85,9 +85,9 @@ class TMatrix {
   void PlaceMatrixPart(const TMatrix& A, int32_t x, int32_t y);
   void AddAndPlaceMatrixPart(const TMatrix& A, int32_t x, int32_t y);
 
-  // Inverses in place. EMathError "Matrix Not Square." for a non-square matrix and
-  // "Null-Wert in der Matrixdiagonalen " + step for a singular one (Self then unchanged
-  // for the long way, partly changed for the short one).
+  // Inverses in place (without and with partial pivoting). EMathError "Matrix Not Square."
+  // for a non-square matrix and "Null-Wert in der Matrixdiagonalen " + step for a zero pivot;
+  // Self is then unchanged.
   void InvertMatrix();
   void InvertMatrix_LongWay();
 
