@@ -45,3 +45,17 @@ function(brimlow_subsystem name)
     brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
   endif()
 endfunction()
+
+# brimlow_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer target, built only in the fuzz tree
+# (scripts/fuzz.sh: clang with -DBRIMLOW_FUZZ=ON). The corpus replay tests run in the normal
+# test build; the fuzzers themselves are run by hand.
+function(brimlow_fuzzer name)
+  if(NOT BRIMLOW_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS})
+endfunction()

@@ -119,7 +119,14 @@ enum TSearchTyp : uint8_t {
 };
 
 // Busy state of a list; events and change marks look at it.
-enum TUniListStatus : uint8_t { lsReady, lsSaving, lsLoading, lsUpdating, lsDestroying, lsCreating };
+enum TUniListStatus : uint8_t {
+  lsReady,
+  lsSaving,
+  lsLoading,
+  lsUpdating,
+  lsDestroying,
+  lsCreating
+};
 
 // The empty time stamp of the layer: 2000-01-01 00:00 as days since 1899-12-30.
 inline constexpr double kEmptyTimeStamp = 36526.0;

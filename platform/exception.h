@@ -32,9 +32,18 @@ BRIMLOW_DECLARE_EXCEPTION(EInvalidCast, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EConvertError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EOutOfMemory, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EInvalidArgument, Exception);
+// What the generic lists raise for an index outside the list ("Argument out of range").
+BRIMLOW_DECLARE_EXCEPTION(EArgumentOutOfRangeException, EInvalidArgument);
 BRIMLOW_DECLARE_EXCEPTION(EMathError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EZeroDivide, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EInvalidOp, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EOverflow, EMathError);
+BRIMLOW_DECLARE_EXCEPTION(EIntError, Exception);
+BRIMLOW_DECLARE_EXCEPTION(EDivByZero, EIntError);
+BRIMLOW_DECLARE_EXCEPTION(EAssertionFailed, Exception);
+// What the pointer lists raise for an index outside the list ("List index out of bounds (%d)").
+BRIMLOW_DECLARE_EXCEPTION(EListError, Exception);
+// An array index outside the array ("Range check error").
+BRIMLOW_DECLARE_EXCEPTION(ERangeError, Exception);
 
 }  // namespace platform

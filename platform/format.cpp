@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/exception.h"
+#include "platform/number_text.h"
 
 namespace platform {
 namespace {
@@ -12,29 +13,12 @@ namespace {
   throw EConvertError("Format '" + fmt + "' invalid or incompatible with argument");
 }
 
-std::string replace_decimal_point(std::string text, char separator) {
-  if (separator != '.')
-    for (char& c : text)
-      if (c == '.') c = separator;
-  return text;
-}
-
 std::string pad(std::string text, int width, bool left) {
   if (width > 0 && static_cast<int>(text.size()) < width) {
     const std::string fill(static_cast<size_t>(width) - text.size(), ' ');
     text = left ? text + fill : fill + text;
   }
   return text;
-}
-
-std::string thousands(const std::string& digits, char sep) {
-  std::string out;
-  const size_t n = digits.size();
-  for (size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    if (sep != '\0' && (n - 1 - i) % 3 == 0 && i + 1 < n) out += sep;
-  }
-  return out;
 }
 
 }  // namespace
@@ -112,35 +96,14 @@ std::string Format(const std::string& Fmt, std::initializer_list<FormatArg> Args
       case 'n': {
         if (!std::holds_alternative<double>(arg)) bad_format(Fmt);
         const double v = std::get<double>(arg);
-        if (conv == 'f' || conv == 'n') {
-          std::snprintf(buf, sizeof buf, "%.*f", precision < 0 ? 2 : precision, v);
-          piece = buf;
-          if (conv == 'n') {
-            const bool neg = piece[0] == '-';
-            std::string body = neg ? piece.substr(1) : piece;
-            const size_t dot = body.find('.');
-            std::string ip = body.substr(0, dot);
-            std::string fp = dot == std::string::npos ? "" : body.substr(dot);
-            piece = (neg ? "-" : "") + thousands(ip, Settings.ThousandSeparator) + fp;
-          }
-        } else if (conv == 'e') {
-          // Delphi: d.ddd...E+ddd with precision significant digits (default 15).
-          std::snprintf(buf, sizeof buf, "%.*E", (precision < 0 ? 15 : precision) - 1, v);
-          std::string s = buf;
-          const size_t e = s.find('E');
-          if (e != std::string::npos) {
-            std::string mant = s.substr(0, e);
-            const char sign = s[e + 1];
-            std::string exp = s.substr(e + 2);
-            while (exp.size() < 3) exp.insert(0, "0");
-            s = mant + "E" + sign + exp;
-          }
-          piece = s;
-        } else {
-          std::snprintf(buf, sizeof buf, "%.*G", precision < 0 ? 15 : precision, v);
-          piece = buf;
-        }
-        piece = replace_decimal_point(piece, Settings.DecimalSeparator);
+        // The runtime's choices: 2 decimals by default for f and n, 15 significant digits for
+        // e and g, whose exponents have at least 3 digits ("1.5E+003", "1E020").
+        if (conv == 'f' || conv == 'n')
+          piece = FloatToStrF(v, conv == 'f' ? ffFixed : ffNumber, 18,
+                              precision < 0 ? 2 : precision, Settings);
+        else
+          piece = FloatToStrF(v, conv == 'e' ? ffExponent : ffGeneral,
+                              precision < 0 ? 15 : precision, 3, Settings);
         break;
       }
       default:

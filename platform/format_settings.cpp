@@ -2,7 +2,9 @@
 
 namespace platform {
 
-TFormatSettings TFormatSettings::Invariant() { return TFormatSettings{}; }
+TFormatSettings TFormatSettings::Invariant() {
+  return TFormatSettings{};
+}
 
 TFormatSettings TFormatSettings::German() {
   TFormatSettings fs;
@@ -14,6 +16,13 @@ TFormatSettings TFormatSettings::German() {
   fs.LongDateFormat = "d. MMMM yyyy";
   fs.ShortTimeFormat = "hh:mm";
   fs.LongTimeFormat = "hh:mm:ss";
+  fs.ShortMonthNames = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                        "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+  fs.LongMonthNames = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                       "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+  fs.ShortDayNames = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+  fs.LongDayNames = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                     "Donnerstag", "Freitag", "Samstag"};
   return fs;
 }
 

@@ -1,0 +1,120 @@
+#include "platform/processes.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+// The kernel marks the link of a replaced or deleted executable; the program is still the one
+// started from that path, which is what callers look for (an update replaces running files).
+constexpr std::string_view kDeletedMark = " (deleted)";
+
+std::optional<pid_t> ParsePid(std::string_view name) {
+  pid_t pid = 0;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+std::string ErrnoText(int error) {
+  return std::strerror(error);
+}
+
+// Refuses what exec would refuse, before a child exists.
+std::string CheckStartable(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || stat(path.c_str(), &info) != 0) {
+    return "Program not found: " + path;
+  }
+  if (!S_ISREG(info.st_mode)) return "Program is not a file: " + path;
+  if (access(path.c_str(), X_OK) != 0) return "Program is not executable: " + path;
+  return {};
+}
+
+}  // namespace
+
+std::optional<std::string> ProcessExecutablePath(pid_t pid) {
+  std::string link = "/proc/" + std::to_string(pid) + "/exe";
+  char buffer[PATH_MAX + 1];
+  ssize_t length = readlink(link.c_str(), buffer, sizeof(buffer));
+  if (length <= 0 || static_cast<size_t>(length) >= sizeof(buffer)) return std::nullopt;
+  std::string path(buffer, static_cast<size_t>(length));
+  if (path.ends_with(kDeletedMark)) path.resize(path.size() - kDeletedMark.size());
+  return path;
+}
+
+std::vector<RunningProgram> ListRunningPrograms() {
+  std::vector<RunningProgram> programs;
+  std::error_code ec;
+  std::filesystem::directory_iterator entries("/proc", ec);
+  if (ec) return programs;
+  for (const auto& entry : entries) {
+    std::optional<pid_t> pid = ParsePid(entry.path().filename().native());
+    if (!pid) continue;
+    if (std::optional<std::string> path = ProcessExecutablePath(*pid)) {
+      programs.push_back({*pid, std::move(*path)});
+    }
+  }
+  return programs;
+}
+
+StartResult StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+  StartResult result;
+  result.error = CheckStartable(path);
+  if (!result.error.empty()) return result;
+
+  std::vector<char*> argv;
+  argv.reserve(arguments.size() + 2);
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+
+  // The child starts with no blocked signals and default handlers, whatever our threads
+  // had set up.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attributes, &none);
+  posix_spawnattr_setsigdefault(&attributes, &all);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  pid_t pid = 0;
+  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  if (rc != 0) {
+    result.error = "Program could not be started: " + path + ": " + ErrnoText(rc);
+    return result;
+  }
+  result.pid = pid;
+  return result;
+}
+
+int WaitForProgram(pid_t pid) {
+  int status = 0;
+  pid_t rc;
+  do {
+    rc = waitpid(pid, &status, 0);
+  } while (rc < 0 && errno == EINTR);
+  if (rc != pid) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// The running programs of the system and starting a program. Programs are always started
+// directly, never through a shell, so no argument is ever interpreted.
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct RunningProgram {
+  pid_t pid;
+  std::string path;  // full path of the executable
+};
+
+// The executable of a process; nullopt when it has ended, is a zombie or is not ours to see.
+// A program whose file was replaced while it runs still answers the path it was started from.
+std::optional<std::string> ProcessExecutablePath(pid_t pid);
+
+// Every process whose executable we may read, in no particular order.
+std::vector<RunningProgram> ListRunningPrograms();
+
+struct StartResult {
+  pid_t pid = 0;      // > 0 when started
+  std::string error;  // why not, when not
+  bool Started() const { return pid > 0; }
+};
+
+// Starts the program at path with the arguments (not including the program name), inheriting
+// the environment and the working folder; does not wait. A missing file, a folder or a file
+// without execute permission is refused before anything is started.
+StartResult StartProgram(const std::string& path, const std::vector<std::string>& arguments = {});
+
+// Waits for a program we started to end: its exit code, 128 + the signal when a signal ended
+// it, -1 when pid is not a child of ours.
+int WaitForProgram(pid_t pid);
+
+}  // namespace platform
