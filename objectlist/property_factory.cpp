@@ -2,6 +2,7 @@
 
 #include "objectlist/pr_condition.h"
 #include "objectlist/pr_error.h"
+#include "objectlist/pr_graphic_link.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/unilist_errors.h"
@@ -32,6 +33,8 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
       return std::make_unique<TPr_Error>(ParentObject_);
     case pkCondition:
       return std::make_unique<TPr_Condition>(ID_, Name_, ParentObject_);
+    case pkGraphicLink:
+      return std::make_unique<TPr_GraphicLink>(ID_, ParentObject_);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:
@@ -53,6 +56,8 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
       return std::make_unique<TPr_LongInt_Short>(SourceProperty_, ParentObject_, Kind);
     case pkCondition:
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkGraphicLink:
+      return std::make_unique<TPr_GraphicLink_Short>(SourceProperty_, ParentObject_, Kind);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:

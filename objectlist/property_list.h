@@ -16,6 +16,7 @@
 
 namespace objectlist {
 
+class TIntegerList;
 class TPr_Error;
 
 class TPropertyList {
@@ -103,6 +104,20 @@ class TPropertyList {
   // reverse order); their parent object stays.
   void Move_AllErrors_ToErrorList(TPropertyList* ErrorList);
 
+  // --- Graphic links (pkGraphicLink), called CAD constructions by the callers. ---
+  int32_t CountOfAllCADConstructions() const;
+  // A new graphic link with the next free local id for that construction and drawing.
+  TPropertyObject* NewCADConstruction(int32_t ConstructionID_, int32_t ZeichnungsID_);
+  TPropertyObject* FindFirstCADConstruction() const;
+  // The first graphic link whose id has no value in ObjectPropertyList_Short.
+  TPropertyObject* FindFirstUnAssignedCADConstruction(
+      const TPropertyList_Short* ObjectPropertyList_Short) const;
+  // The first graphic link of that drawing whose id list holds ConstructionID_.
+  TPropertyObject* SearchConstruction(int32_t ConstructionID_, int32_t ZeichnungsID_) const;
+  // The first graphic link of that drawing whose id list equals ConstructionIDList_.
+  TPropertyObject* SearchConstructionByList(const TIntegerList* ConstructionIDList_,
+                                            int32_t ZeichnungsID_) const;
+
   // --- Renumbering: true when at least one reference was replaced. ---
   bool FindAndReplace_UnitDefID(int32_t OldUnitDefID_, int32_t NewUnitDefID_,
                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
@@ -110,6 +125,13 @@ class TPropertyList {
                                    bool SetStatus_Changed, int32_t DataDef);
   bool FindAndReplace_SourceConditionID(int32_t OldValue, int32_t NewValue,
                                         bool DoSetStatus_Changed);
+  // Graphic links of that type pointing at drawing _OldID point at _NewID.
+  bool FindAndReplace_GraphicLink_ID(uint8_t _GraphicTyp, int32_t _OldID, int32_t _NewID,
+                                     bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  // In the graphic links of that drawing, construction id _OldConstrID becomes _NewConstrID.
+  bool FindAndReplace_ConstructionIDs(int32_t ZeichnungsID_, int32_t _OldConstrID,
+                                      int32_t _NewConstrID, bool SetStatus_Changed,
+                                      bool EditOnlyNotServerSavedProps);
 
   // --- Change state and enumeration. ---
   void SetAllProps_Status_Changed();

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "objectlist/list_sort.h"
+#include "objectlist/gap_sort.h"
 #include "objectlist/property_factory.h"
 #include "objectlist/property_object.h"
 #include "objectlist/unilist_errors.h"
@@ -190,7 +190,7 @@ void TPropertyList_Short::ResetCapacity() {
 
 void TPropertyList_Short::CustomSort(const TShortPropCustomSortProcEx& ShortPropCustomSortProcEx,
                                      int32_t Param) {
-  sort_by_gaps(
+  gap_sort(
       GetCount(),
       [&](int32_t i, int32_t j) {
         return ShortPropCustomSortProcEx(FItems.get(i), FItems.get(j), Param);

@@ -13,6 +13,8 @@
 
 namespace objectlist {
 
+class TIntegerList;
+
 class TPropertyList_Short {
  public:
   explicit TPropertyList_Short(TUniversalObject* ParentObject_ = nullptr);
@@ -92,6 +94,20 @@ class TPropertyList_Short {
   bool IsShortPropertyToView_ByCondition(int32_t PropID,
                                          const TPropertyList* SourcePropertyList) const;
 
+  // --- Graphic links (pkGraphicLink), called CAD constructions by the callers. ---
+  // The number of graphic links, only those of that type unless GraphicTyp_ is 0.
+  int32_t CADConstructionCount(uint8_t GraphicTyp_) const;
+  TPropertyObject_Short* SearchConstruction(int32_t ConstructionID_, int32_t ZeichnungsID_) const;
+  TPropertyObject_Short* SearchConstructionByList(const TIntegerList* ConstructionIDList_,
+                                                  int32_t ZeichnungsID_) const;
+  TPropertyObject_Short* GetFirstGraphicLink(int32_t ZeichnungsID_) const;
+  // Fills Destination with this list's graphic links themselves (not copies), by ascending
+  // Priority, equal priorities in list order; answers their number, -1 for a nullptr
+  // Destination. Destination's former entries are handed back, not freed: they are borrowed
+  // values from an earlier call. The caller empties Destination with ClearListOnly before it
+  // frees it.
+  int32_t GetSortedCADConstructionList(TPropertyList_Short* Destination);
+
   // --- Linking and renumbering. ---
   // Ties the values to the definitions of their type object. A value that no longer fits is
   // offered for deletion (Yes/No) only while value messages are on; otherwise it stays.
@@ -99,6 +115,13 @@ class TPropertyList_Short {
   // Sets ValueTest_BySourceProperty of every number, date, time and cardinal value.
   void SetNumberValueTest_BySourceProperty(bool NewValue);
   bool FindAndReplacePropertyID(int32_t OldID, int32_t NewID, bool SetStatus_Changed);
+  bool FindAndReplace_GraphicLinkPropertyPageID(int32_t OldPageID, int32_t NewPageID,
+                                                bool SetStatus_Changed);
+  bool FindAndReplace_GraphicLink_ID(uint8_t _GraphicTyp, int32_t _OldID, int32_t _NewID,
+                                     bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  bool FindAndReplace_ConstructionIDs(int32_t ZeichnungsID_, int32_t _OldConstrID,
+                                      int32_t _NewConstrID, bool SetStatus_Changed,
+                                      bool EditOnlyNotServerSavedProps);
 
   // --- Change state and enumeration. ---
   // Appends to Destination a copy of every value with changes of that kind; each copy's

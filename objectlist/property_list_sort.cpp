@@ -1,7 +1,7 @@
 // TPropertyList: the gap sorts and the ordering of condition properties.
 #include <set>
 
-#include "objectlist/list_sort.h"
+#include "objectlist/gap_sort.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_object.h"
 #include "platform/text_compare.h"
@@ -9,7 +9,7 @@
 namespace objectlist {
 
 void TPropertyList::CustomSort(const TPropCustomSortProc& PropCustomSortProc) {
-  sort_by_gaps(
+  gap_sort(
       GetCount(),
       [&](int32_t i, int32_t j) { return PropCustomSortProc(FItems.get(i), FItems.get(j)); },
       [&](int32_t i, int32_t j) { FItems.swap(i, j); });

@@ -6,6 +6,7 @@
 #include "objectlist/row_property_list.h"
 #include "objectlist/unilist_helpers.h"
 #include "objectlist/universal_object.h"
+#include "platform/encoding.h"
 
 namespace objectlist {
 
@@ -24,14 +25,6 @@ constexpr int32_t kColPropSourceObjectArt = 3;
 constexpr int32_t kColQueryCommand = 4;
 constexpr int32_t kShortSourceCols = 2;
 constexpr int32_t kColQueryResult = 1;
-
-// The number of characters of a UTF-8 text (what the size estimates count).
-int32_t character_count(const std::string& Text) {
-  int32_t n = 0;
-  for (unsigned char c : Text)
-    if ((c & 0xC0u) != 0x80u) ++n;
-  return n;
-}
 
 // The search types that test each status bit, for definitions and for values.
 bool tests_new(TSearchTyp t, bool Short) {
@@ -150,7 +143,7 @@ void TCustomPropertyObject::SetPropSourceValue(int32_t DataDef, int32_t Index, i
                                                int32_t Value) {
   if (Value == 0 && !FInternPSList) return;
   if (!FInternPSList) {
-    FInternPSList = std::make_unique<PropertySourceTable>(CountOfCol);
+    FInternPSList = std::make_unique<TIntegerList2D>(CountOfCol);
     FInternPSList->ReserveCapacity(2);
   }
   int32_t row = FInternPSList->IndexOfNumber(DataDef, 0);
@@ -170,8 +163,8 @@ void TCustomPropertyObject::DeletePropSourceValues(int32_t DataDef) {
   if (row >= 0) FInternPSList->Delete(row);
 }
 
-PropertySourceTable* TCustomPropertyObject::PrepareInternPSList(int32_t CountOfCol) {
-  if (!FInternPSList) FInternPSList = std::make_unique<PropertySourceTable>(CountOfCol);
+TIntegerList2D* TCustomPropertyObject::PrepareInternPSList(int32_t CountOfCol) {
+  if (!FInternPSList) FInternPSList = std::make_unique<TIntegerList2D>(CountOfCol);
   return FInternPSList.get();
 }
 
@@ -187,7 +180,7 @@ void TCustomPropertyObject::AssignCustomFields(const TCustomPropertyObject& Sour
     return;
   }
   if (!FInternPSList)
-    FInternPSList = std::make_unique<PropertySourceTable>(Source.FInternPSList->GetColCount());
+    FInternPSList = std::make_unique<TIntegerList2D>(Source.FInternPSList->GetColCount());
   FInternPSList->Assign(Source.FInternPSList.get());
 }
 
@@ -263,7 +256,8 @@ void TPropertyObject::SetQueryCommandex(int32_t DataDef, int32_t Value) {
 }
 
 int32_t TPropertyObject::GetSaveSize() const {
-  return TCustomPropertyObject::GetSaveSize() + character_count(FName) + 23;
+  return TCustomPropertyObject::GetSaveSize() + static_cast<int32_t>(platform::Utf16Length(FName)) +
+         23;
 }
 
 std::string TPropertyObject::GetValueAsString() {

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "objectlist/property_source_table.h"
+#include "objectlist/number_lists.h"
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 #include "platform/exception.h"
@@ -102,9 +102,9 @@ class TCustomPropertyObject {
   // Creates the table and the row on demand (a 0 creates neither) and marks changed.
   void SetPropSourceValue(int32_t DataDef, int32_t Index, int32_t CountOfCol, int32_t Value);
   void DeletePropSourceValues(int32_t DataDef);
-  PropertySourceTable* GetInternPSList() const { return FInternPSList.get(); }
+  TIntegerList2D* GetInternPSList() const { return FInternPSList.get(); }
   // Creates an empty table of CountOfCol columns when there is none; answers the table.
-  PropertySourceTable* PrepareInternPSList(int32_t CountOfCol);
+  TIntegerList2D* PrepareInternPSList(int32_t CountOfCol);
   void FreeInternPSList() { FInternPSList.reset(); }
 
   // Copies id, server answer, counter, time stamp, property status, status byte and a deep copy
@@ -130,7 +130,7 @@ class TCustomPropertyObject {
   double FLastUpdate = kEmptyTimeStamp;
   int16_t FUpdateNr = 0;
   int32_t FPropStatus = 0;
-  std::unique_ptr<PropertySourceTable> FInternPSList;
+  std::unique_ptr<TIntegerList2D> FInternPSList;
   TGetValueAsStringEvent FOnGetValueAsString;
 };
 

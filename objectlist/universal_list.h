@@ -18,6 +18,8 @@
 
 namespace objectlist {
 
+class TIntegerList;
+
 // The order of an iteration: as stored, or objects marked deleted in a second pass.
 enum TOrderKind : uint8_t { orNormal, orDeletedLast };
 
@@ -128,6 +130,9 @@ class TUniversalList {
   TUniversalObject* SearchObjectByNameAndSelectedIndex(const std::string& Item_Name,
                                                        uint16_t Item_SelectedIndex,
                                                        bool OnlyOneLevel, bool CompareLowerCase);
+  // An object whose full or short property list holds a graphic link to that construction.
+  TUniversalObject* SearchObjectByConstruction(int32_t ConstructionID_, int32_t ZeichnungsID_,
+                                               bool OnlyOneLevel);
   // An object whose reference list holds, position by position, the values of Ref_; a shorter
   // reference list does not match.
   TUniversalObject* SearchObjectByRef(TPropertyList_Short* Ref_, bool OnlyOneLevel);
@@ -141,6 +146,9 @@ class TUniversalList {
 
   // --- Other tree queries. ---
   std::string NameOfTypID(int32_t TypID_, bool OnlyOneLevel);
+  // Fills TypIDList (cleared, switched to refuse duplicates) with every type id of the tree in
+  // search order; nothing for nullptr.
+  void GetAllTypID(TIntegerList* TypIDList, bool OnlyOneLevel);
   int32_t TypIDOfName(const std::string& Name_, bool OnlyOneLevel);
   // New ids are negative and count downwards within the highest id page in use: an empty tree
   // yields -2 on page 0.
@@ -201,7 +209,7 @@ class TUniversalList {
   bool append(std::unique_ptr<TUniversalObject>& Item);
   // Stores the cached positions of the items from From to the end.
   void renumber(int32_t From);
-  void gap_sort(const TUOCustomSortProcEx& Proc, int32_t Param);
+  void sort_this_level(const TUOCustomSortProcEx& Proc, int32_t Param);
   template <typename Pred>
   TUniversalObject* search(bool OnlyOneLevel, const Pred& Match);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "objectlist/number_lists.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
@@ -196,6 +197,14 @@ TUniversalObject* TUniversalList::SearchObjectByNameAndSelectedIndex(const std::
   });
 }
 
+TUniversalObject* TUniversalList::SearchObjectByConstruction(int32_t ConstructionID_,
+                                                             int32_t ZeichnungsID_,
+                                                             bool OnlyOneLevel) {
+  return search(OnlyOneLevel, [&](const TUniversalObject& o) {
+    return o.SearchConstruction(ConstructionID_, ZeichnungsID_) != nullptr;
+  });
+}
+
 TUniversalObject* TUniversalList::SearchObjectByRef(TPropertyList_Short* Ref_, bool OnlyOneLevel) {
   if (!Ref_ || Ref_->GetCount() == 0) return nullptr;
   return search(OnlyOneLevel,
@@ -257,6 +266,16 @@ TPropertyObject_Short* TUniversalList::SearchShortPropertyByID(int32_t TypID_, i
 std::string TUniversalList::NameOfTypID(int32_t TypID_, bool OnlyOneLevel) {
   const TUniversalObject* found = SearchObjectByTypID(TypID_, OnlyOneLevel);
   return found ? found->GetName() : std::string();
+}
+
+void TUniversalList::GetAllTypID(TIntegerList* TypIDList, bool OnlyOneLevel) {
+  if (!TypIDList) return;
+  TypIDList->Clear();
+  TypIDList->SetDuplicates(false);
+  walk(*this, OnlyOneLevel, [&](const TUniversalList&, int32_t, TUniversalObject* o) {
+    TypIDList->NewItem(o->GetTypID());
+    return false;
+  });
 }
 
 int32_t TUniversalList::TypIDOfName(const std::string& Name_, bool OnlyOneLevel) {

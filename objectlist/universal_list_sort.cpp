@@ -1,5 +1,5 @@
 // TUniversalList: the sorts. Child lists are sorted first (unless OnlyOneLevel), then the list.
-#include "objectlist/list_sort.h"
+#include "objectlist/gap_sort.h"
 #include "objectlist/short_property_compare.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
@@ -7,8 +7,8 @@
 
 namespace objectlist {
 
-void TUniversalList::gap_sort(const TUOCustomSortProcEx& Proc, int32_t Param) {
-  sort_by_gaps(
+void TUniversalList::sort_this_level(const TUOCustomSortProcEx& Proc, int32_t Param) {
+  gap_sort(
       GetCount(), [&](int32_t i, int32_t j) { return Proc(FItems.get(i), FItems.get(j), Param); },
       [&](int32_t i, int32_t j) {
         FItems.swap(i, j);
@@ -24,7 +24,7 @@ void TUniversalList::CustomSortEx(const TUOCustomSortProcEx& UOCustomSortProcEx,
     for (int32_t i = 0; i < GetCount(); ++i)
       if (TUniversalList* children = FItems.get(i)->GetChildList())
         children->CustomSortEx(UOCustomSortProcEx, false, Param);
-  gap_sort(UOCustomSortProcEx, Param);
+  sort_this_level(UOCustomSortProcEx, Param);
 }
 
 void TUniversalList::CustomSort(TUOCustomSortProc UOCustomSortProc, bool OnlyOneLevel,

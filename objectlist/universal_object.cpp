@@ -401,4 +401,26 @@ std::string TUniversalObject::GetStringValueByPropertyName(const std::string& Pr
   return FProps ? FProps->GetStringValueByPropertyName(PropertyName_) : std::string();
 }
 
+TCustomPropertyObject* TUniversalObject::SearchConstruction(int32_t ConstructionID_,
+                                                            int32_t ZeichnungsID_) const {
+  if (FProps)
+    if (TCustomPropertyObject* found = FProps->SearchConstruction(ConstructionID_, ZeichnungsID_))
+      return found;
+  return FShortProps ? FShortProps->SearchConstruction(ConstructionID_, ZeichnungsID_) : nullptr;
+}
+
+TCustomPropertyObject* TUniversalObject::SearchConstructionByList(
+    const TIntegerList* ConstructionList_, int32_t ZeichnungsID_) const {
+  if (FProps)
+    if (TCustomPropertyObject* found =
+            FProps->SearchConstructionByList(ConstructionList_, ZeichnungsID_))
+      return found;
+  return FShortProps ? FShortProps->SearchConstructionByList(ConstructionList_, ZeichnungsID_)
+                     : nullptr;
+}
+
+TPropertyObject* TUniversalObject::SearchFirstCADConstruction() const {
+  return FProps ? FProps->FindFirstCADConstruction() : nullptr;
+}
+
 }  // namespace objectlist

@@ -13,6 +13,8 @@
 
 namespace objectlist {
 
+class TIntegerList;
+
 class TUniversalObject {
  public:
   // Sets the fields; does not insert the object into ParentList_ (lists use NewItem for that).
@@ -183,6 +185,14 @@ class TUniversalObject {
   TPropertyObject* GetError(uint8_t FehlerObjektOrt_, int32_t FehlerObjektIndex_,
                             bool OnFailGiveFirstError) const;
   std::string GetStringValueByPropertyName(const std::string& PropertyName_) const;
+  // The graphic link holding that construction of that drawing: the full property list is
+  // asked first, then the short one.
+  TCustomPropertyObject* SearchConstruction(int32_t ConstructionID_, int32_t ZeichnungsID_) const;
+  TCustomPropertyObject* SearchConstructionByList(const TIntegerList* ConstructionList_,
+                                                  int32_t ZeichnungsID_) const;
+  TPropertyObject* SearchFirstCADConstruction() const;
+  // This object or the nearest ancestor whose short property list holds a graphic link.
+  TUniversalObject* GetPrevObject_WithGraphicLink();
 
  private:
   friend class TUniversalList;

@@ -1,5 +1,6 @@
 // TUniversalObject: walking the tree. Navigation never raises and never leaves the tree: where
 // there is nothing, the answer is nullptr (or -1 for GetListIndex).
+#include "objectlist/property_list_short.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 
@@ -118,6 +119,12 @@ bool TUniversalObject::IsObjectOneChild(const TUniversalObject* TreeStartObject)
   for (const TUniversalObject* node = this; node; node = node->parent_object())
     if (node == TreeStartObject) return true;
   return false;
+}
+
+TUniversalObject* TUniversalObject::GetPrevObject_WithGraphicLink() {
+  for (TUniversalObject* node = this; node; node = node->parent_object())
+    if (node->FShortProps && node->FShortProps->CADConstructionCount(0) > 0) return node;
+  return nullptr;
 }
 
 void TUniversalObject::MarkParentObject() {

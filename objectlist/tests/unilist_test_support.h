@@ -2,9 +2,13 @@
 // Shared by the object-list tests: records what the layer shows through its message hook and
 // puts every switch back to its start value afterwards.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "objectlist/property_list.h"
+#include "objectlist/property_object.h"
+#include "objectlist/row_property_list.h"
 #include "objectlist/unilist_errors.h"
 
 namespace objectlist::testing {
@@ -50,5 +54,43 @@ inline std::string index_message(int Index, int MaxIndex) {
   return "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: " +
          std::to_string(Index) + ", Maximal möglicher Wert: " + std::to_string(MaxIndex);
 }
+
+// Stand-ins for the table kinds: a definition with a column list and a value with rows, enough
+// for the rules of the base classes and the lists that look into tables.
+class TableDefinition : public TPropertyObject {
+ public:
+  explicit TableDefinition(int32_t ID_, TUniversalObject* Parent = nullptr)
+      : TPropertyObject(ID_, "Tabelle", Parent, pkTable), columns_(Parent) {}
+  TPropertyList* HeaderRow() const override { return &columns_; }
+  std::string GetValueAsString() override { return "Tabelle"; }
+
+ private:
+  mutable TPropertyList columns_;
+};
+
+class TableValue : public TPropertyObject_Short {
+ public:
+  explicit TableValue(TPropertyObject* Source = nullptr, TUniversalObject* Parent = nullptr)
+      : TPropertyObject_Short(Source, Parent, pkTable) {}
+  TRowPropertyList_Short* NewRow() {
+    rows_.push_back(std::make_unique<TRowPropertyList_Short>(GetParentObject(), this));
+    return rows_.back().get();
+  }
+  int32_t GetRowCount() const override { return static_cast<int32_t>(rows_.size()); }
+  TRowPropertyList_Short* GetRow(int32_t RowIndex) const override {
+    return rows_[static_cast<size_t>(RowIndex)].get();
+  }
+  bool ReferenzUpdate(TPropertyObject* ReferenzTableProperty) override {
+    aligned_with = ReferenzTableProperty;
+    return align_result;
+  }
+  std::string GetValueAsString() override { return "Tabelle"; }
+
+  bool align_result = true;
+  TPropertyObject* aligned_with = nullptr;
+
+ private:
+  std::vector<std::unique_ptr<TRowPropertyList_Short>> rows_;
+};
 
 }  // namespace objectlist::testing
