@@ -39,20 +39,13 @@ bool TPropertyList::grow_for_one() {
 
 TPropertyObject* TPropertyList::create_item_of_kind(TPropertyKind Kind, int32_t ID_,
                                                     const std::string& Name_) {
-  try {
-    FItems.make_room_for_one();
-    std::unique_ptr<TPropertyObject> item = CreatePropertyOfKind(Kind, ID_, Name_, FParentObject);
-    if (!item) return nullptr;
-    TPropertyObject* created = item.get();
-    FItems.append(std::move(item));
-    return created;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(
-        failure_text(e) + "\r\n" +
-        platform::Format("Beim Erzeugen einer Eigenschaft vom Typ %s ist ein Fehler aufgetreten.",
-                         {PropertyKindToText(Kind)}));
-    return nullptr;
-  }
+  return FItems.create_appended(
+      [&] { return CreatePropertyOfKind(Kind, ID_, Name_, FParentObject); },
+      [&] {
+        return platform::Format(
+            "Beim Erzeugen einer Eigenschaft vom Typ %s ist ein Fehler aufgetreten.",
+            {PropertyKindToText(Kind)});
+      });
 }
 
 TPropertyObject* TPropertyList::NewItem(int32_t ID_, const std::string& Name_,
@@ -103,10 +96,7 @@ void TPropertyList::Assign(const TPropertyList* Source) {
 }
 
 bool TPropertyList::Delete(int32_t Index, bool DoFree) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return false;
-  std::unique_ptr<TPropertyObject> item = FItems.take(Index);
-  if (!DoFree) static_cast<void>(item.release());
-  return true;
+  return FItems.checked_delete(Index, DoFree);
 }
 
 int32_t TPropertyList::Remove_ByProperty(TPropertyObject* Item, bool DoFree) {
@@ -128,31 +118,19 @@ int32_t TPropertyList::Remove_ByID(int32_t ID_) {
 }
 
 void TPropertyList::Move(int32_t CurIndex, int32_t NewIndex) {
-  if (CurIndex == NewIndex) return;
-  if (!CheckListIndex(CurIndex, GetCount() - 1) || !CheckListIndex(NewIndex, GetCount() - 1))
-    return;
-  FItems.move(CurIndex, NewIndex);
+  FItems.checked_move(CurIndex, NewIndex);
 }
 
 TPropertyObject* TPropertyList::Get(int32_t Index) const {
-  if (!CheckListIndex(Index, GetCount() - 1)) return nullptr;
-  return FItems.get(Index);
+  return FItems.checked_get(Index);
 }
 
 void TPropertyList::Put(int32_t Index, TPropertyObject* Item) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return;
-  static_cast<void>(FItems.replace(Index, std::unique_ptr<TPropertyObject>(Item)).release());
+  FItems.checked_put(Index, Item);
 }
 
 bool TPropertyList::ReserveCapacity(int32_t NewItemCount_ToReserve) {
-  if (NewItemCount_ToReserve <= 0) return false;
-  try {
-    FItems.reserve_free(NewItemCount_ToReserve);
-    return true;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(failure_text(e));
-    return false;
-  }
+  return FItems.reserve_or_report<EUniListError>(NewItemCount_ToReserve);
 }
 
 void TPropertyList::ResetCapacity() {

@@ -1,7 +1,7 @@
 // TPropertyList: the object's graphic links (CAD constructions).
-#include "objectlist/graphic_link_lists.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
+#include "objectlist/property_list_walks.h"
 
 namespace objectlist {
 

@@ -1,6 +1,7 @@
 // TPropertyList: renumbering of references, change state, change lists and enumeration.
 #include "objectlist/pr_number.h"
 #include "objectlist/property_list.h"
+#include "objectlist/property_list_walks.h"
 #include "objectlist/property_object.h"
 #include "objectlist/universal_object.h"
 
@@ -19,11 +20,10 @@ bool TPropertyList::FindAndReplace_UnitDefID(int32_t OldUnitDefID_, int32_t NewU
     if (!number || number->GetPropertyKind() == pkDateTime) continue;
     if (EditOnlyNotServerSavedProps && number->GetID() > 0) continue;
     if (number->GetUnitDefID() != OldUnitDefID_) continue;
-    // Stored without the setter's mark; the caller decides about the changed mark.
-    const bool was_changed = number->GetStatus_Changed();
-    number->SetUnitDefID(NewUnitDefID_);
-    number->SetStatus_Changed(was_changed || SetStatus_Changed);
-    replaced = true;
+    replaced |= replace_keeping_mark(*number, SetStatus_Changed, [&] {
+      number->SetUnitDefID(NewUnitDefID_);
+      return true;
+    });
   }
   return replaced;
 }
@@ -37,11 +37,11 @@ bool TPropertyList::FindAndReplace_PropSourceID(int32_t OldID, uint8_t OldID2, i
     if (property->GetPropSourceIDex(DataDef) != OldID ||
         property->GetPropSourceID2ex(DataDef) != OldID2)
       continue;
-    const bool was_changed = property->GetStatus_Changed();
-    property->SetPropSourceIDex(DataDef, NewID);
-    property->SetPropSourceID2ex(DataDef, NewID2);
-    property->SetStatus_Changed(SetStatus_Changed || was_changed);
-    replaced = true;
+    replaced |= replace_keeping_mark(*property, SetStatus_Changed, [&] {
+      property->SetPropSourceIDex(DataDef, NewID);
+      property->SetPropSourceID2ex(DataDef, NewID2);
+      return true;
+    });
   }
   return replaced;
 }
@@ -52,10 +52,10 @@ bool TPropertyList::FindAndReplace_SourceConditionID(int32_t OldValue, int32_t N
   for (int32_t i = 0; i < GetCount(); ++i) {
     TPropertyObject* property = FItems.get(i);
     if (property->GetSourceConditionPropID() != OldValue) continue;
-    const bool was_changed = property->GetStatus_Changed();
-    property->SetSourceConditionPropID(NewValue);
-    property->SetStatus_Changed(DoSetStatus_Changed || was_changed);
-    replaced = true;
+    replaced |= replace_keeping_mark(*property, DoSetStatus_Changed, [&] {
+      property->SetSourceConditionPropID(NewValue);
+      return true;
+    });
   }
   return replaced;
 }
@@ -65,42 +65,22 @@ void TPropertyList::SetAllProps_Status_Changed() {
 }
 
 bool TPropertyList::HasListChanges(TSearchTyp SearchTyp) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->HasPropertyChanges(SearchTyp)) return true;
-  return false;
+  return FItems.find([&](const TPropertyObject& p) { return p.HasPropertyChanges(SearchTyp); }) >=
+         0;
 }
 
 bool TPropertyList::HasListServerInfo(TServerInfos ServerInfos_) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->HasPropertyServerInfo(ServerInfos_)) return true;
-  return false;
+  return FItems.find(
+             [&](const TPropertyObject& p) { return p.HasPropertyServerInfo(ServerInfos_); }) >= 0;
 }
 
 void TPropertyList::GetListWithChanges(TPropertyList& Destination, TSearchTyp SearchTyp) const {
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TPropertyObject* property = FItems.get(i);
-    if (!property->HasPropertyChanges(SearchTyp)) continue;
-    TPropertyObject* copy = Destination.CopyItem(property);
-    if (!copy) continue;
-    copy->SetSourceProperty(property);
-    if (copy->GetPropServerInfo() != siOverWriteNewerVersion) copy->SetPropServerInfo(siNone);
-  }
+  copy_changes(*this, Destination, SearchTyp);
 }
 
 void TPropertyList::EnumItems(const TUniEnumProc& UniEnumProc, std::string* UniTxt) {
-  auto list_of = [](TUniversalObject* Object) {
-    return Object ? Object->GetParentList() : nullptr;
-  };
-  UniEnumProc(udd_PropertyList_Start, list_of(FParentObject), FParentObject, this, nullptr, nullptr,
-              UniTxt);
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TPropertyObject* property = FItems.get(i);
-    TUniversalObject* owner = property->GetParentObject();
-    UniEnumProc(udd_PropertyObject_Start, list_of(owner), owner, this, nullptr, property, UniTxt);
-    UniEnumProc(udd_PropertyObject_End, list_of(owner), owner, this, nullptr, property, UniTxt);
-  }
-  UniEnumProc(udd_PropertyList_End, list_of(FParentObject), FParentObject, this, nullptr, nullptr,
-              UniTxt);
+  enumerate_property_list(*this, udd_PropertyList_Start, udd_PropertyObject_Start, this, nullptr,
+                          UniEnumProc, UniTxt);
 }
 
 }  // namespace objectlist

@@ -13,16 +13,11 @@
 namespace objectlist {
 
 int32_t TPropertyList::IndexOfProperty(const TCustomPropertyObject* Item) const {
-  if (!Item) return -1;
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i) == Item) return i;
-  return -1;
+  return FItems.index_of(Item);
 }
 
 int32_t TPropertyList::IndexOfID(int32_t ID_) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->GetID() == ID_) return i;
-  return -1;
+  return FItems.find([ID_](const TPropertyObject& p) { return p.GetID() == ID_; });
 }
 
 TPropertyObject* TPropertyList::SearchProperty(int32_t ID_) const {

@@ -54,35 +54,25 @@ void TPropertyList_Short::ResetStatus() {
 }
 
 bool TPropertyList_Short::HasListChanges(TSearchTyp SearchTyp) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->HasPropertyChanges(SearchTyp)) return true;
-  return false;
+  return FItems.find(
+             [&](const TPropertyObject_Short& p) { return p.HasPropertyChanges(SearchTyp); }) >= 0;
 }
 
 bool TPropertyList_Short::HasListServerInfo(TServerInfos ServerInfos_) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->HasPropertyServerInfo(ServerInfos_)) return true;
-  return false;
+  return FItems.find([&](const TPropertyObject_Short& p) {
+    return p.HasPropertyServerInfo(ServerInfos_);
+  }) >= 0;
 }
 
 TPropertyObject_Short* TPropertyList_Short::create_item_of_kind(TPropertyKind Kind,
                                                                 TPropertyObject* SourceProperty_) {
-  try {
-    FItems.make_room_for_one();
-    std::unique_ptr<TPropertyObject_Short> item =
-        CreateShortPropertyOfKind(Kind, SourceProperty_, FParentObject);
-    if (!item) return nullptr;
-    TPropertyObject_Short* created = item.get();
-    FItems.append(std::move(item));
-    return created;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(
-        failure_text(e) + "\r\n" +
-        platform::Format(
+  return FItems.create_appended(
+      [&] { return CreateShortPropertyOfKind(Kind, SourceProperty_, FParentObject); },
+      [&] {
+        return platform::Format(
             "Beim Erzeugen eines Eigenschaftswertes vom Typ %s ist ein Fehler aufgetreten.",
-            {PropertyKindToText(Kind)}));
-    return nullptr;
-  }
+            {PropertyKindToText(Kind)});
+      });
 }
 
 TPropertyObject_Short* TPropertyList_Short::NewItem(TPropertyObject* SourceProperty_,
@@ -131,10 +121,7 @@ void TPropertyList_Short::Assign(TPropertyObject_Short& Destination,
 }
 
 bool TPropertyList_Short::Delete(int32_t Index, bool DoFree) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return false;
-  std::unique_ptr<TPropertyObject_Short> item = FItems.take(Index);
-  if (!DoFree) static_cast<void>(item.release());
-  return true;
+  return FItems.checked_delete(Index, DoFree);
 }
 
 int32_t TPropertyList_Short::Remove_ByProperty(TPropertyObject_Short* Item, bool DoFree) {
@@ -150,38 +137,23 @@ int32_t TPropertyList_Short::Remove_ByID(int32_t ID_) {
 }
 
 void TPropertyList_Short::Move(int32_t CurIndex, int32_t NewIndex) {
-  if (CurIndex == NewIndex) return;
-  if (!CheckListIndex(CurIndex, GetCount() - 1) || !CheckListIndex(NewIndex, GetCount() - 1))
-    return;
-  FItems.move(CurIndex, NewIndex);
+  FItems.checked_move(CurIndex, NewIndex);
 }
 
 bool TPropertyList_Short::Exchange(int32_t Index1, int32_t Index2) {
-  if (!CheckListIndex(Index1, GetCount() - 1) || !CheckListIndex(Index2, GetCount() - 1))
-    return false;
-  FItems.swap(Index1, Index2);
-  return true;
+  return FItems.checked_swap(Index1, Index2);
 }
 
 TPropertyObject_Short* TPropertyList_Short::Get(int32_t Index) const {
-  if (!CheckListIndex(Index, GetCount() - 1)) return nullptr;
-  return FItems.get(Index);
+  return FItems.checked_get(Index);
 }
 
 void TPropertyList_Short::Put(int32_t Index, TPropertyObject_Short* Item) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return;
-  static_cast<void>(FItems.replace(Index, std::unique_ptr<TPropertyObject_Short>(Item)).release());
+  FItems.checked_put(Index, Item);
 }
 
 bool TPropertyList_Short::ReserveCapacity(int32_t NewItemCount_ToReserve) {
-  if (NewItemCount_ToReserve <= 0) return false;
-  try {
-    FItems.reserve_free(NewItemCount_ToReserve);
-    return true;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListReadError>(failure_text(e));
-    return false;
-  }
+  return FItems.reserve_or_report<EUniListReadError>(NewItemCount_ToReserve);
 }
 
 void TPropertyList_Short::ResetCapacity() {

@@ -2,8 +2,8 @@
 #include <new>
 #include <vector>
 
-#include "objectlist/graphic_link_lists.h"
 #include "objectlist/property_list_short.h"
+#include "objectlist/property_list_walks.h"
 
 namespace objectlist {
 

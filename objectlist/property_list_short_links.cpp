@@ -3,6 +3,7 @@
 #include "objectlist/pr_number.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
+#include "objectlist/property_list_walks.h"
 #include "objectlist/property_object.h"
 #include "objectlist/unilist_errors.h"
 #include "objectlist/unilist_helpers.h"
@@ -50,11 +51,11 @@ void TPropertyList_Short::ReferenzUpdate(TPropertyList* ObjectTyp_PropertyList) 
       if (ObjectTyp_PropertyList->IndexOfProperty(source) >= 0) {
         definition = static_cast<TPropertyObject*>(source);
         // Stored directly: taking over the server's id is no change of the value.
-        if (value->GetID() < 0 && definition->GetID() > 0) {
-          const bool was_changed = value->GetStatus_Changed();
-          value->SetID(definition->GetID());
-          value->SetStatus_Changed(was_changed);
-        }
+        if (value->GetID() < 0 && definition->GetID() > 0)
+          replace_keeping_mark(*value, false, [&] {
+            value->SetID(definition->GetID());
+            return true;
+          });
       } else {
         question = no_definition_question(value);
       }
@@ -104,40 +105,22 @@ bool TPropertyList_Short::FindAndReplacePropertyID(int32_t OldID, int32_t NewID,
   for (int32_t i = 0; i < GetCount(); ++i) {
     TPropertyObject_Short* value = FItems.get(i);
     if (value->GetID() != OldID) continue;
-    const bool was_changed = value->GetStatus_Changed();
-    value->SetID(NewID);
-    value->SetStatus_Changed(SetStatus_Changed || was_changed);
-    replaced = true;
+    replaced |= replace_keeping_mark(*value, SetStatus_Changed, [&] {
+      value->SetID(NewID);
+      return true;
+    });
   }
   return replaced;
 }
 
 void TPropertyList_Short::GetListWithChanges(TPropertyList_Short& Destination,
                                              TSearchTyp SearchTyp) const {
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TPropertyObject_Short* value = FItems.get(i);
-    if (!value->HasPropertyChanges(SearchTyp)) continue;
-    TPropertyObject_Short* copy = Destination.CopyItem(value);
-    if (!copy) continue;
-    copy->SetSourceProperty(value);
-    if (copy->GetPropServerInfo() != siOverWriteNewerVersion) copy->SetPropServerInfo(siNone);
-  }
+  copy_changes(*this, Destination, SearchTyp);
 }
 
 void TPropertyList_Short::EnumItems(const TUniEnumProc& UniEnumProc, std::string* UniTxt) {
-  auto list_of = [](TUniversalObject* Object) {
-    return Object ? Object->GetParentList() : nullptr;
-  };
-  UniEnumProc(udd_ShortPropertyList_Start, list_of(FParentObject), FParentObject, nullptr, this,
-              nullptr, UniTxt);
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TPropertyObject_Short* value = FItems.get(i);
-    TUniversalObject* owner = value->GetParentObject();
-    UniEnumProc(udd_ShortPropertyObject_Start, list_of(owner), owner, nullptr, this, value, UniTxt);
-    UniEnumProc(udd_ShortPropertyObject_End, list_of(owner), owner, nullptr, this, value, UniTxt);
-  }
-  UniEnumProc(udd_ShortPropertyList_End, list_of(FParentObject), FParentObject, nullptr, this,
-              nullptr, UniTxt);
+  enumerate_property_list(*this, udd_ShortPropertyList_Start, udd_ShortPropertyObject_Start,
+                          nullptr, this, UniEnumProc, UniTxt);
 }
 
 }  // namespace objectlist

@@ -50,16 +50,11 @@ bool number_of(const TPropertyObject_Short* Value, double& Number) {
 }  // namespace
 
 int32_t TPropertyList_Short::IndexOfProperty(const TCustomPropertyObject* Item) const {
-  if (!Item) return -1;
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i) == Item) return i;
-  return -1;
+  return FItems.index_of(Item);
 }
 
 int32_t TPropertyList_Short::IndexOfID(int32_t ID_) const {
-  for (int32_t i = 0; i < GetCount(); ++i)
-    if (FItems.get(i)->GetID() == ID_) return i;
-  return -1;
+  return FItems.find([ID_](const TPropertyObject_Short& p) { return p.GetID() == ID_; });
 }
 
 TPropertyObject_Short* TPropertyList_Short::SearchProperty(int32_t ID_) const {

@@ -12,11 +12,6 @@ namespace objectlist {
 
 namespace {
 
-constexpr int kBitChanged = 0;
-constexpr int kBitDeleted = 1;
-constexpr int kBitEmpty = 2;
-constexpr int kBitNew = 3;
-
 // Columns of the property-source rows: the DataDef key is column 0.
 constexpr int32_t kFullSourceCols = 5;
 constexpr int32_t kColPropSourceID = 1;
@@ -55,10 +50,9 @@ bool tests_deleted(TSearchTyp t, bool Short) {
 TCustomPropertyObject::TCustomPropertyObject(TCustomPropertyObject* SourceProperty_,
                                              TUniversalObject* ParentObject_,
                                              TPropertyKind PropertyKind_)
-    : FParentObject(ParentObject_), FSourceProperty(SourceProperty_), FPropertyKind(PropertyKind_) {
-  SetBitOfByte(FStatusDef, kBitNew, true);
-  SetBitOfByte(FStatusDef, kBitChanged, true);
-}
+    : FParentObject(ParentObject_),
+      FSourceProperty(SourceProperty_),
+      FPropertyKind(PropertyKind_) {}
 
 TCustomPropertyObject::~TCustomPropertyObject() = default;
 
@@ -68,30 +62,28 @@ void TCustomPropertyObject::SetID(int32_t Value) {
 }
 
 bool TCustomPropertyObject::GetStatus_Changed() const {
-  return GetBitOfByte(FStatusDef, kBitChanged);
+  return FStatusDef.changed();
 }
 void TCustomPropertyObject::SetStatus_Changed(bool Value) {
-  SetBitOfByte(FStatusDef, kBitChanged, Value);
+  FStatusDef.set_changed(Value);
 }
 bool TCustomPropertyObject::GetStatus_Deleted() const {
-  return GetBitOfByte(FStatusDef, kBitDeleted);
+  return FStatusDef.deleted();
 }
 void TCustomPropertyObject::SetStatus_Deleted(bool Value) {
-  SetBitOfByte(FStatusDef, kBitDeleted, Value);
-  if (Value) mark_changed();
+  FStatusDef.set_deleted(Value);
 }
 bool TCustomPropertyObject::GetStatus_New() const {
-  return GetBitOfByte(FStatusDef, kBitNew);
+  return FStatusDef.is_new();
 }
 void TCustomPropertyObject::SetStatus_New(bool Value) {
-  SetBitOfByte(FStatusDef, kBitNew, Value);
+  FStatusDef.set_new(Value);
 }
 bool TCustomPropertyObject::GetEmpty() const {
-  return GetBitOfByte(FStatusDef, kBitEmpty);
+  return FStatusDef.empty();
 }
 void TCustomPropertyObject::SetEmpty(bool Value) {
-  SetBitOfByte(FStatusDef, kBitEmpty, Value);
-  mark_changed();
+  FStatusDef.set_empty(Value);
 }
 
 bool TCustomPropertyObject::GetPropStatusBit(int32_t Index) const {
@@ -122,9 +114,7 @@ void TCustomPropertyObject::read_value_block(platform::TStream& /*mStream*/, int
 
 void TCustomPropertyObject::ResetStatus(bool Reset_Without_TableValues,
                                         bool ResetMultiListPropValues) {
-  SetBitOfByte(FStatusDef, kBitChanged, false);
-  SetBitOfByte(FStatusDef, kBitDeleted, false);
-  SetBitOfByte(FStatusDef, kBitNew, false);
+  FStatusDef.reset();
   if (!Reset_Without_TableValues && FPropertyKind == pkTable) ResetStatusTableValues();
   if (ResetMultiListPropValues && FPropertyKind == pkMultilist) MultiListPropValuesResetStatus();
 }

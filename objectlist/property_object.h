@@ -24,6 +24,7 @@
 #include <string>
 
 #include "objectlist/number_lists.h"
+#include "objectlist/status_byte.h"
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 #include "platform/exception.h"
@@ -55,8 +56,8 @@ class TCustomPropertyObject {
   bool GetEmpty() const;
   void SetEmpty(bool Value);  // marks changed
   // The whole status byte, as stored in streams.
-  uint8_t GetStatusDef() const { return FStatusDef; }
-  void SetStatusDef(uint8_t Value) { FStatusDef = Value; }
+  uint8_t GetStatusDef() const { return FStatusDef.bits; }
+  void SetStatusDef(uint8_t Value) { FStatusDef.bits = Value; }
 
   TServerInfo GetPropServerInfo() const { return FPropServerInfo; }
   void SetPropServerInfo(TServerInfo Value) { FPropServerInfo = Value; }
@@ -126,7 +127,7 @@ class TCustomPropertyObject {
   TCustomPropertyObject* FSourceProperty;  // not owned
   TPropertyKind FPropertyKind;
   TServerInfo FPropServerInfo = siNone;
-  uint8_t FStatusDef = 0;
+  StatusByte FStatusDef;
   double FLastUpdate = kEmptyTimeStamp;
   int16_t FUpdateNr = 0;
   int32_t FPropStatus = 0;

@@ -1,29 +1,12 @@
 #include "objectlist/row_property_list.h"
 
 #include "objectlist/property_object.h"
-#include "objectlist/unilist_helpers.h"
 
 namespace objectlist {
 
-namespace {
-
-constexpr int kBitChanged = 0;
-constexpr int kBitDeleted = 1;
-constexpr int kBitEmpty = 2;
-constexpr int kBitNew = 3;
-constexpr uint8_t kNewAndChanged = (1u << kBitNew) | (1u << kBitChanged);
-
-}  // namespace
-
 TRowPropertyList_Short::TRowPropertyList_Short(TUniversalObject* ParentObject_,
                                                TPropertyObject_Short* OwnerTable_Short_)
-    : TPropertyList_Short(ParentObject_),
-      FOwnerTable_Short(OwnerTable_Short_),
-      FStatusDef(kNewAndChanged) {}
-
-void TRowPropertyList_Short::set_status_bit(int Bit, bool Value) {
-  SetBitOfByte(FStatusDef, Bit, Value);
-}
+    : TPropertyList_Short(ParentObject_), FOwnerTable_Short(OwnerTable_Short_) {}
 
 void TRowPropertyList_Short::SetRowID(int32_t Value) {
   FRowID = Value;
@@ -39,33 +22,6 @@ void TRowPropertyList_Short::SetPropSortOrder(int16_t Value) {
   if (Value != FPropSortOrder && FOwnerTable_Short) FOwnerTable_Short->SetStatus_Changed(true);
   FPropSortOrder = Value;
   SetStatus_Changed(true);
-}
-
-bool TRowPropertyList_Short::GetStatus_Changed() const {
-  return GetBitOfByte(FStatusDef, kBitChanged);
-}
-void TRowPropertyList_Short::SetStatus_Changed(bool Value) {
-  set_status_bit(kBitChanged, Value);
-}
-bool TRowPropertyList_Short::GetStatus_Deleted() const {
-  return GetBitOfByte(FStatusDef, kBitDeleted);
-}
-void TRowPropertyList_Short::SetStatus_Deleted(bool Value) {
-  set_status_bit(kBitDeleted, Value);
-  if (Value) SetStatus_Changed(true);
-}
-bool TRowPropertyList_Short::GetEmpty() const {
-  return GetBitOfByte(FStatusDef, kBitEmpty);
-}
-void TRowPropertyList_Short::SetEmpty(bool Value) {
-  set_status_bit(kBitEmpty, Value);
-  SetStatus_Changed(true);
-}
-bool TRowPropertyList_Short::GetStatus_New() const {
-  return GetBitOfByte(FStatusDef, kBitNew);
-}
-void TRowPropertyList_Short::SetStatus_New(bool Value) {
-  set_status_bit(kBitNew, Value);
 }
 
 bool TRowPropertyList_Short::HasRowChanges(TSearchTyp SearchTyp) const {
@@ -105,7 +61,7 @@ void TRowPropertyList_Short::Assign(const TPropertyList_Short* Source, bool DoRe
     FRowID = 0;
     FRowHeight = -1;
     FPropSortOrder = 0;
-    FStatusDef = kNewAndChanged;
+    FStatusDef = StatusByte();
     FPropServerInfo = siNone;
     FLastUpdate = kEmptyTimeStamp;
     FUpdateNr = 0;
@@ -114,9 +70,7 @@ void TRowPropertyList_Short::Assign(const TPropertyList_Short* Source, bool DoRe
 }
 
 void TRowPropertyList_Short::ResetStatus() {
-  set_status_bit(kBitChanged, false);
-  set_status_bit(kBitNew, false);
-  set_status_bit(kBitDeleted, false);
+  FStatusDef.reset();
   TPropertyList_Short::ResetStatus();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "objectlist/property_list_short.h"
+#include "objectlist/status_byte.h"
 
 namespace objectlist {
 
@@ -24,17 +25,17 @@ class TRowPropertyList_Short : public TPropertyList_Short {
   void SetPropSortOrder(int16_t Value);
   TServerInfo GetPropServerInfo() const { return FPropServerInfo; }
   void SetPropServerInfo(TServerInfo Value) { FPropServerInfo = Value; }
-  bool GetStatus_Changed() const;
-  void SetStatus_Changed(bool Value);
-  bool GetStatus_Deleted() const;
-  void SetStatus_Deleted(bool Value);  // true also marks the row changed
-  bool GetEmpty() const;
-  void SetEmpty(bool Value);  // marks the row changed
-  bool GetStatus_New() const;
-  void SetStatus_New(bool Value);
+  bool GetStatus_Changed() const { return FStatusDef.changed(); }
+  void SetStatus_Changed(bool Value) { FStatusDef.set_changed(Value); }
+  bool GetStatus_Deleted() const { return FStatusDef.deleted(); }
+  void SetStatus_Deleted(bool Value) { FStatusDef.set_deleted(Value); }  // true marks changed
+  bool GetEmpty() const { return FStatusDef.empty(); }
+  void SetEmpty(bool Value) { FStatusDef.set_empty(Value); }  // marks the row changed
+  bool GetStatus_New() const { return FStatusDef.is_new(); }
+  void SetStatus_New(bool Value) { FStatusDef.set_new(Value); }
   // The whole status byte, as stored in streams.
-  uint8_t GetStatusDef() const { return FStatusDef; }
-  void SetStatusDef(uint8_t Value) { FStatusDef = Value; }
+  uint8_t GetStatusDef() const { return FStatusDef.bits; }
+  void SetStatusDef(uint8_t Value) { FStatusDef.bits = Value; }
   double GetLastUpdate() const { return FLastUpdate; }
   void SetLastUpdate(double Value) { FLastUpdate = Value; }
   int16_t GetUpdateNr() const { return FUpdateNr; }
@@ -55,14 +56,12 @@ class TRowPropertyList_Short : public TPropertyList_Short {
   bool HasListServerInfo(TServerInfos ServerInfos_) const override;
 
  private:
-  void set_status_bit(int Bit, bool Value);
-
   int32_t FRowID = 0;
   int32_t FRowHeight = -1;
   TPropertyObject_Short* FOwnerTable_Short;  // not owned
   int16_t FPropSortOrder = 0;
   TServerInfo FPropServerInfo = siNone;
-  uint8_t FStatusDef;
+  StatusByte FStatusDef;
   double FLastUpdate = kEmptyTimeStamp;
   int16_t FUpdateNr = 0;
 };

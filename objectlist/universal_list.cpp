@@ -1,6 +1,8 @@
 // TUniversalList: life cycle, adding and removing, slot access and the position cache.
 #include "objectlist/universal_list.h"
 
+#include <algorithm>
+
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/unilist_errors.h"
@@ -115,10 +117,8 @@ bool TUniversalList::Insert(int32_t Index, TUniversalObject* Item) {
 }
 
 bool TUniversalList::Delete(int32_t Index, bool DoFree) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return false;
-  std::unique_ptr<TUniversalObject> item = FItems.take(Index);
+  if (!FItems.checked_delete(Index, DoFree)) return false;
   renumber(Index);
-  if (!DoFree) static_cast<void>(item.release());
   return true;
 }
 
@@ -157,9 +157,7 @@ bool TUniversalList::MoveObjectIntoOtherChildList(TUniversalObject* ObjectToMove
 }
 
 bool TUniversalList::Exchange(int32_t Index1, int32_t Index2) {
-  if (!CheckListIndex(Index1, GetCount() - 1) || !CheckListIndex(Index2, GetCount() - 1))
-    return false;
-  FItems.swap(Index1, Index2);
+  if (!FItems.checked_swap(Index1, Index2)) return false;
   FItems.get(Index1)->FInternListIndex = Index1;
   FItems.get(Index2)->FInternListIndex = Index2;
   return true;
@@ -170,32 +168,19 @@ bool TUniversalList::Exchange(TUniversalObject* Object1, TUniversalObject* Objec
 }
 
 void TUniversalList::Move(int32_t CurIndex, int32_t NewIndex) {
-  if (CurIndex == NewIndex) return;
-  if (!CheckListIndex(CurIndex, GetCount() - 1) || !CheckListIndex(NewIndex, GetCount() - 1))
-    return;
-  FItems.move(CurIndex, NewIndex);
-  renumber(CurIndex < NewIndex ? CurIndex : NewIndex);
+  if (FItems.checked_move(CurIndex, NewIndex)) renumber(std::min(CurIndex, NewIndex));
 }
 
 TUniversalObject* TUniversalList::Get(int32_t Index) const {
-  if (!CheckListIndex(Index, GetCount() - 1)) return nullptr;
-  return FItems.get(Index);
+  return FItems.checked_get(Index);
 }
 
 void TUniversalList::Put(int32_t Index, TUniversalObject* Item) {
-  if (!CheckListIndex(Index, GetCount() - 1)) return;
-  static_cast<void>(FItems.replace(Index, std::unique_ptr<TUniversalObject>(Item)).release());
+  FItems.checked_put(Index, Item);
 }
 
 bool TUniversalList::ReserveCapacity(int32_t NewItemCount_ToReserve) {
-  if (NewItemCount_ToReserve <= 0) return false;
-  try {
-    FItems.reserve_free(NewItemCount_ToReserve);
-    return true;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(failure_text(e));
-    return false;
-  }
+  return FItems.reserve_or_report<EUniListError>(NewItemCount_ToReserve);
 }
 
 void TUniversalList::ResetAllCapacity(bool WithProps) {

@@ -18,6 +18,7 @@
 namespace objectlist {
 namespace {
 
+using testing::ids;
 using testing::index_message;
 using testing::MessageLog;
 using testing::TableDefinition;
@@ -33,12 +34,6 @@ TPr_LongInt_Short* add_number(TPropertyList_Short& list, int32_t number) {
   auto* value = static_cast<TPr_LongInt_Short*>(list.NewItem(nullptr, pkLongInt));
   value->SetValue_LongInt(number);
   return value;
-}
-
-std::vector<int32_t> ids(const TPropertyList_Short& list) {
-  std::vector<int32_t> result;
-  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetID());
-  return result;
 }
 
 TEST(PropertyListShort, NewItemTakesTheDefinitionsId) {

@@ -18,21 +18,11 @@
 namespace objectlist {
 namespace {
 
+using testing::ids;
 using testing::index_message;
 using testing::MessageLog;
+using testing::names;
 using testing::TableDefinition;
-
-std::vector<std::string> names(const TPropertyList& list) {
-  std::vector<std::string> result;
-  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetName());
-  return result;
-}
-
-std::vector<int32_t> ids(const TPropertyList& list) {
-  std::vector<int32_t> result;
-  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetID());
-  return result;
-}
 
 TEST(PropertyList, NewItemCreatesTheKindsClassForTheParent) {
   TUniversalObject owner(1, 0, 1, 0, 0, "O", nullptr);

@@ -55,6 +55,21 @@ inline std::string index_message(int Index, int MaxIndex) {
          std::to_string(Index) + ", Maximal möglicher Wert: " + std::to_string(MaxIndex);
 }
 
+// The names and the ids of a list's entries, in order.
+template <typename List>
+std::vector<std::string> names(const List& list) {
+  std::vector<std::string> result;
+  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetName());
+  return result;
+}
+
+template <typename List>
+std::vector<int32_t> ids(const List& list) {
+  std::vector<int32_t> result;
+  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetID());
+  return result;
+}
+
 // Stand-ins for the table kinds: a definition with a column list and a value with rows, enough
 // for the rules of the base classes and the lists that look into tables.
 class TableDefinition : public TPropertyObject {

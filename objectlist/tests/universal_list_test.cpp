@@ -16,12 +16,7 @@ namespace {
 
 using testing::index_message;
 using testing::MessageLog;
-
-std::vector<std::string> names(const TUniversalList& list) {
-  std::vector<std::string> result;
-  for (int32_t i = 0; i < list.GetCount(); ++i) result.push_back(list.Get(i)->GetName());
-  return result;
-}
+using testing::names;
 
 // Every item's cached position must equal its position.
 void expect_positions_cached(TUniversalList& list) {
