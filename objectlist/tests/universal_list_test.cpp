@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/number_lists.h"
+#include "objectlist/pr_graphic_link.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
@@ -438,6 +440,57 @@ TEST(UniversalList, MaxItemDate) {
   EXPECT_EQ(list.MaxItemDate(false, false), 300.0);
   EXPECT_EQ(list.MaxItemDateByParent(1), 200.0);
   EXPECT_EQ(list.MaxItemDateByParent(7), 0.0);
+}
+
+TEST(UniversalList, AddTakesTheObjectItselfAndTypeIdsAreCollected) {
+  TUniversalList first, second;
+  TUniversalObject* a = first.NewItem(1, 0, 30, "A");
+  a->PrepareChildList()->NewItem(2, 0, 10, "A1");
+  first.NewItem(3, 0, 30, "B");
+  EXPECT_EQ(first.Add(nullptr, true), nullptr);
+
+  std::unique_ptr<TUniversalObject> moved(a);
+  ASSERT_TRUE(first.Delete(0, false));
+  EXPECT_EQ(second.Add(moved.get(), false), a);
+  EXPECT_EQ(a->GetParentList(), &first);  // unchanged without ChangeParentList
+  static_cast<void>(second.Delete(0, false));
+  EXPECT_EQ(second.Add(moved.release(), true), a);
+  EXPECT_EQ(a->GetParentList(), &second);
+  EXPECT_EQ(second.IndexOfObject(a), 0);
+
+  TIntegerList types;
+  types.NewItem(99);
+  second.GetAllTypID(nullptr, false);
+  second.NewItem(4, 0, 10, "C");
+  second.GetAllTypID(&types, false);
+  ASSERT_EQ(types.GetCount(), 2);  // 30, 10 (the child's 10 and C's 10 count once)
+  EXPECT_EQ(types.Get(0), 30);
+  EXPECT_EQ(types.Get(1), 10);
+  second.GetAllTypID(&types, true);
+  EXPECT_EQ(types.GetCount(), 2);
+}
+
+TEST(UniversalList, ObjectsFoundByTheirGraphicLinks) {
+  TUniversalList top;
+  TUniversalObject* parent = top.NewItem(1, 0, 1, "P");
+  TUniversalObject* child = parent->PrepareChildList()->NewItem(2, 0, 1, "C");
+  TUniversalObject* grandchild = child->PrepareChildList()->NewItem(3, 0, 1, "G");
+  EXPECT_EQ(grandchild->GetPrevObject_WithGraphicLink(), nullptr);
+  auto* value = static_cast<TPr_GraphicLink_Short*>(
+      child->PreparePropertyListShort()->NewItem(nullptr, pkGraphicLink));
+  value->SetZeichnungsID(5);
+  value->SetConstructionID(50);
+  EXPECT_EQ(grandchild->GetPrevObject_WithGraphicLink(), child);
+  EXPECT_EQ(top.SearchObjectByConstruction(50, 5, false), child);
+  EXPECT_EQ(top.SearchObjectByConstruction(50, 5, true), nullptr);
+  EXPECT_EQ(child->SearchConstruction(50, 5), value);
+  // The full property list is asked first.
+  TPropertyObject* definition = child->PreparePropertyList()->NewCADConstruction(50, 5);
+  EXPECT_EQ(child->SearchConstruction(50, 5), definition);
+  EXPECT_EQ(child->SearchFirstCADConstruction(), definition);
+  TIntegerList ids;
+  ids.NewItem(50);
+  EXPECT_EQ(child->SearchConstructionByList(&ids, 5), definition);
 }
 
 }  // namespace
