@@ -14,7 +14,7 @@ constexpr int32_t THRESHOLD = 2;  // longest string coded as literals
 constexpr int32_t NIL = N;        // empty tree link
 
 constexpr int32_t N_CHAR = 256 - THRESHOLD + F;  // 314 symbols: bytes and match lengths
-constexpr int32_t T = N_CHAR * 2 - 1;           // 627 tree nodes
+constexpr int32_t T = N_CHAR * 2 - 1;            // 627 tree nodes
 constexpr int32_t R = T - 1;                     // root
 constexpr uint32_t MAX_FREQ = 0x8000;
 

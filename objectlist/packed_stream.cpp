@@ -155,8 +155,7 @@ int64_t Tlzrw1::PackFast() {
     n = FInputStream->Read(SRCBuf->data(), kChunkSize);
     if (n < 0) throw ELzrw1Exception(std::string(kReadError) + " (LZRW1/KH)");
     SRCSize = static_cast<int32_t>(n);
-    const BufferSize length =
-        FLZR->Compression(*SRCBuf, *DSTBuf, static_cast<BufferSize>(SRCSize));
+    const BufferSize length = FLZR->Compression(*SRCBuf, *DSTBuf, static_cast<BufferSize>(SRCSize));
     DSTSize = length;
     WriteLE(length, 2);
     WriteExact(DSTBuf->data(), length);

@@ -93,9 +93,8 @@ TEST(Lzrw1KH, RoundTrip) {
       {"text 32767", testing::TextBytes(32767, 3)},
       {"text full chunk", testing::TextBytes(32768, 4)},
       {"records full chunk", testing::RecordBytes(32768, 5)},
-      {"mixed runs and text",
-       Concat({Bytes(300, 0), testing::TextBytes(5000, 6), Bytes(20, 0xFF),
-               testing::RandomBytes(100, 7), testing::TextBytes(3000, 8)})},
+      {"mixed runs and text", Concat({Bytes(300, 0), testing::TextBytes(5000, 6), Bytes(20, 0xFF),
+                                      testing::RandomBytes(100, 7), testing::TextBytes(3000, 8)})},
   };
   TLZR coder;
   for (const auto& c : cases) {

@@ -32,12 +32,18 @@ TEST(PackedStream, GoldenContainers) {
     TCompressMode mode;
     const char* container;
   } cases[] = {
-      {"empty, fast: id, size 0, the empty block", {}, TCompressMode::Fast,
+      {"empty, fast: id, size 0, the empty block",
+       {},
+       TCompressMode::Fast,
        "57 52 5A 4C 00 00 00 00 01 00 80"},
       {"empty, good: header only", {}, TCompressMode::Good, "21 48 5A 4C 00 00 00 00"},
-      {"61, good: header and two bytes of bits", {0x61}, TCompressMode::Good,
+      {"61, good: header and two bytes of bits",
+       {0x61},
+       TCompressMode::Good,
        "21 48 5A 4C 01 00 00 00 F6 80"},
-      {"61, fast: one stored block", {0x61}, TCompressMode::Fast,
+      {"61, fast: one stored block",
+       {0x61},
+       TCompressMode::Fast,
        "57 52 5A 4C 01 00 00 00 02 00 80 61"},
       {"15 x 41, fast: one coded block", Bytes(15, 0x41), TCompressMode::Fast,
        "57 52 5A 4C 0F 00 00 00 06 00 40 40 00 41 00 1B"},
@@ -81,8 +87,7 @@ TEST(PackedStream, RoundTripAllModes) {
       {"100000 records", testing::RecordBytes(100000, 6)},
       {"120000 random", testing::RandomBytes(120000, 7)},
   };
-  for (const TCompressMode mode :
-       {TCompressMode::Good, TCompressMode::Fast, TCompressMode::Auto}) {
+  for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast, TCompressMode::Auto}) {
     for (const auto& c : cases) {
       const Bytes container = Pack(c.input, mode);
       EXPECT_EQ(Unpack(container), c.input) << c.what << ", mode " << int(mode);

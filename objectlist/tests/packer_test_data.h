@@ -23,8 +23,8 @@ inline Bytes RandomBytes(size_t n, uint32_t seed) {
 
 // Text-like bytes over a small vocabulary: matches of all lengths and distances.
 inline Bytes TextBytes(size_t n, uint32_t seed) {
-  static const char* const kWords[] = {"Anker ",  "Beton ",    "Verbund ", "Dübel ",  "M12 ",
-                                       "Setztiefe ", "hef=110 ", "\r\n",     "0,75 ",   "Stahl "};
+  static const char* const kWords[] = {"Anker ",     "Beton ",   "Verbund ", "Dübel ", "M12 ",
+                                       "Setztiefe ", "hef=110 ", "\r\n",     "0,75 ",  "Stahl "};
   std::mt19937 rng(seed);
   Bytes out;
   out.reserve(n + 16);
@@ -63,7 +63,9 @@ inline Bytes RecordBytes(size_t n, uint32_t seed) {
   return out;
 }
 
-inline Bytes Repeated(size_t n, uint8_t byte) { return Bytes(n, byte); }
+inline Bytes Repeated(size_t n, uint8_t byte) {
+  return Bytes(n, byte);
+}
 
 inline Bytes Pack(const Bytes& input, TCompressMode mode) {
   platform::TMemoryStream in(input);
