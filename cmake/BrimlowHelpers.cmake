@@ -5,6 +5,10 @@ target_compile_options(brimlow_options INTERFACE -Wall -Wextra)
 if(BRIMLOW_WERROR)
   target_compile_options(brimlow_options INTERFACE -Werror)
 endif()
+if(BRIMLOW_FUZZ)
+  # Coverage instrumentation for every library the fuzzers link.
+  target_compile_options(brimlow_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(BRIMLOW_SANITIZE)
   target_compile_options(brimlow_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -44,6 +48,17 @@ function(brimlow_subsystem name)
   if(tests)
     brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
   endif()
+  # fuzz/*_fuzz.cpp and bench/*_bench.cpp: one program each, in their own build trees.
+  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
+  foreach(source IN LISTS fuzzers)
+    get_filename_component(fuzzer ${source} NAME_WE)
+    brimlow_fuzzer(${fuzzer} SOURCES ${source} DEPS ${name})
+  endforeach()
+  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*_bench.cpp)
+  foreach(source IN LISTS benches)
+    get_filename_component(bench ${source} NAME_WE)
+    brimlow_benchmark(${bench} SOURCES ${source} DEPS ${name})
+  endforeach()
 endfunction()
 
 # brimlow_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer target, built only in the fuzz tree
@@ -58,4 +73,18 @@ function(brimlow_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS})
+endfunction()
+
+# brimlow_benchmark(NAME SOURCES ... DEPS ...): a Google Benchmark program, built only with
+# -DBRIMLOW_BENCH=ON (scripts/bench.sh). Speed is measured here, never asserted in tests.
+function(brimlow_benchmark name)
+  if(NOT BRIMLOW_BENCH)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  find_package(ZLIB REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} ZLIB::ZLIB
+                        benchmark::benchmark benchmark::benchmark_main)
 endfunction()

@@ -27,6 +27,9 @@ enum TMsgDlgBtn : uint32_t {
   mbRetry = 1u << 5,
   mbIgnore = 1u << 6,
   mbAll = 1u << 7,
+  mbNoToAll = 1u << 8,
+  mbYesToAll = 1u << 9,
+  mbHelp = 1u << 10,
 };
 using TMsgDlgButtons = uint32_t;
 enum TModalResult : int32_t {
@@ -38,7 +41,9 @@ enum TModalResult : int32_t {
   mrIgnore = 5,
   mrYes = 6,
   mrNo = 7,
-  mrAll = 8,
+  mrAll = 12,
+  mrNoToAll = 13,
+  mrYesToAll = 14,
 };
 
 using TUniListMessageProc = int32_t (*)(const std::string& Msg, TMsgDlgType DlgType,

@@ -1,0 +1,118 @@
+#pragma once
+// The language manager: loads one language library Brimlow.<locale>.so at run time, binds its
+// export GetWRes and hands the text lookup to every module. Loading a library also fills the
+// message dialog's caption and button texts (and, for the update client, the key names of
+// menu shortcuts). The program holds one manager, reached through LanguageManager().
+//
+// Where a library is looked for: beside the program first, then in the shared dll folder; a
+// language without a library falls back to the English library of the shared dll folder.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "anchormodel/anchor_type_defs.h"
+#include "platform/dynamic_library.h"
+#include "platform/exception.h"
+#include "platform/runtime_abi.h"
+
+namespace anchormodel {
+
+BRIMLOW_DECLARE_EXCEPTION(EAssertionFailed, platform::Exception);
+
+// A text lookup: text id in, UTF-8 text out; "" for an id without a text.
+using TGetRes = std::function<std::string(int32_t id)>;
+
+// Lets the application handle its pending window messages. GetRes calls it while a language
+// change is in progress; the program sets it once, and without it GetRes does not wait.
+using TProcessMessagesProc = void (*)();
+TProcessMessagesProc SetProcessMessagesProc(TProcessMessagesProc Proc);
+
+// Names of the keys that menu shortcut texts are built from; the modifiers end with "+".
+// Filled only by a manager of the update client (LoadKeyNames).
+struct TShortCutKeyNames {
+  std::string Backspace, Tab, Esc, Enter, Space, PageUp, PageDown, End, Home, Left, Up, Right, Down,
+      Insert, Delete, Shift, Ctrl, Alt;
+};
+extern TShortCutKeyNames ShortCutKeyNames;
+
+// The folders a manager works with.
+struct TLanguageFolders {
+  std::string ProgramDir;        // searched first
+  std::string SharedLibraryDir;  // searched second; holds the English fallback
+  std::string TempDir;           // receives the temporary copy (MakeCopy)
+};
+// The folders of the installation: the program's folder, the shared dll folder and the
+// system's temporary folder.
+TLanguageFolders InstalledLanguageFolders();
+
+class TGetResources {
+ public:
+  // Loads the library of Language at once. LoadKeyNames selects the update client's variant.
+  explicit TGetResources(TLanguageSelect Language,
+                         TLanguageFolders Folders = InstalledLanguageFolders(),
+                         bool LoadKeyNames = false);
+  // Unloads the library and deletes a temporary copy.
+  ~TGetResources();
+  TGetResources(const TGetResources&) = delete;
+  TGetResources& operator=(const TGetResources&) = delete;
+
+  // The text lookup of the library in use; waits while a language change is in progress.
+  // Always callable: it answers "" while no library is bound. It calls into the library that
+  // is bound now, so fetch it again after any language change or copy.
+  TGetRes GetGetRes();
+
+  TErrorState GetErrorState() const { return FErrorState; }
+  void SetErrorState(TErrorState Value) { FErrorState = Value; }
+  TRegionSelect GetRegionselect() const { return FRegionselect; }
+  void SetRegionselect(TRegionSelect Value) { FRegionselect = Value; }
+  TLanguageSelect GetLanguageSelect() const { return FLanguageSelect; }
+  // A different value loads that language's library; an equal one changes nothing.
+  // EAssertionFailed for lng_all, which has no library.
+  void SetLanguageSelect(TLanguageSelect Value);
+
+  // Language ids 2 to 6 (German, English, Spanish, French, Russian): false, with nothing
+  // changed, for any other id.
+  bool SetLanguage(int32_t aSprachID);
+  // Whether a library exists for the language id (beside the program or in the shared folder).
+  bool IsLanguageAvailable(int32_t aSprachID) const;
+  // The first available language id in the order 2, 3, 5, 6, 4; -1 when there is none.
+  int32_t GetFirstAvailableLanguage() const;
+
+  // Switches to a temporary copy of the library file, so that an update can replace the file
+  // itself. A copy in use before is dropped first.
+  void MakeCopy();
+  // Unloads the library, deletes the temporary copy and loads the regular library again.
+  void DeleteCopy();
+
+ private:
+  std::string LibraryFileName(TLanguageSelect Language) const;
+  void ChooseLibrary();
+  void LoadLibrary();
+  void UnloadLibrary();
+  void DeleteCopyFile();
+  void LoadDialogTexts();
+
+  TLanguageSelect FLanguageSelect;
+  GetWResFunction FGetRes = nullptr;
+  platform::DynamicLibrary FDllHandle;
+  TErrorState FErrorState = esNoError;
+  bool FLanguageChangeLock = false;
+  TRegionSelect FRegionselect = rgAll;
+  bool FIsCopy = false;
+  std::string FDllName;
+
+  TLanguageFolders FFolders;
+  bool FLoadKeyNames;
+};
+
+// The program's one language manager: created at start, freed at the end; nullptr before and
+// after. Every module fetches its texts through it.
+TGetResources* LanguageManager();
+TGetResources& CreateLanguageManager(TLanguageSelect Language,
+                                     TLanguageFolders Folders = InstalledLanguageFolders(),
+                                     bool LoadKeyNames = false);
+void FreeLanguageManager();
+
+}  // namespace anchormodel
