@@ -33,6 +33,17 @@ void TPr_CustomNum::assign_unit_and_format(const TPr_CustomNum& Source) {
   SetFormatDef(Source.FFormatDef);
 }
 
+void TPr_CustomNum::write_unit_and_format(platform::TStream& mStream) const {
+  mStream.WriteValue(FUnitDefID);
+  mStream.WriteValue(FFormatDef);
+}
+
+void TPr_CustomNum::read_unit_and_format(platform::TStream& mStream) {
+  const auto unit = mStream.ReadValue<int32_t>();
+  FFormatDef = mStream.ReadValue<int32_t>();
+  FUnitDefID = unit;
+}
+
 double TPr_CustomNumInteger::GetValueAsDouble(bool& Success) const {
   Success = true;
   return GetValueAsInteger();
