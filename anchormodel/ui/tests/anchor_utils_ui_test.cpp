@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPicture>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <set>
 
 #include "anchormodel/anchor_utils.h"
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "platform/tests/test_support.h"
 
 namespace anchormodel {
@@ -23,16 +22,8 @@ using platform_test::TempFolder;
 constexpr QRgb kRed = 0xFFD81712, kOrange = 0xFFFF8000, kPeach = 0xFFFFC9AE;
 constexpr QRgb kShownAnchor = 0xFF412AFE, kShownSlot = 0xFF29F2EA;
 
-class AnchorUtilsUiTest : public testing::Test {
+class AnchorUtilsUiTest : public anchormodel_test::ApplicationTest {
  protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "anchor_utils_ui_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
   // Saves a picture into the temporary folder and answers its path.
   std::string Save(const QImage& image, const char* name) {
     const std::string path = folder_.str() + "/" + name;
@@ -41,7 +32,6 @@ class AnchorUtilsUiTest : public testing::Test {
   }
 
   TempFolder folder_;
-  std::unique_ptr<QApplication> app_;
 };
 
 std::set<QRgb> ColorsOf(const QImage& image) {

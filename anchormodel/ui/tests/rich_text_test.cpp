@@ -2,27 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
-#include <memory>
+
+#include "anchormodel/ui/tests/application_fixture.h"
 
 namespace anchormodel {
 namespace {
 
-class RichTextTest : public testing::Test {
- protected:
-  void SetUp() override {
-    static int argc = 1;
-    static char name[] = "rich_text_test";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<QGuiApplication>(argc, argv);
-  }
-  void TearDown() override { app_.reset(); }
-
-  std::unique_ptr<QGuiApplication> app_;
-};
+using RichTextTest = anchormodel_test::ApplicationTest;
 
 TEST_F(RichTextTest, TextOfTheDocument) {
   const struct {
