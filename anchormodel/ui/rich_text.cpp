@@ -7,6 +7,7 @@
 #include <cctype>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/encoding.h"
@@ -50,6 +51,10 @@ class RtfReader {
         group_start_ = true;
         continue;
       }
+      if (c == '\r' || c == '\n') {  // line ends are not text
+        ++pos_;
+        continue;
+      }
       const bool at_group_start = group_start_;
       group_start_ = false;
       if (c == '}') {
@@ -59,8 +64,6 @@ class RtfReader {
         if (groups_.size() > 1) groups_.pop_back();
       } else if (c == '\\') {
         read_control(at_group_start);
-      } else if (c == '\r' || c == '\n') {
-        ++pos_;
       } else {
         read_plain_text();
       }
@@ -87,12 +90,8 @@ class RtfReader {
     ++pos_;
     if (pos_ >= text_.size()) return;
     const char c = text_[pos_];
-    if (std::isalpha(static_cast<unsigned char>(c))) {
-      const size_t start = pos_;
-      while (pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_]))) ++pos_;
-      const std::string_view word = text_.substr(start, pos_ - start);
-      std::optional<int> parameter = read_parameter();
-      if (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    if (is_letter(c)) {
+      const auto [word, parameter] = read_control_word();
       control_word(word, parameter, AtGroupStart);
       return;
     }
@@ -122,6 +121,18 @@ class RtfReader {
       default:  // optional hyphens and other symbols show nothing
         break;
     }
+  }
+
+  static bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+
+  // Reads the letters, the optional number and the optional blank that ends a control word.
+  std::pair<std::string_view, std::optional<int>> read_control_word() {
+    const size_t start = pos_;
+    while (pos_ < text_.size() && is_letter(text_[pos_])) ++pos_;
+    const std::string_view word = text_.substr(start, pos_ - start);
+    std::optional<int> parameter = read_parameter();
+    if (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+    return {word, parameter};
   }
 
   std::optional<int> read_parameter() {
@@ -188,11 +199,8 @@ class RtfReader {
         ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '\'') {
           pos_ = std::min(text_.size(), pos_ + 3);
-        } else if (pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_]))) {
-          while (pos_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[pos_])))
-            ++pos_;
-          read_parameter();
-          if (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+        } else if (pos_ < text_.size() && is_letter(text_[pos_])) {
+          read_control_word();
         } else if (pos_ < text_.size()) {
           ++pos_;
         }

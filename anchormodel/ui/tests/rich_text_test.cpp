@@ -28,7 +28,7 @@ TEST_F(RichTextTest, TextOfTheDocument) {
       {R"({\rtf1 {\*\generator Writer;}{\info{\title Titel}}Text{\*\unknown weg} bleibt})",
        "Text bleibt"},
       {R"({\rtf1 a\{b\}c\\d\~e\line f\-g})", "a{b}c\\d\u00a0e\u2028fg"},
-      {R"({\rtf1 {\pict\wmetafile8 0102abcdef}Bild})", "Bild"},
+      {"{\\rtf1 {\\pict\\wmetafile8 0102abcdef}{\r\n\\stylesheet{\\s0 Normal;}}Bild}", "Bild"},
       {"{\\rtf1 Zeile\\\nNeu}", "Zeile\nNeu"},
       // Table cells are separated by tabs and rows end like paragraphs.
       {R"({\rtf1\trowd\cellx1000\cellx2000\intbl A\cell B\cell\row Nach})", "A\tB\t\nNach"},
