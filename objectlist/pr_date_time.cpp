@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "objectlist/unilist_format_settings.h"
 #include "objectlist/unilist_helpers.h"
-#include "objectlist/value_range.h"
+#include "objectlist/value_messages.h"
 #include "platform/date_text.h"
 #include "platform/date_time.h"
+#include "platform/format_settings.h"
 
 namespace objectlist {
 
@@ -23,15 +23,30 @@ constexpr int32_t kUnitAndFormatSize = 8;
 constexpr int32_t kFirstByteModeVersion = 11;
 
 std::string date_text(double Value) {
-  return platform::DateToStr(Value, UniList_FormatSettings);
+  return platform::DateToStr(Value, platform::ProcessFormatSettings());
 }
 
 std::string time_text(double Value) {
-  return platform::TimeToStr(Value, UniList_FormatSettings);
+  return platform::TimeToStr(Value, platform::ProcessFormatSettings());
 }
 
 std::string date_time_text(double Value) {
-  return platform::DateTimeToStr(Value, UniList_FormatSettings);
+  return platform::DateTimeToStr(Value, platform::ProcessFormatSettings());
+}
+
+// The range rules: a refusal changes nothing and shows its message with the value and the
+// limit written by Text.
+template <typename ValueText>
+bool value_in_range(double Value, double Min, double Max, const ValueText& Text) {
+  if (Value < Min) {
+    report_value_below_minimum(Text(Value), Text(Min));
+    return false;
+  }
+  if (Value > Max) {
+    report_value_above_maximum(Text(Value), Text(Max));
+    return false;
+  }
+  return true;
 }
 
 // A time of day without its milliseconds; any day part is lost too.
@@ -135,20 +150,30 @@ void DateTimeDefinition::put_values(double Value, double MinValue, double MaxVal
 }
 
 void DateTimeDefinition::SetMinValue(double Value) {
-  if (!new_minimum_allowed(Value, FValue)) return;
+  if (Value > FValue) {
+    report_minimum_above_value();
+    return;
+  }
   FMinValue = Value;
   mark_changed();
 }
 
 void DateTimeDefinition::SetMaxValue(double Value) {
-  if (!new_maximum_allowed(Value, FValue)) return;
+  if (Value < FValue) {
+    report_maximum_below_value();
+    return;
+  }
   FMaxValue = Value;
   mark_changed();
 }
 
 bool DateTimeDefinition::SetAllValues(double NewValue, double NewMinValue, double NewMaxValue) {
-  if (!all_values_allowed(NewValue, NewMinValue, NewMaxValue,
-                          [this](double v) { return range_text(v); }))
+  if (NewMaxValue < NewMinValue) {
+    report_maximum_below_minimum();
+    return false;
+  }
+  if (!value_in_range(NewValue, NewMinValue, NewMaxValue,
+                      [this](double v) { return range_text(v); }))
     return false;
   put_values(NewValue, NewMinValue, NewMaxValue);
   mark_changed();
@@ -201,11 +226,13 @@ void DateTimeDefinition::write_value_block(platform::TStream& mStream, int32_t /
 }
 
 void DateTimeDefinition::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
-  read_unit_and_format(mStream);
+  const auto unit = mStream.ReadValue<int32_t>();
+  const auto format = mStream.ReadValue<int32_t>();
   // Taken as stored: no range test, milliseconds kept.
   const auto value = mStream.ReadValue<double>();
   const auto min_value = mStream.ReadValue<double>();
   const auto max_value = mStream.ReadValue<double>();
+  take_stored_unit_and_format(unit, format);
   put_values(value, min_value, max_value);
 }
 
@@ -254,7 +281,7 @@ std::string TPr_DateTime::range_text(double Value) const {
     case kDateTimeModeDateTime:
       return date_time_text(Value);
     default:
-      return three_decimals_text(Value);
+      return value_message_number(Value);
   }
 }
 

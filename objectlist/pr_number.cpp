@@ -34,14 +34,13 @@ void TPr_CustomNum::assign_unit_and_format(const TPr_CustomNum& Source) {
 }
 
 void TPr_CustomNum::write_unit_and_format(platform::TStream& mStream) const {
-  mStream.WriteValue(FUnitDefID);
-  mStream.WriteValue(FFormatDef);
+  mStream.WriteValue<int32_t>(FUnitDefID);
+  mStream.WriteValue<int32_t>(FFormatDef);
 }
 
-void TPr_CustomNum::read_unit_and_format(platform::TStream& mStream) {
-  const auto unit = mStream.ReadValue<int32_t>();
-  FFormatDef = mStream.ReadValue<int32_t>();
-  FUnitDefID = unit;
+void TPr_CustomNum::take_stored_unit_and_format(int32_t UnitDefID, int32_t FormatDef) {
+  FUnitDefID = UnitDefID;
+  FFormatDef = FormatDef;
 }
 
 double TPr_CustomNumInteger::GetValueAsDouble(bool& Success) const {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "objectlist/unilist_format_settings.h"
 #include "platform/date_time.h"
+#include "platform/format_settings.h"
 #include "unilist_test_support.h"
 
 namespace objectlist {
@@ -21,11 +21,11 @@ class DateTimeKinds : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::SetClock([] { return kNow; });
-    UniList_FormatSettings = platform::TFormatSettings::German();
+    platform::ProcessFormatSettings() = platform::TFormatSettings::German();
   }
   void TearDown() override {
     platform::SetClock(nullptr);
-    UniList_FormatSettings = platform::TFormatSettings::Invariant();
+    platform::ProcessFormatSettings() = platform::TFormatSettings::Invariant();
   }
 
   static inline const double kToday = EncodeDate(2024, 3, 15);
