@@ -26,16 +26,16 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
                                                       const std::string& Name_,
                                                       TUniversalObject* ParentObject_) {
   switch (Kind) {
-    case pkText:
-      return std::make_unique<TPr_Text>(ID_, Name_, ParentObject_);
-    case pkLongInt:
-      return std::make_unique<TPr_LongInt>(ID_, Name_, ParentObject_);
     case pkDate:
       return std::make_unique<TPr_Date>(ID_, Name_, ParentObject_);
     case pkTime:
       return std::make_unique<TPr_Time>(ID_, Name_, ParentObject_);
     case pkDateTime:
       return std::make_unique<TPr_DateTime>(ID_, Name_, ParentObject_);
+    case pkText:
+      return std::make_unique<TPr_Text>(ID_, Name_, ParentObject_);
+    case pkLongInt:
+      return std::make_unique<TPr_LongInt>(ID_, Name_, ParentObject_);
     case pkError:
       return std::make_unique<TPr_Error>(ParentObject_);
     case pkCondition:
@@ -57,16 +57,16 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
                                                                  TPropertyObject* SourceProperty_,
                                                                  TUniversalObject* ParentObject_) {
   switch (Kind) {
-    case pkText:
-      return std::make_unique<TPr_Text_Short>(SourceProperty_, ParentObject_, Kind);
-    case pkLongInt:
-      return std::make_unique<TPr_LongInt_Short>(SourceProperty_, ParentObject_, Kind);
     case pkDate:
       return std::make_unique<TPr_Date_Short>(SourceProperty_, ParentObject_, Kind);
     case pkTime:
       return std::make_unique<TPr_Time_Short>(SourceProperty_, ParentObject_, Kind);
     case pkDateTime:
       return std::make_unique<TPr_DateTime_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkText:
+      return std::make_unique<TPr_Text_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkLongInt:
+      return std::make_unique<TPr_LongInt_Short>(SourceProperty_, ParentObject_, Kind);
     case pkCondition:
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
     case pkGraphicLink:
