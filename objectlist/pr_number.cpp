@@ -43,6 +43,8 @@ void TPr_CustomNum::take_stored_unit_and_format(int32_t UnitDefID, int32_t Forma
   FFormatDef = FormatDef;
 }
 
+// --- The integer interface ---
+
 double TPr_CustomNumInteger::GetValueAsDouble(bool& Success) const {
   Success = true;
   return GetValueAsInteger();
