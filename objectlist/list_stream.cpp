@@ -126,16 +126,15 @@ void TUniversalList::LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Ve
     FUpdateNr = Stream.ReadValue<int16_t>();
     FSuperProtection = Stream.ReadValue<uint8_t>() != 0;
     FZuordnungNr = Stream.ReadValue<int32_t>();
-    const int32_t count = Stream.ReadValue<int32_t>();
-    ReserveCapacity(bounded_reservation(Stream, count, kMinObjectRecordSize));
-    for (uint8_t marker = Stream.ReadValue<uint8_t>(); marker != kListEnd;
-         marker = Stream.ReadValue<uint8_t>()) {
-      if (marker != kObjectStart) continue;  // stray bytes are stepped over
-      // A placeholder identity, which the record overwrites.
-      TUniversalObject* item = NewItem(0, 0, 0, "");
-      if (!item) throw ShownLoadError(kListFailure);  // NewItem has reported why
-      item->LoadFrom_MemoryStream(Stream, Version);
-    }
+    read_marked_entries(
+        Stream, kObjectStart, kListEnd, kMinObjectRecordSize,
+        [&](int32_t Count) { ReserveCapacity(Count); },
+        [&] {
+          // A placeholder identity, which the record overwrites.
+          TUniversalObject* item = NewItem(0, 0, 0, "");
+          if (!item) throw ShownLoadError(kListFailure);  // NewItem has reported why
+          item->LoadFrom_MemoryStream(Stream, Version);
+        });
   } catch (...) {
     Clear();
     FListStatus = lsReady;

@@ -43,36 +43,39 @@ void skip_short_table_formula(platform::TStream& mStream, int32_t Version) {
   ReadUniString(mStream, Version);
 }
 
+// Start marker, count, every entry, end marker.
+template <typename Slots>
+void write_marked_entries(platform::TStream& mStream, uint8_t StartMarker, const Slots& Items,
+                          uint8_t EndMarker, int32_t Version) {
+  mStream.WriteValue(StartMarker);
+  mStream.WriteValue(Items.count());
+  for (int32_t i = 0; i < Items.count(); ++i) Items.get(i)->SaveTo_MemoryStream(mStream, Version);
+  mStream.WriteValue(EndMarker);
+}
+
 }  // namespace
 
 // --- Full property list ---
 
 void TPropertyList::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
-  mStream.WriteValue(kPropertyListStart);
-  mStream.WriteValue(GetCount());
-  for (int32_t i = 0; i < GetCount(); ++i) FItems.get(i)->SaveTo_MemoryStream(mStream, Version);
-  mStream.WriteValue(kPropertyListEnd);
+  write_marked_entries(mStream, kPropertyListStart, FItems, kPropertyListEnd, Version);
 }
 
 void TPropertyList::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
   try {
     BlockNestingGuard nesting;
-    const int32_t count = mStream.ReadValue<int32_t>();
-    ReserveCapacity(bounded_reservation(mStream, count, kMinFullPropertySize));
-    for (uint8_t marker = mStream.ReadValue<uint8_t>(); marker != kPropertyListEnd;
-         marker = mStream.ReadValue<uint8_t>()) {
-      if (marker != kPropertyStart) continue;  // stray bytes are stepped over
-      const auto kind = static_cast<TPropertyKind>(mStream.ReadValue<uint8_t>());
-      if (kind == pkVornakUser || kind == pkMultiBit) refuse_kind();
-      if (kind == pkTableFormel) {
-        skip_full_table_formula(mStream, Version);
-        continue;
-      }
-      TPropertyObject* property = NewItem(0, "", kind);
-      // NewItem has reported why it could not create one.
-      if (!property) throw ShownLoadError(kFullListFailure);
-      property->LoadFrom_MemoryStream(mStream, Version);
-    }
+    read_marked_entries(
+        mStream, kPropertyStart, kPropertyListEnd, kMinFullPropertySize,
+        [&](int32_t Count) { ReserveCapacity(Count); },
+        [&] {
+          const auto kind = static_cast<TPropertyKind>(mStream.ReadValue<uint8_t>());
+          if (kind == pkVornakUser || kind == pkMultiBit) refuse_kind();
+          if (kind == pkTableFormel) return skip_full_table_formula(mStream, Version);
+          TPropertyObject* property = NewItem(0, "", kind);
+          // NewItem has reported why it could not create one.
+          if (!property) throw ShownLoadError(kFullListFailure);
+          property->LoadFrom_MemoryStream(mStream, Version);
+        });
   } catch (...) {
     Clear();
     rethrow_load_failure(kFullListFailure);
@@ -82,30 +85,23 @@ void TPropertyList::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Ve
 // --- Short property list ---
 
 void TPropertyList_Short::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
-  mStream.WriteValue(kShortListStart);
-  mStream.WriteValue(GetCount());
-  for (int32_t i = 0; i < GetCount(); ++i) FItems.get(i)->SaveTo_MemoryStream(mStream, Version);
-  mStream.WriteValue(kShortListEnd);
+  write_marked_entries(mStream, kShortListStart, FItems, kShortListEnd, Version);
 }
 
 void TPropertyList_Short::read_values(platform::TStream& mStream, int32_t Version) {
-  const int32_t count = mStream.ReadValue<int32_t>();
-  ReserveCapacity(bounded_reservation(mStream, count, kMinShortPropertySize));
-  for (uint8_t marker = mStream.ReadValue<uint8_t>(); marker != kShortListEnd;
-       marker = mStream.ReadValue<uint8_t>()) {
-    if (marker != kShortPropertyStart) continue;  // stray bytes are stepped over
-    const auto kind = static_cast<TPropertyKind>(mStream.ReadValue<uint8_t>());
-    if (kind == pkError || kind == pkVornakUser || kind == pkMultiBit || kind == pkWideString)
-      refuse_kind();
-    if (kind == pkTableFormel) {
-      skip_short_table_formula(mStream, Version);
-      continue;
-    }
-    TPropertyObject_Short* value = NewItem(nullptr, kind);
-    // NewItem has reported why it could not create one.
-    if (!value) throw ShownLoadError(kShortListFailure);
-    value->LoadFrom_MemoryStream(mStream, Version);
-  }
+  read_marked_entries(
+      mStream, kShortPropertyStart, kShortListEnd, kMinShortPropertySize,
+      [&](int32_t Count) { ReserveCapacity(Count); },
+      [&] {
+        const auto kind = static_cast<TPropertyKind>(mStream.ReadValue<uint8_t>());
+        if (kind == pkError || kind == pkVornakUser || kind == pkMultiBit || kind == pkWideString)
+          refuse_kind();
+        if (kind == pkTableFormel) return skip_short_table_formula(mStream, Version);
+        TPropertyObject_Short* value = NewItem(nullptr, kind);
+        // NewItem has reported why it could not create one.
+        if (!value) throw ShownLoadError(kShortListFailure);
+        value->LoadFrom_MemoryStream(mStream, Version);
+      });
 }
 
 void TPropertyList_Short::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {

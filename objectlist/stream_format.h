@@ -90,4 +90,18 @@ class BlockNestingGuard {
 // could hold at MinEntrySize bytes each (the stored count is only a hint).
 int32_t bounded_reservation(platform::TStream& Stream, int32_t Count, int32_t MinEntrySize);
 
+// The body of the list blocks: an int32 count, which only reserves room (Reserve is called with
+// the bounded count), then marker bytes: EntryMarker starts an entry, which ReadEntry reads,
+// EndMarker ends the block and any other byte is stepped over.
+template <typename Reserve, typename ReadEntry>
+void read_marked_entries(platform::TStream& Stream, uint8_t EntryMarker, uint8_t EndMarker,
+                         int32_t MinEntrySize, const Reserve& reserve,
+                         const ReadEntry& read_entry) {
+  reserve(bounded_reservation(Stream, Stream.ReadValue<int32_t>(), MinEntrySize));
+  for (uint8_t marker = Stream.ReadValue<uint8_t>(); marker != EndMarker;
+       marker = Stream.ReadValue<uint8_t>()) {
+    if (marker == EntryMarker) read_entry();
+  }
+}
+
 }  // namespace objectlist

@@ -21,6 +21,7 @@ using testing::FromHex;
 using testing::LoadStream;
 using testing::MessageLog;
 using testing::ObjectRecord;
+using testing::RaisedReadError;
 using testing::SavedStream;
 using testing::StreamBytes;
 
@@ -247,12 +248,7 @@ TEST(ListStream, RefusedObsoleteLists) {
     MessageLog log;
     UniList_ShowLoadSaveErrors = false;
     TUniversalList list;
-    try {
-      LoadStream(list, b.bytes());
-      ADD_FAILURE() << "nothing raised";
-    } catch (const EUniListReadError& e) {
-      EXPECT_EQ(e.Message(), c.text);
-    }
+    EXPECT_EQ(RaisedReadError([&] { LoadStream(list, b.bytes()); }), c.text);
     EXPECT_EQ(list.GetCount(), 0);
   }
 }
@@ -312,12 +308,7 @@ TEST(ListStream, ObjectFieldsCut) {
   MessageLog log;
   UniList_ShowLoadSaveErrors = false;
   TUniversalList list;
-  try {
-    LoadStream(list, b.bytes());
-    ADD_FAILURE() << "nothing raised";
-  } catch (const EUniListReadError& e) {
-    EXPECT_EQ(e.Message(), kObjectFailure);
-  }
+  EXPECT_EQ(RaisedReadError([&] { LoadStream(list, b.bytes()); }), kObjectFailure);
 }
 
 // Every field of the sample tree after a save and a load.

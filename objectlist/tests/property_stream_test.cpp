@@ -18,6 +18,7 @@ namespace {
 using testing::Bytes;
 using testing::FromHex;
 using testing::MessageLog;
+using testing::RaisedReadError;
 using testing::StreamBytes;
 
 const char kFullListFailure[] =
@@ -298,12 +299,10 @@ TEST(PropertyStream, KindWithoutClassReportedByTheCreatingList) {
   UniList_ShowLoadSaveErrors = false;
   platform::TMemoryStream s(b.bytes());
   TPropertyList list;
-  try {
-    list.LoadFrom_MemoryStream(s, 17);
-    ADD_FAILURE() << "nothing raised";
-  } catch (const EUniListReadError& e) {
-    EXPECT_EQ(e.Message().rfind("Die angeforderte Eigenschaftsart wird nicht unterstützt.", 0), 0u);
-  }
+  EXPECT_EQ(RaisedReadError([&] {
+              list.LoadFrom_MemoryStream(s, 17);
+            }).rfind("Die angeforderte Eigenschaftsart wird nicht unterstützt.", 0),
+            0u);
 }
 
 TEST(PropertyStream, RowOfVersion4) {
@@ -369,12 +368,7 @@ TEST(PropertyStream, RowRoundTripAndCut) {
   UniList_ShowLoadSaveErrors = false;
   platform::TMemoryStream cut(Bytes(bytes.begin() + 1, bytes.end() - 3));
   TRowPropertyList_Short failed(nullptr, nullptr);
-  try {
-    failed.LoadFrom_MemoryStream(cut, 17);
-    ADD_FAILURE() << "nothing raised";
-  } catch (const EUniListReadError& e) {
-    EXPECT_EQ(e.Message(), kShortListFailure);
-  }
+  EXPECT_EQ(RaisedReadError([&] { failed.LoadFrom_MemoryStream(cut, 17); }), kShortListFailure);
   EXPECT_EQ(failed.GetCount(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
 #include "objectlist/stream_format.h"
+#include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/stream.h"
@@ -94,6 +95,17 @@ inline Bytes FromHex(const std::string& Text) {
   for (size_t i = 0; i + 1 < digits.size(); i += 2)
     out.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
   return out;
+}
+
+// The text of the EUniListReadError that action raises; "(nothing raised)" without one.
+template <typename Action>
+std::string RaisedReadError(const Action& action) {
+  try {
+    action();
+  } catch (const EUniListReadError& e) {
+    return e.Message();
+  }
+  return "(nothing raised)";
 }
 
 // Header and top list record, as the save operations write them before any wrapping.
