@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "objectlist/blowfish_cts.h"
+#include "objectlist/stream_format.h"
 #include "objectlist/unilist_errors.h"
 #include "objectlist/xor_cipher.h"
 
@@ -18,7 +19,6 @@ using platform::TMemoryStream;
 
 const char kWrapError[] =
     "Beim Entschlüsseln bzw. Entpacken des Streams ist ein Fehler aufgetreten.";
-constexpr uint32_t kUniListMagic = 0x4EF4AD45;
 
 // Runs Body; any failure leaves as E with the wrapping text, a line break and its own text.
 template <typename E, typename Body>
