@@ -1,6 +1,10 @@
 #pragma once
-// The text kind (pkText) in both forms. The fixed-length texts and the links derive from these
-// classes.
+// The text kind (pkText) and the fixed-length texts (pkChar5 ... pkChar100) in both forms. The
+// links derive from the text classes too.
+//
+// Value block, full and short alike: string Value_Text; int16 ViewHeight (read from version 11
+// on, -1 below); fixed-length texts then int32 MaxCharCount (written and read from version 16 on;
+// below, the count of the kind stays).
 
 #include <cstdint>
 #include <string>
@@ -23,11 +27,16 @@ class TPr_Text : public TPropertyObject {
   bool AssignValue(TCustomPropertyObject* Source) override;
   std::string GetValueAsString() override;
   void Assign(const TPropertyObject& Source) override;
+  int32_t GetSaveSize() const override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 
  protected:
   // For the kinds derived from text, which fix their own kind.
   TPr_Text(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_,
            TPropertyKind PropertyKind_);
+  // Text and view height as read from a stream: stored as they are, not marked changed.
+  void take_stored_text(std::string Value, int16_t ViewHeight);
 
  private:
   std::string FValue;
@@ -51,13 +60,87 @@ class TPr_Text_Short : public TPropertyObject_Short {
   // The definition's text and view height, without marking changed.
   void SetStandardValue() override;
   void Assign(const TPropertyObject_Short& Source) override;
+  int32_t GetSaveSize() const override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
+
+ protected:
+  void take_stored_text(std::string Value, int16_t ViewHeight);
 
  private:
   std::string FValue;
   int16_t FViewHeight = -1;
 };
 
+// A text of at most MaxCharCount characters, counted in UTF-16 code units. Only writes through
+// Value_CharN, MaxCharCount and AssignValue cut; Value_Text, streams, Assign and the standard
+// value store the text as it comes.
+class TPr_CharN : public TPr_Text {
+ public:
+  const std::string& GetValue_CharN() const { return GetValue_Text(); }
+  void SetValue_CharN(const std::string& Value);  // cut to MaxCharCount, marks changed
+  int32_t GetMaxCharCount() const { return FCharCount; }
+  // 0 or less is ignored; otherwise marks changed and cuts the text to the new count.
+  void SetMaxCharCount(int32_t Value);
+
+  // Takes the text of any text property, cut to MaxCharCount.
+  bool AssignValue(TCustomPropertyObject* Source) override;
+  // The count first, then the text uncut.
+  void Assign(const TPropertyObject& Source) override;
+  int32_t GetSaveSize() const override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
+
+ protected:
+  TPr_CharN(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_,
+            int32_t CharCount_, TPropertyKind PropertyKind_);
+
+ private:
+  int32_t FCharCount;
+};
+
+// One class per fixed length; each only fixes the count and the kind.
+template <TPropertyKind Kind, int32_t CharCount>
+class TPr_CharFixed : public TPr_CharN {
+ public:
+  TPr_CharFixed(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_)
+      : TPr_CharN(ID_, Name_, ParentObject_, CharCount, Kind) {}
+};
+using TPr_Char5 = TPr_CharFixed<pkChar5, 5>;
+using TPr_Char10 = TPr_CharFixed<pkChar10, 10>;
+using TPr_Char20 = TPr_CharFixed<pkChar20, 20>;
+using TPr_Char35 = TPr_CharFixed<pkChar35, 35>;
+using TPr_Char50 = TPr_CharFixed<pkChar50, 50>;
+using TPr_Char75 = TPr_CharFixed<pkChar75, 75>;
+using TPr_Char100 = TPr_CharFixed<pkChar100, 100>;
+
+// One class for all fixed lengths; the count starts as the kind's.
+class TPr_CharN_Short : public TPr_Text_Short {
+ public:
+  TPr_CharN_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
+                  TPropertyKind PK_);
+
+  const std::string& GetValue_CharN() const { return GetValue_Text(); }
+  void SetValue_CharN(const std::string& Value);
+  int32_t GetMaxCharCount() const { return FCharCount; }
+  void SetMaxCharCount(int32_t Value);
+
+  // As text against another fixed-length value; -2 for other classes.
+  int32_t CompareValue(TCustomPropertyObject* ValueToCompare) override;
+  bool AssignValue(TCustomPropertyObject* Source) override;
+  void Assign(const TPropertyObject_Short& Source) override;
+  int32_t GetSaveSize() const override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
+
+ private:
+  int32_t FCharCount;
+};
+
 // The text of a text property of either form; false for any other property.
 bool text_value_of(const TCustomPropertyObject* Property, std::string& Text);
+
+// The character count of pkChar5 ... pkChar100; 0 for every other kind.
+int32_t fixed_text_length(TPropertyKind Kind);
 
 }  // namespace objectlist
