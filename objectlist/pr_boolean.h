@@ -9,10 +9,10 @@
 
 namespace objectlist {
 
-class TPr_Boolean : public TPropertyObject {
+// The yes/no value that both forms hold, on top of Base.
+template <typename Base>
+class BooleanValue : public Base {
  public:
-  TPr_Boolean(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_);
-
   bool GetValue_Boolean() const { return FValue; }
   void SetValue_Boolean(bool Value);  // marks changed
 
@@ -20,36 +20,35 @@ class TPr_Boolean : public TPropertyObject {
   bool AssignValue(TCustomPropertyObject* Source) override;
   // "Ja" or "Nein".
   std::string GetValueAsString() override;
-  void Assign(const TPropertyObject& Source) override;
   int32_t GetSaveSize() const override;
   void write_value_block(platform::TStream& mStream, int32_t Version) const override;
   void read_value_block(platform::TStream& mStream, int32_t Version) override;
+
+ protected:
+  using Base::Base;
+  void take_stored_value(bool Value) { FValue = Value; }
 
  private:
   bool FValue = false;
 };
 
-class TPr_Boolean_Short : public TPropertyObject_Short {
+class TPr_Boolean : public BooleanValue<TPropertyObject> {
+ public:
+  TPr_Boolean(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_);
+
+  void Assign(const TPropertyObject& Source) override;
+};
+
+class TPr_Boolean_Short : public BooleanValue<TPropertyObject_Short> {
  public:
   TPr_Boolean_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
                     TPropertyKind PK_);
 
-  bool GetValue_Boolean() const { return FValue; }
-  void SetValue_Boolean(bool Value);  // marks changed
-
   // 0 when equal, else 1 when the own value is true and -1 when false; -2 for other classes.
   int32_t CompareValue(TCustomPropertyObject* ValueToCompare) override;
-  bool AssignValue(TCustomPropertyObject* Source) override;
-  std::string GetValueAsString() override;
   // The definition's value, without marking changed.
   void SetStandardValue() override;
   void Assign(const TPropertyObject_Short& Source) override;
-  int32_t GetSaveSize() const override;
-  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
-  void read_value_block(platform::TStream& mStream, int32_t Version) override;
-
- private:
-  bool FValue = false;
 };
 
 // 0 when equal, 1 when A is true and B false, -1 when A is false and B true.

@@ -185,6 +185,17 @@ class NumberWithLimits : public Base {
   // them (messages), then all three stored. The amounts are the arguments as given.
   bool set_all_values(double NewAmount, double NewMinAmount, double NewMaxAmount, Number NewValue,
                       Number NewMinValue, Number NewMaxValue);
+  // The numeric-interface writes, with an int32 or a double argument: the range test and the
+  // conversion (a failure answers false without a message), the checked write, then whether the
+  // field holds the argument.
+  template <typename Argument>
+  bool write_value(Argument Value);
+  template <typename Argument>
+  bool write_min_value(Argument Value);
+  template <typename Argument>
+  bool write_max_value(Argument Value);
+  template <typename Argument>
+  bool write_all_values(Argument Value, Argument MinValue, Argument MaxValue);
 
  private:
   Number FValue{};
@@ -250,6 +261,9 @@ class NumberValue : public Base {
   // Stores Value and marks changed; with ValueTest_BySourceProperty and a source of class Full,
   // a value outside the source's limits is refused with a message.
   void set_value(Number Value);
+  // The numeric-interface write, as for definitions.
+  template <typename Argument>
+  bool write_value(Argument Value);
 
  private:
   Number FValue{};

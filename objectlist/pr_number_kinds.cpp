@@ -1,6 +1,7 @@
 // The numeric kinds: value and limits of the definitions, the values of the short forms, and the
 // rules of each storage (range test of the numeric interface, conversion, text).
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 #include "objectlist/pr_number.h"
@@ -16,17 +17,14 @@ namespace {
 template <typename Storage>
 struct rules;
 
-// Integers: the numeric interface takes what the type can hold, unchanged.
-// Whether a real kind holds exactly the amount it was given: a rounded float or currency does not.
-template <typename Storage>
-bool holds_exactly(typename Storage::type Stored, double Value) {
-  return rules<Storage>::amount(Stored) == Value;
-}
+// Each rules<Storage> has amount (the value as a double amount), convert (the range test of the
+// numeric interface and the conversion to the storage, false when outside) and text.
 
+// Integers: the numeric interface takes what the type can hold, unchanged.
 template <typename T>
 struct integer_rules {
   static double amount(T Value) { return static_cast<double>(Value); }
-  static bool from_integer(int32_t Value, T& Stored) {
+  static bool convert(int32_t Value, T& Stored) {
     if (!std::in_range<T>(Value)) return false;
     Stored = static_cast<T>(Value);
     return true;
@@ -52,7 +50,7 @@ struct rules<SingleNumber> {
   static double amount(float Value) { return Value; }
   // The bounds are not symmetric; both lie inside the float range, so the rounding to the
   // nearest float cannot overflow.
-  static bool from_double(double Value, float& Stored) {
+  static bool convert(double Value, float& Stored) {
     if (!(Value >= -3.3e38 && Value <= 3.4e38)) return false;
     Stored = static_cast<float>(Value);
     return true;
@@ -63,7 +61,7 @@ struct rules<SingleNumber> {
 template <>
 struct rules<DoubleNumber> {
   static double amount(double Value) { return Value; }
-  static bool from_double(double Value, double& Stored) {
+  static bool convert(double Value, double& Stored) {
     Stored = Value;
     return true;
   }
@@ -81,7 +79,7 @@ struct rules<MoneyNumber> {
   static double amount(int64_t Value) { return static_cast<double>(Value) / kMoneyScale; }
   // Scaled and rounded half to even. Near the limits the scaled double can reach 2^63, which no
   // int64 holds: such an amount fails the test like any other out of range, instead of wrapping.
-  static bool from_double(double Value, int64_t& Stored) {
+  static bool convert(double Value, int64_t& Stored) {
     if (!(Value >= -kMoneyLimit && Value <= kMoneyLimit)) return false;
     const double scaled = std::nearbyint(Value * kMoneyScale);
     if (!(scaled >= -kInt64Bound && scaled < kInt64Bound)) return false;
@@ -90,6 +88,26 @@ struct rules<MoneyNumber> {
   }
   static std::string text(int64_t Value) { return general_number(amount(Value)); }
 };
+
+// Whether the field holds the argument it was written with: integers by number, reals by amount
+// (a rounded float or currency does not).
+template <typename Storage, typename Argument>
+bool holds(typename Storage::type Stored, Argument Value) {
+  if constexpr (std::is_integral_v<Argument>)
+    return Stored == Value;
+  else
+    return rules<Storage>::amount(Stored) == Value;
+}
+
+// The numeric-interface write: the range test and conversion (a failure answers false without a
+// message), the write through the checked setter, then whether the field holds the argument.
+template <typename Storage, typename Argument, typename Write, typename Read>
+bool write_converted(Argument Value, const Write& WriteField, const Read& ReadField) {
+  typename Storage::type stored{};
+  if (!rules<Storage>::convert(Value, stored)) return false;
+  WriteField(stored);
+  return holds<Storage>(ReadField(), Value);
+}
 
 // The value test of every numeric kind, made on amounts. A NaN lies below every minimum.
 bool value_within_limits(double Value, double MinValue, double MaxValue) {
@@ -160,6 +178,40 @@ bool NumberWithLimits<Storage, Base>::set_all_values(double NewAmount, double Ne
 }
 
 template <typename Storage, typename Base>
+template <typename Argument>
+bool NumberWithLimits<Storage, Base>::write_value(Argument Value) {
+  return write_converted<Storage>(
+      Value, [this](Number Stored) { set_value(Stored); }, [this] { return FValue; });
+}
+
+template <typename Storage, typename Base>
+template <typename Argument>
+bool NumberWithLimits<Storage, Base>::write_min_value(Argument Value) {
+  return write_converted<Storage>(
+      Value, [this](Number Stored) { SetMinValue(Stored); }, [this] { return FMinValue; });
+}
+
+template <typename Storage, typename Base>
+template <typename Argument>
+bool NumberWithLimits<Storage, Base>::write_max_value(Argument Value) {
+  return write_converted<Storage>(
+      Value, [this](Number Stored) { SetMaxValue(Stored); }, [this] { return FMaxValue; });
+}
+
+// All three arguments pass the range test and the conversion, or nothing happens.
+template <typename Storage, typename Base>
+template <typename Argument>
+bool NumberWithLimits<Storage, Base>::write_all_values(Argument Value, Argument MinValue,
+                                                       Argument MaxValue) {
+  using R = rules<Storage>;
+  Number value{}, min_value{}, max_value{};
+  if (!R::convert(Value, value) || !R::convert(MinValue, min_value) ||
+      !R::convert(MaxValue, max_value))
+    return false;
+  return set_all_values(Value, MinValue, MaxValue, value, min_value, max_value);
+}
+
+template <typename Storage, typename Base>
 std::string NumberWithLimits<Storage, Base>::GetValueAsString() {
   std::string text = rules<Storage>::text(FValue);
   this->DoGetValueAsString(text);
@@ -215,10 +267,7 @@ int32_t IntegerWithLimits<Storage>::GetValueAsInteger() const {
 
 template <typename Storage>
 bool IntegerWithLimits<Storage>::SetValueWithInteger(int32_t NewValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_integer(NewValue, stored)) return false;
-  this->set_value(stored);
-  return this->value() == NewValue;
+  return this->write_value(NewValue);
 }
 
 template <typename Storage>
@@ -228,10 +277,7 @@ int32_t IntegerWithLimits<Storage>::GetMaxValueAsInteger() const {
 
 template <typename Storage>
 bool IntegerWithLimits<Storage>::SetMaxValueWithInteger(int32_t NewMaxValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_integer(NewMaxValue, stored)) return false;
-  this->SetMaxValue(stored);
-  return this->GetMaxValue() == NewMaxValue;
+  return this->write_max_value(NewMaxValue);
 }
 
 template <typename Storage>
@@ -241,21 +287,13 @@ int32_t IntegerWithLimits<Storage>::GetMinValueAsInteger() const {
 
 template <typename Storage>
 bool IntegerWithLimits<Storage>::SetMinValueWithInteger(int32_t NewMinValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_integer(NewMinValue, stored)) return false;
-  this->SetMinValue(stored);
-  return this->GetMinValue() == NewMinValue;
+  return this->write_min_value(NewMinValue);
 }
 
 template <typename Storage>
 bool IntegerWithLimits<Storage>::SetAllValuesWithInteger(int32_t NewValue, int32_t NewMinValue,
                                                          int32_t NewMaxValue) {
-  using R = rules<Storage>;
-  typename Storage::type value{}, min_value{}, max_value{};
-  if (!R::from_integer(NewValue, value) || !R::from_integer(NewMinValue, min_value) ||
-      !R::from_integer(NewMaxValue, max_value))
-    return false;
-  return this->set_all_values(NewValue, NewMinValue, NewMaxValue, value, min_value, max_value);
+  return this->write_all_values(NewValue, NewMinValue, NewMaxValue);
 }
 
 // --- RealWithLimits ---
@@ -267,10 +305,7 @@ double RealWithLimits<Storage>::GetValueAsDouble() const {
 
 template <typename Storage>
 bool RealWithLimits<Storage>::SetValueWithDouble(double NewValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_double(NewValue, stored)) return false;
-  this->set_value(stored);
-  return holds_exactly<Storage>(this->value(), NewValue);
+  return this->write_value(NewValue);
 }
 
 template <typename Storage>
@@ -280,10 +315,7 @@ double RealWithLimits<Storage>::GetMaxValueAsDouble() const {
 
 template <typename Storage>
 bool RealWithLimits<Storage>::SetMaxValueWithDouble(double NewMaxValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_double(NewMaxValue, stored)) return false;
-  this->SetMaxValue(stored);
-  return holds_exactly<Storage>(this->GetMaxValue(), NewMaxValue);
+  return this->write_max_value(NewMaxValue);
 }
 
 template <typename Storage>
@@ -293,21 +325,13 @@ double RealWithLimits<Storage>::GetMinValueAsDouble() const {
 
 template <typename Storage>
 bool RealWithLimits<Storage>::SetMinValueWithDouble(double NewMinValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_double(NewMinValue, stored)) return false;
-  this->SetMinValue(stored);
-  return holds_exactly<Storage>(this->GetMinValue(), NewMinValue);
+  return this->write_min_value(NewMinValue);
 }
 
 template <typename Storage>
 bool RealWithLimits<Storage>::SetAllValuesWithDouble(double NewValue, double NewMinValue,
                                                      double NewMaxValue) {
-  using R = rules<Storage>;
-  typename Storage::type value{}, min_value{}, max_value{};
-  if (!R::from_double(NewValue, value) || !R::from_double(NewMinValue, min_value) ||
-      !R::from_double(NewMaxValue, max_value))
-    return false;
-  return this->set_all_values(NewValue, NewMinValue, NewMaxValue, value, min_value, max_value);
+  return this->write_all_values(NewValue, NewMinValue, NewMaxValue);
 }
 
 // --- NumberValue ---
@@ -324,6 +348,13 @@ void NumberValue<Storage, Base, Full>::set_value(Number Value) {
   }
   FValue = Value;
   this->mark_changed();
+}
+
+template <typename Storage, typename Base, typename Full>
+template <typename Argument>
+bool NumberValue<Storage, Base, Full>::write_value(Argument Value) {
+  return write_converted<Storage>(
+      Value, [this](Number Stored) { set_value(Stored); }, [this] { return FValue; });
 }
 
 template <typename Storage, typename Base, typename Full>
@@ -378,10 +409,7 @@ int32_t IntegerValue<Storage, Full>::GetValueAsInteger() const {
 
 template <typename Storage, typename Full>
 bool IntegerValue<Storage, Full>::SetValueWithInteger(int32_t NewValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_integer(NewValue, stored)) return false;
-  this->set_value(stored);
-  return this->value() == NewValue;
+  return this->write_value(NewValue);
 }
 
 template <typename Storage, typename Full>
@@ -391,10 +419,7 @@ double RealValue<Storage, Full>::GetValueAsDouble() const {
 
 template <typename Storage, typename Full>
 bool RealValue<Storage, Full>::SetValueWithDouble(double NewValue) {
-  typename Storage::type stored{};
-  if (!rules<Storage>::from_double(NewValue, stored)) return false;
-  this->set_value(stored);
-  return holds_exactly<Storage>(this->value(), NewValue);
+  return this->write_value(NewValue);
 }
 
 // --- The kinds ---

@@ -283,6 +283,8 @@ TEST(NumberKinds, CardinalAllValues) {
   EXPECT_FALSE(c.SetAllValues(3, 5, 4294967295u));
   EXPECT_EQ(texts(log),
             (std::vector<std::string>{kMaximumBelowMinimum, below_minimum("3,000", "5,000")}));
+  EXPECT_EQ(log.entries()[0].type, mtError);
+  EXPECT_EQ(log.entries()[1].type, mtWarning);
   EXPECT_TRUE(c.SetAllValues(4294967295u, 4294967295u, 4294967295u));
   EXPECT_EQ(c.GetValue_Cardinal(), 4294967295u);
   EXPECT_EQ(c.GetMinValue(), 4294967295u);
