@@ -8,6 +8,8 @@
 #include "objectlist/pr_boolean.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
+#include "objectlist/property_list.h"
+#include "objectlist/property_list_short.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
 #include "scalar_test_support.h"
@@ -342,6 +344,64 @@ TEST(ScalarValueBlocks, SaveSizeEstimates) {
       {"Boolean value", [] { return Property(value_of(pkBoolean)); }, value_base + 1},
   };
   for (const Case& c : cases) EXPECT_EQ(c.make()->GetSaveSize(), c.size) << c.what;
+}
+
+// Every kind once, with a value that differs from the initial one.
+void add_scalar_definitions(TPropertyList& list) {
+  static_cast<TPr_Text*>(list.NewItem(1, "Text", pkText))->SetValue_Text("Dübel");
+  static_cast<TPr_CharN*>(list.NewItem(2, "Kurz", pkChar10))->SetMaxCharCount(4);
+  static_cast<TPr_Byte*>(list.NewItem(3, "Byte", pkByte))->SetValue_Byte(200);
+  static_cast<TPr_SmallInt*>(list.NewItem(4, "Small", pkSmallInt))->SetValue_SmallInt(-300);
+  static_cast<TPr_LongInt*>(list.NewItem(5, "Long", pkLongInt))->SetUnitDefID(-8);
+  static_cast<TPr_Cardinal*>(list.NewItem(6, "Card", pkCardinal))->SetValue_Cardinal(4000000000u);
+  static_cast<TPr_Single*>(list.NewItem(7, "Single", pkSingle))->SetValue_Single(0.1f);
+  static_cast<TPr_Double*>(list.NewItem(8, "Double", pkDouble))->SetMinValue(-2);
+  static_cast<TPr_Money*>(list.NewItem(9, "Money", pkMoney))->SetValue_Money(312);
+  static_cast<TPr_Boolean*>(list.NewItem(10, "Bool", pkBoolean))->SetValue_Boolean(true);
+}
+
+TEST(ScalarValueBlocks, WholePropertyListsCarryEveryKind) {
+  for (int32_t version : {15, 16, 17}) {
+    SCOPED_TRACE(version);
+    TPropertyList definitions;
+    add_scalar_definitions(definitions);
+    TPropertyList_Short values;
+    for (int32_t i = 0; i < definitions.GetCount(); ++i) {
+      TPropertyObject* source = definitions.Get(i);
+      values.NewItem(source, source->GetPropertyKind())->SetStandardValue();
+    }
+    platform::TMemoryStream full_stream, short_stream;
+    definitions.SaveTo_MemoryStream(full_stream, version);
+    values.SaveTo_MemoryStream(short_stream, version);
+    full_stream.SetPosition(1);  // behind the list's start marker
+    short_stream.SetPosition(1);
+    TPropertyList loaded;
+    loaded.LoadFrom_MemoryStream(full_stream, version);
+    TPropertyList_Short loaded_values;
+    loaded_values.LoadFrom_MemoryStream(short_stream, version);
+    EXPECT_EQ(full_stream.Remaining(), 0);
+    EXPECT_EQ(short_stream.Remaining(), 0);
+    ASSERT_EQ(loaded.GetCount(), definitions.GetCount());
+    ASSERT_EQ(loaded_values.GetCount(), values.GetCount());
+    for (int32_t i = 0; i < definitions.GetCount(); ++i) {
+      EXPECT_EQ(block_of(*loaded.Get(i), version), block_of(*definitions.Get(i), version)) << i;
+      EXPECT_EQ(block_of(*loaded_values.Get(i), version), block_of(*values.Get(i), version)) << i;
+      EXPECT_EQ(loaded_values.Get(i)->GetValueAsString(), values.Get(i)->GetValueAsString());
+    }
+  }
+}
+
+TEST(ScalarValueBlocks, DefinitionWithHeaderGoldenBytes) {
+  TPr_Double p(17, "Dicke", nullptr);
+  platform::TMemoryStream stream;
+  p.SaveTo_MemoryStream(stream, 17);
+  // The header of a new pkDouble definition with id 17 named Dicke, then unit 0, format 0,
+  // value 0 and the limits -1.6e307 and 1.7e307.
+  EXPECT_EQ(hex(stream.Bytes()),
+            "07 0E 11 00 00 00 09 00 00 00 00 00 C0 D5 E1 40 00 00 00 00 00 00 00 00 00 05 00 00 "
+            "00 44 00 69 00 63 00 6B 00 65 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 08 "
+            "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 29 90 23 CA E5 C8 B6 FF 2B C9 C5 26 "
+            "74 35 B8 7F");
 }
 
 }  // namespace
