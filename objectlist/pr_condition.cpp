@@ -1,5 +1,7 @@
 #include "objectlist/pr_condition.h"
 
+#include "objectlist/embedded_blocks.h"
+
 namespace objectlist {
 
 namespace {
@@ -47,6 +49,10 @@ void TPr_Condition::SetConditionFormat(int32_t Value) {
   mark_changed();
 }
 
+int32_t TPr_Condition::GetSaveSize() const {
+  return TPropertyObject::GetSaveSize() + 6;
+}
+
 bool TPr_Condition::AssignValue(TCustomPropertyObject* Source) {
   bool value = false;
   if (!condition_value_of(Source, value)) return false;
@@ -66,6 +72,18 @@ void TPr_Condition::Assign(const TPropertyObject& Source) {
   FConditionFormat = source.FConditionFormat;
 }
 
+void TPr_Condition::write_value_block(platform::TStream& mStream, int32_t /*Version*/) const {
+  mStream.WriteValue(static_cast<uint8_t>(FConditionValue));
+  mStream.WriteValue(FConditionTyp);
+  mStream.WriteValue(FConditionFormat);
+}
+
+void TPr_Condition::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
+  FConditionValue = read_bool_byte(mStream);
+  FConditionTyp = mStream.ReadValue<uint8_t>();
+  FConditionFormat = mStream.ReadValue<int32_t>();
+}
+
 TPr_Condition_Short::TPr_Condition_Short(TPropertyObject* SourceProperty_,
                                          TUniversalObject* ParentObject_, TPropertyKind PK_)
     : TPropertyObject_Short(SourceProperty_, ParentObject_, PK_) {}
@@ -73,6 +91,10 @@ TPr_Condition_Short::TPr_Condition_Short(TPropertyObject* SourceProperty_,
 void TPr_Condition_Short::SetValue_Condition(bool Value) {
   FConditionValue = Value;
   mark_changed();
+}
+
+int32_t TPr_Condition_Short::GetSaveSize() const {
+  return TPropertyObject_Short::GetSaveSize() + 1;
 }
 
 int32_t TPr_Condition_Short::CompareValue(TCustomPropertyObject* ValueToCompare) {
@@ -102,6 +124,14 @@ void TPr_Condition_Short::Assign(const TPropertyObject_Short& Source) {
   const auto& source = assign_source_cast<TPr_Condition_Short>(Source);
   TPropertyObject_Short::Assign(Source);
   FConditionValue = source.FConditionValue;
+}
+
+void TPr_Condition_Short::write_value_block(platform::TStream& mStream, int32_t /*Version*/) const {
+  mStream.WriteValue(static_cast<uint8_t>(FConditionValue));
+}
+
+void TPr_Condition_Short::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
+  FConditionValue = read_bool_byte(mStream);
 }
 
 }  // namespace objectlist

@@ -145,4 +145,8 @@ class TPropertyList_Short {
   TPropertyList* FSourcePropertyList = nullptr;  // not owned
 };
 
+// True when both values belong to one family (texts, integer kinds, real kinds, dates, times,
+// Booleans) and hold equal values; the rule by which values are counted as equal.
+bool HoldsEqualValue(TPropertyObject_Short* Value, TPropertyObject_Short* SearchedValue);
+
 }  // namespace objectlist

@@ -1,5 +1,6 @@
 #include "objectlist/short_property_compare.h"
 
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list_short.h"
@@ -27,6 +28,15 @@ int32_t compare_number(TPropertyObject_Short* A, TPropertyObject_Short* B,
   return a > b ? 1 : -1;
 }
 
+// The caller's comparison of the two chosen options; 0 without one.
+int32_t compare_choose(TPropertyObject_Short* A, TPropertyObject_Short* B,
+                       const TChooseCompareProc& ChooseCompare, int32_t) {
+  if (!ChooseCompare) return 0;
+  const auto* a = static_cast<const TPr_Choose_Short*>(A);
+  const auto* b = dynamic_cast<const TPr_Choose_Short*>(B);
+  return ChooseCompare(a->GetChooseObjectID(), a->GetValueID(), b ? b->GetValueID() : 0, true);
+}
+
 template <TShortPropertyCompareFunc Ascending>
 int32_t descending(TPropertyObject_Short* A, TPropertyObject_Short* B,
                    const TChooseCompareProc& ChooseCompare, int32_t Param) {
@@ -41,6 +51,8 @@ TShortPropertyCompareFunc GetShortPropertyCompareFunc(const TPropertyObject_Shor
     return Ascending ? &compare_text : &descending<&compare_text>;
   if (dynamic_cast<const TPr_CustomNum_Short*>(Prop))
     return Ascending ? &compare_number : &descending<&compare_number>;
+  if (dynamic_cast<const TPr_Choose_Short*>(Prop))
+    return Ascending ? &compare_choose : &descending<&compare_choose>;
   return nullptr;
 }
 
