@@ -359,6 +359,19 @@ bool TPr_Table_Short::ReserveRowCapacity(int32_t NewItemCount_ToReserve) {
   return FItems.reserve_or_report<EUniListReadError>(NewItemCount_ToReserve);
 }
 
+bool TPr_Table_Short::FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_,
+                                                       int32_t OldRowID_, int32_t NewRowID_,
+                                                       bool SetStatus_Changed,
+                                                       TUniversalList* TypList,
+                                                       bool EditOnlyNotServerSavedProps) {
+  bool replaced = false;
+  for (int32_t i = 0; i < GetRowCount(); ++i)
+    replaced |= FItems.get(i)->FindAndReplace_ChooseRowIDValues(
+        ChooseID_, TableID_, OldRowID_, NewRowID_, SetStatus_Changed, TypList,
+        EditOnlyNotServerSavedProps);
+  return replaced;
+}
+
 int32_t TPr_Table_Short::CountOfExistingValues(int32_t ColIndex,
                                                TPropertyObject_Short* SearchedValue) const {
   int32_t n = 0;

@@ -161,6 +161,10 @@ class TPr_Table_Short : public TPropertyObject_Short {
   // False below 1 or when the storage cannot grow (reported, EUniListReadError when raised).
   bool ReserveRowCapacity(int32_t NewItemCount_ToReserve);
 
+  // The choice values of every row (see TPropertyList_Short); true when one was replaced.
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
   // The number of rows whose cell at ColIndex holds SearchedValue's value (texts, integers,
   // reals, dates, times and Booleans; other kinds never count).
   int32_t CountOfExistingValues(int32_t ColIndex, TPropertyObject_Short* SearchedValue) const;
