@@ -13,12 +13,6 @@ namespace {
 // The first version that stores the id list as a number-list block.
 constexpr int32_t kFirstIdListVersion = 11;
 
-std::string choose_text(TCustomPropertyObject& Property) {
-  std::string text = "Auswahleigenschaft";
-  Property.DoGetValueAsString(text);
-  return text;
-}
-
 // The id list of a choice of either form; nullptr for any other property.
 const TIntegerList* id_list_of(const TCustomPropertyObject* Property) {
   if (const auto* full = dynamic_cast<const TPr_Choose*>(Property))
@@ -117,7 +111,7 @@ bool TPr_Choose::AssignValue(TCustomPropertyObject* Source) {
 }
 
 std::string TPr_Choose::GetValueAsString() {
-  return choose_text(*this);
+  return shown_value_text(*this, "Auswahleigenschaft");
 }
 
 void TPr_Choose::Assign(const TPropertyObject& Source) {
@@ -179,7 +173,7 @@ bool TPr_Choose_Short::AssignValue(TCustomPropertyObject* Source) {
 }
 
 std::string TPr_Choose_Short::GetValueAsString() {
-  return choose_text(*this);
+  return shown_value_text(*this, "Auswahleigenschaft");
 }
 
 void TPr_Choose_Short::SetStandardValue() {

@@ -19,12 +19,6 @@ bool condition_value_of(const TCustomPropertyObject* Property, bool& Value) {
   return false;
 }
 
-std::string shown_yes_no(TCustomPropertyObject& Property, bool Value) {
-  std::string text = yes_no_text(Value);
-  Property.DoGetValueAsString(text);
-  return text;
-}
-
 }  // namespace
 
 std::string yes_no_text(bool Value) {
@@ -61,7 +55,7 @@ bool TPr_Condition::AssignValue(TCustomPropertyObject* Source) {
 }
 
 std::string TPr_Condition::GetValueAsString() {
-  return shown_yes_no(*this, FConditionValue);
+  return shown_value_text(*this, yes_no_text(FConditionValue));
 }
 
 void TPr_Condition::Assign(const TPropertyObject& Source) {
@@ -112,7 +106,7 @@ bool TPr_Condition_Short::AssignValue(TCustomPropertyObject* Source) {
 }
 
 std::string TPr_Condition_Short::GetValueAsString() {
-  return shown_yes_no(*this, FConditionValue);
+  return shown_value_text(*this, yes_no_text(FConditionValue));
 }
 
 void TPr_Condition_Short::SetStandardValue() {

@@ -10,12 +10,6 @@ namespace {
 // Written behind the present lists.
 constexpr uint8_t kMultiListEndMarker = 26;
 
-std::string multi_list_text(TCustomPropertyObject& Property) {
-  std::string text = "Multiliste";
-  Property.DoGetValueAsString(text);
-  return text;
-}
-
 template <typename List, typename... Args>
 List* prepare(std::unique_ptr<List>& Slot, Args... args) {
   if (!Slot) Slot = std::make_unique<List>(args...);
@@ -137,7 +131,7 @@ int32_t TPr_MultiList::GetSaveSize() const {
 }
 
 std::string TPr_MultiList::GetValueAsString() {
-  return multi_list_text(*this);
+  return shown_value_text(*this, "Multiliste");
 }
 
 void TPr_MultiList::write_value_block(platform::TStream& mStream, int32_t Version) const {
@@ -164,7 +158,7 @@ int32_t TPr_MultiList_Short::GetSaveSize() const {
 }
 
 std::string TPr_MultiList_Short::GetValueAsString() {
-  return multi_list_text(*this);
+  return shown_value_text(*this, "Multiliste");
 }
 
 void TPr_MultiList_Short::write_value_block(platform::TStream& mStream, int32_t Version) const {

@@ -19,12 +19,6 @@ constexpr int kHorizontalGridLinesBit = 2;
 constexpr int kRowSizingBit = 3;
 constexpr int kColSizingBit = 4;
 
-std::string table_text(TCustomPropertyObject& Property) {
-  std::string text = "Tabelle";
-  Property.DoGetValueAsString(text);
-  return text;
-}
-
 // Pads List with Value up to Count entries; longer lists stay.
 void pad_list(TIntegerList& List, int32_t Count, int32_t Value) {
   if (List.GetCount() < Count) List.ReserveCapacity(Count - List.GetCount());
@@ -182,7 +176,7 @@ int32_t TPr_Table::GetSaveSize() const {
 }
 
 std::string TPr_Table::GetValueAsString() {
-  return table_text(*this);
+  return shown_value_text(*this, "Tabelle");
 }
 
 void TPr_Table::Assign(const TPropertyObject& Source) {
@@ -249,18 +243,8 @@ void TPr_Table_Short::SetRowHeight(int32_t RowIndex, int32_t NewValue) {
   mark_changed();
 }
 
-bool TPr_Table_Short::make_room_for_row() {
-  try {
-    FItems.make_room_for_one();
-    return true;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(failure_text(e));
-    return false;
-  }
-}
-
 TRowPropertyList_Short* TPr_Table_Short::insert_new_row(int32_t Index) {
-  if (!make_room_for_row()) return nullptr;
+  if (!FItems.make_room_or_report()) return nullptr;
   auto row = std::make_unique<TRowPropertyList_Short>(GetParentObject(), this);
   TRowPropertyList_Short* created = row.get();
   FItems.insert(Index, std::move(row));
@@ -292,7 +276,7 @@ TRowPropertyList_Short* TPr_Table_Short::NewRow_WithDefaultValues(int32_t StartI
 }
 
 TRowPropertyList_Short* TPr_Table_Short::AddRow(TRowPropertyList_Short* Row) {
-  if (!Row || !make_room_for_row()) return nullptr;
+  if (!Row || !FItems.make_room_or_report()) return nullptr;
   FItems.append(std::unique_ptr<TRowPropertyList_Short>(Row));
   return Row;
 }
@@ -417,7 +401,7 @@ bool TPr_Table_Short::AssignValue(TCustomPropertyObject* Source) {
 }
 
 std::string TPr_Table_Short::GetValueAsString() {
-  return table_text(*this);
+  return shown_value_text(*this, "Tabelle");
 }
 
 void TPr_Table_Short::Assign(const TPropertyObject_Short& Source) {

@@ -199,8 +199,6 @@ class TPr_Table_Short : public TPropertyObject_Short {
   // Creates an empty row owned by this table and puts it at Index; nullptr (reported) when the
   // storage cannot grow.
   TRowPropertyList_Short* insert_new_row(int32_t Index);
-  // Makes room for one more row; false (reported) when the storage cannot grow.
-  bool make_room_for_row();
   // Gap-sorts the rows from First on, Count of them, with the out-of-order test.
   void sort_rows(int32_t First, int32_t Count, const TRowCustomSortProc& OutOfOrder, int32_t ColID,
                  const TChooseCompareProc& ChooseCompareProc);
