@@ -1,6 +1,6 @@
 #include "objectlist/embedded_blocks.h"
 
-#include "objectlist/unilist_errors.h"
+#include "objectlist/stream_format.h"
 #include "platform/exception.h"
 
 namespace objectlist {
@@ -11,7 +11,8 @@ void write_number_list_block(const TCustomNumberList& List, platform::TStream& m
 }
 
 void read_number_list_body(TCustomNumberList& List, platform::TStream& mStream) {
-  if (!List.LoadFrom_MemoryStream(mStream)) throw EUniListReadError(List.ListFormat().BlockText);
+  // False only while load errors are messages: the list has shown its error already.
+  if (!List.LoadFrom_MemoryStream(mStream)) throw ShownLoadError(List.ListFormat().BlockText);
 }
 
 int32_t read_entry_count(platform::TStream& mStream, int64_t MinBytesEach) {

@@ -12,8 +12,9 @@ namespace objectlist {
 // Writes List's block, marker included, at the stream's position.
 void write_number_list_block(const TCustomNumberList& List, platform::TStream& mStream);
 
-// Reads a number-list body whose marker the caller has consumed. A failure has been reported by
-// the list (and left it empty); it then ends the enclosing read with EUniListReadError.
+// Reads a number-list body whose marker the caller has consumed. A failure ends the enclosing
+// read: raised by the list as EUniListReadError, or, once the list has shown it as a message, as
+// ShownLoadError (stream_format.h).
 void read_number_list_body(TCustomNumberList& List, platform::TStream& mStream);
 
 // An entry count that the bytes left can hold when every entry takes at least MinBytesEach

@@ -1,6 +1,7 @@
 #include "objectlist/pr_multi_list.h"
 
 #include "objectlist/embedded_blocks.h"
+#include "objectlist/stream_format.h"
 #include "objectlist/universal_object.h"
 
 namespace objectlist {
@@ -86,9 +87,9 @@ void MultiListValue::assign_lists(const MultiListValue& Source) {
 }
 
 int32_t MultiListValue::lists_save_size() const {
-  return block_size(FIntegerListValue) + block_size(FIntegerList2DValue) +
-         block_size(FDoubleListValue) + block_size(FDoubleList2DValue) +
-         block_size(FIntegerDoubleValue);
+  return (FUniListValue ? FUniListValue->GetSaveSize() : 0) + block_size(FIntegerListValue) +
+         block_size(FIntegerList2DValue) + block_size(FDoubleListValue) +
+         block_size(FDoubleList2DValue) + block_size(FIntegerDoubleValue);
 }
 
 void MultiListValue::reset_uni_list_status() {
@@ -96,7 +97,9 @@ void MultiListValue::reset_uni_list_status() {
   for (int32_t i = 0; i < FUniListValue->GetCount(); ++i) FUniListValue->Get(i)->ResetStatus(true);
 }
 
-void MultiListValue::write_lists(platform::TStream& mStream, int32_t /*Version*/) const {
+void MultiListValue::write_lists(platform::TStream& mStream, int32_t Version) const {
+  // The universal list is written in the version of the enclosing stream.
+  if (FUniListValue) FUniListValue->SaveTo_MemoryStream(mStream, Version);
   write_present(FIntegerListValue, mStream);
   write_present(FIntegerList2DValue, mStream);
   write_present(FDoubleListValue, mStream);
@@ -105,10 +108,14 @@ void MultiListValue::write_lists(platform::TStream& mStream, int32_t /*Version*/
   mStream.WriteValue(kMultiListEndMarker);
 }
 
-void MultiListValue::read_lists(platform::TStream& mStream, int32_t /*Version*/) {
+void MultiListValue::read_lists(platform::TStream& mStream, int32_t Version) {
   // The writer's order: a block is only ever followed by blocks of later classes. The last byte
   // read is the end marker; its value is not tested.
   uint8_t marker = mStream.ReadValue<uint8_t>();
+  if (marker == kListStart) {
+    PrepareUniList()->LoadFrom_MemoryStream(mStream, Version);
+    marker = mStream.ReadValue<uint8_t>();
+  }
   auto read_block = [&](TCustomNumberList& List) {
     read_number_list_body(List, mStream);
     marker = mStream.ReadValue<uint8_t>();

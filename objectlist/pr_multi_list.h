@@ -51,7 +51,7 @@ class MultiListValue {
   ~MultiListValue();
   // Empties every own list (they stay), then copies each list Source holds.
   void assign_lists(const MultiListValue& Source);
-  // The sizes of the blocks of the present lists.
+  // The size estimates of the blocks of the present lists.
   int32_t lists_save_size() const;
   // Resets the status of the universal list's top-level objects and their properties.
   void reset_uni_list_status();

@@ -96,6 +96,10 @@ class TPr_Table : public TPropertyObject {
   std::string GetValueAsString() override;
   // Copies the columns, widths, sort indexes, flags, heights and view height.
   void Assign(const TPropertyObject& Source) override;
+  // Flags, the column list block, the width and sort-index blocks, heights and view height
+  // (table_stream.cpp).
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 
  private:
   std::unique_ptr<TPropertyList> FColValue;
@@ -194,6 +198,10 @@ class TPr_Table_Short : public TPropertyObject_Short {
   // "Tabelle".
   std::string GetValueAsString() override;
   void Assign(const TPropertyObject_Short& Source) override;
+  // The row count, every row's block and the view height (table_stream.cpp); rows read join those
+  // present.
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 
  private:
   // Creates an empty row owned by this table and puts it at Index; nullptr (reported) when the

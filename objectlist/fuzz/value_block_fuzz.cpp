@@ -1,22 +1,26 @@
-// The value blocks of the date, time, date-time, error and graphic-link kinds: the first byte
-// picks the property, the second the format version, the rest is the block. A read either
-// succeeds, and the property then writes a block that reads back to the same bytes, or
-// raises one of the platform's exceptions; nothing else may escape.
+// The value blocks of the date, time, date-time, error, graphic-link, condition, choice, table
+// and multi-list kinds: the first byte picks the property, the second the format version, the rest
+// is the block. A read either succeeds, and the property then writes a block that reads back to the
+// same bytes, or raises one of the platform's exceptions; nothing else may escape.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "objectlist/pr_choose.h"
+#include "objectlist/pr_condition.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
 #include "objectlist/pr_graphic_link.h"
+#include "objectlist/pr_multi_list.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/unilist_errors.h"
 
 namespace {
 
 std::unique_ptr<objectlist::TCustomPropertyObject> make_property(uint8_t pick) {
   using namespace objectlist;
-  switch (pick % 8) {
+  switch (pick % 16) {
     case 0:
       return std::make_unique<TPr_Date>(1, "d", nullptr);
     case 1:
@@ -31,8 +35,24 @@ std::unique_ptr<objectlist::TCustomPropertyObject> make_property(uint8_t pick) {
       return std::make_unique<TPr_Error>(nullptr);
     case 6:
       return std::make_unique<TPr_GraphicLink>(1, nullptr);
-    default:
+    case 7:
       return std::make_unique<TPr_GraphicLink_Short>(nullptr, nullptr, pkGraphicLink);
+    case 8:
+      return std::make_unique<TPr_Condition>(1, "c", nullptr);
+    case 9:
+      return std::make_unique<TPr_Condition_Short>(nullptr, nullptr, pkCondition);
+    case 10:
+      return std::make_unique<TPr_Choose>(1, "ch", nullptr);
+    case 11:
+      return std::make_unique<TPr_Choose_Short>(nullptr, nullptr, pkChoose);
+    case 12:
+      return std::make_unique<TPr_Table>(1, "tb", nullptr);
+    case 13:
+      return std::make_unique<TPr_Table_Short>(nullptr, nullptr, pkTable);
+    case 14:
+      return std::make_unique<TPr_MultiList>(1, "ml", nullptr);
+    default:
+      return std::make_unique<TPr_MultiList_Short>(nullptr, nullptr, pkMultilist);
   }
 }
 
