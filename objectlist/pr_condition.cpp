@@ -1,25 +1,9 @@
 #include "objectlist/pr_condition.h"
 
 #include "objectlist/embedded_blocks.h"
+#include "objectlist/pr_boolean.h"
 
 namespace objectlist {
-
-namespace {
-
-// The value of a condition of either form; false for any other property.
-bool condition_value_of(const TCustomPropertyObject* Property, bool& Value) {
-  if (const auto* full = dynamic_cast<const TPr_Condition*>(Property)) {
-    Value = full->GetValue_Condition();
-    return true;
-  }
-  if (const auto* value = dynamic_cast<const TPr_Condition_Short*>(Property)) {
-    Value = value->GetValue_Condition();
-    return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 std::string yes_no_text(bool Value) {
   return Value ? "Ja" : "Nein";
@@ -49,7 +33,7 @@ int32_t TPr_Condition::GetSaveSize() const {
 
 bool TPr_Condition::AssignValue(TCustomPropertyObject* Source) {
   bool value = false;
-  if (!condition_value_of(Source, value)) return false;
+  if (!boolean_value_of(Source, value)) return false;
   SetValue_Condition(value);
   return true;
 }
@@ -94,13 +78,12 @@ int32_t TPr_Condition_Short::GetSaveSize() const {
 int32_t TPr_Condition_Short::CompareValue(TCustomPropertyObject* ValueToCompare) {
   const auto* other = dynamic_cast<const TPr_Condition_Short*>(ValueToCompare);
   if (!other) return -2;
-  if (FConditionValue == other->FConditionValue) return 0;
-  return FConditionValue ? 1 : -1;
+  return compare_booleans(FConditionValue, other->FConditionValue);
 }
 
 bool TPr_Condition_Short::AssignValue(TCustomPropertyObject* Source) {
   bool value = false;
-  if (!condition_value_of(Source, value)) return false;
+  if (!boolean_value_of(Source, value)) return false;
   SetValue_Condition(value);
   return true;
 }

@@ -22,7 +22,7 @@ class TPr_Condition : public TPropertyObject {
   void SetConditionFormat(int32_t Value);  // marks changed
 
   int32_t GetSaveSize() const override;
-  // Takes the value of a condition of either form.
+  // Takes the value of a condition or a Boolean of either form.
   bool AssignValue(TCustomPropertyObject* Source) override;
   // "Ja" or "Nein".
   std::string GetValueAsString() override;
@@ -47,6 +47,7 @@ class TPr_Condition_Short : public TPropertyObject_Short {
   int32_t GetSaveSize() const override;
   // 0 when equal, else 1 when the own value is true and -1 when false; -2 for other classes.
   int32_t CompareValue(TCustomPropertyObject* ValueToCompare) override;
+  // Takes the value of a condition or a Boolean of either form.
   bool AssignValue(TCustomPropertyObject* Source) override;
   std::string GetValueAsString() override;
   // The definition's value, without marking changed.

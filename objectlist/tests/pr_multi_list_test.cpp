@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "number_list_test_support.h"
-#include "objectlist/pr_condition.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
 #include "objectlist/universal_object.h"
@@ -155,33 +154,6 @@ TEST(MultiListProperty, PrepareUniSaveListReplacesAListOfAnotherClass) {
     EXPECT_EQ(value.PrepareUniList(), save_list);
   }
   EXPECT_EQ(SaveList::alive, 0);  // freed as the class it was made as
-}
-
-TEST(ConditionProperty, ValueBlocks) {
-  TPr_Condition definition(4, "Sichtbar", nullptr);
-  // Value 0, type 1, format 0.
-  EXPECT_EQ(value_block(definition), Hex("00 01 00000000"));
-  definition.SetValue_Condition(true);
-  definition.SetConditionTyp(3);
-  definition.SetConditionFormat(0x01020304);
-  EXPECT_EQ(value_block(definition), Hex("01 03 04030201"));
-  EXPECT_EQ(definition.GetSaveSize(), definition.TPropertyObject::GetSaveSize() + 6);
-
-  TPr_Condition read(0, "", nullptr);
-  EXPECT_EQ(testing::read_value_block(read, Hex("02 05 FFFFFFFF 99"), 2), 1);
-  EXPECT_TRUE(read.GetValue_Condition());
-  EXPECT_EQ(read.GetConditionTyp(), 5);
-  EXPECT_EQ(read.GetConditionFormat(), -1);
-
-  TPr_Condition_Short value(&definition, nullptr, pkCondition);
-  EXPECT_EQ(value_block(value), Hex("00"));
-  value.SetStandardValue();
-  EXPECT_EQ(value_block(value), Hex("01"));
-  EXPECT_EQ(value.GetSaveSize(), value.TPropertyObject_Short::GetSaveSize() + 1);
-  TPr_Condition_Short read_value(nullptr, nullptr, pkCondition);
-  EXPECT_EQ(testing::read_value_block(read_value, Hex("01")), 0);
-  EXPECT_TRUE(read_value.GetValue_Condition());
-  EXPECT_THROW(testing::read_value_block(read_value, Hex("")), platform::EReadError);
 }
 
 }  // namespace

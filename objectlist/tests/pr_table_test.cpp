@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_boolean.h"
+#include "objectlist/pr_date_time.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
@@ -359,6 +361,28 @@ TEST(TableValue, CountOfExistingValuesByFamily) {
   EXPECT_EQ(t.value.CountOfExistingValues(1, text), 0);  // another family never counts
   EXPECT_EQ(t.value.CountOfExistingValues(2, condition), 0);
   EXPECT_EQ(t.value.CountOfExistingValues(5, text), 0);
+}
+
+TEST(TableValue, CountOfExistingValuesOfRealsBooleansAndDateTimes) {
+  TableFixture t;
+  TPropertyObject* real = t.add_column(1, pkDouble);
+  TPropertyObject* yes_no = t.add_column(2, pkBoolean);
+  TPropertyObject* moment = t.add_column(3, pkDateTime);
+  for (double v : {2.5, 2.5, 3.0}) {
+    TRowPropertyList_Short* row = t.value.NewRow(true, -1);
+    static_cast<TPr_Double_Short*>(row->NewItem(real, pkDouble))->SetValue_Double(v);
+    static_cast<TPr_Boolean_Short*>(row->NewItem(yes_no, pkBoolean))->SetValue_Boolean(v > 2.6);
+    static_cast<TPr_DateTime_Short*>(row->NewItem(moment, pkDateTime))->SetValue_DateTime(40000.5);
+  }
+  TPropertyList_Short searched;
+  auto* single = static_cast<TPr_Single_Short*>(searched.NewItem(nullptr, pkSingle));
+  single->SetValue_Single(2.5f);
+  auto* boolean = static_cast<TPr_Boolean_Short*>(searched.NewItem(nullptr, pkBoolean));
+  auto* date_time = static_cast<TPr_DateTime_Short*>(searched.NewItem(nullptr, pkDateTime));
+  date_time->SetValue_DateTime(40000.5);
+  EXPECT_EQ(t.value.CountOfExistingValues(0, single), 2);  // reals compare as doubles
+  EXPECT_EQ(t.value.CountOfExistingValues(1, boolean), 2);
+  EXPECT_EQ(t.value.CountOfExistingValues(2, date_time), 0);  // date-times never count
 }
 
 TEST(TableValue, UpdateColComboItemsListsTheFirstColumn) {

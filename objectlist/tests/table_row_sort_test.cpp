@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_choose.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_table.h"
@@ -57,6 +58,25 @@ TEST(TableRowSort, OneColumnInEitherDirection) {
     t.value.RowSortByCol(7, c.ascending, nullptr);
     EXPECT_EQ(row_ids(t.value), c.expected_ids) << c.kind << " " << c.ascending;
   }
+}
+
+TEST(TableRowSort, BooleanColumnsPutFalseFirst) {
+  TableFixture t;
+  TPropertyObject* column = t.add_column(7, pkBoolean);
+  for (bool v : {true, false, true, false}) {
+    TRowPropertyList_Short* row = t.value.NewRow(true, -1);
+    static_cast<TPr_Boolean_Short*>(row->NewItem(column, pkBoolean))->SetValue_Boolean(v);
+  }
+  auto values = [&] {
+    std::vector<bool> result;
+    for (int32_t r = 0; r < t.value.GetRowCount(); ++r)
+      result.push_back(static_cast<TPr_Boolean_Short*>(t.value.GetCell(r, 0))->GetValue_Boolean());
+    return result;
+  };
+  t.value.RowSortByCol(7, true, nullptr);
+  EXPECT_EQ(values(), (std::vector<bool>{false, false, true, true}));
+  t.value.RowSortByCol(7, false, nullptr);
+  EXPECT_EQ(values(), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST(TableRowSort, NothingToSortBy) {
