@@ -128,53 +128,19 @@ void MultiListValue::read_lists(platform::TStream& mStream, int32_t Version) {
   if (marker == kIntegerDoubleListMarker) read_block(*PrepareIntegerDoubleList());
 }
 
-// --- TPr_MultiList ---
+// --- TPr_MultiList, TPr_MultiList_Short ---
 
 TPr_MultiList::TPr_MultiList(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_)
-    : TPropertyObject(ID_, Name_, ParentObject_, pkMultilist) {}
-
-int32_t TPr_MultiList::GetSaveSize() const {
-  return TPropertyObject::GetSaveSize() + lists_save_size();
-}
-
-std::string TPr_MultiList::GetValueAsString() {
-  return shown_value_text(*this, "Multiliste");
-}
-
-void TPr_MultiList::write_value_block(platform::TStream& mStream, int32_t Version) const {
-  write_lists(mStream, Version);
-}
-
-void TPr_MultiList::read_value_block(platform::TStream& mStream, int32_t Version) {
-  read_lists(mStream, Version);
-}
+    : MultiListForm(ID_, Name_, ParentObject_, pkMultilist) {}
 
 void TPr_MultiList::Assign(const TPropertyObject& Source) {
   assign_lists(assign_source_cast<TPr_MultiList>(Source));
   TPropertyObject::Assign(Source);
 }
 
-// --- TPr_MultiList_Short ---
-
 TPr_MultiList_Short::TPr_MultiList_Short(TPropertyObject* SourceProperty_,
                                          TUniversalObject* ParentObject_, TPropertyKind PK_)
-    : TPropertyObject_Short(SourceProperty_, ParentObject_, PK_) {}
-
-int32_t TPr_MultiList_Short::GetSaveSize() const {
-  return TPropertyObject_Short::GetSaveSize() + lists_save_size();
-}
-
-std::string TPr_MultiList_Short::GetValueAsString() {
-  return shown_value_text(*this, "Multiliste");
-}
-
-void TPr_MultiList_Short::write_value_block(platform::TStream& mStream, int32_t Version) const {
-  write_lists(mStream, Version);
-}
-
-void TPr_MultiList_Short::read_value_block(platform::TStream& mStream, int32_t Version) {
-  read_lists(mStream, Version);
-}
+    : MultiListForm(SourceProperty_, ParentObject_, PK_) {}
 
 void TPr_MultiList_Short::Assign(const TPropertyObject_Short& Source) {
   assign_lists(assign_source_cast<TPr_MultiList_Short>(Source));

@@ -68,20 +68,33 @@ class MultiListValue {
   std::unique_ptr<TIntegerDoubleList> FIntegerDoubleValue;
 };
 
-class TPr_MultiList : public TPropertyObject, public MultiListValue {
+// What both forms add to their base: the lists' status, size, text and value block.
+template <typename Base>
+class MultiListForm : public Base, public MultiListValue {
+ public:
+  void MultiListPropValuesResetStatus() override { reset_uni_list_status(); }
+  int32_t GetSaveSize() const override { return Base::GetSaveSize() + lists_save_size(); }
+  // "Multiliste".
+  std::string GetValueAsString() override { return shown_value_text(*this, "Multiliste"); }
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override {
+    write_lists(mStream, Version);
+  }
+  void read_value_block(platform::TStream& mStream, int32_t Version) override {
+    read_lists(mStream, Version);
+  }
+
+ protected:
+  using Base::Base;
+};
+
+class TPr_MultiList : public MultiListForm<TPropertyObject> {
  public:
   TPr_MultiList(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_);
 
-  void MultiListPropValuesResetStatus() override { reset_uni_list_status(); }
-  int32_t GetSaveSize() const override;
-  // "Multiliste".
-  std::string GetValueAsString() override;
   void Assign(const TPropertyObject& Source) override;
-  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
-  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 };
 
-class TPr_MultiList_Short : public TPropertyObject_Short, public MultiListValue {
+class TPr_MultiList_Short : public MultiListForm<TPropertyObject_Short> {
  public:
   TPr_MultiList_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
                       TPropertyKind PK_);
@@ -91,12 +104,7 @@ class TPr_MultiList_Short : public TPropertyObject_Short, public MultiListValue 
   template <typename TSaveList>
   TSaveList* PrepareUniSaveList();
 
-  void MultiListPropValuesResetStatus() override { reset_uni_list_status(); }
-  int32_t GetSaveSize() const override;
-  std::string GetValueAsString() override;
   void Assign(const TPropertyObject_Short& Source) override;
-  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
-  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 };
 
 template <typename TSaveList>
