@@ -54,9 +54,9 @@ int32_t read_memory_stream_block(platform::TStream& mStream,
   if (mStream.GetSize() == 0) return kNoStream;
   const auto length = mStream.ReadValue<int32_t>();
   if (length == kNoStream) return length;
+  if (length > mStream.Remaining()) throw platform::EReadError("Stream read error");
   if (!Target) Target = std::make_unique<platform::TMemoryStream>();
   if (length >= 1) {
-    if (length > mStream.Remaining()) throw platform::EReadError("Stream read error");
     const int64_t at = Target->GetPosition();
     Target->SetSize(Target->GetSize() + length);
     mStream.ReadBuffer(Target->Memory() + at, length);
