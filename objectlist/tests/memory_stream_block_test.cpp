@@ -13,6 +13,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 using testing::bitmap_file;
+using testing::picture_of;
 
 Bytes operator+(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -23,16 +24,6 @@ Bytes length_of(const Bytes& b) {
   Bytes out;
   testing::put32(out, static_cast<uint32_t>(b.size()));
   return out;
-}
-
-template <typename G>
-std::unique_ptr<TPicture> picture_of(const Bytes& file) {
-  auto graphic = std::make_unique<G>();
-  platform::TMemoryStream bytes(file);
-  graphic->LoadFromStream(bytes);
-  auto picture = std::make_unique<TPicture>();
-  picture->SetGraphic(std::move(graphic));
-  return picture;
 }
 
 // A graphic class the block has no code for.

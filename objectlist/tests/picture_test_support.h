@@ -2,14 +2,28 @@
 // Small but valid files of the four graphic classes, built in the tests, and a JPEG encoder and
 // decoder over libjpeg for the round trips.
 
-#include <jpeglib.h>
-
 #include <cstdint>
 #include <cstdio>
-#include <stdexcept>
+#include <memory>
 #include <vector>
 
+// jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include "objectlist/picture.h"
+
 namespace objectlist::testing {
+
+// A picture holding a graphic of class G loaded from File.
+template <typename G>
+std::unique_ptr<TPicture> picture_of(const std::vector<uint8_t>& File) {
+  auto graphic = std::make_unique<G>();
+  platform::TMemoryStream bytes(File);
+  graphic->LoadFromStream(bytes);
+  auto picture = std::make_unique<TPicture>();
+  picture->SetGraphic(std::move(graphic));
+  return picture;
+}
 
 inline void put16(std::vector<uint8_t>& b, uint16_t v) {
   b.push_back(static_cast<uint8_t>(v));

@@ -15,16 +15,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using testing::bitmap_file;
 using testing::jpeg_file;
-
-template <typename G>
-std::unique_ptr<TPicture> picture_of(const Bytes& file) {
-  auto graphic = std::make_unique<G>();
-  platform::TMemoryStream bytes(file);
-  graphic->LoadFromStream(bytes);
-  auto picture = std::make_unique<TPicture>();
-  picture->SetGraphic(std::move(graphic));
-  return picture;
-}
+using testing::picture_of;
 
 Bytes picture_block(const TPicture* picture) {
   platform::TMemoryStream out;

@@ -114,17 +114,14 @@ TEST(ShortPropertyAccess, StreamAndPictureAreCopiedInAndHandedOutOwned) {
   EXPECT_NE(stream, &setting);
   EXPECT_EQ(stream->Bytes(), (Bytes{1, 2, 3}));
 
-  auto bitmap = std::make_unique<TBitmap>();
-  platform::TMemoryStream file(testing::bitmap_file(2, 2));
-  bitmap->LoadFromStream(file);
-  TPicture range_picture;
-  range_picture.SetGraphic(std::move(bitmap));
-  auto* image = dynamic_cast<TPr_Image_Short*>(obj->SetShortPropValue_Image(&range_picture, 51));
+  auto range_picture = testing::picture_of<TBitmap>(testing::bitmap_file(2, 2));
+  auto* image =
+      dynamic_cast<TPr_Image_Short*>(obj->SetShortPropValue_Image(range_picture.get(), 51));
   ASSERT_NE(image, nullptr);
   TPicture* picture = nullptr;
   EXPECT_EQ(obj->GetShortPropValue_Image(51, picture), image);
   EXPECT_EQ(picture, image->GetValue_Image());
-  EXPECT_NE(picture, &range_picture);
+  EXPECT_NE(picture, range_picture.get());
   EXPECT_EQ(picture->GetGraphic()->GetData(), testing::bitmap_file(2, 2));
 
   // The stream getter does not read a picture and the other way round.

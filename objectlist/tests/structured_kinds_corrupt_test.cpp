@@ -18,14 +18,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::unique_ptr<TPicture> picture_of(std::unique_ptr<TGraphic> graphic, const Bytes& file) {
-  platform::TMemoryStream bytes(file);
-  graphic->LoadFromStream(bytes);
-  auto picture = std::make_unique<TPicture>();
-  picture->SetGraphic(std::move(graphic));
-  return picture;
-}
-
 struct Case {
   const char* what;
   std::function<std::unique_ptr<TCustomPropertyObject>()> create;
@@ -41,16 +33,16 @@ Bytes block_of(P& property) {
 
 std::vector<Case> valid_blocks() {
   std::vector<Case> cases;
-  auto add_image = [&](const char* what, std::unique_ptr<TGraphic> graphic, const Bytes& file) {
+  auto add_image = [&](const char* what, std::unique_ptr<TPicture> picture) {
     TPr_Image definition(1, "i", nullptr);
-    definition.SetValue_Image(picture_of(std::move(graphic), file).get());
+    definition.SetValue_Image(picture.get());
     cases.push_back(
         {what, [] { return std::make_unique<TPr_Image>(1, "i", nullptr); }, block_of(definition)});
   };
-  add_image("bitmap definition", std::make_unique<TBitmap>(), testing::bitmap_file(3, 2));
-  add_image("icon definition", std::make_unique<TIcon>(), testing::icon_file());
-  add_image("metafile definition", std::make_unique<TMetafile>(), testing::enhanced_metafile());
-  add_image("JPEG definition", std::make_unique<TJPEGImage>(), testing::jpeg_file(4, 4));
+  add_image("bitmap definition", testing::picture_of<TBitmap>(testing::bitmap_file(3, 2)));
+  add_image("icon definition", testing::picture_of<TIcon>(testing::icon_file()));
+  add_image("metafile definition", testing::picture_of<TMetafile>(testing::enhanced_metafile()));
+  add_image("JPEG definition", testing::picture_of<TJPEGImage>(testing::jpeg_file(4, 4)));
 
   TPr_Stream_Short stream(nullptr, nullptr, pkStream);
   platform::TMemoryStream bytes(Bytes{1, 2, 3, 4, 5});
