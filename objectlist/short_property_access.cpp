@@ -1,5 +1,6 @@
 #include "objectlist/short_property_access.h"
 
+#include "objectlist/pr_date_time.h"
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_stream.h"
@@ -75,6 +76,11 @@ TPropertyObject_Short* TUniversalObject::SetShortPropValue_Image(const TPicture*
                                       [&](TPr_Image_Short& p) { p.SetValue_Image(Value); });
 }
 
+TPropertyObject_Short* TUniversalObject::SetShortPropValue_DateTime(double Value, int32_t PropID) {
+  return store_value<TPr_DateTime_Short>(
+      *this, pkDateTime, PropID, [&](TPr_DateTime_Short& p) { p.SetValue_DateTime(Value); });
+}
+
 TPropertyObject_Short* TUniversalObject::GetShortPropValue_Text(int32_t PropID,
                                                                 std::string& Value) const {
   return read_value<TPr_Text_Short>(*this, PropID, Value, std::string(),
@@ -97,6 +103,13 @@ TPropertyObject_Short* TUniversalObject::GetShortPropValue_Image(int32_t PropID,
                                                                  TPicture*& Value) const {
   return read_value<TPr_Image_Short>(*this, PropID, Value, {},
                                      [](TPr_Image_Short& p) { return p.GetValue_Image(); });
+}
+
+TPropertyObject_Short* TUniversalObject::GetShortPropValue_DateTime(int32_t PropID,
+                                                                    double& Value) const {
+  return read_value<TPr_DateTime_Short>(
+      *this, PropID, Value, platform::Now(),
+      [](TPr_DateTime_Short& p) { return p.GetValue_DateTime(); });
 }
 
 }  // namespace objectlist

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_date_time.h"
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_link.h"
 #include "objectlist/pr_number.h"
@@ -14,6 +15,7 @@
 #include "objectlist/property_list_short.h"
 #include "objectlist/universal_object.h"
 #include "picture_test_support.h"
+#include "platform/date_time.h"
 
 namespace objectlist {
 namespace {
@@ -129,6 +131,30 @@ TEST(ShortPropertyAccess, StreamAndPictureAreCopiedInAndHandedOutOwned) {
   EXPECT_EQ(stream, nullptr);
   EXPECT_EQ(obj->GetShortPropValue_Image(50, picture), nullptr);
   EXPECT_EQ(picture, nullptr);
+}
+
+// The date-time getter's neutral value is the current time, not 0.
+TEST(ShortPropertyAccess, DateTime) {
+  constexpr double kNow = 45123.5;
+  platform::SetClock([] { return kNow; });
+  Object obj;
+  double value = 0;
+  EXPECT_EQ(obj->GetShortPropValue_DateTime(7, value), nullptr);
+  EXPECT_EQ(value, kNow);
+  EXPECT_EQ(obj->GetShortProps(), nullptr);
+
+  TPropertyObject_Short* entry = obj->SetShortPropValue_DateTime(44000.25, 7);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetPropertyKind(), pkDateTime);
+  EXPECT_EQ(obj->GetShortPropValue_DateTime(7, value), entry);
+  EXPECT_EQ(value, 44000.25);
+
+  // A date value is not a date-time value.
+  ASSERT_NE(obj->FindOrCreateShortProperty(pkDate, 8), nullptr);
+  EXPECT_EQ(obj->SetShortPropValue_DateTime(1.0, 8), nullptr);
+  EXPECT_EQ(obj->GetShortPropValue_DateTime(8, value), nullptr);
+  EXPECT_EQ(value, kNow);
+  platform::SetClock(nullptr);
 }
 
 }  // namespace
