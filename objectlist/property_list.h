@@ -14,6 +14,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -133,6 +137,20 @@ class TPropertyList {
                                       int32_t _NewConstrID, bool SetStatus_Changed,
                                       bool EditOnlyNotServerSavedProps);
 
+  // --- Choice properties (pkChoose), also in the columns of tables. ---
+  // The first choice property of that choice object on this level.
+  TPropertyObject* SearchPropertyByChooseID(int32_t ChooseID_) const;
+  // The last table with a column of that choice object, and that column in ColProp; nullptr and
+  // nullptr when no table has one.
+  TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_, TPropertyObject*& ColProp) const;
+  bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
+                               bool SetStatus_Changed);
+  // In the default ids of the choices of that choice object, OldRowID_ becomes NewRowID_;
+  // TableID_ takes no part in the match.
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        bool EditOnlyNotServerSavedProps);
+
   // --- Change state and enumeration. ---
   void SetAllProps_Status_Changed();
   bool HasListChanges(TSearchTyp SearchTyp) const;
@@ -151,6 +169,11 @@ class TPropertyList {
 
   // The list block's size estimate: 5 plus the properties' estimates.
   int32_t GetSaveSize() const;
+  // The list block: marker 5, the count, every property, marker 6.
+  void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const;
+  // Reads the block behind its marker 5, appending the properties; kind 26 is stepped over.
+  // A failure empties the list and is reported by the load/save rule (stream_format.h).
+  void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version);
 
  private:
   // Creates the kind's class behind the last property (growing the slots first) and counts it.

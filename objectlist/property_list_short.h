@@ -11,6 +11,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -44,6 +48,11 @@ class TPropertyList_Short {
   virtual void ResetStatus();
   virtual bool HasListChanges(TSearchTyp SearchTyp) const;
   virtual bool HasListServerInfo(TServerInfos ServerInfos_) const;
+  // The list block: marker 9, the count, every value, marker 10.
+  virtual void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const;
+  // Reads the block behind its marker 9, appending the values; kind 26 is stepped over. A
+  // failure empties the list and is reported by the load/save rule (stream_format.h).
+  virtual void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version);
 
   // --- Creation, filling and removal. ---
   // A value of the kind's short class for SourceProperty_ (its id, 0 without one); nullptr for
@@ -123,6 +132,14 @@ class TPropertyList_Short {
                                       int32_t _NewConstrID, bool SetStatus_Changed,
                                       bool EditOnlyNotServerSavedProps);
 
+  // In the chosen ids of the choice values of that choice object (also in table rows),
+  // OldRowID_ becomes NewRowID_. A choice value without definition is first linked through the
+  // type object of its object's type in TypList; one that cannot be linked is skipped. TableID_
+  // takes no part in the match.
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
+
   // --- Change state and enumeration. ---
   // Appends to Destination a copy of every value with changes of that kind; each copy's
   // SourceProperty is its original, its server answer siNone unless siOverWriteNewerVersion.
@@ -132,6 +149,8 @@ class TPropertyList_Short {
  protected:
   // Frees the values and then copies Source's, as Assign does.
   void assign_values(const TPropertyList_Short* Source, bool DoResetStatus);
+  // The block from the count to marker 10, without the failure handling.
+  void read_values(platform::TStream& mStream, int32_t Version);
 
  private:
   TPropertyObject_Short* create_item_of_kind(TPropertyKind Kind, TPropertyObject* SourceProperty_);
@@ -144,5 +163,9 @@ class TPropertyList_Short {
   TUniversalObject* FParentObject;               // not owned
   TPropertyList* FSourcePropertyList = nullptr;  // not owned
 };
+
+// True when both values belong to one family (texts, integer kinds, real kinds, dates, times,
+// Booleans) and hold equal values; the rule by which values are counted as equal.
+bool HoldsEqualValue(TPropertyObject_Short* Value, TPropertyObject_Short* SearchedValue);
 
 }  // namespace objectlist

@@ -13,6 +13,7 @@
 
 namespace platform {
 class TMemoryStream;
+class TStream;
 }
 
 namespace objectlist {
@@ -231,6 +232,16 @@ class TUniversalObject {
   TPropertyObject* SearchFirstCADConstruction() const;
   // This object or the nearest ancestor whose short property list holds a graphic link.
   TUniversalObject* GetPrevObject_WithGraphicLink();
+
+  // --- Stream format (stream_format.h). ---
+  // Writes the object record (Version 15 to 17): fields, then the reference list, child list,
+  // full and short property list, each when the list exists (also when empty).
+  void SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // Reads the object record behind its start marker. A failure is reported by the load/save
+  // rule (stream_format.h).
+  void LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // The size estimate of the object record: 55 bytes, the name's characters and the lists'.
+  int32_t GetSaveSize() const;
 
  private:
   friend class TUniversalList;
