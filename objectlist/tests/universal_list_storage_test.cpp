@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
@@ -53,6 +54,12 @@ void Fill(TUniversalList& list) {
   auto* checked = static_cast<TPr_DateTime_Short*>(values->NewItem(nullptr, pkDateTime));
   checked->SetID(204);
   checked->SetValue_DateTime(45292.5);
+  auto* diameter = static_cast<TPr_Double_Short*>(values->NewItem(nullptr, pkDouble));
+  diameter->SetID(3);
+  diameter->SetValue_Double(12.5);
+  auto* cracked = static_cast<TPr_Boolean_Short*>(values->NewItem(nullptr, pkBoolean));
+  cracked->SetID(6);
+  cracked->SetValue_Boolean(true);
   anchor->SetRefs(std::make_unique<TPropertyList_Short>(anchor));
   static_cast<TPr_Text_Short*>(anchor->GetRefs()->NewItem(nullptr, pkText))->SetValue_Text("A");
 
@@ -221,9 +228,14 @@ TEST_F(ListFiles, ProjectListRoundTripsPackedThroughAFile) {
     EXPECT_EQ(Stored(back), Stored(list));
     EXPECT_EQ(back.GetListStatus(), lsReady);
   }
-  auto* checked = dynamic_cast<TPr_DateTime_Short*>(back.Get(0)->GetShortProps()->Get(2));
-  ASSERT_NE(checked, nullptr);
+  const TPropertyList_Short& values = *back.Get(0)->GetShortProps();
+  auto* text = dynamic_cast<TPr_Text_Short*>(values.Get(0));
+  auto* checked = dynamic_cast<TPr_DateTime_Short*>(values.Get(2));
+  auto* diameter = dynamic_cast<TPr_Double_Short*>(values.Get(3));
+  ASSERT_TRUE(text && checked && diameter);
+  EXPECT_EQ(text->GetValue_Text(), "M12 äöü");
   EXPECT_EQ(checked->GetValue_DateTime(), 45292.5);
+  EXPECT_EQ(diameter->GetValue_Double(), 12.5);
   EXPECT_EQ(back.Get(1)->GetChildList()->Get(0)->GetShortProps()->GetCount(), 0);
   EXPECT_EQ(back.Get(1)->GetChildList()->Get(1)->GetShortProps(), nullptr);
   EXPECT_EQ(back.GetFileName(), "");
