@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -340,27 +341,28 @@ TEST_F(ListFiles, BrokenFilesGiveTheLoadErrorBySwitch) {
   }
 }
 
-// Every cut of a stored file fails cleanly: false, an empty and ready list, never a crash.
-TEST_F(ListFiles, EveryTruncationFailsCleanly) {
-  for (bool packed : {false, true}) {
-    const Bytes good = Read(SavedSample("gut.prx", packed).substr(folder_.string().size() + 1));
-    for (size_t length = 0; length < good.size(); ++length) {
-      Write("kurz.prx", Bytes(good.begin(), good.begin() + static_cast<ptrdiff_t>(length)));
-      for (bool show : {true, false}) {
-        MessageLog log;
-        UniList_ShowLoadSaveErrors = show;
-        TUniversalList list;
-        bool loaded = true;
-        try {
-          loaded = list.LoadFrom_File(Path("kurz.prx"), "", false);
-        } catch (const EUniListReadError& e) {
-          loaded = false;
-          EXPECT_EQ(e.Message().rfind(kFileLoadPrefix, 0), 0u) << e.Message();
-        }
-        EXPECT_FALSE(loaded) << packed << " " << length;
-        EXPECT_EQ(list.GetCount(), 0) << packed << " " << length;
-        EXPECT_EQ(list.GetListStatus(), lsReady);
+// Cuts of a stored, packed file fail cleanly: false or the load error, an empty and ready list,
+// never a crash. Every cut inside the container's header and first block header, then every
+// fifth (each load sets up the coder; cuts of the plain stream are the stream format's tests).
+TEST_F(ListFiles, TruncatedFilesFailCleanly) {
+  const Bytes good = Read(SavedSample("gut.prx").substr(folder_.string().size() + 1));
+  for (size_t length = 0; length < good.size(); length += length < 16 ? 1 : 5) {
+    std::ofstream(Path("kurz.prx"), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(length));
+    for (bool show : {true, false}) {
+      MessageLog log;
+      UniList_ShowLoadSaveErrors = show;
+      TUniversalList list;
+      bool loaded = true;
+      try {
+        loaded = list.LoadFrom_File(Path("kurz.prx"), "", false);
+      } catch (const EUniListReadError& e) {
+        loaded = false;
+        EXPECT_EQ(e.Message().rfind(kFileLoadPrefix, 0), 0u) << e.Message();
       }
+      EXPECT_FALSE(loaded) << length;
+      EXPECT_EQ(list.GetCount(), 0) << length;
+      EXPECT_EQ(list.GetListStatus(), lsReady);
     }
   }
 }
