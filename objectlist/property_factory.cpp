@@ -5,7 +5,10 @@
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
 #include "objectlist/pr_graphic_link.h"
+#include "objectlist/pr_image.h"
+#include "objectlist/pr_link.h"
 #include "objectlist/pr_number.h"
+#include "objectlist/pr_stream.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/unilist_errors.h"
 
@@ -71,6 +74,12 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
       return std::make_unique<TPr_Condition>(ID_, Name_, ParentObject_);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink>(ID_, ParentObject_);
+    case pkLink:
+      return std::make_unique<TPr_Link>(ID_, Name_, ParentObject_);
+    case pkImage:
+      return std::make_unique<TPr_Image>(ID_, Name_, ParentObject_);
+    case pkStream:
+      return std::make_unique<TPr_Stream>(ID_, Name_, ParentObject_);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:
@@ -122,6 +131,12 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkLink:
+      return std::make_unique<TPr_Link_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkImage:
+      return std::make_unique<TPr_Image_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkStream:
+      return std::make_unique<TPr_Stream_Short>(SourceProperty_, ParentObject_, Kind);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:
