@@ -1,14 +1,17 @@
 #include "objectlist/property_factory.h"
 
 #include "objectlist/pr_boolean.h"
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_condition.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
 #include "objectlist/pr_graphic_link.h"
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_link.h"
+#include "objectlist/pr_multi_list.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_stream.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/unilist_errors.h"
 
@@ -72,6 +75,12 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
       return std::make_unique<TPr_Error>(ParentObject_);
     case pkCondition:
       return std::make_unique<TPr_Condition>(ID_, Name_, ParentObject_);
+    case pkTable:
+      return std::make_unique<TPr_Table>(ID_, Name_, ParentObject_);
+    case pkChoose:
+      return std::make_unique<TPr_Choose>(ID_, Name_, ParentObject_);
+    case pkMultilist:
+      return std::make_unique<TPr_MultiList>(ID_, Name_, ParentObject_);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink>(ID_, ParentObject_);
     case pkLink:
@@ -129,6 +138,12 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
       return std::make_unique<TPr_Boolean_Short>(SourceProperty_, ParentObject_, Kind);
     case pkCondition:
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkTable:
+      return std::make_unique<TPr_Table_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkChoose:
+      return std::make_unique<TPr_Choose_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkMultilist:
+      return std::make_unique<TPr_MultiList_Short>(SourceProperty_, ParentObject_, Kind);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink_Short>(SourceProperty_, ParentObject_, Kind);
     case pkLink:

@@ -1,5 +1,6 @@
 #include "objectlist/short_property_access.h"
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_number.h"
@@ -59,9 +60,29 @@ TPropertyObject_Short* TUniversalObject::SetShortPropValue_Text(const std::strin
                                      [&](TPr_Text_Short& p) { p.SetValue_Text(Value); });
 }
 
+TPropertyObject_Short* TUniversalObject::SetShortPropValue_Byte(uint8_t Value, int32_t PropID) {
+  return store_value<TPr_Byte_Short>(*this, pkByte, PropID,
+                                     [&](TPr_Byte_Short& p) { p.SetValue_Byte(Value); });
+}
+
 TPropertyObject_Short* TUniversalObject::SetShortPropValue_LongInt(int32_t Value, int32_t PropID) {
   return store_value<TPr_LongInt_Short>(*this, pkLongInt, PropID,
                                         [&](TPr_LongInt_Short& p) { p.SetValue_LongInt(Value); });
+}
+
+TPropertyObject_Short* TUniversalObject::SetShortPropValue_Single(float Value, int32_t PropID) {
+  return store_value<TPr_Single_Short>(*this, pkSingle, PropID,
+                                       [&](TPr_Single_Short& p) { p.SetValue_Single(Value); });
+}
+
+TPropertyObject_Short* TUniversalObject::SetShortPropValue_Double(double Value, int32_t PropID) {
+  return store_value<TPr_Double_Short>(*this, pkDouble, PropID,
+                                       [&](TPr_Double_Short& p) { p.SetValue_Double(Value); });
+}
+
+TPropertyObject_Short* TUniversalObject::SetShortPropValue_Boolean(bool Value, int32_t PropID) {
+  return store_value<TPr_Boolean_Short>(*this, pkBoolean, PropID,
+                                        [&](TPr_Boolean_Short& p) { p.SetValue_Boolean(Value); });
 }
 
 TPropertyObject_Short* TUniversalObject::SetShortPropValue_Stream(platform::TMemoryStream* Value,
@@ -87,10 +108,34 @@ TPropertyObject_Short* TUniversalObject::GetShortPropValue_Text(int32_t PropID,
                                     [](TPr_Text_Short& p) { return p.GetValue_Text(); });
 }
 
+TPropertyObject_Short* TUniversalObject::GetShortPropValue_Byte(int32_t PropID,
+                                                                uint8_t& Value) const {
+  return read_value<TPr_Byte_Short>(*this, PropID, Value, uint8_t{0},
+                                    [](TPr_Byte_Short& p) { return p.GetValue_Byte(); });
+}
+
 TPropertyObject_Short* TUniversalObject::GetShortPropValue_LongInt(int32_t PropID,
                                                                    int32_t& Value) const {
   return read_value<TPr_LongInt_Short>(*this, PropID, Value, 0,
                                        [](TPr_LongInt_Short& p) { return p.GetValue_LongInt(); });
+}
+
+TPropertyObject_Short* TUniversalObject::GetShortPropValue_Single(int32_t PropID,
+                                                                  float& Value) const {
+  return read_value<TPr_Single_Short>(*this, PropID, Value, 0.0f,
+                                      [](TPr_Single_Short& p) { return p.GetValue_Single(); });
+}
+
+TPropertyObject_Short* TUniversalObject::GetShortPropValue_Double(int32_t PropID,
+                                                                  double& Value) const {
+  return read_value<TPr_Double_Short>(*this, PropID, Value, 0.0,
+                                      [](TPr_Double_Short& p) { return p.GetValue_Double(); });
+}
+
+TPropertyObject_Short* TUniversalObject::GetShortPropValue_Boolean(int32_t PropID,
+                                                                   bool& Value) const {
+  return read_value<TPr_Boolean_Short>(*this, PropID, Value, false,
+                                       [](TPr_Boolean_Short& p) { return p.GetValue_Boolean(); });
 }
 
 TPropertyObject_Short* TUniversalObject::GetShortPropValue_Stream(
@@ -110,6 +155,12 @@ TPropertyObject_Short* TUniversalObject::GetShortPropValue_DateTime(int32_t Prop
   return read_value<TPr_DateTime_Short>(
       *this, PropID, Value, platform::Now(),
       [](TPr_DateTime_Short& p) { return p.GetValue_DateTime(); });
+}
+
+float short_single_value(const TUniversalObject& Object, int32_t PropID) {
+  float value = 0;
+  Object.GetShortPropValue_Single(PropID, value);
+  return value;
 }
 
 }  // namespace objectlist

@@ -10,6 +10,9 @@
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_stream.h"
 #include "objectlist/property_factory.h"
+#include "objectlist/property_list_short.h"
+#include "picture_test_support.h"
+#include "stream_test_support.h"
 
 namespace objectlist {
 namespace {
@@ -155,6 +158,88 @@ TEST(LinkKind, AssignAndStandardValue) {
   TPr_Link_Short bare(nullptr, nullptr, pkLink);
   bare.SetStandardValue();
   EXPECT_EQ(bare.GetLinkTyp(), 1);
+}
+
+TEST(LinkKind, ValueBlockAndVersionGates) {
+  TPr_Link_Short link(nullptr, nullptr, pkLink);
+  link.SetValue_Link("ab");
+  link.SetLinkTyp(2);
+  link.SetDocumentID(16);
+  link.SetDocumentID2(3);
+  platform::TMemoryStream out;
+  link.write_value_block(out, 17);
+  // The text block ("ab" as UTF-16, view height -1), link type 2, document ids 16 and 3.
+  EXPECT_EQ(out.Bytes(), (testing::StreamBytes().str16("ab").i16(-1).u8(2).i32(16).i32(3).bytes()));
+
+  struct {
+    int32_t version;
+    testing::Bytes block;
+    uint8_t typ;
+    int32_t id, id2;
+  } cases[] = {
+      {5, testing::StreamBytes().str8("ab").bytes(), 1, 0, 0},
+      {6, testing::StreamBytes().str8("ab").u8(4).i32(9).bytes(), 4, 9, 0},
+      {7, testing::StreamBytes().str8("ab").u8(4).i32(9).i32(8).bytes(), 4, 9, 8},
+      {17, out.Bytes(), 2, 16, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    for (bool full : {false, true}) {
+      std::unique_ptr<TCustomPropertyObject> read;
+      if (full)
+        read = std::make_unique<TPr_Link>(1, "L", nullptr);
+      else
+        read = std::make_unique<TPr_Link_Short>(nullptr, nullptr, pkLink);
+      auto* fields = dynamic_cast<LinkValue*>(read.get());
+      fields->SetLinkTyp(7);
+      fields->SetDocumentID(7);
+      fields->SetDocumentID2(7);
+      platform::TMemoryStream in(c.block);
+      read->read_value_block(in, c.version);
+      EXPECT_EQ(in.Remaining(), 0);
+      EXPECT_EQ(read->GetValueAsString(), "ab");
+      EXPECT_EQ(fields->GetLinkTyp(), c.typ);
+      EXPECT_EQ(fields->GetDocumentID(), c.id);
+      EXPECT_EQ(fields->GetDocumentID2(), c.id2);
+    }
+  }
+}
+
+// Link, image and stream values travel through a whole short property list and come back equal.
+TEST(LinkKind, ShortListRoundTrip) {
+  TPropertyList_Short values;
+  auto* link = dynamic_cast<TPr_Link_Short*>(values.NewItem(nullptr, pkLink));
+  link->SetID(1);
+  link->SetValue_Link("Zulassung");
+  link->SetLinkTyp(3);
+  link->SetDocumentID(-5);
+  auto* image = dynamic_cast<TPr_Image_Short*>(values.NewItem(nullptr, pkImage));
+  image->SetID(2);
+  image->SetValue_Image(testing::picture_of<TIcon>(testing::icon_file()).get());
+  auto* stream = dynamic_cast<TPr_Stream_Short*>(values.NewItem(nullptr, pkStream));
+  stream->SetID(3);
+  stream->PrepareStream()->WriteValue<int32_t>(4711);
+  for (int32_t version : {15, 17}) {
+    SCOPED_TRACE(version);
+    platform::TMemoryStream out;
+    values.SaveTo_MemoryStream(out, version);
+    out.SetPosition(1);  // behind the list's start marker
+    TPropertyList_Short loaded;
+    loaded.LoadFrom_MemoryStream(out, version);
+    EXPECT_EQ(out.Remaining(), 0);
+    ASSERT_EQ(loaded.GetCount(), 3);
+    auto* link2 = dynamic_cast<TPr_Link_Short*>(loaded.SearchProperty(1));
+    ASSERT_NE(link2, nullptr);
+    EXPECT_EQ(link2->CompareValue(link), 0);
+    EXPECT_EQ(link2->GetValue_Link(), "Zulassung");
+    auto* image2 = dynamic_cast<TPr_Image_Short*>(loaded.SearchProperty(2));
+    ASSERT_NE(image2, nullptr);
+    ASSERT_NE(dynamic_cast<TIcon*>(image2->GetValue_Image()->GetGraphic()), nullptr);
+    EXPECT_EQ(image2->GetValue_Image()->GetGraphic()->GetData(), testing::icon_file());
+    auto* stream2 = dynamic_cast<TPr_Stream_Short*>(loaded.SearchProperty(3));
+    ASSERT_NE(stream2, nullptr);
+    EXPECT_EQ(stream2->GetValue_Stream()->Bytes(), stream->GetValue_Stream()->Bytes());
+  }
 }
 
 TEST(LinkKind, SaveSizeAddsTheLinkFields) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_link.h"
@@ -69,30 +71,6 @@ TEST(ShortPropertyAccess, GettersOnAnObjectWithoutValuesCreateNothing) {
   EXPECT_EQ(obj->GetShortProps(), nullptr);
 }
 
-TEST(ShortPropertyAccess, SettersCreateOnceAndNeverOverwriteAnotherKind) {
-  Object obj;
-  TPropertyObject_Short* entry = obj->SetShortPropValue_LongInt(15, 122);
-  ASSERT_NE(entry, nullptr);
-  EXPECT_EQ(entry->GetPropertyKind(), pkLongInt);
-  EXPECT_EQ(obj->SetShortPropValue_LongInt(25, 122), entry);
-  EXPECT_EQ(obj->GetShortProps()->GetCount(), 1);
-  int32_t number = 0;
-  EXPECT_EQ(obj->GetShortPropValue_LongInt(122, number), entry);
-  EXPECT_EQ(number, 25);
-
-  ASSERT_NE(obj->SetShortPropValue_Text("M12", 204), nullptr);
-  EXPECT_EQ(obj->SetShortPropValue_LongInt(3, 204), nullptr);
-  EXPECT_EQ(obj->SetShortPropValue_Stream(nullptr, 204), nullptr);
-  EXPECT_EQ(obj->SetShortPropValue_Image(nullptr, 204), nullptr);
-  number = 7;
-  EXPECT_EQ(obj->GetShortPropValue_LongInt(204, number), nullptr);
-  EXPECT_EQ(number, 0);
-  std::string text;
-  EXPECT_NE(obj->GetShortPropValue_Text(204, text), nullptr);
-  EXPECT_EQ(text, "M12");
-  EXPECT_EQ(obj->GetShortProps()->GetCount(), 2);
-}
-
 TEST(ShortPropertyAccess, TextGetterReadsLinksButTheSetterWritesOnlyTexts) {
   Object obj;
   auto* link = static_cast<TPr_Link_Short*>(obj->FindOrCreateShortProperty(pkLink, 30));
@@ -131,6 +109,152 @@ TEST(ShortPropertyAccess, StreamAndPictureAreCopiedInAndHandedOutOwned) {
   EXPECT_EQ(stream, nullptr);
   EXPECT_EQ(obj->GetShortPropValue_Image(50, picture), nullptr);
   EXPECT_EQ(picture, nullptr);
+}
+
+TEST(ShortPropertyAccess, DoubleValuesById) {
+  Object obj;
+  double x = 9.0;
+  EXPECT_EQ(obj->GetShortPropValue_Double(122, x), nullptr);
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(obj->GetShortProps(), nullptr);
+
+  TPropertyObject_Short* entry = obj->SetShortPropValue_Double(1.5, 122);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->GetPropertyKind(), pkDouble);
+  EXPECT_EQ(entry->GetID(), 122);
+  EXPECT_EQ(obj->GetShortProps()->GetCount(), 1);
+  EXPECT_EQ(obj->SetShortPropValue_Double(2.5, 122), entry);
+  EXPECT_EQ(obj->GetShortProps()->GetCount(), 1);
+  EXPECT_EQ(obj->GetShortPropValue_Double(122, x), entry);
+  EXPECT_EQ(x, 2.5);
+
+  ASSERT_NE(obj->SetShortPropValue_Text("Beton", 204), nullptr);
+  EXPECT_EQ(obj->SetShortPropValue_Double(1.5, 204), nullptr);
+  x = 9.0;
+  EXPECT_EQ(obj->GetShortPropValue_Double(204, x), nullptr);
+  EXPECT_EQ(x, 0.0);
+  std::string text;
+  obj->GetShortPropValue_Text(204, text);
+  EXPECT_EQ(text, "Beton");
+}
+
+// Each setter stores only its own kind and each getter reads only its own class: a value set
+// by one accessor is read by the getter of the same type and by no other.
+TEST(ShortPropertyAccess, KindsAgreeExactly) {
+  struct Accessor {
+    const char* what;
+    TPropertyKind kind;
+    std::function<TPropertyObject_Short*(TUniversalObject&, int32_t)> set;
+    // Answers the entry; checks the value read, or the neutral value when there is none.
+    std::function<TPropertyObject_Short*(const TUniversalObject&, int32_t)> get;
+  };
+  const std::vector<Accessor> accessors = {
+      {"Text", pkText,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Text("t", id); },
+       [](const TUniversalObject& o, int32_t id) {
+         std::string v = "?";
+         auto* e = o.GetShortPropValue_Text(id, v);
+         EXPECT_EQ(v, e ? "t" : "");
+         return e;
+       }},
+      {"Byte", pkByte,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Byte(200, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         uint8_t v = 1;
+         auto* e = o.GetShortPropValue_Byte(id, v);
+         EXPECT_EQ(v, e ? 200 : 0);
+         return e;
+       }},
+      {"LongInt", pkLongInt,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_LongInt(-70000, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         int32_t v = 1;
+         auto* e = o.GetShortPropValue_LongInt(id, v);
+         EXPECT_EQ(v, e ? -70000 : 0);
+         return e;
+       }},
+      {"Single", pkSingle,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Single(0.25f, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         float v = 1;
+         auto* e = o.GetShortPropValue_Single(id, v);
+         EXPECT_EQ(v, e ? 0.25f : 0.0f);
+         return e;
+       }},
+      {"Double", pkDouble,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Double(12.5, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         double v = 1;
+         auto* e = o.GetShortPropValue_Double(id, v);
+         EXPECT_EQ(v, e ? 12.5 : 0.0);
+         return e;
+       }},
+      {"Boolean", pkBoolean,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Boolean(true, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         bool v = true;
+         auto* e = o.GetShortPropValue_Boolean(id, v);
+         EXPECT_EQ(v, e != nullptr);
+         return e;
+       }},
+      {"Stream", pkStream,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Stream(nullptr, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         platform::TMemoryStream* v = nullptr;
+         return o.GetShortPropValue_Stream(id, v);
+       }},
+      {"Image", pkImage,
+       [](TUniversalObject& o, int32_t id) { return o.SetShortPropValue_Image(nullptr, id); },
+       [](const TUniversalObject& o, int32_t id) {
+         TPicture* v = nullptr;
+         auto* e = o.GetShortPropValue_Image(id, v);
+         EXPECT_EQ(v != nullptr, e != nullptr);  // an empty picture object once set
+         return e;
+       }},
+  };
+  for (const auto& stored : accessors) {
+    for (const auto& other : accessors) {
+      SCOPED_TRACE(std::string(stored.what) + " read as " + other.what);
+      Object obj;
+      TPropertyObject_Short* entry = stored.set(obj.o, 7);
+      ASSERT_NE(entry, nullptr);
+      EXPECT_EQ(entry->GetPropertyKind(), stored.kind);
+      const bool same = stored.kind == other.kind;
+      EXPECT_EQ(other.get(obj.o, 7), same ? entry : nullptr);
+      EXPECT_EQ(other.set(obj.o, 7), same ? entry : nullptr);
+      EXPECT_EQ(obj->GetShortProps()->GetCount(), 1);
+      EXPECT_EQ(stored.get(obj.o, 7), entry);  // another kind's setter stored nothing
+    }
+  }
+  // Kinds near the getter's own are not read either: a double getter refuses money, a
+  // long-integer getter a small integer.
+  Object obj;
+  ASSERT_NE(obj->FindOrCreateShortProperty(pkMoney, 1), nullptr);
+  ASSERT_NE(obj->FindOrCreateShortProperty(pkSmallInt, 2), nullptr);
+  double d = 1;
+  int32_t i = 1;
+  EXPECT_EQ(obj->GetShortPropValue_Double(1, d), nullptr);
+  EXPECT_EQ(obj->GetShortPropValue_LongInt(2, i), nullptr);
+}
+
+TEST(ShortPropertyAccess, TextGetterReadsFixedLengthTexts) {
+  Object obj;
+  auto* fixed = dynamic_cast<TPr_CharN_Short*>(obj->FindOrCreateShortProperty(pkChar50, 3));
+  ASSERT_NE(fixed, nullptr);
+  fixed->SetValue_CharN("Injektionsmörtel");
+  std::string text;
+  EXPECT_EQ(obj->GetShortPropValue_Text(3, text), fixed);
+  EXPECT_EQ(text, "Injektionsmörtel");
+  EXPECT_EQ(obj->SetShortPropValue_Text("x", 3), nullptr);
+}
+
+TEST(ShortPropertyAccess, SingleValueForCallersThatWantTheValue) {
+  Object obj;
+  EXPECT_EQ(short_single_value(obj.o, 1000), 0.0f);
+  obj->SetShortPropValue_Single(0.75f, 1000);
+  EXPECT_EQ(short_single_value(obj.o, 1000), 0.75f);
+  obj->SetShortPropValue_Double(3.0, 1001);
+  EXPECT_EQ(short_single_value(obj.o, 1001), 0.0f);
 }
 
 // The date-time getter's neutral value is the current time, not 0.

@@ -3,6 +3,7 @@
 // the property without the stream or picture it was reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,7 +12,10 @@
 #include "objectlist/pr_image.h"
 #include "objectlist/pr_link.h"
 #include "objectlist/pr_stream.h"
+#include "objectlist/property_list_short.h"
+#include "objectlist/stream_format.h"
 #include "picture_test_support.h"
+#include "unilist_test_support.h"
 
 namespace objectlist {
 namespace {
@@ -94,6 +98,32 @@ TEST(StructuredKindsCorrupt, TruncatedAndFlippedBlocks) {
       }
     }
   }
+}
+
+// A picture whose bytes do not load ends the read of its list, which is shown once and emptied.
+TEST(StructuredKindsCorrupt, BadPictureEndsTheListRead) {
+  TPropertyList_Short values;
+  values.NewItem(nullptr, pkText);
+  auto* image = dynamic_cast<TPr_Image_Short*>(values.NewItem(nullptr, pkImage));
+  image->SetValue_Image(testing::picture_of<TBitmap>(testing::bitmap_file(2, 2)).get());
+  platform::TMemoryStream out;
+  values.SaveTo_MemoryStream(out, 17);
+  Bytes bytes = out.Bytes();
+  const Bytes magic = {'B', 'M'};
+  auto at = std::search(bytes.begin(), bytes.end(), magic.begin(), magic.end());
+  ASSERT_NE(at, bytes.end());
+  *at = 'X';
+
+  testing::MessageLog log;
+  platform::TMemoryStream in(bytes);
+  in.SetPosition(1);
+  TPropertyList_Short loaded;
+  EXPECT_THROW(loaded.LoadFrom_MemoryStream(in, 17), ShownLoadError);
+  EXPECT_EQ(loaded.GetCount(), 0);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(
+      log.last(),
+      "Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.");
 }
 
 }  // namespace
