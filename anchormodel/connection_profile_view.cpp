@@ -20,10 +20,8 @@ TDoubleRect TCustomAnschlussProfil::SetBorderRect(double ey_, double ez_) const 
   const double across = along ? Getbp() : Gethp();
   const double up = along ? Gethp() : Getbp();
   TDoubleRect r;
-  r.Left = ey_ - across / 2;
-  r.Top = ez_ + up / 2;
-  r.Right = ey_ + across / 2;
-  r.Bottom = ez_ - up / 2;
+  r.TopLeft = {ey_ - across / 2, ez_ + up / 2};
+  r.BottomRight = {ey_ + across / 2, ez_ - up / 2};
   return r;
 }
 

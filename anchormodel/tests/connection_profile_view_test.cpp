@@ -44,8 +44,8 @@ TEST(ConnectionProfileView, AbsentDesignationIsOneBlank) {
 TEST(ConnectionProfileView, BorderRectFollowsTheOrientation) {
   struct Case {
     bool along;
-    TDoubleRect expected;
-  } cases[] = {{true, {-10, 25, 30, -35}}, {false, {-20, 15, 40, -25}}};
+    double left, top, right, bottom;
+  } cases[] = {{true, -10, 25, 30, -35}, {false, -20, 15, 40, -25}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.along);
     TUniversalList list;
@@ -55,10 +55,10 @@ TEST(ConnectionProfileView, BorderRectFollowsTheOrientation) {
     p.Sethp(60);
     p.SetEinbaurichtung(c.along);
     const TDoubleRect r = p.SetBorderRect(10, -5);
-    EXPECT_EQ(r.Left, c.expected.Left);
-    EXPECT_EQ(r.Top, c.expected.Top);
-    EXPECT_EQ(r.Right, c.expected.Right);
-    EXPECT_EQ(r.Bottom, c.expected.Bottom);
+    EXPECT_EQ(r.Left(), c.left);
+    EXPECT_EQ(r.Top(), c.top);
+    EXPECT_EQ(r.Right(), c.right);
+    EXPECT_EQ(r.Bottom(), c.bottom);
   }
 }
 
