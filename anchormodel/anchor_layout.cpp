@@ -1,5 +1,8 @@
 #include "anchormodel/anchor_layout.h"
 
+#include "anchormodel/anchor_list_view.h"
+#include "anchormodel/geometry_view.h"
+
 namespace anchormodel {
 
 namespace {
@@ -60,6 +63,24 @@ std::vector<Place> places_of(uint8_t Typ) {
 }
 
 }  // namespace
+
+void ErzeugeDuebelpositionen(const TCustomGeometrie& Geometrie, TCustomDuebelList& DuebelList) {
+  DuebelList.NewChildList();
+  AnchorLayoutInputs inputs;
+  inputs.b = Geometrie.Getb();
+  inputs.d = Geometrie.Getd();
+  inputs.b1 = Geometrie.Getb1();
+  inputs.d1 = Geometrie.Getd1();
+  inputs.b2 = Geometrie.Getb2();
+  inputs.d2 = Geometrie.Getd2();
+  inputs.b3 = Geometrie.Getb3();
+  inputs.d3 = Geometrie.Getd3();
+  inputs.b4 = Geometrie.Getb4();
+  inputs.d4 = Geometrie.Getd4();
+  inputs.Typ = Geometrie.GetTyp();
+  for (const TDuebelpoint2d& position : anchor_layout_positions(inputs))
+    DuebelList.NewItem(position);
+}
 
 std::vector<TDuebelpoint2d> anchor_layout_positions(const AnchorLayoutInputs& Inputs) {
   const double b = Inputs.b, d = Inputs.d;

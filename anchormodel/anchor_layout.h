@@ -9,6 +9,14 @@
 
 namespace anchormodel {
 
+class TCustomDuebelList;
+class TCustomGeometrie;
+
+// Replaces every anchor of the anchor list (their own loads go with them) by the anchors of the
+// geometry's layout, numbered in the order of anchor_layout_positions. Changes nothing of the
+// geometry.
+void ErzeugeDuebelpositionen(const TCustomGeometrie& Geometrie, TCustomDuebelList& DuebelList);
+
 // What the layout reads of the geometry view: whole millimetres.
 struct AnchorLayoutInputs {
   int32_t b = 0, d = 0;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "anchormodel/geometry_view.h"
+#include "anchormodel/loads_view.h"
+#include "anchormodel/material_view.h"
 #include "anchormodel/product_record.h"
 
 namespace anchormodel {
@@ -122,6 +125,45 @@ int32_t clamp_to_integer(double Value) {
 }
 
 }  // namespace
+
+double BestimmeNRkp(TCustomBelastung& Belastung, const TCustomMaterial& Material,
+                    const TUniversalObject* Duebel, std::string* Text,
+                    const TCustomGeometrie& Geometrie) {
+  NRkpConditions conditions;
+  conditions.Feuer = Belastung.GetFeuer();
+  if (conditions.Feuer == 0) {
+    conditions.TemperaturShort = Belastung.GetTemperaturShort();
+    conditions.TemperaturLong = Belastung.GetTemperaturLong();
+  }
+  conditions.Gerissen = Material.GetGerissen();
+  conditions.Option_MaxTragfaehigkeit = Belastung.GetOption_MaxTragfaehigkeit();
+  conditions.Dicke = Geometrie.GetDicke();
+  return nrkp_for(Duebel, conditions, Text);
+}
+
+double BestimmeTauRk(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie, bool Gerissen,
+                     std::string* Text, const TUniversalObject* Duebel) {
+  TauRkConditions conditions;
+  conditions.TemperaturShort = Belastung.GetTemperaturShort();
+  conditions.TemperaturLong = Belastung.GetTemperaturLong();
+  conditions.Gerissen = Gerissen;
+  conditions.FloodedBoreHole = Geometrie.GetFloodedBoreHole();
+  return taurk_for(Duebel, conditions, Text);
+}
+
+void SetzeBetonkennwerte(TCustomMaterial& Material, const TUniversalObject* Duebel) {
+  const std::optional<ConcreteValues> values =
+      concrete_values_for(Material.GetBaustoffguete(), Duebel);
+  if (!values) return;
+  Material.SetPsiBeton(values->PsiBeton);
+  Material.SetEb(values->Eb);
+  Material.SetFck_cube(values->Fck_cube);
+}
+
+void SetzeHebelarm(TCustomGeometrie& Geometrie) {
+  Geometrie.Sete(lever_arm_for(Geometrie.GetbiegungNotwendig(), Geometrie.Geth(),
+                               Geometrie.GetDicke_NichttragendeSchicht()));
+}
 
 std::string temperature_range_text(int32_t Range) {
   switch (Range) {

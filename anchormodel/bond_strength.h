@@ -18,6 +18,28 @@ class TUniversalObject;
 
 namespace anchormodel {
 
+class TCustomBelastung;
+class TCustomGeometrie;
+class TCustomMaterial;
+
+// --- The routines over the project's views. Text may be nullptr. ---
+
+// NRk,p in kN of a European-method anchor (nrkp_for). The temperatures are read only without
+// a fire duration: reading them may store them.
+double BestimmeNRkp(TCustomBelastung& Belastung, const TCustomMaterial& Material,
+                    const objectlist::TUniversalObject* Duebel, std::string* Text,
+                    const TCustomGeometrie& Geometrie);
+// τRk in N/mm² of a TR 029 anchor (taurk_for).
+double BestimmeTauRk(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie, bool Gerissen,
+                     std::string* Text, const objectlist::TUniversalObject* Duebel);
+// Writes PsiBeton, Eb and Fck_cube of the material's strength class, in this order; nothing
+// for a text that names no class.
+void SetzeBetonkennwerte(TCustomMaterial& Material, const objectlist::TUniversalObject* Duebel);
+// Writes the lever arm e (lever_arm_for).
+void SetzeHebelarm(TCustomGeometrie& Geometrie);
+
+// --- The choices over plain inputs. ---
+
 // Range codes: 0 none, 1 40/24, 2 80/50, 3 120/72, 4 60/43, 5 72/43. The European method knows
 // 1 to 3, TR 029 all five.
 enum TemperatureRange : uint8_t {

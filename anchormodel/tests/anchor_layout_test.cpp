@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/anchor_list_view.h"
+#include "anchormodel/geometry_view.h"
+#include "objectlist/universal_list.h"
+
 namespace anchormodel {
 namespace {
 
@@ -132,6 +136,44 @@ TEST(AnchorLayoutTest, CentringWhenTheSpacingsDoNotAddUp) {
   for (const Case& c : cases)
     EXPECT_EQ(positions_text(anchor_layout_positions(c.inputs)), positions_text(c.positions))
         << c.what;
+}
+
+std::vector<TDuebelpoint2d> anchors_of(const TCustomDuebelList& list) {
+  std::vector<TDuebelpoint2d> points;
+  for (int32_t i = 0; i < list.GetCount(); ++i)
+    points.push_back(list.GeTCustomPrivateDuebel(i)->GetDPoint());
+  return points;
+}
+
+TEST(AnchorLayoutTest, GenerationReplacesTheAnchorsOfTheProject) {
+  objectlist::TUniversalList list;
+  TCustomGeometrie geometry(&list);
+  TCustomDuebelList anchors(&list);
+  ASSERT_TRUE(geometry.CreateGeometrie());
+  ASSERT_TRUE(anchors.CreateDuebelList());
+  anchors.NewItem({1, 1});
+  anchors.GeTCustomPrivateDuebel(0)->SetKraft(0, 5000);
+
+  ErzeugeDuebelpositionen(geometry, anchors);
+  const std::string expected =
+      "(-50.000000,50.000000) (50.000000,50.000000) "
+      "(-50.000000,-50.000000) (50.000000,-50.000000)";
+  EXPECT_EQ(positions_text(anchors_of(anchors)), expected);
+  EXPECT_EQ(anchors.GeTCustomPrivateDuebel(0)->GetKraft(0), 0);  // the hand anchor's load is gone
+  ErzeugeDuebelpositionen(geometry, anchors);
+  EXPECT_EQ(positions_text(anchors_of(anchors)), expected);
+
+  // Centring stays local: the stored spacings are kept.
+  geometry.Setb(300);
+  geometry.SetTyp(2);
+  ErzeugeDuebelpositionen(geometry, anchors);
+  EXPECT_EQ(positions_text(anchors_of(anchors)), "(-50.000000,-50.000000) (50.000000,-50.000000)");
+  EXPECT_EQ(geometry.Getb2(), 75);
+  EXPECT_EQ(geometry.Getb3(), 75);
+
+  geometry.SetTyp(20);
+  ErzeugeDuebelpositionen(geometry, anchors);
+  EXPECT_EQ(anchors.GetCount(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include <memory>
 #include <set>
 
+#include "anchormodel/geometry_view.h"
+#include "anchormodel/loads_view.h"
+#include "anchormodel/material_view.h"
+#include "objectlist/property_list_short.h"
+#include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 
 namespace anchormodel {
@@ -204,6 +209,71 @@ TEST(BondStrengthTest, RangeTexts) {
   const char* texts[] = {"", "40°/24°", "80°/50°", "120°/72°", "60°/43°", "72°/43°", ""};
   for (int32_t code = 0; code <= 6; ++code) EXPECT_EQ(temperature_range_text(code), texts[code]);
   EXPECT_EQ(temperature_range_text(-1), "");
+}
+
+// A new project's loads, geometry and material views.
+struct Project {
+  Project() {
+    EXPECT_TRUE(loads.CreateBelastung());
+    EXPECT_TRUE(geometry.CreateGeometrie());
+    EXPECT_TRUE(material.CreateMaterial());
+  }
+  objectlist::TUniversalList list;
+  TCustomBelastung loads{&list};
+  TCustomGeometrie geometry{&list};
+  TCustomMaterial material{&list};
+};
+
+TEST(BondStrengthTest, ChoicesReadTheProjectViews) {
+  Project p;
+  auto record = make_record({{{185, 1}, {186, 4}, {47, 5}, {177, 14}, {181, 19}, {119, 90}}});
+  p.geometry.SetDicke(200);
+  p.loads.SetTemperaturShort(80);
+  p.loads.SetTemperaturLong(50);
+  std::string text;
+  EXPECT_EQ(BestimmeNRkp(p.loads, p.material, record.get(), &text, p.geometry), 5);
+  EXPECT_EQ(text, "80°/50°");
+  p.material.SetGerissen(true);
+  p.geometry.SetDicke(99);  // thin: no thin values
+  EXPECT_EQ(BestimmeNRkp(p.loads, p.material, record.get(), nullptr, p.geometry), 0);
+
+  EXPECT_EQ(BestimmeTauRk(p.loads, p.geometry, true, &text, record.get()), 14);
+  EXPECT_EQ(text, "80°/50°");
+  p.geometry.SetFloodedBoreHole(true);
+  EXPECT_EQ(BestimmeTauRk(p.loads, p.geometry, true, nullptr, record.get()), 19);
+  EXPECT_EQ(BestimmeTauRk(p.loads, p.geometry, false, &text, record.get()), 0);
+  EXPECT_EQ(text, "");
+
+  // With a fire duration the temperatures are not read, so absent ones are not stored.
+  objectlist::TPropertyList_Short* props = p.loads.GetUniObject()->GetShortProps();
+  props->Remove_ByID(26);
+  p.loads.SetFeuer(90);
+  EXPECT_EQ(BestimmeNRkp(p.loads, p.material, record.get(), nullptr, p.geometry), 90);
+  EXPECT_EQ(props->SearchProperty(26), nullptr);
+}
+
+TEST(BondStrengthTest, ConcreteValuesAndLeverArmAreWrittenToTheViews) {
+  Project p;
+  auto record = make_record({{{88, 1.2}}});
+  p.material.SetBaustoffguete("C30/37");
+  SetzeBetonkennwerte(p.material, record.get());
+  EXPECT_EQ(p.material.GetPsiBeton(), 1.2);
+  EXPECT_EQ(p.material.GetEb(), 33000);
+  EXPECT_EQ(p.material.GetFck_cube(), 37);
+  p.material.SetBaustoffguete("c25/30");
+  SetzeBetonkennwerte(p.material, record.get());
+  EXPECT_EQ(p.material.GetEb(), 33000);
+
+  p.geometry.SetbiegungNotwendig(true);
+  p.geometry.Seth(15.2);
+  p.geometry.SetDicke_NichttragendeSchicht(20);
+  SetzeHebelarm(p.geometry);
+  EXPECT_EQ(p.geometry.Gete(), 28);
+  // Without a plate bending reads false.
+  p.geometry.SetTyp(1);
+  p.geometry.SetAnkerplatteVorhanden(false);
+  SetzeHebelarm(p.geometry);
+  EXPECT_EQ(p.geometry.Gete(), 0);
 }
 
 }  // namespace
