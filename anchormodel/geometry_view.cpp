@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "anchormodel/product_record.h"
 #include "objectlist/unilist_helpers.h"
+#include "objectlist/universal_object.h"
 
 namespace anchormodel {
 
@@ -73,6 +75,19 @@ void TCustomGeometrie::set_edge_flag(int Bit, bool Value) {
   int32_t flags = read_byte(kEdgeFlags);
   objectlist::SetBitOfInteger(flags, Bit, Value);
   write_byte(kEdgeFlags, static_cast<uint8_t>(flags));
+}
+
+double TCustomGeometrie::hef(const objectlist::TUniversalObject* Duebel) const {
+  if (!Duebel) return 0.0;
+  switch (Duebel->GetTypID()) {
+    case 1002:
+    case 1003:
+      return GetDuebelHef(Duebel);
+    case 1015:
+      return GetDefaulthef() ? 9 * GetDuebelDurchmesser(Duebel) : GetCustomHef();
+    default:
+      return 0.0;
+  }
 }
 
 }  // namespace anchormodel

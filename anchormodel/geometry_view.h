@@ -123,6 +123,11 @@ class TCustomGeometrie : public ProjectView {
   bool GetLochMitMoertelGefuellt() const { return read_boolean(131); }
   void SetLochMitMoertelGefuellt(bool Value) { write_boolean(131, Value); }
 
+  // The effective embedment depth of the anchor of product record Duebel in this geometry:
+  // the record's own for European-method records (type id 1002, 1003), 9 d or CustomHef for
+  // TR 029 records (1015), 0 for any other record and for none.
+  double hef(const objectlist::TUniversalObject* Duebel) const;
+
  private:
   int32_t plate_longint(int32_t PropID) const {
     return GetAnkerplatteVorhanden() ? read_longint(PropID) : 0;

@@ -170,5 +170,30 @@ TEST(GeometryView, AbsentTR029ChoiceReadsAsTheDefault) {
   EXPECT_EQ(g.view.GetAlpham(), 0.0);
 }
 
+TEST(GeometryView, EmbedmentDepthByRecordType) {
+  struct Case {
+    const char* name;
+    int32_t type_id;
+    bool default_hef;
+    double expected;
+  } cases[] = {
+      {"TR 029, 9 d", 1015, true, 108.0},     {"TR 029, chosen", 1015, false, 90.0},
+      {"European method", 1002, true, 125.0}, {"own anchor", 1003, false, 125.0},
+      {"other record", 1000, true, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Geometry g;
+    g.view.SetDefaulthef(c.default_hef);
+    g.view.SetCustomHef(90);
+    TUniversalObject record(1, 0, c.type_id, 0, 0, "Anker", nullptr);
+    record.SetShortPropValue_Double(12.0, 3);
+    record.SetShortPropValue_Double(125.0, 20);
+    EXPECT_EQ(g.view.hef(&record), c.expected);
+  }
+  Geometry g;
+  EXPECT_EQ(g.view.hef(nullptr), 0.0);
+}
+
 }  // namespace
 }  // namespace anchormodel
