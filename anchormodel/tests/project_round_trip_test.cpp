@@ -1,6 +1,6 @@
-// A whole new project written through the views, saved in the object-list stream format of a
-// project file (17) and of a calculation payload (15), read back, and read through fresh views
-// bound by their load operations.
+// A whole new project written through the views, saved as a project file (packed, version 17)
+// and as a calculation payload (a memory stream of version 15), read back, and read through
+// fresh views bound by their load operations.
 
 #include <gtest/gtest.h>
 
@@ -8,20 +8,19 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "objectlist/tests/stream_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/date_time.h"
+#include "platform/stream.h"
+#include "platform/tests/test_support.h"
 #include "project_test_support.h"
 
 namespace anchormodel {
 namespace {
 
 using objectlist::TUniversalList;
-using objectlist::testing::LoadStream;
 using objectlist::testing::MessageLog;
-using objectlist::testing::SavedStream;
 using testing::stored;
 
 // The seven views of one project list.
@@ -74,7 +73,10 @@ void build_new_project(Project& p) {
   p.duebel.GeTCustomPrivateDuebel(2)->SetKraft(1, 2500.0);
 }
 
-class ProjectRoundTrip : public ::testing::TestWithParam<int32_t> {
+// How a project leaves and comes back: as the container's file, or as the driver's payload.
+enum class Carrier { File, Payload };
+
+class ProjectRoundTrip : public ::testing::TestWithParam<Carrier> {
  protected:
   ProjectRoundTrip() {
     platform::SetClock([] { return 45123.5; });
@@ -84,10 +86,29 @@ class ProjectRoundTrip : public ::testing::TestWithParam<int32_t> {
     platform::SetClock(nullptr);
     SetLoginNameSource(nullptr);
   }
+
+  // Saves List the carrier's way and loads it into Loaded; answers the version read.
+  int32_t carry(TUniversalList& List, TUniversalList& Loaded) {
+    int32_t version = 0;
+    if (GetParam() == Carrier::File) {
+      const std::string path = (folder_.path() / "Projekt.prx").string();
+      EXPECT_TRUE(List.SaveTo_File(path, true, "", false, 0));
+      EXPECT_TRUE(Loaded.LoadFrom_FileEx(path, "", version, false));
+    } else {
+      platform::TMemoryStream payload;
+      EXPECT_TRUE(List.SaveTo_ExternMemoryStream(payload, false, "", 15));
+      EXPECT_TRUE(Loaded.LoadFrom_ExternMemoryStream(payload, "", false));
+      payload.SetPosition(10);
+      version = payload.ReadValue<int16_t>();
+    }
+    return version;
+  }
+
+ private:
+  platform_test::TempFolder folder_;
 };
 
 TEST_P(ProjectRoundTrip, FreshViewsReadEveryValueBack) {
-  const int32_t version = GetParam();
   TUniversalList list;
   Project written(&list);
   build_new_project(written);
@@ -97,9 +118,7 @@ TEST_P(ProjectRoundTrip, FreshViewsReadEveryValueBack) {
 
   MessageLog log;
   TUniversalList loaded;
-  int32_t read_version = 0;
-  ASSERT_EQ(LoadStream(loaded, SavedStream(list, version), &read_version), 0);
-  EXPECT_EQ(read_version, version);
+  EXPECT_EQ(carry(list, loaded), GetParam() == Carrier::File ? 17 : 15);
   EXPECT_EQ(log.size(), 0u);
 
   Project read(nullptr);
@@ -155,7 +174,8 @@ TEST_P(ProjectRoundTrip, FreshViewsReadEveryValueBack) {
   EXPECT_EQ(read.duebel.GetSummeZ(1), 2500.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ProjectRoundTrip, ::testing::Values(17, 15));
+INSTANTIATE_TEST_SUITE_P(Carriers, ProjectRoundTrip,
+                         ::testing::Values(Carrier::File, Carrier::Payload));
 
 }  // namespace
 }  // namespace anchormodel
