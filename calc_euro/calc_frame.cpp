@@ -94,4 +94,14 @@ int32_t run_calc_frame(CalcStream* Stream, ParameterSetRun Run, void* Context) n
   }
 }
 
+int32_t run_calc_frame(CalcStream* Stream, CalcClassReference CalculateSet) noexcept {
+  if (CalculateSet == nullptr) return BRIMLOW_CALC_FAILED;
+  return run_calc_frame(
+      Stream,
+      [](void* Context, TUniversalList& Parameterlist, TUniversalObject& Duebel) {
+        reinterpret_cast<CalcClassReference>(Context)(&Parameterlist, &Duebel);
+      },
+      reinterpret_cast<void*>(CalculateSet));
+}
+
 }  // namespace calc_euro

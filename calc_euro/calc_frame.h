@@ -44,17 +44,10 @@ int32_t run_calc_frame(CalcStream* Stream, Run& RunSet) noexcept {
       &RunSet);
 }
 
-// The frame of a calculation method: per parameter set one TCalc(&Parameterlist, &Duebel) is
-// created, its Berechnung runs once, and it is freed also when Berechnung raises.
-template <typename TCalc>
-int32_t calc_with_class(CalcStream* Stream) noexcept {
-  return run_calc_frame(
-      Stream,
-      [](void*, objectlist::TUniversalList& Parameterlist, objectlist::TUniversalObject& Duebel) {
-        TCalc calculation(&Parameterlist, &Duebel);
-        calculation.Berechnung();
-      },
-      nullptr);
-}
+// The frame of a calculation method, given by its class reference: CalculateSet creates the
+// method's object for one parameter set, runs its Berechnung once and frees it.
+using CalcClassReference = void (*)(objectlist::TUniversalList* Parameterlist,
+                                    objectlist::TUniversalObject* Duebel);
+int32_t run_calc_frame(CalcStream* Stream, CalcClassReference CalculateSet) noexcept;
 
 }  // namespace calc_euro

@@ -178,6 +178,21 @@ TEST(CalcFrame, RefusesAStreamItCannotAnswerThrough) {
   EXPECT_TRUE(recorder.seen.empty());
 }
 
+// A method's class reference runs like any callback; a missing one is refused.
+int32_t g_sets_calculated = 0;
+void count_set(TUniversalList*, TUniversalObject*) {
+  ++g_sets_calculated;
+}
+
+TEST(CalcFrame, RunsAClassReferencePerParameterSet) {
+  Payload payload({{"Params 0"}, {"Params 1"}});
+  CalcStreamBuffer buffer(saved(payload.list));
+  g_sets_calculated = 0;
+  EXPECT_EQ(run_calc_frame(buffer.stream(), &count_set), 0);
+  EXPECT_EQ(g_sets_calculated, 2);
+  EXPECT_EQ(run_calc_frame(buffer.stream(), CalcClassReference{nullptr}), BRIMLOW_CALC_FAILED);
+}
+
 // The checks clear and test the floating-point flags; the caller's own flags survive the call.
 TEST(CalcFrame, KeepsTheCallersFloatingPointFlags) {
   Payload payload({{"Params 0"}});
