@@ -12,14 +12,14 @@ constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 }  // namespace
 
-void ClearFloatFaults() {
+void clear_float_faults() {
   std::feclearexcept(kFaults);
 }
 
-void RaiseFloatFaults() {
+void raise_float_faults() {
   const int raised = std::fetestexcept(kFaults);
   if (raised == 0) return;
-  ClearFloatFaults();
+  clear_float_faults();
   if (raised & FE_DIVBYZERO) throw EZeroDivide("Floating point division by zero");
   if (raised & FE_INVALID) throw EInvalidOp("Invalid floating point operation");
   throw EOverflow("Floating point overflow");

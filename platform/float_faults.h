@@ -7,17 +7,17 @@
 namespace platform {
 
 // Clears the division-by-zero, invalid-operation and overflow flags.
-void ClearFloatFaults();
+void clear_float_faults();
 // Raises EZeroDivide, EInvalidOp or EOverflow (in that order of precedence) when the matching
 // flag is set, and clears the three flags first, so the next step starts clean.
-void RaiseFloatFaults();
+void raise_float_faults();
 
 // Runs Step between the two: a fault anywhere in Step ends it with the platform's exception.
 template <typename Step>
-void RunGuardingFloatFaults(Step&& StepToRun) {
-  ClearFloatFaults();
+void run_guarding_float_faults(Step&& StepToRun) {
+  clear_float_faults();
   StepToRun();
-  RaiseFloatFaults();
+  raise_float_faults();
 }
 
 }  // namespace platform

@@ -18,7 +18,7 @@ volatile double g_huge = 1e308;
 // The class name of what a step raises, or "" when it completes.
 std::string RaisedBy(const std::function<void()>& Step) {
   try {
-    RunGuardingFloatFaults(Step);
+    run_guarding_float_faults(Step);
     return "";
   } catch (const Exception& e) {
     return e.ClassName();
