@@ -1,0 +1,9 @@
+// Kalmendo.so: the further calculation library. The calculation driver runs its calc on every
+// payload item before Kalvento and Kalkora.
+
+#include "anchor_forces/calc_entry.h"
+#include "platform/runtime_abi.h"
+
+extern "C" BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream) {
+  return anchor_forces::calculate_anchor_forces(stream);
+}
