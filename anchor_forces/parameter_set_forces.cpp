@@ -13,6 +13,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
+#include "calc_euro/europa_product_values.h"
 
 namespace anchor_forces {
 namespace {
@@ -174,6 +175,41 @@ const Refusal* refusal_of(ShearOutcome outcome) {
   return &kInvalidInput;
 }
 
+// MRk,s = M0Rk,s·(1 − NSd / NRd,s) of the most loaded anchor, N·m (NRk,s in kN), with the
+// product's values for the fire resistance duration Feuer and γMs 1 in fire; 0 for a duration
+// the product has no values for.
+double bending_resistance(const objectlist::TUniversalObject* Duebel, int32_t Feuer, double NSd) {
+  double nrks = 0, m0rks = 0, gamma = 1;
+  switch (Feuer) {
+    case 0:
+      nrks = anchormodel::GetDuebelNRks(Duebel);
+      m0rks = anchormodel::GetDuebelM0Rks(Duebel);
+      gamma = anchormodel::GetDuebelGammaMs(Duebel);
+      break;
+    case 30:
+      nrks = calc_euro::GetDuebelNRksR30(Duebel);
+      m0rks = calc_euro::GetDuebelM0RksR30(Duebel);
+      break;
+    case 60:
+      nrks = calc_euro::GetDuebelNRksR60(Duebel);
+      m0rks = calc_euro::GetDuebelM0RksR60(Duebel);
+      break;
+    case 90:
+      nrks = calc_euro::GetDuebelNRksR90(Duebel);
+      m0rks = calc_euro::GetDuebelM0RksR90(Duebel);
+      break;
+    case 120:
+      nrks = calc_euro::GetDuebelNRksR120(Duebel);
+      m0rks = calc_euro::GetDuebelM0RksR120(Duebel);
+      break;
+    default:
+      return 0;
+  }
+  const double nrds = nrks * 1000 / (gamma > 0 ? gamma : 1.0);
+  const double share = nrds > 0 ? std::clamp(NSd / nrds, 0.0, 1.0) : 0.0;
+  return m0rks * (1 - share);
+}
+
 void write_refusal(TErgebnis& ergebnis, const Refusal& refusal) {
   ergebnis.SetFehlertext(refusal.detail);
   ergebnis.SetFehlernummer(refusal.text_id);
@@ -259,11 +295,7 @@ SetOutcome distribute_actions(objectlist::TUniversalList& Parameterlist,
     }
   }
 
-  // MRk,s = M0Rk,s·(1 − NSd / NRd,s) of the most loaded anchor (N·m; NRk,s in kN).
-  const double gamma = anchormodel::GetDuebelGammaMs(Duebel);
-  const double nrds = anchormodel::GetDuebelNRks(Duebel) * 1000 / (gamma > 0 ? gamma : 1.0);
-  const double share = nrds > 0 ? std::clamp(largest_tension / nrds, 0.0, 1.0) : 0.0;
-  const double mrks = anchormodel::GetDuebelM0Rks(Duebel) * (1 - share);
+  const double mrks = bending_resistance(Duebel, belastung.GetFeuer(), largest_tension);
   if (!finite(required_thickness) || !finite(mrks)) return refuse(kInvalidInput);
 
   for (size_t i = 0; i < n; ++i) {

@@ -153,6 +153,33 @@ TEST(ParameterSetForces, SlottedHolesTakeNoShearAlongTheSlot) {
   }
 }
 
+// MRk,s = M0Rk,s·(1 − NSd / NRd,s) with the most loaded anchor's 5250 N, by fire duration.
+TEST(ParameterSetForces, BendingResistanceOfTheMostLoadedAnchor) {
+  const struct Case {
+    const char* name;
+    int32_t feuer;
+    double nrks;  // property 43, kN (γMs 1.5)
+    double mrks;  // N·m
+  } cases[] = {
+      {"cold", 0, 42.2, 100 * (1 - 5250 / (42200 / 1.5))},
+      {"beyond the steel resistance", 0, 6.0, 0},
+      {"no steel resistance", 0, 0, 100},
+      {"R90: 115 and 134, γ 1", 90, 42.2, 40 * (1 - 5250 / 10000.0)},
+      {"a duration without values", 45, 42.2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ParameterSet set;
+    set.belastung.SetN(21000);
+    set.belastung.SetFeuer(c.feuer);
+    set.record->SetShortPropValue_Double(c.nrks, 43);
+    set.record->SetShortPropValue_Double(10.0, 115);
+    set.record->SetShortPropValue_Double(40.0, 134);
+    ASSERT_EQ(set.run(), SetOutcome::Calculated);
+    EXPECT_NEAR(set.ergebnis.GetMrks(), c.mrks, 1e-9);
+  }
+}
+
 TEST(ParameterSetForces, WhatCannotBeSolvedGetsAnErrorText) {
   const struct Case {
     const char* name;
