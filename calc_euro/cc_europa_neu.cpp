@@ -59,30 +59,16 @@ int32_t TCCEuropa_Neu::AnzahlLastfaelle() const {
 }
 
 double TCCEuropa_Neu::partial_factor(EuropaFactor Factor) const {
-  const objectlist::TUniversalObject* duebel = Duebel();
-  double gamma = 0;
-  switch (Factor) {
-    case EuropaFactor::SteelTension:
-      gamma = anchormodel::GetDuebelGammaMs(duebel);
-      break;
-    case EuropaFactor::PullOut:
-      gamma = anchormodel::GetDuebelGammaMp(duebel);
-      break;
-    case EuropaFactor::ConcreteCone:
-      gamma = anchormodel::GetDuebelGammaMc(duebel);
-      break;
-    case EuropaFactor::Splitting:
-      return anchormodel::GetDuebelGammaMsp(duebel);
-    case EuropaFactor::SteelShear:
-      gamma = anchormodel::GetDuebelGammaMsV(duebel);
-      break;
-    case EuropaFactor::SteelShearLeverArm:
-      gamma = anchormodel::GetDuebelGammaMsVHebelarm(duebel);
-      break;
-    case EuropaFactor::ConcreteShear:
-      gamma = anchormodel::GetDuebelGammaMcKante(duebel);
-      break;
-  }
+  using Reader = double (*)(const objectlist::TUniversalObject*);
+  // In the order of EuropaFactor.
+  static constexpr Reader kReaders[] = {
+      anchormodel::GetDuebelGammaMs,      anchormodel::GetDuebelGammaMp,
+      anchormodel::GetDuebelGammaMc,      anchormodel::GetDuebelGammaMsp,
+      anchormodel::GetDuebelGammaMsV,     anchormodel::GetDuebelGammaMsVHebelarm,
+      anchormodel::GetDuebelGammaMcKante,
+  };
+  const double gamma = kReaders[static_cast<int>(Factor)](Duebel());
+  if (Factor == EuropaFactor::Splitting) return gamma;
   return partial_factor_in_fire(gamma, Belastung().GetFeuer());
 }
 
