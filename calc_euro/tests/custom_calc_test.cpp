@@ -2,56 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
-#include "objectlist/unilist_errors.h"
-#include "payload_builder.h"
+#include "calc_fixture.h"
 
 namespace calc_euro {
 namespace {
 
+using testing::Anchor;
 using testing::AnchorLoads;
-using testing::ParameterSet;
-using testing::ProductRecord;
-
-struct Anchor {
-  double x, y;
-  AnchorLoads Loads;  // in load case 1
-};
-
-constexpr uint8_t kLF = 1;
-
-// A parameter set of layout type Typ with the anchors given, loaded in load case kLF only, and
-// the calculation object over it.
-class Fixture {
- public:
-  Fixture(uint8_t Typ, const std::vector<Anchor>& Anchors) {
-    set_.geometry().SetTyp(Typ);
-    for (size_t i = 0; i < Anchors.size(); ++i) {
-      set_.add_anchor(Anchors[i].x, Anchors[i].y);
-      set_.set_loads(static_cast<int32_t>(i), kLF, Anchors[i].Loads);
-    }
-  }
-  ~Fixture() {
-    objectlist::UniList_ShowLoadSaveErrors = load_save_;
-    objectlist::UniList_ShowIndexErrors = index_;
-    objectlist::UniList_ShowValueMessages = value_;
-  }
-  ParameterSet& set() { return set_; }
-  TCustomCalc& calc() {
-    if (!calc_) calc_ = CreateCalc<TCustomCalc>(set_.list(), record_.get());
-    return *calc_;
-  }
-
- private:
-  bool load_save_ = objectlist::UniList_ShowLoadSaveErrors;
-  bool index_ = objectlist::UniList_ShowIndexErrors;
-  bool value_ = objectlist::UniList_ShowValueMessages;
-  ParameterSet set_;
-  ProductRecord record_;
-  std::unique_ptr<TCustomCalc> calc_;
-};
+using testing::Fixture;
+using testing::kLF;
 
 AnchorLoads tension(double Kraft) {
   return {.Kraft = Kraft};
