@@ -6,6 +6,7 @@
 
 #include "calc_euro/checked_rounding.h"
 #include "calc_euro/custom_calc.h"
+#include "calc_euro/layout_table.h"
 #include "calc_euro/rect_region.h"
 #include "objectlist/unilist_helpers.h"
 
@@ -38,12 +39,7 @@ constexpr MiddleRule kMiddleRules[] = {
 };
 
 const MiddleRule* middle_rule_of(uint8_t Typ) {
-  for (const MiddleRule& rule : kMiddleRules)
-    for (uint8_t listed : rule.Types) {
-      if (listed == 0) break;
-      if (listed == Typ) return &rule;
-    }
-  return nullptr;
+  return find_layout_row(kMiddleRules, Typ);
 }
 
 bool is_two_by_two(uint8_t Typ) {
