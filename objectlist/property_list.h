@@ -88,6 +88,14 @@ class TPropertyList {
   int32_t CountOfPropViewObjects() const;
   // Whether the property at PropIndex is shown, following its chain of condition properties.
   bool IsPropertyToView_ByCondition(int32_t PropIndex, bool IsTypProperty) const;
+  // Searches the property names (or, with SearchInTableCols, the column names of the tables)
+  // for SearchObject's name by its MatchesSearchName. Every hit's object is copied into
+  // ResultList without properties and children, with ObjectArtAsSelectedIndex as selected
+  // index and a copy of the property found (of TableProp holding only that column, when
+  // given); ResultCount counts the hits. True when any.
+  bool SearchPropNameEx(TUniversalObject* SearchObject, TUniversalList* ResultList,
+                        int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                        TPropertyObject* TableProp, bool SearchInTableCols);
 
   // --- Error entries (pkError). ---
   // A new error property (id 999, name "Fehler") holding the seven values.
