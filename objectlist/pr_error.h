@@ -25,6 +25,9 @@ class TPr_Error : public TPropertyObject {
   // The short message.
   std::string GetValueAsString() override;
   void Assign(const TPropertyObject& Source) override;
+  int32_t GetSaveSize() const override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 };
 
 }  // namespace objectlist

@@ -1,10 +1,15 @@
 #include "objectlist/pr_graphic_link.h"
 
+#include "objectlist/unilist_errors.h"
 #include "objectlist/unilist_helpers.h"
 
 namespace objectlist {
 
 namespace {
+
+// The versions from which a block holds the page id, and the later fields with the id list.
+constexpr int32_t kFirstPageIDVersion = 9;
+constexpr int32_t kFirstIDListVersion = 11;
 
 std::string link_text(TCustomPropertyObject& Property) {
   std::string text = "Grafikverknüpfung";
@@ -80,6 +85,47 @@ int32_t GraphicLinkValue::link_block_size() const {
   return 16 + FConstructionIDList.GetSaveSize();
 }
 
+void GraphicLinkValue::write_link_block(platform::TStream& mStream) const {
+  mStream.WriteValue(FZeichnungsID);
+  mStream.WriteValue(FLinkPropertyPageID);
+  mStream.WriteValue(FPriority);
+  mStream.WriteValue(FGraphicTyp);
+  mStream.WriteValue(FZeichnungsPriority);
+  mStream.WriteValue(FPrefValue1);
+  mStream.WriteValue(FGraphicStatus);
+  // The list's writer changes nothing of the list, though it is not declared const.
+  const_cast<TIntegerList&>(FConstructionIDList).SaveTo_MemoryStream(mStream, false);
+}
+
+void GraphicLinkValue::read_link_block(platform::TStream& mStream, int32_t Version) {
+  // The ids are collected apart and taken over as a whole list, which reports no change: a
+  // property read from a stream keeps the status it was stored with.
+  TIntegerList ids;
+  if (Version < kFirstIDListVersion) ids.NewItem(mStream.ReadValue<int32_t>());
+  const auto drawing = mStream.ReadValue<int32_t>();
+  const auto page = Version >= kFirstPageIDVersion ? mStream.ReadValue<int32_t>() : 0;
+  const auto priority = mStream.ReadValue<uint8_t>();
+  const auto graphic_type = mStream.ReadValue<uint8_t>();
+  uint8_t drawing_priority = 0, status = 0;
+  int32_t pref_value = 0;
+  if (Version >= kFirstIDListVersion) {
+    drawing_priority = mStream.ReadValue<uint8_t>();
+    pref_value = mStream.ReadValue<int32_t>();
+    status = mStream.ReadValue<uint8_t>();
+    mStream.ReadValue<uint8_t>();  // the list's marker, not tested
+    // A failed list read has been reported already; the property's read fails with it.
+    if (!ids.LoadFrom_MemoryStream(mStream)) throw EUniListError(ids.ListFormat().BlockText);
+  }
+  FConstructionIDList.Assign(&ids);
+  FZeichnungsID = drawing;
+  FLinkPropertyPageID = page;
+  FPriority = priority;
+  FGraphicTyp = graphic_type;
+  FZeichnungsPriority = drawing_priority;
+  FPrefValue1 = pref_value;
+  FGraphicStatus = status;
+}
+
 TPr_GraphicLink::TPr_GraphicLink(int32_t ID_, TUniversalObject* ParentObject_)
     : TPropertyObject(ID_, "", ParentObject_, pkGraphicLink),
       GraphicLinkValue(static_cast<TCustomPropertyObject&>(*this)) {}
@@ -95,6 +141,14 @@ std::string TPr_GraphicLink::GetValueAsString() {
 void TPr_GraphicLink::Assign(const TPropertyObject& Source) {
   assign_link(assign_source_cast<TPr_GraphicLink>(Source));
   TPropertyObject::Assign(Source);
+}
+
+void TPr_GraphicLink::write_value_block(platform::TStream& mStream, int32_t /*Version*/) const {
+  write_link_block(mStream);
+}
+
+void TPr_GraphicLink::read_value_block(platform::TStream& mStream, int32_t Version) {
+  read_link_block(mStream, Version);
 }
 
 TPr_GraphicLink_Short::TPr_GraphicLink_Short(TPropertyObject* SourceProperty_,
@@ -118,6 +172,15 @@ void TPr_GraphicLink_Short::SetStandardValue() {
 void TPr_GraphicLink_Short::Assign(const TPropertyObject_Short& Source) {
   assign_link(assign_source_cast<TPr_GraphicLink_Short>(Source));
   TPropertyObject_Short::Assign(Source);
+}
+
+void TPr_GraphicLink_Short::write_value_block(platform::TStream& mStream,
+                                              int32_t /*Version*/) const {
+  write_link_block(mStream);
+}
+
+void TPr_GraphicLink_Short::read_value_block(platform::TStream& mStream, int32_t Version) {
+  read_link_block(mStream, Version);
 }
 
 GraphicLinkValue* graphic_link_of(TCustomPropertyObject* Property) {

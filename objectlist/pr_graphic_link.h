@@ -48,6 +48,11 @@ class GraphicLinkValue {
   void assign_link(const GraphicLinkValue& Source);
   // The size of the value block: 16 plus the id-list block.
   int32_t link_block_size() const;
+  // The value block both forms write: the fields, then the id-list block.
+  void write_link_block(platform::TStream& mStream) const;
+  // Before version 11 a block holds one construction id in front of the drawing id and ends
+  // after the graphic type.
+  void read_link_block(platform::TStream& mStream, int32_t Version);
 
  private:
   TCustomPropertyObject& FOwner;
@@ -70,6 +75,8 @@ class TPr_GraphicLink : public TPropertyObject, public GraphicLinkValue {
   // "Grafikverknüpfung".
   std::string GetValueAsString() override;
   void Assign(const TPropertyObject& Source) override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 };
 
 class TPr_GraphicLink_Short : public TPropertyObject_Short, public GraphicLinkValue {
@@ -82,6 +89,8 @@ class TPr_GraphicLink_Short : public TPropertyObject_Short, public GraphicLinkVa
   // The definition's ids and fields, without marking changed.
   void SetStandardValue() override;
   void Assign(const TPropertyObject_Short& Source) override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 };
 
 // The graphic-link fields of a property of either form; nullptr for every other property.

@@ -33,6 +33,18 @@ void TPr_CustomNum::assign_unit_and_format(const TPr_CustomNum& Source) {
   SetFormatDef(Source.FFormatDef);
 }
 
+void TPr_CustomNum::write_unit_and_format(platform::TStream& mStream) const {
+  mStream.WriteValue<int32_t>(FUnitDefID);
+  mStream.WriteValue<int32_t>(FFormatDef);
+}
+
+void TPr_CustomNum::take_stored_unit_and_format(int32_t UnitDefID, int32_t FormatDef) {
+  FUnitDefID = UnitDefID;
+  FFormatDef = FormatDef;
+}
+
+// --- The integer interface ---
+
 double TPr_CustomNumInteger::GetValueAsDouble(bool& Success) const {
   Success = true;
   return GetValueAsInteger();

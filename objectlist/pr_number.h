@@ -22,6 +22,9 @@ class TPr_CustomNum : public TPropertyObject {
                 TPropertyKind PropertyKind_);
   // Copies the unit and format references (the kinds call it from their Assign).
   void assign_unit_and_format(const TPr_CustomNum& Source);
+  // The two references at the start of every value block of a definition.
+  void write_unit_and_format(platform::TStream& mStream) const;
+  void take_stored_unit_and_format(int32_t UnitDefID, int32_t FormatDef);
 
  private:
   int32_t FUnitDefID = 0;

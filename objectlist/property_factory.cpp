@@ -1,6 +1,7 @@
 #include "objectlist/property_factory.h"
 
 #include "objectlist/pr_condition.h"
+#include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
 #include "objectlist/pr_graphic_link.h"
 #include "objectlist/pr_number.h"
@@ -25,6 +26,12 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
                                                       const std::string& Name_,
                                                       TUniversalObject* ParentObject_) {
   switch (Kind) {
+    case pkDate:
+      return std::make_unique<TPr_Date>(ID_, Name_, ParentObject_);
+    case pkTime:
+      return std::make_unique<TPr_Time>(ID_, Name_, ParentObject_);
+    case pkDateTime:
+      return std::make_unique<TPr_DateTime>(ID_, Name_, ParentObject_);
     case pkText:
       return std::make_unique<TPr_Text>(ID_, Name_, ParentObject_);
     case pkLongInt:
@@ -50,6 +57,12 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
                                                                  TPropertyObject* SourceProperty_,
                                                                  TUniversalObject* ParentObject_) {
   switch (Kind) {
+    case pkDate:
+      return std::make_unique<TPr_Date_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkTime:
+      return std::make_unique<TPr_Time_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkDateTime:
+      return std::make_unique<TPr_DateTime_Short>(SourceProperty_, ParentObject_, Kind);
     case pkText:
       return std::make_unique<TPr_Text_Short>(SourceProperty_, ParentObject_, Kind);
     case pkLongInt:

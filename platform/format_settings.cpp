@@ -26,4 +26,9 @@ TFormatSettings TFormatSettings::German() {
   return fs;
 }
 
+TFormatSettings& ProcessFormatSettings() {
+  static TFormatSettings settings = TFormatSettings::Invariant();
+  return settings;
+}
+
 }  // namespace platform

@@ -32,4 +32,8 @@ struct TFormatSettings {
   static TFormatSettings German();
 };
 
+// The process-wide settings: what texts written without settings of their own use (property
+// values as text, value messages). Invariant until the program sets the user's at start.
+TFormatSettings& ProcessFormatSettings();
+
 }  // namespace platform

@@ -45,6 +45,42 @@ std::string CheckStartable(const std::string& path) {
   return {};
 }
 
+// The arguments and attributes of one posix_spawn call, prepared in full beforehand.
+class SpawnRequest {
+ public:
+  SpawnRequest(const std::string& path, const std::vector<std::string>& arguments) : path_(path) {
+    argv_.reserve(arguments.size() + 2);
+    argv_.push_back(const_cast<char*>(path_.c_str()));
+    for (const std::string& argument : arguments) {
+      argv_.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv_.push_back(nullptr);
+
+    // The child starts with no blocked signals and default handlers, whatever our threads
+    // had set up.
+    posix_spawnattr_init(&attributes_);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+    posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  }
+  ~SpawnRequest() { posix_spawnattr_destroy(&attributes_); }
+  SpawnRequest(const SpawnRequest&) = delete;
+  SpawnRequest& operator=(const SpawnRequest&) = delete;
+
+  // 0 or the error number of posix_spawn.
+  int Spawn(pid_t& pid) {
+    return posix_spawn(&pid, path_.c_str(), nullptr, &attributes_, argv_.data(), environ);
+  }
+
+ private:
+  const std::string& path_;  // and the arguments: the caller's, alive for the whole call
+  std::vector<char*> argv_;
+  posix_spawnattr_t attributes_;
+};
+
 }  // namespace
 
 std::optional<std::string> ProcessExecutablePath(pid_t pid) {
@@ -77,32 +113,30 @@ StartResult StartProgram(const std::string& path, const std::vector<std::string>
   result.error = CheckStartable(path);
   if (!result.error.empty()) return result;
 
-  std::vector<char*> argv;
-  argv.reserve(arguments.size() + 2);
-  argv.push_back(const_cast<char*>(path.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-
-  // The child starts with no blocked signals and default handlers, whatever our threads
-  // had set up.
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t none, all;
-  sigemptyset(&none);
-  sigfillset(&all);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setsigdefault(&attributes, &all);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
+  SpawnRequest request(path, arguments);
   pid_t pid = 0;
-  int rc = posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv.data(), environ);
-  posix_spawnattr_destroy(&attributes);
+  int rc = request.Spawn(pid);
   if (rc != 0) {
     result.error = "Program could not be started: " + path + ": " + ErrnoText(rc);
     return result;
   }
   result.pid = pid;
   return result;
+}
+
+bool StartDetachedProgram(const std::string& path, const std::vector<std::string>& arguments) {
+  if (!CheckStartable(path).empty()) return false;
+
+  // Everything that allocates happens before the fork: the intermediate child of a program
+  // with threads may only spawn and exit.
+  SpawnRequest request(path, arguments);
+  pid_t intermediate = fork();
+  if (intermediate < 0) return false;
+  if (intermediate == 0) {
+    pid_t pid = 0;
+    _exit(request.Spawn(pid) == 0 ? 0 : 1);
+  }
+  return WaitForProgram(intermediate) == 0;
 }
 
 int WaitForProgram(pid_t pid) {

@@ -33,6 +33,10 @@ struct StartResult {
 // without execute permission is refused before anything is started.
 StartResult StartProgram(const std::string& path, const std::vector<std::string>& arguments = {});
 
+// Starts the program like StartProgram, but as a grandchild that the system adopts: nothing is
+// left for us to wait for and no zombie stays behind when it ends. Answers whether it started.
+bool StartDetachedProgram(const std::string& path, const std::vector<std::string>& arguments = {});
+
 // Waits for a program we started to end: its exit code, 128 + the signal when a signal ended
 // it, -1 when pid is not a child of ours.
 int WaitForProgram(pid_t pid);

@@ -370,10 +370,10 @@ TEST(PropertyObject, DuplicatePropertyIntoAListOrForTheCaller) {
 }
 
 TEST(PropertyObject, SaveSizeEstimates) {
-  TPr_Error plain(nullptr);  // no value estimate of its own: the definition's part only
-  EXPECT_EQ(plain.GetSaveSize(), 30 + 6 + 23);
+  TPr_Error plain(nullptr);  // the definition's part only
+  EXPECT_EQ(plain.TPropertyObject::GetSaveSize(), 30 + 6 + 23);
   plain.SetQueryCommandex(1, 2);  // a source table of one row of 5 columns
-  EXPECT_EQ(plain.GetSaveSize(), 30 + 11 + (5 + 4 * 5) + 6 + 23);
+  EXPECT_EQ(plain.TPropertyObject::GetSaveSize(), 30 + 11 + (5 + 4 * 5) + 6 + 23);
   TPr_Condition_Short value(nullptr, nullptr, pkCondition);
   EXPECT_EQ(value.TPropertyObject_Short::GetSaveSize(), 31);
 }
@@ -420,7 +420,8 @@ TEST(PropertyFactory, KindsWithoutClassAndRefusedKinds) {
 TEST(PropertyFactory, BuiltKindsCreateTheirClassWithIdentity) {
   TUniversalObject owner(1, 0, 1, 0, 0, "O", nullptr);
   TPr_Text definition(17, "d", nullptr);
-  for (TPropertyKind kind : {pkText, pkLongInt, pkGraphicLink, pkCondition, pkError}) {
+  for (TPropertyKind kind :
+       {pkText, pkLongInt, pkGraphicLink, pkCondition, pkError, pkDate, pkTime, pkDateTime}) {
     std::unique_ptr<TPropertyObject> full = CreatePropertyOfKind(kind, 17, "Name", &owner);
     ASSERT_NE(full, nullptr) << int(kind);
     EXPECT_EQ(full->GetPropertyKind(), kind);

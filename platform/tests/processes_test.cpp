@@ -95,6 +95,22 @@ TEST(ProcessesTest, UnstartableProgramsAreRefusedAndNothingRuns) {
   }
 }
 
+TEST(ProcessesTest, DetachedProgramRunsAndLeavesNoChildBehind) {
+  TempFolder folder;
+  platform_test::ReportPipe report(folder.path() / "report");
+  const std::string script = folder.str() + "/reporter";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > \"$2\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+
+  ASSERT_TRUE(StartDetachedProgram(script, {"ran with a b", report.path().string()}));
+  // The program belongs to the system, not to us, whether it still runs or not.
+  EXPECT_FALSE(HasChildren());
+  EXPECT_EQ(report.Read(), "ran with a b");
+
+  EXPECT_FALSE(StartDetachedProgram(folder.str() + "/Missing"));
+  EXPECT_FALSE(HasChildren());
+}
+
 TEST(ProcessesTest, WaitingForAStrangerAnswersMinusOne) {
   EXPECT_EQ(WaitForProgram(1), -1);
 }

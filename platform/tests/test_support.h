@@ -2,7 +2,11 @@
 // Helpers for tests that work with files, folders and environment variables: every change is
 // undone when the helper goes out of scope.
 
+#include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
@@ -56,6 +60,40 @@ class ScopedEnv {
 
   std::string name_;
   std::optional<std::string> old_;
+};
+
+// A named pipe through which a program started without waiting reports that it ran. Reading
+// waits until the program has written (at most a minute, so a program that never runs fails
+// the test instead of hanging it).
+class ReportPipe {
+ public:
+  explicit ReportPipe(std::filesystem::path path) : path_(std::move(path)) {
+    if (mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+    // Open for reading and writing, so that the open does not wait for a writer and a
+    // finished writer does not end the reading.
+    fd_ = open(path_.c_str(), O_RDWR | O_NONBLOCK);
+    if (fd_ < 0) throw std::runtime_error("open of the pipe failed");
+  }
+  ~ReportPipe() { close(fd_); }
+  ReportPipe(const ReportPipe&) = delete;
+  ReportPipe& operator=(const ReportPipe&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // The text written so far, after waiting for the first of it; empty when nothing came.
+  std::string Read() {
+    pollfd wanted{fd_, POLLIN, 0};
+    if (poll(&wanted, 1, 60000) != 1) return {};
+    std::string text;
+    char buffer[256];
+    ssize_t length;
+    while ((length = read(fd_, buffer, sizeof(buffer))) > 0) text.append(buffer, length);
+    return text;
+  }
+
+ private:
+  std::filesystem::path path_;
+  int fd_ = -1;
 };
 
 }  // namespace platform_test
