@@ -271,6 +271,11 @@ class TUniversalSaveList : public TUniversalList {
   bool Update_SavedLinkZuordnungDefinition(TUniversalList* ZuordnungList_To_Update, bool IsTypList);
   void Update_SavedObjectIDDefinition(TUniversalList* UniList_To_Update);
 
+  // For every save object whose source object holds a table definition: the short lists of
+  // the objects of ObjectList (all levels) of the source's type are brought in line with the
+  // source's definitions (ReferenzUpdate).
+  void TableReferenzUpdate_AfterTypSave(TUniversalList* ObjectList);
+
   // --- Removal (server_save_removal.cpp): takes out of this list what refers to local ids.
   // Objects are walked depth first; a removed object takes its child list with it. ---
   // Repeatedly the first object with a negative type id, with every object whose parent ids

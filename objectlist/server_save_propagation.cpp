@@ -182,4 +182,22 @@ void TUniversalSaveList::Update_SavedObjectIDDefinition(TUniversalList* UniList_
   });
 }
 
+void TUniversalSaveList::TableReferenzUpdate_AfterTypSave(TUniversalList* ObjectList) {
+  if (is_empty(ObjectList)) return;
+  for_each_object(*this, false, [&](TUniversalObject* item) {
+    auto* save_object = dynamic_cast<TUniversalSaveObject*>(item);
+    TUniversalObject* source = save_object ? save_object->GetSourceObject() : nullptr;
+    TPropertyList* definitions = source ? source->GetProps() : nullptr;
+    if (!definitions) return;
+    bool has_table = false;
+    for (int32_t i = 0; i < definitions->GetCount(); ++i)
+      has_table |= definitions->Get(i)->GetPropertyKind() == pkTable;
+    if (!has_table) return;
+    for_each_object(*ObjectList, false, [&](TUniversalObject* o) {
+      if (o->GetTypID() == source->GetTypID() && o->HasObjectShortProps())
+        o->GetShortProps()->ReferenzUpdate(definitions);
+    });
+  });
+}
+
 }  // namespace objectlist

@@ -419,5 +419,32 @@ TEST(ServerSave, CopySaveItemAndChildSaveLists) {
   EXPECT_EQ(fresh.PrepareSaveChildList(), children);
 }
 
+TEST(ServerSavePropagation, TableTypesRelinkTheValuesOfTheirObjects) {
+  // Two saved type objects: type 5 holds a table, type 6 does not. Their values elsewhere
+  // still carry the local id of the text definition, which the server has renumbered.
+  TUniversalList types;
+  TUniversalSaveList save;
+  std::vector<TPropertyObject*> texts;
+  for (int32_t typ : {5, 6}) {
+    TUniversalObject* type = types.NewItem(typ, 0, typ, "type");
+    TPropertyList* definitions = type->PreparePropertyList();
+    if (typ == 5) definitions->Add(new TableDefinition(20, type));
+    texts.push_back(definitions->NewItem(21, "text", pkText));
+    save.CopySaveItem(type, false, false);
+  }
+  TUniversalList objects;
+  std::vector<TPropertyObject_Short*> values;
+  for (int32_t typ : {5, 6}) {
+    TUniversalObject* holder = objects.NewItem(nullptr, typ, "object");
+    TPropertyObject_Short* value =
+        holder->PreparePropertyListShort()->NewItem(texts[values.size()], pkText);
+    value->SetID(-1);
+    values.push_back(value);
+  }
+  save.TableReferenzUpdate_AfterTypSave(&objects);
+  EXPECT_EQ(values[0]->GetID(), 21);
+  EXPECT_EQ(values[1]->GetID(), -1);  // its type holds no table
+}
+
 }  // namespace
 }  // namespace objectlist
