@@ -112,6 +112,23 @@ class SavedListUpdate {
     if (Handler) Handler(&list_, args...);
   }
 
+  // Fires the check event of a property, column or cell the server refused; false for every
+  // verdict that is no refusal.
+  bool refused_property(TCustomPropertyObject& Local, TCustomPropertyObject& Answer,
+                        TPropertySource Source, TCustomPropertyObject* Table,
+                        TRowPropertyList_Short* Row) {
+    const TServerInfo verdict = Answer.GetPropServerInfo();
+    if (verdict == siNameAlreadyExists)
+      refuse(list_.FOnPropNameAlreadyExistsCheck, &Local, &Answer, Source, Table, Row);
+    else if (verdict == siNewerObjectExists)
+      refuse(list_.FOnPropNewObjectExistsCheck, &Local, &Answer, Source, Table, Row);
+    else if (is_error_verdict(verdict))
+      refuse(list_.FOnPropErrorCheck, &Local, &Answer, Source, Table, Row);
+    else
+      return false;
+    return true;
+  }
+
   // --- Objects ---
 
   void take_object_times(TUniversalObject& Local, const TUniversalObject& Answer) {
@@ -246,16 +263,8 @@ class SavedListUpdate {
         if (list_.FSaveDeletedValues) TUniversalSaveList::remember(list_.FDeletedProps, record);
         break;
       }
-      case siNameAlreadyExists:
-        refuse(list_.FOnPropNameAlreadyExistsCheck, &Local, &Answer, psProperty, nullptr, nullptr);
-        break;
-      case siNewerObjectExists:
-        refuse(list_.FOnPropNewObjectExistsCheck, &Local, &Answer, psProperty, nullptr, nullptr);
-        break;
       default:
-        if (is_error_verdict(Answer.GetPropServerInfo()))
-          refuse(list_.FOnPropErrorCheck, &Local, &Answer, psProperty, nullptr, nullptr);
-        else
+        if (!refused_property(Local, Answer, psProperty, nullptr, nullptr))
           columns(Owner, Sent, Local, Answer);
     }
   }
@@ -307,17 +316,8 @@ class SavedListUpdate {
             sent_columns->Get(index)->SetPropServerInfo(siDeletedSuccess);
           release_from(local_columns, column);
           break;
-        case siNameAlreadyExists:
-          refuse(list_.FOnPropNameAlreadyExistsCheck, &column, &answer, psTableProperty, &Local,
-                 nullptr);
-          break;
-        case siNewerObjectExists:
-          refuse(list_.FOnPropNewObjectExistsCheck, &column, &answer, psTableProperty, &Local,
-                 nullptr);
-          break;
         default:
-          if (is_error_verdict(answer.GetPropServerInfo()))
-            refuse(list_.FOnPropErrorCheck, &column, &answer, psTableProperty, &Local, nullptr);
+          refused_property(column, answer, psTableProperty, &Local, nullptr);
       }
     }
   }
@@ -351,18 +351,8 @@ class SavedListUpdate {
         Sent.SetPropServerInfo(siDeletedSuccess);
         release_from(Owner.GetShortProps(), Local);
         break;
-      case siNameAlreadyExists:
-        refuse(list_.FOnPropNameAlreadyExistsCheck, &Local, &Answer, psShortProperty, nullptr,
-               nullptr);
-        break;
-      case siNewerObjectExists:
-        refuse(list_.FOnPropNewObjectExistsCheck, &Local, &Answer, psShortProperty, nullptr,
-               nullptr);
-        break;
       default:
-        if (is_error_verdict(Answer.GetPropServerInfo()))
-          refuse(list_.FOnPropErrorCheck, &Local, &Answer, psShortProperty, nullptr, nullptr);
-        else
+        if (!refused_property(Local, Answer, psShortProperty, nullptr, nullptr))
           rows(Owner, Sent, Local, Answer);
     }
   }
@@ -450,18 +440,8 @@ class SavedListUpdate {
           if (index < Sent.GetCount()) Sent.Get(index)->SetPropServerInfo(siDeletedSuccess);
           release_from(&Local, cell);
           break;
-        case siNameAlreadyExists:
-          refuse(list_.FOnPropNameAlreadyExistsCheck, &cell, &answer, psTableShortProperty,
-                 &SentTable, &Local);
-          break;
-        case siNewerObjectExists:
-          refuse(list_.FOnPropNewObjectExistsCheck, &cell, &answer, psTableShortProperty,
-                 &SentTable, &Local);
-          break;
         default:
-          if (is_error_verdict(answer.GetPropServerInfo()))
-            refuse(list_.FOnPropErrorCheck, &cell, &answer, psTableShortProperty, &SentTable,
-                   &Local);
+          refused_property(cell, answer, psTableShortProperty, &SentTable, &Local);
       }
     }
   }
