@@ -1,5 +1,7 @@
 #include "objectlist/pr_graphic_link.h"
 
+#include "objectlist/stream_format.h"
+
 #include "objectlist/unilist_errors.h"
 #include "objectlist/unilist_helpers.h"
 
@@ -114,7 +116,7 @@ void GraphicLinkValue::read_link_block(platform::TStream& mStream, int32_t Versi
     status = mStream.ReadValue<uint8_t>();
     mStream.ReadValue<uint8_t>();  // the list's marker, not tested
     // A failed list read has been reported already; the property's read fails with it.
-    if (!ids.LoadFrom_MemoryStream(mStream)) throw EUniListError(ids.ListFormat().BlockText);
+    if (!ids.LoadFrom_MemoryStream(mStream)) throw ShownLoadError(ids.ListFormat().BlockText);
   }
   FConstructionIDList.Assign(&ids);
   FZeichnungsID = drawing;

@@ -1,18 +1,60 @@
+// The numeric bases: unit and format references, the integer and real interfaces and the value
+// transfer between the numeric kinds.
 #include "objectlist/pr_number.h"
-
-#include "objectlist/unilist_helpers.h"
 
 namespace objectlist {
 
 namespace {
 
-std::string decimal_text(TCustomPropertyObject& Property, int64_t Value) {
-  std::string text = std::to_string(Value);
-  Property.DoGetValueAsString(text);
-  return text;
+// The value of an integer kind of either form.
+bool integer_value_of(const TCustomPropertyObject* Property, int32_t& Value) {
+  if (const auto* full = dynamic_cast<const TPr_CustomNumInteger*>(Property)) {
+    Value = full->GetValueAsInteger();
+    return true;
+  }
+  if (const auto* value = dynamic_cast<const TPr_CustomNumInteger_Short*>(Property)) {
+    Value = value->GetValueAsInteger();
+    return true;
+  }
+  return false;
+}
+
+// The value of a real kind (money as its amount) or of an integer kind, of either form.
+bool real_value_of(const TCustomPropertyObject* Property, double& Value) {
+  if (const auto* full = dynamic_cast<const TPr_CustomNumReal*>(Property)) {
+    Value = full->GetValueAsDouble();
+    return true;
+  }
+  if (const auto* value = dynamic_cast<const TPr_CustomNumReal_Short*>(Property)) {
+    Value = value->GetValueAsDouble();
+    return true;
+  }
+  int32_t integer = 0;
+  if (!integer_value_of(Property, integer)) return false;
+  Value = integer;
+  return true;
+}
+
+// True whenever the source was accepted, whether or not the target took the value.
+template <typename Target>
+bool assign_integer_value(Target& Property, const TCustomPropertyObject* Source) {
+  int32_t value = 0;
+  if (!integer_value_of(Source, value)) return false;
+  Property.SetValueWithInteger(value);
+  return true;
+}
+
+template <typename Target>
+bool assign_real_value(Target& Property, const TCustomPropertyObject* Source) {
+  double value = 0;
+  if (!real_value_of(Source, value)) return false;
+  Property.SetValueWithDouble(value);
+  return true;
 }
 
 }  // namespace
+
+// --- TPr_CustomNum ---
 
 TPr_CustomNum::TPr_CustomNum(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_,
                              TPropertyKind PropertyKind_)
@@ -50,79 +92,57 @@ double TPr_CustomNumInteger::GetValueAsDouble(bool& Success) const {
   return GetValueAsInteger();
 }
 
+double TPr_CustomNumInteger::GetMinValueAsDouble(bool& Success) const {
+  Success = true;
+  return GetMinValueAsInteger();
+}
+
+double TPr_CustomNumInteger::GetMaxValueAsDouble(bool& Success) const {
+  Success = true;
+  return GetMaxValueAsInteger();
+}
+
+bool TPr_CustomNumInteger::AssignValue(TCustomPropertyObject* Source) {
+  return assign_integer_value(*this, Source);
+}
+
 double TPr_CustomNumInteger_Short::GetValueAsDouble(bool& Success) const {
   Success = true;
   return GetValueAsInteger();
 }
 
-int32_t TPr_CustomNumInteger_Short::CompareValue(TCustomPropertyObject* ValueToCompare) {
-  const auto* other = dynamic_cast<const TPr_CustomNumInteger_Short*>(ValueToCompare);
-  if (!other || other->GetPropertyKind() != GetPropertyKind()) return -2;
-  return CompareDoubles(GetValueAsInteger(), other->GetValueAsInteger());
+bool TPr_CustomNumInteger_Short::AssignValue(TCustomPropertyObject* Source) {
+  return assign_integer_value(*this, Source);
 }
 
-TPr_LongInt::TPr_LongInt(int32_t ID_, const std::string& Name_, TUniversalObject* ParentObject_)
-    : TPr_CustomNumInteger(ID_, Name_, ParentObject_, pkLongInt) {}
+// --- The real interface ---
 
-void TPr_LongInt::SetValue_LongInt(int32_t Value) {
-  FValue = Value;
-  mark_changed();
-}
-
-bool TPr_LongInt::SetValueWithInteger(int32_t NewValue) {
-  SetValue_LongInt(NewValue);
-  return FValue == NewValue;
-}
-
-double TPr_LongInt::GetMinValueAsDouble(bool& Success) const {
+double TPr_CustomNumReal::GetValueAsDouble(bool& Success) const {
   Success = true;
-  return FMinValue;
+  return GetValueAsDouble();
 }
 
-double TPr_LongInt::GetMaxValueAsDouble(bool& Success) const {
+double TPr_CustomNumReal::GetMinValueAsDouble(bool& Success) const {
   Success = true;
-  return FMaxValue;
+  return GetMinValueAsDouble();
 }
 
-std::string TPr_LongInt::GetValueAsString() {
-  return decimal_text(*this, FValue);
+double TPr_CustomNumReal::GetMaxValueAsDouble(bool& Success) const {
+  Success = true;
+  return GetMaxValueAsDouble();
 }
 
-void TPr_LongInt::Assign(const TPropertyObject& Source) {
-  const auto& source = assign_source_cast<TPr_LongInt>(Source);
-  FValue = source.FValue;
-  FMinValue = source.FMinValue;
-  FMaxValue = source.FMaxValue;
-  assign_unit_and_format(source);
-  TPropertyObject::Assign(Source);
+bool TPr_CustomNumReal::AssignValue(TCustomPropertyObject* Source) {
+  return assign_real_value(*this, Source);
 }
 
-TPr_LongInt_Short::TPr_LongInt_Short(TPropertyObject* SourceProperty_,
-                                     TUniversalObject* ParentObject_, TPropertyKind PK_)
-    : TPr_CustomNumInteger_Short(SourceProperty_, ParentObject_, PK_) {}
-
-void TPr_LongInt_Short::SetValue_LongInt(int32_t Value) {
-  FValue = Value;
-  mark_changed();
+double TPr_CustomNumReal_Short::GetValueAsDouble(bool& Success) const {
+  Success = true;
+  return GetValueAsDouble();
 }
 
-bool TPr_LongInt_Short::SetValueWithInteger(int32_t NewValue) {
-  SetValue_LongInt(NewValue);
-  return FValue == NewValue;
-}
-
-std::string TPr_LongInt_Short::GetValueAsString() {
-  return decimal_text(*this, FValue);
-}
-
-void TPr_LongInt_Short::SetStandardValue() {
-  if (const auto* source = dynamic_cast<const TPr_LongInt*>(GetSourceProperty()))
-    FValue = source->GetValue_LongInt();
-}
-
-void TPr_LongInt_Short::Assign(const TPropertyObject_Short& Source) {
-  FValue = assign_source_cast<TPr_LongInt_Short>(Source).FValue;
-  TPropertyObject_Short::Assign(Source);
+bool TPr_CustomNumReal_Short::AssignValue(TCustomPropertyObject* Source) {
+  return assign_real_value(*this, Source);
 }
 
 }  // namespace objectlist

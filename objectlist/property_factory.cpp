@@ -1,5 +1,6 @@
 #include "objectlist/property_factory.h"
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_condition.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
@@ -34,8 +35,36 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
       return std::make_unique<TPr_DateTime>(ID_, Name_, ParentObject_);
     case pkText:
       return std::make_unique<TPr_Text>(ID_, Name_, ParentObject_);
+    case pkChar5:
+      return std::make_unique<TPr_Char5>(ID_, Name_, ParentObject_);
+    case pkChar10:
+      return std::make_unique<TPr_Char10>(ID_, Name_, ParentObject_);
+    case pkChar20:
+      return std::make_unique<TPr_Char20>(ID_, Name_, ParentObject_);
+    case pkChar35:
+      return std::make_unique<TPr_Char35>(ID_, Name_, ParentObject_);
+    case pkChar50:
+      return std::make_unique<TPr_Char50>(ID_, Name_, ParentObject_);
+    case pkChar75:
+      return std::make_unique<TPr_Char75>(ID_, Name_, ParentObject_);
+    case pkChar100:
+      return std::make_unique<TPr_Char100>(ID_, Name_, ParentObject_);
+    case pkByte:
+      return std::make_unique<TPr_Byte>(ID_, Name_, ParentObject_);
+    case pkSmallInt:
+      return std::make_unique<TPr_SmallInt>(ID_, Name_, ParentObject_);
     case pkLongInt:
       return std::make_unique<TPr_LongInt>(ID_, Name_, ParentObject_);
+    case pkCardinal:
+      return std::make_unique<TPr_Cardinal>(ID_, Name_, ParentObject_);
+    case pkSingle:
+      return std::make_unique<TPr_Single>(ID_, Name_, ParentObject_);
+    case pkDouble:
+      return std::make_unique<TPr_Double>(ID_, Name_, ParentObject_);
+    case pkMoney:
+      return std::make_unique<TPr_Money>(ID_, Name_, ParentObject_);
+    case pkBoolean:
+      return std::make_unique<TPr_Boolean>(ID_, Name_, ParentObject_);
     case pkError:
       return std::make_unique<TPr_Error>(ParentObject_);
     case pkCondition:
@@ -65,8 +94,30 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
       return std::make_unique<TPr_DateTime_Short>(SourceProperty_, ParentObject_, Kind);
     case pkText:
       return std::make_unique<TPr_Text_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkChar5:
+    case pkChar10:
+    case pkChar20:
+    case pkChar35:
+    case pkChar50:
+    case pkChar75:
+    case pkChar100:
+      return std::make_unique<TPr_CharN_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkByte:
+      return std::make_unique<TPr_Byte_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkSmallInt:
+      return std::make_unique<TPr_SmallInt_Short>(SourceProperty_, ParentObject_, Kind);
     case pkLongInt:
       return std::make_unique<TPr_LongInt_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkCardinal:
+      return std::make_unique<TPr_Cardinal_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkSingle:
+      return std::make_unique<TPr_Single_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkDouble:
+      return std::make_unique<TPr_Double_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkMoney:
+      return std::make_unique<TPr_Money_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkBoolean:
+      return std::make_unique<TPr_Boolean_Short>(SourceProperty_, ParentObject_, Kind);
     case pkCondition:
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
     case pkGraphicLink:

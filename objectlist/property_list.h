@@ -14,6 +14,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -159,6 +163,11 @@ class TPropertyList {
 
   // The list block's size estimate: 5 plus the properties' estimates.
   int32_t GetSaveSize() const;
+  // The list block: marker 5, the count, every property, marker 6.
+  void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const;
+  // Reads the block behind its marker 5, appending the properties; kind 26 is stepped over.
+  // A failure empties the list and is reported by the load/save rule (stream_format.h).
+  void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version);
 
  private:
   // Creates the kind's class behind the last property (growing the slots first) and counts it.

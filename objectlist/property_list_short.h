@@ -11,6 +11,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -44,6 +48,11 @@ class TPropertyList_Short {
   virtual void ResetStatus();
   virtual bool HasListChanges(TSearchTyp SearchTyp) const;
   virtual bool HasListServerInfo(TServerInfos ServerInfos_) const;
+  // The list block: marker 9, the count, every value, marker 10.
+  virtual void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const;
+  // Reads the block behind its marker 9, appending the values; kind 26 is stepped over. A
+  // failure empties the list and is reported by the load/save rule (stream_format.h).
+  virtual void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version);
 
   // --- Creation, filling and removal. ---
   // A value of the kind's short class for SourceProperty_ (its id, 0 without one); nullptr for
@@ -132,6 +141,8 @@ class TPropertyList_Short {
  protected:
   // Frees the values and then copies Source's, as Assign does.
   void assign_values(const TPropertyList_Short* Source, bool DoResetStatus);
+  // The block from the count to marker 10, without the failure handling.
+  void read_values(platform::TStream& mStream, int32_t Version);
 
  private:
   TPropertyObject_Short* create_item_of_kind(TPropertyKind Kind, TPropertyObject* SourceProperty_);

@@ -120,7 +120,7 @@ void TCustomPropertyObject::ResetStatus(bool Reset_Without_TableValues,
 }
 
 bool TCustomPropertyObject::HasPropertyServerInfo(TServerInfos ServerInfos_) const {
-  return (ServerInfos_ >> FPropServerInfo) & 1u;
+  return server_info_in(ServerInfos_, FPropServerInfo);
 }
 
 int32_t TCustomPropertyObject::GetPropSourceValue(int32_t DataDef, int32_t Index) const {

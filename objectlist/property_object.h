@@ -10,7 +10,9 @@
 //   Assign, SetStandardValue, GetSaveSize as its kind needs (each calling the base where the
 //   base does part of the work);
 // - write and read its value block in write_value_block / read_value_block (the common header
-//   in front of it belongs to the base);
+//   in front of it belongs to the base, SaveTo_MemoryStream / LoadFrom_MemoryStream, which kinds
+//   do not override); a corrupt or truncated value block raises (any exception) and the list
+//   reading it reports the failure;
 // - numbers, dates and times override GetValueAsDouble (and the definitions the Min/Max forms);
 // - table kinds override HeaderRow (definition) or GetRowCount/GetRow and ReferenzUpdate
 //   (value), which the base and the lists consult for the status, change, server-answer and
@@ -86,6 +88,12 @@ class TCustomPropertyObject {
   // The kind's value block, which follows the common property header in a stream.
   virtual void write_value_block(platform::TStream& mStream, int32_t Version) const;
   virtual void read_value_block(platform::TStream& mStream, int32_t Version);
+  // Writes the kind byte and the common header (id up to the property-source table). Writers
+  // write versions 15 to 17: every field of the current layout, only the strings depend on it.
+  virtual void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const;
+  // Reads the common header from the id on, with the version gates (the list has read the
+  // marker and the kind byte and created the class).
+  virtual void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version);
 
   // Clears Changed, Deleted and New (Empty stays); on request also the status of a table's own
   // values and of a multi-list's values.
@@ -169,6 +177,9 @@ class TPropertyObject : public TCustomPropertyObject {
 
   int32_t GetSaveSize() const override;
   std::string GetValueAsString() override;
+  // Marker 7, the common header, the definition's fields, marker 8, then the value block.
+  void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const final;
+  void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) final;
   // Copies every field but the kind, ParentObject, SourceProperty and the event. A kind copies
   // its own fields from a source of its own class (EInvalidCast otherwise), then calls this.
   virtual void Assign(const TPropertyObject& Source);
@@ -225,6 +236,9 @@ class TPropertyObject_Short : public TCustomPropertyObject {
 
   int32_t GetSaveSize() const override;
   std::string GetValueAsString() override;
+  // Marker 11, the common header, then the value block (no end marker).
+  void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const final;
+  void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) final;
   // Sets the value to the kind's standard value (the definition's), without marking changed.
   virtual void SetStandardValue() {}
   // Copies id, status, server answer, dates and the property-source table; kinds add their

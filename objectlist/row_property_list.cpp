@@ -33,7 +33,7 @@ bool TRowPropertyList_Short::HasRowChanges(TSearchTyp SearchTyp) const {
 }
 
 bool TRowPropertyList_Short::HasRowServerInfo(TServerInfos ServerInfos_) const {
-  return (ServerInfos_ >> FPropServerInfo) & 1u;
+  return server_info_in(ServerInfos_, FPropServerInfo);
 }
 
 int32_t TRowPropertyList_Short::GetListIndex() const {

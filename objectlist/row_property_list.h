@@ -47,6 +47,11 @@ class TRowPropertyList_Short : public TPropertyList_Short {
   int32_t GetListIndex() const;
 
   int32_t GetSaveSize() const override;
+  // The row block: the cells as a short list block, then the row's own fields.
+  void SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const override;
+  // Reads the row behind its marker 9; a failure empties the row and is reported as for a
+  // short list.
+  void LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) override;
   // Frees the cells; takes the row fields from a row Source (a plain short list gives the row
   // defaults), then copies Source's cells (DoResetStatus applies to the cells only).
   void Assign(const TPropertyList_Short* Source, bool DoResetStatus) override;

@@ -1,5 +1,6 @@
 #include "objectlist/short_property_compare.h"
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list_short.h"
@@ -27,6 +28,13 @@ int32_t compare_number(TPropertyObject_Short* A, TPropertyObject_Short* B,
   return a > b ? 1 : -1;
 }
 
+int32_t compare_boolean(TPropertyObject_Short* A, TPropertyObject_Short* B,
+                        const TChooseCompareProc&, int32_t) {
+  const auto* b = dynamic_cast<const TPr_Boolean_Short*>(B);
+  return compare_booleans(static_cast<TPr_Boolean_Short*>(A)->GetValue_Boolean(),
+                          b && b->GetValue_Boolean());
+}
+
 template <TShortPropertyCompareFunc Ascending>
 int32_t descending(TPropertyObject_Short* A, TPropertyObject_Short* B,
                    const TChooseCompareProc& ChooseCompare, int32_t Param) {
@@ -39,6 +47,8 @@ TShortPropertyCompareFunc GetShortPropertyCompareFunc(const TPropertyObject_Shor
                                                       bool Ascending) {
   if (dynamic_cast<const TPr_Text_Short*>(Prop))
     return Ascending ? &compare_text : &descending<&compare_text>;
+  if (dynamic_cast<const TPr_Boolean_Short*>(Prop))
+    return Ascending ? &compare_boolean : &descending<&compare_boolean>;
   if (dynamic_cast<const TPr_CustomNum_Short*>(Prop))
     return Ascending ? &compare_number : &descending<&compare_number>;
   return nullptr;

@@ -27,11 +27,13 @@ std::string ReadUniString(platform::TStream& Stream, int32_t Version) {
   std::vector<uint8_t> raw(static_cast<size_t>(bytes));
   Stream.ReadBuffer(raw.data(), bytes);
   if (Version >= kFirstUtf16Version) return platform::Utf16LEToUtf8(raw);
-  return platform::Win1252ToUtf8(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+  return platform::Win1252ToUtf8(
+      std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
 }
 
 int64_t UniStringSaveSize(const std::string& Text, int32_t Version) {
-  if (Version >= kFirstUtf16Version) return 4 + static_cast<int64_t>(platform::Utf8ToUtf16LE(Text).size());
+  if (Version >= kFirstUtf16Version)
+    return 4 + static_cast<int64_t>(platform::Utf8ToUtf16LE(Text).size());
   return 4 + static_cast<int64_t>(platform::Utf8ToWin1252(Text).size());
 }
 

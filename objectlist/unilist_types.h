@@ -81,6 +81,12 @@ enum TServerInfo : uint8_t {
 // A set of TServerInfo, bit k for value k.
 using TServerInfos = uint32_t;
 
+// Whether Info is in the set. A byte beyond the set's 32 bits (only a corrupt stream holds
+// one) is in no set.
+inline bool server_info_in(TServerInfos Set, TServerInfo Info) {
+  return Info < 32 && ((Set >> Info) & 1u);
+}
+
 enum TSearchTyp : uint8_t {
   stAllChanging,
   stObjectNew,

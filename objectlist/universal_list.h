@@ -17,6 +17,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -317,6 +321,25 @@ class TUniversalList {
   // References by MatchesRefs, option bit 8 negating.
   bool SearchRefEx(TUniversalObject* SearchObject, TUniversalList* ResultList, int32_t& ResultCount,
                    int32_t ObjectArtAsSelectedIndex, int32_t ObjectZuordnungTyp);
+
+  // --- Stream format (stream_format.h). ---
+  // The 12 header bytes: start byte, magic, password flag and check value, Version.
+  static void WriteUniListHeader(platform::TStream& Stream, const std::string& Passwort,
+                                 int32_t Version);
+  // Checks the header from position 0: 0, 250 (not an object list) or 249 (wrong password);
+  // a failure is reported by the load/save rule.
+  static int32_t ReadUniListHeader(platform::TStream& Stream, const std::string& Passwort);
+  // Reads the version and the top list record behind the header: 0, or 251 (reading failed,
+  // the list is cleared), 252 (no list record), 253 (version too old), 254 (version too new);
+  // a failure is reported by the load/save rule.
+  int32_t ReadUniListBody(platform::TStream& Stream, int32_t& Version);
+  // Writes the list record at the stream's position (Version 15 to 17).
+  void SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // Reads a list record behind its start marker and appends its objects. A failure clears the
+  // list and is reported by the load/save rule (stream_format.h).
+  void LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // The size estimate of the list record: 21 bytes plus the objects' estimates.
+  int32_t GetSaveSize() const;
 
  private:
   // Appends Item, growing the slots first; false (reported) when growing failed, and the

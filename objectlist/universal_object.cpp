@@ -363,7 +363,7 @@ bool TUniversalObject::HasObjectChanges(TSearchTyp SearchTyp, bool TestOwnChildL
 
 bool TUniversalObject::HasObjectServerInfo(TServerInfos ServerInfos_, bool TestOwnChildList,
                                            bool TestAllChildLists) {
-  if ((ServerInfos_ >> FServerInfo) & 1u) return true;
+  if (server_info_in(ServerInfos_, FServerInfo)) return true;
   if (FProps && FProps->HasListServerInfo(ServerInfos_)) return true;
   if (FShortProps && FShortProps->HasListServerInfo(ServerInfos_)) return true;
   if (FRefs && FRefs->HasListServerInfo(ServerInfos_)) return true;

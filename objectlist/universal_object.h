@@ -11,6 +11,10 @@
 #include "objectlist/unilist_fwd.h"
 #include "objectlist/unilist_types.h"
 
+namespace platform {
+class TStream;
+}
+
 namespace objectlist {
 
 class TIntegerList;
@@ -214,6 +218,16 @@ class TUniversalObject {
   TPropertyObject* SearchFirstCADConstruction() const;
   // This object or the nearest ancestor whose short property list holds a graphic link.
   TUniversalObject* GetPrevObject_WithGraphicLink();
+
+  // --- Stream format (stream_format.h). ---
+  // Writes the object record (Version 15 to 17): fields, then the reference list, child list,
+  // full and short property list, each when the list exists (also when empty).
+  void SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // Reads the object record behind its start marker. A failure is reported by the load/save
+  // rule (stream_format.h).
+  void LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Version);
+  // The size estimate of the object record: 55 bytes, the name's characters and the lists'.
+  int32_t GetSaveSize() const;
 
  protected:
   // Installs List as the child list of an object that has none (for subclasses that keep

@@ -1,39 +1,31 @@
-// The value blocks of the date, time, date-time, error and graphic-link kinds: the first byte
-// picks the property, the second the format version, the rest is the block. A read either
+// The value blocks of the scalar, date, time, date-time, error and graphic-link kinds: the first
+// byte picks the property, the second the format version, the rest is the block. A read either
 // succeeds, and the property then writes a block that reads back to the same bytes, or
 // raises one of the platform's exceptions; nothing else may escape.
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <vector>
 
-#include "objectlist/pr_date_time.h"
-#include "objectlist/pr_error.h"
-#include "objectlist/pr_graphic_link.h"
+#include "objectlist/property_factory.h"
+#include "objectlist/property_object.h"
 #include "objectlist/unilist_errors.h"
 
 namespace {
 
+// The kinds read here, each in both forms (the error property has no short form).
+constexpr objectlist::TPropertyKind kKinds[] = {
+    objectlist::pkText,     objectlist::pkChar5,    objectlist::pkChar100,  objectlist::pkByte,
+    objectlist::pkSmallInt, objectlist::pkLongInt,  objectlist::pkCardinal, objectlist::pkSingle,
+    objectlist::pkDouble,   objectlist::pkMoney,    objectlist::pkBoolean,  objectlist::pkDate,
+    objectlist::pkTime,     objectlist::pkDateTime, objectlist::pkError,    objectlist::pkGraphicLink};
+
 std::unique_ptr<objectlist::TCustomPropertyObject> make_property(uint8_t pick) {
   using namespace objectlist;
-  switch (pick % 8) {
-    case 0:
-      return std::make_unique<TPr_Date>(1, "d", nullptr);
-    case 1:
-      return std::make_unique<TPr_Time>(1, "t", nullptr);
-    case 2:
-      return std::make_unique<TPr_DateTime>(1, "dt", nullptr);
-    case 3:
-      return std::make_unique<TPr_DateTime_Short>(nullptr, nullptr, pkDateTime);
-    case 4:
-      return std::make_unique<TPr_Time_Short>(nullptr, nullptr, pkTime);
-    case 5:
-      return std::make_unique<TPr_Error>(nullptr);
-    case 6:
-      return std::make_unique<TPr_GraphicLink>(1, nullptr);
-    default:
-      return std::make_unique<TPr_GraphicLink_Short>(nullptr, nullptr, pkGraphicLink);
-  }
+  const TPropertyKind kind = kKinds[(pick >> 1) % std::size(kKinds)];
+  if ((pick & 1) && kind != pkError) return CreateShortPropertyOfKind(kind, nullptr, nullptr);
+  return CreatePropertyOfKind(kind, 1, "p", nullptr);
 }
 
 std::vector<uint8_t> written(const objectlist::TCustomPropertyObject& property, int32_t version) {

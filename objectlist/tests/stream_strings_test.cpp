@@ -32,7 +32,10 @@ TEST(StreamStrings, RoundTripAndCorruptCounts) {
   struct {
     std::vector<uint8_t> bytes;
     int32_t version;
-  } corrupt[] = {{{5, 0, 0, 0, 'a'}, 15}, {{0xFF, 0xFF, 0xFF, 0x7F}, 17}, {{1, 0, 0, 0, 'a'}, 17}, {{1, 0}, 15}};
+  } corrupt[] = {{{5, 0, 0, 0, 'a'}, 15},
+                 {{0xFF, 0xFF, 0xFF, 0x7F}, 17},
+                 {{1, 0, 0, 0, 'a'}, 17},
+                 {{1, 0}, 15}};
   for (auto& c : corrupt) {
     platform::TMemoryStream s(c.bytes);
     EXPECT_THROW(ReadUniString(s, c.version), platform::EReadError);
