@@ -350,6 +350,10 @@ class TUniversalList {
   void sort_this_level(const TUOCustomSortProcEx& Proc, int32_t Param);
   template <typename Pred>
   TUniversalObject* search(bool OnlyOneLevel, const Pred& Match);
+  // Copies a match of an extended search into ResultList and counts it.
+  static bool add_search_result(TUniversalObject* Found, TUniversalList* ResultList,
+                                int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                                bool SetTypID, int32_t ObjectZuordnungTyp);
 
   OwnedSlots<TUniversalObject> FItems;  // holds the count and the capacity
   TUniversalObject* FParentObject;      // not owned

@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t kExactCaseBit = 1;
 constexpr int32_t kTakeClearedBit = 5;
 constexpr int32_t kTakeSetBit = 6;
+constexpr int32_t kNegateRefsBit = 8;
 
 // The tree is taken first, so that a result list inside it never meets its own copies.
 std::vector<TUniversalObject*> objects_of(const TUniversalList& List) {
@@ -46,16 +47,37 @@ bool TUniversalList::SearchNameEx(TUniversalObject* SearchObject, TUniversalList
     const bool bit = o->GetObjectStatusBit(0);
     if ((take_cleared || take_set) && !(take_cleared && !bit) && !(take_set && bit)) continue;
     if (!SearchObject->MatchesSearchName(o->GetName(), pattern)) continue;
-    TUniversalObject* copy = ResultList->CopyItem(o, false, false, 0);
-    if (!copy) continue;
-    ++ResultCount;
-    copy->FSelectedIndex = static_cast<uint16_t>(ObjectArtAsSelectedIndex);
-    copy->SetStatus_Archiv(false);
-    copy->SetStatus_X(false);
-    if (copy->FSelectedIndex == 7) copy->FTypID = ObjectZuordnungTyp;
-    found = true;
+    found |=
+        add_search_result(o, ResultList, ResultCount, ObjectArtAsSelectedIndex,
+                          static_cast<uint16_t>(ObjectArtAsSelectedIndex) == 7, ObjectZuordnungTyp);
   }
   return found;
+}
+
+bool TUniversalList::SearchRefEx(TUniversalObject* SearchObject, TUniversalList* ResultList,
+                                 int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                                 int32_t ObjectZuordnungTyp) {
+  if (!SearchObject || !ResultList) return false;
+  const bool negate = SearchObject->GetObjectStatusBit(kNegateRefsBit);
+  bool found = false;
+  for (TUniversalObject* o : objects_of(*this))
+    if (SearchObject->MatchesRefs(o->GetRefs(), negate))
+      found |= add_search_result(o, ResultList, ResultCount, ObjectArtAsSelectedIndex, true,
+                                 ObjectZuordnungTyp);
+  return found;
+}
+
+bool TUniversalList::add_search_result(TUniversalObject* Found, TUniversalList* ResultList,
+                                       int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                                       bool SetTypID, int32_t ObjectZuordnungTyp) {
+  TUniversalObject* copy = ResultList->CopyItem(Found, false, false, 0);
+  if (!copy) return false;
+  ++ResultCount;
+  copy->FSelectedIndex = static_cast<uint16_t>(ObjectArtAsSelectedIndex);
+  copy->SetStatus_Archiv(false);
+  copy->SetStatus_X(false);
+  if (SetTypID) copy->FTypID = ObjectZuordnungTyp;
+  return true;
 }
 
 bool TUniversalList::SearchPropNameEx(TUniversalObject* SearchObject, TUniversalList* ResultList,

@@ -1,7 +1,9 @@
 // TUniversalObject: merging a newer copy from a server, and the object as a search description.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "objectlist/pr_boolean.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
@@ -157,6 +159,20 @@ bool TUniversalObject::MatchesSearchName(const std::string& Text,
     } else if (FindWildcardPattern(text, tail, from, false, false) < 0) {
       return false;
     }
+  }
+  return true;
+}
+
+bool TUniversalObject::MatchesRefs(TPropertyList_Short* Refs, bool Negate) const {
+  if (!HasObjectRefs() || !HasObjectProps() || !Refs || Refs->GetCount() != FRefs->GetCount())
+    return false;
+  // The own full properties say, position by position, which references take part.
+  const int32_t positions = std::min(FRefs->GetCount(), FProps->GetCount());
+  for (int32_t i = 0; i < positions; ++i) {
+    const auto* takes_part = dynamic_cast<const TPr_Boolean*>(FProps->Get(i));
+    if (!takes_part || !takes_part->GetValue_Boolean()) continue;
+    const bool equal = FRefs->Get(i)->CompareValue(Refs->Get(i)) == 0;
+    if (equal == Negate) return false;
   }
   return true;
 }

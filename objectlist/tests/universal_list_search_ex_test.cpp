@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_boolean.h"
+#include "objectlist/pr_number.h"
+#include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
+#include "objectlist/property_list_short.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "unilist_test_support.h"
@@ -129,6 +133,83 @@ TEST(ExtendedSearches, SearchPropNameExCopiesTheObjectWithTheProperty) {
   // Only table columns are asked with SearchInTableCols: there are none here.
   EXPECT_FALSE(tree.top.SearchPropNameEx(&search, &results, count, 4, true));
   EXPECT_FALSE(tree.top.SearchPropNameEx(nullptr, &results, count, 4, false));
+}
+
+// References: a text, a number and a text, the way an object or a search object holds them.
+std::unique_ptr<TPropertyList_Short> references(TUniversalObject* Owner, const std::string& A,
+                                                int32_t B, const std::string& C) {
+  auto refs = std::make_unique<TPropertyList_Short>(Owner);
+  static_cast<TPr_Text_Short*>(refs->NewItem(nullptr, pkText))->SetValue_Text(A);
+  static_cast<TPr_LongInt_Short*>(refs->NewItem(nullptr, pkLongInt))->SetValue_LongInt(B);
+  static_cast<TPr_Text_Short*>(refs->NewItem(nullptr, pkText))->SetValue_Text(C);
+  return refs;
+}
+
+// A search object comparing the first two references: A and 5.
+struct RefSearch {
+  TUniversalObject search{0, 0, 0, 0, 0, "search", nullptr};
+  RefSearch() {
+    search.SetRefs(references(&search, "A", 5, "x"));
+    for (bool takes_part : {true, true, false})
+      static_cast<TPr_Boolean*>(search.PreparePropertyList()->NewItem(1, "flag", pkBoolean))
+          ->SetValue_Boolean(takes_part);
+  }
+};
+
+TEST(SearchDescription, MatchesRefs) {
+  struct Case {
+    const char* a;
+    int32_t b;
+    bool matches, matches_negated;
+  };
+  const std::vector<Case> cases = {
+      {"A", 5, true, false},   // the third differs but takes no part
+      {"A", 6, false, false},  // one equal, one not
+      {"B", 6, false, true},   // all taking part differ
+  };
+  for (const Case& c : cases) {
+    RefSearch s;
+    TUniversalObject object(1, 0, 1, 0, 0, "o", nullptr);
+    object.SetRefs(references(&object, c.a, c.b, "y"));
+    EXPECT_EQ(s.search.MatchesRefs(object.GetRefs(), false), c.matches) << c.a << c.b;
+    EXPECT_EQ(s.search.MatchesRefs(object.GetRefs(), true), c.matches_negated) << c.a << c.b;
+  }
+  RefSearch s;
+  TUniversalObject shorter(1, 0, 1, 0, 0, "o", nullptr);
+  shorter.SetRefs(references(&shorter, "A", 5, "x"));
+  shorter.GetRefs()->Delete(2, true);
+  EXPECT_FALSE(s.search.MatchesRefs(shorter.GetRefs(), false));
+  EXPECT_FALSE(s.search.MatchesRefs(nullptr, false));
+  // No position taking part: everything matches.
+  for (int32_t i = 0; i < 3; ++i)
+    static_cast<TPr_Boolean*>(s.search.GetProps()->Get(i))->SetValue_Boolean(false);
+  EXPECT_FALSE(s.search.MatchesRefs(shorter.GetRefs(), true));  // the counts still differ
+  TUniversalObject same(1, 0, 1, 0, 0, "o", nullptr);
+  same.SetRefs(references(&same, "Q", 1, "q"));
+  EXPECT_TRUE(s.search.MatchesRefs(same.GetRefs(), false));
+  // Without a full property list the search object describes nothing.
+  s.search.FreeAndNilPropertyList();
+  EXPECT_FALSE(s.search.MatchesRefs(same.GetRefs(), false));
+}
+
+TEST(ExtendedSearches, SearchRefExCopiesTheMatches) {
+  TUniversalList top;
+  TUniversalObject* a = top.NewItem(1, 0, 5, "equal");
+  a->SetRefs(references(a, "A", 5, "z"));
+  TUniversalObject* b = a->PrepareChildList()->NewItem(2, 0, 5, "different");
+  b->SetRefs(references(b, "B", 6, "z"));
+  top.NewItem(3, 0, 5, "without references");
+  for (bool negate : {false, true}) {
+    RefSearch s;
+    s.search.SetObjectStatusBit(8, negate);
+    TUniversalList results;
+    int32_t count = 0;
+    EXPECT_TRUE(top.SearchRefEx(&s.search, &results, count, 2, 66));
+    EXPECT_EQ(names(results), std::vector<std::string>{negate ? "different" : "equal"});
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(results.Get(0)->GetTypID(), 66);
+    EXPECT_EQ(results.Get(0)->GetSelectedIndex(), 2);
+  }
 }
 
 }  // namespace
