@@ -24,6 +24,16 @@ class OwnedSlots {
   // std::bad_alloc when the storage cannot grow.
   void make_room_for_one() { slots_.make_room_for_one(); }
   void shrink_to(int32_t slots) { slots_.shrink_to(slots); }
+  // False when the storage cannot grow, reported as a load/save error (the failure's text).
+  bool make_room_or_report() {
+    try {
+      make_room_for_one();
+      return true;
+    } catch (const std::exception& e) {
+      ReportLoadSaveError<EUniListError>(failure_text(e));
+      return false;
+    }
+  }
   // False for a count below 1; a failure to grow is reported as a load/save error of class E.
   template <typename E>
   bool reserve_or_report(int32_t n) {

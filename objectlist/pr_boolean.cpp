@@ -4,9 +4,6 @@
 
 namespace objectlist {
 
-namespace {
-
-// The value of a Boolean or a condition, of either form.
 bool boolean_value_of(const TCustomPropertyObject* Property, bool& Value) {
   if (const auto* full = dynamic_cast<const TPr_Boolean*>(Property)) {
     Value = full->GetValue_Boolean();
@@ -21,8 +18,6 @@ bool boolean_value_of(const TCustomPropertyObject* Property, bool& Value) {
   }
   return true;
 }
-
-}  // namespace
 
 int32_t compare_booleans(bool A, bool B) {
   if (A == B) return 0;

@@ -51,6 +51,9 @@ class TPr_Boolean_Short : public BooleanValue<TPropertyObject_Short> {
   void Assign(const TPropertyObject_Short& Source) override;
 };
 
+// The value of a Boolean or a condition property of either form; false for any other property.
+bool boolean_value_of(const TCustomPropertyObject* Property, bool& Value);
+
 // 0 when equal, 1 when A is true and B false, -1 when A is false and B true.
 int32_t compare_booleans(bool A, bool B);
 

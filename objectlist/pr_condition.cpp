@@ -1,29 +1,9 @@
 #include "objectlist/pr_condition.h"
 
+#include "objectlist/embedded_blocks.h"
+#include "objectlist/pr_boolean.h"
+
 namespace objectlist {
-
-namespace {
-
-// The value of a condition of either form; false for any other property.
-bool condition_value_of(const TCustomPropertyObject* Property, bool& Value) {
-  if (const auto* full = dynamic_cast<const TPr_Condition*>(Property)) {
-    Value = full->GetValue_Condition();
-    return true;
-  }
-  if (const auto* value = dynamic_cast<const TPr_Condition_Short*>(Property)) {
-    Value = value->GetValue_Condition();
-    return true;
-  }
-  return false;
-}
-
-std::string shown_yes_no(TCustomPropertyObject& Property, bool Value) {
-  std::string text = yes_no_text(Value);
-  Property.DoGetValueAsString(text);
-  return text;
-}
-
-}  // namespace
 
 std::string yes_no_text(bool Value) {
   return Value ? "Ja" : "Nein";
@@ -47,15 +27,19 @@ void TPr_Condition::SetConditionFormat(int32_t Value) {
   mark_changed();
 }
 
+int32_t TPr_Condition::GetSaveSize() const {
+  return TPropertyObject::GetSaveSize() + 6;
+}
+
 bool TPr_Condition::AssignValue(TCustomPropertyObject* Source) {
   bool value = false;
-  if (!condition_value_of(Source, value)) return false;
+  if (!boolean_value_of(Source, value)) return false;
   SetValue_Condition(value);
   return true;
 }
 
 std::string TPr_Condition::GetValueAsString() {
-  return shown_yes_no(*this, FConditionValue);
+  return shown_value_text(*this, yes_no_text(FConditionValue));
 }
 
 void TPr_Condition::Assign(const TPropertyObject& Source) {
@@ -64,6 +48,18 @@ void TPr_Condition::Assign(const TPropertyObject& Source) {
   FConditionValue = source.FConditionValue;
   FConditionTyp = source.FConditionTyp;
   FConditionFormat = source.FConditionFormat;
+}
+
+void TPr_Condition::write_value_block(platform::TStream& mStream, int32_t /*Version*/) const {
+  mStream.WriteValue(static_cast<uint8_t>(FConditionValue));
+  mStream.WriteValue(FConditionTyp);
+  mStream.WriteValue(FConditionFormat);
+}
+
+void TPr_Condition::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
+  FConditionValue = read_bool_byte(mStream);
+  FConditionTyp = mStream.ReadValue<uint8_t>();
+  FConditionFormat = mStream.ReadValue<int32_t>();
 }
 
 TPr_Condition_Short::TPr_Condition_Short(TPropertyObject* SourceProperty_,
@@ -75,22 +71,25 @@ void TPr_Condition_Short::SetValue_Condition(bool Value) {
   mark_changed();
 }
 
+int32_t TPr_Condition_Short::GetSaveSize() const {
+  return TPropertyObject_Short::GetSaveSize() + 1;
+}
+
 int32_t TPr_Condition_Short::CompareValue(TCustomPropertyObject* ValueToCompare) {
   const auto* other = dynamic_cast<const TPr_Condition_Short*>(ValueToCompare);
   if (!other) return -2;
-  if (FConditionValue == other->FConditionValue) return 0;
-  return FConditionValue ? 1 : -1;
+  return compare_booleans(FConditionValue, other->FConditionValue);
 }
 
 bool TPr_Condition_Short::AssignValue(TCustomPropertyObject* Source) {
   bool value = false;
-  if (!condition_value_of(Source, value)) return false;
+  if (!boolean_value_of(Source, value)) return false;
   SetValue_Condition(value);
   return true;
 }
 
 std::string TPr_Condition_Short::GetValueAsString() {
-  return shown_yes_no(*this, FConditionValue);
+  return shown_value_text(*this, yes_no_text(FConditionValue));
 }
 
 void TPr_Condition_Short::SetStandardValue() {
@@ -102,6 +101,14 @@ void TPr_Condition_Short::Assign(const TPropertyObject_Short& Source) {
   const auto& source = assign_source_cast<TPr_Condition_Short>(Source);
   TPropertyObject_Short::Assign(Source);
   FConditionValue = source.FConditionValue;
+}
+
+void TPr_Condition_Short::write_value_block(platform::TStream& mStream, int32_t /*Version*/) const {
+  mStream.WriteValue(static_cast<uint8_t>(FConditionValue));
+}
+
+void TPr_Condition_Short::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
+  FConditionValue = read_bool_byte(mStream);
 }
 
 }  // namespace objectlist

@@ -21,11 +21,14 @@ class TPr_Condition : public TPropertyObject {
   int32_t GetConditionFormat() const { return FConditionFormat; }
   void SetConditionFormat(int32_t Value);  // marks changed
 
-  // Takes the value of a condition of either form.
+  int32_t GetSaveSize() const override;
+  // Takes the value of a condition or a Boolean of either form.
   bool AssignValue(TCustomPropertyObject* Source) override;
   // "Ja" or "Nein".
   std::string GetValueAsString() override;
   void Assign(const TPropertyObject& Source) override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 
  private:
   bool FConditionValue = false;
@@ -41,13 +44,17 @@ class TPr_Condition_Short : public TPropertyObject_Short {
   bool GetValue_Condition() const { return FConditionValue; }
   void SetValue_Condition(bool Value);  // marks changed
 
+  int32_t GetSaveSize() const override;
   // 0 when equal, else 1 when the own value is true and -1 when false; -2 for other classes.
   int32_t CompareValue(TCustomPropertyObject* ValueToCompare) override;
+  // Takes the value of a condition or a Boolean of either form.
   bool AssignValue(TCustomPropertyObject* Source) override;
   std::string GetValueAsString() override;
   // The definition's value, without marking changed.
   void SetStandardValue() override;
   void Assign(const TPropertyObject_Short& Source) override;
+  void write_value_block(platform::TStream& mStream, int32_t Version) const override;
+  void read_value_block(platform::TStream& mStream, int32_t Version) override;
 
  private:
   bool FConditionValue = false;

@@ -1,8 +1,6 @@
 #include "objectlist/pr_graphic_link.h"
 
-#include "objectlist/stream_format.h"
-
-#include "objectlist/unilist_errors.h"
+#include "objectlist/embedded_blocks.h"
 #include "objectlist/unilist_helpers.h"
 
 namespace objectlist {
@@ -95,8 +93,7 @@ void GraphicLinkValue::write_link_block(platform::TStream& mStream) const {
   mStream.WriteValue(FZeichnungsPriority);
   mStream.WriteValue(FPrefValue1);
   mStream.WriteValue(FGraphicStatus);
-  // The list's writer changes nothing of the list, though it is not declared const.
-  const_cast<TIntegerList&>(FConstructionIDList).SaveTo_MemoryStream(mStream, false);
+  write_number_list_block(FConstructionIDList, mStream);
 }
 
 void GraphicLinkValue::read_link_block(platform::TStream& mStream, int32_t Version) {
@@ -115,8 +112,7 @@ void GraphicLinkValue::read_link_block(platform::TStream& mStream, int32_t Versi
     pref_value = mStream.ReadValue<int32_t>();
     status = mStream.ReadValue<uint8_t>();
     mStream.ReadValue<uint8_t>();  // the list's marker, not tested
-    // A failed list read has been reported already; the property's read fails with it.
-    if (!ids.LoadFrom_MemoryStream(mStream)) throw ShownLoadError(ids.ListFormat().BlockText);
+    read_number_list_body(ids, mStream);
   }
   FConstructionIDList.Assign(&ids);
   FZeichnungsID = drawing;

@@ -1,11 +1,17 @@
 #include "objectlist/property_factory.h"
 
 #include "objectlist/pr_boolean.h"
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_condition.h"
 #include "objectlist/pr_date_time.h"
 #include "objectlist/pr_error.h"
 #include "objectlist/pr_graphic_link.h"
+#include "objectlist/pr_image.h"
+#include "objectlist/pr_link.h"
+#include "objectlist/pr_multi_list.h"
 #include "objectlist/pr_number.h"
+#include "objectlist/pr_stream.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/unilist_errors.h"
 
@@ -69,8 +75,20 @@ std::unique_ptr<TPropertyObject> CreatePropertyOfKind(TPropertyKind Kind, int32_
       return std::make_unique<TPr_Error>(ParentObject_);
     case pkCondition:
       return std::make_unique<TPr_Condition>(ID_, Name_, ParentObject_);
+    case pkTable:
+      return std::make_unique<TPr_Table>(ID_, Name_, ParentObject_);
+    case pkChoose:
+      return std::make_unique<TPr_Choose>(ID_, Name_, ParentObject_);
+    case pkMultilist:
+      return std::make_unique<TPr_MultiList>(ID_, Name_, ParentObject_);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink>(ID_, ParentObject_);
+    case pkLink:
+      return std::make_unique<TPr_Link>(ID_, Name_, ParentObject_);
+    case pkImage:
+      return std::make_unique<TPr_Image>(ID_, Name_, ParentObject_);
+    case pkStream:
+      return std::make_unique<TPr_Stream>(ID_, Name_, ParentObject_);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:
@@ -120,8 +138,20 @@ std::unique_ptr<TPropertyObject_Short> CreateShortPropertyOfKind(TPropertyKind K
       return std::make_unique<TPr_Boolean_Short>(SourceProperty_, ParentObject_, Kind);
     case pkCondition:
       return std::make_unique<TPr_Condition_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkTable:
+      return std::make_unique<TPr_Table_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkChoose:
+      return std::make_unique<TPr_Choose_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkMultilist:
+      return std::make_unique<TPr_MultiList_Short>(SourceProperty_, ParentObject_, Kind);
     case pkGraphicLink:
       return std::make_unique<TPr_GraphicLink_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkLink:
+      return std::make_unique<TPr_Link_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkImage:
+      return std::make_unique<TPr_Image_Short>(SourceProperty_, ParentObject_, Kind);
+    case pkStream:
+      return std::make_unique<TPr_Stream_Short>(SourceProperty_, ParentObject_, Kind);
     case pkVornakUser:
     case pkMultiBit:
     case pkTableFormel:

@@ -28,13 +28,7 @@ void TPropertyList::ClearListOnly() {
 }
 
 bool TPropertyList::grow_for_one() {
-  try {
-    FItems.make_room_for_one();
-    return true;
-  } catch (const std::exception& e) {
-    ReportLoadSaveError<EUniListError>(failure_text(e));
-    return false;
-  }
+  return FItems.make_room_or_report();
 }
 
 TPropertyObject* TPropertyList::create_item_of_kind(TPropertyKind Kind, int32_t ID_,

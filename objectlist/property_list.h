@@ -145,6 +145,20 @@ class TPropertyList {
                                       int32_t _NewConstrID, bool SetStatus_Changed,
                                       bool EditOnlyNotServerSavedProps);
 
+  // --- Choice properties (pkChoose), also in the columns of tables. ---
+  // The first choice property of that choice object on this level.
+  TPropertyObject* SearchPropertyByChooseID(int32_t ChooseID_) const;
+  // The last table with a column of that choice object, and that column in ColProp; nullptr and
+  // nullptr when no table has one.
+  TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_, TPropertyObject*& ColProp) const;
+  bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
+                               bool SetStatus_Changed);
+  // In the default ids of the choices of that choice object, OldRowID_ becomes NewRowID_;
+  // TableID_ takes no part in the match.
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        bool EditOnlyNotServerSavedProps);
+
   // --- Change state and enumeration. ---
   void SetAllProps_Status_Changed();
   bool HasListChanges(TSearchTyp SearchTyp) const;

@@ -132,6 +132,14 @@ class TPropertyList_Short {
                                       int32_t _NewConstrID, bool SetStatus_Changed,
                                       bool EditOnlyNotServerSavedProps);
 
+  // In the chosen ids of the choice values of that choice object (also in table rows),
+  // OldRowID_ becomes NewRowID_. A choice value without definition is first linked through the
+  // type object of its object's type in TypList; one that cannot be linked is skipped. TableID_
+  // takes no part in the match.
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
+
   // --- Change state and enumeration. ---
   // Appends to Destination a copy of every value with changes of that kind; each copy's
   // SourceProperty is its original, its server answer siNone unless siOverWriteNewerVersion.
@@ -155,5 +163,9 @@ class TPropertyList_Short {
   TUniversalObject* FParentObject;               // not owned
   TPropertyList* FSourcePropertyList = nullptr;  // not owned
 };
+
+// True when both values belong to one family (texts, integer kinds, real kinds, dates, times,
+// Booleans) and hold equal values; the rule by which values are counted as equal.
+bool HoldsEqualValue(TPropertyObject_Short* Value, TPropertyObject_Short* SearchedValue);
 
 }  // namespace objectlist

@@ -74,35 +74,30 @@ bool TPropertyList_Short::CompareListValues(const TPropertyList_Short* Source) c
 }
 
 int32_t TPropertyList_Short::CountOfExistingValues(TPropertyObject_Short* SearchedValue) const {
-  if (!SearchedValue) return 0;
-  const ValueFamily family = family_of(SearchedValue);
-  if (family == ValueFamily::None) return 0;
-  std::string searched_text;
-  double searched_number = 0;
-  if (family == ValueFamily::Text)
-    text_value_of(SearchedValue, searched_text);
-  else if (family != ValueFamily::Boolean && !number_of(SearchedValue, searched_number))
-    return 0;
-
   int32_t n = 0;
-  for (int32_t i = 0; i < GetCount(); ++i) {
-    TPropertyObject_Short* value = FItems.get(i);
-    if (family_of(value) != family) continue;
-    std::string text;
-    double number = 0;
-    switch (family) {
-      case ValueFamily::Text:
-        if (text_value_of(value, text) && text == searched_text) ++n;
-        break;
-      case ValueFamily::Boolean:
-        if (value->CompareValue(SearchedValue) == 0) ++n;
-        break;
-      default:
-        if (number_of(value, number) && number == searched_number) ++n;
-        break;
+  for (int32_t i = 0; i < GetCount(); ++i)
+    if (HoldsEqualValue(FItems.get(i), SearchedValue)) ++n;
+  return n;
+}
+
+bool HoldsEqualValue(TPropertyObject_Short* Value, TPropertyObject_Short* SearchedValue) {
+  if (!Value || !SearchedValue) return false;
+  const ValueFamily family = family_of(SearchedValue);
+  if (family == ValueFamily::None || family_of(Value) != family) return false;
+  switch (family) {
+    case ValueFamily::Text: {
+      std::string text, searched_text;
+      return text_value_of(Value, text) && text_value_of(SearchedValue, searched_text) &&
+             text == searched_text;
+    }
+    case ValueFamily::Boolean:
+      return Value->CompareValue(SearchedValue) == 0;
+    default: {
+      double number = 0, searched_number = 0;
+      return number_of(Value, number) && number_of(SearchedValue, searched_number) &&
+             number == searched_number;
     }
   }
-  return n;
 }
 
 bool TPropertyList_Short::CalcMaxValue(int32_t PropertyID, double& ValueToCalc) const {

@@ -267,6 +267,12 @@ class TPropertyObject_Short : public TCustomPropertyObject {
   bool HasPropertyServerInfo(TServerInfos ServerInfos_) const override;
 };
 
+// Text as the property shows it: passed through its OnGetValueAsString.
+inline std::string shown_value_text(TCustomPropertyObject& Property, std::string Text) {
+  Property.DoGetValueAsString(Text);
+  return Text;
+}
+
 // Source as the class T, for the Assign of a kind; EInvalidCast for a source of another class.
 template <typename T, typename S>
 const T& assign_source_cast(const S& Source) {

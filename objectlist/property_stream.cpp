@@ -1,6 +1,7 @@
 // The property headers of the object-list stream: the common header of every property, the
 // definition's and the value's own fields with their version gates. The kind's value block
 // follows the header (write_value_block / read_value_block of the kind classes).
+#include "objectlist/embedded_blocks.h"
 #include "objectlist/number_lists.h"
 #include "objectlist/property_object.h"
 #include "objectlist/stream_format.h"
@@ -62,7 +63,7 @@ void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, in
   // The block brings its own column count; the table empties itself before reading.
   TIntegerList2D* table = PrepareInternPSList(0);
   mStream.ReadValue<uint8_t>();  // the table's marker, not tested
-  if (!table->LoadFrom_MemoryStream(mStream)) throw ShownLoadError(table->ListFormat().BlockText);
+  read_number_list_body(*table, mStream);
 }
 
 // --- TPropertyObject: marker 7 ... marker 8, then the value ---

@@ -1,6 +1,7 @@
 #include "objectlist/short_property_compare.h"
 
 #include "objectlist/pr_boolean.h"
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_number.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list_short.h"
@@ -35,6 +36,15 @@ int32_t compare_boolean(TPropertyObject_Short* A, TPropertyObject_Short* B,
                           b && b->GetValue_Boolean());
 }
 
+// The caller's comparison of the two chosen options; 0 without one.
+int32_t compare_choose(TPropertyObject_Short* A, TPropertyObject_Short* B,
+                       const TChooseCompareProc& ChooseCompare, int32_t) {
+  if (!ChooseCompare) return 0;
+  const auto* a = static_cast<const TPr_Choose_Short*>(A);
+  const auto* b = dynamic_cast<const TPr_Choose_Short*>(B);
+  return ChooseCompare(a->GetChooseObjectID(), a->GetValueID(), b ? b->GetValueID() : 0, true);
+}
+
 template <TShortPropertyCompareFunc Ascending>
 int32_t descending(TPropertyObject_Short* A, TPropertyObject_Short* B,
                    const TChooseCompareProc& ChooseCompare, int32_t Param) {
@@ -51,6 +61,8 @@ TShortPropertyCompareFunc GetShortPropertyCompareFunc(const TPropertyObject_Shor
     return Ascending ? &compare_boolean : &descending<&compare_boolean>;
   if (dynamic_cast<const TPr_CustomNum_Short*>(Prop))
     return Ascending ? &compare_number : &descending<&compare_number>;
+  if (dynamic_cast<const TPr_Choose_Short*>(Prop))
+    return Ascending ? &compare_choose : &descending<&compare_choose>;
   return nullptr;
 }
 

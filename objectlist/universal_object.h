@@ -12,12 +12,14 @@
 #include "objectlist/unilist_types.h"
 
 namespace platform {
+class TMemoryStream;
 class TStream;
 }
 
 namespace objectlist {
 
 class TIntegerList;
+class TPicture;
 
 class TUniversalObject {
  public:
@@ -134,6 +136,39 @@ class TUniversalObject {
   bool HasObjectRefs() const;
   // With akAll: the child list holds an entry; otherwise some child grants that access.
   bool HasObjectChilds(TAccessKind MinAccessKind = akAll) const;
+
+  // --- Short properties by property id (short_property_access.cpp). None of these raise for
+  // a missing or mistyped value. A setter creates the value (the list too) when the id is
+  // absent, stores through the kind's own setter and answers the value; it answers nullptr and
+  // stores nothing when the id holds another kind. A getter creates nothing: it answers the
+  // value and its content when the id holds the getter's class (or a descendant), else nullptr
+  // and the neutral value: empty, 0, false, nullptr, and for the date-time the current time. ---
+  // The value with that id, appended as PK without source when absent; nullptr when its kind
+  // is not PK.
+  TPropertyObject_Short* FindOrCreateShortProperty(TPropertyKind PK, int32_t PropID);
+  TPropertyObject_Short* FindShortProperty(int32_t PropID) const;
+  TPropertyObject_Short* SetShortPropValue_Text(const std::string& Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_Byte(uint8_t Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_LongInt(int32_t Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_Single(float Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_Double(double Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_Boolean(bool Value, int32_t PropID);
+  // The stream and the picture are copied into the value's own.
+  TPropertyObject_Short* SetShortPropValue_Stream(platform::TMemoryStream* Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_Image(const TPicture* Value, int32_t PropID);
+  TPropertyObject_Short* SetShortPropValue_DateTime(double Value, int32_t PropID);
+  // The text getter also reads fixed-length texts and links.
+  TPropertyObject_Short* GetShortPropValue_Text(int32_t PropID, std::string& Value) const;
+  TPropertyObject_Short* GetShortPropValue_Byte(int32_t PropID, uint8_t& Value) const;
+  TPropertyObject_Short* GetShortPropValue_LongInt(int32_t PropID, int32_t& Value) const;
+  TPropertyObject_Short* GetShortPropValue_Single(int32_t PropID, float& Value) const;
+  TPropertyObject_Short* GetShortPropValue_Double(int32_t PropID, double& Value) const;
+  TPropertyObject_Short* GetShortPropValue_Boolean(int32_t PropID, bool& Value) const;
+  // The stream and picture getters hand out the value's own object, still owned by it.
+  TPropertyObject_Short* GetShortPropValue_Stream(int32_t PropID,
+                                                  platform::TMemoryStream*& Value) const;
+  TPropertyObject_Short* GetShortPropValue_Image(int32_t PropID, TPicture*& Value) const;
+  TPropertyObject_Short* GetShortPropValue_DateTime(int32_t PropID, double& Value) const;
 
   // --- Copying. ---
   // Copies Source's fields (not its parent list) and, on request, its property lists and child

@@ -1,7 +1,8 @@
-// The value blocks of the scalar, date, time, date-time, error and graphic-link kinds: the first
-// byte picks the property, the second the format version, the rest is the block. A read either
-// succeeds, and the property then writes a block that reads back to the same bytes, or
-// raises one of the platform's exceptions; nothing else may escape.
+// The value blocks of the scalar, date, time, date-time, error, graphic-link, condition, choice,
+// table, multi-list, link, image and stream kinds: the first byte picks the property, the second
+// the format version, the rest is the block. A read either succeeds, and the property then writes
+// a block that reads back to the same bytes, or raises one of the platform's exceptions; nothing
+// else may escape.
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
@@ -16,10 +17,14 @@ namespace {
 
 // The kinds read here, each in both forms (the error property has no short form).
 constexpr objectlist::TPropertyKind kKinds[] = {
-    objectlist::pkText,     objectlist::pkChar5,    objectlist::pkChar100,  objectlist::pkByte,
-    objectlist::pkSmallInt, objectlist::pkLongInt,  objectlist::pkCardinal, objectlist::pkSingle,
-    objectlist::pkDouble,   objectlist::pkMoney,    objectlist::pkBoolean,  objectlist::pkDate,
-    objectlist::pkTime,     objectlist::pkDateTime, objectlist::pkError,    objectlist::pkGraphicLink};
+    objectlist::pkText,        objectlist::pkChar5,     objectlist::pkChar100,
+    objectlist::pkByte,        objectlist::pkSmallInt,  objectlist::pkLongInt,
+    objectlist::pkCardinal,    objectlist::pkSingle,    objectlist::pkDouble,
+    objectlist::pkMoney,       objectlist::pkBoolean,   objectlist::pkDate,
+    objectlist::pkTime,        objectlist::pkDateTime,  objectlist::pkError,
+    objectlist::pkGraphicLink, objectlist::pkCondition, objectlist::pkChoose,
+    objectlist::pkTable,       objectlist::pkMultilist, objectlist::pkLink,
+    objectlist::pkImage,       objectlist::pkStream};
 
 std::unique_ptr<objectlist::TCustomPropertyObject> make_property(uint8_t pick) {
   using namespace objectlist;

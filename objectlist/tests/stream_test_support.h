@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/pr_choose.h"
+#include "objectlist/pr_multi_list.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
@@ -180,7 +183,29 @@ inline void FillSampleTree(TUniversalList& List) {
   TUniversalObject* child = anchor->PrepareChildList()->NewItem(6, 1, 1003, "Kind");
   child->PrepareChildList()->NewItem(7, 1, 1004, "Enkel")->PreparePropertyListShort();
 
-  List.NewItem(8, 0, 2, "Platte");
+  // The structured kinds, each as definition and as value: a table with a choice column, a
+  // choice and a multi-list holding an object list and a number list.
+  TUniversalObject* plate = List.NewItem(8, 0, 2, "Platte");
+  TPropertyList* plate_props = plate->PreparePropertyList();
+  auto* table = static_cast<TPr_Table*>(plate_props->NewItem(30, "Lage", pkTable));
+  auto* column = static_cast<TPr_Choose*>(table->HeaderRow()->NewItem(31, "Farbe", pkChoose));
+  column->SetChooseObjectID(400);
+  column->SetDefaultValueID(11);
+  table->HeaderRow()->NewItem(32, "Sichtbar", pkCondition);
+  table->SetColWidth(1, 80);
+  table->SetColSortIndex(0, -1);
+  auto* choice = static_cast<TPr_Choose*>(plate_props->NewItem(33, "Art", pkChoose));
+  choice->SetChooseObjectID(500);
+  auto* lists = static_cast<TPr_MultiList*>(plate_props->NewItem(34, "Listen", pkMultilist));
+  lists->PrepareDoubleList()->NewItem(2.5);
+  TPropertyList_Short* plate_values = plate->PreparePropertyListShort();
+  auto* rows = static_cast<TPr_Table_Short*>(plate_values->NewItem(table, pkTable));
+  rows->NewRow_WithDefaultValues(-1);
+  rows->NewRow_WithDefaultValues(-1)->SetRowHeight(40);
+  static_cast<TPr_Choose_Short*>(plate_values->NewItem(choice, pkChoose))->SetValueID(12);
+  auto* list_value = static_cast<TPr_MultiList_Short*>(plate_values->NewItem(lists, pkMultilist));
+  list_value->PrepareUniList()->NewItem(40, 0, 4, "Eintrag")->PreparePropertyListShort();
+  list_value->PrepareIntegerList2D(2)->NewItem();
   TUniversalObject* empty_lists = List.NewItem(9, 0, 3, "");
   empty_lists->SetRefs(std::make_unique<TPropertyList_Short>(empty_lists));
   empty_lists->PrepareChildList();
