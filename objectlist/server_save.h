@@ -266,9 +266,13 @@ class TUniversalSaveList : public TUniversalList {
   void Update_SavedConditionPropIDDefinition(TUniversalList* TypList_To_Update);
   void Update_SavedUnitIDDefinition(TUniversalList* ObjectList_WithPropsWithUnits_To_Update);
   void Update_SavedGraphicIDDefinition(TUniversalList* ObjectList_WithGraphicLinks_To_Update);
+  void Update_SavedChooseIDDefinition(TUniversalList* ObjectList_To_Update);
   bool Update_SavedZuordnungID_Definition(TUniversalList* ListToUpdate);
   void Update_SavedTypImageIDDefinition(TUniversalList* TypListToUpdate);
   bool Update_SavedLinkZuordnungDefinition(TUniversalList* ZuordnungList_To_Update, bool IsTypList);
+  // Choice values that point at renumbered table rows; TypList links values without definition.
+  void Update_SavedRowIDDefinition_ForChooseProps(TUniversalList* ObjectList_To_Update,
+                                                  TUniversalList* TypList);
   void Update_SavedObjectIDDefinition(TUniversalList* UniList_To_Update);
 
   // For every save object whose source object holds a table definition: the short lists of
@@ -286,6 +290,13 @@ class TUniversalSaveList : public TUniversalList {
   bool RemoveOneLevelObjects_WithNegativeParentID();
   bool RemoveTypes_WithNegativeTypImageLink();
   bool RemoveProperties_WithNegativeUnitID();
+  // Short properties with a local id, and the rows of short tables holding a cell with one.
+  int32_t RemoveShortProperties_WithNegativeID();
+  // Choice definitions (and choice columns of tables) whose choice object is local.
+  bool RemoveProperties_WithNegativeChooseObjectID();
+  // Choices whose default or chosen row ids hold a local one: definitions, table columns,
+  // values and the rows of short tables with such a cell.
+  int32_t RemoveProperties_WithNegativeChooseRows();
   int32_t RemoveGraphicLinks_WithNegativeLinkID();
   int32_t RemoveGraphicLinks_WithNegativeConstructionID();
   bool RemoveServerSavedPropsWithNegativeCourceConditionID();

@@ -123,6 +123,22 @@ void TUniversalSaveList::Update_SavedGraphicIDDefinition(
   });
 }
 
+void TUniversalSaveList::Update_SavedChooseIDDefinition(TUniversalList* ObjectList_To_Update) {
+  if (is_empty(ObjectList_To_Update)) return;
+  for_each_record(FSavedNewObjects, [&](const RcSavedNewObjectMemory& r) {
+    ObjectList_To_Update->FindAndReplace_ChooseID(r.OldID, r.NewID, false);
+  });
+}
+
+void TUniversalSaveList::Update_SavedRowIDDefinition_ForChooseProps(
+    TUniversalList* ObjectList_To_Update, TUniversalList* TypList) {
+  if (is_empty(ObjectList_To_Update)) return;
+  for_each_record(FSavedNewTableRows, [&](const RcSavedNewTableRowMemory& r) {
+    ObjectList_To_Update->FindAndReplace_ChooseRowIDValues(r.ID, r.TablePropID, r.OldRowID,
+                                                           r.NewRowID, false, TypList, false);
+  });
+}
+
 bool TUniversalSaveList::Update_SavedZuordnungID_Definition(TUniversalList* ListToUpdate) {
   if (is_empty(ListToUpdate)) return false;
   bool replaced = false;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "objectlist/number_lists.h"
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_graphic_link.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
+#include "objectlist/row_property_list.h"
 #include "objectlist/server_save.h"
 #include "objectlist/universal_list_walk.h"
 
@@ -45,14 +48,52 @@ int32_t remove_objects(TUniversalList& List, const Remove& remove) {
   return removed;
 }
 
-// Deletes, from the last entry to the first, every entry of List for which Remove holds.
-template <typename List, typename Remove>
-int32_t remove_entries(List* list, const Remove& remove) {
+// Walks List from the last entry to the first and deletes every entry for which Remove holds;
+// in an entry that stays, Inner takes out what the entry holds (table columns or rows) and
+// answers how many. Answers the number of everything deleted.
+template <typename List, typename Remove, typename Inner>
+int32_t remove_entries(List* list, const Remove& remove, const Inner& inner) {
   if (!list) return 0;
   int32_t removed = 0;
-  for (int32_t i = list->GetCount() - 1; i >= 0; --i)
-    if (remove(*list->Get(i)) && list->Delete(i, true)) ++removed;
+  for (int32_t i = list->GetCount() - 1; i >= 0; --i) {
+    auto& entry = *list->Get(i);
+    if (remove(entry))
+      removed += list->Delete(i, true) ? 1 : 0;
+    else
+      removed += inner(entry);
+  }
   return removed;
+}
+
+template <typename List, typename Remove>
+int32_t remove_entries(List* list, const Remove& remove) {
+  return remove_entries(list, remove, [](auto&) { return 0; });
+}
+
+// Deletes, from the last to the first, the columns of a table definition for which Remove
+// holds.
+template <typename Remove>
+int32_t remove_columns(TPropertyObject& Definition, const Remove& remove) {
+  return remove_entries(Definition.HeaderRow(), remove);
+}
+
+// Deletes, from the last to the first, the rows of a table value for which Remove holds.
+template <typename Remove>
+int32_t remove_rows(TPropertyObject_Short& Value, const Remove& remove) {
+  auto* table = dynamic_cast<TPr_Table_Short*>(&Value);
+  if (!table) return 0;
+  int32_t removed = 0;
+  for (int32_t r = table->GetRowCount() - 1; r >= 0; --r)
+    if (remove(*table->GetRow(r)) && table->DeleteRow(r, true)) ++removed;
+  return removed;
+}
+
+// True when some cell of Row passes Test.
+template <typename Test>
+bool any_cell(const TRowPropertyList_Short& Row, const Test& test) {
+  for (int32_t c = 0; c < Row.GetCount(); ++c)
+    if (test(*Row.Get(c))) return true;
+  return false;
 }
 
 // Deletes matching full properties of every object of the tree.
@@ -79,6 +120,21 @@ bool holds_negative(const TIntegerList& List) {
   for (int32_t i = 0; i < List.GetCount(); ++i)
     if (List.Get(i) < 0) return true;
   return false;
+}
+
+bool local_choice_object(const TPropertyObject& Property) {
+  const auto* choice = dynamic_cast<const TPr_Choose*>(&Property);
+  return choice && choice->GetChooseObjectID() < 0;
+}
+
+bool local_default_rows(const TPropertyObject& Property) {
+  const auto* choice = dynamic_cast<const TPr_Choose*>(&Property);
+  return choice && holds_negative(*choice->GetDefaultValueIDList());
+}
+
+bool local_chosen_rows(const TPropertyObject_Short& Value) {
+  const auto* choice = dynamic_cast<const TPr_Choose_Short*>(&Value);
+  return choice && holds_negative(*choice->GetValueIDList());
 }
 
 bool has_ancestor_in(const TUniversalObject& Object,
@@ -160,6 +216,44 @@ bool TUniversalSaveList::RemoveTypes_WithNegativeTypImageLink() {
 bool TUniversalSaveList::RemoveProperties_WithNegativeUnitID() {
   return remove_properties(
              *this, [](const TPropertyObject& p) { return p.HasProperty_NegativeUnitID(); }) > 0;
+}
+
+int32_t TUniversalSaveList::RemoveShortProperties_WithNegativeID() {
+  auto local_id = [](const TPropertyObject_Short& value) { return value.GetID() < 0; };
+  int32_t removed = 0;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    removed += remove_entries(o->GetShortProps(), local_id, [&](TPropertyObject_Short& value) {
+      return remove_rows(
+          value, [&](const TRowPropertyList_Short& row) { return any_cell(row, local_id); });
+    });
+  });
+  return removed;
+}
+
+bool TUniversalSaveList::RemoveProperties_WithNegativeChooseObjectID() {
+  int32_t removed = 0;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    removed += remove_entries(o->GetProps(), local_choice_object, [](TPropertyObject& property) {
+      return remove_columns(property, local_choice_object);
+    });
+  });
+  return removed > 0;
+}
+
+int32_t TUniversalSaveList::RemoveProperties_WithNegativeChooseRows() {
+  int32_t removed = 0;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    removed += remove_entries(o->GetProps(), local_default_rows, [](TPropertyObject& property) {
+      return remove_columns(property, local_default_rows);
+    });
+    removed +=
+        remove_entries(o->GetShortProps(), local_chosen_rows, [](TPropertyObject_Short& value) {
+          return remove_rows(value, [](const TRowPropertyList_Short& row) {
+            return any_cell(row, local_chosen_rows);
+          });
+        });
+  });
+  return removed;
 }
 
 int32_t TUniversalSaveList::RemoveGraphicLinks_WithNegativeLinkID() {

@@ -2,6 +2,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "objectlist/pr_table.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
@@ -50,8 +51,9 @@ auto entries_of(const List& list) {
 }
 
 // Takes Row out of the table value and frees it; false when the table does not hold it.
-bool RemoveTableRow(TPropertyObject_Short& /*Table*/, TRowPropertyList_Short* /*Row*/) {
-  return false;  // joins with the table kind
+bool remove_table_row(TPropertyObject_Short& Table, TRowPropertyList_Short* Row) {
+  auto* table = dynamic_cast<TPr_Table_Short*>(&Table);
+  return table && table->RemoveRow(Row, true) >= 0;
 }
 
 void clear_row_status(TRowPropertyList_Short& Row) {
@@ -405,7 +407,7 @@ class SavedListUpdate {
             TUniversalSaveList::remember(
                 list_.FDeletedTableRows,
                 {Owner.GetID(), Owner.GetTypID(), Local.GetID(), sent.GetRowID(), &sent});
-          if (delete_directly_ && RemoveTableRow(Local, &local))
+          if (delete_directly_ && remove_table_row(Local, &local))
             released_.insert(&local);
           else
             local.SetPropServerInfo(siDeletedSuccess);

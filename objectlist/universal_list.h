@@ -272,6 +272,14 @@ class TUniversalList {
   // Handed to the full property list of every object of the tree.
   bool FindAndReplace_UnitDefID(int32_t OldUnitDefID_, int32_t NewUnitDefID_,
                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  // Handed to the full property list of every object of the tree.
+  bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
+                               bool SetStatus_Changed);
+  // Handed to the full and the short property list of every object of the tree (TypList links
+  // choice values without definition).
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
   // Handed to the full and the short property list of every object of the tree.
   bool FindAndReplace_GraphicLink_ID(uint8_t GraphicTyp, int32_t OldID, int32_t NewID,
                                      bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);

@@ -141,6 +141,36 @@ bool TUniversalList::FindAndReplace_UnitDefID(int32_t OldUnitDefID_, int32_t New
   return replaced;
 }
 
+bool TUniversalList::FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
+                                             bool SetStatus_Changed) {
+  bool replaced = false;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    if (o->GetProps())
+      replaced |= o->GetProps()->FindAndReplace_ChooseID(OldChooseObjectID_, NewChooseObjectID_,
+                                                         SetStatus_Changed);
+  });
+  return replaced;
+}
+
+bool TUniversalList::FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_,
+                                                      int32_t OldRowID_, int32_t NewRowID_,
+                                                      bool SetStatus_Changed,
+                                                      TUniversalList* TypList,
+                                                      bool EditOnlyNotServerSavedProps) {
+  bool replaced = false;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    if (o->GetProps())
+      replaced |= o->GetProps()->FindAndReplace_ChooseRowIDValues(ChooseID_, TableID_, OldRowID_,
+                                                                  NewRowID_, SetStatus_Changed,
+                                                                  EditOnlyNotServerSavedProps);
+    if (o->GetShortProps())
+      replaced |= o->GetShortProps()->FindAndReplace_ChooseRowIDValues(
+          ChooseID_, TableID_, OldRowID_, NewRowID_, SetStatus_Changed, TypList,
+          EditOnlyNotServerSavedProps);
+  });
+  return replaced;
+}
+
 bool TUniversalList::FindAndReplace_GraphicLink_ID(uint8_t GraphicTyp, int32_t OldID, int32_t NewID,
                                                    bool SetStatus_Changed,
                                                    bool EditOnlyNotServerSavedProps) {

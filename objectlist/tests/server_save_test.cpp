@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "objectlist/number_lists.h"
+#include "objectlist/pr_choose.h"
 #include "objectlist/pr_graphic_link.h"
 #include "objectlist/pr_number.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
+#include "objectlist/row_property_list.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "unilist_test_support.h"
@@ -444,6 +447,100 @@ TEST(ServerSavePropagation, TableTypesRelinkTheValuesOfTheirObjects) {
   save.TableReferenzUpdate_AfterTypSave(&objects);
   EXPECT_EQ(values[0]->GetID(), 21);
   EXPECT_EQ(values[1]->GetID(), -1);  // its type holds no table
+}
+
+TEST(ServerSavePropagation, ChoicesFollowTheirSavedObjectAndRows) {
+  // A new choice object with one new option row; the server stores both.
+  TUniversalList local;
+  TUniversalObject* choice_object = local.NewItem(-2, 0, 1, "Auswahl");
+  TPropertyObject* option_table = choice_object->PreparePropertyList()->NewItem(7, "T", pkTable);
+  auto* options = static_cast<TPr_Table_Short*>(
+      choice_object->PreparePropertyListShort()->NewItem(option_table, pkTable));
+  options->NewRow(true, -1);
+  TUniversalSaveList save;
+  save.SetSaveNewValues(true);
+  save.SetSaveNewTableRows(true);
+  local.GetList_With_Changes(&save, stAllChanging, 0);
+  TUniversalList answer;
+  answer.Assign(&save, false, true, 0, false);
+  answer.Get(0)->SetServerInfo(siPrivateNew);
+  answer.Get(0)->SetID(100);
+  TPropertyObject_Short* answered = answer.Get(0)->GetShortProps()->Get(0);
+  answered->SetPropServerInfo(siPrivateChanged);
+  answered->GetRow(0)->SetPropServerInfo(siPrivateNew);
+  answered->GetRow(0)->SetRowID(400);
+  ASSERT_EQ(save.Update_SavedListFromServer(&answer, true, false, false), 0);
+  ASSERT_EQ(save.GetCountOfSavedNewTableRows(), 1);
+
+  // A type whose choice names the local object and row, and a value of that type.
+  TUniversalList other;
+  TUniversalObject* type = other.NewItem(5, 0, 5, "type");
+  auto* definition =
+      static_cast<TPr_Choose*>(type->PreparePropertyList()->NewItem(1, "c", pkChoose));
+  definition->SetChooseObjectID(-2);
+  definition->SetDefaultValueID(-1);
+  TUniversalObject* object = other.NewItem(6, 0, 5, "object");
+  auto* value = static_cast<TPr_Choose_Short*>(
+      object->PreparePropertyListShort()->NewItem(definition, pkChoose));
+  value->SetValueID(-1);
+
+  save.Update_SavedChooseIDDefinition(&other);
+  EXPECT_EQ(definition->GetChooseObjectID(), 100);
+  save.Update_SavedRowIDDefinition_ForChooseProps(&other, &other);
+  EXPECT_EQ(definition->GetDefaultValueID(), 400);
+  EXPECT_EQ(value->GetValueID(), 400);
+}
+
+TEST(ServerSaveRemoval, ValuesAndChoicesThatReferToLocalIds) {
+  TUniversalSaveList save;
+  TUniversalObject* o = save.NewItem(1, 0, 1, "O");
+  TPropertyList* props = o->PreparePropertyList();
+  auto choice = [&](TPropertyList* list, int32_t id, int32_t object_id, int32_t default_id) {
+    auto* c = static_cast<TPr_Choose*>(list->NewItem(id, "choice", pkChoose));
+    c->SetChooseObjectID(object_id);
+    c->SetDefaultValueID(default_id);
+    return c;
+  };
+  TPr_Choose* local_object = choice(props, 1, -3, 5);
+  TPr_Choose* local_default = choice(props, 2, 3, -5);
+  TPr_Choose* server_choice = choice(props, 3, 3, 5);
+  auto* table = static_cast<TPr_Table*>(props->NewItem(4, "T", pkTable));
+  choice(table->HeaderRow(), 1, -1, 1);
+  choice(table->HeaderRow(), 2, 1, -1);
+  TPropertyObject* text_column = table->HeaderRow()->NewItem(3, "text", pkText);
+
+  TPropertyList_Short* values = o->PreparePropertyListShort();
+  values->NewItem(nullptr, pkText)->SetID(-1);
+  values->NewItem(nullptr, pkText)->SetID(2);
+  static_cast<TPr_Choose_Short*>(values->NewItem(server_choice, pkChoose))->SetValueID(-5);
+  static_cast<TPr_Choose_Short*>(values->NewItem(server_choice, pkChoose))->SetValueID(5);
+  auto* rows = static_cast<TPr_Table_Short*>(values->NewItem(table, pkTable));
+  auto add_row = [&](int32_t text_id, int32_t chosen) {
+    TRowPropertyList_Short* row = rows->NewRow(false, 0);
+    row->NewItem(text_column, pkText)->SetID(text_id);
+    static_cast<TPr_Choose_Short*>(row->NewItem(server_choice, pkChoose))->SetValueID(chosen);
+  };
+  add_row(3, 5);
+  add_row(-3, 5);  // a local cell
+  add_row(3, -5);  // a local chosen row
+  add_row(3, 6);
+
+  EXPECT_TRUE(save.RemoveProperties_WithNegativeChooseObjectID());
+  EXPECT_EQ(props->IndexOfProperty(local_object), -1);
+  EXPECT_EQ(table->HeaderRow()->GetCount(), 2);
+  EXPECT_FALSE(save.RemoveProperties_WithNegativeChooseObjectID());
+
+  EXPECT_EQ(save.RemoveProperties_WithNegativeChooseRows(), 1 + 1 + 1 + 1);
+  EXPECT_EQ(props->IndexOfProperty(local_default), -1);
+  EXPECT_EQ(props->GetCount(), 2);               // the server's choice and the table
+  EXPECT_EQ(table->HeaderRow()->GetCount(), 1);  // the text column
+  EXPECT_EQ(values->GetCount(), 4);              // two texts, a choice, the table
+  EXPECT_EQ(rows->GetRowCount(), 3);
+
+  EXPECT_EQ(save.RemoveShortProperties_WithNegativeID(), 2);  // a text and a row
+  EXPECT_EQ(values->GetCount(), 3);
+  EXPECT_EQ(rows->GetRowCount(), 2);
+  EXPECT_EQ(save.RemoveShortProperties_WithNegativeID(), 0);
 }
 
 }  // namespace
