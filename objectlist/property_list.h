@@ -153,6 +153,16 @@ class TPropertyList {
   TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_, TPropertyObject*& ColProp) const;
   bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
                                bool SetStatus_Changed);
+  // Links (also in table columns) to that document get the new ids; a link of a type above 1
+  // whose new id is 0 loses its text. EditOnlyNotServerSavedProps leaves links that are not
+  // new alone.
+  bool FindAndReplace_DocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_, int32_t NewDocumentID_,
+                                 int32_t OldDocumentID2_, int32_t NewDocumentID2_,
+                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  // Every image property is replaced in its place by a stream property holding the picture
+  // block, or the other way round; true when any was.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
   // In the default ids of the choices of that choice object, OldRowID_ becomes NewRowID_;
   // TableID_ takes no part in the match.
   bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,

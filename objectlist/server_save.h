@@ -269,6 +269,8 @@ class TUniversalSaveList : public TUniversalList {
   void Update_SavedChooseIDDefinition(TUniversalList* ObjectList_To_Update);
   bool Update_SavedZuordnungID_Definition(TUniversalList* ListToUpdate);
   void Update_SavedTypImageIDDefinition(TUniversalList* TypListToUpdate);
+  // Document links of LinkTyp that name a saved object.
+  void Update_SavedLinkDocumentIDDefinition(TUniversalList* ObjectList_To_Update, uint8_t LinkTyp);
   bool Update_SavedLinkZuordnungDefinition(TUniversalList* ZuordnungList_To_Update, bool IsTypList);
   // Choice values that point at renumbered table rows; TypList links values without definition.
   void Update_SavedRowIDDefinition_ForChooseProps(TUniversalList* ObjectList_To_Update,

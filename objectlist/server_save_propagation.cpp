@@ -164,6 +164,15 @@ void TUniversalSaveList::Update_SavedTypImageIDDefinition(TUniversalList* TypLis
   });
 }
 
+void TUniversalSaveList::Update_SavedLinkDocumentIDDefinition(TUniversalList* ObjectList_To_Update,
+                                                              uint8_t LinkTyp) {
+  if (is_empty(ObjectList_To_Update)) return;
+  for_each_record(FSavedNewObjects, [&](const RcSavedNewObjectMemory& r) {
+    ObjectList_To_Update->FindAndReplace_DocumentID(LinkTyp, r.OldID, r.NewID, r.OldID2, r.NewID2,
+                                                    false, false);
+  });
+}
+
 bool TUniversalSaveList::Update_SavedLinkZuordnungDefinition(
     TUniversalList* ZuordnungList_To_Update, bool IsTypList) {
   if (is_empty(ZuordnungList_To_Update)) return false;

@@ -281,6 +281,14 @@ class TUniversalList {
                                         int32_t NewRowID_, bool SetStatus_Changed,
                                         TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
   // Handed to the full and the short property list of every object of the tree.
+  bool FindAndReplace_DocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_, int32_t NewDocumentID_,
+                                 int32_t OldDocumentID2_, int32_t NewDocumentID2_,
+                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps_);
+  // Converts the full property lists of every object of the top list's tree; true when any
+  // list changed.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
+  // Handed to the full and the short property list of every object of the tree.
   bool FindAndReplace_GraphicLink_ID(uint8_t GraphicTyp, int32_t OldID, int32_t NewID,
                                      bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
 

@@ -1,6 +1,7 @@
 // TUniversalList: changing values in bulk, adding copies as new objects, and the server update.
 #include <vector>
 
+#include "objectlist/list_status_scope.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_list_walks.h"
@@ -40,20 +41,6 @@ void keep_accepted_entries(List* list) {
 void report_skipped(const char* Text, const TUniversalObject& Item) {
   ReportValueMessage(platform::Format(Text, {Item.GetName()}), mtError);
 }
-
-// Holds a list's status for the length of an operation.
-class ListStatusScope {
- public:
-  ListStatusScope(TUniListStatus& Status, TUniListStatus During) : status_(Status) {
-    status_ = During;
-  }
-  ~ListStatusScope() { status_ = lsReady; }
-  ListStatusScope(const ListStatusScope&) = delete;
-  ListStatusScope& operator=(const ListStatusScope&) = delete;
-
- private:
-  TUniListStatus& status_;
-};
 
 }  // namespace
 
@@ -169,6 +156,44 @@ bool TUniversalList::FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t
           EditOnlyNotServerSavedProps);
   });
   return replaced;
+}
+
+bool TUniversalList::FindAndReplace_DocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_,
+                                               int32_t NewDocumentID_, int32_t OldDocumentID2_,
+                                               int32_t NewDocumentID2_, bool SetStatus_Changed,
+                                               bool EditOnlyNotServerSavedProps_) {
+  bool replaced = false;
+  for_each_object(*this, false, [&](TUniversalObject* o) {
+    if (o->GetProps())
+      replaced |= o->GetProps()->FindAndReplace_DocumentID(
+          LinkTyp_, OldDocumentID_, NewDocumentID_, OldDocumentID2_, NewDocumentID2_,
+          SetStatus_Changed, EditOnlyNotServerSavedProps_);
+    if (o->GetShortProps())
+      replaced |= o->GetShortProps()->FindAndReplace_LinkDocumentID(
+          LinkTyp_, OldDocumentID_, NewDocumentID_, OldDocumentID2_, NewDocumentID2_,
+          SetStatus_Changed, EditOnlyNotServerSavedProps_);
+  });
+  return replaced;
+}
+
+namespace {
+
+// Runs Convert on the full property list of every object of List's whole top tree.
+bool convert_top_tree(TUniversalList& List, bool (TPropertyList::*Convert)()) {
+  bool changed = false;
+  for (TUniversalObject* o = List.TopItem(); o; o = o->GetNext())
+    if (o->GetProps()) changed |= (o->GetProps()->*Convert)();
+  return changed;
+}
+
+}  // namespace
+
+bool TUniversalList::ConvertPropertyKind_ImagesToStreams() {
+  return convert_top_tree(*this, &TPropertyList::ConvertPropertyKind_ImagesToStreams);
+}
+
+bool TUniversalList::ConvertPropertyKind_StreamsToImages() {
+  return convert_top_tree(*this, &TPropertyList::ConvertPropertyKind_StreamsToImages);
 }
 
 bool TUniversalList::FindAndReplace_GraphicLink_ID(uint8_t GraphicTyp, int32_t OldID, int32_t NewID,
