@@ -19,6 +19,7 @@
 
 namespace platform {
 class TStream;
+class TMemoryStream;
 }
 
 namespace objectlist {
@@ -357,7 +358,51 @@ class TUniversalList {
   // The size estimate of the list record: 21 bytes plus the objects' estimates.
   int32_t GetSaveSize() const;
 
+  // --- Loading and saving whole lists (an empty Passwort means none). Failures follow the
+  // load/save switch: a message and false, or EUniListReadError / EUniListWriteError. The
+  // status is lsReady again when an operation ends, except after a refusal because the list
+  // is busy, which leaves the running operation's status alone. ---
+  // Writes through a temporary file beside the target, so a failed save leaves the old file.
+  bool SaveTo_File(const std::string& FileName, bool UsePacker, const std::string& Passwort,
+                   bool SaveFileName, int32_t SaveToVersion);
+  // Replaces the caller's stream's content by the stored list.
+  bool SaveTo_ExternMemoryStream(platform::TMemoryStream& ExternStream, bool UsePacker,
+                                 const std::string& Passwort, int32_t SaveToVersion);
+  // Saves the top list to its FileName; false without one. Never raises.
+  bool SaveTo_DefaultFile(bool UsePacker, const std::string& Passwort);
+  // A missing file is refused before the list is cleared; any other load starts by clearing it,
+  // so a failed load leaves it empty.
+  bool LoadFrom_File(const std::string& FileName, const std::string& Passwort, bool SaveFileName);
+  bool LoadFrom_FileEx(const std::string& FileName, const std::string& Passwort,
+                       int32_t& StreamVersion, bool SaveFileName);
+  // Without ModifyStreamAllowed the caller's stream stays as it was; with it the stream is
+  // unpacked in place. Failures of the stream itself are raised in both switch positions.
+  bool LoadFrom_ExternMemoryStream(platform::TMemoryStream& ExternStream,
+                                   const std::string& Passwort, bool ModifyStreamAllowed);
+  // The byte-array forms. SaveTo_OleVariant answers one zero byte when the save fails;
+  // LoadFrom_OleVariant empties the array and answers 0 or the code of the failed check (249
+  // to 254); CopyUniListFile_ToOleVariant answers the stored bytes of a file, ErrorCode 0, or
+  // -1 (missing file, busy list), -2 (read failure).
+  std::vector<uint8_t> SaveTo_OleVariant(bool UsePacker, const std::string& Passwort,
+                                         int32_t SaveToVersion);
+  bool SaveTo_OleVariantEx(std::vector<uint8_t>& OleVarList, bool UsePacker,
+                           const std::string& Passwort, int32_t SaveToVersion);
+  int32_t LoadFrom_OleVariant(std::vector<uint8_t>& OleVarArray, const std::string& Passwort);
+  std::vector<uint8_t> CopyUniListFile_ToOleVariant(const std::string& FileName,
+                                                    int32_t& ErrorCode);
+
  private:
+  // Header, list record and the trailing cut into Stream (emptied first), then the wrapping.
+  void write_stored_stream(platform::TMemoryStream& Stream, bool UsePacker,
+                           const std::string& Passwort, int32_t Version);
+  // Unwraps Stream and reads header and body; answers 0 or the failed check's code and clears
+  // the list after a failure.
+  int32_t read_stored_stream(platform::TMemoryStream& Stream, const std::string& Passwort,
+                             int32_t& StreamVersion);
+  // True (and the status left alone) after reporting a busy list as E.
+  template <typename E>
+  bool refuse_when_busy(bool LoadingToo);
+
   // Appends Item, growing the slots first; false (reported) when growing failed, and the
   // item is then not taken over.
   bool append(std::unique_ptr<TUniversalObject>& Item);
@@ -386,5 +431,8 @@ class TUniversalList {
   TUniListNotifyEvent FBeforeDirectSaveToFile;
   bool FExtendedStreamAssignMode = false;
 };
+
+// 0 becomes 17; 15, 16 and 17 are accepted; any other version is reported as EUniListWriteError.
+bool CheckSaveToVersion(int32_t& Version);
 
 }  // namespace objectlist
