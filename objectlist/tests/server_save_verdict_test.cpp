@@ -273,6 +273,22 @@ TEST(ServerSaveVerdicts, EveryKindOfItemNewChangedDeletedAndRefused) {
     EXPECT_EQ(f.save.GetDeletedTableRows(0).RowReferenz, sent_deleted_row);
     EXPECT_EQ(f.save.GetCountOfDeletedShortProps(), 0);
     EXPECT_EQ(f.save.GetCountOfSavedNewShortProps(), 0);
+
+    // The callbacks of the column and row memories.
+    std::vector<std::vector<int32_t>> calls;
+    auto record = [&calls](int32_t art, int32_t old_id, int32_t new_id, uint8_t old_id2,
+                           uint8_t new_id2, int32_t old_prop, int32_t new_prop, int32_t old_detail,
+                           int32_t new_detail) {
+      calls.push_back(
+          {art, old_id, new_id, old_id2, new_id2, old_prop, new_prop, old_detail, new_detail});
+    };
+    f.save.AfterTableColIDChangeUpdate(3, false, record);
+    f.save.AfterTableColIDChangeUpdate(3, true, record);
+    f.save.AfterTableRowIDChangeUpdate(4, record);
+    EXPECT_EQ(calls, (std::vector<std::vector<int32_t>>{
+                         {3, 10, 10, 0, 0, -9, -9, -1, kNewColumnID},
+                         {3, 1, 1, 0, 0, -9, -9, -1, kNewColumnID},
+                         {4, 10, 10, 0, 0, -9, -9, old_row_ids[0], kNewRowID}}));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "objectlist/pr_boolean.h"
 #include "objectlist/pr_number.h"
+#include "objectlist/pr_table.h"
 #include "objectlist/pr_text.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
@@ -130,8 +131,18 @@ TEST(ExtendedSearches, SearchPropNameExCopiesTheObjectWithTheProperty) {
   EXPECT_EQ(names(*results.Get(0)->GetProps()), (std::vector<std::string>{"Durchmesser"}));
   EXPECT_EQ(names(*results.Get(1)->GetProps()), (std::vector<std::string>{"Dicke"}));
   EXPECT_EQ(results.Get(1)->GetSelectedIndex(), 4);
-  // Only table columns are asked with SearchInTableCols: there are none here.
-  EXPECT_FALSE(tree.top.SearchPropNameEx(&search, &results, count, 4, true));
+  // With SearchInTableCols only table columns are asked; a hit comes with its table holding
+  // that column alone.
+  auto* table = static_cast<TPr_Table*>(anchor->GetProps()->NewItem(12, "Dübel", pkTable));
+  table->HeaderRow()->NewItem(1, "Tiefe", pkText);
+  table->HeaderRow()->NewItem(2, "Durchmesser", pkText);
+  TUniversalList columns;
+  count = 0;
+  EXPECT_TRUE(tree.top.SearchPropNameEx(&search, &columns, count, 4, true));
+  EXPECT_EQ(count, 1);
+  ASSERT_EQ(names(*columns.Get(0)->GetProps()), (std::vector<std::string>{"Dübel"}));
+  auto* found = static_cast<TPr_Table*>(columns.Get(0)->GetProps()->Get(0));
+  EXPECT_EQ(names(*found->HeaderRow()), (std::vector<std::string>{"Durchmesser"}));
   EXPECT_FALSE(tree.top.SearchPropNameEx(nullptr, &results, count, 4, false));
 }
 
