@@ -34,100 +34,99 @@ enum AccessoryProperty : int32_t {
   kZubehoerContent = 306,
 };
 
-std::unique_ptr<TUniversalObject> empty_record(const std::string& Name) {
-  return std::make_unique<TUniversalObject>(0, 0, 0, 0, 0, Name, nullptr);
-}
-
-std::string text_of(const TUniversalObject* Record, int32_t PropID) {
-  std::string value;
-  if (Record != nullptr) Record->GetShortPropValue_Text(PropID, value);
-  return value;
-}
-
-int32_t long_of(const TUniversalObject* Record, int32_t PropID) {
-  int32_t value = 0;
-  if (Record != nullptr) Record->GetShortPropValue_LongInt(PropID, value);
-  return value;
-}
-
-void set_text(TUniversalObject* Record, int32_t PropID, const std::string& Value) {
-  if (Record != nullptr) Record->SetShortPropValue_Text(Value, PropID);
-}
-
-void set_long(TUniversalObject* Record, int32_t PropID, int32_t Value) {
-  if (Record != nullptr) Record->SetShortPropValue_LongInt(Value, PropID);
-}
-
-// Points View at Source and lets go of the view's own record, unless Source is that record.
-void borrow(TUniversalObject*& View, std::unique_ptr<TUniversalObject>& Own,
-            TUniversalObject* Source) {
-  View = Source;
-  if (Own.get() != Source) Own.reset();
-}
-
 }  // namespace
+
+// --- RecordView ---
+
+RecordView::RecordView(const std::string& Name)
+    : FOwnRecord(std::make_unique<TUniversalObject>(0, 0, 0, 0, 0, Name, nullptr)) {
+  FRecord = FOwnRecord.get();
+}
+
+RecordView::~RecordView() = default;
+
+void RecordView::borrow(TUniversalObject* Source) {
+  FRecord = Source;
+  if (FOwnRecord.get() != Source) FOwnRecord.reset();
+}
+
+std::string RecordView::text(int32_t PropID) const {
+  std::string value;
+  if (FRecord != nullptr) FRecord->GetShortPropValue_Text(PropID, value);
+  return value;
+}
+
+int32_t RecordView::number(int32_t PropID) const {
+  int32_t value = 0;
+  if (FRecord != nullptr) FRecord->GetShortPropValue_LongInt(PropID, value);
+  return value;
+}
+
+void RecordView::set_text(int32_t PropID, const std::string& Value) {
+  if (FRecord != nullptr) FRecord->SetShortPropValue_Text(Value, PropID);
+}
+
+void RecordView::set_number(int32_t PropID, int32_t Value) {
+  if (FRecord != nullptr) FRecord->SetShortPropValue_LongInt(Value, PropID);
+}
 
 // --- TZubehoer ---
 
-TZubehoer::TZubehoer() : FOwnRecord(empty_record("Zubehör")) {
-  Fuo = FOwnRecord.get();
-}
+TZubehoer::TZubehoer() : RecordView("Zubehör") {}
 
 TZubehoer::~TZubehoer() = default;
 
-void TZubehoer::Initialize(TUniversalObject* Source) {
-  borrow(Fuo, FOwnRecord, Source);
-}
-
 void TZubehoer::Assign(const TZubehoer& Source) {
-  if (Fuo != nullptr && Source.Fuo != nullptr) Fuo->Assign(Source.Fuo, true, false, 0);
+  if (GetRecord() != nullptr && Source.GetRecord() != nullptr) {
+    GetRecord()->Assign(Source.GetRecord(), true, false, 0);
+  }
 }
 
 void TZubehoer::SaveToUniObject(TUniversalObject* uniObject) const {
-  if (uniObject != nullptr && Fuo != nullptr) uniObject->Assign(Fuo, true, true, 0);
+  if (uniObject != nullptr && GetRecord() != nullptr) uniObject->Assign(GetRecord(), true, true, 0);
 }
 
 std::string TZubehoer::GetNummer() const {
-  return text_of(Fuo, kNummer);
+  return text(kNummer);
 }
 void TZubehoer::SetNummer(const std::string& Value) {
-  set_text(Fuo, kNummer, Value);
+  set_text(kNummer, Value);
 }
 std::string TZubehoer::GetBezeichnung() const {
-  return text_of(Fuo, kZubehoerBezeichnung);
+  return text(kZubehoerBezeichnung);
 }
 void TZubehoer::SetBezeichnung(const std::string& Value) {
-  set_text(Fuo, kZubehoerBezeichnung, Value);
+  set_text(kZubehoerBezeichnung, Value);
 }
 int32_t TZubehoer::GetLaenge() const {
-  return long_of(Fuo, kZubehoerLaenge);
+  return number(kZubehoerLaenge);
 }
 void TZubehoer::SetLaenge(int32_t Value) {
-  set_long(Fuo, kZubehoerLaenge, Value);
+  set_number(kZubehoerLaenge, Value);
 }
 int32_t TZubehoer::GetVE() const {
-  return long_of(Fuo, kZubehoerVE);
+  return number(kZubehoerVE);
 }
 void TZubehoer::SetVE(int32_t Value) {
-  set_long(Fuo, kZubehoerVE, Value);
+  set_number(kZubehoerVE, Value);
 }
 std::string TZubehoer::GetGUID() const {
-  return text_of(Fuo, kZubehoerGUID);
+  return text(kZubehoerGUID);
 }
 void TZubehoer::SetGUID(const std::string& Value) {
-  set_text(Fuo, kZubehoerGUID, Value);
+  set_text(kZubehoerGUID, Value);
 }
 std::string TZubehoer::GetBild() const {
-  return text_of(Fuo, kZubehoerBild);
+  return text(kZubehoerBild);
 }
 void TZubehoer::SetBild(const std::string& Value) {
-  set_text(Fuo, kZubehoerBild, Value);
+  set_text(kZubehoerBild, Value);
 }
 std::string TZubehoer::GetContent() const {
-  return text_of(Fuo, kZubehoerContent);
+  return text(kZubehoerContent);
 }
 void TZubehoer::SetContent(const std::string& Value) {
-  set_text(Fuo, kZubehoerContent, Value);
+  set_text(kZubehoerContent, Value);
 }
 
 std::string TZubehoer::GetNummerAuto(double /*aDurchmesser*/) const {
@@ -146,9 +145,7 @@ TZubehoer* TZubehoerListe::Add(std::unique_ptr<TZubehoer> Item) {
 
 // --- TArtikel ---
 
-TArtikel::TArtikel() : FOwnRecord(empty_record("Artikel")) {
-  FUO = FOwnRecord.get();
-}
+TArtikel::TArtikel() : RecordView("Artikel") {}
 
 TArtikel::~TArtikel() = default;
 
@@ -163,7 +160,7 @@ void TArtikel::append_accessories(TUniversalObject* Record) {
 }
 
 void TArtikel::drop_views_of_own_children() {
-  const objectlist::TUniversalList* children = FUO ? FUO->GetChildList() : nullptr;
+  const objectlist::TUniversalList* children = GetRecord() ? GetRecord()->GetChildList() : nullptr;
   if (children == nullptr) return;
   FZubehoer.RemoveIf([&](const TZubehoer& View) {
     TUniversalObject* record = View.GetRecord();
@@ -172,84 +169,85 @@ void TArtikel::drop_views_of_own_children() {
 }
 
 void TArtikel::Initialize(TUniversalObject* Source) {
-  borrow(FUO, FOwnRecord, Source);
+  borrow(Source);
   append_accessories(Source);
 }
 
 void TArtikel::Assign(const TArtikel& Source) {
-  if (FUO == nullptr || Source.FUO == nullptr) return;
-  if (FUO != Source.FUO) {
+  TUniversalObject* record = GetRecord();
+  if (record == nullptr || Source.GetRecord() == nullptr) return;
+  if (record != Source.GetRecord()) {
     drop_views_of_own_children();
-    FUO->Assign(Source.FUO, true, true, 0);
+    record->Assign(Source.GetRecord(), true, true, 0);
   }
   // The views read the copied children, so they stay valid when Source goes.
-  append_accessories(FUO);
+  append_accessories(record);
 }
 
 void TArtikel::LoadFromUniObject(TUniversalObject* uniobject) {
-  if (FUO == nullptr || uniobject == nullptr || uniobject == FUO) return;
+  if (GetRecord() == nullptr || uniobject == nullptr || uniobject == GetRecord()) return;
   drop_views_of_own_children();
-  FUO->Assign(uniobject, true, true, 0);
+  GetRecord()->Assign(uniobject, true, true, 0);
 }
 
 void TArtikel::SaveToUniObject(TUniversalObject* uniobject) const {
-  if (uniobject != nullptr && FUO != nullptr) uniobject->Assign(FUO, true, true, 0);
+  if (uniobject != nullptr && GetRecord() != nullptr) uniobject->Assign(GetRecord(), true, true, 0);
 }
 
 std::string TArtikel::GetArtikelnummer() const {
-  return text_of(FUO, kArtikelnummer);
+  return text(kArtikelnummer);
 }
 void TArtikel::SetArtikelnummer(const std::string& Value) {
-  set_text(FUO, kArtikelnummer, Value);
+  set_text(kArtikelnummer, Value);
 }
 std::string TArtikel::GetBezeichnung() const {
-  return text_of(FUO, kArtikelBezeichnung);
+  return text(kArtikelBezeichnung);
 }
 void TArtikel::SetBezeichnung(const std::string& Value) {
-  set_text(FUO, kArtikelBezeichnung, Value);
+  set_text(kArtikelBezeichnung, Value);
 }
 int32_t TArtikel::GetLaenge() const {
-  return long_of(FUO, kArtikelLaenge);
+  return number(kArtikelLaenge);
 }
 void TArtikel::SetLaenge(int32_t Value) {
-  set_long(FUO, kArtikelLaenge, Value);
+  set_number(kArtikelLaenge, Value);
 }
 int32_t TArtikel::GetTfix() const {
-  return long_of(FUO, kTfix);
+  return number(kTfix);
 }
 void TArtikel::SetTfix(int32_t Value) {
-  set_long(FUO, kTfix, Value);
+  set_number(kTfix, Value);
 }
 int32_t TArtikel::GetVE() const {
-  return long_of(FUO, kArtikelVE);
+  return number(kArtikelVE);
 }
 void TArtikel::SetVE(int32_t Value) {
-  set_long(FUO, kArtikelVE, Value);
+  set_number(kArtikelVE, Value);
 }
 std::string TArtikel::GetGUID() const {
-  return text_of(FUO, kArtikelGUID);
+  return text(kArtikelGUID);
 }
 void TArtikel::SetGUID(const std::string& Value) {
-  set_text(FUO, kArtikelGUID, Value);
+  set_text(kArtikelGUID, Value);
 }
 std::string TArtikel::GetBild() const {
-  return text_of(FUO, kArtikelBild);
+  return text(kArtikelBild);
 }
 void TArtikel::SetBild(const std::string& Value) {
-  set_text(FUO, kArtikelBild, Value);
+  set_text(kArtikelBild, Value);
 }
 std::string TArtikel::GetContent() const {
-  return text_of(FUO, kArtikelContent);
+  return text(kArtikelContent);
 }
 void TArtikel::SetContent(const std::string& Value) {
-  set_text(FUO, kArtikelContent, Value);
+  set_text(kArtikelContent, Value);
 }
 
 int32_t TArtikel::GetZuordnungsNr() const {
-  return FUO ? FUO->GetZuordnungNr() : 0;
+  return GetRecord() ? GetRecord()->GetZuordnungNr() : 0;
 }
 void TArtikel::SetZuordnungsNr(int32_t Value) {
-  if (FUO != nullptr) FUO->SetZuordnungNr(Value);
+  if (GetRecord() != nullptr) GetRecord()->SetZuordnungNr(Value);
 }
 
 }  // namespace anchormodel

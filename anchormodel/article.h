@@ -13,16 +13,41 @@
 
 namespace anchormodel {
 
-class TZubehoer {
+// The record a view reads, its own or a borrowed one, and its short properties by id.
+class RecordView {
+ public:
+  RecordView(const RecordView&) = delete;
+  RecordView& operator=(const RecordView&) = delete;
+
+  // The record the view reads.
+  objectlist::TUniversalObject* GetRecord() const { return FRecord; }
+
+ protected:
+  // An own empty record with that name.
+  explicit RecordView(const std::string& Name);
+  ~RecordView();
+
+  // Reads Source from now on, borrowed; the own record is freed unless it is Source.
+  void borrow(objectlist::TUniversalObject* Source);
+  // "" and 0 when absent; setters create the property.
+  std::string text(int32_t PropID) const;
+  int32_t number(int32_t PropID) const;
+  void set_text(int32_t PropID, const std::string& Value);
+  void set_number(int32_t PropID, int32_t Value);
+
+ private:
+  objectlist::TUniversalObject* FRecord;
+  std::unique_ptr<objectlist::TUniversalObject> FOwnRecord;  // empty once FRecord is borrowed
+};
+
+class TZubehoer : public RecordView {
  public:
   // An own empty record named "Zubehör".
   TZubehoer();
   ~TZubehoer();
-  TZubehoer(const TZubehoer&) = delete;
-  TZubehoer& operator=(const TZubehoer&) = delete;
 
   // Reads Source from now on; Source is borrowed, not copied.
-  void Initialize(objectlist::TUniversalObject* Source);
+  void Initialize(objectlist::TUniversalObject* Source) { borrow(Source); }
   // Copies the fields and properties of Source's record into this record (no child objects).
   void Assign(const TZubehoer& Source);
   // Copies this record with its child objects into uniObject.
@@ -46,13 +71,6 @@ class TZubehoer {
   // Nummer and Bezeichnung; the diameter does not change them.
   std::string GetNummerAuto(double aDurchmesser) const;
   std::string GetBezeichnungAuto(double aDurchmesser) const;
-
-  // The record the view reads.
-  objectlist::TUniversalObject* GetRecord() const { return Fuo; }
-
- private:
-  objectlist::TUniversalObject* Fuo;
-  std::unique_ptr<objectlist::TUniversalObject> FOwnRecord;  // empty once Fuo is borrowed
 };
 
 // The owning list of an article's accessory views.
@@ -73,13 +91,11 @@ class TZubehoerListe {
   std::vector<std::unique_ptr<TZubehoer>> FItems;
 };
 
-class TArtikel {
+class TArtikel : public RecordView {
  public:
   // An own empty record named "Artikel" and no accessories.
   TArtikel();
   ~TArtikel();
-  TArtikel(const TArtikel&) = delete;
-  TArtikel& operator=(const TArtikel&) = delete;
 
   // Reads Source from now on (borrowed, not copied) and appends one accessory view per child
   // object of Source, in order. Accessories present before stay: call it once.
@@ -115,8 +131,6 @@ class TArtikel {
 
   TZubehoerListe* GetZubehoer() { return &FZubehoer; }
   const TZubehoerListe* GetZubehoer() const { return &FZubehoer; }
-  // The record the view reads.
-  objectlist::TUniversalObject* GetRecord() const { return FUO; }
 
  private:
   // One accessory view per child object of Record, appended in order.
@@ -125,8 +139,6 @@ class TArtikel {
   // record replaces those children.
   void drop_views_of_own_children();
 
-  objectlist::TUniversalObject* FUO;
-  std::unique_ptr<objectlist::TUniversalObject> FOwnRecord;  // empty once FUO is borrowed
   TZubehoerListe FZubehoer;
 };
 
