@@ -1,6 +1,8 @@
 // TUniversalObject: fields, status bits, lists on demand, copying and change tests.
 #include "objectlist/universal_object.h"
 
+#include <atomic>
+
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/property_object.h"
@@ -31,6 +33,12 @@ void reset_entries(TPropertyList_Short* List) {
 }
 
 }  // namespace
+
+uint64_t TUniversalObject::next_serial() {
+  // Calculation libraries may build their lists on other threads.
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 TUniversalObject::TUniversalObject(int32_t ID_, uint8_t ID2_, int32_t TypID_, int32_t ParentID_,
                                    uint8_t ParentID2_, const std::string& Name_,

@@ -73,6 +73,9 @@ class TUniversalObject {
   void SetObjectStatus_AsInteger(int32_t Value) { FObjectStatus = Value; }
   void* GetData() const { return FData; }
   void SetData(void* Value) { FData = Value; }
+  // A number no other object of the process had or will have. A holder of a bare pointer tells
+  // its object from a later one that got the same address after the first was freed.
+  uint64_t GetSerial() const { return FSerial; }
   // The whole status word, as stored in the object record.
   int32_t GetStatusDef() const { return FStatusDef; }
   void SetStatusDef(int32_t Value) { FStatusDef = Value; }
@@ -252,6 +255,7 @@ class TUniversalObject {
   void set_status_bit(int bit, bool value);
   TUniversalObject* step_until(TUniversalObject* (TUniversalObject::*step)(),
                                const std::function<bool(TUniversalObject*)>& accept);
+  static uint64_t next_serial();
 
   std::string FName;
   int32_t FID;
@@ -276,6 +280,7 @@ class TUniversalObject {
   int32_t FSortOrder = 0;
   int32_t FObjectStatus = 0;
   int32_t FInternListIndex = 0;  // cached position in the parent list, kept by the list
+  const uint64_t FSerial = next_serial();
 };
 
 }  // namespace objectlist

@@ -12,7 +12,7 @@ tool="$tree/bin/unilist-tool"
 if [[ -x "$tool" ]]; then
   for db in "$tree/share/Brimlow Shared/data/"*.db; do
     [[ -e "$db" ]] || continue
-    echo "== $db"; "$tool" dump "$db" | head -n 40
+    echo "== $db"; ("$tool" dump "$db" | head -n 40) || true
   done
   exit 0
 fi

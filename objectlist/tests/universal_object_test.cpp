@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "objectlist/pr_text.h"
@@ -272,6 +273,21 @@ TEST(UniversalObject, DuplicateObjectStaysOutsideTheList) {
   EXPECT_EQ(t.top.GetCount(), 2);
   EXPECT_EQ(copy->GetChildList()->Get(1)->GetChildList()->Get(0)->GetName(), "A21");
   EXPECT_EQ(t.a->DuplicateObject(false, false, false)->GetChildList(), nullptr);
+}
+
+// The serial tells an object from a later one at the same address: copies, objects read
+// from a stream and objects made after a free all get a new one.
+TEST(UniversalObject, SerialIsNeverHandedOutTwice) {
+  TUniversalList list;
+  TUniversalObject* first = list.NewItem(1, 0, 1, "A");
+  const uint64_t first_serial = first->GetSerial();
+  std::unique_ptr<TUniversalObject> copy = first->DuplicateObject(false, true, true);
+  EXPECT_NE(copy->GetSerial(), first_serial);
+  copy->Assign(first, true, true, 0);
+  EXPECT_NE(copy->GetSerial(), first_serial);
+  list.Clear();
+  TUniversalObject* second = list.NewItem(1, 0, 1, "A");
+  EXPECT_GT(second->GetSerial(), copy->GetSerial());
 }
 
 TEST(UniversalObject, PrepareRefListCopiesANonEmptyTemplateOnce) {

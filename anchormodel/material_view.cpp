@@ -1,0 +1,21 @@
+#include "anchormodel/material_view.h"
+
+namespace anchormodel {
+
+bool TCustomMaterial::CreateMaterial() {
+  if (!create_object(kMaterialID, kMaterialID, "Material")) return false;
+  SetEb(30000);
+  SetGerissen(false);
+  SetDicht(false);
+  SetPsiBeton(1.0);
+  SetBewehrungRBO3vorh(true);
+  SetAPMaterialID(1);
+  SetFck_cube(25.0);
+  SetBaustoffguete("C20/25");
+  SetRandbewehrung(1);
+  SetMitBemessungAP(false);
+  SetEs(210000);
+  return true;
+}
+
+}  // namespace anchormodel

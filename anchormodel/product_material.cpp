@@ -1,0 +1,71 @@
+#include "anchormodel/product_material.h"
+
+#include <array>
+
+#include "anchormodel/product_record.h"
+
+namespace anchormodel {
+
+namespace {
+
+constexpr int32_t kVerzinktText = 230017;
+
+constexpr std::array<int32_t, 14> kRankOfClass = {3, 4, 5, 6, 10, 10, 12, 7, 7, 9, 13, 2, 1, 0};
+
+constexpr std::array<MaterialLabel, 14> kLabelOfClass = {{
+    {kVerzinktText, " 5.8"},
+    {kVerzinktText, " 6.8"},
+    {kVerzinktText, " 8.8"},
+    {kVerzinktText, " 10.9"},
+    {90055, ""},  // HC-50
+    {90056, ""},  // HC-70
+    {90057, ""},  // HC-80
+    {60048, ""},  // A4-50
+    {60049, ""},  // A4-70
+    {60050, ""},  // A4-80
+    {30056, ""},  // BSt 500
+    {kVerzinktText, " 4.8"},
+    {kVerzinktText, " 4.6"},
+    {kVerzinktText, ""},
+}};
+
+bool is_class(int32_t Klasse) {
+  return Klasse >= 0 && Klasse < static_cast<int32_t>(kRankOfClass.size());
+}
+
+}  // namespace
+
+uint8_t GetDuebelMaterialKlasse(const objectlist::TUniversalObject* Duebel) {
+  if (IsDuebelBSt500(Duebel)) return 10;
+  if (IsDuebelVerzinkt(Duebel)) return 13;
+  if (IsDuebelVerzinkt46(Duebel)) return 12;
+  if (IsDuebelVerzinkt48(Duebel)) return 11;
+  if (IsDuebelVerzinkt58(Duebel)) return 0;
+  if (IsDuebelVerzinkt68(Duebel)) return 1;
+  if (IsDuebelVerzinkt88(Duebel)) return 2;
+  if (IsDuebelVerzinkt109(Duebel)) return 3;
+  const bool hcr = IsDuebelHCR(Duebel);
+  if (IsDuebelFestigkeit50(Duebel)) return hcr ? 4 : 7;
+  if (IsDuebelFestigkeit70(Duebel)) return hcr ? 5 : 8;
+  return hcr ? 6 : 9;
+}
+
+int32_t GetDuebelMaterialSortierung(const objectlist::TUniversalObject* Duebel) {
+  return material_class_rank(GetDuebelMaterialKlasse(Duebel));
+}
+
+int32_t material_class_rank(int32_t Klasse) {
+  return is_class(Klasse) ? kRankOfClass[Klasse] : -1;
+}
+
+MaterialLabel material_class_label(int32_t Klasse) {
+  return is_class(Klasse) ? kLabelOfClass[Klasse] : MaterialLabel{};
+}
+
+std::string material_class_text(int32_t Klasse, const TGetRes& GetRes) {
+  const MaterialLabel label = material_class_label(Klasse);
+  if (label.TextId == 0 || !GetRes) return {};
+  return GetRes(label.TextId) + label.Suffix;
+}
+
+}  // namespace anchormodel

@@ -1,0 +1,39 @@
+#include "anchormodel/anchor_type_defs.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+namespace anchormodel {
+namespace {
+
+// The ordinals are stored in settings and passed between units.
+static_assert(sizeof(TEingabetyp) == 1 && sizeof(TLanguageSelect) == 1 &&
+              sizeof(TRegionSelect) == 1 && sizeof(TErrorState) == 1);
+static_assert(tb1 == 0 && tb4 == 1 && td1 == 2 && td4 == 3);
+static_assert(lng_all == 0 && lng_deu == 1 && lng_eng == 2 && lng_spa == 3 && lng_fra == 4 &&
+              lng_rus == 5);
+static_assert(rgAll == 0 && rgDeu == 1 && rgEng == 2);
+static_assert(esNoError == 0 && esDefaultFile == 1 && esNoFile == 2);
+static_assert(std::is_same_v<std::underlying_type_t<TLanguageSelect>, uint8_t>);
+
+TEST(AnchorTypeDefsTest, RectangleNamesAndCornersAreTheSameValues) {
+  TDoubleRect rect{{1, 2}, {3, 4}};
+  EXPECT_EQ(rect.Left(), 1);
+  EXPECT_EQ(rect.Top(), 2);
+  EXPECT_EQ(rect.Right(), 3);
+  EXPECT_EQ(rect.Bottom(), 4);
+
+  rect.TopLeft.x = -7;
+  EXPECT_EQ(rect.Left(), -7);
+  rect.Bottom() = 11;
+  EXPECT_EQ(rect.BottomRight.y, 11);
+  rect.Top() = 5;
+  rect.BottomRight.x = 6;
+  const TDoubleRect& view = rect;
+  EXPECT_EQ(view.TopLeft.y, 5);
+  EXPECT_EQ(view.Right(), 6);
+}
+
+}  // namespace
+}  // namespace anchormodel
