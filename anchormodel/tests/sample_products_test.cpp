@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_range_entries.h"
 #include "anchormodel/product_ranges.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/universal_list.h"
@@ -19,8 +20,6 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-
-constexpr int32_t kRangeListTypId = 1000;
 
 class SampleProductsTest : public testing::Test {
  protected:
@@ -54,16 +53,14 @@ TEST_F(SampleProductsTest, AnchorsGetTheirTypeIdsAndNameOnlyExistingRanges) {
       TUniversalObject* anchor = f.list->Get(i);
       EXPECT_EQ(anchor->GetTypID(), f.typ_id) << f.file << " " << anchor->GetName();
       // Every entry of the anchor's range list names a range of ProductRanges.db.
-      TUniversalObject* entries =
-          anchor->GetChildList()
-              ? anchor->GetChildList()->SearchObjectByTypID(kRangeListTypId, true)
-              : nullptr;
+      TUniversalObject* entries = GetDuebelProduktpalettenListe(anchor);
       ASSERT_NE(entries, nullptr) << anchor->GetName();
       ASSERT_NE(entries->GetChildList(), nullptr) << anchor->GetName();
       for (int32_t e = 0; e < entries->GetChildList()->GetCount(); ++e) {
         const int32_t range = entries->GetChildList()->Get(e)->GetZuordnungNr();
         EXPECT_NE(ranges.GetRegionInfoByZuordnungsnummer(range), nullptr)
             << anchor->GetName() << " names the missing range " << range;
+        EXPECT_TRUE(IsDuebelInProduktpalette(anchor, range)) << anchor->GetName() << " " << range;
       }
       // Every assigned article and document has its record.
       const TZuordnung& articles = *db.GetZuordnungDuebelArtikel();
