@@ -27,15 +27,6 @@ void require(bool Present, const std::string& What) {
   if (!Present) throw ECalcParameterError("Der Parametersatz enthält kein Objekt " + What + ".");
 }
 
-// The shares of one anchor's shear: the y share acts along x of its position, the z share along
-// y.
-double y_share(const TCustomPrivateDuebel& Anchor, uint8_t LF) {
-  return Anchor.GetQiQy(LF) + Anchor.GetQiyMx(LF);
-}
-double z_share(const TCustomPrivateDuebel& Anchor, uint8_t LF) {
-  return Anchor.GetQiQz(LF) + Anchor.GetQizMx(LF);
-}
-
 }  // namespace
 
 TCustomCalc::~TCustomCalc() = default;

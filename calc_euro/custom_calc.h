@@ -85,12 +85,55 @@ class TCustomCalc {
   // The largest outer spacing of the layout below s, or s.
   double MaxAchsabstand(double s) const;
 
+  // ---- projected concrete areas and edge geometry ----
+  // Areas are in 100 mm² units, formed on the 1/100 mm grid. c1 and c4 are measured from the
+  // first anchor of the list, c2 and c3 from the last, as the layouts order them; the edge
+  // flags are not read (an edge that is off reads 10000).
+
+  // The union of squares of side s around the anchors with Kraft[LF] > 0, cut by the member
+  // rectangle; 0 when no anchor is selected.
+  double BerechneAcn(uint8_t LF, double s) const;
+  // The same over the anchors with Querkraft[LF] > 0.
+  double BerechneAcnPryout(uint8_t LF, double s) const;
+  // The projected area of the edge-failure check toward Edge for the effective edge distance c
+  // of that edge, (A + M + B) * min(1.5 c, Dicke) * 0.01; 0 for an edge code above 3. Note the
+  // order of the edge distances.
+  double BerechneAcv(uint8_t LF, uint8_t Edge, int32_t cTop, int32_t cBottom, int32_t cRight,
+                     int32_t cLeft, int32_t c) const;
+
+  // The smallest distance, rounded up, from the edge to the anchors whose shear concerns that
+  // edge (Q) or whose Kraft[LF] is not zero (Z); 2147483647 when the edge's flag is off or no
+  // anchor is selected.
+  int32_t RandabstandLinksQ(uint8_t LF) const;
+  int32_t RandabstandRechtsQ(uint8_t LF) const;
+  int32_t RandabstandUntenQ(uint8_t LF) const;
+  int32_t RandabstandObenQ(uint8_t LF) const;
+  int32_t RandabstandLinksZ(uint8_t LF) const;
+  int32_t RandabstandRechtsZ(uint8_t LF) const;
+  int32_t RandabstandUntenZ(uint8_t LF) const;
+  int32_t RandabstandObenZ(uint8_t LF) const;
+  // Whether the anchor's shear concerns Edge (exact comparisons of its y and z shares).
+  bool IstDuebelZumRandBelastet(uint8_t Edge, const anchormodel::TCustomPrivateDuebel& Duebel,
+                                uint8_t LF) const;
+  // The number (0..4) of edges nearer than Limit to the anchors with Querkraft[LF] > 0 (Q) or
+  // Kraft[LF] > 0 (Z); cMax gets the largest of those near distances (0 when none).
+  int32_t AnzahlNaheRaenderQ(uint8_t LF, int32_t& cMax, double Limit) const;
+  int32_t AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit) const;
+
  protected:
   // The anchor view at Index (0 .. Count - 1); bound, as Create checked.
   anchormodel::TCustomPrivateDuebel& anchor(int32_t Index) const;
   int32_t anchor_count() const;
 
  private:
+  // The shares of an anchor's shear: the y share acts along x of its position, the z share
+  // along y.
+  static double y_share(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
+    return Anchor.GetQiQy(LF) + Anchor.GetQiyMx(LF);
+  }
+  static double z_share(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
+    return Anchor.GetQiQz(LF) + Anchor.GetQizMx(LF);
+  }
   // Whether Anchor takes part in the shear toward Edge.
   bool admissible(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF, uint8_t Edge) const;
   // The mean position of the anchors Select answers true for; (0, 0) for none or on a failure.
@@ -100,6 +143,17 @@ class TCustomCalc {
   // y) and Mz (sum of z share times x); all 0 for edge 4.
   void shear_toward_edge(uint8_t LF, uint8_t Edge, double& Sy, double& My, double& Sz,
                          double& Mz) const;
+
+  // Projected area of the squares of side s around the anchors Select answers true for.
+  template <typename Select>
+  double projected_area(double s, Select selected) const;
+  // The smallest distance from Edge (0..3) to the anchors Select answers true for.
+  template <typename Select>
+  int32_t edge_distance(uint8_t Edge, Select selected) const;
+  // Over the anchors whose shear concerns Edge (ByShear) or whose Kraft[LF] is not zero.
+  int32_t edge_distance(uint8_t Edge, uint8_t LF, bool ByShear) const;
+  template <typename Select>
+  int32_t near_edges(int32_t& cMax, double Limit, Select selected) const;
 
   std::unique_ptr<anchormodel::TBelastung> FBelastung;
   std::unique_ptr<anchormodel::TGeometrie> FGeometrie;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "calc_euro/layout_table.h"
+
 namespace calc_euro {
 
 namespace {
@@ -28,20 +30,11 @@ constexpr LayoutGroup kLayoutGroups[] = {
     {{15, 25}, {"1001", "0101", "1110"}},
 };
 
-const LayoutGroup* group_of(uint8_t Typ) {
-  for (const LayoutGroup& group : kLayoutGroups)
-    for (uint8_t listed : group.Types) {
-      if (listed == 0) break;
-      if (listed == Typ) return &group;
-    }
-  return nullptr;
-}
-
 }  // namespace
 
 bool IstDuebelRichtungZulaessig(uint8_t Richtung, uint8_t DuebelNr, uint8_t Typ) {
   if (Richtung > 3 || DuebelNr == 0 || DuebelNr > kLayoutGroups[0].Anchors.size()) return true;
-  const LayoutGroup* group = group_of(Typ);
+  const LayoutGroup* group = find_layout_row(kLayoutGroups, Typ);
   if (!group) return true;
   const char* directions = group->Anchors[DuebelNr - 1];
   return !directions || directions[Richtung] == '1';

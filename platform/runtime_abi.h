@@ -13,6 +13,13 @@ extern "C" {
 /* Marks the one symbol a run-time library exports; everything else in it is hidden. */
 #define BRIMLOW_RUNTIME_EXPORT __attribute__((visibility("default")))
 
+/* Nothing throws across these boundaries; C++ checks it where an export says so. */
+#ifdef __cplusplus
+#define BRIMLOW_RUNTIME_NOEXCEPT noexcept
+#else
+#define BRIMLOW_RUNTIME_NOEXCEPT
+#endif
+
 /* ---- Language libraries: Brimlow.<locale>.so in the shared dll folder ---- */
 
 #define BRIMLOW_GETWRES_SYMBOL "GetWRes"
@@ -44,7 +51,7 @@ typedef struct CalcStream {
    were sent. A library's own codes stay clear of it. */
 #define BRIMLOW_CALC_FAILED (-1)
 
-BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream);   /* 0 success; -1 the reserved failure value */
+BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream) BRIMLOW_RUNTIME_NOEXCEPT;   /* 0 success; -1 the reserved failure value */
 typedef int32_t (*CalcFunction)(CalcStream* stream);
 
 #ifdef __cplusplus

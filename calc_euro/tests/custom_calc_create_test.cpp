@@ -12,22 +12,7 @@ namespace {
 using testing::ParameterSet;
 using testing::ProductRecord;
 
-// Restores the object-list switches that Create turns off, so other tests see them as before.
-class SwitchGuard {
- public:
-  SwitchGuard()
-      : load_save_(objectlist::UniList_ShowLoadSaveErrors),
-        index_(objectlist::UniList_ShowIndexErrors),
-        value_(objectlist::UniList_ShowValueMessages) {}
-  ~SwitchGuard() {
-    objectlist::UniList_ShowLoadSaveErrors = load_save_;
-    objectlist::UniList_ShowIndexErrors = index_;
-    objectlist::UniList_ShowValueMessages = value_;
-  }
-
- private:
-  bool load_save_, index_, value_;
-};
+using SwitchGuard = testing::ErrorSwitchGuard;
 
 TEST(CustomCalcCreate, SwitchesErrorsToExceptionsAndBindsEveryView) {
   SwitchGuard guard;

@@ -3,6 +3,7 @@
 // - ParameterSet: a project list holding objects 101 to 108 as a new project creates them, with
 //   views to fill it and anchors whose forces and shear shares are set directly per load case;
 // - ProductRecord: an anchor product record with properties set by id and kind;
+// - ErrorSwitchGuard: keeps the object-list error switches of one test from the next;
 // - Payload: the child list of one payload item as the calculation driver sends it (a type-1
 //   anchor node with a copy of the record, a type-2 node of load cases holding parameter sets).
 
@@ -19,11 +20,31 @@
 #include "anchormodel/material_view.h"
 #include "anchormodel/project_parameter_view.h"
 #include "anchormodel/result_view.h"
+#include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/stream.h"
 
 namespace calc_euro::testing {
+
+// Restores the object-list layer's three error switches, which creating a calculation object
+// turns off, so that one test does not change the next.
+class ErrorSwitchGuard {
+ public:
+  ErrorSwitchGuard() = default;
+  ErrorSwitchGuard(const ErrorSwitchGuard&) = delete;
+  ErrorSwitchGuard& operator=(const ErrorSwitchGuard&) = delete;
+  ~ErrorSwitchGuard() {
+    objectlist::UniList_ShowLoadSaveErrors = load_save_;
+    objectlist::UniList_ShowIndexErrors = index_;
+    objectlist::UniList_ShowValueMessages = value_;
+  }
+
+ private:
+  bool load_save_ = objectlist::UniList_ShowLoadSaveErrors;
+  bool index_ = objectlist::UniList_ShowIndexErrors;
+  bool value_ = objectlist::UniList_ShowValueMessages;
+};
 
 // What the further calculation library would put into one anchor for one load case.
 struct AnchorLoads {
