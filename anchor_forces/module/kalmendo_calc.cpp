@@ -4,6 +4,6 @@
 #include "anchor_forces/calc_entry.h"
 #include "platform/runtime_abi.h"
 
-extern "C" BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream) {
+extern "C" int32_t calc(CalcStream* stream) noexcept {
   return anchor_forces::calculate_anchor_forces(stream);
 }

@@ -176,6 +176,7 @@ TEST_F(KalmendoLibrary, CorruptStreamsFailCleanly) {
 
 // The library's calc and the in-process entry give the same bytes.
 TEST_F(KalmendoLibrary, AnswersAsTheInProcessEntry) {
+  calc_euro::testing::ErrorSwitchGuard switches;
   const std::vector<uint8_t> payload = sample_payload();
   CalcStreamBuffer through_library(payload);
   CalcStreamBuffer in_process(payload);
