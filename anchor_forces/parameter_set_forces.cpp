@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ const Refusal* read_input(const TGeometrie& geometrie, const TMaterial& material
          anchormodel::TAPUtils::GetAPPoints(typ, geometrie.Getb(), geometrie.Getd())) {
       in.outline.push_back({p.x, p.y});
     }
+    // An outline around no area is no plate.
+    if (contact_area(in.outline).Count() == 0) in.outline.clear();
   }
   if (!in.outline.empty()) {
     in.load_point = {static_cast<double>(geometrie.Getey()),
@@ -175,35 +178,34 @@ const Refusal* refusal_of(ShearOutcome outcome) {
   return &kInvalidInput;
 }
 
+// The product's steel values in fire, by resistance duration.
+struct FireValues {
+  int32_t Feuer;
+  double (*NRks)(const objectlist::TUniversalObject*);
+  double (*M0Rks)(const objectlist::TUniversalObject*);
+};
+constexpr FireValues kFireValues[] = {
+    {30, calc_euro::GetDuebelNRksR30, calc_euro::GetDuebelM0RksR30},
+    {60, calc_euro::GetDuebelNRksR60, calc_euro::GetDuebelM0RksR60},
+    {90, calc_euro::GetDuebelNRksR90, calc_euro::GetDuebelM0RksR90},
+    {120, calc_euro::GetDuebelNRksR120, calc_euro::GetDuebelM0RksR120},
+};
+
 // MRk,s = M0Rk,s·(1 − NSd / NRd,s) of the most loaded anchor, N·m (NRk,s in kN), with the
 // product's values for the fire resistance duration Feuer and γMs 1 in fire; 0 for a duration
 // the product has no values for.
 double bending_resistance(const objectlist::TUniversalObject* Duebel, int32_t Feuer, double NSd) {
   double nrks = 0, m0rks = 0, gamma = 1;
-  switch (Feuer) {
-    case 0:
-      nrks = anchormodel::GetDuebelNRks(Duebel);
-      m0rks = anchormodel::GetDuebelM0Rks(Duebel);
-      gamma = anchormodel::GetDuebelGammaMs(Duebel);
-      break;
-    case 30:
-      nrks = calc_euro::GetDuebelNRksR30(Duebel);
-      m0rks = calc_euro::GetDuebelM0RksR30(Duebel);
-      break;
-    case 60:
-      nrks = calc_euro::GetDuebelNRksR60(Duebel);
-      m0rks = calc_euro::GetDuebelM0RksR60(Duebel);
-      break;
-    case 90:
-      nrks = calc_euro::GetDuebelNRksR90(Duebel);
-      m0rks = calc_euro::GetDuebelM0RksR90(Duebel);
-      break;
-    case 120:
-      nrks = calc_euro::GetDuebelNRksR120(Duebel);
-      m0rks = calc_euro::GetDuebelM0RksR120(Duebel);
-      break;
-    default:
-      return 0;
+  if (Feuer == 0) {
+    nrks = anchormodel::GetDuebelNRks(Duebel);
+    m0rks = anchormodel::GetDuebelM0Rks(Duebel);
+    gamma = anchormodel::GetDuebelGammaMs(Duebel);
+  } else {
+    const auto fire = std::find_if(std::begin(kFireValues), std::end(kFireValues),
+                                   [&](const FireValues& f) { return f.Feuer == Feuer; });
+    if (fire == std::end(kFireValues)) return 0;
+    nrks = fire->NRks(Duebel);
+    m0rks = fire->M0Rks(Duebel);
   }
   const double nrds = nrks * 1000 / (gamma > 0 ? gamma : 1.0);
   const double share = nrds > 0 ? std::clamp(NSd / nrds, 0.0, 1.0) : 0.0;

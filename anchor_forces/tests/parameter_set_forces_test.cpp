@@ -202,6 +202,12 @@ TEST(ParameterSetForces, WhatCannotBeSolvedGetsAnErrorText) {
          s.belastung.SetN(-1000);
        },
        60014, " Ohne Ankerplatte können weder Druckkräfte noch Biegemomente übertragen werden."},
+      {"plate without width",
+       [](ParameterSet& s) {
+         s.geometrie.Setb(0);
+         s.belastung.SetN(-1000);
+       },
+       60014, " Ohne Ankerplatte können weder Druckkräfte noch Biegemomente übertragen werden."},
       {"shear along every slot",
        [](ParameterSet& s) {
          s.place({{-100, 0}, {100, 0}});
