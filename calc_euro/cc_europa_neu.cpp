@@ -87,6 +87,17 @@ CriticalDistances TCCEuropa_Neu::narrow_member_distances(double Cmax, double Hef
                                     GetDuebelCcrN(Duebel()));
 }
 
+double TCCEuropa_Neu::store_nsdh() {
+  const double nsdh = highest_over_load_cases([this](uint8_t LF) { return MaxDuebelKraft(LF); });
+  Ergebnis().SetNsdh(nsdh);
+  return nsdh;
+}
+
+int32_t TCCEuropa_Neu::smallest_tension_edge_distance(uint8_t LF) const {
+  return std::min({RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF),
+                   RandabstandObenZ(LF)});
+}
+
 void TCCEuropa_Neu::raise_max_auslastung(double Utilisation) {
   Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
 }
