@@ -1,5 +1,6 @@
 // The header and the list record of the object-list stream, and the checks that open a stream:
 // the header (magic and password) and the body (version and the top list record).
+#include "objectlist/list_status_scope.h"
 #include "objectlist/property_list.h"
 #include "objectlist/property_list_short.h"
 #include "objectlist/stream_format.h"
@@ -29,18 +30,6 @@ constexpr int64_t kCheckedHeaderSize = 10;
 // The fewest bytes an object record takes (version 2, empty name, no lists, with its markers),
 // for bounding the reservation.
 constexpr int32_t kMinObjectRecordSize = 44;
-
-// Puts the list back to ready however the write ends.
-class SavingScope {
- public:
-  explicit SavingScope(TUniListStatus& Status) : status_(Status) { status_ = lsSaving; }
-  ~SavingScope() { status_ = lsReady; }
-  SavingScope(const SavingScope&) = delete;
-  SavingScope& operator=(const SavingScope&) = delete;
-
- private:
-  TUniListStatus& status_;
-};
 
 }  // namespace
 
@@ -107,7 +96,7 @@ int32_t TUniversalList::ReadUniListBody(platform::TStream& Stream, int32_t& Vers
 }
 
 void TUniversalList::SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version) {
-  SavingScope saving(FListStatus);
+  ListStatusScope saving(FListStatus, lsSaving);
   Stream.WriteValue(kListStart);
   Stream.WriteValue(FLastUpdate);
   Stream.WriteValue(FUpdateNr);

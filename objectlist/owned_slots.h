@@ -23,7 +23,7 @@ class OwnedSlots {
 
   // std::bad_alloc when the storage cannot grow.
   void make_room_for_one() { slots_.make_room_for_one(); }
-  void shrink_to(int32_t slots) { slots_.shrink_to(slots); }
+  void shrink_to(int32_t keep) { slots_.shrink_to(keep); }
   // False when the storage cannot grow, reported as a load/save error (the failure's text).
   bool make_room_or_report() {
     try {

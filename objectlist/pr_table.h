@@ -165,6 +165,11 @@ class TPr_Table_Short : public TPropertyObject_Short {
   // False below 1 or when the storage cannot grow (reported, EUniListReadError when raised).
   bool ReserveRowCapacity(int32_t NewItemCount_ToReserve);
 
+  // The link values of every row (see TPropertyList_Short); true when one was replaced.
+  bool FindAndReplace_LinkDocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_,
+                                     int32_t NewDocumentID_, int32_t OldDocumentID2_,
+                                     int32_t NewDocumentID2_, bool SetStatus_Changed,
+                                     bool EditOnlyNotServerSavedProps);
   // The choice values of every row (see TPropertyList_Short); true when one was replaced.
   bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
                                         int32_t NewRowID_, bool SetStatus_Changed,

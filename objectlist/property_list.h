@@ -92,6 +92,14 @@ class TPropertyList {
   int32_t CountOfPropViewObjects() const;
   // Whether the property at PropIndex is shown, following its chain of condition properties.
   bool IsPropertyToView_ByCondition(int32_t PropIndex, bool IsTypProperty) const;
+  // Searches the property names (or, with SearchInTableCols, the column names of the tables)
+  // for SearchObject's name by its MatchesSearchName. Every hit's object is copied into
+  // ResultList without properties and children, with ObjectArtAsSelectedIndex as selected
+  // index and a copy of the property found (of TableProp holding only that column, when
+  // given); ResultCount counts the hits. True when any.
+  bool SearchPropNameEx(TUniversalObject* SearchObject, TUniversalList* ResultList,
+                        int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                        TPropertyObject* TableProp, bool SearchInTableCols);
 
   // --- Error entries (pkError). ---
   // A new error property (id 999, name "Fehler") holding the seven values.
@@ -145,6 +153,16 @@ class TPropertyList {
   TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_, TPropertyObject*& ColProp) const;
   bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
                                bool SetStatus_Changed);
+  // Links (also in table columns) to that document get the new ids; a link of a type above 1
+  // whose new id is 0 loses its text. EditOnlyNotServerSavedProps leaves links that are not
+  // new alone.
+  bool FindAndReplace_DocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_, int32_t NewDocumentID_,
+                                 int32_t OldDocumentID2_, int32_t NewDocumentID2_,
+                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  // Every image property is replaced in its place by a stream property holding the picture
+  // block, or the other way round; true when any was.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
   // In the default ids of the choices of that choice object, OldRowID_ becomes NewRowID_;
   // TableID_ takes no part in the match.
   bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,

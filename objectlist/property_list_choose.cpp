@@ -12,21 +12,6 @@ namespace objectlist {
 
 namespace {
 
-// Calls Visit on every choice definition of List and of the column lists of its tables; true
-// when one of the calls answered true.
-template <typename Visit>
-bool visit_choices(const TPropertyList& List, const Visit& visit) {
-  bool replaced = false;
-  for (int32_t i = 0; i < List.GetCount(); ++i) {
-    TPropertyObject* property = List.Get(i);
-    if (auto* choice = dynamic_cast<TPr_Choose*>(property))
-      replaced |= visit(*choice);
-    else if (const TPropertyList* columns = property->HeaderRow())
-      replaced |= visit_choices(*columns, visit);
-  }
-  return replaced;
-}
-
 // Ties a value without definition to the definitions of its object's type; false when that
 // cannot be done.
 bool link_with_type(TPropertyObject_Short& Value, TUniversalList* TypList) {
@@ -65,7 +50,7 @@ TPropertyObject* TPropertyList::SearchPropertyTableByChooseID(int32_t ChooseID_,
 
 bool TPropertyList::FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
                                             bool SetStatus_Changed) {
-  return visit_choices(*this, [&](TPr_Choose& choice) {
+  return visit_definitions<TPr_Choose>(*this, [&](TPr_Choose& choice) {
     if (choice.GetChooseObjectID() != OldChooseObjectID_) return false;
     return replace_keeping_mark(choice, SetStatus_Changed, [&] {
       choice.SetChooseObjectID(NewChooseObjectID_);
@@ -78,7 +63,7 @@ bool TPropertyList::FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t 
                                                      int32_t OldRowID_, int32_t NewRowID_,
                                                      bool SetStatus_Changed,
                                                      bool EditOnlyNotServerSavedProps) {
-  return visit_choices(*this, [&](TPr_Choose& choice) {
+  return visit_definitions<TPr_Choose>(*this, [&](TPr_Choose& choice) {
     if (choice.GetChooseObjectID() != ChooseID_) return false;
     if (EditOnlyNotServerSavedProps && choice.GetID() > 0) return false;
     return replace_keeping_mark(choice, SetStatus_Changed, [&] {

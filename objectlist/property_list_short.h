@@ -132,6 +132,13 @@ class TPropertyList_Short {
                                       int32_t _NewConstrID, bool SetStatus_Changed,
                                       bool EditOnlyNotServerSavedProps);
 
+  // Link values (also in table rows) to that document get the new ids; a link of a type above
+  // 1 whose new id is 0 loses its text, which marks it changed. EditOnlyNotServerSavedProps
+  // leaves values that are not new alone.
+  bool FindAndReplace_LinkDocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_,
+                                     int32_t NewDocumentID_, int32_t OldDocumentID2_,
+                                     int32_t NewDocumentID2_, bool SetStatus_Changed,
+                                     bool EditOnlyNotServerSavedProps);
   // In the chosen ids of the choice values of that choice object (also in table rows),
   // OldRowID_ becomes NewRowID_. A choice value without definition is first linked through the
   // type object of its object's type in TypList; one that cannot be linked is skipped. TableID_

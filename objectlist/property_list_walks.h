@@ -7,6 +7,7 @@
 #include <string>
 
 #include "objectlist/pr_graphic_link.h"
+#include "objectlist/property_list.h"
 #include "objectlist/universal_object.h"
 
 namespace objectlist {
@@ -21,6 +22,21 @@ bool replace_keeping_mark(TCustomPropertyObject& Property, bool SetStatus_Change
   if (!write()) return false;
   Property.SetStatus_Changed(SetStatus_Changed || was_changed);
   return true;
+}
+
+// Calls Visit on every definition of the class Kind in List and in the column lists of its
+// tables; true when one of the calls answered true.
+template <typename Kind, typename Visit>
+bool visit_definitions(const TPropertyList& List, const Visit& visit) {
+  bool replaced = false;
+  for (int32_t i = 0; i < List.GetCount(); ++i) {
+    TPropertyObject* property = List.Get(i);
+    if (auto* definition = dynamic_cast<Kind*>(property))
+      replaced |= visit(*definition);
+    else if (const TPropertyList* columns = property->HeaderRow())
+      replaced |= visit_definitions<Kind>(*columns, visit);
+  }
+  return replaced;
 }
 
 // Reports List to UniEnumProc: ListStart, then ItemStart and ItemEnd around every entry, then

@@ -28,11 +28,11 @@ class SlotArray {
   void reserve_free(int32_t n) {
     if (capacity() - count_ < n) resize_slots(static_cast<int64_t>(count_) + n);
   }
-  // Shrinks the storage to at most `slots` slots, never below count.
-  void shrink_to(int32_t slots) {
-    if (slots < count_) slots = count_;
-    if (slots < capacity()) {
-      slots_.resize(static_cast<size_t>(slots));
+  // Shrinks the storage to at most `keep` slots, never below count.
+  void shrink_to(int32_t keep) {
+    if (keep < count_) keep = count_;
+    if (keep < capacity()) {
+      slots_.resize(static_cast<size_t>(keep));
       slots_.shrink_to_fit();
     }
   }

@@ -8,6 +8,7 @@
 // back to the caller. Add and Insert take over the object passed in.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,14 +25,20 @@ class TMemoryStream;
 namespace objectlist {
 
 class TIntegerList;
+class TUniversalSaveList;
 
 // The order of an iteration: as stored, or objects marked deleted in a second pass.
 enum TOrderKind : uint8_t { orNormal, orDeletedLast };
 
+// Progress of AddAsNewItems: called once for every item, before it is copied, with
+// "Bearbeite: " and the item's name; each call is one step.
+using TAddAsNewItemsProgress = std::function<void(const std::string& StatusText)>;
+
 class TUniversalList {
  public:
   explicit TUniversalList(TUniversalObject* ParentObject_ = nullptr);
-  ~TUniversalList();
+  // Virtual: a save list (server_save.h) is owned and freed through this class.
+  virtual ~TUniversalList();
   TUniversalList(const TUniversalList&) = delete;
   TUniversalList& operator=(const TUniversalList&) = delete;
 
@@ -207,6 +214,130 @@ class TUniversalList {
   // --- Change state. ---
   bool HasListChanges(TSearchTyp SearchTyp, bool TestChildLists);
   bool HasListServerInfo(TServerInfos ServerInfos_, bool TestChildLists);
+  // The objects of the tree with changes of that kind.
+  int32_t CalcListWithChanges(TSearchTyp SearchTyp);
+  // Replaces Destination's items by a save copy of every object of the tree with changes, in
+  // search order (child lists only where they hold changes), at most MaxSearchItemCount of them
+  // (0 or less: no limit). A copy holds the changed full properties (without errors), the
+  // changed short properties and the whole reference list, whose status is then reset in the
+  // original. True when Destination holds any.
+  bool GetList_With_Changes(TUniversalSaveList* Destination, TSearchTyp SearchTyp,
+                            int32_t MaxSearchItemCount);
+  // Counts over the tree. New is a negative type id (IsTypList) or id; changed and deleted are
+  // the status bits. The Only counts are exclusive: objects below a deleted object count only
+  // as OnlyDeletedChildObjects.
+  void CountOfAllObjectStatus(int32_t& CountOfAll_Objects, int32_t& CountOfAll_StatusNewObjects,
+                              int32_t& CountOfAll_StatusChangedObjects,
+                              int32_t& CountOfAll_StatusDeletedObjects,
+                              int32_t& CountOfAll_OnlyStatusNewObjects,
+                              int32_t& CountOfAll_OnlyChangedObjects,
+                              int32_t& CountOfAll_OnlyStatusDeletedObjects,
+                              int32_t& CountOfAll_OnlyDeletedChildObjects, bool IsTypList);
+  // Reports the list, every object and, on request, its property lists and child lists to
+  // UniEnumProc (see TUniDataDef); UniTxt is handed through.
+  void EnumItems(const TUniEnumProc& UniEnumProc, bool WithChilds, bool WithProps,
+                 std::string* UniTxt);
+
+  // --- Iteration over a snapshot of the tree (universal_list_iteration.cpp). ---
+  // Takes the snapshot in search order; orDeletedLast hands out the objects marked deleted in
+  // a second pass after all others.
+  void InitializeSearchNext(TSearchTyp SearchTyp, TOrderKind SearchOrderKind_);
+  // The next object of the snapshot that passes the filter; nullptr (and the iteration ended)
+  // after the last one.
+  TUniversalObject* GetNextObject();
+  // Passes over the objects that descend from the current one (by parent id), so that the next
+  // GetNextObject answers the first object after its subtree.
+  void SkipChildObjects();
+  void DeInitializeSearchNext();
+
+  // --- Changing values in bulk (universal_list_bulk.cpp). Each answers whether it changed
+  // something; the new value is written directly, and SetStatus_Changed marks what changed. ---
+  // The first object of the tree with the old value.
+  bool FindAndReplace_TypID(int32_t OldTypID_, int32_t NewTypID_, bool SetStatus_Changed);
+  bool FindAndReplace_ObjectID(int32_t OldID_, int32_t NewID_, uint8_t OldID2_, uint8_t NewID2_,
+                               bool SetStatus_Changed);
+  bool FindAndReplace_ZuordnungNr(int32_t OldZuordnungNr_, int32_t NewZuordnungNr_,
+                                  bool SetStatus_Changed);
+  // The first short property found by SearchShortPropertyByID(TypID_, OldPropID_, false,
+  // UseTypID).
+  bool FindAndReplace_ShortPropID(int32_t TypID_, int32_t OldPropID_, int32_t NewPropID_,
+                                  bool SetStatus_Changed, bool UseTypID);
+  // Every object of this level with that type id and the old sort order.
+  bool FindAndReplace_SortOrder(int32_t TypID_, int32_t OldSortOrder_, int32_t NewSortOrder_,
+                                bool SetStatus_Changed);
+  // Every object of the tree with the old parent ids (only the first with
+  // StopAfterFirstObject).
+  bool FindAndReplace_ParentID(int32_t OldParentID_, uint8_t OldParentID2_, int32_t NewParentID_,
+                               uint8_t NewParentID2_, bool SetStatus_Changed,
+                               bool StopAfterFirstObject);
+  // Handed to the full property list of every object of the tree.
+  bool FindAndReplace_UnitDefID(int32_t OldUnitDefID_, int32_t NewUnitDefID_,
+                                bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+  // Handed to the full property list of every object of the tree.
+  bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
+                               bool SetStatus_Changed);
+  // Handed to the full and the short property list of every object of the tree (TypList links
+  // choice values without definition).
+  bool FindAndReplace_ChooseRowIDValues(int32_t ChooseID_, int32_t TableID_, int32_t OldRowID_,
+                                        int32_t NewRowID_, bool SetStatus_Changed,
+                                        TUniversalList* TypList, bool EditOnlyNotServerSavedProps);
+  // Handed to the full and the short property list of every object of the tree.
+  bool FindAndReplace_DocumentID(uint8_t LinkTyp_, int32_t OldDocumentID_, int32_t NewDocumentID_,
+                                 int32_t OldDocumentID2_, int32_t NewDocumentID2_,
+                                 bool SetStatus_Changed, bool EditOnlyNotServerSavedProps_);
+  // Converts the full property lists of every object of the top list's tree; true when any
+  // list changed.
+  bool ConvertPropertyKind_ImagesToStreams();
+  bool ConvertPropertyKind_StreamsToImages();
+  // Handed to the full and the short property list of every object of the tree.
+  bool FindAndReplace_GraphicLink_ID(uint8_t GraphicTyp, int32_t OldID, int32_t NewID,
+                                     bool SetStatus_Changed, bool EditOnlyNotServerSavedProps);
+
+  // Appends copies of ItemList_'s items as new objects (see the .cpp for every field they
+  // take); with WithChildLists_ their child lists the same way. Ids come from MainTopList
+  // (nullptr: the top list) with AutoID_.
+  void AddAsNewItems(TUniversalList* ItemList_, bool WithProperties_, bool WithChildLists_,
+                     bool AutoID_, bool PropertyAutoID_, bool NameNichtMehrfach_,
+                     bool PropertyID_Unveraendert_, const TAddAsNewItemsProgress& Progress = {},
+                     TUniversalList* MainTopList = nullptr);
+
+  // --- Server update; nothing in the system calls these. ---
+  // Assigns Item to the object of this level with its type id (IsTypObject) or its id and page,
+  // else appends a copy; DoResetStatus resets the result's status (and, WithProperties, that of
+  // its entries). nullptr for nullptr.
+  TUniversalObject* AddOrUpdate(TUniversalObject* Item, bool WithProperties, bool IsTypObject,
+                                bool DoResetStatus);
+  // Merges Item into SearchedObjectToUpdate (or the object AddOrUpdate would find) by
+  // Assign_OnlyNewerData, else appends a copy without the properties the server refused.
+  TUniversalObject* AddOrUpdate_WithTime(
+      TUniversalObject* Item, bool WithProperties, bool UseLastUpdateTimeProperties,
+      bool UseLastUpdateTimeTables, bool IsTypObject, bool& NewObjectCreated,
+      bool& ListObjectChanged, bool AssignImageIndex, bool& ImageIndexChanged,
+      bool& OnlySecurityChanged, TUniversalObject* SearchedObjectToUpdate, bool TestOnlyLastUpdate);
+  // Takes over every object of OtherList's tree; objects without a usable id or type id are
+  // skipped with a value message.
+  void Update_WithOtherList(TUniversalList* OtherList, bool IsTypList, bool AcceptIDValue_0,
+                            bool AcceptTypIDValue_0, bool SearchParentObject);
+  // Every object takes both image indexes from the type object of its type id (0 without one).
+  void UpdateImageIndex_WithTypList(TUniversalList* TypList_, bool OnlyOneLevel);
+
+  // --- Extended searches (universal_list_search_ex.cpp). SearchObject describes the search
+  // by its name, its references and its object status bits. Every match is copied, without
+  // properties and children, into ResultList and counted in ResultCount. True when any
+  // matched. ---
+  // Names by MatchesSearchName; option bit 5 takes objects whose object status bit 0 is clear,
+  // bit 6 those where it is set (neither: all). The copies take ObjectZuordnungTyp as type id
+  // when ObjectArtAsSelectedIndex is 7.
+  bool SearchNameEx(TUniversalObject* SearchObject, TUniversalList* ResultList,
+                    int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                    int32_t ObjectZuordnungTyp);
+  // Property names, searched by the full property lists.
+  bool SearchPropNameEx(TUniversalObject* SearchObject, TUniversalList* ResultList,
+                        int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                        bool SearchInTableCols);
+  // References by MatchesRefs, option bit 8 negating.
+  bool SearchRefEx(TUniversalObject* SearchObject, TUniversalList* ResultList, int32_t& ResultCount,
+                   int32_t ObjectArtAsSelectedIndex, int32_t ObjectZuordnungTyp);
 
   // --- Stream format (stream_format.h). ---
   // The 12 header bytes: start byte, magic, password flag and check value, Version.
@@ -280,6 +411,10 @@ class TUniversalList {
   void sort_this_level(const TUOCustomSortProcEx& Proc, int32_t Param);
   template <typename Pred>
   TUniversalObject* search(bool OnlyOneLevel, const Pred& Match);
+  // Copies a match of an extended search into ResultList and counts it.
+  static bool add_search_result(TUniversalObject* Found, TUniversalList* ResultList,
+                                int32_t& ResultCount, int32_t ObjectArtAsSelectedIndex,
+                                bool SetTypID, int32_t ObjectZuordnungTyp);
 
   OwnedSlots<TUniversalObject> FItems;  // holds the count and the capacity
   TUniversalObject* FParentObject;      // not owned

@@ -9,25 +9,13 @@
 #include "objectlist/property_object.h"
 #include "objectlist/unilist_helpers.h"
 #include "objectlist/universal_list.h"
+#include "objectlist/universal_list_walk.h"
 #include "objectlist/universal_object.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {
 
 namespace {
-
-// Calls Visit(list, index) for every object of the tree below List in search order (each
-// object before its subtree) until Visit answers true; answers whether it did.
-template <typename Visit>
-bool walk(const TUniversalList& List, bool OnlyOneLevel, const Visit& visit) {
-  for (int32_t i = 0; i < List.GetCount(); ++i) {
-    TUniversalObject* item = List.Get(i);
-    if (visit(List, i, item)) return true;
-    if (!OnlyOneLevel && item->GetChildList() && walk(*item->GetChildList(), false, visit))
-      return true;
-  }
-  return false;
-}
 
 bool same_name(const std::string& A, const std::string& B, bool CompareLowerCase) {
   return CompareLowerCase ? platform::AnsiLowerCase(A) == platform::AnsiLowerCase(B) : A == B;

@@ -228,6 +228,11 @@ TUniversalList* TUniversalObject::PrepareChildList() {
   return FChildList.get();
 }
 
+TUniversalList* TUniversalObject::adopt_child_list(std::unique_ptr<TUniversalList> List) {
+  if (!FChildList) FChildList = std::move(List);
+  return FChildList.get();
+}
+
 TPropertyList* TUniversalObject::PreparePropertyList() {
   if (!FProps) FProps = std::make_unique<TPropertyList>(this);
   return FProps.get();

@@ -29,7 +29,8 @@ class TUniversalObject {
                    const std::string& Name_, TUniversalList* ParentList_);
   // Frees the full property list, the reference list, the child list and the short property
   // list, in this order. Does not take the object out of its list: callers remove it first.
-  ~TUniversalObject();
+  // Virtual: save objects (server_save.h) are owned and freed through this class.
+  virtual ~TUniversalObject();
   TUniversalObject(const TUniversalObject&) = delete;
   TUniversalObject& operator=(const TUniversalObject&) = delete;
 
@@ -184,6 +185,26 @@ class TUniversalObject {
                                                     bool WithProps_And_ShortProps,
                                                     bool WithChildLists);
 
+  // Merges a newer copy from a server (universal_object_merge.cpp): the whole object when it
+  // is older than Source, else only a new security value; with UseLastUpdateTimeProperties
+  // and AssignProps property by property by their time stamps. ListObjectChanged tells
+  // whether anything was taken over, OnlySecurityChanged whether that was the security value
+  // alone.
+  void Assign_OnlyNewerData(TUniversalObject* Source, bool AssignProps,
+                            bool UseLastUpdateTimeProperties, bool UseLastUpdateTimeTables,
+                            bool ResetStatusAssignedData, bool AssignData, bool AssignImageIndex,
+                            bool& ListObjectChanged, bool TestOnlyLastUpdate,
+                            bool& OnlySecurityChanged);
+
+  // --- The object as a search description; its object status bits are the options. ---
+  // Bit 1: compare case-sensitively (else Text is lower-cased); bit 2: anchor the pattern at
+  // the start (and its last piece at the end); bit 3: "*" splits the pattern into pieces
+  // found in order. "?" matches any one character; "*" and "*.*" match everything.
+  bool MatchesSearchName(const std::string& Text, const std::string& Pattern) const;
+  // Compares Refs with the own references at the positions where the own full property list
+  // holds a Boolean that is true: all equal, or with Negate all unequal.
+  bool MatchesRefs(TPropertyList_Short* Refs, bool Negate) const;
+
   // --- Change tests. ---
   bool HasObjectChanges(TSearchTyp SearchTyp, bool TestOwnChildList, bool TestAllChildLists);
   bool HasObjectServerInfo(TServerInfos ServerInfos_, bool TestOwnChildList,
@@ -245,6 +266,11 @@ class TUniversalObject {
   void LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Version);
   // The size estimate of the object record: 55 bytes, the name's characters and the lists'.
   int32_t GetSaveSize() const;
+
+ protected:
+  // Installs List as the child list of an object that has none (for subclasses that keep
+  // child lists of their own class); answers the child list.
+  TUniversalList* adopt_child_list(std::unique_ptr<TUniversalList> List);
 
  private:
   friend class TUniversalList;

@@ -1,0 +1,211 @@
+#include "anchormodel/product_database.h"
+
+#include <algorithm>
+
+#include "anchormodel/article.h"
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+#include "platform/file_util.h"
+#include "platform/special_folders.h"
+
+namespace anchormodel {
+
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+constexpr int32_t kDokumentName = 200;
+constexpr int32_t kArtikelBild = 256;
+constexpr int32_t kZubehoerBild = 305;
+constexpr int32_t kFileVersion = 17;
+constexpr int32_t kZuordNrStep = 100;
+
+std::string data_file(std::string_view Name) {
+  return platform::PathUnder(platform::FolderRoot::kShared, {"data", Name});
+}
+
+void load_if_present(TUniversalList& List, std::string_view Name) {
+  const std::string file = data_file(Name);
+  if (platform::FileExists(file)) List.LoadFrom_File(file, "", false);
+}
+
+void load_if_present(TZuordnung& Map, std::string_view Name) {
+  const std::string file = data_file(Name);
+  if (platform::FileExists(file)) Map.LoadFromFile(file);
+}
+
+void set_type_ids(TUniversalList& List, int32_t TypID) {
+  for (int32_t i = 0; i < List.GetCount(); ++i) List.Get(i)->SetTypID(TypID);
+}
+
+// The texts of PropID of the records that have it, in list order.
+std::vector<std::string> texts_of(const TUniversalList& List, int32_t PropID) {
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < List.GetCount(); ++i) {
+    std::string text;
+    if (List.Get(i)->GetShortPropValue_Text(PropID, text) != nullptr) texts.push_back(text);
+  }
+  return texts;
+}
+
+// The first-level records of List assigned to the anchor in Map, in the order of its values.
+std::vector<TUniversalObject*> assigned_records(const TZuordnung& Map, TUniversalList& List,
+                                                const TUniversalObject* uoDuebel) {
+  std::vector<TUniversalObject*> records;
+  if (uoDuebel == nullptr) return records;
+  for (int32_t value : Map.GetValues(uoDuebel->GetZuordnungNr())) {
+    if (TUniversalObject* record = List.SearchObjectByZuordnungNr(value, true)) {
+      records.push_back(record);
+    }
+  }
+  return records;
+}
+
+// The fields are never null: a null Value puts an empty list or map in place.
+template <typename T>
+void replace_owned(std::unique_ptr<T>& Field, std::unique_ptr<T> Value) {
+  Field = Value ? std::move(Value) : std::make_unique<T>();
+}
+
+}  // namespace
+
+TDatenbank::TDatenbank()
+    : FULDuebel(std::make_unique<TUniversalList>()),
+      FULDuebelTR029(std::make_unique<TUniversalList>()),
+      FULDuebelCustom(std::make_unique<TUniversalList>()),
+      FULArtikel(std::make_unique<TUniversalList>()),
+      FULDokumente(std::make_unique<TUniversalList>()),
+      FZuordnungDueArt(std::make_unique<TZuordnung>()),
+      FZuordnungDueDok(std::make_unique<TZuordnung>()) {}
+
+TDatenbank::~TDatenbank() {
+  FULArtikel.reset();
+  FULDuebel.reset();
+  FULDuebelTR029.reset();
+  FULDuebelCustom.reset();
+  FULDokumente.reset();
+  FZuordnungDueArt.reset();
+  FZuordnungDueDok.reset();
+}
+
+void TDatenbank::Initialize() {
+  load_if_present(*FULArtikel, "Artikel.db");
+  load_if_present(*FULDuebel, "Duebel.db");
+  load_if_present(*FULDuebelTR029, "DuebelTR029.db");
+  load_if_present(*FULDuebelCustom, "CustomDuebel.db");
+  load_if_present(*FULDokumente, "Dokumente.db");
+  load_if_present(*FZuordnungDueArt, "ZuordnungDuebelArtikel.db");
+  load_if_present(*FZuordnungDueDok, "ZuordnungDuebelDokumente.db");
+  set_type_ids(*FULDuebel, kTypIdDuebel);
+  set_type_ids(*FULDuebelTR029, kTypIdDuebelTR029);
+  set_type_ids(*FULDuebelCustom, kTypIdCustomDuebel);
+}
+
+bool TDatenbank::Save() {
+  bool saved = true;
+  const auto save = [&](TUniversalList& List, std::string_view Name) {
+    saved = List.SaveTo_File(data_file(Name), true, "", false, kFileVersion) && saved;
+  };
+  save(*FULDuebel, "Duebel.db");
+  save(*FULDuebelTR029, "DuebelTR029.db");
+  save(*FULDuebelCustom, "CustomDuebel.db");
+  save(*FULArtikel, "Artikel.db");
+  save(*FULDokumente, "Dokumente.db");
+  saved = FZuordnungDueArt->SaveToFile(data_file("ZuordnungDuebelArtikel.db")) && saved;
+  saved = FZuordnungDueDok->SaveToFile(data_file("ZuordnungDuebelDokumente.db")) && saved;
+  return saved;
+}
+
+std::unique_ptr<TUniversalList> TDatenbank::GetArtikelByDuebel(TUniversalObject* uoDuebel) {
+  auto result = std::make_unique<TUniversalList>();
+  for (TUniversalObject* article : assigned_records(*FZuordnungDueArt, *FULArtikel, uoDuebel)) {
+    result->CopyItem(article, true, true, 0);
+  }
+  return result;
+}
+
+std::unique_ptr<TUniversalList> TDatenbank::GetDokumentObjekteByDuebel(TUniversalObject* uoDuebel) {
+  auto result = std::make_unique<TUniversalList>();
+  for (TUniversalObject* document : assigned_records(*FZuordnungDueDok, *FULDokumente, uoDuebel)) {
+    if (TUniversalObject* item = result->NewItem(nullptr, 0, "Dokument")) {
+      item->Assign(document, true, true, 0);
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> TDatenbank::GetDokumentNamenByDuebel(TUniversalObject* uoDuebel) {
+  std::vector<std::string> names;
+  for (TUniversalObject* document : assigned_records(*FZuordnungDueDok, *FULDokumente, uoDuebel)) {
+    std::string name;
+    document->GetShortPropValue_Text(kDokumentName, name);
+    names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> TDatenbank::GetArtikelBilder() const {
+  return texts_of(*FULArtikel, kArtikelBild);
+}
+
+std::vector<std::string> TDatenbank::GetDokumente() const {
+  return texts_of(*FULDokumente, kDokumentName);
+}
+
+std::vector<std::string> TDatenbank::GetZubehoerBilder() const {
+  std::vector<std::string> pictures;
+  for (int32_t i = 0; i < FULArtikel->GetCount(); ++i) {
+    const TUniversalList* accessories = FULArtikel->Get(i)->GetChildList();
+    if (accessories == nullptr) continue;
+    std::vector<std::string> own = texts_of(*accessories, kZubehoerBild);
+    pictures.insert(pictures.end(), own.begin(), own.end());
+  }
+  return pictures;
+}
+
+bool TDatenbank::BelongArtikelToDuebel(TUniversalObject* uoDuebel, const TArtikel* artikel) const {
+  return uoDuebel != nullptr && artikel != nullptr &&
+         FZuordnungDueArt->ContainsPair(uoDuebel->GetZuordnungNr(), artikel->GetZuordnungsNr());
+}
+
+bool TDatenbank::BelongDokumentToDuebel(TUniversalObject* uoDuebel,
+                                        TUniversalObject* uoDokument) const {
+  return uoDuebel != nullptr && uoDokument != nullptr &&
+         FZuordnungDueDok->ContainsPair(uoDuebel->GetZuordnungNr(), uoDokument->GetZuordnungNr());
+}
+
+int32_t TDatenbank::GetNextFreeDuebelZuordNr() const {
+  int32_t largest = 0;
+  for (const TUniversalList* list :
+       {FULDuebel.get(), FULDuebelTR029.get(), FULDuebelCustom.get()}) {
+    for (int32_t i = 0; i < list->GetCount(); ++i) {
+      largest = std::max(largest, list->Get(i)->GetZuordnungNr());
+    }
+  }
+  return largest + kZuordNrStep;
+}
+
+void TDatenbank::SetDuebelList(std::unique_ptr<TUniversalList> Value) {
+  replace_owned(FULDuebel, std::move(Value));
+}
+void TDatenbank::SetDuebelListTR029(std::unique_ptr<TUniversalList> Value) {
+  replace_owned(FULDuebelTR029, std::move(Value));
+}
+void TDatenbank::SetCustomDuebelList(std::unique_ptr<TUniversalList> Value) {
+  replace_owned(FULDuebelCustom, std::move(Value));
+}
+void TDatenbank::SetArtikelList(std::unique_ptr<TUniversalList> Value) {
+  replace_owned(FULArtikel, std::move(Value));
+}
+void TDatenbank::SetDokumenteList(std::unique_ptr<TUniversalList> Value) {
+  replace_owned(FULDokumente, std::move(Value));
+}
+void TDatenbank::SetZuordnungDuebelArtikel(std::unique_ptr<TZuordnung> Value) {
+  replace_owned(FZuordnungDueArt, std::move(Value));
+}
+void TDatenbank::SetZuordnungDuebelDokumente(std::unique_ptr<TZuordnung> Value) {
+  replace_owned(FZuordnungDueDok, std::move(Value));
+}
+
+}  // namespace anchormodel

@@ -1,0 +1,97 @@
+#pragma once
+// TDatenbank: the maker's product data in the shared folder's data/: the anchors of the two
+// calculation methods and the user's own anchors, the articles (each with its accessories as
+// child objects), the documents, and the maps that assign articles and documents to anchors.
+// Records are joined by their assignment numbers (ZuordnungNr), not by id.
+//
+// The type id an anchor record gets here selects its calculation method for the rest of the
+// program: 1002 for Duebel.db, 1015 for DuebelTR029.db, 1003 for CustomDuebel.db.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anchormodel/assignment_map.h"
+#include "objectlist/unilist_fwd.h"
+
+namespace anchormodel {
+
+class TArtikel;
+
+// Type ids of the anchor records by the file they come from.
+constexpr int32_t kTypIdDuebel = 1002;
+constexpr int32_t kTypIdDuebelTR029 = 1015;
+constexpr int32_t kTypIdCustomDuebel = 1003;
+
+class TDatenbank {
+ public:
+  // Five empty lists and two empty maps.
+  TDatenbank();
+  ~TDatenbank();
+  TDatenbank(const TDatenbank&) = delete;
+  TDatenbank& operator=(const TDatenbank&) = delete;
+
+  // Loads every file of the shared data folder that exists (a missing one leaves its list or
+  // map empty), then gives every anchor record the type id of its file, whatever was stored.
+  // A file that exists but cannot be read is reported by the object-list layer's load rule.
+  void Initialize();
+  // Writes the five record lists (packed, no password, version 17) and the two maps to their
+  // files. False when a save was reported as failed; the files after it are still written.
+  bool Save();
+
+  // Every list below is new and belongs to the caller; the order is that of the map's values,
+  // and a value without a record adds nothing. An anchor without assignments gives an empty
+  // list. Records are found on the first level of their list by assignment number.
+  // A full copy (properties and child objects) of each assigned article.
+  std::unique_ptr<objectlist::TUniversalList> GetArtikelByDuebel(
+      objectlist::TUniversalObject* uoDuebel);
+  // A full copy of each assigned document, made in a new item named "Dokument".
+  std::unique_ptr<objectlist::TUniversalList> GetDokumentObjekteByDuebel(
+      objectlist::TUniversalObject* uoDuebel);
+  // The name (text 200) of each assigned document.
+  std::vector<std::string> GetDokumentNamenByDuebel(objectlist::TUniversalObject* uoDuebel);
+
+  // In list order, of every record that has the property: the article pictures (text 256), the
+  // document names (text 200), the pictures of every accessory of every article (text 305).
+  std::vector<std::string> GetArtikelBilder() const;
+  std::vector<std::string> GetDokumente() const;
+  std::vector<std::string> GetZubehoerBilder() const;
+
+  // True when the anchor's assignment number is a key of the map and the article's (document's)
+  // assignment number is among its values.
+  bool BelongArtikelToDuebel(objectlist::TUniversalObject* uoDuebel, const TArtikel* artikel) const;
+  bool BelongDokumentToDuebel(objectlist::TUniversalObject* uoDuebel,
+                              objectlist::TUniversalObject* uoDokument) const;
+
+  // The largest assignment number of the three anchor lists (0 when they are empty) plus 100.
+  int32_t GetNextFreeDuebelZuordNr() const;
+
+  // The lists and maps; the database owns them. A setter frees the one it replaces; nullptr
+  // puts an empty one in its place.
+  objectlist::TUniversalList* GetDuebelList() const { return FULDuebel.get(); }
+  void SetDuebelList(std::unique_ptr<objectlist::TUniversalList> Value);
+  objectlist::TUniversalList* GetDuebelListTR029() const { return FULDuebelTR029.get(); }
+  void SetDuebelListTR029(std::unique_ptr<objectlist::TUniversalList> Value);
+  objectlist::TUniversalList* GetCustomDuebelList() const { return FULDuebelCustom.get(); }
+  void SetCustomDuebelList(std::unique_ptr<objectlist::TUniversalList> Value);
+  objectlist::TUniversalList* GetArtikelList() const { return FULArtikel.get(); }
+  void SetArtikelList(std::unique_ptr<objectlist::TUniversalList> Value);
+  objectlist::TUniversalList* GetDokumenteList() const { return FULDokumente.get(); }
+  void SetDokumenteList(std::unique_ptr<objectlist::TUniversalList> Value);
+  TZuordnung* GetZuordnungDuebelArtikel() const { return FZuordnungDueArt.get(); }
+  void SetZuordnungDuebelArtikel(std::unique_ptr<TZuordnung> Value);
+  TZuordnung* GetZuordnungDuebelDokumente() const { return FZuordnungDueDok.get(); }
+  void SetZuordnungDuebelDokumente(std::unique_ptr<TZuordnung> Value);
+
+ private:
+  std::unique_ptr<objectlist::TUniversalList> FULDuebel;
+  std::unique_ptr<objectlist::TUniversalList> FULDuebelTR029;
+  std::unique_ptr<objectlist::TUniversalList> FULDuebelCustom;
+  std::unique_ptr<objectlist::TUniversalList> FULArtikel;
+  std::unique_ptr<objectlist::TUniversalList> FULDokumente;
+  std::unique_ptr<TZuordnung> FZuordnungDueArt;
+  std::unique_ptr<TZuordnung> FZuordnungDueDok;
+};
+
+}  // namespace anchormodel

@@ -1,0 +1,76 @@
+#pragma once
+// Small product-data files for the database and product-range tests, written into a temporary
+// shared folder that BRIMLOW_SHARED_DIR points at for the test's lifetime.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+#include "platform/tests/test_support.h"
+
+namespace anchormodel_test {
+
+// A temporary shared folder with an empty data/ folder.
+class SharedFolder {
+ public:
+  SharedFolder() : env_("BRIMLOW_SHARED_DIR", folder_.str()) {
+    std::filesystem::create_directories(data());
+  }
+
+  std::filesystem::path data() const { return folder_.path() / "data"; }
+  std::string file(const std::string& Name) const { return (data() / Name).string(); }
+
+  // Saves List as data/Name the way the product files are stored: packed, version 17.
+  void save(objectlist::TUniversalList& List, const std::string& Name) const {
+    ASSERT_TRUE(List.SaveTo_File(file(Name), true, "", false, 17)) << Name;
+  }
+
+  std::vector<uint8_t> bytes(const std::string& Name) const {
+    std::ifstream in(file(Name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  platform_test::TempFolder folder_;
+  platform_test::ScopedEnv env_;
+};
+
+// Appends a first-level record with that identity and assignment number.
+inline objectlist::TUniversalObject* add_record(objectlist::TUniversalList& List, int32_t ID,
+                                                int32_t TypID, const std::string& Name,
+                                                int32_t ZuordnungNr) {
+  objectlist::TUniversalObject* record = List.NewItem(ID, 0, TypID, Name);
+  record->SetZuordnungNr(ZuordnungNr);
+  return record;
+}
+
+// Appends a child with the texts (id, value) to Parent.
+inline objectlist::TUniversalObject* add_child(
+    objectlist::TUniversalObject* Parent, int32_t ID, const std::string& Name,
+    std::initializer_list<std::pair<int32_t, std::string>> Texts) {
+  objectlist::TUniversalObject* child = Parent->PrepareChildList()->NewItem(ID, 0, 0, Name);
+  for (const auto& [id, text] : Texts) child->SetShortPropValue_Text(text, id);
+  return child;
+}
+
+// An assignment file as the maker writes it: one "Zuordnung" object per pair.
+inline void save_pairs(const SharedFolder& Folder, const std::string& Name,
+                       std::initializer_list<std::pair<int32_t, int32_t>> Pairs) {
+  objectlist::TUniversalList list;
+  int32_t id = 1;
+  for (const auto& [key, value] : Pairs) {
+    objectlist::TUniversalObject* pair = list.NewItem(id++, 0, 0, "Zuordnung");
+    pair->SetShortPropValue_LongInt(key, 0);
+    pair->SetShortPropValue_LongInt(value, 1);
+  }
+  Folder.save(list, Name);
+}
+
+}  // namespace anchormodel_test

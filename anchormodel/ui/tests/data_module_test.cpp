@@ -1,0 +1,102 @@
+// clang-format off
+// The object list comes before any Qt header: Qt's keyword macro "slots" would otherwise
+// rewrite a name it uses.
+#include "objectlist/universal_list.h"
+// clang-format on
+#include "anchormodel/ui/data_module.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anchormodel/tests/product_fixtures.h"
+#include "anchormodel/ui/tests/application_fixture.h"
+#include "objectlist/picture.h"
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+
+namespace anchormodel {
+namespace {
+
+using anchormodel_test::add_record;
+using anchormodel_test::SharedFolder;
+using objectlist::TUniversalList;
+
+constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+
+// A 4 x 3 bitmap file in Color with a magenta pixel at (0, 0).
+std::unique_ptr<objectlist::TPicture> flag(QRgb Color) {
+  QImage image(4, 3, QImage::Format_RGB32);
+  image.fill(Color);
+  image.setPixel(0, 0, kMaskColor);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  auto graphic = std::make_unique<objectlist::TBitmap>();
+  platform::TMemoryStream stream(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  graphic->LoadFromStream(stream);
+  auto picture = std::make_unique<objectlist::TPicture>();
+  picture->SetGraphic(std::move(graphic));
+  return picture;
+}
+
+class DataModuleTest : public anchormodel_test::ApplicationTest {
+ protected:
+  SharedFolder folder_;
+};
+
+TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
+  TUniversalList file;
+  const struct {
+    const char* name;
+    QRgb color;
+  } ranges[] = {{"ZAF", kRed}, {"AUT", kGreen}, {"Baltic", kBlue}};
+  int32_t id = 1;
+  for (const auto& r : ranges) {
+    auto* object = add_record(file, id, kTypIdProduktpalette, "Produktpalette", id);
+    object->SetShortPropValue_Text(r.name, 1600);
+    object->SetShortPropValue_Image(flag(r.color).get(), 1601);
+    ++id;
+  }
+  folder_.save(file, "ProductRanges.db");
+
+  TDataModule1 module;
+  TProduktpalettenInfoList* list = module.GetProduktpalettenlist();
+  EXPECT_EQ(list->GetDatabase()->GetCount(), 3);
+  EXPECT_TRUE(module.GetImageListPalette()->isEmpty());  // until InitializeList
+  list->InitializeList();
+
+  const QRgb expected[] = {kGreen, kBlue, kRed};  // AUT, Baltic, ZAF
+  ASSERT_EQ(module.GetImageListPalette()->size(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const QImage image = module.GetImageListPalette()->at(i).toImage();
+    ASSERT_EQ(image.size(), QSize(4, 3)) << i;
+    EXPECT_EQ(image.pixel(2, 1), expected[i]) << i;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << i;
+  }
+
+  // A new range without a picture gets a transparent entry in its place.
+  ASSERT_TRUE(list->NewProduktpalette("DEU", nullptr));
+  ASSERT_EQ(module.GetImageListPalette()->size(), 4);
+  EXPECT_EQ(list->GetImageIndexByRegion(7), 2);
+  const QImage none = module.GetImageListPalette()->at(2).toImage();
+  EXPECT_EQ(none.size(), QSize(16, 16));
+  EXPECT_EQ(qAlpha(none.pixel(8, 8)), 0);
+  EXPECT_EQ(module.GetImageListPalette()->at(3).toImage().pixel(2, 1), kRed);
+}
+
+TEST_F(DataModuleTest, MissingRangeFileGivesAnEmptyPalette) {
+  TDataModule1 module;
+  module.GetProduktpalettenlist()->InitializeList();
+  EXPECT_EQ(module.GetProduktpalettenlist()->GetCount(), 0);
+  EXPECT_TRUE(module.GetImageListPalette()->isEmpty());
+  EXPECT_EQ(module.GetProduktpalettenlist()->GetImageIndexByRegion(7), -1);
+}
+
+}  // namespace
+}  // namespace anchormodel
