@@ -69,7 +69,8 @@ void RectRegion::subtract(const RectRegion& other) {
 double RectRegion::area_units() const {
   double sum = 0;
   for (const GridRect& r : rects_)
-    sum += static_cast<double>(std::llabs(r.width())) * 1e-6 * static_cast<double>(std::llabs(r.height()));
+    sum += static_cast<double>(std::llabs(r.width())) * 1e-6 *
+           static_cast<double>(std::llabs(r.height()));
   return sum;
 }
 

@@ -8,9 +8,13 @@ namespace calc_euro {
 namespace {
 
 // Area in grid cells (the tests use small coordinates, so units * 1e6 are whole cells).
-long long cells(const RectRegion& r) { return std::llround(r.area_units() * 1e6); }
+long long cells(const RectRegion& r) {
+  return std::llround(r.area_units() * 1e6);
+}
 
-RectRegion rect(int l, int t, int r, int b) { return RectRegion::Rect(l, t, r, b); }
+RectRegion rect(int l, int t, int r, int b) {
+  return RectRegion::Rect(l, t, r, b);
+}
 
 TEST(RectRegion, CombineTable) {
   enum Op { Unite, Intersect, Subtract };
@@ -24,7 +28,8 @@ TEST(RectRegion, CombineTable) {
       {"overlap union", rect(0, 10, 10, 0), rect(5, 15, 15, 5), Unite, 175, 3},
       {"overlap intersection", rect(0, 10, 10, 0), rect(5, 15, 15, 5), Intersect, 25, 1},
       {"containment union", rect(0, 10, 10, 0), rect(2, 8, 8, 2), Unite, 100, 1},
-      {"containment difference splits a ring", rect(0, 10, 10, 0), rect(2, 8, 8, 2), Subtract, 64, 4},
+      {"containment difference splits a ring", rect(0, 10, 10, 0), rect(2, 8, 8, 2), Subtract, 64,
+       4},
       {"touching edges do not intersect", rect(0, 10, 10, 0), rect(10, 10, 20, 0), Intersect, 0, 0},
       {"touching edges unite", rect(0, 10, 10, 0), rect(10, 10, 20, 0), Unite, 200, 2},
       {"empty operand union", rect(0, 10, 10, 0), RectRegion(), Unite, 100, 1},
@@ -36,9 +41,15 @@ TEST(RectRegion, CombineTable) {
   for (auto& c : cases) {
     RectRegion r = c.a;
     switch (c.op) {
-      case Unite: r.unite(c.b); break;
-      case Intersect: r.intersect(c.b); break;
-      case Subtract: r.subtract(c.b); break;
+      case Unite:
+        r.unite(c.b);
+        break;
+      case Intersect:
+        r.intersect(c.b);
+        break;
+      case Subtract:
+        r.subtract(c.b);
+        break;
     }
     EXPECT_EQ(cells(r), c.area) << c.what;
     EXPECT_LE(r.rectangles().size(), c.max_rects) << c.what;
