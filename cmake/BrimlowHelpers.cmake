@@ -10,9 +10,13 @@ if(BRIMLOW_FUZZ)
   target_compile_options(brimlow_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 if(BRIMLOW_SANITIZE)
+  # GCC leaves float-cast-overflow out of "undefined"; a double too large for its integer is
+  # exactly the fault a corrupt or extreme input produces.
+  set(brimlow_sanitizers address,undefined,float-cast-overflow)
   target_compile_options(brimlow_options INTERFACE
-    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  target_link_options(brimlow_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=${brimlow_sanitizers} -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(brimlow_options INTERFACE -fsanitize=${brimlow_sanitizers})
 endif()
 
 # brimlow_library(NAME SOURCES... [DEPS ...]): one static library per subsystem,
@@ -87,4 +91,16 @@ function(brimlow_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} ZLIB::ZLIB
                         benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# brimlow_exports_test(LIBRARY SYMBOL...): a ctest that fails unless the run-time library
+# LIBRARY exports exactly these symbols.
+function(brimlow_exports_test library)
+  if(NOT BRIMLOW_TESTS)
+    return()
+  endif()
+  string(REPLACE ";" "_" names "${ARGN}")
+  add_test(NAME ${library}.exports_only_${names}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DLIBRARY=$<TARGET_FILE:${library}>
+            "-DEXPORTS=${ARGN}" -P ${PROJECT_SOURCE_DIR}/cmake/check_exports.cmake)
 endfunction()

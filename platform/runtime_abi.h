@@ -13,6 +13,13 @@ extern "C" {
 /* Marks the one symbol a run-time library exports; everything else in it is hidden. */
 #define BRIMLOW_RUNTIME_EXPORT __attribute__((visibility("default")))
 
+/* Nothing throws across these boundaries; C++ checks it where an export says so. */
+#ifdef __cplusplus
+#define BRIMLOW_RUNTIME_NOEXCEPT noexcept
+#else
+#define BRIMLOW_RUNTIME_NOEXCEPT
+#endif
+
 /* ---- Language libraries: Brimlow.<locale>.so in the shared dll folder ---- */
 
 #define BRIMLOW_GETWRES_SYMBOL "GetWRes"
@@ -26,7 +33,26 @@ BRIMLOW_RUNTIME_EXPORT int32_t GetWRes(int32_t id, char* buffer, int32_t size);
 typedef int32_t (*GetWResFunction)(int32_t id, char* buffer, int32_t size);
 
 /* ---- Calculation libraries: Kalvento.so, Kalkora.so, Kalmendo.so ---- */
-/* Their export calc belongs here, beside GetWRes. */
+
+#define BRIMLOW_CALC_SYMBOL "calc"
+
+/* One calculation item in the object-list stream format, lent to calc for the call. The
+   library never frees, keeps or reallocates bytes itself: it asks resize for room once, at the
+   end, and then overwrites the bytes. */
+typedef struct CalcStream {
+    unsigned char* bytes;   /* the caller's buffer holding the object-list stream */
+    uint64_t size;          /* bytes in use */
+    void* context;          /* the caller's, untouched by the library */
+    /* Makes room for new_size bytes: 0 on success (bytes and size then updated), nonzero leaves both as they were. */
+    int32_t (*resize)(struct CalcStream* stream, uint64_t new_size);
+} CalcStream;
+
+/* The value calc answers for an exception in the library; the caller's bytes are then as they
+   were sent. A library's own codes stay clear of it. */
+#define BRIMLOW_CALC_FAILED (-1)
+
+BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream) BRIMLOW_RUNTIME_NOEXCEPT;   /* 0 success; -1 the reserved failure value */
+typedef int32_t (*CalcFunction)(CalcStream* stream);
 
 #ifdef __cplusplus
 }

@@ -1,0 +1,94 @@
+#include "calc_euro/cc_europa_neu.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "anchormodel/ap_utils.h"
+#include "anchormodel/product_record.h"
+#include "calc_euro/europa_product_values.h"
+#include "objectlist/property_list_short.h"
+#include "objectlist/property_object.h"
+#include "objectlist/universal_object.h"
+#include "platform/exception.h"
+
+namespace calc_euro {
+
+namespace {
+
+using anchormodel::TAPUtils;
+
+// Raises when a Double or Single of Object is infinite or NaN: such a value must never reach
+// the caller as a result.
+void refuse_non_finite_values(const objectlist::TUniversalObject& Object) {
+  const objectlist::TPropertyList_Short* values = Object.GetShortProps();
+  if (values == nullptr) return;
+  for (int32_t i = 0; i < values->GetCount(); ++i) {
+    const objectlist::TPropertyObject_Short* value = values->Get(i);
+    const objectlist::TPropertyKind kind = value->GetPropertyKind();
+    if (kind != objectlist::pkDouble && kind != objectlist::pkSingle) continue;
+    bool read = false;
+    if (!std::isfinite(value->GetValueAsDouble(read)) && read) {
+      throw platform::EInvalidOp("Invalid floating point operation");
+    }
+  }
+}
+
+}  // namespace
+
+void TCCEuropa_Neu::Berechnung() {
+  if (!Ergebnis().GetFehlertext().empty()) return;
+  Ergebnis().SetMaxAuslastung(0);
+  run_check([this] { NachweisStahlversagen(); });
+  run_check([this] { NachweisHerausziehen(); });
+  run_check([this] { NachweisBetonausbruch(); });
+  run_check([this] { NachweisSpalten(); });
+  run_check([this] { NachweisStahlversagenQ(); });
+  run_check([this] { NachweisStahlversagenQH(); });
+  run_check([this] { NachweisBetonausbruchQ(); });
+  run_check([this] { NachweisBetonausbruchQDuebel(); });
+  run_check([this] { NachweisBetonkantenbruchQ(); });
+  run_check([this] { NachweisInteraktion(); });
+}
+
+void TCCEuropa_Neu::refuse_non_finite_results() const {
+  refuse_non_finite_values(*Ergebnis().GetUniObject());
+}
+
+int32_t TCCEuropa_Neu::AnzahlLastfaelle() const {
+  return Belastung().GetBemessungswerte() ? 1 : 3;
+}
+
+double TCCEuropa_Neu::partial_factor(EuropaFactor Factor) const {
+  using Reader = double (*)(const objectlist::TUniversalObject*);
+  // In the order of EuropaFactor.
+  static constexpr Reader kReaders[] = {
+      anchormodel::GetDuebelGammaMs,      anchormodel::GetDuebelGammaMp,
+      anchormodel::GetDuebelGammaMc,      anchormodel::GetDuebelGammaMsp,
+      anchormodel::GetDuebelGammaMsV,     anchormodel::GetDuebelGammaMsVHebelarm,
+      anchormodel::GetDuebelGammaMcKante,
+  };
+  const double gamma = kReaders[static_cast<int>(Factor)](Duebel());
+  if (Factor == EuropaFactor::Splitting) return gamma;
+  return partial_factor_in_fire(gamma, Belastung().GetFeuer());
+}
+
+cad::TPoint2D TCCEuropa_Neu::tension_eccentricity(uint8_t LF) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetSchwerpunktZ(LF, TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugkraefte(LF)));
+  result.SetSchwerpunktZugD(LF, TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugDuebel(LF)));
+  const cad::TPoint2D forces = TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZ(LF));
+  const cad::TPoint2D anchors = TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZugD(LF));
+  return {forces.x - anchors.x, forces.y - anchors.y};
+}
+
+CriticalDistances TCCEuropa_Neu::narrow_member_distances(double Cmax, double Hef) const {
+  const double scr_n = GetDuebelScrN(Duebel());
+  return reduced_critical_distances(Cmax, MaxAchsabstand(scr_n), Hef, scr_n,
+                                    GetDuebelCcrN(Duebel()));
+}
+
+void TCCEuropa_Neu::raise_max_auslastung(double Utilisation) {
+  Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
+}
+
+}  // namespace calc_euro

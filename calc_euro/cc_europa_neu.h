@@ -1,0 +1,96 @@
+#pragma once
+// TCCEuropa_Neu: the European method, the calculation of Kalvento. One object calculates one
+// parameter set: Berechnung runs the ten checks in their fixed order, each writing its
+// utilisation and intermediate values into the result view and raising MaxAuslastung. The
+// order carries data: later checks read what earlier ones left in the result and loads views.
+//
+// A check never catches: every failure ends the run and fails the call. A floating-point
+// division by zero, invalid operation or overflow inside a check counts as such a failure, and
+// so does a check that leaves an infinite or NaN value in the result view.
+
+#include <cstdint>
+
+#include "cad/geometry/cad_types.h"
+#include "calc_euro/custom_calc.h"
+#include "calc_euro/europa_rules.h"
+#include "platform/float_faults.h"
+
+namespace calc_euro {
+
+// The partial factors the checks take from the product record.
+enum class EuropaFactor {
+  SteelTension,        // γMs, 44
+  PullOut,             // γMp, 85
+  ConcreteCone,        // γMc, 84
+  Splitting,           // γMsp, 86
+  SteelShear,          // γMs, 100
+  SteelShearLeverArm,  // γMs, 102
+  ConcreteShear,       // γMc, 107 (pry-out and concrete edge)
+};
+
+class TCCEuropa_Neu : public TCustomCalc {
+ public:
+  // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
+  // MaxAuslastung to 0 and runs the checks.
+  void Berechnung();
+
+ protected:
+  // 1 with design values entered directly (only LF 0 carries actions), else 3.
+  int32_t AnzahlLastfaelle() const;
+  // The product's factor; 1 in fire. The splitting check does not run in fire, so its factor
+  // stays the product's.
+  double partial_factor(EuropaFactor Factor) const;
+
+  // The largest Action(LF) over the load cases, from 0.
+  template <typename Action>
+  double highest_over_load_cases(Action action) const {
+    return calc_euro::highest_over_load_cases(AnzahlLastfaelle(), action);
+  }
+  // The governing load case's utilisation; Evaluate(LF) writes that case's values last.
+  template <typename Evaluate>
+  double governing_load_case(Evaluate evaluate) const {
+    return calc_euro::governing_load_case(AnzahlLastfaelle(), evaluate);
+  }
+
+  // Stores the centroid of the tension forces into SchwerpunktZ[LF] and that of the tension
+  // anchors into SchwerpunktZugD[LF], reads both back and answers the first minus the second:
+  // the eccentricity (ex, ey) of the tension load. For LF above 2 the view stores nothing and
+  // reads (0, 0).
+  cad::TPoint2D tension_eccentricity(uint8_t LF);
+  // The narrow-member distances with c_max from the near-edge count: hef' and the critical
+  // distances scaled from the product's s_cr,N and c_cr,N, with s_max = MaxAchsabstand(s_cr,N).
+  CriticalDistances narrow_member_distances(double Cmax, double Hef) const;
+  // MaxAuslastung := the larger of itself and Utilisation.
+  void raise_max_auslastung(double Utilisation);
+
+  // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
+  // fault, and EInvalidOp when it left an infinite or NaN value in the result view.
+  template <typename Check>
+  void run_check(Check check) {
+    platform::run_guarding_float_faults(check);
+    refuse_non_finite_results();
+  }
+
+ private:
+  // Steel failure and pull-out under tension.
+  void NachweisStahlversagen();
+  void NachweisHerausziehen();
+  // Concrete cone failure.
+  void NachweisBetonausbruch();
+  // Splitting failure.
+  void NachweisSpalten();
+  // Steel failure under shear without and with lever arm.
+  void NachweisStahlversagenQ();
+  void NachweisStahlversagenQH();
+  // Pry-out failure of the group and of the most loaded anchor.
+  void NachweisBetonausbruchQ();
+  void NachweisBetonausbruchQDuebel();
+  // Concrete edge failure, edges 1 to 4.
+  void NachweisBetonkantenbruchQ();
+  // Interaction of tension and shear.
+  void NachweisInteraktion();
+
+  void refuse_non_finite_results() const;
+};
+
+}  // namespace calc_euro
