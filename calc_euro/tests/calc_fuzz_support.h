@@ -24,9 +24,9 @@ struct SeedPayload {
   std::vector<uint8_t> bytes;
 };
 
-// A European-method product with every value the checks read.
-inline ProductRecord seed_product() {
-  ProductRecord record(1002, 7, "Verbundanker M12");
+// A product with every value the checks read; a European-method record unless told.
+inline ProductRecord seed_product(int32_t TypID = 1002) {
+  ProductRecord record(TypID, 7, "Verbundanker M12");
   record.set_double(3, 12).set_double(20, 110).set_double(43, 42).set_double(44, 1.5);
   record.set_double(84, 1.5).set_double(85, 1.8).set_double(86, 1.5).set_double(99, 21);
   record.set_double(100, 1.25).set_double(101, 105).set_double(102, 1.25).set_double(103, 2);
@@ -105,11 +105,13 @@ inline std::vector<uint8_t> payload_of_input(const std::vector<SeedPayload>& See
   return bytes;
 }
 
-// Runs calc of the European method over Sent. Empty when the answer is sound: 0 and bytes that
-// load as an object list, or the failure value and the bytes as they were sent.
-inline std::string unsound_calc_answer(const std::vector<uint8_t>& Sent) {
+// Runs calc of a method (the European one unless told) over Sent. Empty when the answer is
+// sound: 0 and bytes that load as an object list, or the failure value and the bytes as sent.
+inline std::string unsound_calc_answer(
+    const std::vector<uint8_t>& Sent,
+    CalcClassReference Calculate = &CalculateParameterSet<TCCEuropa_Neu>) {
   CalcStreamBuffer buffer(Sent);
-  const int32_t answer = run_calc_frame(buffer.stream(), &CalculateParameterSet<TCCEuropa_Neu>);
+  const int32_t answer = run_calc_frame(buffer.stream(), Calculate);
   if (answer == BRIMLOW_CALC_FAILED) {
     return buffer.bytes() == Sent ? "" : "failed and changed the caller's bytes";
   }
