@@ -59,6 +59,16 @@ cad::TPoint2D TCCEuropa_Neu::tension_eccentricity(uint8_t LF) {
   return {forces.x - anchors.x, forces.y - anchors.y};
 }
 
+int32_t TCCEuropa_Neu::smallest_edge_distance_z(uint8_t LF) const {
+  return std::min(
+      {RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF), RandabstandObenZ(LF)});
+}
+
+int32_t TCCEuropa_Neu::smallest_edge_distance_q(uint8_t LF) const {
+  return std::min(
+      {RandabstandLinksQ(LF), RandabstandRechtsQ(LF), RandabstandUntenQ(LF), RandabstandObenQ(LF)});
+}
+
 CriticalDistances TCCEuropa_Neu::narrow_member_distances(double Cmax, double Hef) const {
   const double scr_n = GetDuebelScrN(Duebel());
   return reduced_critical_distances(Cmax, MaxAchsabstand(scr_n), Hef, scr_n,

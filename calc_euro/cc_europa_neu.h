@@ -57,6 +57,11 @@ class TCCEuropa_Neu : public TCustomCalc {
   // the eccentricity (ex, ey) of the tension load. For LF above 2 the view stores nothing and
   // reads (0, 0).
   cad::TPoint2D tension_eccentricity(uint8_t LF);
+  // c_min of the edge distance factor: the smallest distance of the anchors with a tension
+  // force (Z) or, for pry-out, of those whose shear concerns the edge (Q) from the edges that
+  // are on; 2147483647 when none counts.
+  int32_t smallest_edge_distance_z(uint8_t LF) const;
+  int32_t smallest_edge_distance_q(uint8_t LF) const;
   // The narrow-member distances with c_max from the near-edge count: hef' and the critical
   // distances scaled from the product's s_cr,N and c_cr,N, with s_max = MaxAchsabstand(s_cr,N).
   CriticalDistances narrow_member_distances(double Cmax, double Hef) const;

@@ -32,6 +32,8 @@ class EuropaProbe : public TCCEuropa_Neu {
   using TCCEuropa_Neu::partial_factor;
   using TCCEuropa_Neu::raise_max_auslastung;
   using TCCEuropa_Neu::run_check;
+  using TCCEuropa_Neu::smallest_edge_distance_q;
+  using TCCEuropa_Neu::smallest_edge_distance_z;
   using TCCEuropa_Neu::tension_eccentricity;
 };
 
@@ -181,6 +183,28 @@ TEST_F(EuropaTest, TensionEccentricityStoresBothCentroids) {
   const cad::TPoint2D beyond = calc->tension_eccentricity(3);  // not stored, so (0, 0)
   EXPECT_EQ(beyond.x, 0);
   EXPECT_EQ(beyond.y, 0);
+}
+
+// Tension anchors at x = -50 and 50: the left edge is measured from the first, the bottom edge
+// from the last; only the anchor with shear toward the bottom counts for Q.
+TEST_F(EuropaTest, SmallestEdgeDistanceOfTheLoadedAnchors) {
+  ParameterSet set;
+  set.add_anchor(-50, 0);
+  set.add_anchor(50, -40);
+  set.set_edge(testing::kEdgeLeft, 150);
+  set.set_edge(testing::kEdgeBottom, 130);
+  set.set_loads(0, 0, {1000});
+  set.set_loads(1, 1, {1000, 500, 0, -500});
+  ProductRecord record;
+  auto calc = CreateCalc<EuropaProbe>(set.list(), record.get());
+  const struct {
+    uint8_t LF;
+    int32_t z, q;
+  } kCases[] = {{0, 150, 2147483647}, {1, 130, 130}, {2, 2147483647, 2147483647}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(calc->smallest_edge_distance_z(c.LF), c.z) << int{c.LF};
+    EXPECT_EQ(calc->smallest_edge_distance_q(c.LF), c.q) << int{c.LF};
+  }
 }
 
 TEST_F(EuropaTest, NarrowMemberScalesTheCriticalDistances) {

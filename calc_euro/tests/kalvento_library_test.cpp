@@ -10,6 +10,7 @@
 #include "calc_euro/tests/calc_fuzz_support.h"
 #include "calc_euro/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/payload_builder.h"
+#include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/encoding.h"
@@ -69,9 +70,17 @@ TEST_F(KalventoLibrary, CalculatesEachParameterSetOfAPayload) {
     set.result().SetMaxAuslastung(55);
     set.result().SetFehlertext(error);
   }
+  testing::ErrorSwitchGuard guard;
+  objectlist::UniList_ShowLoadSaveErrors = true;
+  objectlist::UniList_ShowIndexErrors = true;
+  objectlist::UniList_ShowValueMessages = true;
   CalcStreamBuffer buffer(payload_bytes(payload));
   ASSERT_EQ(calc_(buffer.stream()), 0);
   EXPECT_EQ(max_auslastungen(buffer.bytes()), (std::vector<double>{0, 55}));
+  // The library switched its own object-list layer to exceptions, not the program's.
+  EXPECT_TRUE(objectlist::UniList_ShowLoadSaveErrors);
+  EXPECT_TRUE(objectlist::UniList_ShowIndexErrors);
+  EXPECT_TRUE(objectlist::UniList_ShowValueMessages);
 }
 
 // A rejected anchor is not calculated: it comes back as the version-15 save it was sent as,
