@@ -4,6 +4,7 @@
 // bytes, and the oracle every answer of calc must pass.
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/payload_builder.h"
+#include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
@@ -124,6 +126,36 @@ inline std::string unsound_calc_answer(
     return std::string("wrote no object list: ") + e.what();
   }
   return "";
+}
+
+// The corrupt corpus of a good payload: cuts at about 97 lengths and of its last 16 bytes, and
+// four byte changes at about 61 offsets.
+inline std::vector<std::vector<uint8_t>> corrupt_corpus(const std::vector<uint8_t>& Good) {
+  std::vector<std::vector<uint8_t>> corpus;
+  const size_t step = Good.size() / 97 + 1;
+  for (size_t length = 0; length < Good.size(); length += step) {
+    corpus.emplace_back(Good.begin(), Good.begin() + length);
+  }
+  for (size_t cut = 1; cut <= 16 && cut <= Good.size(); ++cut) {
+    corpus.emplace_back(Good.begin(), Good.end() - cut);
+  }
+  for (size_t offset = 0; offset < Good.size(); offset += Good.size() / 61 + 1) {
+    for (uint8_t value : {0x00, 0x7F, 0x80, 0xFF}) {
+      std::vector<uint8_t> bytes = Good;
+      bytes[offset] ^= value;
+      corpus.push_back(bytes);
+    }
+  }
+  return corpus;
+}
+
+// The body of a calc fuzz target: messages are answered quietly, an unsound answer aborts.
+inline void fuzz_calc_input(const uint8_t* Data, size_t Size, CalcClassReference Calculate) {
+  static const std::vector<SeedPayload> seeds = calc_seed_payloads();
+  objectlist::UniList_MessageProc = [](const std::string&, objectlist::TMsgDlgType,
+                                       objectlist::TMsgDlgButtons,
+                                       int32_t) -> int32_t { return objectlist::mrOk; };
+  if (!unsound_calc_answer(payload_of_input(seeds, Data, Size), Calculate).empty()) std::abort();
 }
 
 }  // namespace calc_euro::testing
