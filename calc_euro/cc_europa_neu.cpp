@@ -6,34 +6,12 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/product_record.h"
 #include "calc_euro/europa_product_values.h"
-#include "objectlist/property_list_short.h"
-#include "objectlist/property_object.h"
+#include "calc_euro/finite_results.h"
 #include "objectlist/universal_object.h"
-#include "platform/exception.h"
 
 namespace calc_euro {
 
-namespace {
-
 using anchormodel::TAPUtils;
-
-// Raises when a Double or Single of Object is infinite or NaN: such a value must never reach
-// the caller as a result.
-void refuse_non_finite_values(const objectlist::TUniversalObject& Object) {
-  const objectlist::TPropertyList_Short* values = Object.GetShortProps();
-  if (values == nullptr) return;
-  for (int32_t i = 0; i < values->GetCount(); ++i) {
-    const objectlist::TPropertyObject_Short* value = values->Get(i);
-    const objectlist::TPropertyKind kind = value->GetPropertyKind();
-    if (kind != objectlist::pkDouble && kind != objectlist::pkSingle) continue;
-    bool read = false;
-    if (!std::isfinite(value->GetValueAsDouble(read)) && read) {
-      throw platform::EInvalidOp("Invalid floating point operation");
-    }
-  }
-}
-
-}  // namespace
 
 void TCCEuropa_Neu::Berechnung() {
   if (!Ergebnis().GetFehlertext().empty()) return;
@@ -95,6 +73,17 @@ CriticalDistances TCCEuropa_Neu::narrow_member_distances(double Cmax, double Hef
   const double scr_n = GetDuebelScrN(Duebel());
   return reduced_critical_distances(Cmax, MaxAchsabstand(scr_n), Hef, scr_n,
                                     GetDuebelCcrN(Duebel()));
+}
+
+double TCCEuropa_Neu::store_nsdh() {
+  const double nsdh = highest_over_load_cases([this](uint8_t LF) { return MaxDuebelKraft(LF); });
+  Ergebnis().SetNsdh(nsdh);
+  return nsdh;
+}
+
+int32_t TCCEuropa_Neu::smallest_tension_edge_distance(uint8_t LF) const {
+  return std::min({RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF),
+                   RandabstandObenZ(LF)});
 }
 
 void TCCEuropa_Neu::raise_max_auslastung(double Utilisation) {

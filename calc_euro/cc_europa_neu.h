@@ -80,10 +80,24 @@ class TCCEuropa_Neu : public TCustomCalc {
   // Steel failure and pull-out under tension.
   void NachweisStahlversagen();
   void NachweisHerausziehen();
-  // Concrete cone failure.
+  // The largest anchor tension force over the load cases, stored into Nsdh.
+  double store_nsdh();
+  // Concrete cone failure; one load case by the cone formula or by the bond variant.
   void NachweisBetonausbruch();
-  // Splitting failure.
+  double BetonausbruchLastfall(uint8_t LF);
+  double BetonausbruchVerbundLastfall(uint8_t LF);
+  // Splitting failure with the critical distances picked before the load cases; one load case
+  // by the cone formula, by the pull-out value or by the tabulated set (the maximum one when
+  // Max).
   void NachweisSpalten();
+  double SpaltenBetonausbruchLastfall(uint8_t LF, double Scr, double Ccr);
+  double SpaltenVerbundLastfall(uint8_t LF, double Scr, double Ccr);
+  double SpaltenTabelleLastfall(uint8_t LF, bool Max, double Scr, double Ccr);
+  // The part the three splitting evaluations share: writes the load case's values with the
+  // given reference resistance and thickness factor, answers the utilisation.
+  double splitting_load_case(uint8_t LF, double Scr, double Ccr, double Nrkc0sp, double Psihsp);
+  // The smallest edge distance of the tension anchors of LF.
+  int32_t smallest_tension_edge_distance(uint8_t LF) const;
   // Steel failure under shear without and with lever arm.
   void NachweisStahlversagenQ();
   void NachweisStahlversagenQH();

@@ -36,7 +36,27 @@ namespace calc_euro {
   X(GetDuebelM0RksR30, 132)                                              \
   X(GetDuebelM0RksR60, 133)                                              \
   X(GetDuebelM0RksR90, 134)                                              \
-  X(GetDuebelM0RksR120, 135)
+  X(GetDuebelM0RksR120, 135)                                             \
+  /* Splitting sets: reference resistance N0Rk,sp (kN), s_cr,sp and */  \
+  /* c_cr,sp (mm), thick and thin members. */                           \
+  X(GetDuebelN0RkspGerissen, 61)                                         \
+  X(GetDuebelScrSpGerissen, 62)                                          \
+  X(GetDuebelCcrSpGerissen, 63)                                          \
+  X(GetDuebelN0RkspUngerissen, 64)                                       \
+  X(GetDuebelCcrSpUngerissen, 65)                                        \
+  X(GetDuebelScrSpUngerissen, 66)                                        \
+  X(GetDuebelN0RkspMax, 68)                                              \
+  X(GetDuebelCcrSpMax, 69)                                               \
+  X(GetDuebelScrSpMax, 70)                                               \
+  X(GetDuebelN0RkspDuennGerissen, 72)                                    \
+  X(GetDuebelScrSpDuennGerissen, 73)                                     \
+  X(GetDuebelCcrSpDuennGerissen, 74)                                     \
+  X(GetDuebelN0RkspDuennUngerissen, 75)                                  \
+  X(GetDuebelCcrSpDuennUngerissen, 76)                                   \
+  X(GetDuebelScrSpDuennUngerissen, 77)                                   \
+  X(GetDuebelN0RkspDuennMax, 79)                                         \
+  X(GetDuebelCcrSpDuennMax, 80)                                          \
+  X(GetDuebelScrSpDuennMax, 81)
 
 // X(name, property id): Booleans.
 #define CALC_EURO_PRODUCT_BOOLEANS(X)                                                             \

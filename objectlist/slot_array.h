@@ -28,7 +28,7 @@ class SlotArray {
   void reserve_free(int32_t n) {
     if (capacity() - count_ < n) resize_slots(static_cast<int64_t>(count_) + n);
   }
-  // Shrinks the storage to at most `slots` slots, never below count.
+  // Shrinks the storage to at most `keep` slots, never below count.
   void shrink_to(int32_t keep) {
     if (keep < count_) keep = count_;
     if (keep < capacity()) {

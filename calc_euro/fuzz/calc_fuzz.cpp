@@ -1,27 +1,13 @@
 // calc of the European method over payloads: seeds of layouts 1, 2 and 6, a fire design and a
 // rejected anchor, changed byte by byte or cut, or raw bytes. The answer is 0 with bytes that
 // load as an object list, or the failure value with the caller's bytes untouched.
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "calc_euro/tests/calc_fuzz_support.h"
-#include "objectlist/unilist_errors.h"
-
-namespace {
-
-int32_t quiet(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgButtons, int32_t) {
-  return objectlist::mrOk;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::vector<calc_euro::testing::SeedPayload> seeds =
-      calc_euro::testing::calc_seed_payloads();
-  objectlist::UniList_MessageProc = &quiet;
-  const std::vector<uint8_t> sent = calc_euro::testing::payload_of_input(seeds, data, size);
-  if (!calc_euro::testing::unsound_calc_answer(sent).empty()) std::abort();
+  calc_euro::testing::fuzz_calc_input(data, size,
+                                      &calc_euro::CalculateParameterSet<calc_euro::TCCEuropa_Neu>);
   return 0;
 }

@@ -4,6 +4,7 @@
 // bytes, and the oracle every answer of calc must pass.
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/payload_builder.h"
+#include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
@@ -24,9 +26,9 @@ struct SeedPayload {
   std::vector<uint8_t> bytes;
 };
 
-// A European-method product with every value the checks read.
-inline ProductRecord seed_product() {
-  ProductRecord record(1002, 7, "Verbundanker M12");
+// A product with every value the checks read; a European-method record unless told.
+inline ProductRecord seed_product(int32_t TypID = 1002) {
+  ProductRecord record(TypID, 7, "Verbundanker M12");
   record.set_double(3, 12).set_double(20, 110).set_double(43, 42).set_double(44, 1.5);
   record.set_double(84, 1.5).set_double(85, 1.8).set_double(86, 1.5).set_double(99, 21);
   record.set_double(100, 1.25).set_double(101, 105).set_double(102, 1.25).set_double(103, 2);
@@ -105,11 +107,13 @@ inline std::vector<uint8_t> payload_of_input(const std::vector<SeedPayload>& See
   return bytes;
 }
 
-// Runs calc of the European method over Sent. Empty when the answer is sound: 0 and bytes that
-// load as an object list, or the failure value and the bytes as they were sent.
-inline std::string unsound_calc_answer(const std::vector<uint8_t>& Sent) {
+// Runs calc of a method (the European one unless told) over Sent. Empty when the answer is
+// sound: 0 and bytes that load as an object list, or the failure value and the bytes as sent.
+inline std::string unsound_calc_answer(
+    const std::vector<uint8_t>& Sent,
+    CalcClassReference Calculate = &CalculateParameterSet<TCCEuropa_Neu>) {
   CalcStreamBuffer buffer(Sent);
-  const int32_t answer = run_calc_frame(buffer.stream(), &CalculateParameterSet<TCCEuropa_Neu>);
+  const int32_t answer = run_calc_frame(buffer.stream(), Calculate);
   if (answer == BRIMLOW_CALC_FAILED) {
     return buffer.bytes() == Sent ? "" : "failed and changed the caller's bytes";
   }
@@ -122,6 +126,36 @@ inline std::string unsound_calc_answer(const std::vector<uint8_t>& Sent) {
     return std::string("wrote no object list: ") + e.what();
   }
   return "";
+}
+
+// The corrupt corpus of a good payload: cuts at about 97 lengths and of its last 16 bytes, and
+// four byte changes at about 61 offsets.
+inline std::vector<std::vector<uint8_t>> corrupt_corpus(const std::vector<uint8_t>& Good) {
+  std::vector<std::vector<uint8_t>> corpus;
+  const size_t step = Good.size() / 97 + 1;
+  for (size_t length = 0; length < Good.size(); length += step) {
+    corpus.emplace_back(Good.begin(), Good.begin() + length);
+  }
+  for (size_t cut = 1; cut <= 16 && cut <= Good.size(); ++cut) {
+    corpus.emplace_back(Good.begin(), Good.end() - cut);
+  }
+  for (size_t offset = 0; offset < Good.size(); offset += Good.size() / 61 + 1) {
+    for (uint8_t value : {0x00, 0x7F, 0x80, 0xFF}) {
+      std::vector<uint8_t> bytes = Good;
+      bytes[offset] ^= value;
+      corpus.push_back(bytes);
+    }
+  }
+  return corpus;
+}
+
+// The body of a calc fuzz target: messages are answered quietly, an unsound answer aborts.
+inline void fuzz_calc_input(const uint8_t* Data, size_t Size, CalcClassReference Calculate) {
+  static const std::vector<SeedPayload> seeds = calc_seed_payloads();
+  objectlist::UniList_MessageProc = [](const std::string&, objectlist::TMsgDlgType,
+                                       objectlist::TMsgDlgButtons,
+                                       int32_t) -> int32_t { return objectlist::mrOk; };
+  if (!unsound_calc_answer(payload_of_input(seeds, Data, Size), Calculate).empty()) std::abort();
 }
 
 }  // namespace calc_euro::testing

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_euro/tests/europa_tension_fixture.h"
 #include "calc_euro/tests/payload_builder.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/exception.h"
@@ -64,7 +65,8 @@ TEST_F(EuropaTest, WithoutAnErrorTextTheRunStartsFromZero) {
   ParameterSet set;
   set.add_anchor(0, 0);
   set.result().SetMaxAuslastung(55);
-  ProductRecord record;
+  // A record the concrete checks can divide by; without forces every check gives 0.
+  ProductRecord record = testing::tension_record();
   CreateCalc<TCCEuropa_Neu>(set.list(), record.get())->Berechnung();
   EXPECT_EQ(set.result().GetMaxAuslastung(), 0);
 }

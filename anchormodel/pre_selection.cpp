@@ -1,0 +1,111 @@
+#include "anchormodel/pre_selection.h"
+
+#include <exception>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/product_record.h"
+#include "anchormodel/steel_profiles.h"
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
+
+namespace anchormodel {
+
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+// Every level of a record is copied.
+constexpr int32_t kAllChildLevels = 0;
+
+std::string language_text(int32_t Id) {
+  TGetResources* manager = LanguageManager();
+  return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
+}
+
+// Copies of the records that keep their children and get the global list's next free ids.
+void append_with_new_ids(TUniversalList& Global, TUniversalList& Records) {
+  for (int32_t i = 0; i < Records.GetCount(); ++i) {
+    TUniversalObject* copy = Global.CopyItem(Records.Get(i), true, true, kAllChildLevels);
+    if (copy != nullptr) copy->SetID(Global.FindNextFreeID_OnlyID1());
+  }
+}
+
+// The parameter in place of the text's one placeholder; the text followed by the parameter
+// when it has none. Raises when the parameter does not convert or does not fit.
+std::string fill_in(const std::string& Text, const std::string& Error) {
+  const platform::TFormatSettings& settings = platform::ProcessFormatSettings();
+  if (Text.find("%s") != std::string::npos) return platform::Format(Text, {Error}, settings);
+  if (Text.find("%f") != std::string::npos || Text.find("%.2f") != std::string::npos) {
+    return platform::Format(Text, {platform::StrToFloat(Error, settings)}, settings);
+  }
+  if (Text.find("%d") != std::string::npos) {
+    return platform::Format(Text, {platform::StrToInt(Error)}, settings);
+  }
+  return Text + Error;
+}
+
+}  // namespace
+
+TExNav::TExNav() {
+  FGlobalDuebelList = std::make_unique<TUniversalList>();
+  FProfilList = std::make_unique<TUniversalList>();
+  FDatenbank = std::make_unique<TDatenbank>();
+  Load();
+}
+
+TExNav::~TExNav() {
+  FDatenbank.reset();
+  FProfilList.reset();
+  FGlobalDuebelList.reset();
+}
+
+void TExNav::Load() {
+  FDatenbank->Initialize();
+  try {
+    BuildGlobalDuebelList();
+  } catch (const std::exception& e) {
+    // What was copied so far stays; the anchors that follow are missing.
+    MyMessageDlg(e.what(), objectlist::mtError, objectlist::mbOK, 0);
+  }
+  DropBlockedDuebel();
+  LoadSteelProfiles(*FProfilList);
+}
+
+void TExNav::BuildGlobalDuebelList() {
+  TUniversalList& global = *FGlobalDuebelList;
+  global.Clear();
+  TUniversalList& duebel = *FDatenbank->GetDuebelList();
+  for (int32_t i = 0; i < duebel.GetCount(); ++i)
+    global.CopyItem(duebel.Get(i), true, false, kAllChildLevels);
+  append_with_new_ids(global, *FDatenbank->GetDuebelListTR029());
+  append_with_new_ids(global, *FDatenbank->GetCustomDuebelList());
+}
+
+void TExNav::DropBlockedDuebel() {
+  TUniversalList& global = *FGlobalDuebelList;
+  for (int32_t i = global.GetCount() - 1; i >= 0; --i) {
+    const TUniversalObject* record = global.Get(i);
+    if (IsDuebelGesperrt(record) || !IsDuebelFreigegeben(record)) global.Delete(i, true);
+  }
+}
+
+std::string CompleteErrorText(const std::string& Text, const std::string& Error) {
+  if (Error.empty()) return Text;
+  try {
+    return fill_in(Text, Error);
+  } catch (const std::exception&) {
+    // The language text is the format and the parameter only its argument: a parameter that
+    // fits no placeholder must not break the tree painting that asks for the text.
+    return Text;
+  }
+}
+
+std::string TExNav::getErrorText(const std::string& error, int32_t errorIndex) {
+  return CompleteErrorText(language_text(errorIndex), error);
+}
+
+}  // namespace anchormodel

@@ -1,0 +1,87 @@
+#pragma once
+// TExNav: the anchor pre-selection. At start it loads the product database, builds the global
+// anchor list (every anchor the program offers) and loads the steel profiles. For each anchor
+// it then answers whether the anchor may be used in the project's design situation, writing
+// one error entry per failed rule into the caller's list.
+//
+// The global list holds copies of the anchor records with the type id the database forced:
+// kTypIdDuebel records keep their ids and come without child objects; kTypIdDuebelTR029 and
+// kTypIdCustomDuebel records come with their children and get the list's next free ids (-2, -3,
+// ...). Other parts of the program keep references into it: it is built once and never rebuilt.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "anchormodel/product_database.h"
+#include "objectlist/unilist_fwd.h"
+
+namespace anchormodel {
+
+class TCustomBelastung;
+class TCustomDuebelList;
+class TCustomGeometrie;
+class TCustomMaterial;
+
+// The message ids of the error entries.
+constexpr int32_t kMsgNassesBohrloch = 60018;
+constexpr int32_t kMsgTemperatur = 60055;
+constexpr int32_t kMsgFeuer = 60052;
+constexpr int32_t kMsgGerissenerBeton = 60019;
+constexpr int32_t kMsgSchraubenabstand = 20009;
+constexpr int32_t kMsgAchsabstand = 220005;
+constexpr int32_t kMsgRandabstand = 220008;
+constexpr int32_t kMsgAchsOderRandabstand = 220006;
+constexpr int32_t kMsgBauteildicke = 220007;
+constexpr int32_t kMsgEinbindetiefe = 220011;
+constexpr int32_t kMsgEinbindetiefeBereich = 60056;  // filled into the parameter of 220011
+constexpr int32_t kMsgAbstandsmontage = 60017;
+
+// The display text of an error entry from its language text: Error in place of the text's "%s",
+// as a number in the user's format for "%f" or "%.2f", as an integer for "%d"; appended to a
+// text without a placeholder. Text alone when Error is empty or does not convert or fit.
+std::string CompleteErrorText(const std::string& Text, const std::string& Error);
+
+class TExNav {
+ public:
+  // Loads the database, builds and filters the global list, loads the profiles. An exception
+  // while the global list is copied is shown as an error message and the load goes on; a
+  // profile load that raises (the object-list layer's switches) passes out.
+  TExNav();
+  // Frees the database, the profile list and the global list, in this order.
+  ~TExNav();
+  TExNav(const TExNav&) = delete;
+  TExNav& operator=(const TExNav&) = delete;
+
+  TDatenbank* GetDatenbank() const { return FDatenbank.get(); }
+  objectlist::TUniversalList* GetGlobalDuebelList() const { return FGlobalDuebelList.get(); }
+  objectlist::TUniversalList* GetProfilList() const { return FProfilList.get(); }
+
+  // Whether a European-method anchor (or an own anchor) passes every rule; each failed rule
+  // adds an entry to errorList. duebellist is not read. The loads view is not const: reading
+  // its temperatures may store them.
+  bool Ist_Duebel_OK_CC(TCustomDuebelList* duebellist, const TCustomGeometrie& geometrie,
+                        const TCustomMaterial& material, TCustomBelastung& belastung,
+                        const objectlist::TUniversalObject* duebel,
+                        objectlist::TUniversalList* errorList);
+  // The same for a TR 029 anchor.
+  bool Ist_Duebel_OK_TR029(TCustomDuebelList* duebellist, const TCustomGeometrie& geometrie,
+                           const TCustomMaterial& material, TCustomBelastung& belastung,
+                           const objectlist::TUniversalObject* duebel,
+                           objectlist::TUniversalList* errorList);
+
+  // The display text of one error entry: the language text errorIndex completed with the
+  // parameter text error (CompleteErrorText).
+  std::string getErrorText(const std::string& error, int32_t errorIndex);
+
+ private:
+  void Load();
+  void BuildGlobalDuebelList();
+  void DropBlockedDuebel();
+
+  std::unique_ptr<TDatenbank> FDatenbank;
+  std::unique_ptr<objectlist::TUniversalList> FGlobalDuebelList;
+  std::unique_ptr<objectlist::TUniversalList> FProfilList;
+};
+
+}  // namespace anchormodel

@@ -1,0 +1,143 @@
+// TParameters: the settings file Anchor.conf, the settings object and the last opened files.
+
+#include <algorithm>
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/project_container.h"
+#include "objectlist/property_list_short.h"
+#include "objectlist/property_object.h"
+#include "objectlist/unilist_errors.h"
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+#include "platform/file_util.h"
+
+namespace anchormodel {
+
+using objectlist::TPropertyList_Short;
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+namespace {
+
+constexpr int32_t kSettingsID = 1;
+constexpr int32_t kSettingsTypID = 0;
+constexpr char kSettingsName[] = "Programmeinstellungen";
+constexpr int32_t kLanguageProp = 2;
+constexpr int32_t kRegionProp = 3;
+constexpr int32_t kLastFilesTypID = 1;
+constexpr char kLastFilesName[] = "LastOpenFiles";
+constexpr size_t kMaxLastOpenFiles = 4;
+
+std::string settings_file(const std::string& FileName) {
+  if (!FileName.empty()) return FileName;
+  std::string dir;
+  GetAppDataDir(dir);
+  return dir + "Brimlow/Calvetta/Anchor.conf";
+}
+
+}  // namespace
+
+void TParameters::create_settings_object() {
+  FLocalSettings =
+      FListProgrammEinstellungen->NewItem(kSettingsID, 0, kSettingsTypID, kSettingsName);
+}
+
+int32_t TParameters::GetCurrentLanguage() const {
+  int32_t value = 0;
+  if (FLocalSettings) FLocalSettings->GetShortPropValue_LongInt(kLanguageProp, value);
+  return value;
+}
+
+void TParameters::SetCurrentLanguage(int32_t Value) {
+  if (FLocalSettings) FLocalSettings->SetShortPropValue_LongInt(Value, kLanguageProp);
+}
+
+int32_t TParameters::GetCurrentRegion() const {
+  int32_t value = 0;
+  if (FLocalSettings) FLocalSettings->GetShortPropValue_LongInt(kRegionProp, value);
+  return value;
+}
+
+void TParameters::SetCurrentRegion(int32_t Value) {
+  if (FLocalSettings) FLocalSettings->SetShortPropValue_LongInt(Value, kRegionProp);
+}
+
+bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
+  const std::string path = settings_file(FileName);
+  if (!platform::FileExists(path)) {
+    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentRegion(0);
+    return false;
+  }
+  bool loaded = false;
+  try {
+    loaded = FListProgrammEinstellungen->LoadFrom_File(path, "", false);
+  } catch (const objectlist::EUniListError& e) {
+    // The settings are read while the main window is created: a file that cannot be read must
+    // not keep the program from starting. It is reported, and the defaults apply.
+    MyMessageDlg(e.Message(), objectlist::mtError, objectlist::mbOK, 0);
+  }
+  FLocalSettings =
+      loaded ? FListProgrammEinstellungen->SearchObjectByID(kSettingsID, 0, true) : nullptr;
+  if (!FLocalSettings) {
+    // Without its settings object the list is of no use; start again as without a file.
+    FListProgrammEinstellungen->Clear();
+    create_settings_object();
+    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentRegion(0);
+    return false;
+  }
+  if (GetCurrentLanguage() == 0) SetCurrentLanguage(GetSetupLanguage());
+  if (GetCurrentRegion() == 0) SetCurrentRegion(0);
+  LoadLastOpenFiles();
+  return true;
+}
+
+bool TParameters::SaveProgrammeinstellungen(const std::string& FileName) {
+  SaveLastOpenFiles();
+  return FListProgrammEinstellungen->SaveTo_File(settings_file(FileName), true, "", false, 0);
+}
+
+TUniversalObject* TParameters::last_files_object() const {
+  TUniversalList* children = FLocalSettings ? FLocalSettings->GetChildList() : nullptr;
+  return children ? children->SearchObjectByTypID(kLastFilesTypID, true) : nullptr;
+}
+
+void TParameters::AddLastOpenFile(const std::string& wstrFileName) {
+  if (!platform::FileExists(wstrFileName)) return;
+  // File names on this system differ by letter case, so only an exactly equal entry is one.
+  std::erase(FLastOpenFiles, wstrFileName);
+  FLastOpenFiles.insert(FLastOpenFiles.begin(), wstrFileName);
+  if (FLastOpenFiles.size() > kMaxLastOpenFiles) FLastOpenFiles.resize(kMaxLastOpenFiles);
+}
+
+void TParameters::SaveLastOpenFiles() {
+  if (!FLocalSettings) return;
+  TUniversalObject* files = last_files_object();
+  if (files) {
+    if (TPropertyList_Short* props = files->GetShortProps()) props->Clear();
+  } else {
+    files = FLocalSettings->PrepareChildList()->NewItem(FListProgrammEinstellungen.get(),
+                                                        kLastFilesTypID, kLastFilesName);
+    if (!files) return;  // reported by the object list
+  }
+  for (size_t i = 0; i < FLastOpenFiles.size(); ++i)
+    files->SetShortPropValue_Text(FLastOpenFiles[i], static_cast<int32_t>(i));
+}
+
+void TParameters::LoadLastOpenFiles() {
+  FLastOpenFiles.clear();
+  const TUniversalObject* files = last_files_object();
+  const TPropertyList_Short* props = files ? files->GetShortProps() : nullptr;
+  if (!props) return;
+  for (int32_t i = 0; i < props->GetCount(); ++i) {
+    const objectlist::TPropertyObject_Short* value = props->Get(i);
+    if (value->GetPropertyKind() != objectlist::pkText) continue;
+    std::string name;
+    files->GetShortPropValue_Text(value->GetID(), name);
+    FLastOpenFiles.push_back(std::move(name));
+  }
+}
+
+}  // namespace anchormodel

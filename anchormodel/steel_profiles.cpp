@@ -1,0 +1,16 @@
+#include "anchormodel/steel_profiles.h"
+
+#include "objectlist/universal_list.h"
+#include "platform/special_folders.h"
+
+namespace anchormodel {
+
+std::string SteelProfilesFile() {
+  return platform::PathUnder(platform::FolderRoot::kShared, {"data", "Profiles.db"});
+}
+
+void LoadSteelProfiles(objectlist::TUniversalList& ProfilList) {
+  if (!ProfilList.LoadFrom_File(SteelProfilesFile(), "", false)) ProfilList.Clear();
+}
+
+}  // namespace anchormodel

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_record.h"
+#include "anchormodel/tests/product_fixtures.h"
+#include "objectlist/universal_list.h"
+#include "objectlist/universal_object.h"
+#include "platform/tests/test_support.h"
+
+namespace anchormodel {
+namespace {
+
+using anchormodel_test::add_record;
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+// Counts the program's message dialogs while it lives.
+class DialogRecorder {
+ public:
+  DialogRecorder() { previous_ = SetMessageDlgProc(&record); }
+  ~DialogRecorder() { SetMessageDlgProc(previous_); }
+  static inline std::vector<std::string> messages;
+
+ private:
+  static int32_t record(const TMsgDlgRequest& Request) {
+    messages.push_back(Request.Msg);
+    return 1;
+  }
+  TMessageDlgProc previous_ = nullptr;
+};
+
+// A record offered or not by its Boolean 137 and 149; Released absent when Absent.
+TUniversalObject* add_anchor(TUniversalList& List, int32_t ID, const std::string& Name,
+                             bool Blocked, bool Released, bool WithChild) {
+  TUniversalObject* record = add_record(List, ID, 0, Name, ID * 10);
+  record->SetShortPropValue_Text(Name, 136);
+  record->SetShortPropValue_Boolean(Blocked, 137);
+  if (Released) record->SetShortPropValue_Boolean(true, 149);
+  if (WithChild) anchormodel_test::add_child(record, 9, "Bereich", {{1, "x"}});
+  return record;
+}
+
+struct Offered {
+  int32_t id;
+  int32_t typ_id;
+  std::string name;
+  int32_t children;
+  bool operator==(const Offered&) const = default;
+};
+
+std::vector<Offered> offered(const TUniversalList& List) {
+  std::vector<Offered> rows;
+  for (int32_t i = 0; i < List.GetCount(); ++i) {
+    TUniversalObject* o = List.Get(i);
+    rows.push_back({o->GetID(), o->GetTypID(), o->GetName(),
+                    o->GetChildList() ? o->GetChildList()->GetCount() : 0});
+  }
+  return rows;
+}
+
+TEST(PreSelectionLoad, GlobalListCopiesFiltersAndLoadsProfiles) {
+  anchormodel_test::SharedFolder shared;
+  {
+    TUniversalList duebel;
+    add_anchor(duebel, 5, "EU offered", false, true, true);
+    add_anchor(duebel, 6, "EU blocked", true, true, false);
+    add_anchor(duebel, 7, "EU not released", false, false, false);
+    add_anchor(duebel, 8, "EU blocked, not released", true, false, false);
+    shared.save(duebel, "Duebel.db");
+    TUniversalList tr029;
+    add_anchor(tr029, 50, "TR first", false, true, true);
+    add_anchor(tr029, 51, "TR blocked", true, true, true);
+    add_anchor(tr029, 52, "TR last", false, true, false);
+    shared.save(tr029, "DuebelTR029.db");
+    TUniversalList own;
+    add_anchor(own, 3, "Own", false, true, true);
+    shared.save(own, "CustomDuebel.db");
+    TUniversalList profiles;
+    profiles.NewItem(1, 0, 0, "HEB 100");
+    profiles.NewItem(2, 0, 0, "HEB 120");
+    shared.save(profiles, "Profiles.db");
+  }
+  DialogRecorder dialogs;
+  DialogRecorder::messages.clear();
+
+  TExNav nav;
+  // The copies of Duebel.db keep their ids and lose their children; the others keep theirs
+  // and are numbered from -2 in file order, a dropped one included.
+  const std::vector<Offered> expected = {{5, kTypIdDuebel, "EU offered", 0},
+                                         {-2, kTypIdDuebelTR029, "TR first", 1},
+                                         {-4, kTypIdDuebelTR029, "TR last", 0},
+                                         {-5, kTypIdCustomDuebel, "Own", 1}};
+  EXPECT_EQ(offered(*nav.GetGlobalDuebelList()), expected);
+  ASSERT_EQ(nav.GetProfilList()->GetCount(), 2);
+  EXPECT_EQ(nav.GetProfilList()->Get(1)->GetName(), "HEB 120");
+  EXPECT_EQ(nav.GetDatenbank()->GetDuebelList()->GetCount(), 4);
+  EXPECT_TRUE(DialogRecorder::messages.empty());
+}
+
+// The sample installation: with the default project and a 200 mm member, anchors of both
+// methods pass the pre-selection.
+TEST(PreSelectionLoad, SampleAnchorsPassWithTheDefaultProject) {
+  platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR",
+                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/..");
+  TExNav nav;
+  TUniversalList project;
+  TGeometrie geometrie(&project);
+  TMaterial material(&project);
+  TBelastung belastung(&project);
+  TDuebelList duebellist(&project);
+  ASSERT_TRUE(geometrie.CreateGeometrie());
+  ASSERT_TRUE(material.CreateMaterial());
+  ASSERT_TRUE(belastung.CreateBelastung());
+  geometrie.SetDicke(200);
+
+  int32_t european = 0;
+  int32_t tr029 = 0;
+  TUniversalList& global = *nav.GetGlobalDuebelList();
+  ASSERT_GT(global.GetCount(), 0);
+  for (int32_t i = 0; i < global.GetCount(); ++i) {
+    TUniversalObject* duebel = global.Get(i);
+    EXPECT_FALSE(IsDuebelGesperrt(duebel)) << duebel->GetName();
+    EXPECT_TRUE(IsDuebelFreigegeben(duebel)) << duebel->GetName();
+    TUniversalList errors;
+    if (duebel->GetTypID() == kTypIdDuebelTR029) {
+      if (nav.Ist_Duebel_OK_TR029(&duebellist, geometrie, material, belastung, duebel, &errors))
+        ++tr029;
+    } else if (duebel->GetTypID() == kTypIdDuebel) {
+      if (nav.Ist_Duebel_OK_CC(&duebellist, geometrie, material, belastung, duebel, &errors))
+        ++european;
+    }
+  }
+  EXPECT_GE(european, 1);
+  EXPECT_GE(tr029, 1);
+  EXPECT_GT(nav.GetProfilList()->GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace anchormodel

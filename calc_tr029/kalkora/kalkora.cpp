@@ -1,0 +1,10 @@
+// Kalkora.so: the TR 029 method behind the one export calc. Everything else in the library, the
+// object-list layer and its error switches included, is its own and stays hidden.
+
+#include "calc_euro/calc_frame.h"
+#include "calc_tr029/tr029.h"
+#include "platform/runtime_abi.h"
+
+extern "C" int32_t calc(CalcStream* stream) noexcept {
+  return calc_euro::run_calc_frame(stream, &calc_euro::CalculateParameterSet<calc_tr029::TTR029>);
+}

@@ -1,0 +1,122 @@
+// Kalkora.so as the calculation driver meets it: loaded with dlopen, calc bound by name, a
+// payload handed over in the caller's buffer; and the corrupt corpus of its calc replayed
+// in process through the fuzz target's oracle.
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc_euro/calc_frame.h"
+#include "calc_euro/tests/calc_fuzz_support.h"
+#include "calc_euro/tests/calc_stream_buffer.h"
+#include "calc_euro/tests/payload_builder.h"
+#include "calc_tr029/tr029.h"
+#include "objectlist/tests/unilist_test_support.h"
+#include "objectlist/universal_list.h"
+#include "platform/runtime_abi.h"
+
+namespace calc_tr029 {
+namespace {
+
+using calc_euro::testing::CalcStreamBuffer;
+using calc_euro::testing::Payload;
+using calc_euro::testing::payload_bytes;
+using calc_euro::testing::ProductRecord;
+using calc_euro::testing::SeedPayload;
+
+constexpr calc_euro::CalcClassReference kTR029 = &calc_euro::CalculateParameterSet<TTR029>;
+
+// Bound once and never closed: whether dlclose unloads a library is not ours to rely on.
+CalcFunction kalkora_calc() {
+  static CalcFunction bound = [] {
+    void* library = dlopen(KALKORA_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    return library ? reinterpret_cast<CalcFunction>(dlsym(library, BRIMLOW_CALC_SYMBOL)) : nullptr;
+  }();
+  return bound;
+}
+
+// The seeds as TR 029 payloads: the same parameter sets with a TR 029 product record.
+std::vector<SeedPayload> tr029_seeds() {
+  const ProductRecord record = calc_euro::testing::seed_product(1015);
+  std::vector<SeedPayload> seeds;
+  for (uint8_t typ : {1, 2, 6}) {
+    Payload payload(record.get());
+    calc_euro::testing::fill_seed_set(payload.add_parameter_set(), typ, 0);
+    seeds.push_back({"layout " + std::to_string(typ), payload_bytes(payload)});
+  }
+  return seeds;
+}
+
+class KalkoraLibrary : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(calc_, nullptr) << dlerror(); }
+  CalcFunction calc_ = kalkora_calc();
+};
+
+TEST_F(KalkoraLibrary, AnswersAsTheInProcessRun) {
+  objectlist::testing::MessageLog log;
+  for (const SeedPayload& seed : tr029_seeds()) {
+    CalcStreamBuffer loaded(seed.bytes);
+    CalcStreamBuffer in_process(seed.bytes);
+    ASSERT_EQ(calc_(loaded.stream()), 0) << seed.name;
+    ASSERT_EQ(calc_euro::run_calc_frame(in_process.stream(), kTR029), 0) << seed.name;
+    EXPECT_EQ(loaded.bytes(), in_process.bytes()) << seed.name;
+    EXPECT_NE(loaded.bytes(), seed.bytes) << seed.name;
+  }
+  EXPECT_EQ(log.size(), 0u);
+}
+
+TEST_F(KalkoraLibrary, FailuresLeaveTheCallersBytesAsSent) {
+  EXPECT_EQ(calc_(nullptr), BRIMLOW_CALC_FAILED);
+  const std::vector<uint8_t> good = tr029_seeds().front().bytes;
+
+  objectlist::TUniversalList without_anchor;
+  without_anchor.NewItem(nullptr, 2, "Lastfaelle");
+  platform::TMemoryStream without_anchor_stream;
+  without_anchor.SaveTo_ExternMemoryStream(without_anchor_stream, false, "", 15);
+  objectlist::TUniversalList empty_anchor;
+  empty_anchor.NewItem(nullptr, 1, "Duebelobject");
+  platform::TMemoryStream empty_anchor_stream;
+  empty_anchor.SaveTo_ExternMemoryStream(empty_anchor_stream, false, "", 15);
+  std::vector<uint8_t> wrong_version = good;
+  for (size_t i = 0; i < 8 && i < wrong_version.size(); ++i) wrong_version[i] ^= 0x5A;
+  std::vector<uint8_t> noise(400);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<uint8_t>(i * 37 + 11);
+
+  const struct {
+    const char* name;
+    std::vector<uint8_t> sent;
+    bool refuse_resize;
+  } kCases[] = {
+      {"resize refused", good, true},
+      {"cut payload", {good.begin(), good.begin() + good.size() / 3}, false},
+      {"no bytes", {}, false},
+      {"random bytes", noise, false},
+      {"header changed", wrong_version, false},
+      {"no anchor object", without_anchor_stream.Bytes(), false},
+      {"anchor object without record", empty_anchor_stream.Bytes(), false},
+  };
+  for (const auto& c : kCases) {
+    CalcStreamBuffer buffer(c.sent);
+    if (c.refuse_resize) buffer.fail_resize();
+    EXPECT_EQ(calc_(buffer.stream()), BRIMLOW_CALC_FAILED) << c.name;
+    EXPECT_EQ(buffer.bytes(), c.sent) << c.name;
+  }
+}
+
+TEST(KalkoraCorruptCorpus, EveryAnswerIsSound) {
+  objectlist::testing::MessageLog log;  // load errors shown before the first calculation object
+  for (const SeedPayload& seed : tr029_seeds()) {
+    const std::vector<std::vector<uint8_t>> corpus = calc_euro::testing::corrupt_corpus(seed.bytes);
+    for (size_t i = 0; i < corpus.size(); ++i) {
+      const std::string why = calc_euro::testing::unsound_calc_answer(corpus[i], kTR029);
+      EXPECT_TRUE(why.empty()) << seed.name << ", case " << i << ": " << why;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calc_tr029

@@ -1,0 +1,67 @@
+#include "calc_tr029/tr029.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "anchormodel/product_record.h"
+#include "calc_euro/europa_rules.h"
+#include "calc_euro/finite_results.h"
+#include "calc_tr029/tr029_rules.h"
+
+namespace calc_tr029 {
+
+void TTR029::Berechnung() {
+  if (!Ergebnis().GetFehlertext().empty()) return;
+  Ergebnis().SetMaxAuslastung(0);
+  run_check([this] { NachweisStahlversagen(); });
+  run_check([this] { NachweisHerausziehen(); });
+  run_check([this] { NachweisBetonausbruch(); });
+  run_check([this] { NachweisSpalten(); });
+  run_check([this] { NachweisStahlversagenQ(); });
+  run_check([this] { NachweisStahlversagenQH(); });
+  const double hef = Geometrie().hef(Duebel());
+  run_check([this, hef] { NachweisBetonausbruchQ(hef); });
+  run_check([this, hef] { NachweisBetonausbruchQDuebel(hef); });
+  run_check([this] { BestimmePryoutEinzelduebel(); });
+  run_check([this] { NachweisBetonkantenbruchQ(); });
+  run_check([this] { NachweisInteraktion(); });
+}
+
+template <typename Check>
+void TTR029::run_check(Check check) {
+  calc_euro::run_finite_step(*Ergebnis().GetUniObject(), check);
+}
+
+void TTR029::raise_max_auslastung(double Utilisation) {
+  Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
+}
+
+double TTR029::highest_tension() const {
+  return calc_euro::highest_over_load_cases(kLoadCaseCount,
+                                            [this](uint8_t LF) { return MaxDuebelKraft(LF); });
+}
+
+double TTR029::highest_shear() const {
+  return calc_euro::highest_over_load_cases(kLoadCaseCount,
+                                            [this](uint8_t LF) { return MaxDuebelQuerkraft(LF); });
+}
+
+void TTR029::BestimmePryoutEinzelduebel() {
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetNachweisPryoutEinzelduebel(greater_beyond_tolerance(
+      result.GetMaxAuslastung_BetonausbruchQDuebel(), result.GetMaxAuslastung_BetonausbruchQ()));
+}
+
+void TTR029::NachweisHerausziehen() {}
+
+void TTR029::NachweisBetonausbruch() {}
+
+void TTR029::NachweisSpalten() {}
+
+void TTR029::NachweisBetonausbruchQ(double /*Hef*/) {}
+
+void TTR029::NachweisBetonausbruchQDuebel(double /*Hef*/) {}
+
+void TTR029::NachweisBetonkantenbruchQ() {}
+
+}  // namespace calc_tr029
