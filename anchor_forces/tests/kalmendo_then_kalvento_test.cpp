@@ -1,6 +1,6 @@
 // The calculation driver's two passes over one payload item: Kalmendo.so puts the anchor
-// forces into the stream, Kalvento.so calculates the same stream, and the calculation base
-// reads the forces from what comes back.
+// forces into the stream, Kalvento.so checks the anchors against them on the same stream, and
+// the calculation base reads the forces from what comes back.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +104,35 @@ TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
   EXPECT_NEAR(angle, 0, 1e-9);
   EXPECT_NEAR(resultant, 10000, 1e-9);
   for (uint8_t lf = 1; lf < 3; ++lf) EXPECT_EQ(base->MaxDuebelKraft(lf), 0.0);
+}
+
+// N 30 kN on the four anchors: 7500 N each. The seed product's NRk,s 42 kN with γMs 1.5 gives
+// 7500·0.1 / (42 / 1.5) = 26.79 % for steel; its NRk,p 30 kN (uncracked, 80/50 for the 0/0
+// temperatures, as 40/24 has none) with γMp 1.8 and ψc 1 gives 7500·0.1 / (30 / 1.8) = 45 %
+// for pull-out. Without Kalmendo Kalvento finds no forces.
+TEST_F(DriverPasses, KalventoChecksTheDistributedForces) {
+  calc_euro::testing::Payload payload(product_.get());
+  plate_set(payload).loads().SetN(30000);
+  const std::vector<uint8_t> sent = calc_euro::testing::payload_bytes(payload);
+
+  CalcStreamBuffer alone(sent);
+  ASSERT_EQ(kalvento_calc_(alone.stream()), 0);
+  objectlist::TUniversalList alone_list;
+  anchormodel::TCustomErgebnis alone_result(nullptr);
+  ASSERT_TRUE(alone_result.LoadErgebnisFromUniList(first_set(alone_list, alone.bytes())));
+  EXPECT_EQ(alone_result.GetMaxAuslastung(), 0.0);
+
+  CalcStreamBuffer buffer(sent);
+  run_both(buffer);
+  objectlist::TUniversalList list;
+  anchormodel::TCustomErgebnis result(nullptr);
+  ASSERT_TRUE(result.LoadErgebnisFromUniList(first_set(list, buffer.bytes())));
+  EXPECT_EQ(result.GetFehlertext(), "");
+  EXPECT_DOUBLE_EQ(result.GetNsdh(), 7500);
+  EXPECT_NEAR(result.GetMaxAuslastung_Stahlversagen(), 750 / (42 / 1.5), 1e-9);
+  EXPECT_NEAR(result.GetMaxAuslastung_Herausziehen(), 45, 1e-9);
+  EXPECT_GT(result.GetMaxAuslastung_Betonausbruch(), 0.0);
+  EXPECT_GE(result.GetMaxAuslastung(), 45);
 }
 
 // A set Kalmendo cannot solve keeps its error text through Kalvento, which leaves it alone.
