@@ -10,7 +10,7 @@
 #include "platform/file_util.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
-#include "platform/special_folders.h"
+#include "platform/known_folders.h"
 #include "platform/text_compare.h"
 
 namespace anchormodel {

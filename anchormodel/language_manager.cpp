@@ -12,7 +12,7 @@
 
 #include "anchormodel/message_dialog.h"
 #include "platform/file_util.h"
-#include "platform/special_folders.h"
+#include "platform/known_folders.h"
 
 namespace anchormodel {
 

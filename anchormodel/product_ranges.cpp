@@ -7,7 +7,7 @@
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/file_util.h"
-#include "platform/special_folders.h"
+#include "platform/known_folders.h"
 
 namespace anchormodel {
 

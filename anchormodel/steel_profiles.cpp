@@ -1,7 +1,7 @@
 #include "anchormodel/steel_profiles.h"
 
 #include "objectlist/universal_list.h"
-#include "platform/special_folders.h"
+#include "platform/known_folders.h"
 
 namespace anchormodel {
 
