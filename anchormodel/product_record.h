@@ -45,6 +45,12 @@ struct Boolean {
   X(GetDuebelZulassung, 4, Text, " ") /* " ": no approval */  \
   X(GetDuebelName, 136, Text, "")                             \
   X(GetDuebelHminFormel, 197, Text, "")                       \
+  X(GetDuebelCcrspFormelDuenn, 195, Text, "")                 \
+  X(GetDuebelCcrspFormelDick, 196, Text, "")                  \
+  X(GetDuebelCcrspFormel, 168, Text, "")                      \
+  X(GetDuebelCcrspMinFormel, 167, Text, "")                   \
+  X(GetDuebelCcrspMaxFormel, 184, Text, "")                   \
+  X(GetDuebelScrspFormel, 169, Text, "")                      \
   X(GetArtikelBild, 256, Text, "") /* of an article record */ \
   /* Dimensions and installation. */                          \
   X(GetDuebelDurchmesser, 3, Double, 0.0)                     \

@@ -50,20 +50,6 @@ double TCCEuropa_Neu::partial_factor(EuropaFactor Factor) const {
   return partial_factor_in_fire(gamma, Belastung().GetFeuer());
 }
 
-cad::TPoint2D TCCEuropa_Neu::tension_eccentricity(uint8_t LF) {
-  anchormodel::TErgebnis& result = Ergebnis();
-  result.SetSchwerpunktZ(LF, TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugkraefte(LF)));
-  result.SetSchwerpunktZugD(LF, TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugDuebel(LF)));
-  const cad::TPoint2D forces = TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZ(LF));
-  const cad::TPoint2D anchors = TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZugD(LF));
-  return {forces.x - anchors.x, forces.y - anchors.y};
-}
-
-int32_t TCCEuropa_Neu::smallest_edge_distance_z(uint8_t LF) const {
-  return std::min(
-      {RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF), RandabstandObenZ(LF)});
-}
-
 int32_t TCCEuropa_Neu::smallest_edge_distance_q(uint8_t LF) const {
   return std::min(
       {RandabstandLinksQ(LF), RandabstandRechtsQ(LF), RandabstandUntenQ(LF), RandabstandObenQ(LF)});

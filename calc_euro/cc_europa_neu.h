@@ -52,15 +52,8 @@ class TCCEuropa_Neu : public TCustomCalc {
     return calc_euro::governing_load_case(AnzahlLastfaelle(), evaluate);
   }
 
-  // Stores the centroid of the tension forces into SchwerpunktZ[LF] and that of the tension
-  // anchors into SchwerpunktZugD[LF], reads both back and answers the first minus the second:
-  // the eccentricity (ex, ey) of the tension load. For LF above 2 the view stores nothing and
-  // reads (0, 0).
-  cad::TPoint2D tension_eccentricity(uint8_t LF);
-  // c_min of the edge distance factor: the smallest distance of the anchors with a tension
-  // force (Z) or, for pry-out, of those whose shear concerns the edge (Q) from the edges that
-  // are on; 2147483647 when none counts.
-  int32_t smallest_edge_distance_z(uint8_t LF) const;
+  // c_min of the pry-out edge distance factor: the smallest distance of the anchors whose shear
+  // concerns the edge from the edges that are on; 2147483647 when none counts.
   int32_t smallest_edge_distance_q(uint8_t LF) const;
   // The narrow-member distances with c_max from the near-edge count: hef' and the critical
   // distances scaled from the product's s_cr,N and c_cr,N, with s_max = MaxAchsabstand(s_cr,N).

@@ -67,6 +67,24 @@ int32_t TCustomCalc::anchor_count() const {
   return FDuebelList->GetCount();
 }
 
+cad::TPoint2D TCustomCalc::tension_eccentricity(uint8_t LF) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetSchwerpunktZ(LF,
+                         anchormodel::TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugkraefte(LF)));
+  result.SetSchwerpunktZugD(
+      LF, anchormodel::TAPUtils::Point2DToDuebelPoint2D(SchwerpunktZugDuebel(LF)));
+  const cad::TPoint2D forces =
+      anchormodel::TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZ(LF));
+  const cad::TPoint2D anchors =
+      anchormodel::TAPUtils::DuebelPoint2DToPoint2D(result.GetSchwerpunktZugD(LF));
+  return {forces.x - anchors.x, forces.y - anchors.y};
+}
+
+int32_t TCustomCalc::smallest_edge_distance_z(uint8_t LF) const {
+  return std::min(
+      {RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF), RandabstandObenZ(LF)});
+}
+
 double TCustomCalc::MaxDuebelKraft(uint8_t LF) const {
   double result = 0.0;
   for (int32_t i = 0; i < anchor_count(); ++i) result = std::max(result, anchor(i).GetKraft(LF));

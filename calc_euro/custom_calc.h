@@ -67,6 +67,15 @@ class TCustomCalc {
   // The mean position of the anchors with Kraft[LF] > 0; (0, 0) when there is none.
   cad::TPoint2D SchwerpunktZugDuebel(uint8_t LF) const;
 
+  // Stores the centroid of the tension forces into SchwerpunktZ[LF] and that of the tension
+  // anchors into SchwerpunktZugD[LF], reads both back and answers the first minus the second:
+  // the eccentricity (ex, ey) of the tension load. For LF above 2 the view stores nothing and
+  // reads (0, 0).
+  cad::TPoint2D tension_eccentricity(uint8_t LF);
+  // c_min of the edge distance factor: the smallest distance of the anchors with a tension
+  // force from the edges that are on; 2147483647 when none counts.
+  int32_t smallest_edge_distance_z(uint8_t LF) const;
+
   // ---- shear toward an edge ----
 
   // The mean position of the anchors with nonzero Querkraft[LF] that are admissible for Edge;

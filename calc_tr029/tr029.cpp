@@ -52,12 +52,6 @@ void TTR029::BestimmePryoutEinzelduebel() {
       result.GetMaxAuslastung_BetonausbruchQDuebel(), result.GetMaxAuslastung_BetonausbruchQ()));
 }
 
-void TTR029::NachweisHerausziehen() {}
-
-void TTR029::NachweisBetonausbruch() {}
-
-void TTR029::NachweisSpalten() {}
-
 void TTR029::NachweisBetonausbruchQ(double /*Hef*/) {}
 
 void TTR029::NachweisBetonausbruchQDuebel(double /*Hef*/) {}

@@ -8,7 +8,10 @@
 // zero, invalid operation or overflow inside a check counts as such a failure, and so does a
 // check that leaves an infinite or NaN value in the result view.
 
+#include <cstdint>
+
 #include "calc_euro/custom_calc.h"
+#include "calc_euro/europa_rules.h"
 
 namespace calc_tr029 {
 
@@ -32,11 +35,26 @@ class TTR029 : public calc_euro::TCustomCalc {
   void NachweisStahlversagen();
   void NachweisStahlversagenQ();
   void NachweisStahlversagenQH();
-  // Combined pull-out and concrete failure, concrete cone and splitting: not calculated yet,
-  // they change nothing.
+  // γMp of the pull-out and cone checks, by cracked concrete and flooded bore hole.
+  double gamma_mp() const;
+  // hef', s_cr' and c_cr' = s_cr' / 2 for the characteristic spacing Scr: reduced when three or
+  // four edges of the tension anchors are nearer than Scr / 2.
+  calc_euro::CriticalDistances narrow_member(uint8_t LF, double Scr, double Hef) const;
+  // The mean of the outer spacings that apply to the layout (b1, b4 and d1, d4).
+  double MittlererAchsabstand() const;
+
+  // Combined pull-out and concrete failure, concrete cone and splitting; each answers the
+  // utilisation of one load case and writes its values.
   void NachweisHerausziehen();
+  double HerausziehenLastfall(uint8_t LF);
   void NachweisBetonausbruch();
+  double BetonausbruchLastfall(uint8_t LF);
   void NachweisSpalten();
+  double SpaltenLastfall(uint8_t LF, double CcrSp, double ScrSp);
+  // c_cr,sp and s_cr,sp from the product's formulas, with Cmin the smallest of c1 to c4.
+  void SpaltRandabstaende(double Cmin, double& CcrSp, double& ScrSp) const;
+  // The minimum member thickness from the product's formula, rounded up.
+  double MindestBauteildicke() const;
   // Pry-out of the group and of the most loaded anchor, with hef of the geometry for the
   // product, and concrete edge failure: not calculated yet, they change nothing.
   void NachweisBetonausbruchQ(double Hef);

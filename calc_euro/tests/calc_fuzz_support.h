@@ -27,6 +27,16 @@ struct SeedPayload {
 };
 
 // A product with every value the checks read; a European-method record unless told.
+// What the TR 029 concrete checks read: the partial factors γMp (163, 164, 182, 183) and γMsp
+// (165, 166) all Gamma, τRk of the widest temperature range (uncracked 10 / 8 flooded,
+// cracked 6 / 5 flooded) and the splitting formulas c_cr,sp = 1.5 hef, s_cr,sp = 2 c_cr,sp and
+// h_min = 2 hef.
+inline void add_tr029_values(ProductRecord& Record, double Gamma) {
+  for (int32_t id : {163, 164, 182, 183, 165, 166}) Record.set_double(id, Gamma);
+  Record.set_double(202, 10).set_double(203, 8).set_double(204, 6).set_double(205, 5);
+  Record.set_text(196, "1.5*HEF").set_text(169, "2*CCRSP").set_text(197, "2*HEF");
+}
+
 inline ProductRecord seed_product(int32_t TypID = 1002) {
   ProductRecord record(TypID, 7, "Verbundanker M12");
   record.set_double(3, 12).set_double(20, 110).set_double(43, 42).set_double(44, 1.5);
@@ -35,6 +45,7 @@ inline ProductRecord seed_product(int32_t TypID = 1002) {
   record.set_double(107, 1.5).set_double(82, 165).set_double(83, 330).set_double(105, 110);
   record.set_double(106, 14).set_boolean(49, true).set_double(47, 30).set_double(45, 16);
   for (int32_t id = 113; id <= 135; ++id) record.set_double(id, 2.0 + id % 4);
+  if (TypID == 1015) add_tr029_values(record, 1.5);
   return record;
 }
 

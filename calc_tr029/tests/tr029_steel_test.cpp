@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc_euro/tests/calc_fuzz_support.h"
 #include "calc_euro/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
 #include "objectlist/universal_list.h"
@@ -37,6 +38,12 @@ struct SteelRun {
     record.set_double(43, In.NRks).set_double(44, In.GammaMs).set_double(99, In.VRks);
     record.set_double(100, In.GammaMsV).set_double(101, In.M0Rks).set_double(102, In.GammaMsVH);
     record.set_double(3, In.d);
+    // Concrete so much stronger than the steel that its utilisations stay far below the
+    // tolerance of the table.
+    calc_euro::testing::add_tr029_values(record, 1e-9);
+    set.material().SetFck_cube(25);
+    set.material().SetPsiBeton(1);
+    set.geometry().SetDicke(10000);
     set.geometry().Sete(In.e);
     set.geometry().SetAlpham(In.Alpham);
     set.geometry().SetKlemmung(In.Klemmung);
@@ -82,7 +89,9 @@ TEST(Tr029Steel, TableOfSteelChecksAndInteraction) {
        12.5,
        12.5,
        12.5},
-      // NRk,s missing: 0; shear from LF 2: 800 / 16 = 50
+      // NRk,s missing: 0; shear from LF 2: 800 / 16 = 50. The concrete's tension utilisation is
+      // tiny but above 0, so the interaction is the smaller of 0.5^1.5 * 100 = 35.355339 and
+      // 50 / 1.2 = 41.67
       {"NRk,s missing",
        {{12000, 0, 0}, {0, 0, 8000}, 0, 1.5, 20, 1.25, 100, 1.25, 12, 0, 1, false},
        12000,
@@ -94,7 +103,7 @@ TEST(Tr029Steel, TableOfSteelChecksAndInteraction) {
        0,
        0,
        50,
-       50,
+       35.35533906,
        50},
       // tension 1200 / (45 / 1.5) = 40; shear 100 / 16 = 6.25; Mrks 100 * 0.6 = 60;
       // l = 20 + 6 = 26; Vrksh 2 * 60 / 26 = 4.6153846; QH 100 / (4.6153846 / 1.25) = 27.083333;
