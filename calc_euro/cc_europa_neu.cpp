@@ -67,11 +67,6 @@ double TCCEuropa_Neu::store_nsdh() {
   return nsdh;
 }
 
-int32_t TCCEuropa_Neu::smallest_tension_edge_distance(uint8_t LF) const {
-  return std::min({RandabstandLinksZ(LF), RandabstandRechtsZ(LF), RandabstandUntenZ(LF),
-                   RandabstandObenZ(LF)});
-}
-
 void TCCEuropa_Neu::raise_max_auslastung(double Utilisation) {
   Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
 }

@@ -89,8 +89,6 @@ class TCCEuropa_Neu : public TCustomCalc {
   // The part the three splitting evaluations share: writes the load case's values with the
   // given reference resistance and thickness factor, answers the utilisation.
   double splitting_load_case(uint8_t LF, double Scr, double Ccr, double Nrkc0sp, double Psihsp);
-  // The smallest edge distance of the tension anchors of LF.
-  int32_t smallest_tension_edge_distance(uint8_t LF) const;
   // Steel failure under shear without and with lever arm.
   void NachweisStahlversagenQ();
   void NachweisStahlversagenQH();

@@ -112,7 +112,7 @@ double TCCEuropa_Neu::BetonausbruchLastfall(uint8_t LF) {
   }
   cone.Acn0 = reference_area(scr);
   cone.Acn = BerechneAcn(LF, scr);
-  cone.Psisn = psi_s(smallest_tension_edge_distance(LF), ccr);
+  cone.Psisn = psi_s(smallest_edge_distance_z(LF), ccr);
   cone.Psiecn = psi_ec(e.x, e.y, scr);
   cone.Psiren = psi_re(Material().GetDicht(), hef);
   cone.Nrkc = characteristic(cone);
@@ -142,7 +142,7 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
     distances = narrow_member_distances(cmax, hef);
     n0p = nrkp * distances.Hef / hef;
   }
-  const double cmin = smallest_tension_edge_distance(LF);
+  const double cmin = smallest_edge_distance_z(LF);
 
   ConeValues pull_out{};
   pull_out.Nrkc0 = n0p;

@@ -105,7 +105,7 @@ double TCCEuropa_Neu::splitting_load_case(uint8_t LF, double Scr, double Ccr, do
   result.SetNrkc0sp(Nrkc0sp);
   const double acn0 = reference_area(Scr);
   const double acn = BerechneAcn(LF, Scr);
-  const double psis = psi_s(smallest_tension_edge_distance(LF), Ccr);
+  const double psis = psi_s(smallest_edge_distance_z(LF), Ccr);
   const double psire = psi_re(Material().GetDicht(), anchormodel::GetDuebelHef(Duebel()));
   const cad::TPoint2D e = tension_eccentricity(LF);
   const double psiec = psi_ec(e.x, e.y, Scr);
