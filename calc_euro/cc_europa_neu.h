@@ -99,6 +99,8 @@ class TCCEuropa_Neu : public TCustomCalc {
   // The smallest edge distance of the tension anchors of LF.
   int32_t smallest_tension_edge_distance(uint8_t LF) const;
   // Steel failure under shear without and with lever arm.
+  // The largest anchor shear force over the load cases, stored into Vsdh.
+  double store_vsdh();
   void NachweisStahlversagenQ();
   void NachweisStahlversagenQH();
   // Pry-out failure of the group and of the most loaded anchor.
