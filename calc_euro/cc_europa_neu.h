@@ -68,6 +68,9 @@ class TCCEuropa_Neu : public TCustomCalc {
   // MaxAuslastung := the larger of itself and Utilisation.
   void raise_max_auslastung(double Utilisation);
 
+  // Interaction of tension and shear; reads only the utilisations the checks before it wrote.
+  void NachweisInteraktion();
+
   // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
   // fault, and EInvalidOp when it left an infinite or NaN value in the result view.
   template <typename Check>
@@ -108,9 +111,6 @@ class TCCEuropa_Neu : public TCustomCalc {
   void NachweisBetonausbruchQDuebel();
   // Concrete edge failure, edges 1 to 4.
   void NachweisBetonkantenbruchQ();
-  // Interaction of tension and shear.
-  void NachweisInteraktion();
-
   void refuse_non_finite_results() const;
 };
 
