@@ -109,6 +109,13 @@ class TCCEuropa_Neu : public TCustomCalc {
   // Pry-out failure of the group and of the most loaded anchor.
   void NachweisBetonausbruchQ();
   void NachweisBetonausbruchQDuebel();
+  double BetonausbruchQLastfall(uint8_t LF);
+  // Writes the single-anchor values only for an anchor that raises the load case's best
+  // utilisation; answers the property as it then holds (its old value when none did).
+  double BetonausbruchQDuebelLastfall(uint8_t LF);
+  // s_cr and c_cr of pry-out: the narrow-member rule with three or more near edges of the shear
+  // anchors, else the product's.
+  CriticalDistances pryout_distances(uint8_t LF) const;
   // Concrete edge failure, edges 1 to 4.
   void NachweisBetonkantenbruchQ();
   void refuse_non_finite_results() const;
