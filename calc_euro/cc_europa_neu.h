@@ -116,8 +116,9 @@ class TCCEuropa_Neu : public TCustomCalc {
   // s_cr and c_cr of pry-out: the narrow-member rule with three or more near edges of the shear
   // anchors, else the product's.
   CriticalDistances pryout_distances(uint8_t LF) const;
-  // Concrete edge failure, edges 1 to 4.
+  // Concrete edge failure, edges 1 to 4; one load case answers its largest edge utilisation.
   void NachweisBetonkantenbruchQ();
+  double BetonkantenbruchQLastfall(uint8_t LF);
   void refuse_non_finite_results() const;
 };
 
