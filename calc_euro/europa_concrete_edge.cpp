@@ -126,7 +126,7 @@ double TCCEuropa_Neu::BetonkantenbruchQLastfall(uint8_t LF) {
 
     const double vrkc = acv / acv0 * vrkc0 * psisv * psihv * psiav * psiecv * psirev;
     (result.*edge.Vrkc)(vrkc);
-    // Unguarded: a missing l_f or d_nom has already failed the run above.
+    // Unguarded: without d_nom or gamma the division meets zero and fails the run.
     const double u = utilisation_newton(shear, vrkc, gamma);
     if (u >= highest) highest = u;
   }

@@ -7,6 +7,31 @@
 
 namespace calc_euro {
 
+namespace {
+
+using Reader = double (*)(const objectlist::TUniversalObject*);
+
+// The product value for the fire duration: Cold without fire, nullptr for a duration without
+// values of its own.
+Reader by_fire(int32_t Feuer, Reader Cold, Reader R30, Reader R60, Reader R90, Reader R120) {
+  switch (Feuer) {
+    case 0:
+      return Cold;
+    case 30:
+      return R30;
+    case 60:
+      return R60;
+    case 90:
+      return R90;
+    case 120:
+      return R120;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
 double TCCEuropa_Neu::store_vsdh() {
   const double vsdh =
       highest_over_load_cases([this](uint8_t LF) { return MaxDuebelQuerkraft(LF); });
@@ -18,25 +43,10 @@ void TCCEuropa_Neu::NachweisStahlversagenQ() {
   anchormodel::TErgebnis& result = Ergebnis();
   const double vsdh = store_vsdh();
   // A fire duration without values of its own keeps the resistance the result held.
-  switch (Belastung().GetFeuer()) {
-    case 0:
-      result.SetVrks_erg(anchormodel::GetDuebelVRks(Duebel()));
-      break;
-    case 30:
-      result.SetVrks_erg(GetDuebelVRksR30(Duebel()));
-      break;
-    case 60:
-      result.SetVrks_erg(GetDuebelVRksR60(Duebel()));
-      break;
-    case 90:
-      result.SetVrks_erg(GetDuebelVRksR90(Duebel()));
-      break;
-    case 120:
-      result.SetVrks_erg(GetDuebelVRksR120(Duebel()));
-      break;
-    default:
-      break;
-  }
+  if (const Reader reader = by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelVRks,
+                                    GetDuebelVRksR30, GetDuebelVRksR60, GetDuebelVRksR90,
+                                    GetDuebelVRksR120))
+    result.SetVrks_erg(reader(Duebel()));
   // Unguarded on purpose: a product without a shear resistance cannot pass, and the division
   // by zero fails the run instead of reporting 0 %.
   const double u =
@@ -66,25 +76,10 @@ void TCCEuropa_Neu::NachweisStahlversagenQH() {
     const double rest = 1 - tension * 0.01;
     gamma = partial_factor(EuropaFactor::SteelShearLeverArm);
     // A fire duration without values of its own keeps the bending resistance the result held.
-    switch (Belastung().GetFeuer()) {
-      case 0:
-        result.SetMrks_erg(rest * anchormodel::GetDuebelM0Rks(Duebel()));
-        break;
-      case 30:
-        result.SetMrks_erg(rest * GetDuebelM0RksR30(Duebel()));
-        break;
-      case 60:
-        result.SetMrks_erg(rest * GetDuebelM0RksR60(Duebel()));
-        break;
-      case 90:
-        result.SetMrks_erg(rest * GetDuebelM0RksR90(Duebel()));
-        break;
-      case 120:
-        result.SetMrks_erg(rest * GetDuebelM0RksR120(Duebel()));
-        break;
-      default:
-        break;
-    }
+    if (const Reader reader = by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelM0Rks,
+                                      GetDuebelM0RksR30, GetDuebelM0RksR60, GetDuebelM0RksR90,
+                                      GetDuebelM0RksR120))
+      result.SetMrks_erg(rest * reader(Duebel()));
   }
   // A clamped anchor bends from the concrete surface, else from half a diameter inside.
   const double lever_arm =
