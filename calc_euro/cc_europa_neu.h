@@ -61,6 +61,9 @@ class TCCEuropa_Neu : public TCustomCalc {
   // MaxAuslastung := the larger of itself and Utilisation.
   void raise_max_auslastung(double Utilisation);
 
+  // Interaction of tension and shear; reads only the utilisations the checks before it wrote.
+  void NachweisInteraktion();
+
   // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
   // fault, and EInvalidOp when it left an infinite or NaN value in the result view.
   template <typename Check>
@@ -90,16 +93,23 @@ class TCCEuropa_Neu : public TCustomCalc {
   // given reference resistance and thickness factor, answers the utilisation.
   double splitting_load_case(uint8_t LF, double Scr, double Ccr, double Nrkc0sp, double Psihsp);
   // Steel failure under shear without and with lever arm.
+  // The largest anchor shear force over the load cases, stored into Vsdh.
+  double store_vsdh();
   void NachweisStahlversagenQ();
   void NachweisStahlversagenQH();
   // Pry-out failure of the group and of the most loaded anchor.
   void NachweisBetonausbruchQ();
   void NachweisBetonausbruchQDuebel();
-  // Concrete edge failure, edges 1 to 4.
+  double BetonausbruchQLastfall(uint8_t LF);
+  // Writes the single-anchor values only for an anchor that raises the load case's best
+  // utilisation; answers the property as it then holds (its old value when none did).
+  double BetonausbruchQDuebelLastfall(uint8_t LF);
+  // s_cr and c_cr of pry-out: the narrow-member rule with three or more near edges of the shear
+  // anchors, else the product's.
+  CriticalDistances pryout_distances(uint8_t LF) const;
+  // Concrete edge failure, edges 1 to 4; one load case answers its largest edge utilisation.
   void NachweisBetonkantenbruchQ();
-  // Interaction of tension and shear.
-  void NachweisInteraktion();
-
+  double BetonkantenbruchQLastfall(uint8_t LF);
   void refuse_non_finite_results() const;
 };
 

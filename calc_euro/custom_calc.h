@@ -13,6 +13,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "cad/geometry/cad_types.h"
+#include "calc_euro/rect_region.h"
 #include "platform/exception.h"
 
 namespace objectlist {
@@ -130,6 +131,14 @@ class TCustomCalc {
   int32_t AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit) const;
 
  protected:
+  // The rectangle Width x Height (mm) centred on Centre, its corners on the 1/100 mm grid
+  // (rounded to nearest, ties to even).
+  static RectRegion grid_rect(const anchormodel::TDuebelpoint2d& Centre, double Width,
+                              double Height);
+  // The member the projected areas are cut by: from the first anchor of the list by c1 and c4,
+  // from the last by c2 and c3. The list must not be empty.
+  RectRegion member_region() const;
+
   // The anchor view at Index (0 .. Count - 1); bound, as Create checked.
   anchormodel::TCustomPrivateDuebel& anchor(int32_t Index) const;
   int32_t anchor_count() const;

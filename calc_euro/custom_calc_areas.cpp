@@ -54,26 +54,33 @@ bool has_slotted_hole(int32_t Langlochvalue, int k) {
 
 }  // namespace
 
-template <typename Select>
-double TCustomCalc::projected_area(double s, Select selected) const {
-  const double h = s * 100 / 2;
-  RectRegion region;
-  for (int32_t i = 0; i < anchor_count(); ++i) {
-    if (!selected(anchor(i))) continue;
-    const TDuebelpoint2d p = anchor(i).GetDPoint();
-    region.unite(RectRegion::Rect(round_to_int32(p.x * 100 - h), round_to_int32(p.y * 100 + h),
-                                  round_to_int32(p.x * 100 + h), round_to_int32(p.y * 100 - h)));
-  }
-  // Nothing selected: the member rectangle is not built, so an empty anchor list is never read.
-  if (region.empty()) return 0.0;
+RectRegion TCustomCalc::grid_rect(const TDuebelpoint2d& Centre, double Width, double Height) {
+  const double w = Width * 100 / 2;
+  const double h = Height * 100 / 2;
+  return RectRegion::Rect(round_to_int32(Centre.x * 100 - w), round_to_int32(Centre.y * 100 + h),
+                          round_to_int32(Centre.x * 100 + w), round_to_int32(Centre.y * 100 - h));
+}
 
+RectRegion TCustomCalc::member_region() const {
   const anchormodel::TGeometrie& g = *FGeometrie;
   const TDuebelpoint2d first = anchor(0).GetDPoint();
   const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
-  region.intersect(RectRegion::Rect(round_to_int32(first.x * 100 - g.Getc1() * 100.0),
-                                    round_to_int32(first.y * 100 + g.Getc4() * 100.0),
-                                    round_to_int32(last.x * 100 + g.Getc2() * 100.0),
-                                    round_to_int32(last.y * 100 - g.Getc3() * 100.0)));
+  return RectRegion::Rect(round_to_int32(first.x * 100 - g.Getc1() * 100.0),
+                          round_to_int32(first.y * 100 + g.Getc4() * 100.0),
+                          round_to_int32(last.x * 100 + g.Getc2() * 100.0),
+                          round_to_int32(last.y * 100 - g.Getc3() * 100.0));
+}
+
+template <typename Select>
+double TCustomCalc::projected_area(double s, Select selected) const {
+  RectRegion region;
+  for (int32_t i = 0; i < anchor_count(); ++i) {
+    if (!selected(anchor(i))) continue;
+    region.unite(grid_rect(anchor(i).GetDPoint(), s, s));
+  }
+  // Nothing selected: the member rectangle is not built, so an empty anchor list is never read.
+  if (region.empty()) return 0.0;
+  region.intersect(member_region());
   return region.area_units();
 }
 

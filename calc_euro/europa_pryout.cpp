@@ -1,12 +1,109 @@
-// Pry-out failure of the group and of the most loaded anchor. Not calculated yet: the result view
-// keeps what it held.
+// Pry-out failure: the shear-loaded anchors as one group under the resultant shear, and each
+// shear-loaded anchor with its own share of the concrete. Both scale the cone values the cone
+// check left in the result view.
 
+#include <algorithm>
+#include <cmath>
+
+#include "anchormodel/product_record.h"
+#include "cad/geometry/tolerance.h"
 #include "calc_euro/cc_europa_neu.h"
+#include "calc_euro/europa_product_values.h"
 
 namespace calc_euro {
 
-void TCCEuropa_Neu::NachweisBetonausbruchQ() {}
+namespace {
 
-void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {}
+// Pry-out resistances below this count as missing.
+constexpr double kPryoutTolerance = 1e-6;
+
+}  // namespace
+
+CriticalDistances TCCEuropa_Neu::pryout_distances(uint8_t LF) const {
+  const double hef = anchormodel::GetDuebelHef(Duebel());
+  int32_t cmax = 0;
+  // A narrow member shrinks the distances in fire as well.
+  if (AnzahlNaheRaenderQ(LF, cmax, GetDuebelCcrN(Duebel())) >= 3)
+    return narrow_member_distances(cmax, hef);
+  return {hef, GetDuebelScrN(Duebel()), GetDuebelCcrN(Duebel())};
+}
+
+void TCCEuropa_Neu::NachweisBetonausbruchQ() {
+  const double u = governing_load_case([this](uint8_t LF) { return BetonausbruchQLastfall(LF); });
+  Ergebnis().SetMaxAuslastung_BetonausbruchQ(u);
+  raise_max_auslastung(u);
+}
+
+double TCCEuropa_Neu::BetonausbruchQLastfall(uint8_t LF) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  const double vsdg = ResultierendeQuerkraft(LF);
+  result.SetVsdg_Pryout(vsdg);
+  const CriticalDistances d = pryout_distances(LF);
+  result.SetAcn0Pryout(reference_area(d.Scr));
+  result.SetAcnPryout(BerechneAcnPryout(LF, d.Scr));
+  result.SetPsisnPryout(psi_s(smallest_edge_distance_q(LF), d.Ccr));
+  // No anchor lies in the line of action of code 4, so this is 1.
+  const double psi_ec = PsiEcV(LF, 4, d.Scr / 3);
+  result.SetNrkcPryout(result.GetAcnPryout() / result.GetAcn0Pryout() * result.GetNrkc0() *
+                       result.GetPsisnPryout() * result.GetPsiren() * psi_ec);
+  result.SetVrkcp(anchormodel::GetDuebelKPryout(Duebel()) * result.GetNrkcPryout());
+  return guarded_utilisation(vsdg, result.GetVrkcp(), partial_factor(EuropaFactor::ConcreteShear),
+                             kPryoutTolerance);
+}
+
+void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {
+  const double u =
+      governing_load_case([this](uint8_t LF) { return BetonausbruchQDuebelLastfall(LF); });
+  Ergebnis().SetMaxAuslastung_BetonausbruchQDuebel(u);
+  raise_max_auslastung(u);
+}
+
+double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  if (anchor_count() == 0) return result.GetMaxAuslastung_BetonausbruchQDuebel();
+  const CriticalDistances d = pryout_distances(LF);
+  const double gamma = partial_factor(EuropaFactor::ConcreteShear);
+  const double k = anchormodel::GetDuebelKPryout(Duebel());
+  const anchormodel::TGeometrie& g = Geometrie();
+  const anchormodel::TDuebelpoint2d first = anchor(0).GetDPoint();
+  const anchormodel::TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
+  double best = 0;
+  for (int32_t i = 0; i < anchor_count(); ++i) {
+    const double vsd = anchor(i).GetQuerkraft(LF);
+    if (!(vsd > 0)) continue;
+    const anchormodel::TDuebelpoint2d p = anchor(i).GetDPoint();
+    RectRegion region = grid_rect(p, d.Scr, d.Scr);
+    // A neighbour in the same row or column takes the concrete between the two anchors.
+    for (int32_t j = 0; j < anchor_count(); ++j) {
+      if (j == i) continue;
+      const anchormodel::TDuebelpoint2d q = anchor(j).GetDPoint();
+      if (q.x == p.x) {
+        region.subtract(grid_rect(q, d.Scr, std::abs(p.y - q.y)));
+      } else if (q.y == p.y) {
+        region.subtract(grid_rect(q, std::abs(p.x - q.x), d.Scr));
+      }
+    }
+    region.intersect(member_region());
+    const double area = region.area_units();
+    // Measured from the edges as the member rectangle places them; this also holds when an edge
+    // lies beyond the plate centre.
+    const double cmin = std::min({p.x - first.x + g.Getc1(), last.x + g.Getc2() - p.x,
+                                  p.y - last.y + g.Getc3(), first.y + g.Getc4() - p.y});
+    const double psis = psi_s(cmin, d.Ccr);
+    const double n = result.GetNrkc0() * area / reference_area(d.Scr) * psis * result.GetPsiren();
+    const double v = k * n;
+    const double u = guarded_utilisation(vsd, v, gamma, kPryoutTolerance);
+    if (u > best) {
+      best = u;
+      result.SetAcnPryoutDuebel(area);
+      result.SetVsdhPryoutDuebel(vsd);
+      result.SetPsisnPryoutDuebel(psis);
+      result.SetNrkcPryoutDuebel(n);
+      result.SetVrkcpDuebel(v);
+      result.SetMaxAuslastung_BetonausbruchQDuebel(u);
+    }
+  }
+  return result.GetMaxAuslastung_BetonausbruchQDuebel();
+}
 
 }  // namespace calc_euro

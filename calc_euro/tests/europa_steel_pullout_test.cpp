@@ -47,6 +47,8 @@ TEST(EuropaSteelTension, Table) {
     for (size_t LF = 0; LF < c.forces.size(); ++LF)
       set.set_loads(0, static_cast<uint8_t>(LF), {c.forces[LF]});
     set.result().SetNrks_erg(c.preset_nrks);
+    // An unknown fire duration keeps the shear resistance as well; 0 would fail the run.
+    set.result().SetVrks_erg(20);
     testing::calculate(set, record);
     EXPECT_DOUBLE_EQ(set.result().GetNsdh(), c.nsdh);
     EXPECT_DOUBLE_EQ(set.result().GetNrks_erg(), c.nrks);

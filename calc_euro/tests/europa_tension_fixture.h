@@ -8,10 +8,13 @@
 
 namespace calc_euro::testing {
 
-// hef 100, c_cr,N 150, s_cr,N 300, NRk,s 50 kN, every partial factor 1.5.
+// hef 100, c_cr,N 150, s_cr,N 300, NRk,s 50 kN, VRk,s 20 kN (10 kN in every fire duration),
+// l_f 100, d_nom 12, every partial factor 1.5.
 inline ProductRecord tension_record() {
   ProductRecord record;
   record.set_double(20, 100).set_double(82, 150).set_double(83, 300).set_double(43, 50);
+  record.set_double(99, 20).set_double(105, 100).set_double(106, 12);
+  for (int32_t fire_vrks : {128, 129, 130, 131}) record.set_double(fire_vrks, 10);
   for (int32_t gamma : {44, 84, 85, 86, 100, 102, 107}) record.set_double(gamma, 1.5);
   return record;
 }

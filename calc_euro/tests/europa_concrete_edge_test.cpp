@@ -1,0 +1,151 @@
+// Concrete edge failure; expected values worked out by hand. Product: hef 96, d 12, l_f 96,
+// d_nom 12, gamma 1.5; uncracked C20/25. At c' = 100: alpha = 0.1 * (96 / 100)^0.5 = 0.09798,
+// beta = 0.1 * (12 / 100)^0.2 = 0.06544, V0 = 2.4 * 12^alpha * 96^beta * 5 * 100^1.5 = 20636.53 N.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc_euro/tests/europa_tension_fixture.h"
+#include "objectlist/tests/unilist_test_support.h"
+
+namespace calc_euro {
+namespace {
+
+using testing::ParameterSet;
+using testing::ProductRecord;
+
+ProductRecord edge_record() {
+  ProductRecord record = testing::tension_record();
+  record.set_double(20, 96).set_double(3, 12).set_double(105, 96).set_double(106, 12);
+  return record;
+}
+
+struct EdgeCase {
+  std::string name;
+  int32_t Feuer;
+  int32_t Dicke;
+  double vy, vz;  // shear shares of the single anchor at the origin
+  std::vector<std::pair<testing::EdgeCode, int32_t>> edges;
+  double scr;  // s_cr,N
+  double vrkc0, acv0, acv, psisv, psihv, psiav, vrkc, u;
+};
+
+TEST(EuropaConcreteEdge, LeftEdgeTable) {
+  objectlist::testing::MessageLog log;
+  using testing::kEdgeBottom;
+  using testing::kEdgeLeft;
+  using testing::kEdgeRight;
+  using testing::kEdgeTop;
+  const double v0 = 20636.531657733;
+  const std::vector<EdgeCase> cases = {
+      {"perpendicular", 0, 400, -10000, 0, {{kEdgeLeft, 100}}, 300, v0, 450, 450, 1, 1, 1, v0,
+       72.686633},
+      // The height is the thickness 120: 300 * 120; psi_h = (150 / 120)^0.5.
+      {"thin member", 0, 120, -10000, 0, {{kEdgeLeft, 100}}, 300, v0, 450, 360, 1, 1.118034,
+       1, v0 * 0.8 * 1.118034, 81.266126},
+      // 60 degrees from the normal: psi_alpha = 1 / sqrt(0.25 + (0.866 / 2.5)^2) = 1.644.
+      {"oblique", 0, 400, -5000, 8660.254037844386, {{kEdgeLeft, 100}}, 300, v0, 450, 450, 1, 1,
+       1.6439898731, v0 * 1.6439898731, 72.686633 / 1.6439898731},
+      // k1 1.7 and gamma 1 in fire.
+      {"R60", 60, 400, -10000, 0, {{kEdgeLeft, 100}}, 300, 3654.385814, 450, 450, 1, 1, 1,
+       3654.385814, 273.643794},
+      {"R120", 120, 400, -10000, 0, {{kEdgeLeft, 100}}, 300, 2923.508652, 450, 450, 1, 1, 1,
+       2923.508652, 342.054743},
+      // Narrow and thin (the shear along the left edge also reaches bottom and top, at
+      // psi_alpha 2.5, and stays below the left edge): c' = round(max(80 / 1.5, 120 / 1.5, 70)) = 80; V0 at 80 = 15405.39 N,
+      // Acv = (80 + 80) * 120, Acv0 = 6400 * 0.045, psi_s = 0.7 + 0.3 * 80 / 120.
+      {"narrow member", 0, 120, -10000, 0, {{kEdgeLeft, 100}, {kEdgeBottom, 80}, {kEdgeTop, 80}},
+       210, 15405.386344, 288, 192, 0.9, 1, 1, 15405.386344 * 192 / 288 * 0.9,
+       10000 * 100 / (15405.386344 * 192 / 288 * 0.9 / 1.5)},
+      // The right edge is on but nothing is loaded toward it: its distance is the largest Integer
+      // and c' * c' must not wrap; its shear is 0.
+      {"an unloaded edge is on", 0, 400, -10000, 0, {{kEdgeLeft, 100}, {kEdgeRight, 500}}, 300,
+       v0, 450, 450, 1, 1, 1, v0, 72.686633},
+  };
+  for (const EdgeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProductRecord record = edge_record();
+    record.set_double(83, c.scr);
+    ParameterSet set;
+    testing::single_anchor(set, 0);
+    set.set_loads(0, 0, {0, std::hypot(c.vy, c.vz), c.vy, c.vz});
+    set.loads().SetVy(c.vy);
+    set.loads().SetVz(c.vz);
+    set.loads().SetFeuer(c.Feuer);
+    set.geometry().SetDicke(c.Dicke);
+    for (auto [edge, distance] : c.edges) set.set_edge(edge, distance);
+    testing::calculate(set, record);
+    const anchormodel::TCustomErgebnis& r = set.result();
+    EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), std::hypot(c.vy, c.vz), 1e-6);
+    EXPECT_NEAR(r.GetVrkc0_1(), c.vrkc0, 1e-5);
+    EXPECT_NEAR(r.GetAcv01(), c.acv0, 1e-9);
+    EXPECT_NEAR(r.GetAcv1(), c.acv, 1e-9);
+    EXPECT_NEAR(r.GetPsisv1(), c.psisv, 1e-12);
+    EXPECT_NEAR(r.GetPsihv1(), c.psihv, 1e-6);
+    EXPECT_NEAR(r.GetPsiav1(), c.psiav, 1e-6);
+    EXPECT_NEAR(r.GetPsiecv1(), 1, 1e-12);
+    EXPECT_NEAR(r.GetVrkc1(), c.vrkc, 1e-3);
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonkantenbruchQ(), c.u, 1e-5);
+    // An edge that is off, or that nothing is loaded toward, carries no shear.
+    if (c.edges.size() != 3) {
+      EXPECT_DOUBLE_EQ(r.GetVsdg_Betonkantenbruch2(), 0);
+      EXPECT_DOUBLE_EQ(r.GetVsdg_Betonkantenbruch3(), 0);
+      EXPECT_DOUBLE_EQ(r.GetVsdg_Betonkantenbruch4(), 0);
+    }
+  }
+}
+
+TEST(EuropaConcreteEdge, FarFromEveryEdgeOnlyFourAnchorsSkipTheCheck) {
+  objectlist::testing::MessageLog log;
+  // c = 2000 is beyond 10 hef (960) and 60 d (720).
+  for (int32_t count : {4, 5}) {
+    SCOPED_TRACE(count);
+    ParameterSet set;
+    set.geometry().SetTyp(1);
+    set.geometry().SetDicke(400);
+    for (int32_t i = 0; i < count; ++i) {
+      set.add_anchor(0, 50.0 * i);
+      set.set_loads(i, 0, {0, 2000, -2000});
+    }
+    set.set_edge(testing::kEdgeLeft, 2000);
+    set.material().SetFck_cube(25);
+    set.loads().SetBemessungswerte(true);
+    set.loads().SetVy(-2000.0 * count);
+    testing::calculate(set, edge_record());
+    if (count == 4) {
+      EXPECT_EQ(set.result().GetMaxAuslastung_BetonkantenbruchQ(), 0);
+    } else {
+      EXPECT_GT(set.result().GetMaxAuslastung_BetonkantenbruchQ(), 0);
+    }
+  }
+}
+
+TEST(EuropaConcreteEdge, ALoadCaseWithoutShearIsZero) {
+  objectlist::testing::MessageLog log;
+  ParameterSet set;
+  testing::single_anchor(set, 5000);
+  set.set_edge(testing::kEdgeLeft, 100);
+  set.geometry().SetDicke(400);
+  set.result().SetMaxAuslastung_BetonkantenbruchQ(55);
+  testing::calculate(set, edge_record());
+  EXPECT_EQ(set.result().GetMaxAuslastung_BetonkantenbruchQ(), 0);
+}
+
+TEST(EuropaConcreteEdge, WithoutOutsideDiameterTheRunFails) {
+  objectlist::testing::MessageLog log;
+  ProductRecord record = edge_record();
+  record.get()->GetShortProps()->Remove_ByID(106);
+  ParameterSet set;
+  testing::single_anchor(set, 0);
+  set.set_loads(0, 0, {0, 10000, -10000});
+  set.loads().SetVy(-10000);
+  set.set_edge(testing::kEdgeLeft, 100);
+  set.geometry().SetDicke(400);
+  EXPECT_ANY_THROW(testing::calculate(set, record));
+}
+
+}  // namespace
+}  // namespace calc_euro

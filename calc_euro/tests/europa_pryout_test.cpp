@@ -1,0 +1,120 @@
+// Pry-out of the group and of the single anchor; expected values worked out by hand. The cone
+// check leaves Nrkc0 = 10.1 * sqrt(25) * 0.001 * 100^1.5 = 50.5 kN and Psiren 1; with k 2,
+// s_cr 300 (A0 900), c_cr 150 and gamma 1.5: V = 2 * 50.5 * A / 900 * psi_s and
+// u = |V_sd| * 0.1 / (V / 1.5).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc_euro/tests/europa_tension_fixture.h"
+#include "objectlist/tests/unilist_test_support.h"
+
+namespace calc_euro {
+namespace {
+
+using testing::ParameterSet;
+using testing::ProductRecord;
+
+struct Anchor {
+  double x, y;
+  std::vector<double> shear;  // per load case
+};
+
+struct PryoutCase {
+  std::string name;
+  int32_t Feuer;
+  uint8_t Typ;
+  std::vector<Anchor> anchors;
+  std::vector<std::pair<testing::EdgeCode, int32_t>> edges;
+  double vy;      // design resultant shear of the group (design values only)
+  double preset;  // MaxAuslastung_BetonausbruchQDuebel the result held
+  // Group (acn < 0: not checked) and single anchor.
+  double acn, u_group;
+  double acn_single, vsdh_single, psis_single, u_single;
+};
+
+TEST(EuropaPryout, Table) {
+  objectlist::testing::MessageLog log;
+  using testing::kEdgeLeft;
+  const std::vector<PryoutCase> cases = {
+      {"single anchor far from the edges", 0, 1, {{0, 0, {10000}}}, {}, 10000, 0, 900, 14.851485,
+       900, 10000, 1, 14.851485},
+      // The group's squares join to 400 x 300; each anchor keeps 200 x 300 of its own.
+      {"two anchors 100 apart", 0, 2, {{0, 0, {6000}}, {100, 0, {4000}}}, {}, 10000, 0, 1200,
+       11.138614, 600, 6000, 1, 13.366337},
+      {"two anchors 50 apart", 0, 2, {{0, 0, {6000}}, {50, 0, {4000}}}, {}, 10000, 0, 1050,
+       12.729844, 750, 6000, 1, 10.693069},
+      // The group's squares overlap by 200 x 200: 1800 - 400.
+      {"diagonal: no neighbour in row or column", 0, 6, {{0, 0, {6000}}, {100, 100, {4000}}}, {},
+       10000, 0, 1400, 1000 * 1.5 / (2 * 50.5 * 1400 / 900), 900, 6000, 1, 8.910891},
+      // 225 x 300 = 675, psi_s 0.7 + 0.3 * 75 / 150 = 0.85.
+      {"near the left edge", 0, 1, {{0, 0, {10000}}}, {{kEdgeLeft, 75}}, 10000, 0, -1, 0, 675,
+       10000, 0.85, 23.296447},
+      // The left edge lies 60 right of the plate centre's side of the first anchor at x 100:
+      // the anchor is 60 from it (x - x0 + c1), so psi_s = 0.82; its square keeps 40..150.
+      {"left edge beyond the plate centre", 0, 2, {{100, 0, {10000}}, {200, 0, {0}}},
+       {{kEdgeLeft, 60}}, 0, 0, -1, 0, 330, 10000, 0.82, 49.395183},
+      {"no anchor with shear keeps the single value", 0, 2, {{0, 0, {0}}, {100, 0, {-3000}}}, {},
+       0, 7, 0, 0, -1, 0, 0, 7},
+      // LF 1 governs with anchor 1; the group sees no resultant in any load case, so LF 0 stays.
+      {"three load cases", 0, 2, {{0, 0, {0, 6000, 3000}}, {100, 0, {2000, 0, 0}}}, {}, 0, 0, 900, 0,
+       600, 6000, 1, 13.366337},
+  };
+  for (const PryoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProductRecord record = testing::tension_record();
+    record.set_double(103, 2);
+    ParameterSet set;
+    set.geometry().SetTyp(c.Typ);
+    for (const Anchor& a : c.anchors) set.add_anchor(a.x, a.y);
+    const bool design = c.anchors[0].shear.size() == 1;
+    for (size_t i = 0; i < c.anchors.size(); ++i)
+      for (size_t LF = 0; LF < c.anchors[i].shear.size(); ++LF)
+        set.set_loads(static_cast<int32_t>(i), static_cast<uint8_t>(LF),
+                      {0, c.anchors[i].shear[LF]});
+    for (auto [edge, distance] : c.edges) set.set_edge(edge, distance);
+    set.material().SetFck_cube(25);
+    set.material().SetPsiBeton(1);
+    set.material().SetGerissen(false);
+    set.loads().SetBemessungswerte(design);
+    set.loads().SetFeuer(c.Feuer);
+    set.loads().SetVy(c.vy);
+    set.result().SetMaxAuslastung_BetonausbruchQDuebel(c.preset);
+    testing::calculate(set, record);
+    const anchormodel::TCustomErgebnis& r = set.result();
+    EXPECT_DOUBLE_EQ(r.GetNrkc0(), 50.5);
+    if (c.acn >= 0) {
+      EXPECT_DOUBLE_EQ(r.GetAcn0Pryout(), 900);
+      EXPECT_NEAR(r.GetAcnPryout(), c.acn, 1e-9);
+      EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), c.u_group, 1e-5);
+    }
+    if (c.acn_single >= 0) {
+      EXPECT_NEAR(r.GetAcnPryoutDuebel(), c.acn_single, 1e-9);
+      EXPECT_DOUBLE_EQ(r.GetVsdhPryoutDuebel(), c.vsdh_single);
+      EXPECT_NEAR(r.GetPsisnPryoutDuebel(), c.psis_single, 1e-12);
+    }
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), c.u_single, 1e-5);
+    EXPECT_GE(r.GetMaxAuslastung(), std::max(c.u_group, c.u_single) - 1e-5);
+  }
+}
+
+TEST(EuropaPryout, InFireTheFactorIsOneAndTheConeKeepsItsFireValue) {
+  objectlist::testing::MessageLog log;
+  ProductRecord record = testing::tension_record();
+  record.set_double(103, 2).set_double(123, 20);
+  ParameterSet set;
+  testing::single_anchor(set, 0);
+  set.set_loads(0, 0, {0, 10000});
+  set.loads().SetVy(10000);
+  set.loads().SetFeuer(90);
+  testing::calculate(set, record);
+  // N0Rk,c of R90 is 20 kN: V = 40 kN, u = 1000 / 40 with gamma 1.
+  EXPECT_DOUBLE_EQ(set.result().GetNrkc0(), 20);
+  EXPECT_NEAR(set.result().GetMaxAuslastung_BetonausbruchQ(), 25, 1e-9);
+  EXPECT_NEAR(set.result().GetMaxAuslastung_BetonausbruchQDuebel(), 25, 1e-9);
+}
+
+}  // namespace
+}  // namespace calc_euro
