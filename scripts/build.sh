@@ -9,6 +9,9 @@ build="$root/build/$kind"
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/brimlow-ccache}
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-5G}
+# Paths relative to the checkout, so clones and worktrees elsewhere share the cache.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release -DBRIMLOW_TESTS=OFF) ;;
