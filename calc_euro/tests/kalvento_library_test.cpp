@@ -1,6 +1,8 @@
 // Kalvento.so as the calculation driver meets it: loaded with dlopen, calc bound by name, a
 // payload handed over in the caller's buffer.
 
+#include "calc_euro/tests/kalvento_library.h"
+
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -21,18 +23,10 @@ namespace calc_euro {
 namespace {
 
 using testing::CalcStreamBuffer;
+using testing::kalvento_calc;
 using testing::Payload;
 using testing::payload_bytes;
 using testing::ProductRecord;
-
-// Bound once and never closed: whether dlclose unloads a library is not ours to rely on.
-CalcFunction kalvento_calc() {
-  static CalcFunction bound = [] {
-    void* library = dlopen(KALVENTO_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    return library ? reinterpret_cast<CalcFunction>(dlsym(library, BRIMLOW_CALC_SYMBOL)) : nullptr;
-  }();
-  return bound;
-}
 
 // MaxAuslastung of every parameter set, in order, after loading Bytes.
 std::vector<double> max_auslastungen(const std::vector<uint8_t>& Bytes) {
