@@ -13,6 +13,7 @@
 #include "calc_euro/tests/calc_fuzz_support.h"
 #include "calc_euro/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/payload_builder.h"
+#include "calc_tr029/tests/tr029_tension_fixture.h"
 #include "calc_tr029/tr029.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/universal_list.h"
@@ -104,6 +105,42 @@ TEST_F(KalkoraLibrary, FailuresLeaveTheCallersBytesAsSent) {
     if (c.refuse_resize) buffer.fail_resize();
     EXPECT_EQ(calc_(buffer.stream()), BRIMLOW_CALC_FAILED) << c.name;
     EXPECT_EQ(buffer.bytes(), c.sent) << c.name;
+  }
+}
+
+TEST_F(KalkoraLibrary, SplittingFormulasGivingZeroFailTheCall) {
+  // One anchor 100 from the left edge pulled with 10000 N in a member 150 thick; splitting is
+  // never skipped: with c_cr,sp 150 or 1000, 100 is not above 1.2 c_cr,sp; with h_min 200, 150
+  // is not above 400. A zero h_min divides the thickness factor by zero; a zero c_cr,sp gives
+  // s_cr,sp 0 and the reference area 0. The sound record shows the rest of the payload
+  // calculates.
+  const struct {
+    const char* name;
+    const char* Ccrsp;  // 195 and 196
+    const char* Hmin;   // 197
+    int32_t answer;
+  } kCases[] = {
+      {"sound", "1.5*HEF", "2*HEF", 0},
+      {"h_min 0", "1000", "0", BRIMLOW_CALC_FAILED},
+      {"c_cr,sp 0", "0", "2*HEF", BRIMLOW_CALC_FAILED},
+  };
+  for (const auto& c : kCases) {
+    ProductRecord record(1015, 1, "Verbundanker TR");
+    testing::fill_tension_record(record);
+    record.set_text(195, c.Ccrsp).set_text(196, c.Ccrsp).set_text(197, c.Hmin);
+    Payload payload(record.get());
+    calc_euro::testing::ParameterSet& set = payload.add_parameter_set();
+    testing::fill_tension_set(set, false);
+    set.geometry().SetDicke(150);
+    set.set_edge(calc_euro::testing::kEdgeLeft, 100);
+    set.add_anchor(0, 0);
+    set.set_loads(0, 0, {10000, 0, 1, 0, 0, 0});
+    const std::vector<uint8_t> sent = payload_bytes(payload);
+    CalcStreamBuffer buffer(sent);
+    EXPECT_EQ(calc_(buffer.stream()), c.answer) << c.name;
+    if (c.answer != 0) {
+      EXPECT_EQ(buffer.bytes(), sent) << c.name;
+    }
   }
 }
 

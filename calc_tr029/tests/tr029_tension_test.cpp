@@ -4,40 +4,13 @@
 
 #include <cmath>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/payload_builder.h"
-#include "calc_tr029/tr029.h"
+#include "calc_tr029/tests/tr029_tension_fixture.h"
 #include "platform/exception.h"
 
 namespace calc_tr029 {
 namespace {
 
-using calc_euro::testing::ErrorSwitchGuard;
-using calc_euro::testing::ParameterSet;
-using calc_euro::testing::ProductRecord;
-
-// One anchor at (0, 0), d 12, hef 100, C20/25, LF 0 pulling with N newtons; γ 1.5 everywhere.
-struct TensionRun {
-  ErrorSwitchGuard switches;
-  ParameterSet set;
-  ProductRecord record{1015, 1, "Verbundanker TR"};
-
-  explicit TensionRun(double N, bool Gerissen = false) {
-    record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
-    record.set_double(99, 1000).set_double(100, 1.5);
-    calc_euro::testing::add_tr029_values(record, 1.5);
-    set.geometry().SetDefaulthef(false);
-    set.geometry().SetCustomHef(100);
-    set.geometry().SetDicke(10000);
-    set.material().SetFck_cube(25);
-    set.material().SetPsiBeton(1);
-    set.material().SetGerissen(Gerissen);
-    set.add_anchor(0, 0);
-    set.set_loads(0, 0, {N, 0, 1, 0, 0, 0});
-  }
-  void calculate() { calc_euro::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
-  const anchormodel::TCustomErgebnis& result() { return set.result(); }
-};
+using calc_tr029::testing::TensionRun;
 
 TEST(Tr029Tension, ConeOfASingleAnchor) {
   const struct {
@@ -130,6 +103,9 @@ TEST(Tr029Tension, SplittingSkipRulesAndThicknessFactor) {
       {"thickness factor", 1000, 200, "200", "HEF", false, false, false, 1.587401052},
       // h below h_min: the first term is raised to 1, (200 / 300)^(2/3) = 0.7631 wins
       {"below h_min", 1000, 250, "200", "300", false, false, false, 0.7631428284},
+      // h 120 below h_min 150: (120 / 150)^(2/3) = 0.8618 is raised to 1, and the limit
+      // (200 / 150)^(2/3) = 1.2114 leaves it there
+      {"below h_min, raised to 1", 1000, 120, "200", "1.5*HEF", false, false, false, 1},
   };
   for (const auto& c : kCases) {
     TensionRun run(10000, c.Gerissen);
