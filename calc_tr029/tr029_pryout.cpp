@@ -133,8 +133,8 @@ double TTR029::PryoutLastfall(uint8_t LF, double Hef) {
 }
 
 void TTR029::NachweisBetonausbruchQ(double Hef) {
-  const double u = governing_pryout_case([](uint8_t) { return true; },
-                                         [this, Hef](uint8_t LF) { return PryoutLastfall(LF, Hef); });
+  const double u = governing_pryout_case(
+      [](uint8_t) { return true; }, [this, Hef](uint8_t LF) { return PryoutLastfall(LF, Hef); });
   Ergebnis().SetMaxAuslastung_BetonausbruchQ(u);
   raise_max_auslastung(u);
 }

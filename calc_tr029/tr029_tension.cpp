@@ -85,8 +85,8 @@ TTR029::GroupFactors TTR029::group_factors(double Taurk, double HefReduced,
   const double k = material.GetGerissen() ? 2.3 : 3.2;
   // n counts every anchor of the layout, loaded or not.
   const double root_n = std::sqrt(static_cast<double>(anchor_count()));
-  const double bond_ratio = material.GetPsiBeton() * Taurk * d /
-                            (k * std::sqrt(material.GetFck_cube() * HefReduced));
+  const double bond_ratio =
+      material.GetPsiBeton() * Taurk * d / (k * std::sqrt(material.GetFck_cube() * HefReduced));
   const double psig0 = std::max(1.0, root_n - (root_n - 1) * std::pow(bond_ratio, 1.5));
   const double s = MittlererAchsabstand();
   return {psig0, std::max(1.0, psig0 - std::sqrt(s / ScrReduced) * (psig0 - 1))};
@@ -108,7 +108,8 @@ double TTR029::HerausziehenLastfall(uint8_t LF) {
   const CriticalDistances reduced = narrow_member(LF, pullout_spacing(hef), hef);
   const bool cracked = material.GetGerissen();
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), cracked, nullptr, Duebel()));
-  result.SetNrkp0(material.GetPsiBeton() * std::numbers::pi * d * reduced.Hef * result.GetTaurk() * 0.001);
+  result.SetNrkp0(material.GetPsiBeton() * std::numbers::pi * d * reduced.Hef * result.GetTaurk() *
+                  0.001);
   result.SetApn0(calc_euro::reference_area(reduced.Scr));
   result.SetApn(BerechneAcn(LF, reduced.Scr));
   result.SetPsisnp(calc_euro::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
