@@ -138,6 +138,13 @@ class TCustomCalc {
   // The member the projected areas are cut by: from the first anchor of the list by c1 and c4,
   // from the last by c2 and c3. The list must not be empty.
   RectRegion member_region() const;
+  // The concrete anchor Index has to itself: the square of side s centred on it, cut at the
+  // middle toward every other anchor in its row or column (exact coordinate compares, loaded or
+  // not), intersected with the member; in 100 mm² units. The list must not be empty.
+  double single_anchor_area(int32_t Index, double s) const;
+  // The smallest distance of anchor Index from the four edges where the member rectangle puts
+  // them: c1 + (x - x0), (x_last + c2) - x, c3 + (y - y_last), (y0 + c4) - y.
+  double single_anchor_edge_distance(int32_t Index) const;
 
   // The anchor view at Index (0 .. Count - 1); bound, as Create checked.
   anchormodel::TCustomPrivateDuebel& anchor(int32_t Index) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "calc_euro/checked_rounding.h"
@@ -69,6 +70,35 @@ RectRegion TCustomCalc::member_region() const {
                           round_to_int32(first.y * 100 + g.Getc4() * 100.0),
                           round_to_int32(last.x * 100 + g.Getc2() * 100.0),
                           round_to_int32(last.y * 100 - g.Getc3() * 100.0));
+}
+
+double TCustomCalc::single_anchor_area(int32_t Index, double s) const {
+  const TDuebelpoint2d p = anchor(Index).GetDPoint();
+  RectRegion region;
+  region.unite(grid_rect(p, s, s));
+  // A neighbour in the same row or column takes the concrete beyond the middle between the two.
+  for (int32_t j = 0; j < anchor_count(); ++j) {
+    if (j == Index) continue;
+    const TDuebelpoint2d q = anchor(j).GetDPoint();
+    if (q.x == p.x) {
+      region.subtract(grid_rect(q, s, std::abs(p.y - q.y)));
+    } else if (q.y == p.y) {
+      region.subtract(grid_rect(q, std::abs(p.x - q.x), s));
+    }
+  }
+  region.intersect(member_region());
+  return region.area_units();
+}
+
+double TCustomCalc::single_anchor_edge_distance(int32_t Index) const {
+  const anchormodel::TGeometrie& g = *FGeometrie;
+  const TDuebelpoint2d p = anchor(Index).GetDPoint();
+  const TDuebelpoint2d first = anchor(0).GetDPoint();
+  const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
+  // Measured from the edges as the member rectangle places them; this also holds when an edge
+  // lies beyond the plate centre.
+  return std::min({p.x - first.x + g.Getc1(), last.x + g.Getc2() - p.x, p.y - last.y + g.Getc3(),
+                   first.y + g.Getc4() - p.y});
 }
 
 template <typename Select>

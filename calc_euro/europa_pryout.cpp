@@ -64,31 +64,12 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   const CriticalDistances d = pryout_distances(LF);
   const double gamma = partial_factor(EuropaFactor::ConcreteShear);
   const double k = anchormodel::GetDuebelKPryout(Duebel());
-  const anchormodel::TGeometrie& g = Geometrie();
-  const anchormodel::TDuebelpoint2d first = anchor(0).GetDPoint();
-  const anchormodel::TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
   double best = 0;
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const anchormodel::TDuebelpoint2d p = anchor(i).GetDPoint();
-    RectRegion region = grid_rect(p, d.Scr, d.Scr);
-    // A neighbour in the same row or column takes the concrete between the two anchors.
-    for (int32_t j = 0; j < anchor_count(); ++j) {
-      if (j == i) continue;
-      const anchormodel::TDuebelpoint2d q = anchor(j).GetDPoint();
-      if (q.x == p.x) {
-        region.subtract(grid_rect(q, d.Scr, std::abs(p.y - q.y)));
-      } else if (q.y == p.y) {
-        region.subtract(grid_rect(q, std::abs(p.x - q.x), d.Scr));
-      }
-    }
-    region.intersect(member_region());
-    const double area = region.area_units();
-    // Measured from the edges as the member rectangle places them; this also holds when an edge
-    // lies beyond the plate centre.
-    const double cmin = std::min({p.x - first.x + g.Getc1(), last.x + g.Getc2() - p.x,
-                                  p.y - last.y + g.Getc3(), first.y + g.Getc4() - p.y});
+    const double area = single_anchor_area(i, d.Scr);
+    const double cmin = single_anchor_edge_distance(i);
     const double psis = psi_s(cmin, d.Ccr);
     const double n = result.GetNrkc0() * area / reference_area(d.Scr) * psis * result.GetPsiren();
     const double v = k * n;

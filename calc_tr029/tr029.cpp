@@ -52,10 +52,6 @@ void TTR029::BestimmePryoutEinzelduebel() {
       result.GetMaxAuslastung_BetonausbruchQDuebel(), result.GetMaxAuslastung_BetonausbruchQ()));
 }
 
-void TTR029::NachweisBetonausbruchQ(double /*Hef*/) {}
-
-void TTR029::NachweisBetonausbruchQDuebel(double /*Hef*/) {}
-
 void TTR029::NachweisBetonkantenbruchQ() {}
 
 }  // namespace calc_tr029

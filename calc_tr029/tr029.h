@@ -55,10 +55,42 @@ class TTR029 : public calc_euro::TCustomCalc {
   void SpaltRandabstaende(double Cmin, double& CcrSp, double& ScrSp) const;
   // The minimum member thickness from the product's formula, rounded up.
   double MindestBauteildicke() const;
-  // Pry-out of the group and of the most loaded anchor, with hef of the geometry for the
-  // product, and concrete edge failure: not calculated yet, they change nothing.
+  // s_cr,Np of the combined pull-out: 20 d (τRk,ucr / 7.5)^0.5, at most 3 Hef.
+  double pullout_spacing(double Hef) const;
+  // ψ0g (raised to 1) and ψg (raised to 1) of the combined pull-out for the reduced hef' and
+  // s_cr' and the bond strength Taurk; n counts every anchor of the layout.
+  struct GroupFactors {
+    double Psig0, Psig;
+  };
+  GroupFactors group_factors(double Taurk, double HefReduced, double ScrReduced) const;
+
+  // Pry-out of the group and of the most unfavourable anchor, with hef of the geometry for the
+  // product.
   void NachweisBetonausbruchQ(double Hef);
   void NachweisBetonausbruchQDuebel(double Hef);
+  // One part of a pry-out resistance (kN) with the values it was formed with.
+  struct PryoutPart {
+    double N0, A, A0, Psis, Psig, Psiec, Psire, N;
+  };
+  // The combined pull-out and the cone part for the shear anchors as a group (Anchor < 0) or
+  // for anchor Anchor alone; both answer the values without storing them.
+  // A0, A and ψs of a part for the reduced distances: the group's area and smallest shear edge
+  // distance, or the anchor's own region and edge distance.
+  void pryout_area(uint8_t LF, int32_t Anchor, const calc_euro::CriticalDistances& Reduced,
+                   PryoutPart& Part) const;
+  PryoutPart pryout_pullout_part(uint8_t LF, double Hef, int32_t Anchor);
+  PryoutPart pryout_cone_part(uint8_t LF, double Hef, int32_t Anchor) const;
+  // The group's parts and one load case of the group (its utilisation).
+  double PryoutHerausziehen(uint8_t LF, double Hef);
+  double PryoutBetonausbruch(uint8_t LF, double Hef);
+  double PryoutLastfall(uint8_t LF, double Hef);
+  // One anchor's parts and the largest single-anchor utilisation of one load case.
+  PryoutPart PryoutDuebelHerausziehen(uint8_t LF, double Hef, int32_t Anchor);
+  PryoutPart PryoutDuebelBetonausbruch(uint8_t LF, double Hef, int32_t Anchor);
+  double PryoutDuebelLastfall(uint8_t LF, double Hef);
+  // Whether some anchor carries a torsion share (y or z) above 1e-8 in load case LF.
+  bool HatTorsionsanteile(uint8_t LF) const;
+  // Concrete edge failure: not calculated yet, it changes nothing.
   void NachweisBetonkantenbruchQ();
   // Whether the single anchor's pry-out governs that of the group.
   void BestimmePryoutEinzelduebel();

@@ -13,6 +13,11 @@ inline constexpr int32_t kLoadCaseCount = 3;
 inline constexpr double kConcreteZeroTolerance = 1e-6;  // concrete and bond resistances
 inline constexpr double kSteelZeroTolerance = 1e-12;    // steel resistance under tension
 
+// k1 of the concrete cone reference resistance.
+inline double cone_k1(bool Gerissen) {
+  return Gerissen ? 7.2 : 10.1;
+}
+
 // Evaluates LF 0, 1 and 2 and answers the largest utilisation. The governing case is evaluated
 // once more so that the values it writes are the ones kept: LF 0 when it is not below either
 // other (ties included), else LF 1 when it is not below either other; LF 2 was evaluated last

@@ -20,10 +20,6 @@ using calc_euro::CriticalDistances;
 
 namespace {
 
-double cone_k1(bool Gerissen) {
-  return Gerissen ? 7.2 : 10.1;
-}
-
 // The average of the spacings whose field applies to the layout; 0 when none does.
 double mean_of_valid(int32_t A, anchormodel::TEingabetyp FieldA, int32_t B,
                      anchormodel::TEingabetyp FieldB, int32_t Typ) {
@@ -74,6 +70,28 @@ double TTR029::MittlererAchsabstand() const {
   return (b + d) / 2;
 }
 
+double TTR029::pullout_spacing(double Hef) const {
+  const double d = anchormodel::GetDuebelDurchmesser(Duebel());
+  // The characteristic spacing always follows the uncracked bond strength.
+  const double tau_ucr =
+      anchormodel::BestimmeTauRk(Belastung(), Geometrie(), false, nullptr, Duebel());
+  return std::min(20 * d * std::sqrt(tau_ucr / 7.5), 3 * Hef);
+}
+
+TTR029::GroupFactors TTR029::group_factors(double Taurk, double HefReduced,
+                                           double ScrReduced) const {
+  const anchormodel::TMaterial& material = Material();
+  const double d = anchormodel::GetDuebelDurchmesser(Duebel());
+  const double k = material.GetGerissen() ? 2.3 : 3.2;
+  // n counts every anchor of the layout, loaded or not.
+  const double root_n = std::sqrt(static_cast<double>(anchor_count()));
+  const double bond_ratio =
+      material.GetPsiBeton() * Taurk * d / (k * std::sqrt(material.GetFck_cube() * HefReduced));
+  const double psig0 = std::max(1.0, root_n - (root_n - 1) * std::pow(bond_ratio, 1.5));
+  const double s = MittlererAchsabstand();
+  return {psig0, std::max(1.0, psig0 - std::sqrt(s / ScrReduced) * (psig0 - 1))};
+}
+
 void TTR029::NachweisHerausziehen() {
   const double u = governing_load_case([this](uint8_t LF) { return HerausziehenLastfall(LF); });
   Ergebnis().SetMaxAuslastung_Herausziehen(u);
@@ -87,27 +105,17 @@ double TTR029::HerausziehenLastfall(uint8_t LF) {
   const cad::TPoint2D e = tension_eccentricity(LF);
   const double hef = Geometrie().hef(Duebel());
   const double d = anchormodel::GetDuebelDurchmesser(Duebel());
-  // The characteristic spacing always follows the uncracked bond strength.
-  const double tau_ucr =
-      anchormodel::BestimmeTauRk(Belastung(), Geometrie(), false, nullptr, Duebel());
-  const double scr_np = std::min(20 * d * std::sqrt(tau_ucr / 7.5), 3 * hef);
-  const CriticalDistances reduced = narrow_member(LF, scr_np, hef);
+  const CriticalDistances reduced = narrow_member(LF, pullout_spacing(hef), hef);
   const bool cracked = material.GetGerissen();
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), cracked, nullptr, Duebel()));
-  const double psi_beton = material.GetPsiBeton();
-  const double fck = material.GetFck_cube();
-  result.SetNrkp0(psi_beton * std::numbers::pi * d * reduced.Hef * result.GetTaurk() * 0.001);
+  result.SetNrkp0(material.GetPsiBeton() * std::numbers::pi * d * reduced.Hef * result.GetTaurk() *
+                  0.001);
   result.SetApn0(calc_euro::reference_area(reduced.Scr));
   result.SetApn(BerechneAcn(LF, reduced.Scr));
   result.SetPsisnp(calc_euro::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
-  const double k = cracked ? 2.3 : 3.2;
-  // n counts every anchor of the layout, loaded or not.
-  const double root_n = std::sqrt(static_cast<double>(anchor_count()));
-  const double bond_ratio = psi_beton * result.GetTaurk() * d / (k * std::sqrt(fck * reduced.Hef));
-  result.SetPsignp0(std::max(1.0, root_n - (root_n - 1) * std::pow(bond_ratio, 1.5)));
-  const double psignp0 = result.GetPsignp0();
-  const double s = MittlererAchsabstand();
-  result.SetPsignp(std::max(1.0, psignp0 - std::sqrt(s / reduced.Scr) * (psignp0 - 1)));
+  const GroupFactors group = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr);
+  result.SetPsignp0(group.Psig0);
+  result.SetPsignp(group.Psig);
   result.SetPsiecnp(calc_euro::psi_ec(e.x, e.y, reduced.Scr));
   result.SetPsirenp(calc_euro::psi_re(material.GetDicht(), reduced.Hef));
   result.SetNrkp(result.GetNrkp0() * result.GetApn() / result.GetApn0() * result.GetPsisnp() *

@@ -1,0 +1,203 @@
+// Pry-out failure: k times the smaller of a combined pull-out and a concrete cone resistance of
+// the shear-loaded anchors, once for them as a group under the resultant shear and once for each
+// shear-loaded anchor with the concrete it has to itself (under torsion only).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "anchormodel/bond_strength.h"
+#include "anchormodel/product_record.h"
+#include "calc_euro/europa_rules.h"
+#include "calc_tr029/tr029.h"
+#include "calc_tr029/tr029_rules.h"
+
+namespace calc_tr029 {
+
+using calc_euro::CriticalDistances;
+
+namespace {
+
+// Below these magnitudes a pry-out resistance or its partial factor counts as zero.
+constexpr double kSingleAnchorZeroTolerance = 1e-12;
+constexpr double kGammaZeroTolerance = 1e-12;
+// A torsion share above this magnitude makes the single-anchor check run.
+constexpr double kTorsionTolerance = 1e-8;
+
+// Evaluates the load cases that take part in turn; one becomes the governing case when its
+// utilisation exceeds the largest so far (from 0) beyond the value tolerance. The governing case
+// is evaluated once more, so that the values it writes are the ones kept, and its utilisation
+// answered; 0 when no case governs.
+template <typename TakesPart, typename Evaluate>
+double governing_pryout_case(TakesPart takes_part, Evaluate evaluate) {
+  double best = 0;
+  int32_t governing = -1;
+  for (int32_t LF = 0; LF < kLoadCaseCount; ++LF) {
+    if (!takes_part(static_cast<uint8_t>(LF))) continue;
+    const double u = evaluate(static_cast<uint8_t>(LF));
+    if (greater_beyond_tolerance(u, best)) {
+      best = u;
+      governing = LF;
+    }
+  }
+  return governing < 0 ? 0.0 : evaluate(static_cast<uint8_t>(governing));
+}
+
+// |S| * 0.1 / (R / Gamma), or 0 when R or Gamma counts as zero.
+double pryout_utilisation(double S, double R, double Gamma, double Tolerance) {
+  if (std::fabs(Gamma) <= kGammaZeroTolerance) return 0.0;
+  return calc_euro::guarded_utilisation(S, R, Gamma, Tolerance);
+}
+
+}  // namespace
+
+void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const CriticalDistances& Reduced,
+                         PryoutPart& Part) const {
+  Part.A0 = calc_euro::reference_area(Reduced.Scr);
+  if (Anchor < 0) {
+    Part.A = BerechneAcnPryout(LF, Reduced.Scr);
+    Part.Psis = calc_euro::psi_s(std::min({RandabstandLinksQ(LF), RandabstandRechtsQ(LF),
+                                           RandabstandUntenQ(LF), RandabstandObenQ(LF)}),
+                                 Reduced.Ccr);
+  } else {
+    Part.A = single_anchor_area(Anchor, Reduced.Scr);
+    Part.Psis = calc_euro::psi_s(single_anchor_edge_distance(Anchor), Reduced.Ccr);
+  }
+}
+
+TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, double Hef, int32_t Anchor) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  const anchormodel::TMaterial& material = Material();
+  result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), material.GetGerissen(),
+                                             nullptr, Duebel()));
+  // The narrow member counts the edges near the tension anchors, also for pry-out.
+  const CriticalDistances reduced = narrow_member(LF, pullout_spacing(Hef), Hef);
+  PryoutPart part{};
+  part.N0 = material.GetPsiBeton() * std::numbers::pi *
+            anchormodel::GetDuebelDurchmesser(Duebel()) * reduced.Hef * result.GetTaurk() * 0.001;
+  pryout_area(LF, Anchor, reduced, part);
+  part.Psig = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr).Psig;
+  part.Psiec = 1;
+  part.Psire = calc_euro::psi_re(material.GetDicht(), reduced.Hef);
+  part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psig * part.Psiec * part.Psire;
+  return part;
+}
+
+TTR029::PryoutPart TTR029::pryout_cone_part(uint8_t LF, double Hef, int32_t Anchor) const {
+  const anchormodel::TMaterial& material = Material();
+  const CriticalDistances reduced = narrow_member(LF, 3 * Hef, Hef);
+  PryoutPart part{};
+  part.N0 = calc_euro::cone_reference_resistance(cone_k1(material.GetGerissen()),
+                                                 material.GetFck_cube(), reduced.Hef);
+  pryout_area(LF, Anchor, reduced, part);
+  part.Psig = 1;
+  part.Psiec = 1;
+  part.Psire = calc_euro::psi_re(material.GetDicht(), reduced.Hef);
+  part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psire * part.Psiec;
+  return part;
+}
+
+double TTR029::PryoutHerausziehen(uint8_t LF, double Hef) {
+  const PryoutPart part = pryout_pullout_part(LF, Hef, -1);
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetNrkp0Pryout(part.N0);
+  result.SetApn0Pryout(part.A0);
+  result.SetApnPryout(part.A);
+  result.SetPsignPryout(part.Psig);
+  return part.N;
+}
+
+double TTR029::PryoutBetonausbruch(uint8_t LF, double Hef) {
+  const PryoutPart part = pryout_cone_part(LF, Hef, -1);
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetNrkc0Pryout(part.N0);
+  result.SetAcn0Pryout(part.A0);
+  result.SetAcnPryout(part.A);
+  result.SetPsisnPryout(part.Psis);
+  result.SetPsirenPryout(part.Psire);
+  result.SetPsiecnPryout(part.Psiec);
+  return part.N;
+}
+
+double TTR029::PryoutLastfall(uint8_t LF, double Hef) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.SetVsdg_Pryout(ResultierendeQuerkraft(LF));
+  result.SetNrkpPryout(PryoutHerausziehen(LF, Hef));
+  result.SetNrkcPryout(PryoutBetonausbruch(LF, Hef));
+  result.Setk_cp(anchormodel::GetDuebelKPryout(Duebel()));
+  result.Setgamma_Mcp(anchormodel::GetDuebelGammaMcKante(Duebel()));
+  result.SetVrkcp(result.Getk_cp() * std::min(result.GetNrkpPryout(), result.GetNrkcPryout()));
+  return pryout_utilisation(result.GetVsdg_Pryout(), result.GetVrkcp(), result.Getgamma_Mcp(),
+                            kConcreteZeroTolerance);
+}
+
+void TTR029::NachweisBetonausbruchQ(double Hef) {
+  const double u = governing_pryout_case(
+      [](uint8_t) { return true; }, [this, Hef](uint8_t LF) { return PryoutLastfall(LF, Hef); });
+  Ergebnis().SetMaxAuslastung_BetonausbruchQ(u);
+  raise_max_auslastung(u);
+}
+
+TTR029::PryoutPart TTR029::PryoutDuebelHerausziehen(uint8_t LF, double Hef, int32_t Anchor) {
+  const PryoutPart part = pryout_pullout_part(LF, Hef, Anchor);
+  Ergebnis().SetNrkp0PryoutDuebel(part.N0);
+  return part;
+}
+
+TTR029::PryoutPart TTR029::PryoutDuebelBetonausbruch(uint8_t LF, double Hef, int32_t Anchor) {
+  const PryoutPart part = pryout_cone_part(LF, Hef, Anchor);
+  Ergebnis().SetNrkc0PryoutDuebel(part.N0);
+  return part;
+}
+
+double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
+  anchormodel::TErgebnis& result = Ergebnis();
+  result.Setgamma_Mcp(anchormodel::GetDuebelGammaMcKante(Duebel()));
+  result.Setk_cp(anchormodel::GetDuebelKPryout(Duebel()));
+  double best = 0;
+  for (int32_t i = 0; i < anchor_count(); ++i) {
+    const double shear = anchor(i).GetQuerkraft(LF);
+    if (shear == 0.0) continue;
+    const PryoutPart pullout = PryoutDuebelHerausziehen(LF, Hef, i);
+    const PryoutPart cone = PryoutDuebelBetonausbruch(LF, Hef, i);
+    const double v = result.Getk_cp() * std::min(pullout.N, cone.N);
+    const double u =
+        pryout_utilisation(shear, v, result.Getgamma_Mcp(), kSingleAnchorZeroTolerance);
+    if (!(u > best)) continue;
+    best = u;
+    // The shear keeps its sign.
+    result.SetVsdhPryoutDuebel(shear);
+    result.SetNrkpPryoutDuebel(pullout.N);
+    result.SetApnPryoutDuebel(pullout.A);
+    result.SetApn0PryoutDuebel(pullout.A0);
+    result.SetPsignPryoutDuebel(pullout.Psig);
+    result.SetNrkcPryoutDuebel(cone.N);
+    result.SetAcnPryoutDuebel(cone.A);
+    result.SetAcn0PryoutDuebel(cone.A0);
+    result.SetPsisnPryoutDuebel(cone.Psis);
+    result.SetPsiecnPryoutDuebel(cone.Psiec);
+    result.SetPsirenPryoutDuebel(cone.Psire);
+    result.SetVrkcpDuebel(v);
+  }
+  return best;
+}
+
+bool TTR029::HatTorsionsanteile(uint8_t LF) const {
+  for (int32_t i = 0; i < anchor_count(); ++i) {
+    if (std::fabs(anchor(i).GetQiyMx(LF)) > kTorsionTolerance ||
+        std::fabs(anchor(i).GetQizMx(LF)) > kTorsionTolerance)
+      return true;
+  }
+  return false;
+}
+
+void TTR029::NachweisBetonausbruchQDuebel(double Hef) {
+  const double u =
+      governing_pryout_case([this](uint8_t LF) { return HatTorsionsanteile(LF); },
+                            [this, Hef](uint8_t LF) { return PryoutDuebelLastfall(LF, Hef); });
+  Ergebnis().SetMaxAuslastung_BetonausbruchQDuebel(u);
+  raise_max_auslastung(u);
+}
+
+}  // namespace calc_tr029
