@@ -56,6 +56,4 @@ void TTR029::NachweisBetonausbruchQ(double /*Hef*/) {}
 
 void TTR029::NachweisBetonausbruchQDuebel(double /*Hef*/) {}
 
-void TTR029::NachweisBetonkantenbruchQ() {}
-
 }  // namespace calc_tr029

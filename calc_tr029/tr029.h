@@ -56,10 +56,13 @@ class TTR029 : public calc_euro::TCustomCalc {
   // The minimum member thickness from the product's formula, rounded up.
   double MindestBauteildicke() const;
   // Pry-out of the group and of the most loaded anchor, with hef of the geometry for the
-  // product, and concrete edge failure: not calculated yet, they change nothing.
+  // product: not calculated yet, they change nothing.
   void NachweisBetonausbruchQ(double Hef);
   void NachweisBetonausbruchQDuebel(double Hef);
+  // Concrete edge failure toward every edge that exists; the load case's value is the largest
+  // edge utilisation, and the edge values it writes are per edge (1 left to 4 top).
   void NachweisBetonkantenbruchQ();
+  double BetonkantenbruchLastfall(uint8_t LF);
   // Whether the single anchor's pry-out governs that of the group.
   void BestimmePryoutEinzelduebel();
   // Interaction of tension and shear.
