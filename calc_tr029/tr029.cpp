@@ -52,6 +52,4 @@ void TTR029::BestimmePryoutEinzelduebel() {
       result.GetMaxAuslastung_BetonausbruchQDuebel(), result.GetMaxAuslastung_BetonausbruchQ()));
 }
 
-void TTR029::NachweisBetonkantenbruchQ() {}
-
 }  // namespace calc_tr029

@@ -90,8 +90,10 @@ class TTR029 : public calc_euro::TCustomCalc {
   double PryoutDuebelLastfall(uint8_t LF, double Hef);
   // Whether some anchor carries a torsion share (y or z) above 1e-8 in load case LF.
   bool HatTorsionsanteile(uint8_t LF) const;
-  // Concrete edge failure: not calculated yet, it changes nothing.
+  // Concrete edge failure toward every edge that exists; the load case's value is the largest
+  // edge utilisation, and the edge values it writes are per edge (1 left to 4 top).
   void NachweisBetonkantenbruchQ();
+  double BetonkantenbruchLastfall(uint8_t LF);
   // Whether the single anchor's pry-out governs that of the group.
   void BestimmePryoutEinzelduebel();
   // Interaction of tension and shear.
