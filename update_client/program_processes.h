@@ -1,0 +1,16 @@
+#pragma once
+// Which programs run: the update client follows the starts and ends of the main programs.
+
+#include <string>
+
+namespace update_client {
+
+// The long form of the path (absolute, links resolved); the path unchanged when that fails,
+// for instance when the file does not exist.
+std::string GetLongPath(const std::string& Path);
+
+// A running process has an executable of the same file name as GetLongPath(ExePath), the
+// names compared ignoring case; the folder does not count.
+bool IsProgramRunning(const std::string& ExePath);
+
+}  // namespace update_client
