@@ -40,7 +40,8 @@ bool IsCheckDue(const TUpdateSettings& Settings) {
     case icWeekly:
       return distance >= kMSecsPerWeek;
     case icMonthly:
-      return static_cast<double>(distance) >= kMSecsPerMonth;
+      // Months are counted rounded (ties to even), so a check is due after half a month.
+      return std::nearbyint(static_cast<double>(distance) / kMSecsPerMonth) >= 1;
     case icDaily:
       return std::trunc(now) > std::trunc(last);
     case icAlways:

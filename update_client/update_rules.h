@@ -10,7 +10,7 @@ namespace update_client {
 // in the registry (GetLastUpdateCheck). Due when there was none, and under icAlways.
 //   icWeekly:  the distance between now and the last check, either way, is at least one week
 //              (both taken to whole milliseconds);
-//   icMonthly: that distance is at least one average month of 30.4375 days;
+//   icMonthly: that distance in average months of 30.4375 days, rounded, is at least 1;
 //   icDaily:   now lies on a later calendar day than the last check.
 // A last check outside the range of dates counts as none.
 bool IsCheckDue(const TUpdateSettings& Settings);

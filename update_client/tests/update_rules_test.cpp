@@ -51,11 +51,12 @@ TEST_F(RulesTest, CheckIntervals) {
       {icWeekly, 45001.5, 45007.5, false},       // six days
       {icWeekly, 45015.5, 45007.5, true},        // 8 days in the future: the distance counts
       {icWeekly, 45000.5, 45000.5, false},
-      // An average month is 30.4375 days = 2629800000 ms; 45100 - 30.4375 = 45069.5625.
-      {icMonthly, 45069.5625, 45100.0, true},
-      {icMonthly, 45069.5625 + ms, 45100.0, false},
-      {icMonthly, 45084.0, 45100.0, false},    // 16 days: more than half a month is not a month
-      {icMonthly, 45130.4375, 45100.0, true},  // a month in the future
+      // An average month is 30.4375 days = 2629800000 ms, counted rounded: half a month is
+      // 15.21875 days = 1314900000 ms; 45100 - 15.21875 = 45084.78125.
+      {icMonthly, 45084.78125, 45100.0, false},      // exactly half: 0.5 rounds to even 0
+      {icMonthly, 45084.78125 - ms, 45100.0, true},  // one millisecond more rounds to 1
+      {icMonthly, 45090.0, 45100.0, false},          // 10 days
+      {icMonthly, 45115.5, 45100.0, true},           // 15.5 days in the future
       // A later calendar day.
       {icDaily, 44999.0 + 1439 * minute, 45000.0 + minute, true},   // 23:59 yesterday, 00:01
       {icDaily, 45000.0 + minute, 45000.0 + 1439 * minute, false},  // 00:01 and 23:59 today
