@@ -41,8 +41,6 @@ BRIMLOW_DECLARE_EXCEPTION(EOverflow, EMathError);
 BRIMLOW_DECLARE_EXCEPTION(EIntError, Exception);
 BRIMLOW_DECLARE_EXCEPTION(EDivByZero, EIntError);
 BRIMLOW_DECLARE_EXCEPTION(EAssertionFailed, Exception);
-// A virtual operation that the object's class leaves unimplemented ("Abstract Error").
-BRIMLOW_DECLARE_EXCEPTION(EAbstractError, Exception);
 // What the pointer lists raise for an index outside the list ("List index out of bounds (%d)").
 BRIMLOW_DECLARE_EXCEPTION(EListError, Exception);
 // An array index outside the array ("Range check error").

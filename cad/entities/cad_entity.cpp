@@ -111,7 +111,7 @@ GLenum TCAD_Entity::GetPolygonMode() {
 }
 
 void TCAD_Entity::AbstractError() const {
-  throw platform::EAbstractError("Abstract Error");
+  throw EAbstractError("Abstract Error");
 }
 
 void TCAD_Entity::RebuildExtents() {
@@ -282,6 +282,14 @@ double TCAD_Entity::NormalizeAngle(double x) {
 
 // ---- properties ----
 
+template <typename T>
+void TCAD_Entity::StoreAndNotify(T& Field, const T& Value) {
+  if (Value == Field) return;  // a NaN never compares equal, so it always stores
+  Field = Value;
+  NotifyChange(this);
+  NotifyEntityDataChange(this);
+}
+
 void TCAD_Entity::SetParentEntityList(EntityOwner* v) {
   if (v == nullptr)
     throw platform::EInvalidArgument("An entity needs the entity list that owns it");
@@ -304,31 +312,19 @@ void TCAD_Entity::SetColIndex(int16_t v) {
 }
 
 void TCAD_Entity::SetLayerID(int32_t v) {
-  if (v == FLayerID) return;
-  FLayerID = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FLayerID, v);
 }
 
 void TCAD_Entity::SetLineTypeID(int32_t v) {
-  if (v == FLineTypID) return;
-  FLineTypID = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FLineTypID, v);
 }
 
 void TCAD_Entity::SetLineTypeScale(double v) {
-  if (v == FLineTypScale) return;  // a NaN never compares equal, so it always stores
-  FLineTypScale = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FLineTypScale, v);
 }
 
 void TCAD_Entity::SetVisibility(bool v) {
-  if (v == FVisibility) return;
-  FVisibility = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FVisibility, v);
 }
 
 void TCAD_Entity::SetLineWidth(uint8_t v) {
@@ -340,10 +336,7 @@ void TCAD_Entity::SetLineWidth(uint8_t v) {
 }
 
 void TCAD_Entity::SetEntityhandle(const std::string& v) {
-  if (v == FEntityHandle) return;
-  FEntityHandle = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FEntityHandle, v);
 }
 
 void TCAD_Entity::SetExtrusion(const TPoint3D& v) {
@@ -355,10 +348,7 @@ void TCAD_Entity::SetExtrusion(const TPoint3D& v) {
 }
 
 void TCAD_Entity::SetOCFlag(int32_t v) {
-  if (v == FOCFlag) return;
-  FOCFlag = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FOCFlag, v);
 }
 
 void TCAD_Entity::SetChoosed(bool v) {
@@ -372,10 +362,7 @@ void TCAD_Entity::SetChoosed(bool v) {
 }
 
 void TCAD_Entity::SetThickness(double v) {
-  if (v == FThickness) return;
-  FThickness = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FThickness, v);
 }
 
 void TCAD_Entity::SetPrivateBrush(const std::string& v) {
@@ -388,10 +375,7 @@ void TCAD_Entity::SetPrivateBrush(const std::string& v) {
 
 void TCAD_Entity::SetStacks(int32_t v) {
   if (v <= 0) v = 1;
-  if (v == FStacks) return;
-  FStacks = v;
-  NotifyChange(this);
-  NotifyEntityDataChange(this);
+  StoreAndNotify(FStacks, v);
 }
 
 pMatrix TCAD_Entity::GetOCS_WCS() {

@@ -22,11 +22,15 @@
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/view_limits.h"
+#include "platform/exception.h"
 #include "platform/screen_point.h"
 
 namespace cad {
 
 class TCAD_Entity;
+
+// A virtual operation that the entity's kind leaves unimplemented ("Abstract Error").
+BRIMLOW_DECLARE_EXCEPTION(EAbstractError, platform::Exception);
 
 // The kind numbers the base itself tests.
 namespace entity_kind {
@@ -208,6 +212,9 @@ class TCAD_Entity : public TGLQVZSceneObject {
 
  protected:
   [[noreturn]] void AbstractError() const;
+  // Stores a different value, then NotifyChange and NotifyEntityDataChange with the entity.
+  template <typename T>
+  void StoreAndNotify(T& Field, const T& Value);
 
   uint8_t FEntityKind;
   EntityOwner* FParentEntityList;

@@ -357,11 +357,11 @@ TEST(TCAD_Entity, AbstractOperationsRaise) {
   BareEntity e(list);
   TFangContextInfo fci;
   TFangResult result;
-  EXPECT_THROW((void)e.SortOrder(), platform::EAbstractError);
-  EXPECT_THROW(e.RebuildExtents(), platform::EAbstractError);
-  EXPECT_THROW(e.ClosestVertex({}, fci, result), platform::EAbstractError);
-  EXPECT_THROW(e.IsTouchRect3D(fci, {}, {}), platform::EAbstractError);
-  EXPECT_THROW(e.IsInsideRect3D(fci, {}, {}), platform::EAbstractError);
+  EXPECT_THROW((void)e.SortOrder(), EAbstractError);
+  EXPECT_THROW(e.RebuildExtents(), EAbstractError);
+  EXPECT_THROW(e.ClosestVertex({}, fci, result), EAbstractError);
+  EXPECT_THROW(e.IsTouchRect3D(fci, {}, {}), EAbstractError);
+  EXPECT_THROW(e.IsInsideRect3D(fci, {}, {}), EAbstractError);
   TPoint3DList inx;
   EXPECT_FALSE(e.IsIntersection(&e, inx, fci, result));
 }
