@@ -69,6 +69,12 @@ class TMatrixUtilsLegacy : public TMatrixUtils {
   static Matrix ZRotateMatrix(double cos_a, double sin_a);
 };
 
+// The X and Y axes that the arbitrary-axis rule gives the extrusion axis N (used as given):
+// Ax = (0, 1, 0) x N when |N.x| and |N.y| are both below 1/64, else (0, 0, 1) x N; Ay = N x Ax;
+// both normalised. Rows Ax, Ay, N of a matrix (TMatrixUtilsLegacy::CreateTransformation) map
+// object coordinates into world coordinates.
+void ArbitraryAxes(const TPoint3D& N, TPoint3D& Ax, TPoint3D& Ay);
+
 // Chains two optional matrices: A when B is null, B when A is null, otherwise the address of
 // one program-wide matrix holding A x B. The next call that multiplies overwrites it, so use
 // or copy the result at once; user-interface thread only.

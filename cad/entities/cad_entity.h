@@ -1,0 +1,245 @@
+#pragma once
+// TCAD_Entity, the abstract base of every drawable CAD entity, and what it needs of the entity
+// list that owns it.
+//
+// An entity caches its object-to-world matrix (OCS_WCS) and its world extents behind dirty
+// flags; NotifyChange marks both dirty and fires OnChange, the owning list's entity-change
+// handler. Setters store only a new value; which of them fire OnChange is part of their
+// contract (ColIndex, LineWidth and PrivateBrush do not).
+
+#include <GL/gl.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "cad/entities/cad_colors.h"
+#include "cad/entities/enum_set.h"
+#include "cad/entities/material_library.h"
+#include "cad/entities/render_context.h"
+#include "cad/entities/scene_object.h"
+#include "cad/geometry/cad_types.h"
+#include "cad/geometry/matrix4.h"
+#include "cad/geometry/point_list.h"
+#include "cad/geometry/view_limits.h"
+#include "platform/exception.h"
+#include "platform/screen_point.h"
+
+namespace cad {
+
+class TCAD_Entity;
+
+// A virtual operation that the entity's kind leaves unimplemented ("Abstract Error").
+BRIMLOW_DECLARE_EXCEPTION(EAbstractError, platform::Exception);
+
+// The kind numbers the base itself tests.
+namespace entity_kind {
+inline constexpr uint8_t kPoint = 1;
+inline constexpr uint8_t kLine = 2;
+inline constexpr uint8_t kInsert = 9;
+inline constexpr uint8_t kSpline = 19;
+inline constexpr uint8_t kLeader = 31;
+}  // namespace entity_kind
+
+// What an entity asks of the entity list that owns it and of that list's document. The entity
+// list implements it; an entity's line-type cache is such a list too.
+class EntityOwner : public TObject {
+ public:
+  const char* ClassName() const override { return "EntityOwner"; }
+  // The document's colour table and material library; null without them.
+  [[nodiscard]] virtual TQVZCADColors* ColorLibrary() const = 0;
+  [[nodiscard]] virtual TGLMaterialLibrary* MaterialLibrary() const = 0;
+  // Whether the document has a view (CurrentView).
+  [[nodiscard]] virtual bool HasCurrentView() const = 0;
+  // The document globals' Fillmode.
+  [[nodiscard]] virtual int32_t Fillmode() const = 0;
+  // The Visible flag of the layer with that id; false when no layer has it, true without a
+  // document. May throw: the entity then takes the layer as visible.
+  [[nodiscard]] virtual bool IsLayerVisible(int32_t LayerID) const = 0;
+  // A list of type eltStandard.
+  [[nodiscard]] virtual bool IsStandardList() const = 0;
+  // The block list's BlockMaterialInfo.LibMaterial; null for other lists or when unset.
+  [[nodiscard]] virtual TGLLibMaterial* BlockLibMaterial() const = 0;
+  [[nodiscard]] virtual uint8_t GetEntityLineWidth(const TCAD_Entity& Entity,
+                                                   const TParentDrawStates& States) const = 0;
+  // The handler the list's entities fire as OnChange.
+  [[nodiscard]] virtual TNotifyEvent EntityChangeHandler() = 0;
+};
+
+enum TEntityOption : uint8_t { eoExtentsDirty, eoOCSWCSDirty, eoNoLightning };
+using TEntityOptions = EnumSet<TEntityOption>;
+
+// The pick context handed to every hit test.
+struct TFangContextInfo {
+  uint8_t Fangrectwidth = 0;  // catch square in pixels
+  coord_convert map_fn;       // world point and OCS matrix to window pixel
+  pMatrix OCS = nullptr;      // the view's current OCS, or none
+  PPoint3D P = nullptr;
+  int32_t Tag = 0;
+  TCAD_Entity* ExcludeEntity = nullptr;
+};
+
+// The best snap hit so far.
+struct TFangResult {
+  TPoint3D closest_vertex;
+  int32_t OsModeFlag = 0;
+  double SquareDistance = 0;  // squared pixel distance
+  EntityOwner* EntityList = nullptr;
+  TCAD_Entity* Entity = nullptr;
+};
+
+class TCAD_Entity : public TGLQVZSceneObject {
+ public:
+  using TPoint = platform::TPoint;
+
+  // LineTypeScale_ 0 is stored as 1; the extrusion is stored as given (not normalised);
+  // ColIndex_ goes through SetColIndex. ParentEntityList_ must not be null.
+  TCAD_Entity(uint8_t LineWidth_, double LineTypeScale_, bool Visibility_, const TPoint3D& Extr_,
+              int16_t ColIndex_, int32_t LayerID_, int32_t LinetypeID_, double Thickness_,
+              EntityOwner* ParentEntityList_, uint8_t EntityKind_,
+              const std::string& Entityhandle_);
+  // Gives the colour entry back while the document has a view.
+  ~TCAD_Entity() override;
+  const char* ClassName() const override { return "TCAD_Entity"; }
+
+  // From an entity: line-type scale, visibility, colour index, layer, line type, extrusion,
+  // private brush, thickness, OCFlag and options, then the display list is dropped and
+  // NotifyChange(this). Kind, list, line width, handle, tag, stacks, matrix and extents stay.
+  void Assign(TPersistent* Source) override;
+  // Polygon mode, pick name, material, line width, then BuildList as long as UnApplyMaterial
+  // asks for another pass.
+  void DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren,
+                const TParentDrawStates& ParentDrawStates) override;
+  // Drops the line-type cache and fires OnChange (not for material or face-property senders),
+  // then marks extents and matrix dirty.
+  void NotifyChange(TObject* Sender) override;
+
+  // GL_FILL when the document's Fillmode is not 0, else GL_LINE.
+  [[nodiscard]] virtual GLenum GetPolygonMode();
+  // Recompute FMaxExtent / FMinExtent in world coordinates and clear eoExtentsDirty.
+  virtual void RebuildExtents();
+  virtual void Rebuild_OCS_WCS_matrix();
+  virtual void ApplyMaterial(TRenderContextInfo& rci);
+  // True asks for one more drawing pass.
+  virtual bool UnApplyMaterial(TRenderContextInfo& rci);
+  virtual void ApplyLineWidth(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates);
+  [[nodiscard]] virtual TGLLibMaterial* GetLibMaterial();
+  // Fires OnDataChange with the entity, whatever the sender.
+  virtual void NotifyEntityDataChange(TObject* Sender);
+  // Offer the entity's snap points to Check_closest_vertex.
+  virtual void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
+                             TFangResult& Fangresult);
+  virtual void init_OCS_WCS_matrix(const TPoint3D& OCSaxis);
+  virtual bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                              const TPoint& RectP2);
+  // The pixel lies inside or on the convex hull of the projected extents box.
+  virtual bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext);
+  virtual bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                             const TPoint& RectP2);
+  // The kinds move their points, then call this.
+  virtual void Move_(const TPoint3D& Relativ_dPoint);
+  virtual void EnableLightning(bool Value);
+  // Intersections with P appended to inx (world coordinates); false in the base.
+  virtual bool IsIntersection(TCAD_Entity* P, TPoint3DList& inx, const TFangContextInfo& FCI,
+                              TFangResult& Fangresult);
+  // A library material that is blended and whose front diffuse alpha is below 1.
+  [[nodiscard]] virtual bool IsBlended();
+  // The kind's rank for sorting.
+  [[nodiscard]] virtual int32_t SortOrder();
+
+  [[nodiscard]] bool IsLayerVisible() const;
+  // Widens eMax / eMin by the extents; false, leaving them alone, for an invisible entity or
+  // extents that stay dirty after a rebuild.
+  bool Max_Min_Extents(TPoint3D& eMax, TPoint3D& eMin);
+  void ResetExtents();
+  void DeleteLineTypeEntityList() { FLTypeElist.reset(); }
+  // Strictly nearer (squared pixel distance) than the best hit so far: takes the hit.
+  static bool Check_closest_vertex(const TPoint& aOwnPoint, const TPoint& aSearchPoint,
+                                   TFangResult& aFangResult, int32_t aOsmodeflag,
+                                   const TPoint3D& aPoint);
+  // Into [0, 2 pi).
+  static double NormalizeAngle(double x);
+
+  // ---- properties ----
+  [[nodiscard]] uint8_t GetEntityKind() const { return FEntityKind; }
+  [[nodiscard]] EntityOwner* GetParentEntityList() const { return FParentEntityList; }
+  void SetParentEntityList(EntityOwner* v);
+  [[nodiscard]] int16_t GetColIndex() const { return FColIndex; }
+  void SetColIndex(int16_t v);
+  [[nodiscard]] int32_t GetLayerID() const { return FLayerID; }
+  void SetLayerID(int32_t v);
+  [[nodiscard]] int32_t GetLineTypeID() const { return FLineTypID; }
+  void SetLineTypeID(int32_t v);
+  [[nodiscard]] double GetLineTypeScale() const { return FLineTypScale; }
+  void SetLineTypeScale(double v);
+  [[nodiscard]] bool GetVisibility() const { return FVisibility; }
+  void SetVisibility(bool v);
+  [[nodiscard]] uint8_t GetLineWidth() const { return FLineWidth; }
+  void SetLineWidth(uint8_t v);
+  [[nodiscard]] const std::string& GetEntityhandle() const { return FEntityHandle; }
+  void SetEntityhandle(const std::string& v);
+  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
+  [[nodiscard]] const TNotifyEvent& GetOnDataChange() const { return FOnDataChange; }
+  void SetOnDataChange(TNotifyEvent v) { FOnDataChange = std::move(v); }
+  [[nodiscard]] TPoint3D GetExtrusion() const { return FExtrusion; }
+  // Within 1e-10 per axis of the stored value: nothing; else stored normalised.
+  void SetExtrusion(const TPoint3D& v);
+  [[nodiscard]] int32_t GetOCFlag() const { return FOCFlag; }
+  void SetOCFlag(int32_t v);
+  // Bit 0x200 of OCFlag; setting notifies even without a change.
+  [[nodiscard]] bool GetChoosed() const { return (FOCFlag & kChoosedBit) != 0; }
+  void SetChoosed(bool v);
+  [[nodiscard]] TEntityOptions GetEntityOptions() const { return FEntityOptions; }
+  [[nodiscard]] TQVZCADColor* GetEntityGLColor() const { return FEntityGLColor; }
+  [[nodiscard]] int32_t GetTag() const { return FTag; }
+  void SetTag(int32_t v) { FTag = v; }
+  [[nodiscard]] double GetThickness() const { return FThickness; }
+  void SetThickness(double v);
+  [[nodiscard]] const std::string& GetPrivateBrush() const { return FPrivateBrush; }
+  void SetPrivateBrush(const std::string& v);
+  [[nodiscard]] const TMaterialInfo& GetMaterialInfo() const { return FMaterialInfo; }
+  void SetMaterialInfo(const TMaterialInfo& v) { FMaterialInfo = v; }
+  [[nodiscard]] int32_t GetStacks() const { return FStacks; }
+  // 0 or less becomes 1.
+  void SetStacks(int32_t v);
+  // Rebuilds a dirty matrix first (which marks the extents dirty).
+  [[nodiscard]] pMatrix GetOCS_WCS();
+  void SetOCS_WCS(const Matrix& v);
+  [[nodiscard]] bool HasLineTypeEntityList() const { return FLTypeElist != nullptr; }
+
+  static constexpr int32_t kChoosedBit = 0x200;
+
+ protected:
+  [[noreturn]] void AbstractError() const;
+  // Stores a different value, then NotifyChange and NotifyEntityDataChange with the entity.
+  template <typename T>
+  void StoreAndNotify(T& Field, const T& Value);
+
+  uint8_t FEntityKind;
+  EntityOwner* FParentEntityList;
+  int16_t FColIndex = 0;
+  int32_t FLayerID;
+  int32_t FLineTypID;
+  double FLineTypScale;
+  bool FVisibility;
+  uint8_t FLineWidth;
+  std::string FEntityHandle;
+  TNotifyEvent FOnChange;
+  TPoint3D FExtrusion;
+  int32_t FOCFlag = 0;
+  std::unique_ptr<EntityOwner> FLTypeElist;
+  TEntityOptions FEntityOptions{eoExtentsDirty, eoOCSWCSDirty};
+  TQVZCADColor* FEntityGLColor = nullptr;
+  TNotifyEvent FOnDataChange;
+  int32_t FTag = 0;
+  double FThickness;
+  std::string FPrivateBrush;
+  TMaterialInfo FMaterialInfo;
+  int32_t FStacks = 1;
+  std::unique_ptr<Matrix> FOCS_WCS;
+  TPoint3D FMaxExtent;
+  TPoint3D FMinExtent;
+};
+
+}  // namespace cad
