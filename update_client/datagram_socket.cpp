@@ -23,7 +23,9 @@ std::string Env(const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::string FallbackDir() { return "/tmp/brimlow-" + std::to_string(geteuid()); }
+std::string FallbackDir() {
+  return "/tmp/brimlow-" + std::to_string(geteuid());
+}
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
   address = {};

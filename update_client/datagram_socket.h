@@ -42,9 +42,9 @@ int ConnectDatagramSocket(const std::string& aPath, int& aError);
 bool SendDatagram(int aFd, const TBytes& aData, size_t& aBytesWritten, int& aError);
 
 enum class DatagramRead {
-  kNone,     // nothing waits
-  kMessage,  // aData holds the next datagram, exactly its size
-  kRefused,  // the next datagram was longer than aMaxSize: it was discarded (EMSGSIZE)
+  kNone,        // nothing waits
+  kMessage,     // aData holds the next datagram, exactly its size
+  kRefused,     // the next datagram was longer than aMaxSize: it was discarded (EMSGSIZE)
   kInfoFailed,  // asking for the next datagram failed (aError)
   kReadFailed,  // reading it failed (aError)
 };

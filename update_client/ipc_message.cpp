@@ -1,6 +1,5 @@
 #include "update_client/ipc_message.h"
 
-
 #include "platform/encoding.h"
 
 namespace update_client {
@@ -79,7 +78,9 @@ bool MessageFromBytes(const TBytes& aBytes, TIPCMessage& aMessage) {
   return true;
 }
 
-TBytes BoolPayload(bool aValue) { return {static_cast<uint8_t>(aValue ? 1 : 0)}; }
+TBytes BoolPayload(bool aValue) {
+  return {static_cast<uint8_t>(aValue ? 1 : 0)};
+}
 
 TBytes Int32Payload(int32_t aValue) {
   TBytes out;
@@ -87,7 +88,9 @@ TBytes Int32Payload(int32_t aValue) {
   return out;
 }
 
-TBytes TextPayload(const std::string& aText) { return platform::Utf8ToUtf16LE(aText); }
+TBytes TextPayload(const std::string& aText) {
+  return platform::Utf8ToUtf16LE(aText);
+}
 
 TBytes JsonPayload(const nlohmann::json* aJson) {
   if (aJson == nullptr) return {};
@@ -101,7 +104,9 @@ int32_t PayloadToInt32(const TBytes& aData) {
   return reader.ReadI32(value) ? value : 0;
 }
 
-std::string PayloadToText(const TBytes& aData) { return platform::Utf16LEToUtf8(aData); }
+std::string PayloadToText(const TBytes& aData) {
+  return platform::Utf16LEToUtf8(aData);
+}
 
 std::optional<nlohmann::json> PayloadToJson(const TBytes& aData) {
   nlohmann::json value = nlohmann::json::parse(PayloadToText(aData), nullptr, false);

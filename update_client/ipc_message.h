@@ -5,11 +5,10 @@
 // and the payload encodings the messages carry.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "update_client/datagram_socket.h"
 
@@ -31,8 +30,8 @@ TBytes MessageToBytes(const TIPCMessage& aMessage);
 bool MessageFromBytes(const TBytes& aBytes, TIPCMessage& aMessage);
 
 // Payload encodings.
-TBytes BoolPayload(bool aValue);          // one byte, 0 or 1
-TBytes Int32Payload(int32_t aValue);      // four bytes
+TBytes BoolPayload(bool aValue);               // one byte, 0 or 1
+TBytes Int32Payload(int32_t aValue);           // four bytes
 TBytes TextPayload(const std::string& aText);  // UTF-16LE code units
 // The compact JSON text (non-ASCII characters as they are) as a text; no object: empty.
 TBytes JsonPayload(const nlohmann::json* aJson);

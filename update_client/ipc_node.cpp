@@ -57,7 +57,9 @@ bool TIPCNode::Send(const std::string& aRecipient, int32_t aMessageType, const T
   return sent;
 }
 
-bool TIPCNode::Send(int32_t aMessageType) { return Send(aMessageType, TBytes{}); }
+bool TIPCNode::Send(int32_t aMessageType) {
+  return Send(aMessageType, TBytes{});
+}
 
 bool TIPCNode::Send(const std::string& aRecipient, int32_t aMessageType) {
   return Send(aRecipient, aMessageType, TBytes{});

@@ -7,10 +7,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "update_client/ipc_message.h"
 #include "update_client/mailslot.h"
@@ -67,8 +66,8 @@ class TIPCNode {
 // Sends and polls may come from different threads: both run under one lock.
 class TIPCNodeThreadSafe : public TIPCNode {
  public:
-  using TIPCNode::TIPCNode;
   using TIPCNode::Send;
+  using TIPCNode::TIPCNode;
   bool Send(const std::string& aRecipient, int32_t aMessageType, const TBytes& aData) override;
   bool GetMessages(std::vector<TIPCMessage>& aList) override;
 
@@ -95,7 +94,7 @@ class TUpdateIPCNode : public TIPCNodeThreadSafe {
   // unavailable mark, no OnSendError).
   bool Send(int32_t aMessageType);
   template <typename B>
-    requires std::same_as<B, bool>  // no pointer or number may pass as a Boolean
+  requires std::same_as<B, bool>  // no pointer or number may pass as a Boolean
   bool Send(int32_t aMessageType, B aValue) {
     return Send(fDefaultRecipient, aMessageType, BoolPayload(aValue));
   }
@@ -105,7 +104,7 @@ class TUpdateIPCNode : public TIPCNodeThreadSafe {
 
   bool Send(const std::string& aRecipient, int32_t aMessageType);
   template <typename B>
-    requires std::same_as<B, bool>
+  requires std::same_as<B, bool>
   bool Send(const std::string& aRecipient, int32_t aMessageType, B aValue) {
     return Send(aRecipient, aMessageType, BoolPayload(aValue));
   }

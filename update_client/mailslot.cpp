@@ -13,7 +13,9 @@ TMailslotBase::~TMailslotBase() {
   if (fHandle >= 0) close(fHandle);
 }
 
-std::string TMailslotBase::GetFullName() const { return "\\\\.\\mailslot\\" + fName; }
+std::string TMailslotBase::GetFullName() const {
+  return "\\\\.\\mailslot\\" + fName;
+}
 
 TMailslotServer::TMailslotServer(const std::string& aName, uint32_t aMaxMessageSize)
     : TMailslotBase(aName), fMaxMessageSize(aMaxMessageSize) {}
@@ -44,8 +46,11 @@ bool TMailslotServer::GetMessages(TByteArrayList& aList) {
     TBytes data;
     int error = 0;
     switch (ReadNextDatagram(fHandle, fMaxMessageSize, data, error)) {
-      case DatagramRead::kNone: return true;
-      case DatagramRead::kMessage: aList.push_back(std::move(data)); break;
+      case DatagramRead::kNone:
+        return true;
+      case DatagramRead::kMessage:
+        aList.push_back(std::move(data));
+        break;
       case DatagramRead::kInfoFailed:
         HandleError(error, "Read", "GetMailslotInfo", "");
         return false;

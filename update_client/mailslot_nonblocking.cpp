@@ -69,9 +69,12 @@ class TMailslotServerNonBlocking::TServerThread {
           break;
         }
         case DatagramRead::kRefused:
-        case DatagramRead::kReadFailed: any = true; break;  // next datagram at once
+        case DatagramRead::kReadFailed:
+          any = true;
+          break;  // next datagram at once
         case DatagramRead::kNone:
-        case DatagramRead::kInfoFailed: return any;
+        case DatagramRead::kInfoFailed:
+          return any;
       }
       if (fTerminated) return true;
     }
@@ -101,7 +104,9 @@ TMailslotServerNonBlocking::TMailslotServerNonBlocking(const std::string& aName,
                                                        uint32_t aMaxMessageSize)
     : TMailslotServer(aName, aMaxMessageSize) {}
 
-TMailslotServerNonBlocking::~TMailslotServerNonBlocking() { fThread.reset(); }
+TMailslotServerNonBlocking::~TMailslotServerNonBlocking() {
+  fThread.reset();
+}
 
 void TMailslotServerNonBlocking::SetSleepIntervall(uint32_t aValue) {
   fSleepIntervall = aValue;
@@ -111,8 +116,8 @@ void TMailslotServerNonBlocking::SetSleepIntervall(uint32_t aValue) {
 bool TMailslotServerNonBlocking::Start() {
   const bool started = TMailslotServer::Start();
   if (!fThread)
-    fThread = std::make_unique<TServerThread>(fReady ? fHandle : -1, fMaxMessageSize,
-                                              fSleepIntervall);
+    fThread =
+        std::make_unique<TServerThread>(fReady ? fHandle : -1, fMaxMessageSize, fSleepIntervall);
   return started;
 }
 

@@ -15,10 +15,12 @@ namespace update_client {
 namespace {
 
 constexpr std::array<std::string_view, 7> kStateWords = {
-    "stopped",       "start-pending", "stop-pending", "running",
+    "stopped",          "start-pending", "stop-pending", "running",
     "continue-pending", "pause-pending", "paused"};
 
-ServiceQueryResult Failed(ServiceCall call, int error) { return {false, call, error}; }
+ServiceQueryResult Failed(ServiceCall call, int error) {
+  return {false, call, error};
+}
 
 // The state word of a state file, at most a short line; empty when unreadable.
 bool ReadStateWord(const std::string& path, std::string& word, int& error) {
@@ -40,9 +42,12 @@ bool ReadStateWord(const std::string& path, std::string& word, int& error) {
 
 const char* ServiceCallName(ServiceCall call) {
   switch (call) {
-    case ServiceCall::kOpenManager: return "OpenSCManager";
-    case ServiceCall::kOpenService: return "OpenService";
-    case ServiceCall::kQueryStatus: return "QueryServiceStatus";
+    case ServiceCall::kOpenManager:
+      return "OpenSCManager";
+    case ServiceCall::kOpenService:
+      return "OpenService";
+    case ServiceCall::kQueryStatus:
+      return "QueryServiceStatus";
   }
   return "";
 }

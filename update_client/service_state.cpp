@@ -25,7 +25,8 @@ bool TServiceInfo::IsInstalled() {
   if (!fErrors.HoldsOtherThan(seNotInstalled, seFileNotFound)) {
     const ServiceQueryResult result = QueryService(fName, nullptr);
     installed = result.ok;
-    if (!result.ok) HandleError(result.error, "IsInstalled", ServiceCallName(result.failed_call), "");
+    if (!result.ok)
+      HandleError(result.error, "IsInstalled", ServiceCallName(result.failed_call), "");
   }
   if (installed)
     fErrors.Exclude(seNotInstalled);
@@ -52,35 +53,58 @@ TServiceState TServiceInfo::GetState() {
     return fErrors.Contains(seNotInstalled) ? ssNotInstalled : ssUnknown;
   switch (GetStateCode()) {
     case -1:
-    case 0: return ssError;
-    case 1: return ssStopped;
-    case 2: return ssStartPending;
-    case 3: return ssStopPending;
-    case 4: return ssRunning;
-    case 5: return ssContinuePending;
-    case 6: return ssPausePending;
-    case 7: return ssPaused;
-    default: return ssUnknown;
+    case 0:
+      return ssError;
+    case 1:
+      return ssStopped;
+    case 2:
+      return ssStartPending;
+    case 3:
+      return ssStopPending;
+    case 4:
+      return ssRunning;
+    case 5:
+      return ssContinuePending;
+    case 6:
+      return ssPausePending;
+    case 7:
+      return ssPaused;
+    default:
+      return ssUnknown;
   }
 }
 
-bool TServiceInfo::IsRunning() { return GetStateCode() == static_cast<int32_t>(kStateRunning); }
+bool TServiceInfo::IsRunning() {
+  return GetStateCode() == static_cast<int32_t>(kStateRunning);
+}
 
-std::string TServiceInfo::GetStateString() { return ServiceStateToString(GetState()); }
+std::string TServiceInfo::GetStateString() {
+  return ServiceStateToString(GetState());
+}
 
 std::string TServiceInfo::ServiceStateToString(TServiceState aState) {
   switch (aState) {
-    case ssUnknown: return "UNKNOWN";
-    case ssError: return "ERROR";
-    case ssNotInstalled: return "NOT INSTALLED";
-    case ssStopped: return "SERVICE_STOPPED";
+    case ssUnknown:
+      return "UNKNOWN";
+    case ssError:
+      return "ERROR";
+    case ssNotInstalled:
+      return "NOT INSTALLED";
+    case ssStopped:
+      return "SERVICE_STOPPED";
     // The one state without a text of its own gets the name of its state code.
-    case ssStartPending: return "SERVICE_START_PENDING";
-    case ssStopPending: return "SERVICE_STOP_PENDING";
-    case ssRunning: return "SERVICE_RUNNING";
-    case ssContinuePending: return "SERVICE_CONTINUE_PENDING";
-    case ssPausePending: return "SERVICE_PAUSE_PENDING";
-    case ssPaused: return "SERVICE_PAUSED";
+    case ssStartPending:
+      return "SERVICE_START_PENDING";
+    case ssStopPending:
+      return "SERVICE_STOP_PENDING";
+    case ssRunning:
+      return "SERVICE_RUNNING";
+    case ssContinuePending:
+      return "SERVICE_CONTINUE_PENDING";
+    case ssPausePending:
+      return "SERVICE_PAUSE_PENDING";
+    case ssPaused:
+      return "SERVICE_PAUSED";
   }
   return "N/A";
 }

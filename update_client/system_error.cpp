@@ -8,7 +8,9 @@ namespace update_client {
 namespace {
 
 // Blanks are every character up to the space, control characters included.
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string TrimBlanks(const std::string& text) {
   size_t first = 0, last = text.size();
@@ -32,14 +34,18 @@ std::string SystemErrorMessage(int code) {
   return strerror_r(code, buffer, sizeof buffer);
 }
 
-void TWinAPIConsumer::HandleLastError(const std::string& aText) { HandleError(errno, aText); }
+void TWinAPIConsumer::HandleLastError(const std::string& aText) {
+  HandleError(errno, aText);
+}
 
 void TWinAPIConsumer::HandleLastError(const std::string& aMethodName,
                                       const std::string& aFunctionName, const std::string& aText) {
   HandleError(errno, aMethodName, aFunctionName, aText);
 }
 
-void TWinAPIConsumer::RaiseError(const std::string& aMessage) { throw EWinAPIException(aMessage); }
+void TWinAPIConsumer::RaiseError(const std::string& aMessage) {
+  throw EWinAPIException(aMessage);
+}
 
 void TWinAPIConsumer::HandleError(int aCode, const std::string& aText) {
   const std::string message = SystemErrorMessage(aCode);

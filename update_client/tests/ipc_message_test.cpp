@@ -6,9 +6,9 @@ namespace update_client {
 namespace {
 
 // ID 1, Sender "ab", Recipient "c", MessageType 1001 (0x3E9), Data {01}.
-const TBytes kGolden = {0x01, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x61, 0x00, 0x62, 0x00,
-                        0x02, 0x00, 0x00, 0x00, 0x63, 0x00, 0xE9, 0x03, 0x00, 0x00, 0x01, 0x00,
-                        0x00, 0x00, 0x01};
+const TBytes kGolden = {0x01, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x61,
+                        0x00, 0x62, 0x00, 0x02, 0x00, 0x00, 0x00, 0x63, 0x00,
+                        0xE9, 0x03, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01};
 const TIPCMessage kGoldenMessage{1, "ab", "c", 1001, {0x01}};
 
 TEST(IPCMessageTest, GoldenBytes) {
@@ -88,12 +88,14 @@ TEST(IPCPayloadTest, Encodings) {
       {"0x01020304", Int32Payload(0x01020304), {0x04, 0x03, 0x02, 0x01}},
       {"-2", Int32Payload(-2), {0xFE, 0xFF, 0xFF, 0xFF}},
       {"abc: six bytes", TextPayload("abc"), {0x61, 0x00, 0x62, 0x00, 0x63, 0x00}},
-      {"u-umlaut U+00FC, euro U+20AC", TextPayload("\xC3\xBC\xE2\x82\xAC"), {0xFC, 0x00, 0xAC, 0x20}},
+      {"u-umlaut U+00FC, euro U+20AC",
+       TextPayload("\xC3\xBC\xE2\x82\xAC"),
+       {0xFC, 0x00, 0xAC, 0x20}},
       {"no JSON object", JsonPayload(nullptr), {}},
       // {"a":"ü","n":1}: 15 characters, 30 bytes; the "ü" as it is, no escape.
-      {"JSON", JsonPayload(&object),
-       {'{', 0, '"', 0, 'a', 0, '"', 0, ':', 0, '"', 0, 0xFC, 0, '"', 0, ',', 0, '"', 0, 'n', 0,
-        '"', 0, ':', 0, '1', 0, '}', 0}},
+      {"JSON", JsonPayload(&object), {'{', 0, '"',  0, 'a', 0, '"', 0, ':', 0,
+                                      '"', 0, 0xFC, 0, '"', 0, ',', 0, '"', 0,
+                                      'n', 0, '"',  0, ':', 0, '1', 0, '}', 0}},
   };
   for (const auto& c : cases) EXPECT_EQ(c.payload, c.expected) << c.what;
 }

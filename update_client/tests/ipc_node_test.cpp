@@ -46,8 +46,8 @@ TEST_F(IPCNodeTest, TypedSendsArriveWithRunningNumbers) {
       {3, "ClientNode", "ServiceNode", 1004002, {0x07, 0x00, 0x00, 0x00}},
       {4, "ClientNode", "ServiceNode", 1004003, {'a', 0, 'b', 0, 'c', 0}},
       // {"size":10}: 11 characters, 22 bytes.
-      {5, "ClientNode", "ServiceNode", 1004004,
-       {'{', 0, '"', 0, 's', 0, 'i', 0, 'z', 0, 'e', 0, '"', 0, ':', 0, '1', 0, '0', 0, '}', 0}},
+      {5, "ClientNode", "ServiceNode", 1004004, {'{', 0, '"', 0, 's', 0, 'i', 0, 'z', 0, 'e', 0,
+                                                 '"', 0, ':', 0, '1', 0, '0', 0, '}', 0}},
       {6, "ClientNode", "ServiceNode", 1004005, {}},
   };
   EXPECT_EQ(Receive(service_, expected.size()), expected);

@@ -18,13 +18,13 @@ TEST(SafeFileNameTest, KeepsNamesApartAndInsideTheFolder) {
     const char* name;
     const char* file;
   } cases[] = {
-      {"UpdoraSlot", "updoraslot"},       // case-insensitive like the names it stands for
-      {"a b", "a%20b"},                   // blank 0x20
-      {"../x", "%2E.%2Fx"},               // leading "." 0x2E, "/" 0x2F
-      {"a\\b", "a%5Cb"},                  // "\" 0x5C
-      {"%", "%25"},                       // the escape itself
+      {"UpdoraSlot", "updoraslot"},  // case-insensitive like the names it stands for
+      {"a b", "a%20b"},              // blank 0x20
+      {"../x", "%2E.%2Fx"},          // leading "." 0x2E, "/" 0x2F
+      {"a\\b", "a%5Cb"},             // "\" 0x5C
+      {"%", "%25"},                  // the escape itself
       {"v1.2_x-y", "v1.2_x-y"},
-      {"\xC3\xBC", "%C3%BC"},             // "ü" in UTF-8
+      {"\xC3\xBC", "%C3%BC"},  // "ü" in UTF-8
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.name), c.file) << c.name;

@@ -32,7 +32,8 @@ struct ErrorCase {
 
 // Codes and texts of glibc: ENOENT 2, EACCES 13, EADDRINUSE 98.
 const ErrorCase kErrorCases[] = {
-    {ENOENT, "", nullptr, nullptr, "No such file or directory", "Error: 2, No such file or directory"},
+    {ENOENT, "", nullptr, nullptr, "No such file or directory",
+     "Error: 2, No such file or directory"},
     {EACCES, "  Opening \t", nullptr, nullptr, "Permission denied",
      "Opening\r\nError: 13, Permission denied"},
     {EADDRINUSE, "", "StartServer", "CreateMailslot", "Address already in use",
