@@ -92,10 +92,10 @@ TBytes TextPayload(const std::string& aText) {
   return platform::Utf8ToUtf16LE(aText);
 }
 
-TBytes JsonPayload(const nlohmann::json* aJson) {
+TBytes JsonPayload(const JsonObject* aJson) {
   if (aJson == nullptr) return {};
   // Invalid UTF-8 in a string becomes U+FFFD instead of failing the send.
-  return TextPayload(aJson->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  return TextPayload(aJson->dump(-1, ' ', false, JsonObject::error_handler_t::replace));
 }
 
 int32_t PayloadToInt32(const TBytes& aData) {
@@ -108,8 +108,8 @@ std::string PayloadToText(const TBytes& aData) {
   return platform::Utf16LEToUtf8(aData);
 }
 
-std::optional<nlohmann::json> PayloadToJson(const TBytes& aData) {
-  nlohmann::json value = nlohmann::json::parse(PayloadToText(aData), nullptr, false);
+std::optional<JsonObject> PayloadToJson(const TBytes& aData) {
+  JsonObject value = JsonObject::parse(PayloadToText(aData), nullptr, false);
   if (value.is_discarded()) return std::nullopt;
   return value;
 }

@@ -5,12 +5,12 @@
 // and the payload encodings the messages carry.
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "update_client/datagram_socket.h"
+#include "update_client/json_object.h"
 
 namespace update_client {
 
@@ -34,13 +34,13 @@ TBytes BoolPayload(bool aValue);               // one byte, 0 or 1
 TBytes Int32Payload(int32_t aValue);           // four bytes
 TBytes TextPayload(const std::string& aText);  // UTF-16LE code units
 // The compact JSON text (non-ASCII characters as they are) as a text; no object: empty.
-TBytes JsonPayload(const nlohmann::json* aJson);
+TBytes JsonPayload(const JsonObject* aJson);
 
 // The first four bytes; a payload shorter than four bytes gives 0.
 int32_t PayloadToInt32(const TBytes& aData);
 // The bytes as UTF-16LE code units; an odd last byte is ignored.
 std::string PayloadToText(const TBytes& aData);
 // The text parsed as JSON; nullopt when it is no JSON.
-std::optional<nlohmann::json> PayloadToJson(const TBytes& aData);
+std::optional<JsonObject> PayloadToJson(const TBytes& aData);
 
 }  // namespace update_client

@@ -115,7 +115,7 @@ bool TUpdateIPCNode::Send(int32_t aMessageType, int32_t aValue) {
 bool TUpdateIPCNode::Send(int32_t aMessageType, const std::string& aText) {
   return Send(fDefaultRecipient, aMessageType, TextPayload(aText));
 }
-bool TUpdateIPCNode::Send(int32_t aMessageType, const nlohmann::json* aJson) {
+bool TUpdateIPCNode::Send(int32_t aMessageType, const JsonObject* aJson) {
   return Send(fDefaultRecipient, aMessageType, JsonPayload(aJson));
 }
 
@@ -130,7 +130,7 @@ bool TUpdateIPCNode::Send(const std::string& aRecipient, int32_t aMessageType,
   return Send(aRecipient, aMessageType, TextPayload(aText));
 }
 bool TUpdateIPCNode::Send(const std::string& aRecipient, int32_t aMessageType,
-                          const nlohmann::json* aJson) {
+                          const JsonObject* aJson) {
   return Send(aRecipient, aMessageType, JsonPayload(aJson));
 }
 

@@ -100,7 +100,7 @@ class TUpdateIPCNode : public TIPCNodeThreadSafe {
   }
   bool Send(int32_t aMessageType, int32_t aValue);
   bool Send(int32_t aMessageType, const std::string& aText);
-  bool Send(int32_t aMessageType, const nlohmann::json* aJson);  // nullptr: empty payload
+  bool Send(int32_t aMessageType, const JsonObject* aJson);  // nullptr: empty payload
 
   bool Send(const std::string& aRecipient, int32_t aMessageType);
   template <typename B>
@@ -110,7 +110,7 @@ class TUpdateIPCNode : public TIPCNodeThreadSafe {
   }
   bool Send(const std::string& aRecipient, int32_t aMessageType, int32_t aValue);
   bool Send(const std::string& aRecipient, int32_t aMessageType, const std::string& aText);
-  bool Send(const std::string& aRecipient, int32_t aMessageType, const nlohmann::json* aJson);
+  bool Send(const std::string& aRecipient, int32_t aMessageType, const JsonObject* aJson);
 
   // Whether a mailslot of that name is served now; nothing is sent.
   static bool CheckForServer(const std::string& aServerName);

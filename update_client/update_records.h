@@ -12,15 +12,12 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "platform/date_time.h"
+#include "update_client/json_object.h"
 
 namespace update_client {
-
-// The JSON values of the update programs; members keep the order they were added in.
-using JsonObject = nlohmann::ordered_json;
 
 // --- Update settings ---
 

@@ -77,7 +77,7 @@ TEST(IPCMessageTest, MalformedDatagramsAreRefused) {
 }
 
 TEST(IPCPayloadTest, Encodings) {
-  const nlohmann::json object = {{"a", "\xC3\xBC"}, {"n", 1}};
+  const JsonObject object = {{"a", "\xC3\xBC"}, {"n", 1}};
   const struct {
     const char* what;
     TBytes payload;

@@ -32,13 +32,13 @@ class IPCNodeTest : public ::testing::Test {
 
 TEST_F(IPCNodeTest, TypedSendsArriveWithRunningNumbers) {
   client_.SetDefaultRecipient("ServiceNode");
-  const nlohmann::json job = {{"size", 10}};
+  const JsonObject job = {{"size", 10}};
   EXPECT_TRUE(client_.Send(1001001));
   EXPECT_TRUE(client_.Send(1004001, true));
   EXPECT_TRUE(client_.Send(1004002, int32_t{7}));
   EXPECT_TRUE(client_.Send(1004003, std::string("abc")));
   EXPECT_TRUE(client_.Send(1004004, &job));
-  EXPECT_TRUE(client_.Send("ServiceNode", 1004005, static_cast<const nlohmann::json*>(nullptr)));
+  EXPECT_TRUE(client_.Send("ServiceNode", 1004005, static_cast<const JsonObject*>(nullptr)));
 
   const std::vector<TIPCMessage> expected = {
       {1, "ClientNode", "ServiceNode", 1001001, {}},
