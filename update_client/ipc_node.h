@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "update_client/ipc_message.h"
+#include "update_client/json_object.h"
 #include "update_client/mailslot.h"
 
 namespace update_client {
