@@ -98,6 +98,56 @@ TEST(EuropaConcreteEdge, LeftEdgeTable) {
   }
 }
 
+// Two anchors near a corner under oblique shear: a vertical pair (layout 3) at (0, 100) and
+// (0, 0), the left edge 100 and the bottom edge 120 away, member 400 thick; hef = l_f = 100.
+// Anchor 1 takes (-4000, -2000), anchor 2 (-2000, -2000); only anchor 2 counts toward the bottom.
+// Left edge: Sy -6000, Sz -4000, V = 7211.103 at 33.690° to the normal, ψα = 1.1612699;
+// c' = 100 (bottom 120 < 150 but the top is off); ψs = 0.7 + 0.3 * 120 / 150 = 0.94,
+// ψh = max((150 / 400)^0.5, 1) = 1; Acv = (150 + 100 + 120) * 150 * 0.01 = 555 of 450.
+// Line of action y = -4000 * 100 / -6000 = 66.667, centre of the pair (0, 50):
+// e = 6000 * 16.667 / 7211.103 = 13.8675, ψec = 1 / (1 + 2 * 13.8675 / 300) = 0.9153737.
+// V0(100) = 2.4 * 12^0.1 * 100^0.0654389 * 5 * 1000 = 20795.877 N;
+// Vrkc = 555 / 450 * 20795.877 * 0.94 * 1.1612699 * 0.9153737 = 25628.144, u = 42.20615.
+// Bottom edge: Sy -2000, Sz -4000, V = 4472.136 at 26.565°, ψα = 1.0963225; c' = 120,
+// V0(120) = 26464.269, Acv = (100 + 180) * 180 * 0.01 = 504 of 648, ψs = 0.8666667, ψec 1:
+// Vrkc = 19557.163, u = 34.30 below the left edge.
+TEST(EuropaConcreteEdge, PairAtACornerUnderObliqueShear) {
+  objectlist::testing::MessageLog log;
+  ProductRecord record = testing::tension_record();
+  record.set_double(3, 12);
+  ParameterSet set;
+  set.geometry().SetTyp(3);
+  set.geometry().Setd1(100);
+  set.geometry().SetDicke(400);
+  set.add_anchor(0, 100);
+  set.add_anchor(0, 0);
+  set.set_loads(0, 0, {0, std::hypot(4000, 2000), -4000, -2000});
+  set.set_loads(1, 0, {0, std::hypot(2000, 2000), -2000, -2000});
+  set.set_edge(testing::kEdgeLeft, 100);
+  set.set_edge(testing::kEdgeBottom, 120);
+  set.material().SetFck_cube(25);
+  set.material().SetPsiBeton(1);
+  set.material().SetGerissen(false);
+  set.loads().SetBemessungswerte(true);
+  set.loads().SetVy(-6000);
+  set.loads().SetVz(-4000);
+  testing::calculate(set, record);
+  const anchormodel::TCustomErgebnis& r = set.result();
+  EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), 7211.102551, 1e-5);
+  EXPECT_NEAR(r.GetAcv1(), 555, 1e-9);
+  EXPECT_NEAR(r.GetPsisv1(), 0.94, 1e-12);
+  EXPECT_NEAR(r.GetPsiav1(), 1.1612698730, 1e-9);
+  EXPECT_NEAR(r.GetPsiecv1(), 0.9153736739, 1e-9);
+  EXPECT_NEAR(r.GetVrkc1(), 25628.143600, 1e-4);
+  EXPECT_NEAR(r.GetVsdg_Betonkantenbruch3(), 4472.135955, 1e-5);
+  EXPECT_NEAR(r.GetVrkc0_3(), 26464.269021, 1e-4);
+  EXPECT_NEAR(r.GetAcv03(), 648, 1e-9);
+  EXPECT_NEAR(r.GetAcv3(), 504, 1e-9);
+  EXPECT_NEAR(r.GetPsiecv3(), 1, 1e-12);
+  EXPECT_NEAR(r.GetVrkc3(), 19557.163358, 1e-4);
+  EXPECT_NEAR(r.GetMaxAuslastung_BetonkantenbruchQ(), 42.2061543, 1e-6);
+}
+
 TEST(EuropaConcreteEdge, FarFromEveryEdgeOnlyFourAnchorsSkipTheCheck) {
   objectlist::testing::MessageLog log;
   // c = 2000 is beyond 10 hef (960) and 60 d (720).

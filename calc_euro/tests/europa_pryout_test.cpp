@@ -116,5 +116,18 @@ TEST(EuropaPryout, InFireTheFactorIsOneAndTheConeKeepsItsFireValue) {
   EXPECT_NEAR(set.result().GetMaxAuslastung_BetonausbruchQDuebel(), 25, 1e-9);
 }
 
+// Pry-out takes its partial factor from property 107 and does not test it for zero.
+TEST(EuropaPryout, WithoutItsPartialFactorTheRunFails) {
+  objectlist::testing::MessageLog log;
+  ProductRecord record = testing::tension_record();
+  record.set_double(103, 2);
+  record.get()->GetShortProps()->Remove_ByID(107);
+  ParameterSet set;
+  testing::single_anchor(set, 0);
+  set.set_loads(0, 0, {0, 10000});
+  set.loads().SetVy(10000);
+  EXPECT_ANY_THROW(testing::calculate(set, record));
+}
+
 }  // namespace
 }  // namespace calc_euro
