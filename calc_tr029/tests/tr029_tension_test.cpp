@@ -94,7 +94,7 @@ TEST(Tr029Tension, SplittingSkipRulesAndThicknessFactor) {
   } kCases[] = {
       // 1000 > 240 and 400 > 300
       {"wide and thick", 1000, 400, "200", "150", false, false, true, 0},
-      // 250 is not above 300; (250 / 150)^(2/3) = 1.4057 < (200 / 150)^(2/3) = 1.2114
+      // 250 is not above 300; (250 / 150)^(2/3) = 1.4057 is limited to (200 / 150)^(2/3) = 1.2114
       {"too thin", 1000, 250, "200", "150", false, false, false, 1.211413729},
       // 240 is not above 1.2 * 200
       {"c_min at 1.2 c_cr,sp", 240, 400, "200", "150", false, false, false, 1.211413729},
