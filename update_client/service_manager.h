@@ -1,9 +1,13 @@
 #pragma once
-// The little of a service manager that the update programs read: whether a service exists and
-// its current state. There is no systemd here and tests run without root, so the backend is a
-// folder of state files: BRIMLOW_SERVICE_DIR holds one file per installed service, named by
+// The little of a service manager that the update programs use: whether a service exists, its
+// current state, and (for the update installer) installing, starting, stopping and deleting it.
+// There is no systemd here and tests run without root, so the backend is a folder of state
+// files: BRIMLOW_SERVICE_DIR holds one file per installed service, named by
 // SafeFileName(service name) + ".state", whose one word is its state ("stopped",
-// "start-pending", "stop-pending", "running", "continue-pending", "pause-pending", "paused").
+// "start-pending", "stop-pending", "running", "continue-pending", "pause-pending", "paused"),
+// and beside it the service's configuration, SafeFileName(service name) + ".service", with the
+// line "executable=<path>". This backend has no process to wait for: a start or stop it accepts
+// is reported done at once.
 // Without BRIMLOW_SERVICE_DIR there is no service manager: opening it fails (ENOTSUP).
 
 #include <cstdint>
@@ -14,10 +18,23 @@ namespace update_client {
 // The service status record; CurrentState holds the state codes 1 (stopped) .. 7 (paused).
 struct TServiceStatus {
   uint32_t CurrentState = 0;
+  uint32_t CheckPoint = 0;  // grows while a pending start or stop makes progress
+  uint32_t WaitHint = 0;    // milliseconds until the next check is worth making
 };
 
+inline constexpr uint32_t kServiceStopped = 1;
+inline constexpr uint32_t kServiceRunning = 4;
+
 // The step of a query that failed, named as error lines name the system functions.
-enum class ServiceCall { kOpenManager, kOpenService, kQueryStatus };
+enum class ServiceCall {
+  kOpenManager,
+  kOpenService,
+  kQueryStatus,
+  kCreateService,
+  kStartService,
+  kControlService,
+  kDeleteService,
+};
 const char* ServiceCallName(ServiceCall call);
 
 struct ServiceQueryResult {
@@ -28,5 +45,20 @@ struct ServiceQueryResult {
 
 // Opens the manager and the service; with aStatus also reads the service's status into it.
 ServiceQueryResult QueryService(const std::string& aServiceName, TServiceStatus* aStatus);
+
+// Installs a service that starts automatically with the system and runs aExePath as it stands;
+// an existing service of that name is refused (EEXIST).
+ServiceQueryResult InstallService(const std::string& aServiceName, const std::string& aExePath);
+
+// Starts a stopped service; one that is not stopped is refused (EBUSY), and so is one whose
+// executable is not a program file.
+ServiceQueryResult StartService(const std::string& aServiceName);
+
+// Sends the stop control. A running or paused service accepts it; a stopped one refuses it
+// (ESRCH), and so does one that is starting or stopping (EBUSY).
+ServiceQueryResult StopService(const std::string& aServiceName);
+
+// Removes the service from the manager, whatever its state.
+ServiceQueryResult DeleteService(const std::string& aServiceName);
 
 }  // namespace update_client
