@@ -1,8 +1,6 @@
 #include "update_installer/file_replace.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,6 +11,7 @@ namespace update_installer {
 namespace {
 
 using testing::Exists;
+using testing::FileSizeLimit;
 using testing::ModeOf;
 using testing::ReadText;
 using testing::TempFolder;
@@ -79,27 +78,6 @@ TEST_F(ReplaceFileTest, FailuresLeaveTheTargetWhole) {
   EXPECT_EQ(ReadText(Path("folder/program")), "old program");
   ExpectOnlyFiles({"program", "folder", "new"});
 }
-
-// A file size limit makes the copy fail half-way, as a full disk would; root cannot be kept
-// from writing any other way.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    ::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  sighandler_t old_handler_;
-};
 
 TEST_F(ReplaceFileTest, HalfWrittenCopyNeverReplacesTheTarget) {
   WriteText(Path("program"), "old program");

@@ -3,6 +3,8 @@
 // service manager, small shell scripts as programs, and file helpers.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -45,6 +47,27 @@ inline void WriteScript(const std::string& path, const std::string& body) {
   WriteText(path, "#!/bin/sh\n" + body + "\n");
   ::chmod(path.c_str(), 0755);
 }
+
+// A file size limit makes the copy fail half-way, as a full disk would; root cannot be kept
+// from writing any other way.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    old_handler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t old_handler_;
+};
 
 // A temporary folder that is also the service manager's folder (BRIMLOW_SERVICE_DIR).
 class ServiceFolderTest : public ::testing::Test {
