@@ -172,7 +172,8 @@ ServiceQueryResult InstallService(const std::string& aServiceName, const std::st
   if (result.failed_call != ServiceCall::kOpenService || result.error != ENOENT) return result;
   if (aExePath.find('\n') != std::string::npos) return Failed(ServiceCall::kCreateService, EINVAL);
   // The configuration first: a service whose state file exists is installed.
-  if (!WriteSmallFile(files.config, std::string(kExecutableKey) + aExePath + "\n", result) ||
+  const std::string config = std::string(kExecutableKey) + aExePath + "\nstart=auto\n";
+  if (!WriteSmallFile(files.config, config, result) ||
       !WriteSmallFile(files.state, StateWord(kServiceStopped), result)) {
     ::unlink(files.config.c_str());
     result.failed_call = ServiceCall::kCreateService;

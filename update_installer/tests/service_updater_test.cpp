@@ -50,7 +50,7 @@ TEST_F(ServiceUpdaterTest, AbsentServiceIsInstalledAndStarted) {
   ASSERT_TRUE(updater_.Update()) << updater_.GetFailure();
   EXPECT_EQ(ReadText(Path("svc")), kNew);
   EXPECT_EQ(ServiceState("svc"), "running");
-  EXPECT_EQ(ReadText(Path("svc.service")), "executable=" + Path("svc") + "\n");
+  EXPECT_EQ(ReadText(Path("svc.service")), "executable=" + Path("svc") + "\nstart=auto\n");
 }
 
 TEST_F(ServiceUpdaterTest, AbsentServiceAndExecutableAreBothPutInPlace) {
