@@ -8,6 +8,7 @@
 namespace update_client {
 namespace {
 
+using testing::PostedCalls;
 using testing::ScopedEnv;
 using testing::TempFolder;
 using testing::WaitUntil;
@@ -120,30 +121,6 @@ TEST_F(IPCNodeTest, NodeWhoseNameIsTakenKeepsTheError) {
   EXPECT_EQ(second.GetLastError(), EADDRINUSE);
   EXPECT_EQ(second.GetLastErrorMessage(), "Address already in use");
 }
-
-// A main thread's event queue: the test runs what the worker posted.
-class PostedCalls {
- public:
-  TMainThreadQueue Queue() {
-    return [this](std::function<void()> call) {
-      std::lock_guard lock(lock_);
-      calls_.push_back(std::move(call));
-    };
-  }
-  size_t RunAll() {
-    std::vector<std::function<void()>> calls;
-    {
-      std::lock_guard lock(lock_);
-      calls.swap(calls_);
-    }
-    for (auto& call : calls) call();
-    return calls.size();
-  }
-
- private:
-  std::mutex lock_;
-  std::vector<std::function<void()>> calls_;
-};
 
 TEST_F(IPCNodeTest, WorkerHandsMessagesToTheMainThread) {
   TIPCMessageList shared;

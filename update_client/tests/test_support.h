@@ -1,12 +1,18 @@
 #pragma once
-// Temporary folders, environment variables and bounded waits for the update client's tests.
+// Temporary folders, environment variables, bounded waits and a stand-in for the main thread's
+// event queue, for the update client's tests.
 
 #include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "update_client/ipc_thread.h"
 
 namespace update_client::testing {
 
@@ -52,5 +58,45 @@ bool WaitUntil(Condition condition) {
   }
   return true;
 }
+
+// A main thread's event queue: the test runs what the worker posted.
+class PostedCalls {
+ public:
+  update_client::TMainThreadQueue Queue() {
+    return [this](std::function<void()> call) {
+      std::lock_guard lock(lock_);
+      calls_.push_back(std::move(call));
+    };
+  }
+  size_t RunAll() {
+    std::vector<std::function<void()>> calls;
+    {
+      std::lock_guard lock(lock_);
+      calls.swap(calls_);
+    }
+    for (auto& call : calls) call();
+    return calls.size();
+  }
+  // Runs the oldest posted call; false when none was waiting.
+  bool RunOne() {
+    std::function<void()> call;
+    {
+      std::lock_guard lock(lock_);
+      if (calls_.empty()) return false;
+      call = std::move(calls_.front());
+      calls_.erase(calls_.begin());
+    }
+    call();
+    return true;
+  }
+  size_t Pending() {
+    std::lock_guard lock(lock_);
+    return calls_.size();
+  }
+
+ private:
+  std::mutex lock_;
+  std::vector<std::function<void()>> calls_;
+};
 
 }  // namespace update_client::testing
