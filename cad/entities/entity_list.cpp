@@ -16,7 +16,9 @@ TCAD_EntityList::~TCAD_EntityList() {
   WriteBracket bracket(*this);
   FOnChange = nullptr;
   FOnDataChange = nullptr;
-  Clear();
+  // Without notifications: with both events gone only the parent node would hear of it, and
+  // that node is the one freeing this list.
+  free_entities();
 }
 
 // ---- content ----
