@@ -1,0 +1,264 @@
+#pragma once
+// TCAD_EntityList: the ordered container that owns entities. It is the only place where
+// entities are made (the factory NewItem by kind byte and the Add operations, both with the
+// document's current colour, layer and line type) and freed. It draws its entities in order
+// with the layer filter and the opaque / blended pass filter, measures their extents, hands
+// snap and move requests to them, copies lists and turns entity changes into list events.
+//
+// Every entity in the list has this list as ParentEntityList and EntityChanged as OnChange.
+// Operations that change or notify run inside the write bracket (BeginWrite / EndWrite), a
+// nesting counter that neither locks nor defers anything; it is closed again when the
+// operation fails. Rendering, measuring against layers and the Add operations need a
+// document; a list without one is a plain container.
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cad/entities/cad_entity.h"
+#include "cad/entities/entity_list_document.h"
+#include "cad/entities/material_library.h"
+#include "cad/entities/qvz_color.h"
+#include "cad/geometry/cad_types.h"
+#include "cad/geometry/matrix4.h"
+#include "platform/exception.h"
+#include "platform/screen_point.h"
+
+namespace cad {
+
+// A copy was asked of an entity whose kind the factory cannot make.
+BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
+
+enum TEntityListType : uint8_t {
+  eltStandard,
+  eltBlock,
+  eltLinetype,
+  eltHatchlist,
+  eltDimension,
+  eltAttrib
+};
+
+// BlendColor value meaning "no blend".
+inline constexpr TColor kNoBlendColor = 0x1FFFFFFF;
+
+class TCAD_EntityList : public EntityOwner {
+ public:
+  // The values the Add operations give a new entity.
+  struct CurrentIndexValues {
+    int16_t ColIndex = 0;
+    int32_t LayerID = 0;
+    int32_t LinetypeID = 0;
+    std::string Entityhandle;
+  };
+
+  TCAD_EntityList(EntityListDocument* Document_, TEntityListType ListType);
+  // Unassigns both events, then frees every entity.
+  ~TCAD_EntityList() override;
+  TCAD_EntityList(const TCAD_EntityList&) = delete;
+  TCAD_EntityList& operator=(const TCAD_EntityList&) = delete;
+  const char* ClassName() const override { return "TCAD_EntityList"; }
+
+  // ---- content ----
+  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(entities.size()); }
+  // Null for an index outside 0 .. Count - 1.
+  [[nodiscard]] TCAD_Entity* GetItem(int32_t Index) const;
+  // Puts Entity at a valid index without freeing the one it replaces (the caller owns that
+  // one now); an invalid index or a null entity does nothing.
+  void SetItem(int32_t Index, TCAD_Entity* Entity);
+  // Takes over Entity (constructed with this list): hooks its OnChange, appends it and gives
+  // it the document's next handle when it has none. False, nothing taken, for null.
+  bool AddEntity(TCAD_Entity* Entity);
+  // As AddEntity, for an entity made with another list: first makes this list its parent.
+  bool AddEntityWithParent(TCAD_Entity* Entity);
+  // A new entity of that kind with default values, appended; null (nothing added) for a kind
+  // the factory does not make. Fires OnChange in either case.
+  TCAD_Entity* NewItem(uint8_t EntityKind_);
+  // Removes the first occurrence, freeing it when DoDeleteEntity; an absent entity only fires
+  // the notifications. Always true.
+  bool RemoveEntity(TCAD_Entity* Entity, bool DoDeleteEntity);
+  // Frees every entity. Nothing, not even a notification, on an empty list.
+  void Clear();
+  // Forgets every entity without freeing it (the caller has taken them over).
+  void ClearListOnly();
+
+  // ---- copies ----
+  // Frees the entities held, then takes over Source's document, draw style, block colour,
+  // block material and list flag and appends a copy of each of its entities. List type, blend,
+  // parent object and parent matrix stay. EEntityCopyError, the list unchanged, when an entity
+  // of Source has a kind the factory cannot make. Assigning the list itself changes nothing.
+  void assign(const TCAD_EntityList* Source);
+  // A copy of SourceItem appended with a new handle; null for null. EEntityCopyError when the
+  // factory cannot make its kind.
+  TCAD_Entity* CopyItem(TCAD_Entity* SourceItem);
+  // Takes over SourceList's document and appends a copy of each of its entities; nothing for
+  // null. EEntityCopyError, the list unchanged, as for assign.
+  void CopyEntityList(const TCAD_EntityList* SourceList);
+
+  // ---- capacity ----
+  // Grows the room by that many entities; false for 0 or when the room cannot be had.
+  bool ReserveCapacity(uint16_t ItemCount_ToReserve);
+  void ResetCapacity();
+
+  // ---- bulk changes and lookup ----
+  void ChooseAll(bool aChoosed);
+  void Move_AllEntities(const TPoint3D& Relativ_dPoint);
+  // The first entity whose handle equals ahandle exactly (case matters); null when none.
+  [[nodiscard]] TCAD_Entity* GetEntityByHandle(const std::string& ahandle) const;
+  // Drops every entity's dash-piece cache; it is rebuilt on the next drawing.
+  void ClearAllLtypeELists();
+
+  void BeginWrite() { ++accessflag; }
+  void EndWrite() { --accessflag; }
+
+  // ---- drawing, measuring, snapping ----
+  // Draws the entities on visible layers that pass ParentDrawStates' render mode: rmSolidOnly
+  // the opaque ones, rmTransparentOnly the blended ones, inserts in both. Nothing without a
+  // document.
+  void Render_Primitives(TRenderContextInfo& rci, TSelectDrawStyle DrawStyle,
+                         const TParentDrawStates& ParentDrawStates);
+  // Widens emax / emin by every entity's extents; true when at least one contributed.
+  bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
+  // Every entity offers its snap points; Fangresult ends with the nearest (the earlier entity
+  // on a tie).
+  void ClosestVertex(const platform::TPoint& P_, const TFangContextInfo& FCI,
+                     TFangResult& Fangresult);
+  // Whether AEntity shows: true without a parent object; else the entity, the parent node and
+  // the nodes above it must be visible, the list must be a standard list and the entity's layer
+  // must exist and be visible.
+  [[nodiscard]] bool GetEntityVisible(const TCAD_Entity& AEntity) const;
+  // The document's current colour index, layer, line type and preset handle. With no current
+  // layer (line type) the first one becomes current; with none at all the id is 0.
+  void GetCurrentIndexValues(int16_t& ColIndex, int32_t& LayerID, int32_t& LinetypeID,
+                             std::string& Entityhandle);
+
+  // ---- change handling ----
+  // Behind every entity's OnChange.
+  void EntityChanged(TObject* Sender);
+  void DoChange(TObject* Sender);
+  // Marks the parent node changed, then fires OnDataChange.
+  void DoDataChange(TObject* Sender);
+  void EntitiesChanged(const std::vector<TCAD_Entity*>& AEntities);
+
+  // ---- the common course of the Add operations ----
+  // Inside the write bracket: the current values, the entity made from them by Make (a
+  // callable taking const CurrentIndexValues& and returning std::unique_ptr<Kind>), then
+  // AddEntity. Returns the new entity, or null when Make made none.
+  template <typename Make>
+  auto AddMadeEntity(Make&& make)
+      -> decltype(make(std::declval<const CurrentIndexValues&>()).get());
+  // As AddMadeEntity, but a construction that raises yields null and adds nothing.
+  template <typename Make>
+  auto AddMadeEntityOrNull(Make&& make)
+      -> decltype(make(std::declval<const CurrentIndexValues&>()).get());
+  // The Add operations' visibility byte: 0 is visible, anything else invisible.
+  static constexpr bool VisibleFromByte(uint8_t Visibility_) { return Visibility_ == 0; }
+
+  // ---- properties ----
+  [[nodiscard]] EntityListDocument* GetDocument() const { return FDocument; }
+  [[nodiscard]] int32_t GetAccessflag() const { return accessflag; }
+  [[nodiscard]] TSelectDrawStyle GetDrawStyle() const { return FDrawStyle; }
+  void SetDrawStyle(TSelectDrawStyle v);
+  [[nodiscard]] TEntityListType GetListType() const { return FListType; }
+  [[nodiscard]] int32_t GetBlockColInx() const { return FBlockcolinx; }
+  void SetBlockColInx(int32_t v);
+  [[nodiscard]] const TMaterialInfo& GetBlockMaterialInfo() const { return FBlockMaterialInfo; }
+  // For the block that owns the list.
+  void SetBlockMaterialInfo(const TMaterialInfo& v) { FBlockMaterialInfo = v; }
+  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
+  [[nodiscard]] const TNotifyEvent& GetOnDataChange() const { return FOnDataChange; }
+  void SetOnDataChange(TNotifyEvent v) { FOnDataChange = std::move(v); }
+  [[nodiscard]] int32_t GetListFlag() const { return FListFlag; }
+  void SetListFlag(int32_t v) { FListFlag = v; }
+  [[nodiscard]] CADTreeNode* GetParentObject() const { return FParentObject; }
+  void SetParentObject(CADTreeNode* v);
+  [[nodiscard]] const Matrix& GetParentMatrix() const { return FParentmatrix; }
+  // For an insert about to intersect its block's entities.
+  void SetParentMatrix(const Matrix& v) { FParentmatrix = v; }
+  [[nodiscard]] TColor GetBlendColor() const { return FBlendColor; }
+  void SetBlendColor(TColor v) { FBlendColor = v; }
+  [[nodiscard]] uint8_t GetBlendIntensity() const { return FBlendIntensity; }
+  void SetBlendIntensity(uint8_t v) { FBlendIntensity = v; }
+  [[nodiscard]] size_t Capacity() const { return entities.capacity(); }
+
+  // ---- what the entities ask of their list ----
+  TQVZCADColors* ColorLibrary() const override;
+  TGLMaterialLibrary* MaterialLibrary() const override;
+  bool HasCurrentView() const override;
+  int32_t Fillmode() const override;
+  bool IsLayerVisible(int32_t LayerID) const override;
+  bool IsStandardList() const override { return FListType == eltStandard; }
+  TGLLibMaterial* BlockLibMaterial() const override;
+  // The entity's own line width; selection and highlight widths join with the entity colours.
+  uint8_t GetEntityLineWidth(const TCAD_Entity& Entity,
+                             const TParentDrawStates& ParentDrawStates) const override;
+  TNotifyEvent EntityChangeHandler() override;
+
+ private:
+  // BeginWrite on construction, EndWrite on leaving the scope, also by an exception.
+  class WriteBracket {
+   public:
+    explicit WriteBracket(TCAD_EntityList& list) : FList(list) { FList.BeginWrite(); }
+    ~WriteBracket() { FList.EndWrite(); }
+    WriteBracket(const WriteBracket&) = delete;
+    WriteBracket& operator=(const WriteBracket&) = delete;
+
+   private:
+    TCAD_EntityList& FList;
+  };
+
+  // Raises EEntityCopyError unless the factory makes every kind of Source.
+  static void check_copyable(const TCAD_EntityList& Source);
+  // Appends a copy of each entity of Source; the kinds are known to be copyable.
+  void append_copies_of(const TCAD_EntityList& Source);
+  void free_entities();
+
+  std::vector<TCAD_Entity*> entities;  // owned
+  int32_t accessflag = 0;
+  EntityListDocument* FDocument;
+  TSelectDrawStyle FDrawStyle = sdLayer;
+  TEntityListType FListType;
+  int32_t FBlockcolinx = 0;
+  TMaterialInfo FBlockMaterialInfo;
+  TNotifyEvent FOnChange;
+  int32_t FListFlag = 0;
+  CADTreeNode* FParentObject = nullptr;
+  TNotifyEvent FOnDataChange;
+  Matrix FParentmatrix = IdentityMatrix;
+  TColor FBlendColor = kNoBlendColor;
+  uint8_t FBlendIntensity = 0;
+};
+
+// ---- template definitions ----
+
+template <typename Make>
+auto TCAD_EntityList::AddMadeEntity(Make&& make)
+    -> decltype(make(std::declval<const CurrentIndexValues&>()).get()) {
+  WriteBracket bracket(*this);
+  CurrentIndexValues current;
+  GetCurrentIndexValues(current.ColIndex, current.LayerID, current.LinetypeID,
+                        current.Entityhandle);
+  auto made = make(static_cast<const CurrentIndexValues&>(current));
+  if (!made) return nullptr;
+  auto* entity = made.release();
+  AddEntity(entity);
+  return entity;
+}
+
+template <typename Make>
+auto TCAD_EntityList::AddMadeEntityOrNull(Make&& make)
+    -> decltype(make(std::declval<const CurrentIndexValues&>()).get()) {
+  return AddMadeEntity([&make](const CurrentIndexValues& current) -> decltype(make(current)) {
+    try {
+      return make(current);
+    } catch (const std::exception&) {
+      // These kinds refuse shapes they cannot build; the drawing then simply lacks them.
+      return nullptr;
+    }
+  });
+}
+
+}  // namespace cad

@@ -1,0 +1,68 @@
+#pragma once
+// What an entity list needs of the CAD document that owns it and of the object-tree node it
+// belongs to. The document and its tree nodes implement these; tests use small doubles.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "cad/entities/cad_colors.h"
+#include "cad/entities/material_library.h"
+
+namespace cad {
+
+class EntityListDocument {
+ public:
+  virtual ~EntityListDocument() = default;
+
+  [[nodiscard]] virtual TQVZCADColors* ColorLibrary() const = 0;
+  [[nodiscard]] virtual TGLMaterialLibrary* MaterialLibrary() const = 0;
+  // Whether the document shows in a view (CurrentView).
+  [[nodiscard]] virtual bool HasCurrentView() const = 0;
+  // The document globals' Fillmode.
+  [[nodiscard]] virtual int32_t Fillmode() const = 0;
+
+  // The layer table: whether a layer with that id exists and is visible.
+  [[nodiscard]] virtual bool IsLayerVisible(int32_t LayerID) const = 0;
+
+  // The values new entities are made with.
+  [[nodiscard]] virtual int16_t CurrentColIndex() const = 0;
+  [[nodiscard]] virtual const std::string& CurrentEntityhandle() const = 0;
+  // The id of CurrentLayer; none when there is no current layer.
+  [[nodiscard]] virtual std::optional<int32_t> CurrentLayerID() const = 0;
+  // The id of the layer table's first layer; none when the table is empty.
+  [[nodiscard]] virtual std::optional<int32_t> FirstLayerID() const = 0;
+  virtual void SetCurrentLayerID(int32_t LayerID) = 0;
+  // The same for the line-type table and CurrentLType.
+  [[nodiscard]] virtual std::optional<int32_t> CurrentLTypeID() const = 0;
+  [[nodiscard]] virtual std::optional<int32_t> FirstLTypeID() const = 0;
+  virtual void SetCurrentLTypeID(int32_t LTypeID) = 0;
+
+  // The globals' next entity handle (IncHandseed): hands out the seed and advances it.
+  virtual std::string IncHandseed() = 0;
+};
+
+// Node type ids of the object tree (TypID); the older numbering is still accepted.
+namespace tree_node_type {
+inline constexpr uint8_t kFloor = 100;
+inline constexpr uint8_t kGroup = 101;
+inline constexpr uint8_t kConstruction = 102;
+inline constexpr uint8_t kOldGroup = 2;
+inline constexpr uint8_t kOldConstruction = 3;
+}  // namespace tree_node_type
+
+// A floor, group or construction of the document's object tree, as the entity list it owns
+// sees it.
+class CADTreeNode {
+ public:
+  virtual ~CADTreeNode() = default;
+
+  [[nodiscard]] virtual uint8_t GetTypID() const = 0;
+  [[nodiscard]] virtual bool GetVisible() const = 0;
+  // The node one level up (a construction's group, a group's floor); null at the top.
+  [[nodiscard]] virtual CADTreeNode* ParentNode() const = 0;
+  // The node's content changed: its limits and snap data are stale.
+  virtual void MarkChanged() = 0;
+};
+
+}  // namespace cad
