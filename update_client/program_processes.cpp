@@ -24,12 +24,14 @@ std::string GetLongPath(const std::string& Path) {
 
 bool IsProgramRunning(const std::string& ExePath) {
   const std::string name = FileName(GetLongPath(ExePath));
-  pid_t found = 0;
   for (const platform::RunningProgram& program : platform::ListRunningPrograms()) {
-    if (platform::AnsiSameText(FileName(program.path), name)) found = program.pid;
+    // A process may have ended since the list was taken; another one of the same name may
+    // still run, so every match is asked before the answer is no.
+    if (platform::AnsiSameText(FileName(program.path), name) &&
+        platform::ProcessExecutablePath(program.pid).has_value())
+      return true;
   }
-  // The process may have ended since the list was taken.
-  return found != 0 && platform::ProcessExecutablePath(found).has_value();
+  return false;
 }
 
 }  // namespace update_client
