@@ -7,6 +7,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "app/duebel_applicability.h"
 #include "objectlist/universal_list.h"
 #include "objectlist/universal_object.h"
 #include "platform/exception.h"
@@ -73,24 +74,6 @@ bool is_ticked(const TUniversalObject& Duebel) {
   bool ticked = false;
   Duebel.GetShortPropValue_Boolean(kPropCalculate, ticked);
   return ticked;
-}
-
-// The pre-selection of the anchor's method; an anchor of no known method may not be used.
-bool passes_pre_selection(TParameters& Project, TExNav& PreSelection, TUniversalObject& Duebel,
-                          TUniversalList& Errors) {
-  switch (Duebel.GetTypID()) {
-    case anchormodel::kTypIdDuebel:
-    case anchormodel::kTypIdCustomDuebel:
-      return PreSelection.Ist_Duebel_OK_CC(Project.GetDuebelList(), *Project.GetGeometrie(),
-                                           *Project.GetMaterial(), *Project.GetBelastung(), &Duebel,
-                                           &Errors);
-    case anchormodel::kTypIdDuebelTR029:
-      return PreSelection.Ist_Duebel_OK_TR029(Project.GetDuebelList(), *Project.GetGeometrie(),
-                                              *Project.GetMaterial(), *Project.GetBelastung(),
-                                              &Duebel, &Errors);
-    default:
-      return false;
-  }
 }
 
 // The reasons the pre-selection wrote: the children of the error list's first object.
