@@ -6,7 +6,7 @@ namespace update_client {
 namespace {
 
 // The service's state: which steps ran and what can be done now.
-struct StateSpec {
+struct ServiceStateCase {
   bool can_download = false;
   bool can_install = false;
   bool download_started = false;
@@ -14,16 +14,16 @@ struct StateSpec {
   bool install_started = false;
 };
 
-TUpdateState MakeState(const StateSpec& spec) {
+TUpdateState MakeState(const ServiceStateCase& given) {
   JsonObject json = JsonObject::object();
-  if (spec.download_started) {
+  if (given.download_started) {
     json["fDownload"] = {{"StartTime", 45000.0},
-                         {"EndTime", spec.download_finished ? 45000.5 : 0.0},
+                         {"EndTime", given.download_finished ? 45000.5 : 0.0},
                          {"Error", false}};
   }
-  if (spec.install_started) json["fInstall"] = {{"StartTime", 45000.0}, {"EndTime", 0.0}};
-  json["fCanDownload"] = spec.can_download;
-  json["fCanInstall"] = spec.can_install;
+  if (given.install_started) json["fInstall"] = {{"StartTime", 45000.0}, {"EndTime", 0.0}};
+  json["fCanDownload"] = given.can_download;
+  json["fCanInstall"] = given.can_install;
   TUpdateState state;
   state.LoadFromSuperObject(&json);
   return state;
@@ -41,12 +41,12 @@ TUpdateSettings MakeSettings(TSettings_AllowCheckForUpdates check, TSettings_All
 
 TEST(TrayRulesTest, ProgramStartChecksDownloadsOrOffersTheInstall) {
   using S = TProgramStartStep;
-  const StateSpec none;
-  const StateSpec installable{.can_install = true};
-  const StateSpec downloadable{.can_download = true};
+  const ServiceStateCase none;
+  const ServiceStateCase installable{.can_install = true};
+  const ServiceStateCase downloadable{.can_download = true};
   const struct {
     TUpdateStatus action;
-    StateSpec state;
+    ServiceStateCase state;
     TUpdateSettings settings;
     bool client_visible;
     bool by_user;
@@ -102,7 +102,7 @@ TEST(TrayRulesTest, ProgramStartChecksDownloadsOrOffersTheInstall) {
 TEST(TrayRulesTest, ProgramEndOffersInstallStopsDownloadsAndEnds) {
   const struct {
     TUpdateStatus action;
-    StateSpec state;
+    ServiceStateCase state;
     TUpdateSettings settings;
     bool client_visible;
     bool offers;
@@ -182,13 +182,13 @@ TEST(TrayRulesTest, TheClientEndsOnlyWhenNothingNeedsItRunning) {
 }
 
 TEST(TrayRulesTest, TrayIconShowsByTheSettingAndTheServiceState) {
-  const StateSpec waiting_download{.can_download = true};
-  const StateSpec started_download{.can_download = true, .download_started = true};
-  const StateSpec waiting_install{.can_install = true};
-  const StateSpec started_install{.can_install = true, .install_started = true};
+  const ServiceStateCase waiting_download{.can_download = true};
+  const ServiceStateCase started_download{.can_download = true, .download_started = true};
+  const ServiceStateCase waiting_install{.can_install = true};
+  const ServiceStateCase started_install{.can_install = true, .install_started = true};
   const struct {
     TUpdateStatus action;
-    StateSpec state;
+    ServiceStateCase state;
     bool needs_user;
     bool always, activity, interaction, error, never;
   } cases[] = {
