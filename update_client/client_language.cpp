@@ -1,0 +1,39 @@
+#include "update_client/client_language.h"
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/language_manager.h"
+#include "anchormodel/project_container.h"
+
+namespace update_client {
+
+namespace {
+constexpr int32_t kEnglish = 3;
+}
+
+int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
+                             const std::function<bool(int32_t)>& aIsAvailable,
+                             int32_t aFirstAvailable) {
+  if (aIsAvailable(aProgramLanguage)) return aProgramLanguage;
+  if (aIsAvailable(aSetupLanguage)) return aSetupLanguage;
+  if (aIsAvailable(kEnglish)) return kEnglish;
+  return aFirstAvailable;
+}
+
+void SetUpClientLanguage() {
+  anchormodel::TGetResources& resources = anchormodel::CreateLanguageManager(
+      anchormodel::lng_eng, anchormodel::InstalledLanguageFolders(), true);
+  resources.SetLanguage(resources.GetFirstAvailableLanguage());
+
+  int32_t program_language = 0;
+  {
+    anchormodel::TParameters parameters;
+    parameters.LoadLocalProgrammeinstellungen("");
+    program_language = parameters.GetCurrentLanguage();
+  }
+  resources.SetLanguage(ChooseClientLanguage(
+      program_language, anchormodel::GetSetupLanguage(),
+      [&](int32_t id) { return resources.IsLanguageAvailable(id); },
+      resources.GetFirstAvailableLanguage()));
+}
+
+}  // namespace update_client

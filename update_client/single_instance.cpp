@@ -1,0 +1,74 @@
+#include "update_client/single_instance.h"
+
+#include <errno.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace update_client {
+
+namespace {
+
+TBytes Datagram(uint32_t kind, const std::string& payload = {}) {
+  TBytes data = {static_cast<uint8_t>(kind), static_cast<uint8_t>(kind >> 8),
+                 static_cast<uint8_t>(kind >> 16), static_cast<uint8_t>(kind >> 24)};
+  data.insert(data.end(), payload.begin(), payload.end());
+  return data;
+}
+
+}  // namespace
+
+TSingleInstance::TSingleInstance(std::string aName) : fName(std::move(aName)) {}
+
+TSingleInstance::~TSingleInstance() {
+  if (fBound.fd >= 0) CloseBoundSocket(fSocketPath, fBound);
+}
+
+bool TSingleInstance::Start(const std::string& aCommandLine, bool aStartedByUser) {
+  if (fBound.fd >= 0) return true;
+  int error = 0;
+  if (!MailslotSocketPath(fName, fSocketPath, error)) return true;
+  // The other instance may end between our failed bind and the hand-over: then try again to
+  // become the first one.
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (BindDatagramSocket(fSocketPath, false, fBound, error)) return true;
+    if (error != EADDRINUSE) return true;
+    if (HandOver(aCommandLine, aStartedByUser)) return false;
+  }
+  return false;
+}
+
+bool TSingleInstance::HandOver(const std::string& aCommandLine, bool aStartedByUser) {
+  int error = 0;
+  const int fd = ConnectDatagramSocket(fSocketPath, error);
+  if (fd < 0) return false;
+  size_t written = 0;
+  bool sent = SendDatagram(fd, Datagram(kCopyDataCommandLine, aCommandLine), written, error);
+  if (sent && aStartedByUser)
+    sent = SendDatagram(fd, Datagram(kUserStartNotification), written, error);
+  close(fd);
+  return sent;
+}
+
+void TSingleInstance::Receive(const std::function<void(const std::string&)>& aOnCommandLine,
+                              const std::function<void()>& aOnUserStart) {
+  if (fBound.fd < 0) return;
+  for (;;) {
+    TBytes data;
+    int error = 0;
+    const DatagramRead read = ReadNextDatagram(fBound.fd, 0, data, error);
+    if (read == DatagramRead::kNone || read == DatagramRead::kInfoFailed ||
+        read == DatagramRead::kReadFailed) {
+      return;
+    }
+    if (read != DatagramRead::kMessage || data.size() < 4) continue;
+    const uint32_t kind = data[0] | (data[1] << 8) | (data[2] << 16) | (uint32_t(data[3]) << 24);
+    if (kind == kCopyDataCommandLine) {
+      aOnCommandLine(std::string(data.begin() + 4, data.end()));
+    } else if (kind == kUserStartNotification) {
+      aOnUserStart();
+    }
+  }
+}
+
+}  // namespace update_client

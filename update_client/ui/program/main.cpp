@@ -1,0 +1,56 @@
+// Updora: the update client in the notification area. One instance per user; a later start
+// hands its command line to the running one and ends at once.
+
+#include <QApplication>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/ui/message_form.h"
+#include "platform/exception.h"
+#include "update_client/client_command_line.h"
+#include "update_client/client_language.h"
+#include "update_client/single_instance.h"
+#include "update_client/ui/update_tray.h"
+
+namespace {
+
+int RunClient(int argc, char** argv, const std::string& command_line,
+              update_client::TSingleInstance& instance) {
+  QApplication application(argc, argv);
+  // The main window is never shown: the client ends only when it closes its main window.
+  QApplication::setQuitOnLastWindowClosed(false);
+  anchormodel::InstallMessageForm();
+  anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
+  update_client::SetUpClientLanguage();
+  QApplication::setApplicationDisplayName(QString::fromStdString(
+      anchormodel::LanguageManager()->GetGetRes()(update_client::kTextTitle)));
+
+  int exit_code = 0;
+  {
+    update_client::TBrimlowUpdateTray tray(&instance, nullptr);
+    tray.Start(command_line);
+    exit_code = QApplication::exec();
+  }
+  anchormodel::SetProcessMessagesProc(nullptr);
+  anchormodel::FreeLanguageManager();
+  return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command_line =
+      update_client::JoinCommandLine(std::vector<std::string>(argv, argv + argc));
+  try {
+    update_client::TSingleInstance instance;
+    if (!instance.Start(command_line, update_client::IsStartedByUser(command_line))) return 0;
+    return RunClient(argc, argv, command_line, instance);
+  } catch (const platform::Exception& e) {
+    std::cerr << e.ClassName() << ": " << e.Message() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+  }
+  return 1;
+}

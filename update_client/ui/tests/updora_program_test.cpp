@@ -1,0 +1,87 @@
+// Runs the built program: a client that a main program started ends by itself once the last
+// main program has ended, and a later start hands over and ends at once.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/processes.h"
+#include "platform/tests/test_support.h"
+#include "update_client/single_instance.h"
+
+namespace update_client {
+namespace {
+
+// The exit code of a started program; -1 when it has not ended within a minute (it is
+// killed then, so that a broken program fails the test instead of hanging it).
+int ExitCodeOf(pid_t pid) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+class UpdoraProgramTest : public ::testing::Test {
+ protected:
+  UpdoraProgramTest() {
+    // Settings under which nothing keeps the client running without a main program.
+    const std::string update_dir = root_.str() + "/common/Brimlow Shared/Update";
+    std::filesystem::create_directories(update_dir);
+    std::filesystem::create_directories(root_.str() + "/services");
+    std::filesystem::create_directories(root_.str() + "/sockets");
+    std::ofstream(update_dir + "/Settings.json")
+        << R"({"AllowCheckForUpdates":1,"AllowDownload":0,"AskInstall":[1],"TrayVisible":4})";
+  }
+
+  pid_t Start(const std::vector<std::string>& arguments) {
+    const platform::StartResult started = platform::StartProgram(UPDORA_PROGRAM, arguments);
+    EXPECT_TRUE(started.Started()) << started.error;
+    return started.pid;
+  }
+  bool FirstInstanceListens() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::string path;
+    int error = 0;
+    MailslotSocketPath(kSingleInstanceName, path, error);
+    while (!std::filesystem::exists(path)) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  platform_test::TempFolder root_;
+  platform_test::ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
+  platform_test::ScopedEnv common_{"BRIMLOW_COMMON_DATA_DIR", root_.str() + "/common"};
+  platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", root_.str() + "/config"};
+  platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", root_.str() + "/registry.json"};
+  platform_test::ScopedEnv services_{"BRIMLOW_SERVICE_DIR", root_.str() + "/services"};
+  platform_test::ScopedEnv sockets_{"BRIMLOW_MAILSLOT_DIR", root_.str() + "/sockets"};
+};
+
+TEST_F(UpdoraProgramTest, TheLastProgramEndEndsAClientTheUserDidNotStart) {
+  const pid_t first = Start({"-started", "/opt/brimlow/Fastenra"});
+  ASSERT_TRUE(FirstInstanceListens());
+  const pid_t second = Start({"-closed", "/opt/brimlow/Fastenra"});
+  EXPECT_EQ(ExitCodeOf(second), 0);  // handed over
+  EXPECT_EQ(ExitCodeOf(first), 0);   // and the first one ended on it
+}
+
+TEST_F(UpdoraProgramTest, AnEndWithoutAnyStartEndsTheClientAtOnce) {
+  EXPECT_EQ(ExitCodeOf(Start({"-closed", "/opt/brimlow/Fastenra"})), 0);
+}
+
+}  // namespace
+}  // namespace update_client
