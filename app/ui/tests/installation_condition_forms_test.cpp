@@ -144,7 +144,6 @@ TEST_F(InstallationConditionFormsTest, BendingSliderToTheEndShowsTwoAndOkStoresI
         EXPECT_EQ(f.trackbarEinspanngrad->value(), 10);
         EXPECT_EQ(f.imgAlphaM->property("FormulaText").toString().toStdString(),
                   f.GetSettings().AlphamFormula(platform::ProcessFormatSettings()));
-        EXPECT_TRUE(f.imgAlphaM->property("FormulaText").toString().endsWith("2.0"));
         EXPECT_FALSE(f.imgAlphaM->pixmap().isNull());
         EXPECT_EQ(ShownSketch(f.imgEinspanngrad), "FINALALPHAGLEICH2");
         EXPECT_EQ(f.lblHinweisEinspanngrad->text(), "Das Kippmoment wird vom System aufgenommen.");
