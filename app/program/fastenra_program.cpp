@@ -1,0 +1,66 @@
+#include "app/program/fastenra_program.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QStringList>
+#include <iostream>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/ui/data_module.h"
+#include "anchormodel/ui/message_form.h"
+#include "app/ui/anchor_main_form.h"
+#include "app/ui/locale_format_settings.h"
+#include "app/update_tracking.h"
+#include "objectlist/unilist_errors.h"
+#include "platform/exception.h"
+#include "platform/format_settings.h"
+
+namespace app {
+namespace {
+
+// Tells the update client about the start and, however the run ends, about the end.
+class UpdateTrackingScope {
+ public:
+  UpdateTrackingScope() { StartUpdateTracking(); }
+  ~UpdateTrackingScope() { StopUpdateTracking(); }
+  UpdateTrackingScope(const UpdateTrackingScope&) = delete;
+  UpdateTrackingScope& operator=(const UpdateTrackingScope&) = delete;
+};
+
+int RunWindow(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::ProcessFormatSettings() = FormatSettingsFromLocale(QLocale::system());
+  anchormodel::InstallMessageForm();
+  objectlist::UniList_MessageProc = anchormodel::MyMessageDlg;
+  anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
+
+  QStringList arguments = QApplication::arguments();
+  arguments.removeFirst();
+  int exit_code = 0;
+  {
+    anchormodel::TDataModule1 data_module;
+    TFormCustomerAnchorMain window(&data_module, arguments);
+    window.show();
+    exit_code = QApplication::exec();
+  }
+  anchormodel::SetProcessMessagesProc(nullptr);
+  objectlist::UniList_MessageProc = nullptr;
+  return exit_code;
+}
+
+}  // namespace
+
+int RunFastenra(int argc, char** argv) {
+  const UpdateTrackingScope tracking;
+  try {
+    return RunWindow(argc, argv);
+  } catch (const platform::Exception& e) {
+    std::cerr << e.ClassName() << ": " << e.Message() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+  }
+  return 1;
+}
+
+}  // namespace app

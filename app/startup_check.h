@@ -1,0 +1,31 @@
+#pragma once
+// The installation check the main window makes before it loads anything. Its messages are fixed
+// English texts: when they are shown, no language library may be loaded yet.
+
+namespace anchormodel {
+class TGetResources;
+}
+
+namespace app {
+
+enum class TInstallationFault { None, NoLanguage, NoDatabase, NoCalculationModule };
+
+inline constexpr char kNoLanguageMessage[] =
+    "Could not find any language. Please perform an update or a new installation.";
+inline constexpr char kNoDatabaseMessage[] =
+    "Could not find database. Please perform an update or a new installation.";
+inline constexpr char kNoCalculationModuleMessage[] =
+    "Could not find calculation module. Please perform an update or a new installation.";
+
+// The first thing the installation lacks, in the order: a language library, the product
+// database or the profile list, the further or the European calculation library. The TR 029
+// library is not looked for: the calculation reports it when it is missing.
+TInstallationFault FindInstallationFault(const anchormodel::TGetResources& Languages);
+// The fixed message of a fault; "" for none.
+const char* InstallationFaultMessage(TInstallationFault Fault);
+
+// The check: the first fault's message in the message dialog (error, OK), and false; true when
+// nothing is missing.
+bool CheckInstallation(const anchormodel::TGetResources& Languages);
+
+}  // namespace app

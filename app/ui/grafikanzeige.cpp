@@ -1,0 +1,42 @@
+#include "app/ui/grafikanzeige.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace app {
+namespace {
+
+void PlaceIn(QFrame* View, QWidget* Panel) {
+  View->setParent(Panel);
+  if (Panel == nullptr) return;
+  if (Panel->layout() == nullptr) {
+    auto* layout = new QVBoxLayout(Panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  Panel->layout()->addWidget(View);
+  View->show();
+}
+
+}  // namespace
+
+TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent)
+    : FParams(params), FView(new QFrame) {
+  FView->setObjectName("GrafikanzeigeView");
+  FView->setFrameShape(QFrame::StyledPanel);
+  PlaceIn(FView, parent);
+}
+
+TGrafikanzeige::~TGrafikanzeige() {
+  delete FView.data();
+}
+
+QWidget* TGrafikanzeige::GetParentPanel() const {
+  return FView ? FView->parentWidget() : nullptr;
+}
+
+void TGrafikanzeige::SetParentPanel(QWidget* Panel) {
+  if (FView && Panel != FView->parentWidget()) PlaceIn(FView, Panel);
+}
+
+}  // namespace app
