@@ -31,6 +31,12 @@ TUniversalCADObject::TUniversalCADObject(int32_t ID_, uint8_t TypID_, int32_t Pa
     : FName(Name_), FID(ID_), FParentID(ParentID_), FTypID(TypID_), FParentList(ParentList_) {}
 
 TUniversalCADObject::~TUniversalCADObject() {
+  // The document must not keep a freed node as its current one.
+  if (TCAD_Document* document = GetCADDocument()) {
+    if (document->GetCurrentFloor() == this) document->SetCurrentFloor(nullptr);
+    if (document->GetCurrentGroup() == this) document->SetCurrentGroup(nullptr);
+    if (document->GetCurrentConstruction() == this) document->SetCurrentConstruction(nullptr);
+  }
   if (FEntities != nullptr) {
     // Emptied first while the node still exists: the list's notifications reach the node.
     FEntities->Clear();
