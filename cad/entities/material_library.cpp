@@ -14,6 +14,14 @@ void TGLLibMaterial::Apply(TRenderContextInfo& rci) {
   FBackProperties->Apply(rci, cmBack);
 }
 
+void TGLLibMaterial::AssignMaterial(const TGLLibMaterial& Source) {
+  if (&Source == this) return;
+  FBlendingMode = Source.FBlendingMode;
+  FTextureEnabled = Source.FTextureEnabled;
+  FFrontProperties->Assign(Source.FFrontProperties.get());
+  FBackProperties->Assign(Source.FBackProperties.get());
+}
+
 bool TGLLibMaterial::UnApply(TRenderContextInfo&) {
   return false;
 }
@@ -28,6 +36,20 @@ TGLLibMaterial* TGLMaterialLibrary::LibMaterialByName(const std::string& aName) 
     if (m->GetName() == aName) return m.get();
   }
   return nullptr;
+}
+
+TGLLibMaterial* TGLMaterialLibrary::GetMaterial(int32_t Index) const {
+  if (Index < 0 || Index >= Count()) return nullptr;
+  return FMaterials[static_cast<size_t>(Index)].get();
+}
+
+void TGLMaterialLibrary::AssignMaterials(const TGLMaterialLibrary& Source) {
+  if (&Source == this) return;
+  for (const auto& material : Source.FMaterials) {
+    TGLLibMaterial* own = LibMaterialByName(material->GetName());
+    if (own == nullptr) own = Add(std::make_unique<TGLLibMaterial>(material->GetName()));
+    own->AssignMaterial(*material);
+  }
 }
 
 }  // namespace cad

@@ -38,6 +38,9 @@ class TGLLibMaterial : public TObject {
   [[nodiscard]] TGLQVZFaceProperties& GetFrontProperties() const { return *FFrontProperties; }
   [[nodiscard]] TGLQVZFaceProperties& GetBackProperties() const { return *FBackProperties; }
 
+  // Blending mode, texture switch and both faces' properties of Source; the name stays.
+  void AssignMaterial(const TGLLibMaterial& Source);
+
   // Both faces' colours into the state cache.
   virtual void Apply(TRenderContextInfo& rci);
   // False: no further pass.
@@ -59,6 +62,11 @@ class TGLMaterialLibrary : public TObject {
   // The first material of that name (exact compare); null when none.
   [[nodiscard]] TGLLibMaterial* LibMaterialByName(const std::string& aName) const;
   [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FMaterials.size()); }
+  // Null outside 0 .. Count - 1.
+  [[nodiscard]] TGLLibMaterial* GetMaterial(int32_t Index) const;
+  // Takes over Source's materials: one of a name the library has is updated in place, any
+  // other is added. No material is freed, as entities refer to them.
+  void AssignMaterials(const TGLMaterialLibrary& Source);
 
  private:
   std::vector<std::unique_ptr<TGLLibMaterial>> FMaterials;

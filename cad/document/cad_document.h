@@ -1,0 +1,261 @@
+#pragma once
+// TCAD_Document: the root of the CAD library. It owns the object tree of floors, groups and
+// constructions (whose nodes hold the entity lists), the drawing tables, the spaces, the
+// document variables, the font manager, a material library, the colour table, the drawing
+// limits and the three interaction objects for snap, selection and zoom, and at last the view
+// it is shown in. It gets the view's mouse, paint, button and render events, routes them to
+// the interaction objects, and draws its contents in two passes, opaque then blended.
+//
+// Usable for drawing after Initialize (the view) and New (True) (the standard tree, tables
+// and current objects).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cad/document/cad_choose.h"
+#include "cad/document/cad_fang.h"
+#include "cad/document/cad_globals.h"
+#include "cad/document/cad_layer.h"
+#include "cad/document/cad_ltype.h"
+#include "cad/document/cad_spaces.h"
+#include "cad/document/cad_styles.h"
+#include "cad/document/cad_view.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/document/font_manager.h"
+#include "cad/document/universal_cad_list.h"
+#include "cad/document/view_events.h"
+#include "cad/entities/cad_block_list.h"
+#include "cad/entities/cad_colors.h"
+#include "cad/entities/entity_list_document.h"
+#include "cad/entities/material_library.h"
+#include "cad/geometry/point_list.h"
+#include "cad/geometry/view_limits.h"
+
+namespace cad {
+
+enum TMove_Status : uint8_t { msNone, msMoving };
+enum TMove_Style : uint8_t { msAll, msHorz, msVert };
+
+// The window that gets the library's notifications.
+using TWindowHandle = uintptr_t;
+
+class TCAD_Document : public TObject, public EntityListDocument {
+ public:
+  TCAD_Document();
+  ~TCAD_Document() override;
+  TCAD_Document(const TCAD_Document&) = delete;
+  TCAD_Document& operator=(const TCAD_Document&) = delete;
+  const char* ClassName() const override { return "TCAD_Document"; }
+
+  // Takes over the view that the host made on its parent window and wires its events to the
+  // document. A view held before is freed first.
+  void Initialize(std::unique_ptr<TCAD_View> View);
+  // Empties the document; with StandardFloor_anlegen it then holds the standard floor, group
+  // and construction, the standard table entries and current objects.
+  void New(bool StandardFloor_anlegen);
+
+  // ---- the view's render callbacks ----
+  // Walks the tree twice, first for the opaque entities, then for the blended ones.
+  void Render(TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  void DoBeforeRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  // The open rubber bands, the snap marker, then OnAfterRender.
+  void DoAfterRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren);
+  // Asks the view to repaint, when there is one.
+  void Draw();
+  void DrawAndReNewOldZoom();
+  // The view's source of drawing limits.
+  void UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLimits);
+
+  // ---- tree and tables ----
+  // The next negative node id no node and no table uses.
+  int32_t FindNextFreeID();
+  // Makes the nodes at these indices current; when one is missing, the first of each level.
+  void SetCurPosition(int32_t Floorinx, int32_t Groupinx, int32_t Coinx);
+  // Shows floor Index with all its groups and constructions and hides the other floors.
+  void OnlyIndexedFloorVisible(int32_t Index);
+  // Some entity of the construction lies on a layer the layer table holds.
+  [[nodiscard]] bool IsThereAVisibleLayer(const TUniversalCADObject* Construction_) const;
+  // Index of the current layer (line type) in its table by id; -1 without one.
+  [[nodiscard]] int32_t GetCurrentLayerIndex() const;
+  [[nodiscard]] int32_t GetCurrentLTypeIndex() const;
+  // Push and pop ShowAttribs, the zoom's detail switch and focal length and the search type.
+  void SaveFangOptions();
+  void RestoreFangOptions();
+  // Restarts a window selection that waits for its first corner.
+  void ContinueEvents();
+  // Starts dragging the first selected construction from the cursor position (window pixels),
+  // when the view exists and that construction may move. The snap object calls it after a
+  // pick; Sender is handed to OnMovingStarted.
+  void StartMovingSelection(TObject* Sender, const platform::TPoint& Cursor);
+  // Copies Value's materials into the document's own library; null is ignored.
+  void SetMaterialLibrary(const TGLMaterialLibrary* Value);
+
+  // ---- view event handlers ----
+  void DoCADViewPaint(TObject* Sender);
+  void DoCADViewZoomFensterClick(TObject* Sender);
+  void DoCADViewPanClick(TObject* Sender);
+  void DoCADViewRotateClick(TObject* Sender);
+  void DoCADViewZoomAllesClick(TObject* Sender);
+  void DoCADViewZoomVorherClick(TObject* Sender);
+  void DoCADViewZoomGroesserClick(TObject* Sender);
+  void DoCADViewZoomKleinerClick(TObject* Sender);
+  void DoCADViewCancelZoom(TObject* Sender);
+  void DoCADViewZoomOriginClick(TObject* Sender);
+  // The application's handler first, then selection, snap and zoom until one handles it.
+  void DoCADViewMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
+                          int32_t Y);
+  // Nothing before the view is initialised; then selection, snap and zoom until one handles
+  // it, the application's handler and the drag step.
+  void DoCADViewMouseMove(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
+  // Zoom, selection and snap, the end of a drag, then the application's handler.
+  void DoCADViewMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
+                        int32_t Y);
+
+  // ---- what the entity lists ask of their document ----
+  TQVZCADColors* ColorLibrary() const override { return FCADColors.get(); }
+  TGLMaterialLibrary* MaterialLibrary() const override { return FMaterialLibrary.get(); }
+  bool HasCurrentView() const override { return FCADView != nullptr; }
+  int32_t Fillmode() const override { return Globals->GetFillmode(); }
+  bool IsLayerVisible(int32_t LayerID) const override;
+  int16_t CurrentColIndex() const override { return FCurrentColIndex; }
+  const std::string& CurrentEntityhandle() const override { return FEntityhandle; }
+  std::optional<int32_t> CurrentLayerID() const override;
+  std::optional<int32_t> FirstLayerID() const override;
+  void SetCurrentLayerID(int32_t LayerID) override;
+  std::optional<int32_t> CurrentLTypeID() const override;
+  std::optional<int32_t> FirstLTypeID() const override;
+  void SetCurrentLTypeID(int32_t LTypeID) override;
+  std::string IncHandseed() override { return Globals->IncHandseed(); }
+
+  // ---- properties ----
+  [[nodiscard]] int32_t GetUniObjectID() const { return FUniobjectID; }
+  void SetUniObjectID(int32_t v) { FUniobjectID = v; }
+  [[nodiscard]] TCAD_View* GetCurrentView() const { return FCADView.get(); }
+  [[nodiscard]] TUniversalCADObject* GetCurrentFloor() const { return FCurrentFloor; }
+  void SetCurrentFloor(TUniversalCADObject* v) { FCurrentFloor = v; }
+  [[nodiscard]] TUniversalCADObject* GetCurrentGroup() const { return FCurrentGroup; }
+  void SetCurrentGroup(TUniversalCADObject* v) { FCurrentGroup = v; }
+  [[nodiscard]] TUniversalCADObject* GetCurrentConstruction() const { return FCurrentConstruction; }
+  void SetCurrentConstruction(TUniversalCADObject* v) { FCurrentConstruction = v; }
+  [[nodiscard]] int16_t GetCurrentColIndex() const { return FCurrentColIndex; }
+  void SetCurrentColIndex(int16_t v) { FCurrentColIndex = v; }
+  [[nodiscard]] TCAD_Layer* GetCurrentLayer() const { return FCurrentLayer; }
+  void SetCurrentLayer(TCAD_Layer* v) { FCurrentLayer = v; }
+  [[nodiscard]] TCAD_Style* GetCurrentStyle() const { return FCurrentStyle; }
+  void SetCurrentStyle(TCAD_Style* v) { FCurrentStyle = v; }
+  [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const { return FCurrentDimStyle; }
+  void SetCurrentDimStyle(TCAD_DimStyle* v) { FCurrentDimStyle = v; }
+  [[nodiscard]] TCAD_LType* GetCurrentLType() const { return FCurrentLType; }
+  void SetCurrentLType(TCAD_LType* v) { FCurrentLType = v; }
+  [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }
+  void SetCurrentEntityhandle(const std::string& v) { FEntityhandle = v; }
+  [[nodiscard]] bool GetShowAttribs() const { return FShowAttribs; }
+  void SetShowAttribs(bool v) { FShowAttribs = v; }
+  [[nodiscard]] TMove_Status GetMoveStatus() const { return FMoveStatus; }
+  [[nodiscard]] TMove_Style GetMoveStyle() const { return FMoveStyle; }
+  void SetMoveStyle(TMove_Style v) { FMoveStyle = v; }
+  [[nodiscard]] bool GetVisibleMoving() const { return FVisibleMoving; }
+  void SetVisibleMoving(bool v) { FVisibleMoving = v; }
+  [[nodiscard]] double GetHorzDiff() const { return FHorzDiff; }
+  void SetHorzDiff(double v) { FHorzDiff = v; }
+  [[nodiscard]] double GetVertDiff() const { return FVertDiff; }
+  void SetVertDiff(double v) { FVertDiff = v; }
+  [[nodiscard]] double GetMovingRaster() const { return FMovingRaster; }
+  void SetMovingRaster(double v) { FMovingRaster = v; }
+  [[nodiscard]] TWindowHandle GetMainhandle() const { return FMainHandle; }
+  void SetMainhandle(TWindowHandle v) { FMainHandle = v; }
+  [[nodiscard]] TCAD_PaperSpaceList& GetPaperSpaces() const { return *FPaperSpaces; }
+  [[nodiscard]] TCAD_ModelSpaceList& GetModelSpaces() const { return *FModelSpaces; }
+  [[nodiscard]] TCAD_LayoutList& GetLayouts() const { return *FLayouts; }
+  [[nodiscard]] TFontManager& GetFontManager() const { return *FGLFontManager; }
+  // The current model space or paper space; null after construction.
+  [[nodiscard]] TObject* GetCurrentSpace() const { return FCurrentSpace; }
+  void SetCurrentSpace(TObject* v) { FCurrentSpace = v; }
+  [[nodiscard]] TCAD_ViewDimensions& GetDrawingLimits() const { return *FDrawingLimits; }
+  [[nodiscard]] TPoint3DList& GetPoint3DList_Speicher() const { return *Point3DList_Speicher; }
+
+  [[nodiscard]] const TNotifyEvent& GetOnMovingStarted() const { return FMovingStarted; }
+  void SetOnMovingStarted(TNotifyEvent v) { FMovingStarted = std::move(v); }
+  [[nodiscard]] const TNotifyEvent& GetOnMoving() const { return FMoving; }
+  void SetOnMoving(TNotifyEvent v) { FMoving = std::move(v); }
+  [[nodiscard]] const TNotifyEvent& GetOnMovingStopped() const { return FMovingStopped; }
+  void SetOnMovingStopped(TNotifyEvent v) { FMovingStopped = std::move(v); }
+  [[nodiscard]] const TMouseMoveEvent& GetOnMouseMoving() const { return FMouseMoving; }
+  void SetOnMouseMoving(TMouseMoveEvent v) { FMouseMoving = std::move(v); }
+  [[nodiscard]] const TMouseEvent& GetOnMouseDown() const { return FMouseDown; }
+  void SetOnMouseDown(TMouseEvent v) { FMouseDown = std::move(v); }
+  [[nodiscard]] const TMouseEvent& GetOnMouseUp() const { return FMouseUp; }
+  void SetOnMouseUp(TMouseEvent v) { FMouseUp = std::move(v); }
+  [[nodiscard]] const TGLOnBaseRootRender& GetOnBeforeRender() const { return FOnBeforeRender; }
+  void SetOnBeforeRender(TGLOnBaseRootRender v) { FOnBeforeRender = std::move(v); }
+  [[nodiscard]] const TGLOnBaseRootRender& GetOnAfterRender() const { return FOnAfterRender; }
+  void SetOnAfterRender(TGLOnBaseRootRender v) { FOnAfterRender = std::move(v); }
+
+  // ---- public members ----
+  TPoint3D CurrentWCS;
+  std::unique_ptr<TUniversalCADList> Floors;
+  std::unique_ptr<TCAD_LayerList> Layers;
+  std::unique_ptr<TCAD_StyleList> Styles;
+  std::unique_ptr<TCAD_DimStyleList> DimStyles;
+  std::unique_ptr<TCAD_LTypeList> LTypes;
+  std::unique_ptr<TCAD_BlockList> Blockliste;
+  // The interaction objects; a host may put its own in place before Initialize.
+  std::unique_ptr<TCAD_Fang> Fang;
+  std::unique_ptr<TCAD_Choose> Choose;
+  std::unique_ptr<TCAD_Zoom> Zoom;
+  std::unique_ptr<TCAD_Globals> Globals;
+
+ private:
+  // Moves the selected constructions' entities by Relativ and repaints.
+  void MoveSelectedConstructions(const TPoint3D& Relativ);
+  // The drag step of a mouse move while constructions are being dragged.
+  void drag_selected_constructions(int32_t X, int32_t Y);
+  void wire_view_events(TCAD_View& View);
+
+  int32_t FUniobjectID = -1;
+  std::unique_ptr<TCAD_View> FCADView;
+  std::unique_ptr<TPoint3DList> Point3DList_Speicher;
+  TUniversalCADObject* FCurrentFloor = nullptr;
+  TUniversalCADObject* FCurrentGroup = nullptr;
+  TUniversalCADObject* FCurrentConstruction = nullptr;
+  int16_t FCurrentColIndex = 0;
+  TCAD_Layer* FCurrentLayer = nullptr;
+  TCAD_Style* FCurrentStyle = nullptr;
+  TCAD_DimStyle* FCurrentDimStyle = nullptr;
+  TCAD_LType* FCurrentLType = nullptr;
+  bool FShowAttribs = false;
+  TMove_Status FMoveStatus = msNone;
+  TMove_Style FMoveStyle = msAll;
+  bool FVisibleMoving = false;
+  TPoint3D FOldPoint;
+  double FStartPointX = 0;
+  double FStartPointY = 0;
+  double FHorzDiff = 0;
+  double FVertDiff = 0;
+  double FMovingRaster = 1.0;
+  TNotifyEvent FMovingStarted;
+  TNotifyEvent FMoving;
+  TNotifyEvent FMovingStopped;
+  TMouseMoveEvent FMouseMoving;
+  TMouseEvent FMouseDown;
+  TMouseEvent FMouseUp;
+  std::string FEntityhandle;
+  TWindowHandle FMainHandle = 0;
+  std::unique_ptr<TCAD_PaperSpaceList> FPaperSpaces;
+  std::unique_ptr<TCAD_ModelSpaceList> FModelSpaces;
+  std::unique_ptr<TCAD_LayoutList> FLayouts;
+  TGLOnBaseRootRender FOnAfterRender;
+  std::unique_ptr<TFangStack> FFangStack;
+  std::unique_ptr<TCAD_ViewDimensions> FDrawingLimits;
+  TObject* FCurrentSpace = nullptr;
+  int32_t FInitialID = -100;
+  std::unique_ptr<TGLMaterialLibrary> FMaterialLibrary;
+  std::unique_ptr<TQVZCADColors> FCADColors;
+  TGLOnBaseRootRender FOnBeforeRender;
+  std::unique_ptr<TFontManager> FGLFontManager;
+};
+
+}  // namespace cad

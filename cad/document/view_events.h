@@ -1,0 +1,27 @@
+#pragma once
+// The event types by which a CAD view reports mouse input and asks for its drawing limits.
+// Coordinates are window pixels.
+
+#include <cstdint>
+#include <functional>
+
+#include "cad/entities/enum_set.h"
+#include "cad/entities/scene_object.h"
+#include "cad/geometry/view_limits.h"
+
+namespace cad {
+
+enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
+enum TShiftStateItem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = EnumSet<TShiftStateItem>;
+
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                       int32_t X, int32_t Y)>;
+using TMouseMoveEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+
+// The handler fills ACADLimits with the extents of the current drawing, mapped into the view
+// when ATransformed. A null ACADLimits may be given the document's own limits object.
+using TUpdateLimit = std::function<void(bool ATransformed, TCAD_ViewDimensions*& ACADLimits)>;
+
+}  // namespace cad
