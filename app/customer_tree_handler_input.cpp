@@ -13,7 +13,6 @@
 #include "anchormodel/project_container.h"
 #include "app/customer_tree_handler.h"
 #include "app/input_tree_rows.h"
-#include "objectlist/unilist_errors.h"
 #include "platform/number_text.h"
 
 namespace app {
@@ -486,6 +485,9 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
   anchormodel::TGeometrie& G = *FParams->GetGeometrie();
   anchormodel::TMaterial& M = *FParams->GetMaterial();
   const auto reinit_row = [&] { Sender.ReinitNode(&Node, false); };
+  const auto ask = [&](const TConditionDialog& Dialog) {
+    if (Dialog) Dialog(FParentForm, *FParams);
+  };
   const int32_t id = Node.Data->RowId;
   switch (id) {
     case row::Gerissen:
@@ -506,28 +508,17 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
       // The tick follows the answer, not the click.
       Sender.SetCheckState(&Node, Ticked ? csUncheckedNormal : csCheckedNormal);
       ReinitAtEnd reinit([&] { ReinitTree(&Sender); });
-      if (!FConditionDialogs.DurchgangslochOk) break;
-      const int32_t answer = FConditionDialogs.DurchgangslochOk(FParentForm);
-      if (answer == objectlist::mrYes) {
-        G.SetDurchgangslochOk(true);
-      } else if (answer == objectlist::mrNo) {
-        G.SetDurchgangslochOk(false);
-        G.SetLochMitMoertelGefuellt(false);
-      }
+      ask(FConditionDialogs.DurchgangslochOk);
       break;
     }
     case row::Flaechenbewehrung: {
       ReinitAtEnd reinit(reinit_row);
-      if (FConditionDialogs.Flaechenbewehrung)
-        FConditionDialogs.Flaechenbewehrung(FParentForm, *FParams);
+      ask(FConditionDialogs.Flaechenbewehrung);
       break;
     }
     case row::Rissbreitenbegrenzung: {
       ReinitAtEnd reinit(reinit_row);
-      if (!FConditionDialogs.Rissbreitenbegrenzung) break;
-      const std::optional<bool> answer =
-          FConditionDialogs.Rissbreitenbegrenzung(FParentForm, M.GetBewehrungRBO3vorh());
-      if (answer) M.SetBewehrungRBO3vorh(*answer);
+      ask(FConditionDialogs.Rissbreitenbegrenzung);
       break;
     }
     case row::ProfilTyp:
@@ -537,21 +528,10 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
       if (Ticked) M.SetRandbewehrung(1);
       break;
     case row::MitRandbewehrung: {
+      // Both radio buttons follow the answer.
       ReinitAtEnd reinit(
           [&] { Sender.ReinitNode(GetNodeByKategorie(&Sender, row::Randbewehrung), true); });
-      if (!FConditionDialogs.Randbewehrung) break;
-      const uint8_t current = M.GetRandbewehrung();
-      const std::optional<TRandbewehrungChoice> answer = FConditionDialogs.Randbewehrung(
-          FParentForm, {.GeradeRandbewehrung = current == 2 || current == 3,
-                        .EngmaschigeAufhaengebewehrung = current == 3});
-      if (!answer) break;
-      if (answer->GeradeRandbewehrung && answer->EngmaschigeAufhaengebewehrung) {
-        M.SetRandbewehrung(3);
-      } else if (answer->GeradeRandbewehrung) {
-        M.SetRandbewehrung(2);
-      } else {
-        M.SetRandbewehrung(1);
-      }
+      ask(FConditionDialogs.Randbewehrung);
       break;
     }
     case row::Bemessungswerte:
@@ -561,7 +541,7 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
       break;
     case row::Duebelbiegung: {
       ReinitAtEnd reinit(reinit_row);
-      if (FConditionDialogs.Duebelbiegung) FConditionDialogs.Duebelbiegung(FParentForm, *FParams);
+      ask(FConditionDialogs.Duebelbiegung);
       break;
     }
     case row::Defaulthef:

@@ -16,7 +16,6 @@
 #include "app/input_condition_dialogs.h"
 #include "app/input_tree_paint.h"
 #include "app/tests/input_tree_fixture.h"
-#include "objectlist/unilist_errors.h"
 
 namespace app::testing {
 namespace {
@@ -421,39 +420,38 @@ TEST_F(InputTreeTest, TheRowForAllEdgesTicksAndUnticksAllFour) {
 
 TEST_F(InputTreeTest, TheClearanceHoleTickFollowsTheDialogsAnswer) {
   struct Case {
-    std::optional<int32_t> answer;  // none: no dialog supplied
-    bool ok_before, filled_before;
-    bool ok_after, filled_after;
+    bool ok_before;
+    std::optional<bool> answer;  // what the dialog writes; none: cancelled or not supplied
+    bool supplied;
+    bool ok_after;
   };
   const Case cases[] = {
-      {objectlist::mrYes, false, false, true, false},
-      {objectlist::mrNo, true, true, false, false},
-      {objectlist::mrCancel, false, false, false, false},
-      {objectlist::mrCancel, true, true, true, true},
-      {std::nullopt, true, false, true, false},
+      {false, true, true, true},         {true, false, true, false},
+      {true, std::nullopt, true, true},  {false, std::nullopt, true, false},
+      {true, std::nullopt, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.answer.value_or(-1) << " " << c.ok_before);
+    SCOPED_TRACE(::testing::Message() << c.ok_before << " " << c.answer.value_or(-1));
     geometrie().SetDurchgangslochOk(c.ok_before);
-    geometrie().SetLochMitMoertelGefuellt(c.filled_before);
     reinit();
     int asked = 0;
     TInputConditionDialogs dialogs;
-    if (c.answer) {
-      dialogs.DurchgangslochOk = [&](QWidget*) {
+    if (c.supplied) {
+      dialogs.DurchgangslochOk = [&](QWidget* Owner, anchormodel::TParameters& Project) {
         ++asked;
+        EXPECT_EQ(Owner, nullptr);  // the handler's parent form
+        EXPECT_EQ(&Project, project_.get());
         // The click has not moved the tick by itself.
         EXPECT_EQ(ticked(row::DurchgangslochOk), c.ok_before);
-        return *c.answer;
+        if (c.answer) Project.GetGeometrie()->SetDurchgangslochOk(*c.answer);
+        return c.answer.has_value();
       };
     }
     handler_->SetConditionDialogs(dialogs);
     click(row::DurchgangslochOk);
-    EXPECT_EQ(asked, c.answer ? 1 : 0);
+    EXPECT_EQ(asked, c.supplied ? 1 : 0);
     EXPECT_EQ(geometrie().GetDurchgangslochOk(), c.ok_after);
-    EXPECT_EQ(geometrie().GetLochMitMoertelGefuellt(), c.filled_after);
     EXPECT_EQ(ticked(row::DurchgangslochOk), c.ok_after);
-    EXPECT_EQ(ticked(row::LochMitMoertelGefuellt), c.filled_after);
     EXPECT_EQ(project_->GetLastChangedItem(), row::DurchgangslochOk);
   }
 }
@@ -514,71 +512,68 @@ TEST_F(InputTreeTest, ThePlateSwitchCentresTheAnchorsAndHidesThePlateRows) {
   EXPECT_EQ(geometrie().Getez(), 0);
 }
 
-TEST_F(InputTreeTest, TheReinforcementDialogsSetWhatTheyAnswer) {
-  // Crack width: preset from the project; OK writes, cancel keeps.
-  std::vector<bool> presets;
-  std::optional<bool> answer = false;
-  TInputConditionDialogs dialogs;
-  dialogs.Rissbreitenbegrenzung = [&](QWidget*, bool preset) {
-    presets.push_back(preset);
-    return answer;
-  };
-  handler_->SetConditionDialogs(dialogs);
-  click(row::Rissbreitenbegrenzung);
-  EXPECT_FALSE(material().GetBewehrungRBO3vorh());
-  EXPECT_FALSE(ticked(row::Rissbreitenbegrenzung));
-  answer = std::nullopt;
-  click(row::Rissbreitenbegrenzung);  // ticks by the click, back by the reinit
-  EXPECT_FALSE(material().GetBewehrungRBO3vorh());
-  EXPECT_FALSE(ticked(row::Rissbreitenbegrenzung));
-  EXPECT_EQ(presets, (std::vector<bool>{true, false}));
-
-  // Edge reinforcement: both boxes 3, the straight one alone 2, none 1, cancel unchanged.
+TEST_F(InputTreeTest, ConditionRowsFollowWhatTheirDialogsWrite) {
+  // Each dialog writes its answer into the project; its rows then show the project.
   struct Case {
-    uint8_t before;
-    std::optional<TRandbewehrungChoice> answer;
-    TRandbewehrungChoice preset;
-    uint8_t after;
+    int32_t id;
+    std::function<void(anchormodel::TParameters&)> answer;  // nullptr: cancelled
+    std::vector<int32_t> ticked, unticked;
   };
   const Case cases[] = {
-      {1, TRandbewehrungChoice{true, true}, {false, false}, 3},
-      {1, TRandbewehrungChoice{true, false}, {false, false}, 2},
-      {1, TRandbewehrungChoice{false, true}, {false, false}, 1},
-      {1, std::nullopt, {false, false}, 1},
+      {10021, [](anchormodel::TParameters& p) { p.GetMaterial()->SetDicht(true); }, {10021}, {}},
+      {10021, nullptr, {}, {10021}},
+      {10022,
+       [](anchormodel::TParameters& p) { p.GetMaterial()->SetBewehrungRBO3vorh(false); },
+       {},
+       {10022}},
+      {10022, nullptr, {10022}, {}},
+      {10043,
+       [](anchormodel::TParameters& p) { p.GetMaterial()->SetRandbewehrung(3); },
+       {10043},
+       {10042}},
+      {10043,
+       [](anchormodel::TParameters& p) { p.GetMaterial()->SetRandbewehrung(1); },
+       {10042},
+       {10043}},
+      {10043, nullptr, {10042}, {10043}},
+      {10104,
+       [](anchormodel::TParameters& p) { p.GetGeometrie()->SetbiegungNotwendig(true); },
+       {10104},
+       {}},
+      {10104, nullptr, {}, {10104}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(int{c.after});
-    material().SetRandbewehrung(c.before);
+    SCOPED_TRACE(::testing::Message() << c.id << (c.answer ? " answered" : " cancelled"));
+    project_->SetDefaultProjectValues();
     reinit();
-    std::optional<TRandbewehrungChoice> asked;
-    TInputConditionDialogs edge;
-    edge.Randbewehrung = [&](QWidget*, TRandbewehrungChoice preset) {
-      asked = preset;
-      return c.answer;
+    int asked = 0;
+    const TConditionDialog dialog = [&](QWidget*, anchormodel::TParameters& Project) {
+      ++asked;
+      if (c.answer) c.answer(Project);
+      return c.answer != nullptr;
     };
-    handler_->SetConditionDialogs(edge);
-    click(row::MitRandbewehrung);
-    ASSERT_TRUE(asked.has_value());
-    EXPECT_EQ(*asked, c.preset);
-    EXPECT_EQ(material().GetRandbewehrung(), c.after);
-    EXPECT_EQ(ticked(row::MitRandbewehrung), c.after != 1);
-    EXPECT_EQ(ticked(row::OhneRandbewehrung), c.after == 1);
+    TInputConditionDialogs dialogs;
+    (c.id == 10021   ? dialogs.Flaechenbewehrung
+     : c.id == 10022 ? dialogs.Rissbreitenbegrenzung
+     : c.id == 10043 ? dialogs.Randbewehrung
+                     : dialogs.Duebelbiegung) = dialog;
+    handler_->SetConditionDialogs(dialogs);
+    selected_.clear();
+    click(c.id);
+    EXPECT_EQ(asked, 1);
+    for (int32_t id : c.ticked) EXPECT_TRUE(ticked(id)) << id;
+    for (int32_t id : c.unticked) EXPECT_FALSE(ticked(id)) << id;
+    EXPECT_EQ(selected_.size(), 1u);
+    EXPECT_TRUE(project_->GetChanged());
   }
 }
 
-TEST_F(InputTreeTest, DialogsOnTheProjectAreAskedAndTheirRowFollowsEvenWhenTheyFail) {
+TEST_F(InputTreeTest, ARowWhoseDialogFailsStillFollowsTheProject) {
   TInputConditionDialogs dialogs;
-  dialogs.Flaechenbewehrung = [](QWidget*, anchormodel::TParameters& p) {
-    p.GetMaterial()->SetDicht(true);
-  };
-  dialogs.Duebelbiegung = [](QWidget*, anchormodel::TParameters&) {
+  dialogs.Duebelbiegung = [](QWidget*, anchormodel::TParameters&) -> bool {
     throw std::runtime_error("dialog failed");
   };
   handler_->SetConditionDialogs(dialogs);
-  click(row::Flaechenbewehrung);
-  EXPECT_TRUE(material().GetDicht());
-  EXPECT_TRUE(ticked(row::Flaechenbewehrung));
-
   EXPECT_THROW(click(row::Duebelbiegung), std::runtime_error);
   EXPECT_FALSE(geometrie().GetbiegungNotwendig());
   EXPECT_FALSE(ticked(row::Duebelbiegung));  // the click's tick taken back

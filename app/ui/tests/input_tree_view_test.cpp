@@ -105,7 +105,9 @@ TEST_F(InputTreeViewTest, ShowsTheRowsWithTheirTextsAndTheTreesSettings) {
     EXPECT_EQ(shown_text(c.id, 1), QString::fromUtf8(c.value));
     EXPECT_EQ(shown_text(c.id, 2), QString::fromUtf8(c.unit));
     const QModelIndex parent = index_of(c.id).parent();
-    if (parent.isValid()) EXPECT_TRUE(view_of(c.id).isExpanded(parent));
+    if (parent.isValid()) {
+      EXPECT_TRUE(view_of(c.id).isExpanded(parent));
+    }
   }
   EXPECT_EQ(index_of(10002, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
             Qt::AlignRight);
@@ -202,7 +204,7 @@ TEST_F(InputTreeViewTest, ValueCellsAreBoxedAndTopRowsUnderlined) {
 
 TEST_F(InputTreeViewTest, AFailingDialogIsShownNotThrown) {
   app::TInputConditionDialogs dialogs;
-  dialogs.Duebelbiegung = [](QWidget*, anchormodel::TParameters&) {
+  dialogs.Duebelbiegung = [](QWidget*, anchormodel::TParameters&) -> bool {
     throw std::runtime_error("bending dialog failed");
   };
   handler_->SetConditionDialogs(dialogs);
