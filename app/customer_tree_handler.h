@@ -7,6 +7,9 @@
 // The anchor tree (tag 3) has one row per anchor of the pre-selection's global list. The tick
 // box is the anchor's Status_X; its Boolean product property 152 always equals "ticked and
 // shown", and the batch calculation takes exactly the anchors where it is set.
+//
+// The input trees (geometry, tag 1; loads, tag 2) show the project's input, one row per value
+// or option; every operation on them writes at once into the project and marks it changed.
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +18,12 @@
 #include <string>
 
 #include "app/duebel_tree.h"
+#include "app/input_condition_dialogs.h"
+#include "app/input_tree.h"
+#include "app/input_tree_paint.h"
 #include "app/tree_control.h"
 #include "objectlist/unilist_fwd.h"
+#include "platform/format_settings.h"
 
 class QWidget;
 
@@ -96,7 +103,57 @@ class TCustomerTreeHandler {
   std::optional<uint32_t> vstDuebelPaintText(DuebelTree* Sender, const DuebelTreeNode* Node,
                                              bool Selected);
 
+  // --- Input tree operations. Each does nothing (or answers nullptr) for a nil tree. ---
+  // Rebuild the tree's rows, initialised from the project and all expanded, and bind the
+  // tree's row events to this handler (which therefore outlives the tree).
+  void BuildInputTreeGeometrie(InputTree* VST);
+  void BuildInputTreeBelastung(InputTree* VST);
+  // The first row, shown or hidden, in tree order with that row id.
+  InputTreeNode* GetNodeByKategorie(InputTree* VST, int32_t Kategorie);
+  // The next (previous) shown row after (before) Node that is operated in column 0 or has an
+  // editable value; from the first (last) shown row when Node is nullptr.
+  InputTreeNode* GetNextEditableNode(InputTree* VST, InputTreeNode* Node);
+  InputTreeNode* GetPrevEditableNode(InputTree* VST, InputTreeNode* Node);
+  // Ends any edit, focuses Node without focus events, then Column, takes the keyboard focus
+  // and starts editing the cell.
+  void FocusNode(InputTree* VST, InputTreeNode* Node, int32_t Column);
+
+  // --- Events of both input trees. A row without node data is ignored. ---
+  // Takes the row's tick, value cell, height and visibility from the project.
+  void vstInputInitNode(InputTree* Sender, InputTreeNode* Node);
+  std::string vstInputGetText(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
+  // The user operated column 0; the tree has already changed the check state.
+  void vstInputChecked(InputTree* Sender, InputTreeNode* Node);
+  // Whether the cell may be edited: column 1 of a row with an editable value cell.
+  bool vstInputEditing(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
+  void vstInputFocusChanged(InputTree* Sender, InputTreeNode* Node, int32_t Column);
+  // Tells the window which row gets the focus; never refuses.
+  bool vstInputGeometrieFocusChanging(InputTree* Sender, InputTreeNode* OldNode,
+                                      InputTreeNode* NewNode, int32_t OldColumn,
+                                      int32_t NewColumn);
+  // The mouse moved over the cell (Node nullptr: over no row).
+  void vstInputMouseMove(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
+  TInputCellBackground vstInputBeforeCellPaint(InputTree* Sender, const InputTreeNode* Node,
+                                               int32_t Column);
+  TInputTextStyle vstInputPaintText(InputTree* Sender, const InputTreeNode* Node,
+                                    int32_t Column);
+  TInputCellDecoration vstInputAfterCellPaint(InputTree* Sender, const InputTreeNode* Node,
+                                              int32_t Column);
+  // The plausibility message of an implausible row, else the cell's text.
+  std::string vstInputGetHint(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
+  // kImageInputNotValid in column 0 of an implausible row, else kNoImage.
+  int32_t vstInputGetImageIndex(InputTree* Sender, const InputTreeNode* Node, ImageKind Kind,
+                                int32_t Column);
+  // Whether the row's value cell can be edited now: it has a value kind and, with a check box,
+  // is ticked.
+  static bool HasEditableValueCell(const InputTree& Tree, const InputTreeNode& Node);
+
   // --- Properties. ---
+  // The number format of the input trees' values.
+  const platform::TFormatSettings& GetFormatSettings() const { return FFormatSettings; }
+  void SetFormatSettings(const platform::TFormatSettings& Value) { FFormatSettings = Value; }
+  const TInputConditionDialogs& GetConditionDialogs() const { return FConditionDialogs; }
+  void SetConditionDialogs(TInputConditionDialogs Value) { FConditionDialogs = std::move(Value); }
   anchormodel::TParameters* GetParams() const { return FParams; }
   TreeControl* GetvstResultOverview() const { return FvstResultOverview; }
   void SetvstResultOverview(TreeControl* Value) { FvstResultOverview = Value; }
@@ -122,6 +179,8 @@ class TCustomerTreeHandler {
   // Property 152 := ticked and shown.
   void refresh_calculate_flag(const DuebelTree& Tree, const DuebelTreeNode& Node) const;
   void duebel_changed();
+  void build_input_tree(InputTree* VST, int32_t Tag, bool Geometrie);
+  void apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked);
 
   anchormodel::TParameters* FParams;
   QWidget* FParentForm;  // owner of the input trees' dialogs
@@ -136,6 +195,8 @@ class TCustomerTreeHandler {
   TShowErgebnisEvent FOnShowErgebnis;
   TNodeSelectedEvent FOnInputNodeSelected;
   TGetDuebelTreeEvent FOnGetVSTDuebel;
+  platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();
+  TInputConditionDialogs FConditionDialogs;
 };
 
 }  // namespace app
