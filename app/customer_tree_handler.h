@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/duebel_tree.h"
+#include "app/result_tree_nodes.h"
 #include "app/tree_control.h"
 #include "objectlist/unilist_fwd.h"
 
@@ -96,6 +97,51 @@ class TCustomerTreeHandler {
   std::optional<uint32_t> vstDuebelPaintText(DuebelTree* Sender, const DuebelTreeNode* Node,
                                              bool Selected);
 
+  // --- Result trees. ---
+  // Rebuilds the overview from the project's result list; afterwards the project is a copy of
+  // the parameter set of the last calculated item.
+  void BuildResultOverviewTree(ResultOverviewTree* VST);
+  // The first overview row, in display order among the rows shown, whose anchor has Duebel's
+  // display name; nullptr without overview tree, anchor or such a row.
+  ResultOverviewNode* GetResultNodeForDuebel(const objectlist::TUniversalObject* Duebel);
+  // Rebuilds the short result of the project's current anchor from the current project.
+  void BuildShortResultTree(ShortResultTree* VST);
+
+  // --- Events of the result overview. ---
+  std::string vstResultOverviewGetText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
+                                       int32_t Column);
+  int32_t vstResultOverviewGetImageIndex(ResultOverviewTree* Sender,
+                                         const ResultOverviewNode* Node, ImageKind Kind,
+                                         int32_t Column);
+  uint32_t vstResultOverviewPaintText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
+                                      bool Selected);
+  // The colour a cell is filled with before it is drawn.
+  uint32_t vstResultOverviewBeforeCellPaint(ResultOverviewTree* Sender,
+                                            const ResultOverviewNode* Node, int32_t Column);
+  // Negative when Node1 goes first in the tree's sort direction's own order.
+  int32_t vstResultOverviewCompareNodes(ResultOverviewTree* Sender, const ResultOverviewNode* Node1,
+                                        const ResultOverviewNode* Node2, int32_t Column);
+  void vstResultOverviewHeaderClick(ResultOverviewTree* Sender, int32_t Column);
+  void vstResultOverviewFocusChanged(ResultOverviewTree* Sender, ResultOverviewNode* Node,
+                                     int32_t Column);
+  void vstResultOverviewMouseDown(ResultOverviewTree* Sender, TMouseButton Button,
+                                  bool DoubleClick, ResultOverviewNode* Node);
+
+  // --- Events of the short result. ---
+  std::string vstShortResultGetText(ShortResultTree* Sender, const ShortResultNode* Node,
+                                    int32_t Column);
+  int32_t vstShortResultGetImageIndex(ShortResultTree* Sender, const ShortResultNode* Node,
+                                      ImageKind Kind, int32_t Column);
+  TRowTextStyle vstShortResultPaintText(ShortResultTree* Sender, const ShortResultNode* Node);
+  uint32_t vstShortResultBeforeCellPaint(ShortResultTree* Sender, const ShortResultNode* Node,
+                                         int32_t Column);
+  // The colour of the line drawn along the bottom of the cell; none for no line.
+  std::optional<uint32_t> vstShortResultAfterCellPaint(ShortResultTree* Sender,
+                                                       const ShortResultNode* Node,
+                                                       int32_t Column);
+  // The row's radio button changed.
+  void vstShortResultChecked(ShortResultTree* Sender, ShortResultNode* Node);
+
   // --- Properties. ---
   anchormodel::TParameters* GetParams() const { return FParams; }
   TreeControl* GetvstResultOverview() const { return FvstResultOverview; }
@@ -122,6 +168,8 @@ class TCustomerTreeHandler {
   // Property 152 := ticked and shown.
   void refresh_calculate_flag(const DuebelTree& Tree, const DuebelTreeNode& Node) const;
   void duebel_changed();
+  // The result item an overview row was built from, while it is still in the result list.
+  objectlist::TUniversalObject* live_result_item(const ResultOverviewNode* Node) const;
 
   anchormodel::TParameters* FParams;
   QWidget* FParentForm;  // owner of the input trees' dialogs
