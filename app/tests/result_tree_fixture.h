@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ class ResultTreeFixture : public DuebelTreeFixture {
   }
 
   // Ticks exactly these anchors of the global list for the batch calculation.
-  void tick(std::initializer_list<const char*> Names) {
+  void tick(const std::vector<const char*>& Names) {
     for (int32_t i = 0; i < anchors().GetCount(); ++i) {
       anchors().Get(i)->SetShortPropValue_Boolean(false, kPropCalculate);
     }
