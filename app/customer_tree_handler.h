@@ -7,6 +7,10 @@
 // The anchor tree (tag 3) has one row per anchor of the pre-selection's global list. The tick
 // box is the anchor's Status_X; its Boolean product property 152 always equals "ticked and
 // shown", and the batch calculation takes exactly the anchors where it is set.
+//
+// The result trees (result_tree_nodes.h) read the calculation's result list: building the
+// overview, and focusing one of its rows, make the project a copy of an item's parameter set,
+// so that every view of the project reads that item.
 
 #include <cstdint>
 #include <functional>
