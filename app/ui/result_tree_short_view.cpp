@@ -72,9 +72,7 @@ class ShortResultDelegate : public QStyledItemDelegate {
 
 ShortResultView::ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeHandler& Handler,
                                  QWidget* Parent)
-    : QTreeView(Parent),
-      tree_(&Tree),
-      model_(new ShortResultModel(Tree, Handler, this)) {
+    : QTreeView(Parent), tree_(&Tree), model_(new ShortResultModel(Tree, Handler, this)) {
   tree_->AddObserver(this);
   setModel(model_);
   setItemDelegate(new ShortResultDelegate(*model_, this));
