@@ -106,9 +106,9 @@ void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject
   }
 }
 
-// The parameter set of the first load case under the first type-2 node of the item; nullptr
-// when the answer has none.
-TUniversalList* returned_parameter_set(TUniversalObject& Item) {
+}  // namespace
+
+TUniversalList* payload_parameter_set(TUniversalObject& Item) {
   TUniversalList* children = Item.GetChildList();
   TUniversalObject* node =
       children != nullptr ? children->SearchObjectByTypID(kLoadCaseNodeTypID, true) : nullptr;
@@ -118,8 +118,6 @@ TUniversalList* returned_parameter_set(TUniversalObject& Item) {
   if (sets == nullptr || sets->GetCount() == 0) return nullptr;
   return sets->Get(0)->GetChildList();
 }
-
-}  // namespace
 
 void build_batch_payloads(TParameters& Project, TExNav& PreSelection) {
   Project.ClearErgebnis();
@@ -150,7 +148,7 @@ TCurrentDuebelResult calc_current_duebel(TParameters& Project) {
 
   TCurrentDuebelResult answer;
   answer.Result = BerechneMitDLLs(&payload);
-  TUniversalList* parameter_set = returned_parameter_set(item);
+  TUniversalList* parameter_set = payload_parameter_set(item);
   if (parameter_set == nullptr) return {kCalcLibraryError, false};
   Project.NewParameterList(parameter_set);
   answer.ShowShortResult = answer.Result == 0 && Project.GetErgebnis()->GetFehlernummer() == 0;

@@ -40,6 +40,10 @@ void build_batch_payloads(anchormodel::TParameters& Project, anchormodel::TExNav
 int32_t run_batch_calculation(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection,
                               const TCalcItemDone& OnItemDone = {});
 
+// The child list of the parameter set under the item's first load-case node (its first load
+// case's first child); nullptr when the item has none.
+objectlist::TUniversalList* payload_parameter_set(objectlist::TUniversalObject& Item);
+
 struct TCurrentDuebelResult {
   int32_t Result = 0;            // the driver's code; -1 without a current anchor
   bool ShowShortResult = false;  // the short-result page may show this result

@@ -10,6 +10,10 @@
 //
 // The input trees (geometry, tag 1; loads, tag 2) show the project's input, one row per value
 // or option; every operation on them writes at once into the project and marks it changed.
+//
+// The result trees (result_tree_nodes.h) read the calculation's result list: building the
+// overview, and focusing one of its rows, make the project a copy of an item's parameter set,
+// so that every view of the project reads that item.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +25,7 @@
 #include "app/input_condition_dialogs.h"
 #include "app/input_tree.h"
 #include "app/input_tree_paint.h"
+#include "app/result_tree_nodes.h"
 #include "app/tree_control.h"
 #include "objectlist/unilist_fwd.h"
 #include "platform/format_settings.h"
@@ -148,6 +153,51 @@ class TCustomerTreeHandler {
   // is ticked.
   static bool HasEditableValueCell(const InputTree& Tree, const InputTreeNode& Node);
 
+  // --- Result trees. ---
+  // Rebuilds the overview from the project's result list; afterwards the project is a copy of
+  // the parameter set of the last calculated item.
+  void BuildResultOverviewTree(ResultOverviewTree* VST);
+  // The first overview row, in display order among the rows shown, whose anchor has Duebel's
+  // display name; nullptr without overview tree, anchor or such a row.
+  ResultOverviewNode* GetResultNodeForDuebel(const objectlist::TUniversalObject* Duebel);
+  // Rebuilds the short result of the project's current anchor from the current project.
+  void BuildShortResultTree(ShortResultTree* VST);
+
+  // --- Events of the result overview. ---
+  std::string vstResultOverviewGetText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
+                                       int32_t Column);
+  int32_t vstResultOverviewGetImageIndex(ResultOverviewTree* Sender,
+                                         const ResultOverviewNode* Node, ImageKind Kind,
+                                         int32_t Column);
+  uint32_t vstResultOverviewPaintText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
+                                      bool Selected);
+  // The colour a cell is filled with before it is drawn.
+  uint32_t vstResultOverviewBeforeCellPaint(ResultOverviewTree* Sender,
+                                            const ResultOverviewNode* Node, int32_t Column);
+  // Negative when Node1 goes first in the tree's sort direction's own order.
+  int32_t vstResultOverviewCompareNodes(ResultOverviewTree* Sender, const ResultOverviewNode* Node1,
+                                        const ResultOverviewNode* Node2, int32_t Column);
+  void vstResultOverviewHeaderClick(ResultOverviewTree* Sender, int32_t Column);
+  void vstResultOverviewFocusChanged(ResultOverviewTree* Sender, ResultOverviewNode* Node,
+                                     int32_t Column);
+  void vstResultOverviewMouseDown(ResultOverviewTree* Sender, TMouseButton Button,
+                                  bool DoubleClick, ResultOverviewNode* Node);
+
+  // --- Events of the short result. ---
+  std::string vstShortResultGetText(ShortResultTree* Sender, const ShortResultNode* Node,
+                                    int32_t Column);
+  int32_t vstShortResultGetImageIndex(ShortResultTree* Sender, const ShortResultNode* Node,
+                                      ImageKind Kind, int32_t Column);
+  TRowTextStyle vstShortResultPaintText(ShortResultTree* Sender, const ShortResultNode* Node);
+  uint32_t vstShortResultBeforeCellPaint(ShortResultTree* Sender, const ShortResultNode* Node,
+                                         int32_t Column);
+  // The colour of the line drawn along the bottom of the cell; none for no line.
+  std::optional<uint32_t> vstShortResultAfterCellPaint(ShortResultTree* Sender,
+                                                       const ShortResultNode* Node,
+                                                       int32_t Column);
+  // The row's radio button changed.
+  void vstShortResultChecked(ShortResultTree* Sender, ShortResultNode* Node);
+
   // --- Properties. ---
   // The number format of the input trees' values.
   const platform::TFormatSettings& GetFormatSettings() const { return FFormatSettings; }
@@ -181,6 +231,8 @@ class TCustomerTreeHandler {
   void duebel_changed();
   void build_input_tree(InputTree* VST, int32_t Tag, bool Geometrie);
   void apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked);
+  // The result item an overview row was built from, while it is still in the result list.
+  objectlist::TUniversalObject* live_result_item(const ResultOverviewNode* Node) const;
 
   anchormodel::TParameters* FParams;
   QWidget* FParentForm;  // owner of the input trees' dialogs
