@@ -28,6 +28,8 @@ struct TDuebelNodeData {
 };
 
 enum TCheckState : uint8_t { csUncheckedNormal, csCheckedNormal };
+// What column 0 of a row shows for the user to operate (shared by the input and result trees).
+enum TCheckType : uint8_t { ctNone, ctCheckBox, ctRadioButton, ctButton };
 enum TSortDirection : uint8_t { sdAscending, sdDescending };
 // Hint: the hint text shows whenever the mouse rests on a row; tooltip: only a cell whose
 // text does not fit shows it.

@@ -65,7 +65,6 @@ struct TInputNodeData {
   std::string Message;  // the plausibility check's message while not Valid
 };
 
-enum TCheckType : uint8_t { ctNone, ctCheckBox, ctRadioButton, ctButton };
 enum TInputCursor : uint8_t { crDefault, crHandPoint };
 
 constexpr int32_t kDefaultInputNodeHeight = 18;

@@ -15,8 +15,6 @@
 
 namespace app {
 
-enum TCheckType : uint8_t { ctNone, ctRadioButton };
-
 template <typename TData>
 struct ResultTreeNode {
   TData Data{};
