@@ -65,17 +65,17 @@ class ConnectionTest : public UpdateFolderTest {
   }
 
   // The message numbers the fake service got, in order, up to and including the marker that
-  // the test sends last (a Query_Job), which is left out. So "nothing was sent" is a wait for
-  // the marker, not for a time.
+  // the test sends last (a Query_ProgressTotal, which nothing else sends), which is left out. So
+  // "nothing was sent" is a wait for the marker, not for a time.
   std::vector<int32_t> SentUpToMarker(TUpdateServiceInterop& aInterop) {
-    aInterop.Query_Job();
+    aInterop.Query_ProgressTotal();
     std::vector<int32_t> types;
     std::vector<TIPCMessage> got;
     EXPECT_TRUE(WaitUntil([&] {
       std::vector<TIPCMessage> batch;
       service_->GetMessages(batch);
       got.insert(got.end(), batch.begin(), batch.end());
-      return !got.empty() && got.back().MessageType == messages::Query_Job;
+      return !got.empty() && got.back().MessageType == messages::Query_ProgressTotal;
     }));
     for (const TIPCMessage& message : got) types.push_back(message.MessageType);
     if (!types.empty()) types.pop_back();
