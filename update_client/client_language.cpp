@@ -37,3 +37,12 @@ void SetUpClientLanguage() {
 }
 
 }  // namespace update_client
+
+namespace update_client {
+
+std::string ClientText(int32_t aId) {
+  anchormodel::TGetResources* resources = anchormodel::LanguageManager();
+  return resources != nullptr ? resources->GetGetRes()(aId) : std::string();
+}
+
+}  // namespace update_client

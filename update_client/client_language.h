@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace update_client {
 
@@ -16,5 +17,8 @@ int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
 // Creates the program's language manager (the update client's variant, with key names) and
 // switches it to the chosen language. The caller frees it (anchormodel::FreeLanguageManager).
 void SetUpClientLanguage();
+
+// A text of the program's language manager by id; "" while there is none.
+std::string ClientText(int32_t aId);
 
 }  // namespace update_client

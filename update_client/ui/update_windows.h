@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "update_client/update_service_events.h"
 
@@ -24,6 +25,11 @@ class TUpdateClientWindow {
   virtual void Hide() {}
   // The service's state or progress changed.
   virtual void UpdateStatus() {}
+  // What the notifier sets, also while the window is hidden.
+  virtual void SetErrorText(const std::string& /*aText*/) {}
+  virtual void ShowSuccessPage() {}
+  // The service is back after it was unavailable: the start page again.
+  virtual void RecoverFromTransientError() {}
 };
 
 class TUpdateOptionsWindow {
