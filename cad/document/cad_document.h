@@ -119,6 +119,7 @@ class TCAD_Document : public TObject, public EntityListDocument {
   TGLMaterialLibrary* MaterialLibrary() const override { return FMaterialLibrary.get(); }
   bool HasCurrentView() const override { return FCADView != nullptr; }
   int32_t Fillmode() const override { return Globals->GetFillmode(); }
+  int32_t OSMode() const override { return Globals->GetOSMode(); }
   bool IsLayerVisible(int32_t LayerID) const override;
   int16_t CurrentColIndex() const override { return FCurrentColIndex; }
   const std::string& CurrentEntityhandle() const override { return FEntityhandle; }

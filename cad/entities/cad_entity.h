@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/entities/cad_colors.h"
 #include "cad/entities/enum_set.h"
@@ -84,7 +85,8 @@ struct TFangResult {
   TPoint3D closest_vertex;
   int32_t OsModeFlag = 0;
   double SquareDistance = 0;  // squared pixel distance
-  EntityOwner* EntityList = nullptr;
+  // The entities whose catch square the search touched, for the intersection snap.
+  std::vector<TCAD_Entity*> EntityList;
   TCAD_Entity* Entity = nullptr;
 };
 
@@ -153,6 +155,9 @@ class TCAD_Entity : public TGLQVZSceneObject {
   bool Max_Min_Extents(TPoint3D& eMax, TPoint3D& eMin);
   void ResetExtents();
   void DeleteLineTypeEntityList() { FLTypeElist.reset(); }
+  // The wall of the segment P1-P2 (object coordinates) up to the height Thickness, in Stacks
+  // bands, as one triangle strip; Reverse swaps the ends so that the back side faces out.
+  void RenderThicknessStrip(const TPoint3D& P1, const TPoint3D& P2, bool Reverse);
   // Strictly nearer (squared pixel distance) than the best hit so far: takes the hit.
   static bool Check_closest_vertex(const TPoint& aOwnPoint, const TPoint& aSearchPoint,
                                    TFangResult& aFangResult, int32_t aOsmodeflag,

@@ -4,11 +4,24 @@
 #include "cad/entities/entity_factory.h"
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/lwpolyline.h"
 
 namespace cad {
 
+namespace {
+
+// The defaults of the factory table; the line-type scale 0 becomes 1 in the entity base.
+std::unique_ptr<TCAD_Entity> make_lwpolyline(TCAD_EntityList& List) {
+  return std::make_unique<TLWPolyline_>(1, 0, true, ZAxis3D, 0, TPointList{}, TBulgeList{}, 0, 0,
+                                        0, 0, 0, 0, &List, entity_kind::kLWPolyline, "");
+}
+
+}  // namespace
+
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
   switch (EntityKind_) {
+    case entity_kind::kLWPolyline:
+      return &make_lwpolyline;
     default:
       return nullptr;
   }

@@ -41,6 +41,8 @@ enum TEntityListType : uint8_t {
   eltAttrib
 };
 
+class TLWPolyline_;
+
 // BlendColor value meaning "no blend".
 inline constexpr TColor kNoBlendColor = 0x1FFFFFFF;
 
@@ -141,6 +143,15 @@ class TCAD_EntityList : public EntityOwner {
   // Marks the parent node changed, then fires OnDataChange.
   void DoDataChange(TObject* Sender);
   void EntitiesChanged(const std::vector<TCAD_Entity*>& AEntities);
+
+  // ---- Add operations: the kind made with the given values and the document's current colour,
+  // layer, line type and preset handle, then appended (with a fresh handle when none is
+  // preset). Visibility_ 0 is visible, anything else invisible. ----
+  // Vertex i takes bulge i where Bulges_ has one, else it starts a straight segment.
+  TLWPolyline_* AddLWPolyLine(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                              double Thickness_, const TPointList& Points_,
+                              const TBulgeList& Bulges_, uint8_t Flag70_, double Flag38_,
+                              double Flag43_);
 
   // ---- the common course of the Add operations ----
   // Inside the write bracket: the current values, the entity made from them by Make (a

@@ -21,6 +21,8 @@ class EntityListDocument {
   [[nodiscard]] virtual bool HasCurrentView() const = 0;
   // The document globals' Fillmode.
   [[nodiscard]] virtual int32_t Fillmode() const = 0;
+  // The document globals' OSMode: the kinds of snap point that are switched on.
+  [[nodiscard]] virtual int32_t OSMode() const = 0;
 
   // The layer table: whether a layer with that id exists and is visible.
   [[nodiscard]] virtual bool IsLayerVisible(int32_t LayerID) const = 0;

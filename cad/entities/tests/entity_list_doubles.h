@@ -18,7 +18,8 @@ class FakeDocument : public EntityListDocument {
   TQVZCADColors* ColorLibrary() const override { return colors.get(); }
   TGLMaterialLibrary* MaterialLibrary() const override { return materials.get(); }
   bool HasCurrentView() const override { return has_view; }
-  int32_t Fillmode() const override { return 1; }
+  int32_t Fillmode() const override { return fill_mode; }
+  int32_t OSMode() const override { return os_mode; }
   bool IsLayerVisible(int32_t LayerID) const override {
     auto it = layers.find(LayerID);
     return it != layers.end() && it->second;
@@ -44,6 +45,8 @@ class FakeDocument : public EntityListDocument {
   std::unique_ptr<TQVZCADColors> colors = std::make_unique<TQVZCADColors>();
   std::unique_ptr<TGLMaterialLibrary> materials = std::make_unique<TGLMaterialLibrary>();
   bool has_view = true;
+  int32_t fill_mode = 1;
+  int32_t os_mode = 0;
   // Layer id -> visible. Layer 0 is visible, layer 1 hidden.
   std::map<int32_t, bool> layers{{0, true}, {1, false}};
   int16_t col_index = 256;

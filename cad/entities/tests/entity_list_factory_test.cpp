@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 
 #include "cad/entities/entity_factory.h"
@@ -14,18 +15,30 @@ namespace {
 using testing::FakeDocument;
 using testing::RecordingEntity;
 
-TEST(EntityFactory, MakesNoKindWhoseClassIsMissing) {
+TEST(EntityFactory, MakesTheKindsWhoseClassesExist) {
   // Numbers that name no kind, and kinds made only by their Add operations, stay null for
   // good; the kinds made with defaults are null until their classes exist.
-  for (int kind = 0; kind <= 255; ++kind) {
-    EXPECT_EQ(maker_of_kind(static_cast<uint8_t>(kind)), nullptr) << kind;
-  }
+  const std::set<int> made{12};
   FakeDocument document;
   TCAD_EntityList list(&document, eltStandard);
+  int changes = 0;
+  list.SetOnChange([&](TObject*) { ++changes; });
   for (int kind = 0; kind <= 255; ++kind) {
-    EXPECT_EQ(list.NewItem(static_cast<uint8_t>(kind)), nullptr) << kind;
+    const auto k = static_cast<uint8_t>(kind);
+    const bool makes = made.count(kind) != 0;
+    EXPECT_EQ(maker_of_kind(k) != nullptr, makes) << kind;
+    changes = 0;
+    TCAD_Entity* entity = list.NewItem(k);
+    EXPECT_EQ(entity != nullptr, makes) << kind;
+    if (entity != nullptr) {
+      EXPECT_EQ(entity->GetEntityKind(), k);
+      EXPECT_EQ(list.GetItem(list.Count() - 1), entity);
+    }
+    // Once for NewItem itself; a made entity adds one for being appended and one for the
+    // handle it gets.
+    EXPECT_EQ(changes, makes ? 3 : 1) << kind;
   }
-  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Count(), static_cast<int32_t>(made.size()));
 }
 
 TEST(TCAD_EntityListCurrentValues, FromTheDocument) {

@@ -1,0 +1,23 @@
+// The entity list's Add operations: one per entity kind, each making the kind with the given
+// values and the document's current colour, layer, line type and preset handle.
+
+#include <memory>
+
+#include "cad/entities/entity_list.h"
+#include "cad/entities/lwpolyline.h"
+
+namespace cad {
+
+TLWPolyline_* TCAD_EntityList::AddLWPolyLine(uint8_t LW, double LTS, uint8_t Visibility_,
+                                             const TPoint3D& Extr, double Thickness_,
+                                             const TPointList& Points_, const TBulgeList& Bulges_,
+                                             uint8_t Flag70_, double Flag38_, double Flag43_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TLWPolyline_>(LW, LTS, VisibleFromByte(Visibility_), Extr, Thickness_,
+                                          Points_, Bulges_, Flag38_, Flag43_, Flag70_,
+                                          current.ColIndex, current.LayerID, current.LinetypeID,
+                                          this, entity_kind::kLWPolyline, current.Entityhandle);
+  });
+}
+
+}  // namespace cad
