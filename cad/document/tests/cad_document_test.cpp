@@ -168,8 +168,7 @@ TEST_F(DocumentTest, DrawingLimitsComeFromTheVisibleConstructions) {
 }
 
 TEST_F(DocumentTest, DrawingLimitsOfAPaperSpaceUseItsEntitiesAndMatrix) {
-  TCAD_PaperSpace* paper =
-      document.GetPaperSpaces().Get(document.GetPaperSpaces().NewPaperSpace("Blatt"));
+  TCAD_PaperSpace* paper = document.GetPaperSpaces().NewPaperSpace("Blatt");
   document.SetCurrentSpace(paper);
   TCAD_ViewDimensions mine;
   mine.Init(1, 1, 1, 0, 0, 0);

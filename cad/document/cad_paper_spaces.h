@@ -1,0 +1,175 @@
+#pragma once
+// Paper spaces: named sheets with an entity list and a coordinate system of their own, and the
+// document's table of them. The table finds an entity by handle across all its sheets; a
+// layout names the paper space it uses by handle.
+//
+// The tables own their paper spaces. When a table frees the paper space that is the document's
+// current space, the document's current space becomes its standard model space, so that the
+// document never refers to a freed space.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cad/entities/entity_list.h"
+#include "cad/geometry/matrix4.h"
+#include "objectlist/unilist_types.h"
+#include "platform/date_time.h"
+
+namespace cad {
+
+class TCAD_Document;
+
+class TCAD_PaperSpace : public TObject {
+ public:
+  // An empty standard entity list on the document; the coordinate system is a half turn about
+  // the x axis (y and z change sign). Name and handles are empty.
+  explicit TCAD_PaperSpace(TCAD_Document* ADocument);
+  ~TCAD_PaperSpace() override;
+  TCAD_PaperSpace(const TCAD_PaperSpace&) = delete;
+  TCAD_PaperSpace& operator=(const TCAD_PaperSpace&) = delete;
+  const char* ClassName() const override { return "TCAD_PaperSpace"; }
+
+  // Copies name, handle, flag, external reference path, base point, description and layout
+  // handle and makes the own entity list a copy of Source's, then reports the change.
+  // EEntityCopyError, the paper space unchanged, when an entity of Source cannot be copied.
+  void assign(const TCAD_PaperSpace& Source);
+  // The first entity of the own list with exactly that handle; null when none.
+  [[nodiscard]] TCAD_Entity* GetEntityByHandle(const std::string& Handle) const;
+  // The entity list's extents; false when no entity contributed.
+  bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
+  void DoChange();
+
+  // The setters report a change only when the value differs; LayoutObjHandle reports every
+  // write, XRefPath none. Description differs only beyond letter case.
+  [[nodiscard]] const std::string& GetName() const { return FName; }
+  void SetName(const std::string& Value);
+  [[nodiscard]] const std::string& GetPaperSpaceHandle() const { return FHandle; }
+  void SetPaperSpaceHandle(const std::string& Value);
+  [[nodiscard]] uint8_t GetFlag() const { return FFlag; }
+  void SetFlag(uint8_t Value);
+  [[nodiscard]] const std::string& GetXRefPath() const { return FXRefPath; }
+  void SetXRefPath(const std::string& Value) { FXRefPath = Value; }
+  [[nodiscard]] const TPoint3D& GetBasePoint() const { return FBasePoint; }
+  void SetBasePoint(const TPoint3D& Value);
+  [[nodiscard]] const std::string& GetDescription() const { return FDescription; }
+  void SetDescription(const std::string& Value);
+  [[nodiscard]] const std::string& GetLayoutObjHandle() const { return FLayoutObjHandle; }
+  void SetLayoutObjHandle(const std::string& Value);
+  [[nodiscard]] TCAD_EntityList& GetEntityList() const { return *FEntityList; }
+  // Copies Value's entities into the own list (which stays the same object); null is ignored.
+  void SetEntityList(const TCAD_EntityList* Value);
+  [[nodiscard]] const Matrix& GetOCS() const { return *FMatrix; }
+
+  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
+  // Kept for the caller; nothing here fires them.
+  TNotifyEvent OnAfterSaveToStream;
+  TNotifyEvent OnAfterLoadFromStream;
+  TNotifyEvent OnBeforeSaveToStream;
+  TNotifyEvent OnBeforeLoadFromStream;
+
+ private:
+  std::string FName;
+  std::unique_ptr<TCAD_EntityList> FEntityList;
+  std::string FHandle;
+  TNotifyEvent FOnChange;
+  uint8_t FFlag = 0;
+  std::string FXRefPath;
+  TPoint3D FBasePoint;
+  std::string FDescription;
+  std::string FLayoutObjHandle;
+  std::unique_ptr<Matrix> FMatrix;
+};
+
+class TCAD_PaperSpaceList : public TObject {
+ public:
+  explicit TCAD_PaperSpaceList(TCAD_Document* ADocument);
+  ~TCAD_PaperSpaceList() override;
+  TCAD_PaperSpaceList(const TCAD_PaperSpaceList&) = delete;
+  TCAD_PaperSpaceList& operator=(const TCAD_PaperSpaceList&) = delete;
+  const char* ClassName() const override { return "TCAD_PaperSpaceList"; }
+
+  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FList.size()); }
+  // Null outside 0 .. Count - 1.
+  [[nodiscard]] TCAD_PaperSpace* Get(int32_t Index) const;
+  // Frees the paper space at Index and puts Value in its place, reporting through the table.
+  // An invalid index or a null Value changes nothing.
+  void Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Value);
+  // Appends PaperSpace, reporting through the table, and fires the table's change; its index,
+  // -1 for null.
+  int32_t Add(std::unique_ptr<TCAD_PaperSpace> PaperSpace);
+  // A new paper space of that name on the document, appended without firing the table's
+  // change; null when it cannot be made.
+  TCAD_PaperSpace* NewPaperSpace(const std::string& PaperSpaceName);
+  // The index of the paper space of that name, made and added when there is none.
+  int32_t Create_Or_Find_PaperSpace(const std::string& PaperSpaceName);
+  // The first name equal regardless of letter case; -1 when none.
+  [[nodiscard]] int32_t IndexOfName(const std::string& PaperSpaceName) const;
+  // The first handle equal exactly; -1 when none.
+  [[nodiscard]] int32_t IndexOfHandle(const std::string& PaperSpaceHandle) const;
+  [[nodiscard]] TCAD_PaperSpace* GetPaperSpace(const std::string& PaperSpaceName) const;
+  [[nodiscard]] TCAD_PaperSpace* GetPaperSpace_ByHandle(const std::string& PaperSpaceHandle) const;
+  // The first entity with that handle, asking the paper spaces in order; null when none has it.
+  [[nodiscard]] TCAD_Entity* GetEntityByHandle(const std::string& Handle) const;
+  // Frees and removes the paper space at a valid index. Always false.
+  bool Delete(int32_t Index);
+  // Deletes the paper space of that name; its former index, -1 when there was none.
+  int32_t Remove(const std::string& PaperSpaceName);
+  // Frees every paper space and fires the table's change.
+  void Clear();
+  // Becomes a copy of Source: its paper spaces (made on Source's document), document and
+  // bookkeeping values. Fires the change of the emptied table, then one per copy with the copy
+  // as sender. Assigning the table itself changes nothing.
+  // EEntityCopyError, the table unchanged, when an entity of Source cannot be copied.
+  void Assign(const TCAD_PaperSpaceList& Source);
+  // Fires the table's change with that sender; every paper space held reports through it.
+  void DoChange(TObject* Sender);
+
+  [[nodiscard]] bool GetStatus_Changed() const;
+  void SetStatus_Changed(bool Value);
+  [[nodiscard]] bool GetStatus_Deleted() const;
+  void SetStatus_Deleted(bool Value);
+
+  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
+  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
+  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
+  [[nodiscard]] int32_t GetSecurityValue() const { return FSecurityValue; }
+  void SetSecurityValue(int32_t v) { FSecurityValue = v; }
+  [[nodiscard]] int32_t GetSortOrder() const { return FSortorder; }
+  void SetSortOrder(int32_t v) { FSortorder = v; }
+  [[nodiscard]] int16_t GetUpdateNr() const { return FUpdateNr; }
+  void SetUpdateNr(int16_t v) { FUpdateNr = v; }
+  [[nodiscard]] platform::TDateTime GetLastUpdate() const { return FLastUpdate; }
+  void SetLastUpdate(platform::TDateTime v) { FLastUpdate = v; }
+  [[nodiscard]] objectlist::TServerInfo GetServerinfo() const { return FServerinfo; }
+  void SetServerinfo(objectlist::TServerInfo v) { FServerinfo = v; }
+  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
+  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
+  // Kept for the caller; nothing here fires them.
+  TNotifyEvent OnAfterSaveToStream;
+  TNotifyEvent OnAfterLoadFromStream;
+  TNotifyEvent OnBeforeSaveToStream;
+  TNotifyEvent OnBeforeLoadFromStream;
+
+ private:
+  // Makes the paper space report its changes through the table.
+  void wire(TCAD_PaperSpace& PaperSpace);
+  // Moves the document off a paper space about to be freed.
+  void release_current_space(const TCAD_PaperSpace* PaperSpace) const;
+
+  std::vector<std::unique_ptr<TCAD_PaperSpace>> FList;
+  int32_t FUniObjectID = -6;
+  int32_t FSecurityValue = 2147483647;
+  int32_t FSortorder = 0;
+  int16_t FUpdateNr = 0;
+  platform::TDateTime FLastUpdate = 0;
+  objectlist::TServerInfo FServerinfo = objectlist::siNone;
+  TCAD_Document* FDocument;
+  uint8_t FStatusDef = 0;
+  TNotifyEvent FOnChange;
+};
+
+}  // namespace cad
