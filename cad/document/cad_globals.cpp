@@ -2,7 +2,10 @@
 
 #include "cad/document/cad_globals.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "cad/document/cad_document.h"
 
 namespace cad {
 
@@ -31,7 +34,41 @@ bool parse_hex_seed(const std::string& text, uint64_t& value) {
   return true;
 }
 
+void clear_tree_line_type_caches(const TUniversalCADList& nodes) {
+  for (int32_t i = 0; i < nodes.Count(); ++i) {
+    const TUniversalCADObject* node = nodes.Get(i);
+    if (TCAD_EntityList* entities = node->GetEntities(); entities && entities->Count() > 0) {
+      entities->ClearAllLtypeELists();
+    }
+    if (node->GetChildList() != nullptr) clear_tree_line_type_caches(*node->GetChildList());
+  }
+}
+
 }  // namespace
+
+void ClearLineTypeCaches(TCAD_Document* Document) {
+  if (Document == nullptr) return;
+  if (Document->Floors != nullptr) clear_tree_line_type_caches(*Document->Floors);
+  if (Document->Blockliste == nullptr) return;
+  for (int32_t i = 0; i < Document->Blockliste->Count(); ++i) {
+    Document->Blockliste->GetItem(i)->GetEntityList()->ClearAllLtypeELists();
+  }
+}
+
+TCAD_Globals::TCAD_Globals(TCAD_Document* doc)
+    : FDocument(doc), FDimstyle(std::make_unique<TCAD_DimStyle>("Standard")) {}
+
+void TCAD_Globals::SetLTScale(double x) {
+  if (x == FLTScale) return;
+  ClearLineTypeCaches(FDocument);
+  FLTScale = std::fabs(x) <= 1e-12 ? 1.0 : x;
+}
+
+void TCAD_Globals::SetPSLTScale(int16_t value) {
+  if (value == FPSLTScale) return;
+  FPSLTScale = value;
+  ClearLineTypeCaches(FDocument);
+}
 
 void TCAD_Globals::Initialize() {
   FHandling = 1;
@@ -42,7 +79,8 @@ void TCAD_Globals::Initialize() {
   FTextSize = 3.5;
   FPSLTScale = 1;
   FAcadVer.clear();
-  IncHandseed();  // the default dimension style's handle
+  FDimstyle->SetDimStyle_Handle(IncHandseed());
+  FDimstyle->SetDimStyle_Name("Standard");
 }
 
 std::string TCAD_Globals::IncHandseed() {

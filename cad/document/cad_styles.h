@@ -43,10 +43,19 @@ class TCAD_StyleList {
 class TCAD_DimStyle {
  public:
   explicit TCAD_DimStyle(const std::string& Name) : FDimStyle_Name(Name) {}
+  // Copies the style's values (the owning table stays).
+  void assign(const TCAD_DimStyle& Source) {
+    FDimStyle_Name = Source.FDimStyle_Name;
+    FDimStyle_Handle = Source.FDimStyle_Handle;
+  }
   [[nodiscard]] const std::string& GetDimStyle_Name() const { return FDimStyle_Name; }
+  void SetDimStyle_Name(const std::string& v) { FDimStyle_Name = v; }
+  [[nodiscard]] const std::string& GetDimStyle_Handle() const { return FDimStyle_Handle; }
+  void SetDimStyle_Handle(const std::string& v) { FDimStyle_Handle = v; }
 
  private:
   std::string FDimStyle_Name;
+  std::string FDimStyle_Handle;
 };
 
 class TCAD_DimStyleList {
