@@ -66,6 +66,11 @@ std::vector<Place> places_of(uint8_t Typ) {
 
 void ErzeugeDuebelpositionen(const TCustomGeometrie& Geometrie, TCustomDuebelList& DuebelList) {
   DuebelList.NewChildList();
+  for (const TDuebelpoint2d& position : anchor_layout_positions(anchor_layout_inputs(Geometrie)))
+    DuebelList.NewItem(position);
+}
+
+AnchorLayoutInputs anchor_layout_inputs(const TCustomGeometrie& Geometrie) {
   AnchorLayoutInputs inputs;
   inputs.b = Geometrie.Getb();
   inputs.d = Geometrie.Getd();
@@ -78,8 +83,7 @@ void ErzeugeDuebelpositionen(const TCustomGeometrie& Geometrie, TCustomDuebelLis
   inputs.b4 = Geometrie.Getb4();
   inputs.d4 = Geometrie.Getd4();
   inputs.Typ = Geometrie.GetTyp();
-  for (const TDuebelpoint2d& position : anchor_layout_positions(inputs))
-    DuebelList.NewItem(position);
+  return inputs;
 }
 
 std::vector<TDuebelpoint2d> anchor_layout_positions(const AnchorLayoutInputs& Inputs) {

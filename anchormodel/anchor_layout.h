@@ -25,6 +25,9 @@ struct AnchorLayoutInputs {
   uint8_t Typ = 0;
 };
 
+// The layout values of the geometry view, as stored (b and d read 0 without a plate).
+AnchorLayoutInputs anchor_layout_inputs(const TCustomGeometrie& Geometrie);
+
 // The positions in plate coordinates. When b1 + b2 + b3 + b4 differs from b, the group is
 // centred with b2 = b3 = (b - b1 - b4) / 2 (likewise across d); these halves stay local. Types
 // without a rectangular anchor layout (0, 10, 18 to 20, 26 to 109, ...) give none.

@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QVBoxLayout>
 
+#include "plate_drawing/load_taking_rules.h"
+
 namespace app {
 namespace {
 
@@ -29,6 +31,18 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent
 
 TGrafikanzeige::~TGrafikanzeige() {
   delete FView.data();
+}
+
+bool TGrafikanzeige::canTorsion() const {
+  return FParams == nullptr || plate_drawing::canTorsion(*FParams);
+}
+
+bool TGrafikanzeige::Zentr_V_y() const {
+  return FParams == nullptr || plate_drawing::Zentr_V_y(*FParams);
+}
+
+bool TGrafikanzeige::Zentr_V_z() const {
+  return FParams == nullptr || plate_drawing::Zentr_V_z(*FParams);
 }
 
 QWidget* TGrafikanzeige::GetParentPanel() const {

@@ -1,8 +1,7 @@
 #pragma once
 // The drawing of the connection in the main window. Until the CAD view can show the plate it
-// holds an empty frame in its panel, so the window keeps its layout, and it answers the
-// window's questions about the layout on the safe side: every load component stays in, and the
-// calculation refuses what the layout cannot take.
+// holds an empty frame in its panel, so the window keeps its layout. It answers the window's
+// questions which shear and torsion loads the anchor layout takes from the open project.
 
 #include <QPointer>
 #include <cstdint>
@@ -29,9 +28,10 @@ class TGrafikanzeige : public TPlateDrawing {
 
   void Init() override {}
   void UpdateGrafik(int32_t /*Item*/) override {}
-  bool canTorsion() const override { return true; }
-  bool Zentr_V_y() const override { return true; }
-  bool Zentr_V_z() const override { return true; }
+  // Without a project every load component stays in.
+  bool canTorsion() const override;
+  bool Zentr_V_y() const override;
+  bool Zentr_V_z() const override;
 
   QWidget* GetParentPanel() const;
   // Moves the view into another panel.
