@@ -241,7 +241,6 @@ bool TCustomerEditLink::endEdit() {
 void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::string& Text) {
   anchormodel::TGeometrie& G = *FParams->GetGeometrie();
   anchormodel::TBelastung& L = *FParams->GetBelastung();
-  const auto whole = static_cast<int32_t>(Value);  // the number edit held it whole and in range
   if (has_exit_proc(RowId)) {
     TEditExitProcs procs(FParams, FTreeHandler->GetFormatSettings());
     const anchormodel::TEditExitEvent exit_proc = procs.getExitProc(RowId);
@@ -258,6 +257,8 @@ void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::stri
     (FParams->GetPosLasten()->*load->SetSign)(anchormodel::SignOf(stored));
     return;
   }
+  // The integer rows' edits hold their values whole and within their limits.
+  const auto whole = static_cast<int32_t>(Value);
   switch (RowId) {
     case row::PlatteDicke:
       // The cell shows the thickness rounded up.

@@ -226,6 +226,17 @@ TEST_F(CellEditingTest, LoadsAreStoredInNAndNmmWithTheirSign) {
   }
 }
 
+TEST_F(CellEditingTest, ALoadBeyondAnyNumberOnceConvertedIsNotWritten) {
+  belastung().SetMx(5000000);
+  reinit();
+  edit(10037);
+  const std::string huge(308, '9');  // a double in kNm, beyond one in N mm
+  EXPECT_EQ(type(huge), huge);
+  press(TEditKey::Return);
+  EXPECT_EQ(belastung().GetMx(), 5000000);
+  EXPECT_FALSE(project_->GetChanged());
+}
+
 TEST_F(CellEditingTest, GeometryValuesAreStoredAsTyped) {
   struct Case {
     int32_t id;
