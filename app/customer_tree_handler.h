@@ -40,6 +40,8 @@ struct PixelBitmap;
 
 namespace app {
 
+class TCustomerEditLink;
+
 // The item id LastChangedItem names after a tick in the anchor tree.
 constexpr int32_t kDuebelCheckedItem = 10103;
 // Images of the main window's icon list that the anchor tree shows.
@@ -122,6 +124,9 @@ class TCustomerTreeHandler {
   // Ends any edit, focuses Node without focus events, then Column, takes the keyboard focus
   // and starts editing the cell.
   void FocusNode(InputTree* VST, InputTreeNode* Node, int32_t Column);
+  // The input trees last built, while they live; nullptr otherwise.
+  InputTree* GetInputTreeGeometrie() const { return FGeometrieTree.Tree; }
+  InputTree* GetInputTreeBelastung() const { return FBelastungTree.Tree; }
 
   // --- Events of both input trees. A row without node data is ignored. ---
   // Takes the row's tick, value cell, height and visibility from the project.
@@ -131,6 +136,9 @@ class TCustomerTreeHandler {
   void vstInputChecked(InputTree* Sender, InputTreeNode* Node);
   // Whether the cell may be edited: column 1 of a row with an editable value cell.
   bool vstInputEditing(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
+  // The in-place editor of a cell: a new edit link for every edit.
+  std::unique_ptr<TCustomerEditLink> vstInputCreateEditor(InputTree* Sender, InputTreeNode* Node,
+                                                          int32_t Column);
   void vstInputFocusChanged(InputTree* Sender, InputTreeNode* Node, int32_t Column);
   // Tells the window which row gets the focus; never refuses.
   bool vstInputGeometrieFocusChanging(InputTree* Sender, InputTreeNode* OldNode,
@@ -225,6 +233,17 @@ class TCustomerTreeHandler {
   void SetOnGetVSTDuebel(TGetDuebelTreeEvent Value) { FOnGetVSTDuebel = std::move(Value); }
 
  private:
+  // An input tree the handler built, forgotten when the tree goes.
+  struct BuiltInputTree : InputTreeObserver {
+    InputTree* Tree = nullptr;
+    BuiltInputTree() = default;
+    ~BuiltInputTree() override { watch(nullptr); }
+    BuiltInputTree(const BuiltInputTree&) = delete;
+    BuiltInputTree& operator=(const BuiltInputTree&) = delete;
+    void watch(InputTree* Value);
+    void tree_destroyed() override { Tree = nullptr; }
+  };
+
   bool passes_filters(const DuebelTreeNode& Node) const;
   // Property 152 := ticked and shown.
   void refresh_calculate_flag(const DuebelTree& Tree, const DuebelTreeNode& Node) const;
@@ -249,6 +268,8 @@ class TCustomerTreeHandler {
   TGetDuebelTreeEvent FOnGetVSTDuebel;
   platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();
   TInputConditionDialogs FConditionDialogs;
+  BuiltInputTree FGeometrieTree;
+  BuiltInputTree FBelastungTree;
 };
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "app/customer_edit_link.h"
 #include "app/customer_tree_handler.h"
 #include "app/input_tree_rows.h"
 #include "platform/number_text.h"
@@ -188,6 +189,8 @@ void TCustomerTreeHandler::BuildInputTreeBelastung(InputTree* VST) {
 
 void TCustomerTreeHandler::build_input_tree(InputTree* VST, int32_t Tag, bool Geometrie) {
   if (VST == nullptr) return;
+  // Known to the in-place editors, which move on from one input tree to the other.
+  (Geometrie ? FGeometrieTree : FBelastungTree).watch(VST);
   VST->Clear();
   VST->SetTag(Tag);
   VST->SetOnInitNode([this](InputTree* t, InputTreeNode* n) { vstInputInitNode(t, n); });
@@ -213,6 +216,13 @@ void TCustomerTreeHandler::build_input_tree(InputTree* VST, int32_t Tag, bool Ge
   }
   VST->ReinitNodes();
   VST->FullExpand();
+}
+
+void TCustomerTreeHandler::BuiltInputTree::watch(InputTree* Value) {
+  if (Tree == Value) return;
+  if (Tree != nullptr) Tree->RemoveObserver(this);
+  Tree = Value;
+  if (Tree != nullptr) Tree->AddObserver(this);
 }
 
 InputTreeNode* TCustomerTreeHandler::GetNodeByKategorie(InputTree* VST, int32_t Kategorie) {
@@ -588,6 +598,11 @@ bool TCustomerTreeHandler::vstInputEditing(InputTree* Sender, const InputTreeNod
                                            int32_t Column) {
   if (Sender == nullptr || Node == nullptr || !Node->Data) return false;
   return Column == kValueColumn && HasEditableValueCell(*Sender, *Node);
+}
+
+std::unique_ptr<TCustomerEditLink> TCustomerTreeHandler::vstInputCreateEditor(
+    InputTree* /*Sender*/, InputTreeNode* /*Node*/, int32_t /*Column*/) {
+  return std::make_unique<TCustomerEditLink>(*this);
 }
 
 void TCustomerTreeHandler::vstInputFocusChanged(InputTree* Sender, InputTreeNode* Node,

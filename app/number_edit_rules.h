@@ -1,0 +1,60 @@
+#pragma once
+// The rules of a validating number edit, without the widget: which texts the user may type,
+// the value a text stands for and the text a value is shown as. A number edit holds either
+// whole numbers or decimals with a fixed count of decimal places, each optionally held within
+// a lowest and a highest value. Texts use the decimal separator of the format settings and no
+// thousands separators.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/format_settings.h"
+
+namespace app {
+
+enum TNumberDisplayFormat : uint8_t { dfInteger, dfFloat };
+
+struct TNumberEditFormat {
+  TNumberDisplayFormat DisplayFormat = dfInteger;
+  // dfFloat: the decimals a value is shown with, and the most the user may type.
+  int32_t DecimalPlaces = 0;
+  std::optional<double> MinValue;
+  std::optional<double> MaxValue;
+  friend bool operator==(const TNumberEditFormat&, const TNumberEditFormat&) = default;
+};
+
+enum class NumberTextCheck : uint8_t {
+  // No number of this edit reads so: a foreign character, a second sign or separator, too
+  // many decimals, or a value that further typing can only take further beyond a limit.
+  Refused,
+  // On the way to a number: "", "-", "12," or a value still below the lowest one.
+  Intermediate,
+  Accepted,
+};
+
+class NumberEditRules {
+ public:
+  NumberEditRules(TNumberEditFormat Format, platform::TFormatSettings Settings);
+
+  NumberTextCheck Check(const std::string& Text) const;
+  // The value Text stands for, held within the limits; a text without a number yet stands for
+  // 0. Meant for texts Check does not refuse; a refused text also stands for 0.
+  double ValueOf(const std::string& Text) const;
+  // Value as the edit shows it: whole, or with exactly DecimalPlaces decimals.
+  std::string TextOf(double Value) const;
+  // Value held within the limits (and made whole for dfInteger).
+  double Limit(double Value) const;
+
+  const TNumberEditFormat& Format() const { return format_; }
+  const platform::TFormatSettings& Settings() const { return settings_; }
+
+ private:
+  // The value of a text of the right shape that has at least one digit.
+  std::optional<double> parse(const std::string& Text) const;
+
+  TNumberEditFormat format_;
+  platform::TFormatSettings settings_;
+};
+
+}  // namespace app
