@@ -52,10 +52,9 @@ int32_t TCAD_Entity::GetRenderColorIndex(bool& Lit) {
   // The own colour moved towards a palette colour; the mix joins the colour table for good.
   auto blend = [&](int32_t Index) -> int32_t {
     if (colors == nullptr) return Index;
-    return colors->AddOrGetColor(
-        TQVZCADColors::BlendColors(own_color_value(), palette_color(Index),
-                                   fang.SelectionColorBlendIntensity),
-        false);
+    return colors->AddOrGetColor(TQVZCADColors::BlendColors(own_color_value(), palette_color(Index),
+                                                            fang.SelectionColorBlendIntensity),
+                                 false);
   };
   auto by_draw_style = [&](auto&& on_layer, auto&& on_selected, auto&& on_highlighted) {
     switch (draw_style) {
@@ -95,16 +94,18 @@ int32_t TCAD_Entity::GetRenderColorIndex(bool& Lit) {
       index = kOwnColor;
       break;
     case fsRed_and_Bold:
-      index = by_draw_style(normal, [&] { return fang.SelectionColor; },
-                            [&] { return fang.HighlightColor; });
+      index = by_draw_style(
+          normal, [&] { return fang.SelectionColor; }, [&] { return fang.HighlightColor; });
       break;
     case fsBlendedAndBold:
-      index = by_draw_style(normal, [&] { return blend(fang.SelectionColor); },
-                            [&] { return blend(fang.HighlightColor); });
+      index = by_draw_style(
+          normal, [&] { return blend(fang.SelectionColor); },
+          [&] { return blend(fang.HighlightColor); });
       break;
     case fsBlendedAndBold_OnlyBlendTextures:
-      index = by_draw_style(normal, [&] { return textured_blend(fang.SelectionColor); },
-                            [&] { return textured_blend(fang.HighlightColor); });
+      index = by_draw_style(
+          normal, [&] { return textured_blend(fang.SelectionColor); },
+          [&] { return textured_blend(fang.HighlightColor); });
       break;
   }
 
@@ -117,10 +118,10 @@ int32_t TCAD_Entity::GetRenderColorIndex(bool& Lit) {
       base = entry->GetFrontProperties().GetEmission().GetAsWinColor();
       colors->EndUse(entry);
     }
-    index = colors->AddOrGetColor(
-        TQVZCADColors::BlendColors(base, FParentEntityList->GetBlendColor(),
-                                   FParentEntityList->GetBlendIntensity()),
-        false);
+    index =
+        colors->AddOrGetColor(TQVZCADColors::BlendColors(base, FParentEntityList->GetBlendColor(),
+                                                         FParentEntityList->GetBlendIntensity()),
+                              false);
   }
   return index;
 }

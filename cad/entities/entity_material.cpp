@@ -21,10 +21,10 @@ void apply_color_entry(const TQVZCADColor& Entry, bool Lit, TRenderContextInfo& 
     return;
   }
   auto black = [](float alpha) { return TVector4f{0, 0, 0, alpha}; };
-  rci.GLStates.SetGLMaterialColors(
-      cmFront, front.GetEmission().GetColor(), black(front.GetAmbient().GetAlpha()),
-      black(front.GetDiffuse().GetAlpha()), black(front.GetSpecular().GetAlpha()),
-      front.GetShininess());
+  rci.GLStates.SetGLMaterialColors(cmFront, front.GetEmission().GetColor(),
+                                   black(front.GetAmbient().GetAlpha()),
+                                   black(front.GetDiffuse().GetAlpha()),
+                                   black(front.GetSpecular().GetAlpha()), front.GetShininess());
   rci.GLStates.SetGLMaterialColors(cmBack, back.GetEmission().GetColor(), black(1), black(1),
                                    black(1), back.GetShininess());
 }
@@ -89,7 +89,8 @@ void TCAD_Entity::ApplyMaterial(TRenderContextInfo& rci) {
       if (!rci.ignoreBlendingRequests) apply_blending(material->GetBlendingMode(), rci);
       copy_front_alphas(*material, *entry);
       // The blended styles keep the material's textures under the table colour.
-      if (list_blend_active() || BlendsSelection(FParentEntityList->GetSelectionDrawSettings().FangStyle)) {
+      if (list_blend_active() ||
+          BlendsSelection(FParentEntityList->GetSelectionDrawSettings().FangStyle)) {
         material->Apply(rci);
       }
     }
