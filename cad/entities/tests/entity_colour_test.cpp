@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
@@ -363,6 +364,52 @@ TEST_F(EntityColourTest, UnApplyAsksTheMaterialOnlyWhereItWasApplied) {
   EXPECT_FALSE(by_layer.UnApplyMaterial(rci));
   rci.ignoreMaterials = true;
   EXPECT_FALSE(own.UnApplyMaterial(rci));
+}
+
+// ---- dashed drawing ----
+
+// A dash piece that notes whether it was drawn as chosen and its lighting switch.
+class PieceEntity : public RecordingEntity {
+ public:
+  using RecordingEntity::RecordingEntity;
+  void BuildList(TRenderContextInfo&, const TParentDrawStates& states) override {
+    drawn_chosen.push_back(states.ParentChoosed);
+  }
+  std::vector<bool> drawn_chosen;
+};
+
+TEST_F(EntityColourTest, DashPiecesAreCachedUntilTheEntityChanges) {
+  TCAD_LType& dashed = doc.AddLType(1, "Dashed");
+  RecordingEntity& e = Make(eltStandard, 256);
+  TRenderContextInfo rci;
+  e.RenderLineTypeEntityList(nullptr, rci, {});
+  EXPECT_EQ(e.GetLineTypeEntityList(), nullptr);  // no line type: nothing built
+
+  e.RenderLineTypeEntityList(&dashed, rci, {});
+  TCAD_EntityList* pieces = e.GetLineTypeEntityList();
+  ASSERT_NE(pieces, nullptr);
+  EXPECT_EQ(pieces->GetListType(), eltLinetype);
+  EXPECT_EQ(pieces->GetDocument(), &doc);
+
+  // The cached pieces draw on, as chosen when the caller or the entity says so.
+  auto* piece = new PieceEntity(*pieces, "dash");
+  pieces->AddEntity(piece);
+  e.RenderLineTypeEntityList(&dashed, rci, {});
+  e.RenderLineTypeEntityList(&dashed, rci, {true, rmAll});
+  EXPECT_EQ(e.GetLineTypeEntityList(), pieces);
+  EXPECT_EQ(piece->drawn_chosen, (std::vector<bool>{false, true}));
+  // The dash pieces are one pixel wider while drawn as chosen.
+  EXPECT_EQ(pieces->GetEntityLineWidth(*piece, {true, rmAll}), 2);
+
+  e.SetChoosed(true);  // a change drops the cache
+  EXPECT_EQ(e.GetLineTypeEntityList(), nullptr);
+  e.RenderLineTypeEntityList(&dashed, rci, {});
+  auto* again = new PieceEntity(*e.GetLineTypeEntityList(), "dash");
+  e.GetLineTypeEntityList()->AddEntity(again);
+  e.RenderLineTypeEntityList(&dashed, rci, {});
+  EXPECT_EQ(again->drawn_chosen, (std::vector<bool>{true}));
+  e.SetLineWidth(3);
+  EXPECT_EQ(e.GetLineTypeEntityList(), nullptr);
 }
 
 }  // namespace
