@@ -121,6 +121,11 @@ class TCAD_Document : public TObject, public EntityListDocument {
   int32_t Fillmode() const override { return Globals->GetFillmode(); }
   int32_t OSMode() const override { return Globals->GetOSMode(); }
   bool IsLayerVisible(int32_t LayerID) const override;
+  const TCAD_Layer* LayerByID(int32_t LayerID) const override;
+  TCAD_LType* LTypeByID(int32_t LTypeID) const override;
+  TCAD_LType* LTypeAt(int32_t Index) const override;
+  // The snap object's values; those of a new snap object while there is none.
+  SelectionDrawSettings GetSelectionDrawSettings() const override;
   int16_t CurrentColIndex() const override { return FCurrentColIndex; }
   const std::string& CurrentEntityhandle() const override { return FEntityhandle; }
   std::optional<int32_t> CurrentLayerID() const override;
@@ -149,7 +154,7 @@ class TCAD_Document : public TObject, public EntityListDocument {
   void SetCurrentStyle(TCAD_Style* v) { FCurrentStyle = v; }
   [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const { return FCurrentDimStyle; }
   void SetCurrentDimStyle(TCAD_DimStyle* v) { FCurrentDimStyle = v; }
-  [[nodiscard]] TCAD_LType* GetCurrentLType() const { return FCurrentLType; }
+  [[nodiscard]] TCAD_LType* GetCurrentLType() const override { return FCurrentLType; }
   void SetCurrentLType(TCAD_LType* v) { FCurrentLType = v; }
   [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }
   void SetCurrentEntityhandle(const std::string& v) { FEntityhandle = v; }

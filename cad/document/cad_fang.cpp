@@ -16,6 +16,17 @@ void TCAD_Fang::SetSearchType(TCADSearch_Type v) {
   if (v == ftEntities) SelectedConstr->Clear();
 }
 
+SelectionDrawSettings TCAD_Fang::GetSelectionDrawSettings() const {
+  SelectionDrawSettings s;
+  s.FangStyle = FFangStyle;
+  s.SelectionColor = SelectionColor;
+  s.HighlightColor = HighlightColor;
+  s.NotSelectionColor = NotSelectionColor;
+  s.SelectionColorBlendIntensity = SelectionColorBlendIntensity;
+  s.ConstructionsSelected = SelectedConstr->GetCount() > 0;
+  return s;
+}
+
 void TFangStack::Push(bool AShowAttribs, bool AZoomAvailable, TCADSearch_Type ASearchTyp,
                       uint16_t ABrennweite) {
   FItems.push_back({AShowAttribs, AZoomAvailable, ASearchTyp, ABrennweite});

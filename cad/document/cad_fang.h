@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cad/document/custom_zoom_rect.h"
+#include "cad/entities/selection_draw_settings.h"
 #include "cad/geometry/cad_types.h"
 #include "objectlist/number_lists.h"
 
@@ -33,6 +34,17 @@ class TCAD_Fang : public TCustomZoomRect {
   [[nodiscard]] TCADSearch_Type GetSearchType() const { return FSearchType; }
   // A new value is stored; ftEntities also empties the selection.
   virtual void SetSearchType(TCADSearch_Type v);
+  // How the entities of selected and highlighted constructions are drawn.
+  [[nodiscard]] TCADFang_Style GetFangStyle() const { return FFangStyle; }
+  void SetFangStyle(TCADFang_Style v) { FFangStyle = v; }
+  // The style, the four colour values below and whether any construction is selected.
+  [[nodiscard]] SelectionDrawSettings GetSelectionDrawSettings() const;
+
+  // Read by the entities while they draw; the snap object only stores them.
+  uint8_t SelectionColorBlendIntensity = 128;
+  int32_t SelectionColor = 1;  // colour indexes
+  int32_t HighlightColor = 11;
+  int32_t NotSelectionColor = 9;
 
   // Ids of the selected, the highlighted and the preferred constructions' groups.
   const std::unique_ptr<objectlist::TIntegerList> SelectedConstr;
@@ -42,6 +54,7 @@ class TCAD_Fang : public TCustomZoomRect {
  protected:
   TPoint3D FFangPunkt;
   bool FPunktGefangen = false;
+  TCADFang_Style FFangStyle = fsRedAndGrey;
   TCADSearch_Type FSearchType = ftNone;
   TCADFang_Status FFangState = fsNothing;
 };

@@ -16,6 +16,8 @@
 namespace cad {
 
 class TCAD_Document;
+class TCAD_Entity;
+class TCAD_EntityList;
 class TCAD_LTypeList;
 
 // The element attached to one pattern entry; all numbers 0 and both texts empty when new.
@@ -146,6 +148,9 @@ class TCAD_LType {
   // A line type without handle and with an id below 5 always counts as used; any other only
   // when an entity of the document's object tree refers to its id. Blocks are not asked.
   [[nodiscard]] bool IsLTypeUsed() const;
+  // Fills Entitylist with the dash pieces of Entity drawn in this line type; nothing for a
+  // null list.
+  void GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist);
 
   [[nodiscard]] const std::string& GetName() const { return FName; }
   void SetName(const std::string& v) { FName = v; }

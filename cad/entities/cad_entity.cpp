@@ -125,22 +125,6 @@ void TCAD_Entity::Rebuild_OCS_WCS_matrix() {
   init_OCS_WCS_matrix(world_z ? ZAxis3D : FExtrusion);
 }
 
-void TCAD_Entity::ApplyMaterial(TRenderContextInfo& rci) {
-  if (rci.ignoreMaterials) return;
-  if (TGLLibMaterial* material = GetLibMaterial()) {
-    material->Apply(rci);
-  } else if (FEntityGLColor != nullptr) {
-    FEntityGLColor->GetFrontProperties().Apply(rci, cmFront);
-    FEntityGLColor->GetBackProperties().Apply(rci, cmBack);
-  }
-}
-
-bool TCAD_Entity::UnApplyMaterial(TRenderContextInfo& rci) {
-  if (rci.ignoreMaterials) return false;
-  TGLLibMaterial* material = GetLibMaterial();
-  return material != nullptr && material->UnApply(rci);
-}
-
 void TCAD_Entity::ApplyLineWidth(TRenderContextInfo&, const TParentDrawStates& ParentDrawStates) {
   glLineWidth(FParentEntityList->GetEntityLineWidth(*this, ParentDrawStates));
 }

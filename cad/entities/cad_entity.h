@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "cad/entities/material_library.h"
 #include "cad/entities/render_context.h"
 #include "cad/entities/scene_object.h"
+#include "cad/entities/selection_draw_settings.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_list.h"
@@ -29,6 +31,8 @@
 namespace cad {
 
 class TCAD_Entity;
+class TCAD_EntityList;
+class TCAD_LType;
 
 // A virtual operation that the entity's kind leaves unimplemented ("Abstract Error").
 BRIMLOW_DECLARE_EXCEPTION(EAbstractError, platform::Exception);
@@ -41,6 +45,18 @@ inline constexpr uint8_t kInsert = 9;
 inline constexpr uint8_t kSpline = 19;
 inline constexpr uint8_t kLeader = 31;
 }  // namespace entity_kind
+
+enum TEntityListType : uint8_t {
+  eltStandard,
+  eltBlock,
+  eltLinetype,
+  eltHatchlist,
+  eltDimension,
+  eltAttrib
+};
+
+// BlendColor value meaning "no blend".
+inline constexpr TColor kNoBlendColor = 0x1FFFFFFF;
 
 // What an entity asks of the entity list that owns it and of that list's document. The entity
 // list implements it; an entity's line-type cache is such a list too.
@@ -63,6 +79,18 @@ class EntityOwner : public TObject {
   [[nodiscard]] virtual TGLLibMaterial* BlockLibMaterial() const = 0;
   [[nodiscard]] virtual uint8_t GetEntityLineWidth(const TCAD_Entity& Entity,
                                                    const TParentDrawStates& States) const = 0;
+  // What the colour resolution reads of the list.
+  [[nodiscard]] virtual TEntityListType GetListType() const = 0;
+  [[nodiscard]] virtual TSelectDrawStyle GetDrawStyle() const = 0;
+  // The colour index of the entities "by block" (colour index 0) of a block list.
+  [[nodiscard]] virtual int32_t GetBlockColInx() const = 0;
+  // The colour every entity is blended towards; kNoBlendColor or intensity 0: no blend.
+  [[nodiscard]] virtual TColor GetBlendColor() const = 0;
+  [[nodiscard]] virtual uint8_t GetBlendIntensity() const = 0;
+  // ... and of the document: the colour index of the layer with that id (none when no layer
+  // has it), and the snap object's highlight style and selection colours.
+  [[nodiscard]] virtual std::optional<int32_t> LayerColIndex(int32_t LayerID) const = 0;
+  [[nodiscard]] virtual SelectionDrawSettings GetSelectionDrawSettings() const = 0;
   // The handler the list's entities fire as OnChange.
   [[nodiscard]] virtual TNotifyEvent EntityChangeHandler() = 0;
 };
@@ -118,9 +146,16 @@ class TCAD_Entity : public TGLQVZSceneObject {
 
   // GL_FILL when the document's Fillmode is not 0, else GL_LINE.
   [[nodiscard]] virtual GLenum GetPolygonMode();
+  // The colour-table index the entity draws with, or kOwnColor for its own colour or
+  // material: by layer, by block, the snap object's selection colours by the list's draw
+  // style, then the list's blend colour. Lit enters as the entity's lighting switch and is
+  // cleared where a selection colour is drawn unlit. Blend results join the colour table.
+  [[nodiscard]] virtual int32_t GetRenderColorIndex(bool& Lit);
   // Recompute FMaxExtent / FMinExtent in world coordinates and clear eoExtentsDirty.
   virtual void RebuildExtents();
   virtual void Rebuild_OCS_WCS_matrix();
+  // The resolved colour (lit or unlit) or the library material into the render context, with
+  // the material's blending and alpha for a table colour in fill mode.
   virtual void ApplyMaterial(TRenderContextInfo& rci);
   // True asks for one more drawing pass.
   virtual bool UnApplyMaterial(TRenderContextInfo& rci);
@@ -158,6 +193,16 @@ class TCAD_Entity : public TGLQVZSceneObject {
   // The wall of the segment P1-P2 (object coordinates) up to the height Thickness, in Stacks
   // bands, as one triangle strip; Reverse swaps the ends so that the back side faces out.
   void RenderThicknessStrip(const TPoint3D& P1, const TPoint3D& P2, bool Reverse);
+  // The wall of the segment P1-P2 up to Thickness as one quad, with its back side when
+  // BackFace; nothing for a degenerate segment or a zero thickness. A private brush in fill
+  // mode textures it in the wall's own plane.
+  void RenderThicknessQuad(const TPoint3D& P1, const TPoint3D& P2, bool BackFace);
+  // Draws the entity as the dash pieces of LType, built on first use and kept until the
+  // entity changes. The pieces are drawn as chosen when the entity is. Nothing for null.
+  void RenderLineTypeEntityList(TCAD_LType* LType, TRenderContextInfo& rci,
+                                const TParentDrawStates& ParentDrawStates);
+  // The dash-piece cache; null until the first dashed drawing.
+  [[nodiscard]] TCAD_EntityList* GetLineTypeEntityList() const;
   // Strictly nearer (squared pixel distance) than the best hit so far: takes the hit.
   static bool Check_closest_vertex(const TPoint& aOwnPoint, const TPoint& aSearchPoint,
                                    TFangResult& aFangResult, int32_t aOsmodeflag,
@@ -214,9 +259,16 @@ class TCAD_Entity : public TGLQVZSceneObject {
   [[nodiscard]] bool HasLineTypeEntityList() const { return FLTypeElist != nullptr; }
 
   static constexpr int32_t kChoosedBit = 0x200;
+  // GetRenderColorIndex: the entity's own colour or material.
+  static constexpr int32_t kOwnColor = -2;
 
  protected:
   [[noreturn]] void AbstractError() const;
+  // The list blends every entity towards its blend colour.
+  [[nodiscard]] bool list_blend_active() const;
+  // The entity's own colour as a Windows colour: its material's front emission in fill mode,
+  // else the palette colour of ColIndex.
+  [[nodiscard]] TColor own_color_value();
   // Stores a different value, then NotifyChange and NotifyEntityDataChange with the entity.
   template <typename T>
   void StoreAndNotify(T& Field, const T& Value);

@@ -208,11 +208,6 @@ TGLLibMaterial* TCAD_EntityList::BlockLibMaterial() const {
   return FListType == eltBlock ? FBlockMaterialInfo.LibMaterial : nullptr;
 }
 
-uint8_t TCAD_EntityList::GetEntityLineWidth(const TCAD_Entity& Entity,
-                                            const TParentDrawStates&) const {
-  return Entity.GetLineWidth();
-}
-
 TNotifyEvent TCAD_EntityList::EntityChangeHandler() {
   return [this](TObject* Sender) { EntityChanged(Sender); };
 }

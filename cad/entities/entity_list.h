@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,19 +33,7 @@ namespace cad {
 // A copy was asked of an entity whose kind the factory cannot make.
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
-enum TEntityListType : uint8_t {
-  eltStandard,
-  eltBlock,
-  eltLinetype,
-  eltHatchlist,
-  eltDimension,
-  eltAttrib
-};
-
 class TLWPolyline_;
-
-// BlendColor value meaning "no blend".
-inline constexpr TColor kNoBlendColor = 0x1FFFFFFF;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -170,10 +159,12 @@ class TCAD_EntityList : public EntityOwner {
   // ---- properties ----
   [[nodiscard]] EntityListDocument* GetDocument() const { return FDocument; }
   [[nodiscard]] int32_t GetAccessflag() const { return accessflag; }
-  [[nodiscard]] TSelectDrawStyle GetDrawStyle() const { return FDrawStyle; }
+  [[nodiscard]] TSelectDrawStyle GetDrawStyle() const override { return FDrawStyle; }
   void SetDrawStyle(TSelectDrawStyle v);
-  [[nodiscard]] TEntityListType GetListType() const { return FListType; }
-  [[nodiscard]] int32_t GetBlockColInx() const { return FBlockcolinx; }
+  [[nodiscard]] TEntityListType GetListType() const override { return FListType; }
+  // The line-type build marks the list that takes an entity's dash pieces.
+  void SetListType(TEntityListType v) { FListType = v; }
+  [[nodiscard]] int32_t GetBlockColInx() const override { return FBlockcolinx; }
   void SetBlockColInx(int32_t v);
   [[nodiscard]] const TMaterialInfo& GetBlockMaterialInfo() const { return FBlockMaterialInfo; }
   // For the block that owns the list.
@@ -189,9 +180,9 @@ class TCAD_EntityList : public EntityOwner {
   [[nodiscard]] const Matrix& GetParentMatrix() const { return FParentmatrix; }
   // For an insert about to intersect its block's entities.
   void SetParentMatrix(const Matrix& v) { FParentmatrix = v; }
-  [[nodiscard]] TColor GetBlendColor() const { return FBlendColor; }
+  [[nodiscard]] TColor GetBlendColor() const override { return FBlendColor; }
   void SetBlendColor(TColor v) { FBlendColor = v; }
-  [[nodiscard]] uint8_t GetBlendIntensity() const { return FBlendIntensity; }
+  [[nodiscard]] uint8_t GetBlendIntensity() const override { return FBlendIntensity; }
   void SetBlendIntensity(uint8_t v) { FBlendIntensity = v; }
   [[nodiscard]] size_t Capacity() const { return entities.capacity(); }
 
@@ -203,9 +194,18 @@ class TCAD_EntityList : public EntityOwner {
   bool IsLayerVisible(int32_t LayerID) const override;
   bool IsStandardList() const override { return FListType == eltStandard; }
   TGLLibMaterial* BlockLibMaterial() const override;
-  // The entity's own line width; selection and highlight widths join with the entity colours.
+  // The entity's line width, one wider when it (or, in a block or line-type list, the entity
+  // drawing the list) is chosen, and one more for a selected or highlighted list under a
+  // widening highlight style. Wraps above 255.
   uint8_t GetEntityLineWidth(const TCAD_Entity& Entity,
                              const TParentDrawStates& ParentDrawStates) const override;
+  // The line type the entity draws with: its own, the layer's for "ByLayer", for "ByBlock" the
+  // document's current one inside a block list and the first one elsewhere; the first one for
+  // an id the table lacks. Null without a document.
+  [[nodiscard]] TCAD_LType* GetEffectiveLType(const TCAD_Entity& Entity) const;
+  std::optional<int32_t> LayerColIndex(int32_t LayerID) const override;
+  // Those of a new snap object without a document.
+  SelectionDrawSettings GetSelectionDrawSettings() const override;
   TNotifyEvent EntityChangeHandler() override;
 
  private:

@@ -8,8 +8,12 @@
 
 #include "cad/entities/cad_colors.h"
 #include "cad/entities/material_library.h"
+#include "cad/entities/selection_draw_settings.h"
 
 namespace cad {
+
+class TCAD_Layer;
+class TCAD_LType;
 
 class EntityListDocument {
  public:
@@ -26,6 +30,17 @@ class EntityListDocument {
 
   // The layer table: whether a layer with that id exists and is visible.
   [[nodiscard]] virtual bool IsLayerVisible(int32_t LayerID) const = 0;
+  // The layer with that id; null when there is none.
+  [[nodiscard]] virtual const TCAD_Layer* LayerByID(int32_t LayerID) const = 0;
+
+  // The line-type table: by id, and by position (null outside the table).
+  [[nodiscard]] virtual TCAD_LType* LTypeByID(int32_t LTypeID) const = 0;
+  [[nodiscard]] virtual TCAD_LType* LTypeAt(int32_t Index) const = 0;
+  // CurrentLType; null when there is none.
+  [[nodiscard]] virtual TCAD_LType* GetCurrentLType() const = 0;
+
+  // The snap object's highlight style and selection colours.
+  [[nodiscard]] virtual SelectionDrawSettings GetSelectionDrawSettings() const = 0;
 
   // The values new entities are made with.
   [[nodiscard]] virtual int16_t CurrentColIndex() const = 0;

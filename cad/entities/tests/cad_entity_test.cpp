@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/exception.h"
@@ -30,6 +31,15 @@ class FakeList : public EntityOwner {
   TGLLibMaterial* BlockLibMaterial() const override { return block_material; }
   uint8_t GetEntityLineWidth(const TCAD_Entity& e, const TParentDrawStates&) const override {
     return e.GetLineWidth();
+  }
+  TEntityListType GetListType() const override { return eltStandard; }
+  TSelectDrawStyle GetDrawStyle() const override { return sdLayer; }
+  int32_t GetBlockColInx() const override { return 0; }
+  TColor GetBlendColor() const override { return kNoBlendColor; }
+  uint8_t GetBlendIntensity() const override { return 0; }
+  std::optional<int32_t> LayerColIndex(int32_t) const override { return std::nullopt; }
+  SelectionDrawSettings GetSelectionDrawSettings() const override {
+    return {.FangStyle = fsFangBold};
   }
   TNotifyEvent EntityChangeHandler() override {
     return [this](TObject*) { ++changes; };

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/document/cad_layer.h"
+#include "cad/document/cad_ltype.h"
 #include "cad/entities/entity_list.h"
 
 namespace cad::testing {
@@ -24,6 +26,27 @@ class FakeDocument : public EntityListDocument {
     auto it = layers.find(LayerID);
     return it != layers.end() && it->second;
   }
+  // The last entry with that id, as the tables answer.
+  const TCAD_Layer* LayerByID(int32_t id) const override {
+    const TCAD_Layer* found = nullptr;
+    for (const auto& layer : layer_table) {
+      if (layer->GetID() == id) found = layer.get();
+    }
+    return found;
+  }
+  TCAD_LType* LTypeByID(int32_t id) const override {
+    TCAD_LType* found = nullptr;
+    for (const auto& ltype : ltype_table) {
+      if (ltype->GetID() == id) found = ltype.get();
+    }
+    return found;
+  }
+  TCAD_LType* LTypeAt(int32_t index) const override {
+    if (index < 0 || index >= static_cast<int32_t>(ltype_table.size())) return nullptr;
+    return ltype_table[static_cast<size_t>(index)].get();
+  }
+  TCAD_LType* GetCurrentLType() const override { return current_ltype_entry; }
+  SelectionDrawSettings GetSelectionDrawSettings() const override { return selection; }
   int16_t CurrentColIndex() const override { return col_index; }
   const std::string& CurrentEntityhandle() const override { return preset_handle; }
   std::optional<int32_t> CurrentLayerID() const override { return current_layer; }
@@ -55,6 +78,26 @@ class FakeDocument : public EntityListDocument {
   std::optional<int32_t> current_ltype;
   std::optional<int32_t> first_ltype;
   unsigned seed = 0x2A;
+  // The layer entries behind the colour and line-type lookups (visibility stays in `layers`).
+  std::vector<std::unique_ptr<TCAD_Layer>> layer_table;
+  std::vector<std::unique_ptr<TCAD_LType>> ltype_table;
+  TCAD_LType* current_ltype_entry = nullptr;
+  SelectionDrawSettings selection;
+
+  TCAD_Layer& AddLayer(int32_t id, uint8_t colour, int32_t ltype_index = 0) {
+    auto layer = std::make_unique<TCAD_Layer>("L" + std::to_string(id), nullptr);
+    layer->SetID(id);
+    layer->SetColIndex(colour);
+    layer->SetLinetypeIndex(ltype_index);
+    layer_table.push_back(std::move(layer));
+    return *layer_table.back();
+  }
+  TCAD_LType& AddLType(int32_t id, const std::string& name) {
+    auto ltype = std::make_unique<TCAD_LType>(name, nullptr);
+    ltype->SetID(id);
+    ltype_table.push_back(std::move(ltype));
+    return *ltype_table.back();
+  }
 };
 
 class FakeTreeNode : public CADTreeNode {
