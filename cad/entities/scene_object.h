@@ -142,6 +142,10 @@ class TGLQVZBaseClass : public TPersistent {
   void AddLight(const TGLLightSource& Light) {
     FLights.push_back(std::make_unique<TGLLightSource>(Light));
   }
+  // Frees the light children, last first.
+  void RemoveAllLights() {
+    while (!FLights.empty()) FLights.pop_back();
+  }
 
  protected:
   Matrix FMatrix = IdentityMatrix;

@@ -53,6 +53,11 @@ class CountingView : public TCAD_View {
   void ClearViewMemory() override { ++view_memory_clears; }
   void Reset_Matrix() override { ++matrix_resets; }
   Matrix GetCurrentOCS() const override { return ocs; }
+  // Window pixels lie one to one on the XY plane.
+  using TCAD_View::Screen_to_CAD3D;
+  TPoint3D Screen_to_CAD3D(const platform::TPoint& P, const Matrix&) const override {
+    return {static_cast<double>(P.X), static_cast<double>(P.Y), 0};
+  }
 
   int invalidations = 0;
   int view_memory_clears = 0;

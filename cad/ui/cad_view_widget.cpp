@@ -1,0 +1,360 @@
+#include "cad/ui/cad_view_widget.h"
+
+#include <QLayout>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QStyle>
+#include <QSurfaceFormat>
+#include <QToolButton>
+
+#include "cad/ui/guarded_call.h"
+#include "cad/ui/window_messages.h"
+
+namespace cad::ui {
+
+namespace {
+
+TShiftState shift_state(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+  TShiftState shift;
+  if (modifiers & Qt::ShiftModifier) shift.Include(ssShift);
+  if (modifiers & Qt::AltModifier) shift.Include(ssAlt);
+  if (modifiers & Qt::ControlModifier) shift.Include(ssCtrl);
+  if (buttons & Qt::LeftButton) shift.Include(ssLeft);
+  if (buttons & Qt::RightButton) shift.Include(ssRight);
+  if (buttons & Qt::MiddleButton) shift.Include(ssMiddle);
+  return shift;
+}
+
+TMouseButton mouse_button(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+// The hint before the vertical bar shows as tool tip, the part after it in the status line.
+QString short_hint(const std::string& hint) {
+  return QString::fromStdString(hint).section('|', 0, 0);
+}
+QString long_hint(const std::string& hint) {
+  return QString::fromStdString(hint).section('|', 1);
+}
+
+// The viewer's mouse events go to the view with the view as sender.
+void forward_press(TCAD_View* view, QMouseEvent* event, bool down) {
+  RunGuarded([&] {
+    if (view == nullptr) return;
+    const QPoint p = event->position().toPoint();
+    const TShiftState shift = shift_state(event->modifiers(), event->buttons());
+    if (down) {
+      view->Mouse_Down(view, mouse_button(event->button()), shift, p.x(), p.y());
+    } else {
+      view->Mouse_Up(view, mouse_button(event->button()), shift, p.x(), p.y());
+    }
+  });
+}
+
+void forward_move(TCAD_View* view, QMouseEvent* event) {
+  RunGuarded([&] {
+    if (view == nullptr) return;
+    const QPoint p = event->position().toPoint();
+    view->Mouse_Move(view, shift_state(event->modifiers(), event->buttons()), p.x(), p.y());
+  });
+}
+
+void forward_double_click(TCAD_View* view) {
+  RunGuarded([&] {
+    if (view != nullptr) view->Dbl_Click(view);
+  });
+}
+
+}  // namespace
+
+// ---- viewer ----
+
+CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(Panel) {
+  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+  // The drawing uses the fixed-function pipeline and immediate mode.
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setVersion(2, 1);
+  format.setDepthBufferSize(24);
+  setFormat(format);
+  setMouseTracking(true);
+}
+
+void CadGLViewer::initializeGL() {}
+
+void CadGLViewer::paintGL() {
+  RunGuarded([&] {
+    if (TCAD_View* view = FPanel.View()) view->RenderFrame();
+  });
+}
+
+void CadGLViewer::mousePressEvent(QMouseEvent* event) {
+  forward_press(FPanel.View(), event, true);
+}
+void CadGLViewer::mouseReleaseEvent(QMouseEvent* event) {
+  forward_press(FPanel.View(), event, false);
+}
+void CadGLViewer::mouseMoveEvent(QMouseEvent* event) {
+  forward_move(FPanel.View(), event);
+}
+void CadGLViewer::mouseDoubleClickEvent(QMouseEvent*) {
+  forward_double_click(FPanel.View());
+}
+
+CadPlainViewer::CadPlainViewer(CadViewWidget& Panel) : QWidget(&Panel), FPanel(Panel) {
+  setMouseTracking(true);
+}
+
+void CadPlainViewer::paintEvent(QPaintEvent*) {
+  RunGuarded([&] {
+    const TCAD_View* view = FPanel.View();
+    const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
+    QPainter(this).fillRect(rect(), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  });
+}
+void CadPlainViewer::mousePressEvent(QMouseEvent* event) {
+  forward_press(FPanel.View(), event, true);
+}
+void CadPlainViewer::mouseReleaseEvent(QMouseEvent* event) {
+  forward_press(FPanel.View(), event, false);
+}
+void CadPlainViewer::mouseMoveEvent(QMouseEvent* event) {
+  forward_move(FPanel.View(), event);
+}
+void CadPlainViewer::mouseDoubleClickEvent(QMouseEvent*) {
+  forward_double_click(FPanel.View());
+}
+
+bool OpenGLAvailable() {
+  static const bool available = [] {
+    QOpenGLContext context;
+    return context.create();
+  }();
+  return available;
+}
+
+// ---- panel ----
+
+std::unique_ptr<TCAD_View> CadViewWidget::Create(QWidget* Parent) {
+  const int extent = (Parent != nullptr ? Parent->style() : QWidget().style())
+                         ->pixelMetric(QStyle::PM_ScrollBarExtent);
+  auto view = std::make_unique<TCAD_View>(extent);
+  auto* widget = new CadViewWidget(Parent, *view);
+  // The view fills its parent.
+  if (Parent != nullptr && Parent->layout() != nullptr) {
+    Parent->layout()->addWidget(widget);
+  } else if (Parent != nullptr) {
+    widget->setGeometry(Parent->rect());
+  }
+  widget->show();
+  return view;
+}
+
+CadViewWidget::CadViewWidget(QWidget* Parent, TCAD_View& View)
+    : QWidget(Parent),
+      FView(&View),
+      FViewer(OpenGLAvailable() ? static_cast<QWidget*>(new CadGLViewer(*this))
+                                : static_cast<QWidget*>(new CadPlainViewer(*this))),
+      FRightStrip(new QWidget(this)),
+      FBottomStrip(new QWidget(this)),
+      FVerticalBar(new QScrollBar(Qt::Vertical, FRightStrip)),
+      FHorizontalBar(new QScrollBar(Qt::Horizontal, FBottomStrip)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  const std::vector<TCADSpeedButton*> buttons = View.Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    TCADSpeedButton* model = buttons[i];
+    auto* button = new QToolButton(FBottomStrip);
+    button->setObjectName(QString::fromStdString(model->Name()));
+    button->setAutoRaise(true);
+    button->setCheckable(model->GroupIndex() != 0);
+    button->setIcon(ButtonGlyph(model->GlyphResource()));
+    button->setIconSize(QSize(TCADSpeedButton::Width - 2, TCADSpeedButton::Width - 2));
+    connect(button, &QToolButton::clicked, this, [this, i] {
+      RunGuarded([&] {
+        if (FView != nullptr) FView->Buttons()[i]->Click();
+      });
+      // The view decides whether the button stays down.
+      apply_controls();
+    });
+    FButtons[i] = button;
+  }
+  for (QScrollBar* bar : {FVerticalBar, FHorizontalBar}) bar->setFocusPolicy(Qt::NoFocus);
+  View.SetHost(this);
+  View.Resize(width(), height());
+  apply_controls();
+}
+
+CadViewWidget::~CadViewWidget() {
+  if (FView != nullptr) FView->SetHost(nullptr);
+}
+
+void CadViewWidget::InvalidatePanel() {
+  update();
+}
+
+void CadViewWidget::InvalidateViewer() {
+  FViewer->update();
+}
+
+void CadViewWidget::ControlsChanged() {
+  apply_controls();
+}
+
+void CadViewWidget::ShowFramebuffer(int32_t Width, int32_t Height,
+                                    const std::vector<uint8_t>& Bgr) {
+  QImage image(Width, Height, QImage::Format_RGB888);
+  for (int32_t y = 0; y < Height; ++y) {
+    // Bottom row first, blue before red.
+    const uint8_t* source = Bgr.data() + static_cast<size_t>(Height - 1 - y) * Width * 3;
+    uchar* target = image.scanLine(y);
+    for (int32_t x = 0; x < Width; ++x) {
+      target[3 * x] = source[3 * x + 2];
+      target[3 * x + 1] = source[3 * x + 1];
+      target[3 * x + 2] = source[3 * x];
+    }
+  }
+  FFramebuffer = std::move(image);
+}
+
+void CadViewWidget::ViewDestroyed(TCAD_View* View) {
+  if (View != FView) return;
+  FView = nullptr;
+  hide();
+  deleteLater();
+}
+
+bool CadViewWidget::event(QEvent* event) {
+  if (event->type() == WindowMessageEvent::EventType()) {
+    bool handled = false;
+    RunGuarded([&] {
+      if (FView != nullptr)
+        handled = FView->WndProc(static_cast<WindowMessageEvent*>(event)->Msg());
+    });
+    // Other messages have no default handling in this window.
+    return handled;
+  }
+  return QWidget::event(event);
+}
+
+void CadViewWidget::paintEvent(QPaintEvent*) {
+  RunGuarded([&] {
+    if (FView == nullptr) return;
+    if (!FFramebuffer.isNull()) QPainter(this).drawImage(0, 0, FFramebuffer);
+    FView->WMPaint();
+  });
+}
+
+void CadViewWidget::resizeEvent(QResizeEvent*) {
+  RunGuarded([&] {
+    if (FView != nullptr) FView->Resize(width(), height());
+  });
+  apply_controls();
+}
+
+void CadViewWidget::apply_controls() {
+  if (FView == nullptr) return;
+  TCAD_View& view = *FView;
+  const int bottom = view.scrollpanel_unten.GetVisible() ? view.scrollpanel_unten.GetSize() : 0;
+  const int right = view.scrollpanel_rechts.GetSize();
+  FViewer->setGeometry(0, 0, view.GetViewerWidth(), view.GetViewerHeight());
+  // The bottom strip runs under the right one.
+  FBottomStrip->setGeometry(0, height() - bottom, width(), bottom);
+  FBottomStrip->setVisible(view.scrollpanel_unten.GetVisible());
+  FRightStrip->setGeometry(width() - right, 0, right, height() - bottom);
+  FRightStrip->setVisible(view.scrollpanel_rechts.GetVisible());
+
+  const std::vector<TCADSpeedButton*> buttons = view.Buttons();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const TCADSpeedButton& model = *buttons[i];
+    QToolButton* button = FButtons[i];
+    button->setGeometry(model.GetLeft(), 0, TCADSpeedButton::Width, bottom);
+    button->setVisible(model.GetVisible());
+    button->setEnabled(model.GetEnabled());
+    button->setChecked(model.GetDown());
+    button->setToolTip(short_hint(model.GetHint()));
+    button->setStatusTip(long_hint(model.GetHint()));
+  }
+  const std::pair<QScrollBar*, const TCADScrollBar*> bars[] = {
+      {FVerticalBar, &view.FScrollBar_rechts}, {FHorizontalBar, &view.FScrollBar_unten}};
+  for (const auto& [bar, model] : bars) {
+    const QSignalBlocker quiet(bar);
+    bar->setRange(model->GetMin(), model->GetMax());
+    bar->setPageStep(model->GetLargeChange());
+    bar->setValue(model->GetPosition());
+    bar->setVisible(model->GetVisible());
+  }
+  FVerticalBar->setGeometry(0, 0, right, FRightStrip->height());
+  FHorizontalBar->setGeometry(view.FScrollBar_unten.GetLeft(), 0, view.FScrollBar_unten.GetWidth(),
+                              view.FScrollBar_unten.GetHeight());
+}
+
+// ---- glyphs ----
+
+QIcon ButtonGlyph(const std::string& Resource) {
+  using Painter = void (*)(QPainter&);
+  static const std::pair<const char*, Painter> glyphs[] = {
+      {"ZoomAlles", [](QPainter& p) { p.drawRect(2, 2, 10, 10); }},
+      {"ZoomVorher",
+       [](QPainter& p) {
+         p.drawLine(2, 7, 12, 7);
+         p.drawLine(2, 7, 6, 3);
+         p.drawLine(2, 7, 6, 11);
+       }},
+      {"ZoomFenster",
+       [](QPainter& p) {
+         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+         p.drawRect(2, 3, 10, 8);
+       }},
+      {"ZoomGroesser",
+       [](QPainter& p) {
+         p.drawLine(2, 7, 12, 7);
+         p.drawLine(7, 2, 7, 12);
+       }},
+      {"ZoomKleiner", [](QPainter& p) { p.drawLine(2, 7, 12, 7); }},
+      {"Pan",
+       [](QPainter& p) {
+         p.drawLine(1, 7, 13, 7);
+         p.drawLine(7, 1, 7, 13);
+         p.drawRect(5, 5, 4, 4);
+       }},
+      {"ZOOMROTATENEU",
+       [](QPainter& p) {
+         p.drawArc(2, 2, 10, 10, 30 * 16, 300 * 16);
+         p.drawLine(11, 3, 12, 6);
+       }},
+      {"ZOOMORIGIN",
+       [](QPainter& p) {
+         p.drawLine(2, 12, 12, 12);
+         p.drawLine(2, 12, 2, 2);
+         p.drawLine(2, 12, 8, 6);
+       }},
+      {"ZoomSpecial",
+       [](QPainter& p) {
+         p.drawRect(2, 2, 10, 10);
+         for (int x : {4, 10})
+           for (int y : {4, 10}) p.drawPoint(x, y);
+       }},
+  };
+  for (const auto& [name, paint] : glyphs) {
+    if (Resource != name) continue;
+    QPixmap pixmap(TCADSpeedButton::Width - 1, TCADSpeedButton::Width - 1);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    paint(painter);
+    return QIcon(pixmap);
+  }
+  return {};
+}
+
+}  // namespace cad::ui

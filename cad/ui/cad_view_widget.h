@@ -1,0 +1,108 @@
+#pragma once
+// The window of a CAD view: a panel with the OpenGL viewer filling it, the strip of zoom
+// buttons along the bottom edge and the two scroll bars. It shows the state of its TCAD_View
+// and forwards paint, resize, mouse, button and message events to it; the view decides.
+//
+// The document owns the view, the parent widget owns this window. Whichever goes first tells
+// the other: a freed view takes its window with it, a closed window leaves its view without a
+// host.
+
+#include <QOpenGLWidget>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "cad/document/cad_view.h"
+
+class QScrollBar;
+class QToolButton;
+
+namespace cad::ui {
+
+class CadViewWidget;
+
+// The OpenGL viewer: every frame is the view's RenderFrame.
+class CadGLViewer : public QOpenGLWidget {
+ public:
+  explicit CadGLViewer(CadViewWidget& Panel);
+
+ protected:
+  void initializeGL() override;
+  void paintGL() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  CadViewWidget& FPanel;
+};
+
+// The viewer where the window system offers no OpenGL: it shows the client-area colour and
+// still forwards the mouse, so the view and its document work without a picture.
+class CadPlainViewer : public QWidget {
+ public:
+  explicit CadPlainViewer(CadViewWidget& Panel);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  CadViewWidget& FPanel;
+};
+
+// Whether this process's window system can make OpenGL contexts (asked once).
+bool OpenGLAvailable();
+
+class CadViewWidget : public QWidget, public TCADViewHost {
+ public:
+  // A new view shown by a new window on Parent (which owns the window).
+  static std::unique_ptr<TCAD_View> Create(QWidget* Parent);
+  ~CadViewWidget() override;
+
+  [[nodiscard]] TCAD_View* View() const { return FView; }
+  // A CadGLViewer, or a CadPlainViewer without OpenGL.
+  [[nodiscard]] QWidget* Viewer() const { return FViewer; }
+  [[nodiscard]] QWidget* BottomStrip() const { return FBottomStrip; }
+  [[nodiscard]] QWidget* RightStrip() const { return FRightStrip; }
+  [[nodiscard]] QScrollBar* HorizontalBar() const { return FHorizontalBar; }
+  [[nodiscard]] QScrollBar* VerticalBar() const { return FVerticalBar; }
+  // In the order of the view's buttons.
+  [[nodiscard]] const std::array<QToolButton*, 9>& Buttons() const { return FButtons; }
+  // The last picture handed over by the view, when it copies its frames to the panel.
+  [[nodiscard]] const QImage& Framebuffer() const { return FFramebuffer; }
+
+  // ---- TCADViewHost ----
+  void InvalidatePanel() override;
+  void InvalidateViewer() override;
+  void ControlsChanged() override;
+  void ShowFramebuffer(int32_t Width, int32_t Height, const std::vector<uint8_t>& Bgr) override;
+  void ViewDestroyed(TCAD_View* View) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  CadViewWidget(QWidget* Parent, TCAD_View& View);
+  void apply_controls();
+
+  TCAD_View* FView;
+  QWidget* FViewer;
+  QWidget* FRightStrip;
+  QWidget* FBottomStrip;
+  QScrollBar* FVerticalBar;
+  QScrollBar* FHorizontalBar;
+  std::array<QToolButton*, 9> FButtons{};
+  QImage FFramebuffer;
+};
+
+// The glyph of a button by its resource name; a null icon for an unknown name.
+QIcon ButtonGlyph(const std::string& Resource);
+
+}  // namespace cad::ui
