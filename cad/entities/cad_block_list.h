@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "objectlist/unilist_types.h"
@@ -57,6 +58,18 @@ class TCAD_Block {
   [[nodiscard]] const std::string& GetXRefPath() const { return FXRefPath; }
   void SetXRefPath(const std::string& v);
   [[nodiscard]] const Matrix& GetTranslationMatrix() const { return FTransMatrix; }
+
+  // ---- XML form (cad_utilities_xml.h) ----
+  // Appends a "block" element (named aName when given): str "FBlockName", the handle, flag,
+  // description, layer name, external reference path and base point where they are set, then
+  // the entity list as the "entitylist" "FEntityList". False, nothing appended, when
+  // aParentNode is missing or something cannot be written.
+  bool SaveToXML(xmlNode* aParentNode, const std::string& aName,
+                 std::string* aError = nullptr) const;
+  // Reads a "block" element: the fields it holds go through the setters (so the translation
+  // follows the base point), its "FEntityList" replaces the entities. False, the block
+  // unchanged, when the node is missing or not a "block", or anything in it is refused.
+  bool LoadFromXML(xmlNode* aBlockNode, std::string* aError = nullptr);
 
  private:
   friend class TCAD_BlockList;
@@ -122,6 +135,23 @@ class TCAD_BlockList {
   // EEntityCopyError, the table unchanged, when a source entity has a kind the factory cannot
   // make.
   void AddRange(const TCAD_BlockList* aSource);
+
+  // ---- XML form (cad_utilities_xml.h) ----
+  // Appends a "blocklist" element (named aName when given): the status fields, then one
+  // unnamed "block" per block. False, nothing appended, when aParentNode is missing or a block
+  // cannot be written.
+  bool SaveToXML(xmlNode* aParentNode, const std::string& aName,
+                 std::string* aError = nullptr) const;
+  // Replaces the blocks by those of a "blocklist" element and takes its status fields. False,
+  // the table unchanged, when the node is missing or not a "blocklist", or anything in it is
+  // refused; aError then says why.
+  bool LoadFromXML(xmlNode* aBlockListNode, std::string* aError = nullptr);
+  // A new block read from a "block" element, appended; null, nothing appended, when the
+  // element is refused.
+  TCAD_Block* NewItemFromXML(xmlNode* aBlockNode, std::string* aError = nullptr);
+  // NewItemFromXML with the document element of an XML file; null when the file does not
+  // exist, cannot be parsed or is refused.
+  TCAD_Block* NewItemFromXMLFile(const std::string& aFileName, std::string* aError = nullptr);
 
   // ---- status fields ----
   [[nodiscard]] EntityListDocument* GetDocument() const { return FDocument; }

@@ -10,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "cad/entities/render_context.h"
 #include "cad/entities/scene_object.h"
 #include "cad/entities/selection_draw_settings.h"
+#include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_list.h"
@@ -33,6 +35,8 @@ namespace cad {
 class TCAD_Entity;
 class TCAD_EntityList;
 class TCAD_LType;
+class XMLFields;
+class XMLReadContext;
 
 // A virtual operation that the entity's kind leaves unimplemented ("Abstract Error").
 BRIMLOW_DECLARE_EXCEPTION(EAbstractError, platform::Exception);
@@ -262,7 +266,30 @@ class TCAD_Entity : public TGLQVZSceneObject {
   // GetRenderColorIndex: the entity's own colour or material.
   static constexpr int32_t kOwnColor = -2;
 
+  // ---- XML form (cad_utilities_xml.h) ----
+  // Appends an "entity" element (named aName when given) with the base fields, then the kind's
+  // own children. False, nothing appended, when aParentNode is missing or a value cannot be
+  // written; aError then says why.
+  bool SaveToXML(xmlNode* aParentNode, const std::string& aName,
+                 std::string* aError = nullptr) const;
+  // Reads an "entity" element of this entity's kind: the fields it holds replace the entity's,
+  // the others stay. Colour entry and material follow the values read, and the entity reports
+  // the change. False, the entity unchanged, for a missing node, another element or kind, an
+  // unknown field or a value refused; aError then says why.
+  bool LoadFromXML(xmlNode* aEntityNode, std::string* aError = nullptr);
+  // The raising forms, for the entity lists: ECADXMLError.
+  xmlNode* WriteXML(xmlNode* aParentNode, const std::string& aName) const;
+  void ReadXML(xmlNode* aEntityNode, XMLReadContext& Context);
+
  protected:
+  // Stores fields that were read and checked; it must not fail.
+  using XMLStore = std::function<void()>;
+  // The kind's own children, after the base fields.
+  virtual void WriteKindXML(xmlNode* aEntityNode) const;
+  // Reads and checks the kind's own fields without storing anything (raising ECADXMLError);
+  // returns what stores them, or null when there is nothing to store.
+  virtual XMLStore ReadKindXML(XMLFields& Fields);
+
   [[noreturn]] void AbstractError() const;
   // The list blends every entity towards its blend colour.
   [[nodiscard]] bool list_blend_active() const;

@@ -23,6 +23,7 @@
 #include "cad/entities/entity_list_document.h"
 #include "cad/entities/material_library.h"
 #include "cad/entities/qvz_color.h"
+#include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "platform/exception.h"
@@ -141,6 +142,18 @@ class TCAD_EntityList : public EntityOwner {
                               double Thickness_, const TPointList& Points_,
                               const TBulgeList& Bulges_, uint8_t Flag70_, double Flag38_,
                               double Flag43_);
+
+  // ---- XML form (cad_utilities_xml.h) ----
+  // Appends an "entitylist" element (named aName when given): the write count, block colour,
+  // list flag, draw style and list type, then one unnamed "entity" per entity. False, nothing
+  // appended, when aParentNode is missing or an entity cannot be written.
+  bool SaveToXML(xmlNode* aParentNode, const std::string& aName,
+                 std::string* aError = nullptr) const;
+  // Replaces the entities by those of an "entitylist" element (handles as stored, a fresh one
+  // where none is stored) and takes its block colour, list flag and draw style; the write count
+  // and the list type stay the list's own. False, the list unchanged, when the node is
+  // missing or not an "entitylist", or anything in it is refused; aError then says why.
+  bool LoadFromXML(xmlNode* aEntityListNode, std::string* aError = nullptr);
 
   // ---- the common course of the Add operations ----
   // Inside the write bracket: the current values, the entity made from them by Make (a

@@ -89,6 +89,13 @@ class TLWPolyline_ : public TCAD_Entity {
   [[nodiscard]] const TVertexList& GetVertexList() const { return FVertexList; }
   [[nodiscard]] const TPoint3DList& GetVirtualPoints() const { return FVirtualPoints; }
 
+ protected:
+  // int "FFlag70", float "FFlag38", float "FFlag43", int "FSegments" and the vertex list as the
+  // "cadlist" "VertexList".
+  void WriteKindXML(xmlNode* aEntityNode) const override;
+  // The same fields; the outline of the vertices read must stay within the load's limits.
+  XMLStore ReadKindXML(XMLFields& Fields) override;
+
  private:
   template <typename T>
   void store_and_notify(T& Field, const T& Value);
