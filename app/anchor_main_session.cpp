@@ -7,11 +7,13 @@
 #include "anchormodel/message_dialog.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
+#include "app/calc_payload.h"
 #include "app/customer_tree_handler.h"
 #include "app/edit_exit_procedures.h"
 #include "app/startup_check.h"
 #include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
+#include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/format.h"
 #include "update_client/client_language.h"
@@ -47,6 +49,7 @@ bool TAnchorMainSession::Create() {
 
   FExNav = std::make_unique<anchormodel::TExNav>();
   FTreeHandler = std::make_unique<TCustomerTreeHandler>(*FParameters, *FExNav, FParentForm);
+  FTrees = std::make_unique<TMainTrees>();
   if (FMakeDrawing) FGrafikanzeige = FMakeDrawing(*FParameters);
   FPlausibilityList = std::make_unique<objectlist::TUniversalList>();
   FEditExitProcs = std::make_unique<TEditExitProcs>(FParameters.get(), FFormatSettings);
@@ -66,6 +69,7 @@ void TAnchorMainSession::Destroy() {
   FEditExitProcs.reset();
   FPlausibilityList.reset();
   FGrafikanzeige.reset();
+  FTrees.reset();
   FTreeHandler.reset();
   FExNav.reset();
   FParameters.reset();
@@ -104,6 +108,7 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   // A failed save keeps the window open: the changes would otherwise be lost unnoticed.
   if (!FParameters->SaveProject(*file)) return false;
   FParameters->SetChanged(false);
+  FNeverSaved = false;
   return true;
 }
 
@@ -112,7 +117,20 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
   if (!FParameters) return TOpenResult::NotOpened;
   if (QuerySave && FParameters->GetChanged() && !QuerySave()) return TOpenResult::NotOpened;
   if (!platform::FileExists(FileName)) return TOpenResult::NotOpened;
-  if (!FParameters->LoadProject(FileName)) return TOpenResult::LoadFailed;
+  std::string error;
+  bool loaded = false;
+  try {
+    loaded = FParameters->LoadProject(FileName);
+  } catch (const platform::Exception& e) {
+    error = e.Message();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) {
+    anchormodel::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+  }
+  if (!loaded) return TOpenResult::LoadFailed;
+  FNeverSaved = false;
   FParameters->SetCurrentRegion(FParameters->GetProjektParameter()->GetCurRegion());
   FParameters->AddLastOpenFile(FileName);
   return TOpenResult::Opened;
@@ -122,9 +140,139 @@ void TAnchorMainSession::CloseProject() {
   if (FParameters) FParameters->SetDefaultProjectValues();
 }
 
+bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
+  if (!FParameters) return false;
+  if (QuerySave && FParameters->GetChanged() && !QuerySave()) return false;
+  FParameters->NewProject();
+  FNeverSaved = true;
+  FParameters->GetPosLasten()->SetDefaultValues();
+  return true;
+}
+
+bool TAnchorMainSession::IsUntitled() const {
+  if (!FParameters) return false;
+  const std::string name = std::filesystem::path(FParameters->GetFileName()).filename().string();
+  return FNeverSaved || name.empty() || name == Text(kTextUntitled);
+}
+
+TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialogProc& SaveDialog,
+                                                                bool SaveAs) {
+  if (!FParameters) return TSaveResult::Cancelled;
+  std::optional<std::string> file;
+  if (SaveAs || IsUntitled()) {
+    if (SaveDialog) {
+      file = SaveDialog(Text(SaveAs ? kTextSaveAs : kTextSave), FParameters->GetFileName());
+    }
+  } else {
+    file = FParameters->GetFileName();
+  }
+  if (!file || file->empty()) return TSaveResult::Cancelled;
+
+  // Also the project's own file is replaced only after the question.
+  bool allowed = true;
+  if (platform::FileExists(*file)) {
+    allowed = anchormodel::MyMessageDlg(platform::Format(Text(kTextOverwrite), {*file}),
+                                        objectlist::mtWarning, objectlist::mbYes | objectlist::mbNo,
+                                        0) == objectlist::mrYes;
+  }
+  TSaveResult result = TSaveResult::NotOverwritten;
+  if (allowed) {
+    if (FParameters->SaveProject(*file)) {
+      FNeverSaved = false;
+      result = TSaveResult::Saved;
+    } else {
+      result = TSaveResult::Failed;
+    }
+  }
+  FParameters->AddLastOpenFile(FParameters->GetFileName());
+  return result;
+}
+
+void TAnchorMainSession::BuildTrees() {
+  if (!FTrees) return;
+  FTreeHandler->BuildDuebelTree(&FTrees->Duebel);
+  FTreeHandler->BuildInputTreeGeometrie(&FTrees->Geometrie);
+  FTreeHandler->BuildInputTreeBelastung(&FTrees->Belastung);
+}
+
+void TAnchorMainSession::ShowProjectTrees() {
+  if (!FTrees) return;
+  TCustomerTreeHandler& handler = *FTreeHandler;
+  handler.SetvstResultOverview(&FTrees->Overview);
+  handler.SetOnGetVSTDuebel([this](DuebelTree*& Tree) { Tree = &FTrees->Duebel; });
+  BuildTrees();
+  RecordLoadSigns();
+  DuebelTree& duebel = FTrees->Duebel;
+  for (DuebelTreeNode* node : duebel.Rows()) {
+    if (duebel.IsVisible(node)) {
+      handler.SelectDuebel(&duebel, node->Data.Duebel);
+      break;
+    }
+  }
+  handler.CheckAllVisibleDuebel(&duebel, true);
+}
+
+void TAnchorMainSession::RecordLoadSigns() {
+  const anchormodel::TBelastung& loads = *FParameters->GetBelastung();
+  anchormodel::TLastenPositions& signs = *FParameters->GetPosLasten();
+  using anchormodel::SignOf;
+  signs.SetNd(SignOf(loads.GetN()));
+  signs.SetVyd(SignOf(loads.GetVy()));
+  signs.SetVzd(SignOf(loads.GetVz()));
+  signs.SetMxd(SignOf(loads.GetMx()));
+  signs.SetMyd(SignOf(loads.GetMy()));
+  signs.SetMzd(SignOf(loads.GetMz()));
+  signs.SetNg(SignOf(loads.GetNg()));
+  signs.SetVyg(SignOf(loads.GetVyg()));
+  signs.SetVzg(SignOf(loads.GetVzg()));
+  signs.SetMxg(SignOf(loads.GetMxg()));
+  signs.SetMyg(SignOf(loads.GetMyg()));
+  signs.SetMzg(SignOf(loads.GetMzg()));
+  signs.SetNq(SignOf(loads.GetNq()));
+  signs.SetVyq(SignOf(loads.GetVyq()));
+  signs.SetVzq(SignOf(loads.GetVzq()));
+  signs.SetMxq(SignOf(loads.GetMxq()));
+  signs.SetMyq(SignOf(loads.GetMyq()));
+  signs.SetMzq(SignOf(loads.GetMzq()));
+}
+
+void TAnchorMainSession::FinishShowProject() {
+  if (!FParameters) return;
+  if (FParameters->TypAnschlussprofil() == 0) {
+    FParameters->GetAnschlussProfil()->SetTypname(Text(kTextNoProfile));
+  }
+  FParameters->SetChanged(false);
+}
+
+int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
+  if (!FParameters || !FTrees) return kCalcLibraryError;
+  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
+  TCustomerTreeHandler& handler = *FTreeHandler;
+  ResultOverviewTree& overview = FTrees->Overview;
+  handler.SetvstResultOverview(&overview);
+  handler.BuildResultOverviewTree(&overview);
+  ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
+  if (node == nullptr) {
+    const std::vector<ResultOverviewNode*> rows = overview.VisibleRows();
+    if (!rows.empty()) node = rows.front();
+  }
+  if (node != nullptr) {
+    overview.SetFocusedNode(node);
+    overview.SetSelected(node, true);
+    // Focusing a row makes the project a copy of that row's parameter set.
+    handler.vstResultOverviewFocusChanged(&overview, node, 0);
+  }
+  return result;
+}
+
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
   anchormodel::TGetResources* languages = anchormodel::LanguageManager();
-  if (languages == nullptr || !languages->SetLanguage(SprachID)) return false;
+  // The manager would fall back to another library for a missing one; the user's language
+  // and the texts in use stay instead.
+  if (languages == nullptr || !languages->IsLanguageAvailable(SprachID) ||
+      !languages->SetLanguage(SprachID)) {
+    return false;
+  }
   if (FParameters) FParameters->SetCurrentLanguage(SprachID);
   return true;
 }

@@ -15,7 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "app/calc_driver.h"
+#include "app/duebel_tree.h"
+#include "app/input_tree.h"
 #include "app/plate_drawing.h"
+#include "app/result_tree_nodes.h"
 #include "objectlist/unilist_fwd.h"
 #include "platform/format_settings.h"
 
@@ -36,7 +40,21 @@ inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
 // Text ids the session shows.
 inline constexpr int32_t kTextSaveChanges = 50026;  // "... save the changes in - %s -?"
 inline constexpr int32_t kTextSave = 200001;        // the save dialog's title
+inline constexpr int32_t kTextSaveAs = 200002;      // the save-as dialog's title
+inline constexpr int32_t kTextOpen = 160001;        // the open dialog's title
+inline constexpr int32_t kTextOverwrite = 200037;   // "The file %s exists already. Replace it?"
 inline constexpr int32_t kTextUntitled = 220003;    // the name of a project never saved
+inline constexpr int32_t kTextNoProfile = 120026;   // the type name of "no connection profile"
+
+// The trees the window shows. The window's views show them; the tree handler fills them and
+// reacts to their events, so they live only while the handler does.
+struct TMainTrees {
+  DuebelTree Duebel;
+  InputTree Geometrie;
+  InputTree Belastung;
+  ResultOverviewTree Overview;
+  ShortResultTree ShortResult;
+};
 
 class TAnchorMainSession {
  public:
@@ -48,6 +66,7 @@ class TAnchorMainSession {
                                                                    const std::string& FileName)>;
 
   enum class TOpenResult { NotOpened, Opened, LoadFailed };
+  enum class TSaveResult { Cancelled, NotOverwritten, Failed, Saved };
 
   // ParentForm owns the dialogs of the trees; MakeDrawing builds the drawing on the container.
   TAnchorMainSession(QWidget* ParentForm, TPlateDrawingFactory MakeDrawing,
@@ -73,13 +92,38 @@ class TAnchorMainSession {
   bool QuerySaveChanges(const TSaveDialogProc& SaveDialog);
   // Loads an existing project file, after the save question when QuerySave is given and the
   // project has changed. Nothing for a missing file or a refused question. On success the
-  // region follows the project and the file goes first in the last-open files.
+  // region follows the project and the file goes first in the last-open files. A file that
+  // does not load is reported through the message dialog; the project is then a default one.
   TOpenResult OpenProject(const std::string& FileName,
                           const std::function<bool()>& QuerySave = nullptr);
   // A fresh default project (after a failed load or a close).
   void CloseProject();
+  // A new untitled project with default load signs, after the save question when QuerySave is
+  // given and the project has changed; false when the question refused.
+  bool NewProject(const std::function<bool()>& QuerySave = nullptr);
+  // Save (SaveAs false) asks for a file only for a project never saved; Save as always asks.
+  // An existing file is replaced only after the overwrite question is answered Yes. Whatever
+  // happens after the file is chosen, the project's file name goes first in the last files.
+  TSaveResult SaveProject(const TSaveDialogProc& SaveDialog, bool SaveAs);
+  // Whether the project has no file of its own yet: a new project until it is saved, and a
+  // project whose name is the untitled text or empty.
+  bool IsUntitled() const;
 
-  // Switches the language; false, with nothing changed, when the manager refuses the id.
+  // The parts of showing the project that need no window, in this order: the tree handler
+  // bound to the trees, the anchor tree and both input trees rebuilt, the load signs taken
+  // from the loads, the first shown anchor selected and every shown anchor ticked.
+  void ShowProjectTrees();
+  // The last part of showing a project: the no-profile type name, the changed flag cleared.
+  void FinishShowProject();
+  // The anchor tree and both input trees rebuilt; they take their texts when built.
+  void BuildTrees();
+  // The batch calculation: payloads of the ticked anchors, the driver over them, the result
+  // overview rebuilt, and its row of the current anchor (else its first row) focused and
+  // selected. Answers the driver's code.
+  int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
+
+  // Switches the language; false, with nothing changed, when the id has no library or the
+  // manager refuses it.
   bool ChangeLanguage(int32_t SprachID);
   // The file-name part of the project's file name, " - " when there is one, and the product
   // title; the product title alone without a container.
@@ -94,9 +138,13 @@ class TAnchorMainSession {
   TPlateDrawing* GetGrafikanzeige() const { return FGrafikanzeige.get(); }
   objectlist::TUniversalList* GetPlausibilityList() const { return FPlausibilityList.get(); }
   TEditExitProcs* GetExitProcs() const { return FEditExitProcs.get(); }
+  // nullptr before Create and after a failed check.
+  TMainTrees* GetTrees() const { return FTrees.get(); }
 
  private:
   void ChooseStartLanguage();
+  // The signs of the loads into the load-position record.
+  void RecordLoadSigns();
 
   QWidget* FParentForm;
   TPlateDrawingFactory FMakeDrawing;
@@ -105,9 +153,13 @@ class TAnchorMainSession {
   std::unique_ptr<anchormodel::TParameters> FParameters;
   std::unique_ptr<anchormodel::TExNav> FExNav;
   std::unique_ptr<TCustomerTreeHandler> FTreeHandler;
+  std::unique_ptr<TMainTrees> FTrees;  // freed before the tree handler
   std::unique_ptr<TPlateDrawing> FGrafikanzeige;
   std::unique_ptr<objectlist::TUniversalList> FPlausibilityList;
   std::unique_ptr<TEditExitProcs> FEditExitProcs;
+  // A new project keeps this until it is saved, also when a language switch has changed the
+  // untitled text its name was made from.
+  bool FNeverSaved = false;
 };
 
 }  // namespace app

@@ -18,7 +18,6 @@ constexpr int32_t kPhone = 210001;
 constexpr int32_t kEMail = 60008;
 
 constexpr const char* kCustomerCaption = "Brimlow";
-constexpr const char* kCustomerWebsite = "http://www.brimlow.example/";
 
 std::string ContactLine(const anchormodel::TGetRes& GetRes, int32_t LabelId,
                         std::string_view Value) {

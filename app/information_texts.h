@@ -13,6 +13,9 @@
 
 namespace app {
 
+// The distributor's web address: the about box's link and the main window's website action.
+inline constexpr char kCustomerWebsite[] = "http://www.brimlow.example/";
+
 struct TInformationTexts {
   std::string Caption;
   std::string CustomerCaption;  // the distributor's group

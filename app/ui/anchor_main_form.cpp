@@ -8,12 +8,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -21,10 +24,19 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
 #include "app/customer_tree_handler.h"
+#include "app/information_texts.h"
+#include "app/main_window_texts.h"
 #include "app/ui/duebel_tree_model.h"
 #include "app/ui/duebel_tree_view.h"
 #include "app/ui/grafikanzeige.h"
 #include "app/ui/guarded_call.h"
+#include "app/ui/information_form.h"
+#include "app/ui/input_tree_model.h"
+#include "app/ui/input_tree_view.h"
+#include "app/ui/result_tree_overview_model.h"
+#include "app/ui/result_tree_overview_view.h"
+#include "app/ui/result_tree_short_model.h"
+#include "app/ui/result_tree_short_view.h"
 #include "app/ui/style_customization.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
@@ -48,8 +60,9 @@ constexpr std::array<std::array<int, 4>, 10> kHeaderLinkBounds = {{{99, 90, 119,
                                                                    {51, 49, 896, 48},
                                                                    {51, 49, 896, 100}}};
 
-// Anchor tree column titles by column; 0 for the fixed diameter sign.
-constexpr std::array<int32_t, 4> kDuebelColumnTextIds = {30040, 210002, 0, 140001};
+// The in-place number editor's size.
+constexpr int kValEditWidth = 41;
+constexpr int kValEditHeight = 21;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -78,6 +91,28 @@ QWidget* Page(QTabWidget* Pages, const char* Name) {
   return page;
 }
 
+QString Text(int32_t Id) {
+  return Q(TAnchorMainSession::Text(Id));
+}
+
+template <typename Table>
+QStringList ColumnCaptions(const Table& Columns) {
+  QStringList captions;
+  for (const TColumnText& column : Columns) {
+    captions << Q(ColumnCaption(column, TAnchorMainSession::Text));
+  }
+  return captions;
+}
+
+// The hourglass while it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // Holds a counter above 0 while it lives.
 class CountScope {
  public:
@@ -104,7 +139,8 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
           platform::ProcessFormatSettings()),
       FSaveDialog([this](const std::string& Title, const std::string& FileName) {
         return AskSaveFileName(Title, FileName);
-      }) {
+      }),
+      FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
   setObjectName("FormCustomerAnchorMain");
   BuildControls();
   RunGuarded([&] { FormCreate(Arguments); });
@@ -177,26 +213,104 @@ void TFormCustomerAnchorMain::BuildControls() {
   statusBar()->addWidget(StatusText1, 1);
   statusBar()->addWidget(StatusText2, 1);
 
-  actInternetUpdate = Named(new QAction(this), "actInternetUpdate");
+  BuildActions();
+  BuildToolbar();
+
+  ilIcons = anchormodel::ImageList(kIconCount, QPixmap());
+}
+
+QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
+                                            void (TFormCustomerAnchorMain::*Handler)()) {
+  QAction* action = Named(new QAction(this), Name);
+  if (Handler != nullptr) {
+    connect(action, &QAction::triggered, this,
+            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
+  }
+  // Shortcuts work wherever the focus is in the window, also for actions no button shows.
+  addAction(action);
+  return action;
+}
+
+void TFormCustomerAnchorMain::BuildActions() {
+  using F = TFormCustomerAnchorMain;
+  actNewProject = NewAction("actNewProject", &F::actNewProjectExecute);
+  // Ctrl+N and Ctrl with the keypad's decimal key open a new project too.
+  actNewProject->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N),
+       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Period),
+       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Comma)});
+  actOpenProject = NewAction("actOpenProject", &F::actOpenProjectExecute);
+  actOpenProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  actSaveProject = NewAction("actSaveProject", &F::actSaveProjectExecute);
+  actSaveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  actSaveProjectAs = NewAction("actSaveProjectAs", &F::actSaveProjectAsExecute);
+  actSaveProjectAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  actCloseProject = NewAction("actCloseProject", &F::actCloseProjectExecute);
+  actCloseProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  actCalcProject = NewAction("actCalcProject", &F::actCalcProjectExecute);
+  actPrintPreview = NewAction("actPrintPreview", &F::actPrintPreviewExecute);
+  actExitProgram = NewAction("actExitProgram", nullptr);
+  actExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(actExitProgram, &QAction::triggered, this, [this] { RunGuarded([this] { close(); }); });
+  actShowAboutDialog = NewAction("actShowAboutDialog", &F::actShowAboutDialogExecute);
+  actGoToWebsite = NewAction("actGoToWebsite", &F::actGoToWebsiteExecute);
+  actInternetUpdate = NewAction("actInternetUpdate", nullptr);
   actInternetUpdate->setVisible(false);
   connect(actInternetUpdate, &QAction::triggered, this,
           [] { RunGuarded([] { anchormodel::StartUpdateClient(); }); });
-  actExitProgram = Named(new QAction(this), "actExitProgram");
-  actExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(actExitProgram, &QAction::triggered, this, [this] { RunGuarded([this] { close(); }); });
-  addAction(actExitProgram);
-  actSprache_deu = Named(new QAction(this), "actSprache_deu");
-  actSprache_eng = Named(new QAction(this), "actSprache_eng");
-  actSprache_fra = Named(new QAction(this), "actSprache_fra");
-  actSprache_rus = Named(new QAction(this), "actSprache_rus");
-  actSprache_spa = Named(new QAction(this), "actSprache_spa");
+  actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
+  actShowCustomDuebel->setCheckable(true);
+  actShowCustomDuebel->setEnabled(false);
+  actShowCustomDuebel->setVisible(false);
+
+  actSprache_deu = NewAction("actSprache_deu", nullptr);
+  actSprache_eng = NewAction("actSprache_eng", nullptr);
+  actSprache_fra = NewAction("actSprache_fra", nullptr);
+  actSprache_rus = NewAction("actSprache_rus", nullptr);
+  actSprache_spa = NewAction("actSprache_spa", nullptr);
   for (QAction* action :
        {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_rus, actSprache_spa}) {
     connect(action, &QAction::triggered, this,
             [this, action] { RunGuarded([this, action] { LanguageActionTriggered(action); }); });
   }
+}
 
-  ilIcons = anchormodel::ImageList(kIconCount, QPixmap());
+void TFormCustomerAnchorMain::BuildToolbar() {
+  ToolBarMain = Named(new QToolBar(PanelToolbarMain), "ToolBarMain");
+  ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBarMain->setMovable(false);
+  auto* header = new QVBoxLayout(PanelToolbarMain);
+  header->setContentsMargins(0, 0, 0, 0);
+  header->addWidget(ToolBarMain);
+  header->addStretch(1);
+
+  ToolBarMain->addActions(
+      {actNewProject, actOpenProject, actSaveProject, actSaveProjectAs, actCloseProject});
+  tbTrenner2 = ToolBarMain->addSeparator();
+  tbTrenner2->setObjectName("tbTrenner2");
+  ToolBarMain->addActions({actCalcProject, actPrintPreview});
+  ToolBarMain->addSeparator();
+
+  PopupMenuSprache = Named(new QMenu(this), "PopupMenuSprache");
+  PopupMenuSprache->addActions(
+      {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_spa, actSprache_rus});
+  tbSprachauswahl = Named(new QToolButton(ToolBarMain), "tbSprachauswahl");
+  tbSprachauswahl->setMenu(PopupMenuSprache);
+  tbSprachauswahl->setPopupMode(QToolButton::InstantPopup);
+  ToolBarMain->addWidget(tbSprachauswahl);
+  ToolBarMain->addActions({actShowAboutDialog, actGoToWebsite, actInternetUpdate});
+  ToolBarMain->addSeparator();
+  ToolBarMain->addAction(actExitProgram);
+
+  btnNewProject = Named(new QToolButton(pnlNewProject), "btnNewProject");
+  btnNewProject->setDefaultAction(actNewProject);
+  btnOpenProject = Named(new QToolButton(pnlOpenProject), "btnOpenProject");
+  btnOpenProject->setDefaultAction(actOpenProject);
+  for (auto [panel, button] :
+       {std::pair{pnlNewProject, btnNewProject}, std::pair{pnlOpenProject, btnOpenProject}}) {
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Fill(panel, button);
+  }
 }
 
 void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
@@ -209,6 +323,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   if (!FSession.Create()) return;
 
   CreateAnchorTree();
+  CreateTreeViews();
   FValEdit = Named(new QLineEdit(this), "FValEdit");
   FValEdit->hide();
 
@@ -244,12 +359,40 @@ void TFormCustomerAnchorMain::LayOutWindow() {
 }
 
 void TFormCustomerAnchorMain::CreateAnchorTree() {
-  vstDuebel = new app_ui::DuebelTreeView(FDuebelTree, *FSession.GetTreeHandler(), PanelDataLeft);
+  vstDuebel = new app_ui::DuebelTreeView(DuebelRows(), *FSession.GetTreeHandler(), PanelDataLeft);
   vstDuebel->setObjectName("vstDuebel");
   vstDuebel->duebelModel()->setImageList([this](int32_t Index) {
     return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
   });
   Fill(PanelDataLeft, vstDuebel);
+}
+
+void TFormCustomerAnchorMain::CreateTreeViews() {
+  TMainTrees& trees = *Trees();
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  const auto icons = [this](int32_t Index) {
+    return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
+  };
+
+  vstInputGeometrie = new app_ui::InputTreeView(trees.Geometrie, handler, PanelTreeParent);
+  vstInputGeometrie->setObjectName("vstInputGeometrie");
+  vstInputBelastung = new app_ui::InputTreeView(trees.Belastung, handler, PanelTreeParent);
+  vstInputBelastung->setObjectName("vstInputBelastung");
+  auto* inputs = new QVBoxLayout(PanelTreeParent);
+  inputs->setContentsMargins(0, 0, 0, 0);
+  for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
+    view->inputModel()->setImageList(icons);
+    inputs->addWidget(view);
+  }
+
+  vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
+  vstShortResult->setObjectName("vstShortResult");
+  vstShortResult->shortResultModel()->setImageList(icons);
+  Fill(PanelShortResult, vstShortResult);
+  vstResultOverview = new app_ui::ResultOverviewView(trees.Overview, handler, PanelResultOverview);
+  vstResultOverview->setObjectName("vstResultOverview");
+  vstResultOverview->overviewModel()->setImageList(icons);
+  Fill(PanelResultOverview, vstResultOverview);
 }
 
 void TFormCustomerAnchorMain::SetUpLanguageActions() {
@@ -330,11 +473,19 @@ void TFormCustomerAnchorMain::FormDestroy() {
   FOnDuebelChanged = nullptr;
   delete FValEdit;
   FValEdit = nullptr;
-  // The tree's view borrows the tree handler, which goes next.
+  // The trees' views borrow the trees and the tree handler, which go next.
   delete vstDuebel;
   vstDuebel = nullptr;
+  delete vstInputGeometrie;
+  vstInputGeometrie = nullptr;
+  delete vstInputBelastung;
+  vstInputBelastung = nullptr;
+  delete vstShortResult;
+  vstShortResult = nullptr;
+  delete vstResultOverview;
+  vstResultOverview = nullptr;
+  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
   FSession.Destroy();
-  FDuebelTree.Clear();
 }
 
 void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool QuerySaveChanges) {
@@ -347,7 +498,9 @@ void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool Quer
       break;
     }
     case TAnchorMainSession::TOpenResult::LoadFailed:
-      CloseProject();
+      // The failed load has replaced the project by a default one: a save question now would
+      // offer to write that over the last project's file. The question came before the load.
+      CloseToStartPage(false);
       break;
     case TAnchorMainSession::TOpenResult::NotOpened:
       break;
@@ -355,10 +508,24 @@ void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool Quer
 }
 
 bool TFormCustomerAnchorMain::QuerySaveChanges() {
-  return FSession.QuerySaveChanges(FSaveDialog);
+  const bool go_on = FSession.QuerySaveChanges(FSaveDialog);
+  // Saved under the question: nothing is left to save until the next project is shown.
+  if (go_on && Parameter() != nullptr && !Parameter()->GetChanged()) {
+    actSaveProject->setEnabled(false);
+  }
+  return go_on;
 }
 
 void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
+  for (QAction* action : {actExitProgram, actNewProject, actOpenProject}) {
+    action->setEnabled(true);
+    action->setVisible(true);
+  }
+  for (QAction* action : {actSaveProject, actSaveProjectAs, actCloseProject, actCalcProject,
+                          actPrintPreview, tbTrenner2}) {
+    action->setEnabled(!Intro);
+    action->setVisible(!Intro);
+  }
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsIntro), false);
   PageControlMain->tabBar()->setVisible(!Intro);
   if (Intro) {
@@ -393,25 +560,22 @@ void TFormCustomerAnchorMain::ShowProject() {
   FStatus1Text = project.GetFileName();
   FStatus2Text.clear();
 
-  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  handler.SetOnGetVSTDuebel([this](DuebelTree*& Tree) { Tree = &FDuebelTree; });
-  handler.SetOnDuebelChanged([this](const void*) {
+  FSession.GetTreeHandler()->SetOnDuebelChanged([this](const void*) {
     if (FOnDuebelChanged) FOnDuebelChanged(this);
   });
-  handler.BuildDuebelTree(&FDuebelTree);
-  for (DuebelTreeNode* node : FDuebelTree.Rows()) {
-    if (FDuebelTree.IsVisible(node)) {
-      handler.SelectDuebel(&FDuebelTree, node->Data.Duebel);
-      break;
-    }
-  }
+  FValEdit->resize(kValEditWidth, kValEditHeight);
+  project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
+  FSession.ShowProjectTrees();
+  actShowCustomDuebel->setEnabled(false);
+  actShowCustomDuebel->setVisible(false);
+  actShowCustomDuebel->setChecked(false);
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     drawing->Init();
     drawing->SetParentPanel(PanelGrafikMain);
   }
-  handler.CheckAllVisibleDuebel(&FDuebelTree, true);
   SetIntroMode(false);
-  project.SetChanged(false);
+  actCalcProject->setEnabled(true);
+  FSession.FinishShowProject();
 }
 
 void TFormCustomerAnchorMain::UpdateCaption() {
@@ -422,33 +586,143 @@ void TFormCustomerAnchorMain::UpdateCaption() {
 
 bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   if (!FSession.ChangeLanguage(SprachID)) return false;
-  if (vstDuebel != nullptr) {
-    QStringList captions;
-    for (int32_t id : kDuebelColumnTextIds) {
-      captions << (id == 0 ? QString::fromUtf8("Ø") : Q(TAnchorMainSession::Text(id)));
-    }
-    vstDuebel->duebelModel()->setColumnCaptions(captions);
-  }
+  FLanguageImage = LanguageButtonImage(SprachID);
+  tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilIcons.size()
+                               ? QIcon(ilIcons[FLanguageImage])
+                               : QIcon());
+  TranslateTexts();
   UpdateCaption();
   if (PageControlMain->currentWidget() == tsIntro) return true;
-  // The trees take their texts when they are built.
-  FSession.GetTreeHandler()->BuildDuebelTree(&FDuebelTree);
+  FSession.BuildTrees();
+  const bool overview_shown = PageControlMain->currentWidget() == tsResultOverview;
+  // The overview was made in the old language: marking the project changed hides it, and a
+  // shown overview is calculated again in the new one.
   Parameter()->SetChanged(true);
+  if (overview_shown) actCalcProjectExecute();
+  if (FOnDuebelChanged) FOnDuebelChanged(this);
   return true;
 }
 
+void TFormCustomerAnchorMain::TranslateTexts() {
+  const auto text = TAnchorMainSession::Text;
+  for (const TActionTexts& texts : MainActionTexts()) {
+    auto* action = findChild<QAction*>(texts.Name, Qt::FindDirectChildrenOnly);
+    if (action == nullptr) continue;
+    action->setText(Q(ActionCaption(texts, text)));
+    action->setToolTip(Q(ActionHint(texts, text)));
+    action->setStatusTip(action->toolTip());
+  }
+  for (const TPageText& page : MainPageTexts()) {
+    if (auto* sheet = PageControlMain->findChild<QWidget*>(page.Name)) {
+      PageControlMain->setTabText(PageControlMain->indexOf(sheet), Text(page.Caption));
+    }
+  }
+  tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
+  if (vstDuebel != nullptr) {
+    vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+  }
+  if (vstResultOverview != nullptr) {
+    vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
+  }
+  if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
+    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
+  }
+}
+
+void TFormCustomerAnchorMain::ParameterChanged() {
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
+  if (FOnParameterChanged) FOnParameterChanged(this);
+}
+
 void TFormCustomerAnchorMain::CloseProject() {
+  CloseToStartPage(true);
+}
+
+void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
   if (isVisible()) statusBar()->setFocus();
   if (Parameter() == nullptr) return;
-  if (Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  if (AskFirst && Parameter()->GetChanged() && !QuerySaveChanges()) return;
   SetIntroMode(true);
   FSession.CloseProject();
   UpdateCaption();
 }
 
+void TFormCustomerAnchorMain::StartDuebelBerechnung() {
+  statusBar()->repaint();
+  const WaitCursor hourglass;
+  FSession.StartDuebelBerechnung();
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
+  PageControlMain->setCurrentWidget(tsResultOverview);
+  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) vstResultOverview->setFocus();
+}
+
+void TFormCustomerAnchorMain::actNewProjectExecute() {
+  if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
+  repaint();
+  ShowProject();
+}
+
+void TFormCustomerAnchorMain::actOpenProjectExecute() {
+  // The question comes before the dialog; a refused question shows no dialog.
+  if (Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  const std::optional<std::string> file =
+      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(kTextOpen)) : std::nullopt;
+  if (!file || file->empty()) return;
+  repaint();
+  OpenProject(*file, false);
+}
+
+void TFormCustomerAnchorMain::actSaveProjectExecute() {
+  SaveProjectAs(false);
+}
+
+void TFormCustomerAnchorMain::actSaveProjectAsExecute() {
+  SaveProjectAs(true);
+}
+
+void TFormCustomerAnchorMain::SaveProjectAs(bool SaveAs) {
+  if (FSession.SaveProject(FSaveDialog, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) {
+    return;
+  }
+  UpdateCaption();
+  FStatus1Text = Parameter()->GetFileName();
+  StatusText1->setText(Q(FStatus1Text));
+}
+
+void TFormCustomerAnchorMain::actCloseProjectExecute() {
+  CloseToStartPage(true);
+}
+
+void TFormCustomerAnchorMain::actCalcProjectExecute() {
+  if (isVisible()) statusBar()->setFocus();
+  StartDuebelBerechnung();
+}
+
+void TFormCustomerAnchorMain::actPrintPreviewExecute() {
+  if (FOnPrintPreview) FOnPrintPreview();
+}
+
+void TFormCustomerAnchorMain::actShowAboutDialogExecute() {
+  TInformationForm about(this);
+  about.exec();
+}
+
+void TFormCustomerAnchorMain::actGoToWebsiteExecute() {
+  OpenWebAddress(kCustomerWebsite);
+}
+
 void TFormCustomerAnchorMain::LanguageActionTriggered(QAction* Action) {
   const int32_t id = Action->data().toInt();
   if (Parameter() != nullptr && id != Parameter()->GetCurrentLanguage()) ChangeLanguage(id);
+}
+
+std::optional<std::string> TFormCustomerAnchorMain::AskOpenFileName(const std::string& Title) {
+  QFileDialog dialog(this, Q(Title), QString(), "*.prx");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix("prx");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> TFormCustomerAnchorMain::AskSaveFileName(const std::string& Title,

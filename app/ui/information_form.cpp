@@ -80,6 +80,10 @@ TOpenUrlProc SetOpenUrlProc(TOpenUrlProc Proc) {
   return previous;
 }
 
+void OpenWebAddress(const std::string& Address) {
+  OpenUrlProc()(Address);
+}
+
 TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
   setCursor(Qt::PointingHandCursor);
 }

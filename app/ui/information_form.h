@@ -21,6 +21,8 @@ namespace app {
 // the address to the desktop's browser.
 using TOpenUrlProc = std::function<void(const std::string& Address)>;
 TOpenUrlProc SetOpenUrlProc(TOpenUrlProc Proc);
+// Opens the address the way SetOpenUrlProc chose.
+void OpenWebAddress(const std::string& Address);
 
 // A label that runs OnClick when clicked (with the pointing-hand cursor).
 class TClickLabel : public QLabel {
