@@ -10,6 +10,7 @@
 #include "app/calc_payload.h"
 #include "app/customer_tree_handler.h"
 #include "app/edit_exit_procedures.h"
+#include "app/input_checks.h"
 #include "app/startup_check.h"
 #include "objectlist/unilist_errors.h"
 #include "objectlist/universal_list.h"
@@ -263,6 +264,28 @@ int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDon
     handler.vstResultOverviewFocusChanged(&overview, node, 0);
   }
   return result;
+}
+
+bool TAnchorMainSession::CheckPlausibility() {
+  if (!FParameters) return false;
+  InputTree* geometrie = FTrees ? &FTrees->Geometrie : nullptr;
+  InputTree* belastung = FTrees ? &FTrees->Belastung : nullptr;
+  return app::CheckPlausibility(*FParameters, *FPlausibilityList, geometrie, belastung,
+                                [](int32_t Id) { return Text(Id); });
+}
+
+bool TAnchorMainSession::CheckDuebelSuitability() {
+  const bool plausible = CheckPlausibility();
+  if (FTrees) {
+    app::CheckDuebelSuitability(*FParameters, *FExNav, FTrees->Duebel, plausible,
+                                FirstPlausibilityMessage(*FPlausibilityList));
+  }
+  return plausible;
+}
+
+void TAnchorMainSession::UpdateLoadComponents() {
+  if (!FParameters || !FGrafikanzeige) return;
+  app::UpdateLoadComponents(*FParameters, *FGrafikanzeige, FTrees ? &FTrees->Belastung : nullptr);
 }
 
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {

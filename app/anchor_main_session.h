@@ -122,6 +122,15 @@ class TAnchorMainSession {
   // selected. Answers the driver's code.
   int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
 
+  // --- The checks every change passes (see input_checks.h and layout_rules.h). ---
+  // The plausibility of the input, marked on the input trees; true when plausible.
+  bool CheckPlausibility();
+  // CheckPlausibility, then the verdict on every anchor of the anchor tree; answers the
+  // plausibility.
+  bool CheckDuebelSuitability();
+  // Zeroes and hides the load components the layout cannot take; nothing without a drawing.
+  void UpdateLoadComponents();
+
   // Switches the language; false, with nothing changed, when the id has no library or the
   // manager refuses it.
   bool ChangeLanguage(int32_t SprachID);

@@ -100,6 +100,14 @@ void InputTree::SetVisible(InputTreeNode* Node, bool Value) {
   mark(kVisibilityChanged);
 }
 
+void InputTree::SetValidity(InputTreeNode* Node, bool Valid, const std::string& Message) {
+  if (!Owns(Node) || !Node->Data) return;
+  if (Node->Data->Valid == Valid && Node->Data->Message == Message) return;
+  Node->Data->Valid = Valid;
+  Node->Data->Message = Message;
+  mark(kRowsChanged);
+}
+
 bool InputTree::IsFullyVisible(const InputTreeNode* Node) const {
   if (Node == nullptr || !Node->Visible) return false;
   for (const InputTreeNode* p = Node->Parent; p != nullptr; p = p->Parent) {

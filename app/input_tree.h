@@ -141,6 +141,8 @@ class InputTree : public TreeControl {
   // Shown on screen: the row and every row above it visible, every row above it expanded.
   bool IsFullyVisible(const InputTreeNode* Node) const;
   void SetNodeHeight(InputTreeNode* Node, int32_t Value);
+  // The plausibility check's verdict on the row; nothing for a row without node data.
+  void SetValidity(InputTreeNode* Node, bool Valid, const std::string& Message);
   void FullExpand();
 
   // --- Row initialisation. ---

@@ -25,6 +25,7 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/customer_tree_handler.h"
 #include "app/information_texts.h"
+#include "app/layout_rules.h"
 #include "app/main_window_texts.h"
 #include "app/ui/duebel_tree_model.h"
 #include "app/ui/duebel_tree_view.h"
@@ -574,7 +575,10 @@ void TFormCustomerAnchorMain::ShowProject() {
     drawing->SetParentPanel(PanelGrafikMain);
   }
   SetIntroMode(false);
-  actCalcProject->setEnabled(true);
+  // A shown project is checked like a changed one: implausible input cannot be calculated.
+  UpdateChangedDuebelAnordnung();
+  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
+  FSession.UpdateLoadComponents();
   FSession.FinishShowProject();
 }
 
@@ -630,8 +634,34 @@ void TFormCustomerAnchorMain::TranslateTexts() {
 }
 
 void TFormCustomerAnchorMain::ParameterChanged() {
+  anchormodel::TParameters& project = *Parameter();
+  RegenerateDuebelpositionen(project);
+  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
+  // A report of implausible input would show results that no longer belong to it.
+  if (actPrintPreview->isEnabled() && !actCalcProject->isEnabled()) {
+    actPrintPreview->setEnabled(false);
+  }
+  FSession.UpdateLoadComponents();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
+  if (TPlateDrawing* drawing = FSession.GetGrafikanzeige()) {
+    drawing->UpdateGrafik(project.GetLastChangedItem());
+  }
   if (FOnParameterChanged) FOnParameterChanged(this);
+}
+
+void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {
+  if (Parameter() == nullptr) return;
+  app::UpdateChangedDuebelAnordnung(*Parameter(), FUpdateCount == 0);
+}
+
+void TFormCustomerAnchorMain::SetForceSymDuebelanordnung(bool Value) {
+  if (Parameter() == nullptr) return;
+  app::SetForceSymDuebelanordnung(*Parameter(), Value);
+}
+
+void TFormCustomerAnchorMain::cbBemessungswerteClick(bool Checked) {
+  if (Parameter() == nullptr) return;
+  SwitchDesignValues(*Parameter(), Checked);
 }
 
 void TFormCustomerAnchorMain::CloseProject() {

@@ -106,8 +106,17 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void StartDuebelBerechnung();
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
-  // The container's change handler: the result overview no longer shows the project.
+  // The container's change handler: keeps the anchor positions, the plausibility marks, the
+  // anchors' verdicts, the load components and the drawing in step with the project, and
+  // hides the result overview, which no longer shows the project.
   void ParameterChanged();
+  // The layout rules; a loaded project being shown keeps its stored spacings.
+  void UpdateChangedDuebelAnordnung();
+  // The symmetric-layout switch and the switch between design and characteristic values of the
+  // graphic-input page; each marks the project changed when it changes something.
+  void SetForceSymDuebelanordnung(bool Value);
+  void cbForceSymDuebelanordnungClick(bool Checked) { SetForceSymDuebelanordnung(Checked); }
+  void cbBemessungswerteClick(bool Checked);
 
   // --- Action handlers. ---
   void actNewProjectExecute();

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/anchor_layout.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/information_texts.h"
@@ -61,7 +60,8 @@ class MainActionsTest : public testing::AnchorMainFormTest {
     anchormodel::TParameters& project = *window_->Parameter();
     project.GetGeometrie()->SetDicke(200);
     project.GetBelastung()->SetN(10000);
-    anchormodel::ErzeugeDuebelpositionen(*project.GetGeometrie(), *project.GetDuebelList());
+    // As an edit does: the window checks the input again and allows the calculation.
+    project.SetChanged(true);
   }
   std::string TabText(QWidget* Page) const {
     return window_->PageControlMain->tabText(window_->PageControlMain->indexOf(Page)).toStdString();
@@ -101,10 +101,13 @@ TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
   EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
   EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
   EXPECT_FALSE(w.Parameter()->GetChanged());
-  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.actCalcProject,
+  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject,
                           w.actPrintPreview, w.tbTrenner2}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
+  // A new project has no member thickness yet: there is nothing to calculate.
+  EXPECT_TRUE(w.actCalcProject->isVisible());
+  EXPECT_FALSE(w.actCalcProject->isEnabled());
   EXPECT_FALSE(w.actShowCustomDuebel->isVisible() || w.actShowCustomDuebel->isChecked());
   EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
   EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
