@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cad/document/cad_model_spaces.h"
+#include "cad/document/cad_paper_spaces.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/geometry/matrix4.h"
@@ -143,12 +145,54 @@ TEST(CadViewZoomTest, FitWithoutLimitsOnlyCentresTheScrollBars) {
   EXPECT_EQ(nav.Saved(), 1);
 }
 
-TEST(CadViewZoomTest, FitsASelectedBoxOnlyOfAKnownSpace) {
+TEST(CadViewZoomTest, FitsASelectedBoxAsItsSpaceShowsIt) {
+  TCAD_ModelSpace model(nullptr);
+  TCAD_PaperSpace paper(nullptr);
+  struct Case {
+    const char* name;
+    TObject* space;
+    bool standing;  // the drawing turned to the front first
+    bool cubePoints;
+    float x, y, z, depth, scale;
+  };
+  // The box 50 x 100 x 10 from the origin on a 2:1 viewer; no room is left around a
+  // selection.
+  const Case cases[] = {
+      {"model space", &model, false, false, 25, 50, 1010, 1110, 0.5f},
+      {"model space, corner points", &model, false, true, 25, 50, 1010, 1110, 0.5f},
+      // Seen from the front the box is 50 wide and 10 high, 100 deep.
+      {"model space from the front", &model, true, false, 25, 5, 1000, 1200, 2.0f},
+      // The paper space's own matrix turns Y and Z over.
+      {"paper space", &paper, false, false, 25, -50, 1000, 1110, 0.5f},
+      {"paper space, corner points", &paper, false, true, 25, -50, 1000, 1110, 0.5f},
+  };
+  for (const Case& c : cases) {
+    NavigationView nav(kWide);
+    if (c.standing) nav.view.RotateAxis(rotX, 90);
+    if (c.cubePoints) {
+      nav.view.Zoom_SelectedNew(c.space, {0, 0, 0}, {50, 100, 10});
+    } else {
+      nav.view.Zoom_Selected(c.space, {0, 0, 0}, {50, 100, 10});
+    }
+    const TCADCamera& camera = nav.view.GetCamera();
+    EXPECT_FLOAT_EQ(camera.GetPosition()[0], c.x) << c.name;
+    EXPECT_FLOAT_EQ(camera.GetPosition()[1], c.y) << c.name;
+    EXPECT_FLOAT_EQ(camera.GetPosition()[2], c.z) << c.name;
+    EXPECT_FLOAT_EQ(camera.GetDepthOfView(), c.depth) << c.name;
+    EXPECT_FLOAT_EQ(camera.GetSceneScale(), c.scale) << c.name;
+    EXPECT_EQ(nav.Saved(), 1) << c.name;
+    EXPECT_EQ(nav.cancels, 1) << c.name;
+  }
+}
+
+TEST(CadViewZoomTest, ASelectedBoxOfNoKnownSpaceLeavesTheCamera) {
   NavigationView nav(kWide);
-  // No model or paper space: the camera stays rather than fitting empty limits.
+  nav.view.FScrollBar_unten.SetPosition(100);
+  // Without a model or paper space the box has no place: no fit to empty limits.
   nav.view.Zoom_Selected(nullptr, {0, 0, 0}, {10, 10, 0});
   EXPECT_FLOAT_EQ(nav.Scale(), 1);
   EXPECT_FLOAT_EQ(nav.view.GetCamera().GetPosition()[0], 0);
+  EXPECT_EQ(nav.view.GetScrollPosUnten(), 500);
   EXPECT_EQ(nav.Saved(), 1);
 }
 
