@@ -192,6 +192,7 @@ void TCAD_View::Resize(int32_t Width, int32_t Height) {
   arcball.SetYRadius(static_cast<float>(GetViewerHeight()) / 2);
   --FLayoutDepth;
   SetVisibleZoomButtons(GetVisibleZoomButtons());
+  ReSet_ScrollParams();
 }
 
 void TCAD_View::align_controls() {
@@ -251,6 +252,7 @@ void TCAD_View::DoCancelZoom() {
 void TCAD_View::SetViewStatus(TCADViewStatus v) {
   FSollViewStatus = v;
   FPanActive = false;
+  ReSet_ScrollParams();
 }
 
 // ---- buttons ----

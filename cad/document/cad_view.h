@@ -25,6 +25,18 @@
 namespace cad {
 
 enum TCADViewStatus : uint8_t { vsNothing, vsPan };
+// What a scroll-bar message reports: a step, a page, a drag in progress or its end.
+enum TScrollCode : uint8_t {
+  scLineUp,
+  scLineDown,
+  scPageUp,
+  scPageDown,
+  scPosition,
+  scTrack,
+  scTop,
+  scBottom,
+  scEndScroll
+};
 
 class TCAD_View;
 
@@ -105,7 +117,8 @@ class TCAD_View : public TObject {
   [[nodiscard]] virtual Matrix GetCurrentOCS() const;
   [[nodiscard]] Matrix GetCurrentOCSCached() const { return FCurrentOCS; }
   // The window pixel of a CAD point mapped by OCS (null: the current view matrix); (0, 0)
-  // before the first frame and for a point the camera cannot project.
+  // before the first frame and for a point the camera cannot project. A mapping that fails
+  // steps back to the previous view.
   [[nodiscard]] platform::TPoint CAD_to_Screen(const TPoint3D& P, const Matrix* OCS) const;
   // The point-to-pixel function of fits and hit tests.
   [[nodiscard]] coord_convert CoordConvert() const;
@@ -138,6 +151,40 @@ class TCAD_View : public TObject {
   // One pan step: the picture follows the mouse from the last drag point to (Ax, Ay), which
   // becomes the next start point.
   void Pan(int32_t Ax, int32_t Ay);
+
+  // ---- navigation ----
+  // Saves the view, then scales the picture by Faktor (once initialised).
+  void Zoom(double Faktor);
+  void Zoom_Groesser(TObject* CurrentSpace);
+  void Zoom_Kleiner(TObject* Sender);
+  // Fits the whole drawing (the UpdateLimit extents) into the viewer.
+  void Zoom_Alles(TObject* CurrentSpace);
+  // Fits the box Myemin .. Myemax of a model or paper space into the viewer.
+  void Zoom_Selected(TObject* CurrentSpace, const TPoint3D& Myemin, const TPoint3D& Myemax);
+  // The same fit over the box's eight corner points.
+  void Zoom_SelectedNew(TObject* CurrentSpace, const TPoint3D& Myemin, const TPoint3D& Myemax);
+  // Restores the view saved last; the oldest saved view always stays.
+  void Zoom_Vorher();
+  // Both scroll bars to their middle.
+  void CenterPicture();
+  // Shifts the camera by (Ax, Ay, Az) scene units.
+  void Move(double Ax, double Ay, double Az);
+  // A scroll-bar message of either bar: moves the camera by the bar's change as a share of
+  // the drawing's extent. ScrollPos becomes the bar's position.
+  void ScrollBars_Scroll(TObject* Sender, TScrollCode ScrollCode, int32_t& ScrollPos);
+  // Scroll-bar visibility and positions from where the drawing lies on the screen.
+  void ReSet_ScrollParams();
+  // One of the standard view directions, then the whole drawing.
+  void Ansicht(TViewDirection ViewDirection);
+  // Turns the drawing by Angle degrees about the absolute axis Vector.
+  void RotateAxis(const TPoint3D& Vector, double Angle);
+  // Turns the drawing by ArtAngle degrees about its own X, Y or Z axis.
+  void RotateAxis(TArtRotation ArtRotation, double ArtAngle);
+  // Camera depth (and height unless aDepthOfViewOnly) from the current drawing limits.
+  void ReSetCamera(bool aDepthOfViewOnly);
+  [[nodiscard]] bool GetScrollbarLocked() const { return FScrollbarlocked; }
+  [[nodiscard]] bool GetScrollingRechts() const { return FScrollRechts_Scrolling; }
+  [[nodiscard]] bool GetScrollingUnten() const { return FScrollUnten_Scrolling; }
 
   // ---- buttons ----
   void ZoomAllesSBtnClick(TObject* Sender);
@@ -261,6 +308,20 @@ class TCAD_View : public TObject {
   void align_controls();
   // The camera in its start placement, the root object's render hook, the white background.
   void CreateGLObjects();
+  // The limits UpdateLimit gives (in view coordinates when Transformed); false without a
+  // handler.
+  bool read_limits(bool Transformed, TCAD_ViewDimensions& Limits);
+  // Points the mapping at the current camera, so that it does not wait for the next frame.
+  void refresh_mapping();
+  // Fits the limits the box corners give: Parallel without the perspective rule.
+  void fit_selection(TObject* CurrentSpace, const TPoint3D& Myemin, const TPoint3D& Myemax,
+                     bool CubePoints);
+  // The box corners mapped as CurrentSpace shows them; none for any other kind of space.
+  bool selection_transform(TObject* CurrentSpace, Matrix& Transform) const;
+  // CAD_to_Screen without the step back on failure.
+  [[nodiscard]] platform::TPoint map_to_screen(const TPoint3D& P, const Matrix* OCS) const;
+  // A failed mapping steps back to the previous view once, not again from within.
+  mutable bool FSteppingBack = false;
 
   bool FPanActive = false;
   bool FCADViewPainting = false;

@@ -1,6 +1,7 @@
 // The view's mapping between CAD points and window pixels, and the pan step built on it.
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include "cad/document/cad_view.h"
@@ -57,6 +58,27 @@ Matrix TCAD_View::GetCurrentOCS() const {
 }
 
 platform::TPoint TCAD_View::CAD_to_Screen(const TPoint3D& P, const Matrix* OCS) const {
+  try {
+    return map_to_screen(P, OCS);
+  } catch (const std::exception&) {
+    // A view that cannot be mapped steps back to the one before; a failure while stepping
+    // back does not step back again.
+    if (!FSteppingBack) {
+      FSteppingBack = true;
+      struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+      } clear{FSteppingBack};
+      try {
+        const_cast<TCAD_View*>(this)->Zoom_Vorher();
+      } catch (const std::exception&) {
+      }
+    }
+    return {0, 0};
+  }
+}
+
+platform::TPoint TCAD_View::map_to_screen(const TPoint3D& P, const Matrix* OCS) const {
   const TPoint3D p = TransformPoint3D(P, OCS != nullptr ? *OCS : GetCurrentOCS());
   if (FSceneBuffer.NothingRendered()) return {0, 0};
   const auto window = FSceneBuffer.WorldToScreen(Point3DToAffineVector(p));
@@ -116,6 +138,11 @@ void TCAD_View::Pan(int32_t Ax, int32_t Ay) {
   TVector4f position = ClientAreaCamera.GetPosition();
   for (int i = 0; i < 3; ++i) position[i] += p0[i] - p1[i];
   ClientAreaCamera.SetPosition(position);
+  try {
+    ReSet_ScrollParams();
+  } catch (const std::exception&) {
+    // The bars catch up with the next step.
+  }
   Invalidate();
 }
 

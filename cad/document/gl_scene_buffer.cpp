@@ -43,9 +43,13 @@ bool TGLSceneBuffer::HasCurrentContext() {
   return glGetString(GL_VERSION) != nullptr;
 }
 
-bool TGLSceneBuffer::SetupFrame(const TGLCamera& Camera) {
+void TGLSceneBuffer::UpdateMatrices(const TGLCamera& Camera) {
   FProjection = BuildProjectionMatrix(Camera, FWidth, FHeight);
   FView = BuildViewMatrix(Camera);
+}
+
+bool TGLSceneBuffer::SetupFrame(const TGLCamera& Camera) {
+  UpdateMatrices(Camera);
   if (!HasCurrentContext()) return false;
   FRenderedInContext = true;
   glViewport(0, 0, FWidth, FHeight);

@@ -43,6 +43,9 @@ class TGLSceneBuffer {
   // (leaving the model-view matrix current); without one only the kept matrices change.
   // Answers whether a GL context was current.
   bool SetupFrame(const TGLCamera& Camera);
+  // Builds and keeps the matrices of Camera for the viewport without touching OpenGL, so
+  // that the mappings follow a camera that moved since the last frame.
+  void UpdateMatrices(const TGLCamera& Camera);
   // Some OpenGL context is current on this thread.
   [[nodiscard]] static bool HasCurrentContext();
   // A frame was set up inside a GL context.

@@ -189,6 +189,14 @@ CadViewWidget::CadViewWidget(QWidget* Parent, TCAD_View& View)
     FButtons[i] = button;
   }
   for (QScrollBar* bar : {FVerticalBar, FHorizontalBar}) bar->setFocusPolicy(Qt::NoFocus);
+  const std::pair<QScrollBar*, TCADScrollBar*> bars[] = {
+      {FVerticalBar, &View.FScrollBar_rechts}, {FHorizontalBar, &View.FScrollBar_unten}};
+  for (const auto& [bar, model] : bars) {
+    connect(bar, &QScrollBar::actionTriggered, this,
+            [this, bar, model](int action) { bar_action(bar, *model, action); });
+    connect(bar, &QScrollBar::sliderReleased, this,
+            [this, bar, model] { bar_released(bar, *model); });
+  }
   View.SetHost(this);
   View.Resize(width(), height());
   apply_controls();
@@ -257,6 +265,54 @@ void CadViewWidget::paintEvent(QPaintEvent*) {
 void CadViewWidget::resizeEvent(QResizeEvent*) {
   RunGuarded([&] {
     if (FView != nullptr) FView->Resize(width(), height());
+  });
+  apply_controls();
+}
+
+namespace {
+
+TScrollCode scroll_code(int Action) {
+  switch (Action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+      return scLineDown;
+    case QAbstractSlider::SliderSingleStepSub:
+      return scLineUp;
+    case QAbstractSlider::SliderPageStepAdd:
+      return scPageDown;
+    case QAbstractSlider::SliderPageStepSub:
+      return scPageUp;
+    case QAbstractSlider::SliderToMinimum:
+      return scTop;
+    case QAbstractSlider::SliderToMaximum:
+      return scBottom;
+    case QAbstractSlider::SliderMove:
+      return scTrack;
+    default:
+      return scPosition;
+  }
+}
+
+}  // namespace
+
+void CadViewWidget::bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action) {
+  if (Action == QAbstractSlider::SliderNoAction) return;
+  int32_t position = Bar->sliderPosition();
+  RunGuarded([&] {
+    if (FView == nullptr) return;
+    const TScrollCode code = scroll_code(Action);
+    FView->ScrollBars_Scroll(&Model, code, position);
+    // A step or page ends at once; a drag ends when the slider is let go.
+    if (code != scTrack) FView->ScrollBars_Scroll(&Model, scEndScroll, position);
+  });
+  // Qt takes the slider position as the bar's new value when this signal returns.
+  const QSignalBlocker quiet(Bar);
+  Bar->setSliderPosition(position);
+}
+
+void CadViewWidget::bar_released(QScrollBar* Bar, TCADScrollBar& Model) {
+  int32_t position = Bar->sliderPosition();
+  RunGuarded([&] {
+    if (FView != nullptr) FView->ScrollBars_Scroll(&Model, scEndScroll, position);
   });
   apply_controls();
 }

@@ -91,6 +91,9 @@ class CadViewWidget : public QWidget, public TCADViewHost {
  private:
   CadViewWidget(QWidget* Parent, TCAD_View& View);
   void apply_controls();
+  // Hands a scroll-bar action to the view and shows the position the view settled on.
+  void bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action);
+  void bar_released(QScrollBar* Bar, TCADScrollBar& Model);
 
   TCAD_View* FView;
   QWidget* FViewer;

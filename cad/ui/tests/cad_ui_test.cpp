@@ -111,6 +111,35 @@ TEST_F(CadUiTest, ClickingButtonsReachesTheViewAndTheRotateButtonStaysDown) {
   EXPECT_FALSE(widget->Buttons()[6]->isChecked());
 }
 
+TEST_F(CadUiTest, ScrollBarActionsMoveTheCameraAndEndWithTheBar) {
+  form->ChangeToPlanvex(true, 511);
+  form->show();
+  CadViewWidget* widget = view_widget();
+  ASSERT_NE(widget, nullptr);
+  TCAD_View& view = *widget->View();
+  // A drawing 200 wide: each bar step is a thousandth of it.
+  view.SetUpdateLimit(
+      [](bool, TCAD_ViewDimensions*& limits) { limits->Init(100, 50, 0, -100, -50, 0); });
+  const float x0 = view.GetCamera().GetPosition()[0];
+  QScrollBar* bar = widget->HorizontalBar();
+
+  bar->triggerAction(QAbstractSlider::SliderPageStepAdd);  // a page, ended at once
+  EXPECT_EQ(view.GetScrollPosUnten(), 1000);
+  EXPECT_EQ(bar->value(), view.GetScrollPosUnten());
+  EXPECT_NEAR(view.GetCamera().GetPosition()[0], x0 + 100, 1e-3);
+  EXPECT_FALSE(view.GetScrollbarLocked());
+
+  bar->setSliderDown(true);  // a drag stays open until the slider is let go
+  bar->setSliderPosition(900);
+  EXPECT_TRUE(view.GetScrollbarLocked());
+  EXPECT_TRUE(view.GetScrollingUnten());
+  EXPECT_NEAR(view.GetCamera().GetPosition()[0], x0 + 80, 1e-3);
+  bar->setSliderDown(false);
+  EXPECT_FALSE(view.GetScrollbarLocked());
+  EXPECT_FALSE(view.GetScrollingUnten());
+  EXPECT_EQ(bar->value(), view.GetScrollPosUnten());
+}
+
 TEST_F(CadUiTest, AFailingHandlerIsReportedNotThrownIntoTheEventLoop) {
   form->ChangeToPlanvex(true, 511);
   form->show();
