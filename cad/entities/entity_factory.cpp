@@ -4,6 +4,7 @@
 #include "cad/entities/entity_factory.h"
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -16,12 +17,26 @@ std::unique_ptr<TCAD_Entity> make_lwpolyline(TCAD_EntityList& List) {
                                         0, 0, 0, 0, &List, entity_kind::kLWPolyline, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_line(TCAD_EntityList& List) {
+  return std::make_unique<TLine_>(1, 1, true, ZAxis3D, 0, ZeroPoint3D, ZeroPoint3D, 0, 0, 0, &List,
+                                  entity_kind::kLine, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_ray(TCAD_EntityList& List) {
+  return std::make_unique<TRay_>(1, 1, true, ZAxis3D, 0, ZeroPoint3D, ZeroPoint3D, 0, 0, 0, &List,
+                                 entity_kind::kRay, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
   switch (EntityKind_) {
     case entity_kind::kLWPolyline:
       return &make_lwpolyline;
+    case entity_kind::kLine:
+      return &make_line;
+    case entity_kind::kRay:
+      return &make_ray;
     default:
       return nullptr;
   }

@@ -35,6 +35,9 @@ namespace cad {
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
+class TLine_;
+class TRay_;
+class TXLine_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -142,6 +145,15 @@ class TCAD_EntityList : public EntityOwner {
                               double Thickness_, const TPointList& Points_,
                               const TBulgeList& Bulges_, uint8_t Flag70_, double Flag38_,
                               double Flag43_);
+  // P2_ of a ray or construction line is its direction, stored as a unit vector.
+  TLine_* AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                  const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                  const TPoint3D& P2_);
+  TRay_* AddRay(uint8_t LW, double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, const TPoint3D& P1_, const TPoint3D& P2_);
+  TXLine_* AddXLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                    const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                    const TPoint3D& P2_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -17,6 +18,39 @@ TLWPolyline_* TCAD_EntityList::AddLWPolyLine(uint8_t LW, double LTS, uint8_t Vis
                                           Points_, Bulges_, Flag38_, Flag43_, Flag70_,
                                           current.ColIndex, current.LayerID, current.LinetypeID,
                                           this, entity_kind::kLWPolyline, current.Entityhandle);
+  });
+}
+
+TLine_* TCAD_EntityList::AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                                 const TPoint3D& Extrusion_, double Thickness_,
+                                 const TPoint3D& P1_, const TPoint3D& P2_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TLine_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                    Thickness_, P1_, P2_, current.ColIndex, current.LayerID,
+                                    current.LinetypeID, this, entity_kind::kLine,
+                                    current.Entityhandle);
+  });
+}
+
+TRay_* TCAD_EntityList::AddRay(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                               const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                               const TPoint3D& P2_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TRay_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                   Thickness_, P1_, P2_, current.ColIndex, current.LayerID,
+                                   current.LinetypeID, this, entity_kind::kRay,
+                                   current.Entityhandle);
+  });
+}
+
+TXLine_* TCAD_EntityList::AddXLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, double Thickness_,
+                                   const TPoint3D& P1_, const TPoint3D& P2_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TXLine_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                     Thickness_, P1_, P2_, current.ColIndex, current.LayerID,
+                                     current.LinetypeID, this, entity_kind::kXLine,
+                                     current.Entityhandle);
   });
 }
 

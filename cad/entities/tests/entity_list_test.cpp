@@ -98,8 +98,9 @@ TEST(TCAD_EntityListPlain, WithoutDocumentNoHandleIsDrawn) {
   ASSERT_TRUE(list.AddEntity(e));
   EXPECT_EQ(e->GetEntityhandle(), "");
   TCAD_Entity* made = list.NewItem(2);
-  EXPECT_EQ(made, nullptr);
-  EXPECT_EQ(list.Count(), 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetEntityhandle(), "");
+  EXPECT_EQ(list.Count(), 2);
 }
 
 TEST_F(EntityListTest, AddEntityWithParentMovesTheEntityOver) {
