@@ -4,6 +4,7 @@
 #include "cad/entities/entity_factory.h"
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/face3d.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -16,12 +17,26 @@ std::unique_ptr<TCAD_Entity> make_lwpolyline(TCAD_EntityList& List) {
                                         0, 0, 0, 0, &List, entity_kind::kLWPolyline, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_3dface(TCAD_EntityList& List) {
+  return std::make_unique<T3DFace_>(1, 1, ZAxis3D, true, TPoint3D{}, TPoint3D{}, TPoint3D{},
+                                    TPoint3D{}, 0, 0, 0, 0, &List, entity_kind::k3DFace, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_solid(TCAD_EntityList& List) {
+  return std::make_unique<TSolid_>(1, 1, true, TPoint3D{}, TPoint3D{}, TPoint3D{}, TPoint3D{},
+                                   ZAxis3D, 0, 0, 0, 0, &List, entity_kind::kSolid, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
   switch (EntityKind_) {
     case entity_kind::kLWPolyline:
       return &make_lwpolyline;
+    case entity_kind::k3DFace:
+      return &make_3dface;
+    case entity_kind::kSolid:
+      return &make_solid;
     default:
       return nullptr;
   }

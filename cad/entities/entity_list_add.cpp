@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/face3d.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -17,6 +18,29 @@ TLWPolyline_* TCAD_EntityList::AddLWPolyLine(uint8_t LW, double LTS, uint8_t Vis
                                           Points_, Bulges_, Flag38_, Flag43_, Flag70_,
                                           current.ColIndex, current.LayerID, current.LinetypeID,
                                           this, entity_kind::kLWPolyline, current.Entityhandle);
+  });
+}
+
+T3DFace_* TCAD_EntityList::Add3DFace(uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                                     uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                                     const TPoint3D& P3_, const TPoint3D& P4_, uint8_t Flag70_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, VisibleFromByte(Visibility_), P1_,
+                                      P2_, P3_, P4_, Flag70_, current.ColIndex, current.LayerID,
+                                      current.LinetypeID, this, entity_kind::k3DFace,
+                                      current.Entityhandle);
+  });
+}
+
+TSolid_* TCAD_EntityList::AddSolid(uint8_t LW, double LTS, uint8_t Visibility_,
+                                   const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_,
+                                   const TPoint3D& P4_, const TPoint3D& Extrusion_,
+                                   double Thickness_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TSolid_>(LW, LTS, VisibleFromByte(Visibility_), P1_, P2_, P3_, P4_,
+                                     Extrusion_, Thickness_, current.ColIndex, current.LayerID,
+                                     current.LinetypeID, this, entity_kind::kSolid,
+                                     current.Entityhandle);
   });
 }
 
