@@ -5,6 +5,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/line.h"
+#include "cad/entities/face3d.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -27,6 +28,16 @@ std::unique_ptr<TCAD_Entity> make_ray(TCAD_EntityList& List) {
                                  entity_kind::kRay, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_3dface(TCAD_EntityList& List) {
+  return std::make_unique<T3DFace_>(1, 1, ZAxis3D, true, TPoint3D{}, TPoint3D{}, TPoint3D{},
+                                    TPoint3D{}, 0, 0, 0, 0, &List, entity_kind::k3DFace, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_solid(TCAD_EntityList& List) {
+  return std::make_unique<TSolid_>(1, 1, true, TPoint3D{}, TPoint3D{}, TPoint3D{}, TPoint3D{},
+                                   ZAxis3D, 0, 0, 0, 0, &List, entity_kind::kSolid, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -37,6 +48,10 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_line;
     case entity_kind::kRay:
       return &make_ray;
+    case entity_kind::k3DFace:
+      return &make_3dface;
+    case entity_kind::kSolid:
+      return &make_solid;
     default:
       return nullptr;
   }

@@ -38,6 +38,8 @@ class TLWPolyline_;
 class TLine_;
 class TRay_;
 class TXLine_;
+class T3DFace_;
+class TSolid_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -154,6 +156,12 @@ class TCAD_EntityList : public EntityOwner {
   TXLine_* AddXLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                     const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
                     const TPoint3D& P2_);
+  T3DFace_* Add3DFace(uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                      uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                      const TPoint3D& P3_, const TPoint3D& P4_, uint8_t Flag70_);
+  TSolid_* AddSolid(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& P1_,
+                    const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                    const TPoint3D& Extrusion_, double Thickness_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

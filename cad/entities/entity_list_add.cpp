@@ -5,6 +5,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/line.h"
+#include "cad/entities/face3d.h"
 #include "cad/entities/lwpolyline.h"
 
 namespace cad {
@@ -50,6 +51,29 @@ TXLine_* TCAD_EntityList::AddXLine(uint8_t LW, double LineTypeScale_, uint8_t Vi
     return std::make_unique<TXLine_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
                                      Thickness_, P1_, P2_, current.ColIndex, current.LayerID,
                                      current.LinetypeID, this, entity_kind::kXLine,
+                                     current.Entityhandle);
+  });
+}
+
+T3DFace_* TCAD_EntityList::Add3DFace(uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
+                                     uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
+                                     const TPoint3D& P3_, const TPoint3D& P4_, uint8_t Flag70_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<T3DFace_>(LW, LineTypeScale_, Extr_, VisibleFromByte(Visibility_), P1_,
+                                      P2_, P3_, P4_, Flag70_, current.ColIndex, current.LayerID,
+                                      current.LinetypeID, this, entity_kind::k3DFace,
+                                      current.Entityhandle);
+  });
+}
+
+TSolid_* TCAD_EntityList::AddSolid(uint8_t LW, double LTS, uint8_t Visibility_,
+                                   const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_,
+                                   const TPoint3D& P4_, const TPoint3D& Extrusion_,
+                                   double Thickness_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TSolid_>(LW, LTS, VisibleFromByte(Visibility_), P1_, P2_, P3_, P4_,
+                                     Extrusion_, Thickness_, current.ColIndex, current.LayerID,
+                                     current.LinetypeID, this, entity_kind::kSolid,
                                      current.Entityhandle);
   });
 }
