@@ -35,6 +35,8 @@ namespace cad {
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
+class TPoint_;
+class TSphere_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -142,6 +144,12 @@ class TCAD_EntityList : public EntityOwner {
                               double Thickness_, const TPointList& Points_,
                               const TBulgeList& Bulges_, uint8_t Flag70_, double Flag38_,
                               double Flag43_);
+  // Line width 1.
+  TPoint_* AddPoint(double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_,
+                    double Thickness_, double Angle_, const TPoint3D& P1_);
+  // Line width 1, 32 segments, line-type scale 1, no line type.
+  TSphere_* AddSphere(uint8_t Visibility_, const TPoint3D& Extrusion_, const TPoint3D& P1_,
+                      double Radius_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,
