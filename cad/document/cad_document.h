@@ -120,6 +120,15 @@ class TCAD_Document : public TObject, public EntityListDocument {
   bool HasCurrentView() const override { return FCADView != nullptr; }
   int32_t Fillmode() const override { return Globals->GetFillmode(); }
   int32_t OSMode() const override { return Globals->GetOSMode(); }
+  int16_t PDMode() const override { return Globals->GetPDMode(); }
+  double PDSize() const override { return Globals->GetPDSize(); }
+  coord_convert ViewMapping() const override {
+    return FCADView ? FCADView->CoordConvert() : coord_convert{};
+  }
+  platform::TPoint ViewerSize() const override {
+    if (!FCADView) return {0, 0};
+    return {FCADView->GetViewerWidth(), FCADView->GetViewerHeight()};
+  }
   bool IsLayerVisible(int32_t LayerID) const override;
   const TCAD_Layer* LayerByID(int32_t LayerID) const override;
   TCAD_LType* LTypeByID(int32_t LTypeID) const override;

@@ -4,9 +4,10 @@
 #include "cad/entities/entity_factory.h"
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/line.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/point_entity.h"
 
 namespace cad {
 
@@ -38,12 +39,19 @@ std::unique_ptr<TCAD_Entity> make_solid(TCAD_EntityList& List) {
                                    ZAxis3D, 0, 0, 0, 0, &List, entity_kind::kSolid, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_point(TCAD_EntityList& List) {
+  return std::make_unique<TPoint_>(1, 0, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, &List,
+                                   entity_kind::kPoint, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
   switch (EntityKind_) {
     case entity_kind::kLWPolyline:
       return &make_lwpolyline;
+    case entity_kind::kPoint:
+      return &make_point;
     case entity_kind::kLine:
       return &make_line;
     case entity_kind::kRay:

@@ -40,6 +40,8 @@ class TRay_;
 class TXLine_;
 class T3DFace_;
 class TSolid_;
+class TPoint_;
+class TSphere_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -162,6 +164,12 @@ class TCAD_EntityList : public EntityOwner {
   TSolid_* AddSolid(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& P1_,
                     const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
                     const TPoint3D& Extrusion_, double Thickness_);
+  // Line width 1.
+  TPoint_* AddPoint(double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_,
+                    double Thickness_, double Angle_, const TPoint3D& P1_);
+  // Line width 1, 32 segments, line-type scale 1, no line type.
+  TSphere_* AddSphere(uint8_t Visibility_, const TPoint3D& Extrusion_, const TPoint3D& P1_,
+                      double Radius_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

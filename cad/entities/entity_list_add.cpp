@@ -4,9 +4,11 @@
 #include <memory>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/line.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/point_entity.h"
+#include "cad/entities/quadric_point.h"
 
 namespace cad {
 
@@ -75,6 +77,27 @@ TSolid_* TCAD_EntityList::AddSolid(uint8_t LW, double LTS, uint8_t Visibility_,
                                      Extrusion_, Thickness_, current.ColIndex, current.LayerID,
                                      current.LinetypeID, this, entity_kind::kSolid,
                                      current.Entityhandle);
+  });
+}
+
+TPoint_* TCAD_EntityList::AddPoint(double LineTypeScale_, uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                                   const TPoint3D& P1_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TPoint_>(1, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                     Thickness_, Angle_, P1_, current.ColIndex, current.LayerID,
+                                     current.LinetypeID, this, entity_kind::kPoint,
+                                     current.Entityhandle);
+  });
+}
+
+TSphere_* TCAD_EntityList::AddSphere(uint8_t Visibility_, const TPoint3D& Extrusion_,
+                                     const TPoint3D& P1_, double Radius_) {
+  constexpr int32_t kSphereSegments = 32;
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TSphere_>(1, 1, VisibleFromByte(Visibility_), Extrusion_, P1_,
+                                      kSphereSegments, Radius_, current.ColIndex, current.LayerID,
+                                      this, entity_kind::kSphere, current.Entityhandle);
   });
 }
 

@@ -9,6 +9,8 @@
 #include "cad/entities/cad_colors.h"
 #include "cad/entities/material_library.h"
 #include "cad/entities/selection_draw_settings.h"
+#include "cad/geometry/view_limits.h"
+#include "platform/screen_point.h"
 
 namespace cad {
 
@@ -27,6 +29,12 @@ class EntityListDocument {
   [[nodiscard]] virtual int32_t Fillmode() const = 0;
   // The document globals' OSMode: the kinds of snap point that are switched on.
   [[nodiscard]] virtual int32_t OSMode() const = 0;
+  // The document globals' point display: PDMode picks the point figure, PDSize sizes it.
+  [[nodiscard]] virtual int16_t PDMode() const { return 0; }
+  [[nodiscard]] virtual double PDSize() const { return 0; }
+  // The current view's point-to-pixel mapping (empty without a view) and its viewer's size.
+  [[nodiscard]] virtual coord_convert ViewMapping() const { return {}; }
+  [[nodiscard]] virtual platform::TPoint ViewerSize() const { return {0, 0}; }
 
   // The layer table: whether a layer with that id exists and is visible.
   [[nodiscard]] virtual bool IsLayerVisible(int32_t LayerID) const = 0;
