@@ -3,7 +3,6 @@
 // the filled sides and caps face.
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +11,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/osmesa_test_context.h"
 
 namespace cad {
 namespace {
@@ -28,25 +28,8 @@ struct Primitives {
   int lines = 0;
 };
 
-class FaceRenderTest : public ::testing::Test {
+class FaceRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
  protected:
-  void SetUp() override {
-    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
-    if (context_ == nullptr) GTEST_SKIP() << "no off-screen OpenGL context (OSMesa)";
-    if (!OSMesaMakeCurrent(context_, pixels_.data(), GL_UNSIGNED_BYTE, kSize, kSize)) {
-      GTEST_SKIP() << "the off-screen OpenGL context cannot be made current";
-    }
-    glViewport(0, 0, kSize, kSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-100, 100, -100, 100, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
-  void TearDown() override {
-    if (context_ != nullptr) OSMesaDestroyContext(context_);
-  }
-
   Primitives Draw(T3DFace_& e) {
     std::vector<GLfloat> buffer(1 << 14);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
@@ -83,9 +66,6 @@ class FaceRenderTest : public ::testing::Test {
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
 
- private:
-  OSMesaContext context_ = nullptr;
-  std::array<GLubyte, kSize * kSize * 4> pixels_{};
 };
 
 TEST_F(FaceRenderTest, SidesWallsAndCaps) {

@@ -2,7 +2,6 @@
 // feedback mode hands back the line segments the drawing produced.
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +10,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/line.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/osmesa_test_context.h"
 
 namespace cad {
 namespace {
@@ -22,27 +22,10 @@ constexpr int kSize = 64;
 // One segment: x, y, z of both ends in window coordinates.
 using Segment = std::array<float, 6>;
 
-class LineRenderTest : public ::testing::Test {
+// One window pixel per unit from -32 to 32 in x and y; z in window coordinates is
+// (1 - z / 32) / 2 for z between -32 and 32.
+class LineRenderTest : public testing::OSMesaOrthoTest<kSize, 32> {
  protected:
-  void SetUp() override {
-    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
-    if (context_ == nullptr) GTEST_SKIP() << "no off-screen OpenGL context (OSMesa)";
-    if (!OSMesaMakeCurrent(context_, pixels_.data(), GL_UNSIGNED_BYTE, kSize, kSize)) {
-      GTEST_SKIP() << "the off-screen OpenGL context cannot be made current";
-    }
-    // One window pixel per unit from -32 to 32 in x and y; z in window coordinates is
-    // (1 - z / 32) / 2 for z between -32 and 32.
-    glViewport(0, 0, kSize, kSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(-32, 32, -32, 32, -32, 32);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
-  void TearDown() override {
-    if (context_ != nullptr) OSMesaDestroyContext(context_);
-  }
-
   // The segments in drawing coordinates again.
   std::vector<Segment> Draw(TLine_& line) {
     std::vector<GLfloat> buffer(1 << 12);
@@ -72,9 +55,6 @@ class LineRenderTest : public ::testing::Test {
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
 
- private:
-  OSMesaContext context_ = nullptr;
-  std::vector<GLubyte> pixels_ = std::vector<GLubyte>(kSize * kSize * 4);
 };
 
 void ExpectSegments(const std::vector<Segment>& actual, const std::vector<Segment>& expected,

@@ -3,7 +3,6 @@
 // segments and check which way the caps face; one test reads pixels back.
 
 #include <GL/gl.h>
-#include <GL/osmesa.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +12,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/osmesa_test_context.h"
 
 namespace cad {
 namespace {
@@ -32,26 +32,8 @@ struct Primitives {
   int triangles() const { return up_triangles + down_triangles + edge_on_triangles; }
 };
 
-class LWPolylineRenderTest : public ::testing::Test {
+class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
  protected:
-  void SetUp() override {
-    context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
-    if (context_ == nullptr) GTEST_SKIP() << "no off-screen OpenGL context (OSMesa)";
-    if (!OSMesaMakeCurrent(context_, pixels_.data(), GL_UNSIGNED_BYTE, kSize, kSize)) {
-      GTEST_SKIP() << "the off-screen OpenGL context cannot be made current";
-    }
-    glViewport(0, 0, kSize, kSize);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // Looking down the z axis at -100 .. 100 in x and y.
-    glOrtho(-100, 100, -100, 100, -100, 100);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-  }
-  void TearDown() override {
-    if (context_ != nullptr) OSMesaDestroyContext(context_);
-  }
-
   TLWPolyline_* Add(const TPointList& points, uint8_t flag70, double thickness, int32_t oc_flag,
                     int32_t stacks = 1) {
     TLWPolyline_* p = list.AddLWPolyLine(1, 1, 0, ZAxis3D, thickness, points, {}, flag70, 0, 0);
@@ -115,11 +97,6 @@ class LWPolylineRenderTest : public ::testing::Test {
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
 
- private:
-  OSMesaContext context_ = nullptr;
-
- protected:
-  std::vector<GLubyte> pixels_ = std::vector<GLubyte>(kSize * kSize * 4);
 };
 
 const TPointList kSquare{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}};
