@@ -90,8 +90,9 @@ TEST_F(DocumentTest, NewTrueMakesTheStandardContentCurrent) {
 
 TEST_F(DocumentTest, NewResetsEverythingTheDocumentHeld) {
   RecordingEntity* entity = add_entity(construction(), "line");
-  // "01" is the default dimension style's, "2" to "6" are the standard line types'.
-  EXPECT_EQ(entity->GetEntityhandle(), "7") << "the first handle after the standard content";
+  // "01" is the default dimension style's, "2" to "6" are the standard line types', "7" is
+  // the standard dimension style's.
+  EXPECT_EQ(entity->GetEntityhandle(), "8") << "the first handle after the standard content";
   document.Choose->GetChooseSelection().Add(entity);
   document.Fang->SelectedConstr->NewItem(construction().GetID());
   document.Floors->Get(0)->GetChildList()->NewGroup("B");
@@ -123,7 +124,7 @@ TEST_F(DocumentTest, NewResetsEverythingTheDocumentHeld) {
   // New (True) starts the ids and the handles afresh.
   document.New(true);
   EXPECT_EQ(document.GetCurrentConstruction()->GetID(), -102);
-  EXPECT_EQ(add_entity(construction(), "again")->GetEntityhandle(), "7");
+  EXPECT_EQ(add_entity(construction(), "again")->GetEntityhandle(), "8");
 }
 
 TEST_F(DocumentTest, NodeIdsSkipTheTablesAndTheUsedIds) {

@@ -91,7 +91,8 @@ TEST_F(LTypeTest, StandardLineTypes) {
   }
   EXPECT_EQ(handles.size(), 5u);
   EXPECT_EQ(document.GetCurrentLType(), ltypes().GetItem(0));
-  EXPECT_EQ(document.Globals->GetHandseed(), "7");
+  // "7" went to the standard dimension style, made after the line types.
+  EXPECT_EQ(document.Globals->GetHandseed(), "8");
 
   document.New(false);
   EXPECT_EQ(ltypes().Count(), 0);
