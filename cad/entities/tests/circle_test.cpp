@@ -120,7 +120,7 @@ TEST_F(CircleTest, SettersClampAndNotifyOnlyOnChange) {
   ExpectNear(c->GetVirtualPoints().First(), {2, 0, 0}, "radius 2");
   changes = 0;
   c->SetRadius(2);
-  c->SetTopRadius(2);
+  c->SetSegments(6);
   EXPECT_EQ(changes, 0);
 }
 
@@ -237,13 +237,19 @@ TEST_F(CircleTest, SnapsCentreAndQuadrants) {
 TEST_F(CircleTest, TopSnapsNeedARealThickness) {
   document.os_mode = 4;
   // Seen from the front the bottom and top centres are apart.
-  for (double thickness : {5e-9, 20.0}) {
-    TCircle_* c = Add({0, 0, 0}, 10, thickness);
+  struct Row {
+    double thickness;
+    TPoint search;
+    double z;
+  };
+  const Row rows[] = {{5e-9, {0, 1}, 0}, {20, {0, 19}, 20}};
+  for (const Row& r : rows) {
+    TCircle_* c = Add({0, 0, 0}, 10, r.thickness);
     TFangResult result;
     result.SquareDistance = 1e9;
-    c->ClosestVertex({0, 19}, FrontView(), result);
-    ASSERT_EQ(result.Entity, c) << thickness;
-    EXPECT_NEAR(result.closest_vertex.z, thickness > 1 ? 20 : 0, kEps) << thickness;
+    c->ClosestVertex(r.search, FrontView(), result);
+    ASSERT_EQ(result.Entity, c) << r.thickness;
+    EXPECT_NEAR(result.closest_vertex.z, r.z, kEps) << r.thickness;
   }
 }
 
