@@ -3,6 +3,7 @@
 
 #include "cad/entities/entity_factory.h"
 
+#include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
@@ -44,6 +45,11 @@ std::unique_ptr<TCAD_Entity> make_point(TCAD_EntityList& List) {
                                    entity_kind::kPoint, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_circle(TCAD_EntityList& List) {
+  return std::make_unique<TCircle_>(1, 1, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, 0, &List,
+                                    entity_kind::kCircle, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -60,6 +66,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_3dface;
     case entity_kind::kSolid:
       return &make_solid;
+    case entity_kind::kCircle:
+      return &make_circle;
     default:
       return nullptr;
   }

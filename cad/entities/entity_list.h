@@ -42,6 +42,7 @@ class T3DFace_;
 class TSolid_;
 class TPoint_;
 class TSphere_;
+class TCircle_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -170,6 +171,9 @@ class TCAD_EntityList : public EntityOwner {
   // Line width 1, 32 segments, line-type scale 1, no line type.
   TSphere_* AddSphere(uint8_t Visibility_, const TPoint3D& Extrusion_, const TPoint3D& P1_,
                       double Radius_);
+  TCircle_* AddCircle(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                      const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                      const TPoint3D& P1_, double Radius_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
@@ -98,6 +99,17 @@ TSphere_* TCAD_EntityList::AddSphere(uint8_t Visibility_, const TPoint3D& Extrus
     return std::make_unique<TSphere_>(1, 1, VisibleFromByte(Visibility_), Extrusion_, P1_,
                                       kSphereSegments, Radius_, current.ColIndex, current.LayerID,
                                       this, entity_kind::kSphere, current.Entityhandle);
+  });
+}
+
+TCircle_* TCAD_EntityList::AddCircle(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                                     const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                                     const TPoint3D& P1_, double Radius_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TCircle_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                      Thickness_, Angle_, P1_, Radius_, current.ColIndex,
+                                      current.LayerID, current.LinetypeID, this,
+                                      entity_kind::kCircle, current.Entityhandle);
   });
 }
 
