@@ -42,6 +42,7 @@ class T3DFace_;
 class TSolid_;
 class TPoint_;
 class TSphere_;
+class TLight_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -170,6 +171,12 @@ class TCAD_EntityList : public EntityOwner {
   // Line width 1, 32 segments, line-type scale 1, no line type.
   TSphere_* AddSphere(uint8_t Visibility_, const TPoint3D& Extrusion_, const TPoint3D& P1_,
                       double Radius_);
+  // Extrusion (0, 0, 1); null, nothing added, when the light cannot be made.
+  TLight_* AddLight(uint8_t LW, double LineTypeScale, uint8_t Visibility_, const TPoint3D& P1_,
+                    bool AShining, float ALinearAttenuation, float AQuadraticAttenuation,
+                    float ASpotCutOff, float ASpotExponent, float AConstAttenuation,
+                    TColor ASpecular, TColor ADiffuse, TColor AAmbient, TLightStyle ALightStyle,
+                    const TPoint3D& ASpotDirection);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

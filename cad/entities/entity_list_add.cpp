@@ -5,6 +5,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
@@ -98,6 +99,21 @@ TSphere_* TCAD_EntityList::AddSphere(uint8_t Visibility_, const TPoint3D& Extrus
     return std::make_unique<TSphere_>(1, 1, VisibleFromByte(Visibility_), Extrusion_, P1_,
                                       kSphereSegments, Radius_, current.ColIndex, current.LayerID,
                                       this, entity_kind::kSphere, current.Entityhandle);
+  });
+}
+
+TLight_* TCAD_EntityList::AddLight(uint8_t LW, double LineTypeScale, uint8_t Visibility_,
+                                   const TPoint3D& P1_, bool AShining, float ALinearAttenuation,
+                                   float AQuadraticAttenuation, float ASpotCutOff,
+                                   float ASpotExponent, float AConstAttenuation, TColor ASpecular,
+                                   TColor ADiffuse, TColor AAmbient, TLightStyle ALightStyle,
+                                   const TPoint3D& ASpotDirection) {
+  return AddMadeEntityOrNull([&](const CurrentIndexValues& current) {
+    return std::make_unique<TLight_>(
+        LW, LineTypeScale, VisibleFromByte(Visibility_), ZAxis3D, P1_, AShining,
+        ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent, AConstAttenuation,
+        ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection, current.ColIndex,
+        current.LayerID, current.LinetypeID, this, entity_kind::kLight, current.Entityhandle);
   });
 }
 
