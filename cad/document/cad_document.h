@@ -144,6 +144,12 @@ class TCAD_Document : public TObject, public EntityListDocument {
   std::optional<int32_t> FirstLTypeID() const override;
   void SetCurrentLTypeID(int32_t LTypeID) override;
   std::string IncHandseed() override { return Globals->IncHandseed(); }
+  void AddLightSource(std::shared_ptr<TGLLightSource> Light) override {
+    if (FCADView) FCADView->AddLightSource(std::move(Light));
+  }
+  void RemoveLightSource(const TGLLightSource* Light) override {
+    if (FCADView) FCADView->RemoveLightSource(Light);
+  }
 
   // ---- properties ----
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniobjectID; }

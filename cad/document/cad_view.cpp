@@ -306,6 +306,14 @@ void TCAD_View::AddLightSource(const TGLLightSource& Item) {
   FRootGLObject.AddLight(Item);
 }
 
+void TCAD_View::AddLightSource(std::shared_ptr<TGLLightSource> Item) {
+  FRootGLObject.AddLight(std::move(Item));
+}
+
+void TCAD_View::RemoveLightSource(const TGLLightSource* Item) {
+  FRootGLObject.RemoveLight(Item);
+}
+
 void TCAD_View::RemoveAllLightSources() {
   FRootGLObject.RemoveAllLights();
 }

@@ -206,6 +206,9 @@ class TCAD_View : public TObject {
   [[nodiscard]] const TGLSceneBuffer& GetSceneBuffer() const { return FSceneBuffer; }
   [[nodiscard]] TGLQVZBaseRootClass& GetRootGLObject() { return FRootGLObject; }
   void AddLightSource(const TGLLightSource& Item);
+  // A light source its maker keeps changing: the scene shares it until RemoveLightSource.
+  void AddLightSource(std::shared_ptr<TGLLightSource> Item);
+  void RemoveLightSource(const TGLLightSource* Item);
   void RemoveAllLightSources();
   // Empties the camera's view memory (the zoom history).
   virtual void ClearViewMemory();

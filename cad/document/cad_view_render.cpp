@@ -34,24 +34,6 @@ class AttribPush {
 
 constexpr int32_t kGLLights = 8;
 
-void apply_light(GLenum id, const TGLLightSource& light) {
-  glLightfv(id, GL_AMBIENT, light.Ambient.data());
-  glLightfv(id, GL_DIFFUSE, light.Diffuse.data());
-  glLightfv(id, GL_SPECULAR, light.Specular.data());
-  glLightfv(id, GL_POSITION, light.Position.data());
-  glLightf(id, GL_CONSTANT_ATTENUATION, light.ConstAttenuation);
-  glLightf(id, GL_LINEAR_ATTENUATION, light.LinearAttenuation);
-  glLightf(id, GL_QUADRATIC_ATTENUATION, light.QuadraticAttenuation);
-  glLightf(id, GL_SPOT_CUTOFF, light.SpotCutOff);
-  glLightfv(id, GL_SPOT_DIRECTION, light.SpotDirection.data());
-  glLightf(id, GL_SPOT_EXPONENT, light.SpotExponent);
-  if (light.Shining) {
-    glEnable(id);
-  } else {
-    glDisable(id);
-  }
-}
-
 }  // namespace
 
 void TCAD_View::RenderFrame() {
@@ -66,7 +48,7 @@ void TCAD_View::RenderFrame() {
   for (int32_t i = 0; i < kGLLights; ++i) {
     const auto id = static_cast<GLenum>(GL_LIGHT0 + i);
     if (i < lights) {
-      apply_light(id, FRootGLObject.GetLight(i));
+      ApplyGLLight(id, FRootGLObject.GetLight(i));
     } else {
       glDisable(id);
     }

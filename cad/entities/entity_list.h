@@ -43,6 +43,7 @@ class TSolid_;
 class TPoint_;
 class TSphere_;
 class TCircle_;
+class TLight_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -174,6 +175,12 @@ class TCAD_EntityList : public EntityOwner {
   TCircle_* AddCircle(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                       const TPoint3D& Extrusion_, double Thickness_, double Angle_,
                       const TPoint3D& P1_, double Radius_);
+  // Extrusion (0, 0, 1); null, nothing added, when the light cannot be made.
+  TLight_* AddLight(uint8_t LW, double LineTypeScale, uint8_t Visibility_, const TPoint3D& P1_,
+                    bool AShining, float ALinearAttenuation, float AQuadraticAttenuation,
+                    float ASpotCutOff, float ASpotExponent, float AConstAttenuation,
+                    TColor ASpecular, TColor ADiffuse, TColor AAmbient, TLightStyle ALightStyle,
+                    const TPoint3D& ASpotDirection);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

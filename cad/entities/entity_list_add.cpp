@@ -6,6 +6,7 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
@@ -110,6 +111,21 @@ TCircle_* TCAD_EntityList::AddCircle(uint8_t LW, double LineTypeScale_, uint8_t 
                                       Thickness_, Angle_, P1_, Radius_, current.ColIndex,
                                       current.LayerID, current.LinetypeID, this,
                                       entity_kind::kCircle, current.Entityhandle);
+  });
+}
+
+TLight_* TCAD_EntityList::AddLight(uint8_t LW, double LineTypeScale, uint8_t Visibility_,
+                                   const TPoint3D& P1_, bool AShining, float ALinearAttenuation,
+                                   float AQuadraticAttenuation, float ASpotCutOff,
+                                   float ASpotExponent, float AConstAttenuation, TColor ASpecular,
+                                   TColor ADiffuse, TColor AAmbient, TLightStyle ALightStyle,
+                                   const TPoint3D& ASpotDirection) {
+  return AddMadeEntityOrNull([&](const CurrentIndexValues& current) {
+    return std::make_unique<TLight_>(
+        LW, LineTypeScale, VisibleFromByte(Visibility_), ZAxis3D, P1_, AShining,
+        ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent, AConstAttenuation,
+        ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection, current.ColIndex,
+        current.LayerID, current.LinetypeID, this, entity_kind::kLight, current.Entityhandle);
   });
 }
 

@@ -3,6 +3,7 @@
 // belongs to. The document and its tree nodes implement these; tests use small doubles.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,7 @@ namespace cad {
 
 class TCAD_Layer;
 class TCAD_LType;
+struct TGLLightSource;
 
 class EntityListDocument {
  public:
@@ -65,6 +67,10 @@ class EntityListDocument {
 
   // The globals' next entity handle (IncHandseed): hands out the seed and advances it.
   virtual std::string IncHandseed() = 0;
+  // Lets the current view's scene share a light entity's light source, and takes it out
+  // again; without a view nothing happens.
+  virtual void AddLightSource(std::shared_ptr<TGLLightSource> /*Light*/) {}
+  virtual void RemoveLightSource(const TGLLightSource* /*Light*/) {}
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.

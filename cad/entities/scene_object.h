@@ -103,6 +103,10 @@ class TGLQVZSceneObject : public TPersistent {
   int32_t FUpdateCount = 0;
 };
 
+// How a light source shines: a cone (spot), all around (omni) or along one direction from far
+// away (parallel).
+enum TLightStyle : uint8_t { lsSpot, lsOmni, lsParallel };
+
 // A light source child of a scene node, as far as the root object copies it.
 struct TGLLightSource {
   TVector4f Ambient{0, 0, 0, 1};
@@ -117,7 +121,13 @@ struct TGLLightSource {
   float SpotCutOff = 180;
   TAffineVector SpotDirection{0, 0, -1};
   float SpotExponent = 0;
+  bool Visible = true;
 };
+
+// Passes the light source to the GL light unit id (in the current model-view matrix) and
+// switches the unit on only while the source is visible and shining. An omni light spreads all
+// around; a parallel light shines along SpotDirection from infinitely far.
+void ApplyGLLight(uint32_t id, const TGLLightSource& light);
 
 // A node of the view's scene: its local matrix, object style and light children.
 class TGLQVZBaseClass : public TPersistent {
@@ -140,7 +150,15 @@ class TGLQVZBaseClass : public TPersistent {
     return *FLights.at(static_cast<size_t>(Index));
   }
   void AddLight(const TGLLightSource& Light) {
-    FLights.push_back(std::make_unique<TGLLightSource>(Light));
+    FLights.push_back(std::make_shared<TGLLightSource>(Light));
+  }
+  // Adds a light source that its maker keeps changing; the node shares it.
+  void AddLight(std::shared_ptr<TGLLightSource> Light) {
+    if (Light) FLights.push_back(std::move(Light));
+  }
+  // Takes that light source out of the node; one not there changes nothing.
+  void RemoveLight(const TGLLightSource* Light) {
+    std::erase_if(FLights, [Light](const auto& l) { return l.get() == Light; });
   }
   // Frees the light children, last first.
   void RemoveAllLights() {
@@ -150,7 +168,7 @@ class TGLQVZBaseClass : public TPersistent {
  protected:
   Matrix FMatrix = IdentityMatrix;
   TGLObjectStyles FObjectStyle{osDirectDraw};
-  std::vector<std::unique_ptr<TGLLightSource>> FLights;
+  std::vector<std::shared_ptr<TGLLightSource>> FLights;
   int32_t FStructureChanges = 0;
 };
 
