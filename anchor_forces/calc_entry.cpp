@@ -1,8 +1,8 @@
 #include "anchor_forces/calc_entry.h"
 
 #include "anchor_forces/parameter_set_forces.h"
-#include "calc_euro/calc_frame.h"
-#include "objectlist/unilist_errors.h"
+#include "calc_base/calc_frame.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace anchor_forces {
 

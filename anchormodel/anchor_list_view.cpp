@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 

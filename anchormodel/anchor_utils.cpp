@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <optional>
 
-#include "objectlist/pr_text.h"
-#include "objectlist/property_list_short.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/properties/pr_text.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 #include "platform/processes.h"
 #include "platform/registry.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "anchormodel/product_record.h"
-#include "objectlist/unilist_helpers.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace anchormodel {
 

@@ -6,8 +6,8 @@
 #include "anchormodel/message_dialog.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/steel_profiles.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 

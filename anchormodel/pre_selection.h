@@ -14,7 +14,7 @@
 #include <string>
 
 #include "anchormodel/product_database.h"
-#include "objectlist/unilist_fwd.h"
+#include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
 

@@ -19,7 +19,7 @@
 #include "anchormodel/math_parser.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "anchormodel/article.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "anchormodel/assignment_map.h"
-#include "objectlist/unilist_fwd.h"
+#include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
 

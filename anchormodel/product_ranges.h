@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/unilist_fwd.h"
+#include "objectlist/core/unilist_fwd.h"
 
 namespace objectlist {
 class TPicture;

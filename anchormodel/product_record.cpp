@@ -1,6 +1,6 @@
 #include "anchormodel/product_record.h"
 
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 

@@ -8,8 +8,8 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/language_manager.h"
 #include "anchormodel/product_record.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 
 namespace anchormodel {

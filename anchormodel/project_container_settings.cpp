@@ -5,11 +5,11 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
-#include "objectlist/property_list_short.h"
-#include "objectlist/property_object.h"
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 
 namespace anchormodel {

@@ -1,6 +1,6 @@
 #include "anchormodel/steel_profiles.h"
 
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/known_folders.h"
 
 namespace anchormodel {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "objectlist/unilist_fwd.h"
+#include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
 

@@ -6,8 +6,8 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/product_record.h"
 #include "calc_euro/europa_product_values.h"
-#include "calc_euro/finite_results.h"
-#include "objectlist/universal_object.h"
+#include "calc_base/finite_results.h"
+#include "objectlist/core/universal_object.h"
 
 namespace calc_euro {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "cad/geometry/cad_types.h"
-#include "calc_euro/custom_calc.h"
-#include "calc_euro/europa_rules.h"
+#include "calc_base/custom_calc.h"
+#include "calc_base/design_rules.h"
 #include "platform/float_faults.h"
 
 namespace calc_euro {

@@ -5,7 +5,7 @@
 
 #include "anchormodel/product_record.h"
 #include "calc_euro/cc_europa_neu.h"
-#include "calc_euro/concrete_edge_check.h"
+#include "calc_base/concrete_edge_check.h"
 #include "calc_euro/europa_product_values.h"
 
 namespace calc_euro {

@@ -1,6 +1,6 @@
 #include "calc_euro/europa_product_values.h"
 
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace calc_euro {
 

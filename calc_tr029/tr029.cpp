@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "anchormodel/product_record.h"
-#include "calc_euro/europa_rules.h"
-#include "calc_euro/finite_results.h"
+#include "calc_base/design_rules.h"
+#include "calc_base/finite_results.h"
 #include "calc_tr029/tr029_rules.h"
 
 namespace calc_tr029 {

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "calc_euro/custom_calc.h"
-#include "calc_euro/europa_rules.h"
+#include "calc_base/custom_calc.h"
+#include "calc_base/design_rules.h"
 
 namespace calc_tr029 {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "anchormodel/product_record.h"
-#include "calc_euro/concrete_edge_check.h"
+#include "calc_base/concrete_edge_check.h"
 #include "calc_tr029/tr029.h"
 #include "calc_tr029/tr029_rules.h"
 

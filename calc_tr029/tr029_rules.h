@@ -1,6 +1,6 @@
 #pragma once
 // The rules the TR 029 checks share over plain values. The utilisation and the concrete factors
-// are the European method's (calc_euro/europa_rules.h); what differs is listed here.
+// are the European method's (calc_base/design_rules.h); what differs is listed here.
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "anchormodel/product_record.h"
-#include "calc_euro/europa_rules.h"
+#include "calc_base/design_rules.h"
 #include "calc_tr029/tr029.h"
 #include "calc_tr029/tr029_rules.h"
 

@@ -41,24 +41,39 @@ function(brimlow_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
 
-# brimlow_subsystem(NAME [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]): the usual case: every .cpp
-# of the folder forms library NAME, every tests/*_test.cpp forms NAME_tests. New files join
-# without touching CMakeLists.txt.
+# brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]): the usual
+# case: every .cpp of the folder and of its sub-folders named in FOLDERS forms library NAME,
+# every tests/*_test.cpp beside them forms NAME_tests. New files join without touching
+# CMakeLists.txt.
 function(brimlow_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  set(folders ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(folder IN LISTS ARG_FOLDERS)
+    list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  endforeach()
+  set(sources)
+  set(tests)
+  set(fuzzers)
+  set(benches)
+  foreach(folder IN LISTS folders)
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(APPEND sources ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/tests/*_test.cpp)
+    list(APPEND tests ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/fuzz/*_fuzz.cpp)
+    list(APPEND fuzzers ${found})
+    file(GLOB found CONFIGURE_DEPENDS ${folder}/bench/*_bench.cpp)
+    list(APPEND benches ${found})
+  endforeach()
   brimlow_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   if(tests)
     brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
   endif()
   # fuzz/*_fuzz.cpp and bench/*_bench.cpp: one program each, in their own build trees.
-  file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/*_fuzz.cpp)
   foreach(source IN LISTS fuzzers)
     get_filename_component(fuzzer ${source} NAME_WE)
     brimlow_fuzzer(${fuzzer} SOURCES ${source} DEPS ${name})
   endforeach()
-  file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*_bench.cpp)
   foreach(source IN LISTS benches)
     get_filename_component(bench ${source} NAME_WE)
     brimlow_benchmark(${bench} SOURCES ${source} DEPS ${name})

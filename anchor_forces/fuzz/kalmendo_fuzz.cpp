@@ -11,10 +11,10 @@
 #include "anchor_forces/calc_entry.h"
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/result_view.h"
-#include "calc_euro/tests/calc_stream_buffer.h"
-#include "calc_euro/tests/payload_builder.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "calc_base/tests/calc_stream_buffer.h"
+#include "calc_base/tests/payload_builder.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
 namespace {

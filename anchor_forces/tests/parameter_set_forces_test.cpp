@@ -11,8 +11,8 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchor_forces {
 namespace {

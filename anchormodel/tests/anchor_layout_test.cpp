@@ -8,7 +8,7 @@
 
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/geometry_view.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 
 namespace anchormodel {
 namespace {

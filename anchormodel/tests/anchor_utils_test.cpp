@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/pr_text.h"
-#include "objectlist/property_list_short.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/properties/pr_text.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/tests/test_support.h"
 
 namespace anchormodel {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "anchormodel/tests/product_fixtures.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "anchormodel/tests/product_fixtures.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "anchormodel/container_values.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "project_test_support.h"
 
 namespace anchormodel {

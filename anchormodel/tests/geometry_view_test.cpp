@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "project_test_support.h"
 
 namespace anchormodel {

@@ -9,8 +9,8 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/tests/product_fixtures.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/tests/test_support.h"
 
 namespace anchormodel {

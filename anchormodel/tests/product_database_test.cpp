@@ -9,9 +9,9 @@
 #include "anchormodel/article.h"
 #include "anchormodel/tests/product_fixtures.h"
 #include "objectlist/tests/unilist_test_support.h"
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

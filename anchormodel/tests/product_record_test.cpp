@@ -10,8 +10,8 @@
 
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_range_entries.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "anchormodel/project_container.h"
 #include "objectlist/tests/unilist_test_support.h"
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 #include "project_container_fixture.h"
 #include "project_test_support.h"

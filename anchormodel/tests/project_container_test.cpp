@@ -11,8 +11,8 @@
 
 #include "anchormodel/product_record.h"
 #include "objectlist/tests/unilist_test_support.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "project_container_fixture.h"
 
 namespace anchormodel {

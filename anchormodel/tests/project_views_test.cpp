@@ -11,8 +11,8 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "project_test_support.h"
 
 namespace anchormodel {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "objectlist/picture.h"
+#include "objectlist/properties/picture.h"
 
 namespace anchormodel {
 

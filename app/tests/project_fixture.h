@@ -10,7 +10,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"
 

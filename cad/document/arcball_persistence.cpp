@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cad/document/arcball.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace cad {
 

@@ -2,7 +2,7 @@
 
 #include "cad/document/cad_camera.h"
 
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace cad {
 

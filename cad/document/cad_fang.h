@@ -13,7 +13,7 @@
 #include "cad/document/custom_zoom_rect.h"
 #include "cad/entities/selection_draw_settings.h"
 #include "cad/geometry/cad_types.h"
-#include "objectlist/number_lists.h"
+#include "objectlist/numbers/number_lists.h"
 
 namespace cad {
 

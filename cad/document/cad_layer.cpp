@@ -6,7 +6,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/drawing_table_helpers.h"
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 #include "platform/format.h"
 
 namespace cad {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "objectlist/unilist_helpers.h"
+#include "objectlist/core/unilist_helpers.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 

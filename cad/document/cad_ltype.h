@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cad/entities/qvz_color.h"
-#include "objectlist/number_lists.h"
+#include "objectlist/numbers/number_lists.h"
 
 namespace cad {
 

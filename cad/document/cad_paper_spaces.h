@@ -15,7 +15,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/geometry/matrix4.h"
-#include "objectlist/unilist_types.h"
+#include "objectlist/core/unilist_types.h"
 #include "platform/date_time.h"
 
 namespace cad {

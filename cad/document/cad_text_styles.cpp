@@ -5,7 +5,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_styles.h"
 #include "cad/document/drawing_table_helpers.h"
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace cad {
 

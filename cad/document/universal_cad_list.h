@@ -14,7 +14,7 @@
 
 #include "cad/document/cad_choose_list.h"
 #include "cad/document/universal_cad_object.h"
-#include "objectlist/number_lists.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/exception.h"
 
 namespace cad {

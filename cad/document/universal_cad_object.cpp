@@ -5,7 +5,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/universal_cad_list.h"
-#include "objectlist/unilist_helpers.h"
+#include "objectlist/core/unilist_helpers.h"
 
 namespace cad {
 

@@ -4,7 +4,7 @@
 
 #include "cad/document/arcball.h"
 #include "cad/entities/scene_object.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace cad {
 

@@ -8,7 +8,7 @@
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list_xml.h"
-#include "objectlist/unilist_types.h"
+#include "objectlist/core/unilist_types.h"
 
 namespace cad {
 

@@ -7,7 +7,7 @@
 
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/entity_factory.h"
-#include "objectlist/unilist_helpers.h"
+#include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace cad {

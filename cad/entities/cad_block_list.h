@@ -18,7 +18,7 @@
 #include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
-#include "objectlist/unilist_types.h"
+#include "objectlist/core/unilist_types.h"
 
 namespace cad {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "calc_euro/cc_europa_neu.h"
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/calc_stream_buffer.h"
-#include "calc_euro/tests/payload_builder.h"
-#include "objectlist/universal_list.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_stream_buffer.h"
+#include "calc_base/tests/payload_builder.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/runtime_abi.h"
 #include "platform/stream.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   calc_euro::testing::fuzz_calc_input(data, size,

@@ -1,7 +1,7 @@
 // Kalvento.so: the European method behind the one export calc. Everything else in the library,
 // the object-list layer and its error switches included, is its own and stays hidden.
 
-#include "calc_euro/calc_frame.h"
+#include "calc_base/calc_frame.h"
 #include "calc_euro/cc_europa_neu.h"
 #include "platform/runtime_abi.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_fuzz_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace calc_euro {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc_euro/tests/europa_tension_fixture.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/payload_builder.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/exception.h"
 #include "platform/stream.h"

@@ -4,7 +4,7 @@
 // a parameter set.
 
 #include "calc_euro/cc_europa_neu.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/payload_builder.h"
 
 namespace calc_euro::testing {
 

@@ -14,12 +14,12 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/result_view.h"
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/calc_stream_buffer.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/kalvento_library.h"
-#include "calc_euro/tests/payload_builder.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "calc_base/tests/payload_builder.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
 namespace calc_euro {

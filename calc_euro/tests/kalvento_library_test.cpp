@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/calc_stream_buffer.h"
-#include "calc_euro/tests/payload_builder.h"
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_stream_buffer.h"
+#include "calc_base/tests/payload_builder.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "platform/encoding.h"
 #include "platform/runtime_abi.h"
 #include "platform/stream.h"

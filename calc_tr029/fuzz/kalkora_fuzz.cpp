@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_tr029/tr029.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,7 @@
 // Kalkora.so: the TR 029 method behind the one export calc. Everything else in the library, the
 // object-list layer and its error switches included, is its own and stays hidden.
 
-#include "calc_euro/calc_frame.h"
+#include "calc_base/calc_frame.h"
 #include "calc_tr029/tr029.h"
 #include "platform/runtime_abi.h"
 

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "calc_euro/calc_frame.h"
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/calc_stream_buffer.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/calc_frame.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/calc_stream_buffer.h"
+#include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tests/tr029_tension_fixture.h"
 #include "calc_tr029/tr029.h"
 #include "objectlist/tests/unilist_test_support.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/runtime_abi.h"
 
 namespace calc_tr029 {

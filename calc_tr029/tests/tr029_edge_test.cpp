@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
-#include "objectlist/property_list_short.h"
+#include "objectlist/properties/property_list_short.h"
 #include "platform/exception.h"
 
 namespace calc_tr029 {

@@ -16,8 +16,8 @@
 #include <cmath>
 #include <vector>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
 
 namespace calc_tr029 {

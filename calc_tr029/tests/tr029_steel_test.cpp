@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
 

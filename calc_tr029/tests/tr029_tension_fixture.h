@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "calc_euro/tests/calc_fuzz_support.h"
-#include "calc_euro/tests/payload_builder.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
 
 namespace calc_tr029::testing {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "objectlist/unilist_errors.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "objectlist/property_factory.h"
-#include "objectlist/property_object.h"
+#include "objectlist/properties/property_factory.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/format_settings.h"
 
 namespace objectlist::testing {

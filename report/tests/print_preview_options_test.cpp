@@ -11,7 +11,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/project_parameter_view.h"
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "platform/date_time.h"
 #include "platform/tests/test_support.h"
 

@@ -2,8 +2,8 @@
 // One property in the JSON form: {"id": 122, "kind": "pkDouble", "value": 12.5}; full
 // properties add "name". The value's JSON type follows the kind (data/README.md).
 
-#include "objectlist/property_list.h"
-#include "objectlist/property_list_short.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 #include "tools/unilist_tool/file_index.h"
 #include "tools/unilist_tool/json_context.h"
 

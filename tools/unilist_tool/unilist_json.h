@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 #include "tools/unilist_tool/file_index.h"
 
 namespace unilist_tool {

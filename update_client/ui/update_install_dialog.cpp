@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 #include "platform/font_map.h"
 #include "update_client/client_language.h"
 #include "update_client/tray_rules.h"

@@ -1,6 +1,6 @@
 #include "update_client/ui/update_windows.h"
 
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace update_client {
 

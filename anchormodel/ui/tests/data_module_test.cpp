@@ -1,7 +1,7 @@
 // clang-format off
 // The object list comes before any Qt header: Qt's keyword macro "slots" would otherwise
 // rewrite a name it uses.
-#include "objectlist/universal_list.h"
+#include "objectlist/core/universal_list.h"
 // clang-format on
 #include "anchormodel/ui/data_module.h"
 
@@ -15,9 +15,9 @@
 
 #include "anchormodel/tests/product_fixtures.h"
 #include "anchormodel/ui/tests/application_fixture.h"
-#include "objectlist/picture.h"
-#include "objectlist/universal_list.h"
-#include "objectlist/universal_object.h"
+#include "objectlist/properties/picture.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

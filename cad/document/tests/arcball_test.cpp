@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "objectlist/universal_object.h"
+#include "objectlist/core/universal_object.h"
 
 namespace cad {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace cad::testing {
 

@@ -12,7 +12,7 @@
 
 #include "anchormodel/language_manager.h"
 #include "anchormodel/message_dialog.h"
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 #include "update_client/tests/connection_fixture.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"

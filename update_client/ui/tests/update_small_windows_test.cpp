@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "anchormodel/language_manager.h"
-#include "objectlist/unilist_errors.h"
+#include "objectlist/core/unilist_errors.h"
 #include "update_client/tests/test_support.h"
 #include "update_client/ui/link_label.h"
 #include "update_client/ui/locale_format_settings.h"

@@ -1,0 +1,39 @@
+#pragma once
+// The calculation driver: hands every payload item of a list to the calculation libraries and
+// takes back what they answer, in place.
+//
+// First pass: Kalmendo.so, when its file exists, for every item. Second pass, only when the
+// first left the result at 0: Kalvento.so for items of type id 1002 and 1003, Kalkora.so for
+// 1015; both must load, also when only one of them is needed. Items of any other type id are
+// left as they are. The libraries come from the shared folder's dll/ folder, are loaded once per
+// pass and freed when the pass ends, on every path.
+//
+// Each item's child list crosses calc as an object-list stream, version 15, unpacked, without
+// password. An item is replaced only by a complete answer: when a library fails or answers bytes
+// that are not an object list, the item keeps what was sent and the run ends with
+// kCalcLibraryError. Items done before keep their answers; the items after it keep their
+// payloads.
+
+#include <cstdint>
+#include <functional>
+
+#include "objectlist/core/unilist_fwd.h"
+
+namespace app {
+
+// A calculation library could not be found, loaded or bound, or a pass failed on the way (an
+// exception, a library that failed or answered garbage). Also the text id of the message about
+// a calculation library that cannot be initialised.
+constexpr int32_t kCalcLibraryError = 60015;
+
+// Called after every item of either pass; the main window's progress notification. Anything
+// it raises ends the run with kCalcLibraryError.
+using TCalcItemDone = std::function<void()>;
+
+// Runs both passes over List (nullptr counts as an empty list). Answers 0, kCalcLibraryError,
+// or the first nonzero code Kalmendo's calc returned (the second pass is then skipped). Never
+// throws.
+int32_t BerechneMitDLLs(objectlist::TUniversalList* List,
+                        const TCalcItemDone& OnItemDone = {}) noexcept;
+
+}  // namespace app

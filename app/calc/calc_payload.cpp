@@ -1,0 +1,158 @@
+#include "app/calc/calc_payload.h"
+
+#include <string>
+
+#include "anchormodel/bond_strength.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "app/calc/duebel_applicability.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/exception.h"
+
+namespace app {
+
+namespace {
+
+using anchormodel::TExNav;
+using anchormodel::TParameters;
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+// The names of one payload's nodes. The batch names carry the anchor's position in the global
+// list; the single-anchor payload has names of its own.
+struct PayloadNames {
+  std::string Item;
+  std::string AnchorNode;
+  std::string LoadCaseNode;
+  std::string LoadCase;
+  std::string ParameterSet;
+};
+
+PayloadNames batch_names(int32_t Position) {
+  const std::string n = std::to_string(Position);
+  return {"ErgebnisObj " + n, "DuebelObject " + n, "Lastfaelle ", "Lastfall " + n, "Params 0"};
+}
+
+const PayloadNames kSingleNames{"", "Duebelobject", "Lastfaelle", "Lastfall 1", "Item1"};
+const std::string kErrorNodeName = "Fehlerobject ";
+
+// The object-list layer answers nullptr for a node it could not add (after reporting it).
+TUniversalObject* added(TUniversalObject* Node, const std::string& Name) {
+  if (Node == nullptr) throw platform::Exception("\"" + Name + "\" could not be added");
+  return Node;
+}
+
+// A new node in Parent's child list with the next free id of Whole.
+TUniversalObject* add_node(TUniversalObject& Parent, TUniversalList& Whole, int32_t TypID,
+                           const std::string& Name) {
+  return added(Parent.PrepareChildList()->NewItem(&Whole, TypID, Name), Name);
+}
+
+void add_anchor_node(TUniversalObject& Item, TUniversalList& Whole, const PayloadNames& Names,
+                     TUniversalObject& Duebel) {
+  TUniversalObject* node = add_node(Item, Whole, kAnchorNodeTypID, Names.AnchorNode);
+  added(node->PrepareChildList()->CopyItem(&Duebel, true, true, 0), Duebel.GetName());
+}
+
+// The load-case node, its load case and the parameter set; answers the parameter set's list,
+// still empty.
+TUniversalList& add_load_case(TUniversalObject& Item, TUniversalList& Whole,
+                              const PayloadNames& Names) {
+  TUniversalObject* node = add_node(Item, Whole, kLoadCaseNodeTypID, Names.LoadCaseNode);
+  TUniversalObject* load_case = add_node(*node, Whole, 0, Names.LoadCase);
+  return *add_node(*load_case, Whole, 0, Names.ParameterSet)->PrepareChildList();
+}
+
+void copy_project(TParameters& Project, TUniversalList& ParameterSet) {
+  ParameterSet.Assign(Project.GetParameterList(), false, true, 0, false);
+}
+
+bool is_ticked(const TUniversalObject& Duebel) {
+  bool ticked = false;
+  Duebel.GetShortPropValue_Boolean(kPropCalculate, ticked);
+  return ticked;
+}
+
+// The reasons the pre-selection wrote: the children of the error list's first object.
+void add_error_node(TUniversalObject& Item, TUniversalList& Whole, TUniversalList& Errors) {
+  TUniversalObject* node = add_node(Item, Whole, kErrorNodeTypID, kErrorNodeName);
+  TUniversalList& copies = *node->PrepareChildList();
+  if (Errors.GetCount() == 0) return;
+  TUniversalList* entries = Errors.Get(0)->GetChildList();
+  for (int32_t i = 0; entries != nullptr && i < entries->GetCount(); ++i) {
+    added(copies.CopyItem(entries->Get(i), true, true, 0), entries->Get(i)->GetName());
+  }
+}
+
+void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject& Duebel,
+                    int32_t Position, TUniversalList& Errors) {
+  TUniversalList& results = *Project.GetErgebnisList();
+  const PayloadNames names = batch_names(Position);
+  TUniversalObject& item =
+      *added(results.NewItem(Duebel.GetID(), 0, Duebel.GetTypID(), names.Item), names.Item);
+  add_anchor_node(item, results, names, Duebel);
+
+  Errors.Clear();
+  if (passes_pre_selection(Project, PreSelection, Duebel, Errors)) {
+    TUniversalList& parameter_set = add_load_case(item, results, names);
+    anchormodel::SetzeHebelarm(*Project.GetGeometrie());
+    anchormodel::SetzeBetonkennwerte(*Project.GetMaterial(), &Duebel);
+    copy_project(Project, parameter_set);
+  } else {
+    add_error_node(item, results, Errors);
+  }
+}
+
+}  // namespace
+
+TUniversalList* payload_parameter_set(TUniversalObject& Item) {
+  TUniversalList* children = Item.GetChildList();
+  TUniversalObject* node =
+      children != nullptr ? children->SearchObjectByTypID(kLoadCaseNodeTypID, true) : nullptr;
+  TUniversalList* load_cases = node != nullptr ? node->GetChildList() : nullptr;
+  if (load_cases == nullptr || load_cases->GetCount() == 0) return nullptr;
+  TUniversalList* sets = load_cases->Get(0)->GetChildList();
+  if (sets == nullptr || sets->GetCount() == 0) return nullptr;
+  return sets->Get(0)->GetChildList();
+}
+
+void build_batch_payloads(TParameters& Project, TExNav& PreSelection) {
+  Project.ClearErgebnis();
+  Project.GetErgebnisList()->Clear();
+  TUniversalList errors;
+  TUniversalList* anchors = PreSelection.GetGlobalDuebelList();
+  for (int32_t i = 0; anchors != nullptr && i < anchors->GetCount(); ++i) {
+    TUniversalObject& duebel = *anchors->Get(i);
+    if (is_ticked(duebel)) add_batch_item(Project, PreSelection, duebel, i, errors);
+  }
+}
+
+int32_t run_batch_calculation(TParameters& Project, TExNav& PreSelection,
+                              const TCalcItemDone& OnItemDone) {
+  build_batch_payloads(Project, PreSelection);
+  return BerechneMitDLLs(Project.GetErgebnisList(), OnItemDone);
+}
+
+TCurrentDuebelResult calc_current_duebel(TParameters& Project) {
+  TUniversalObject* duebel = Project.GetCurDuebel();
+  if (duebel == nullptr) return {-1, false};
+
+  TUniversalList payload;
+  TUniversalObject& item =
+      *added(payload.NewItem(&payload, duebel->GetTypID(), kSingleNames.Item), "payload");
+  add_anchor_node(item, payload, kSingleNames, *duebel);
+  copy_project(Project, add_load_case(item, payload, kSingleNames));
+
+  TCurrentDuebelResult answer;
+  answer.Result = BerechneMitDLLs(&payload);
+  TUniversalList* parameter_set = payload_parameter_set(item);
+  if (parameter_set == nullptr) return {kCalcLibraryError, false};
+  Project.NewParameterList(parameter_set);
+  answer.ShowShortResult = answer.Result == 0 && Project.GetErgebnis()->GetFehlernummer() == 0;
+  return answer;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// The calculation payloads: one small object-list tree per anchor that the calculation
+// libraries read and write results into, and the two roads that build and calculate them.
+//
+// The tree under a payload item, found by type id (names are for people only):
+//   type 1  anchor node: one child, a full copy of the anchor's product record
+//   type 2  load-case node: one load case (type 0) holding one parameter set (type 0) whose
+//           child list is a full copy of the project list; only for an applicable anchor
+//   type 3  error node: copies of the pre-selection's error entries; only for an anchor that
+//           may not be used
+// Ids come from the next-free-id search over the whole list the item lives in.
+
+#include <cstdint>
+
+#include "app/calc/calc_driver.h"
+#include "objectlist/core/unilist_fwd.h"
+
+namespace anchormodel {
+class TExNav;
+class TParameters;
+}  // namespace anchormodel
+
+namespace app {
+
+constexpr int32_t kAnchorNodeTypID = 1;
+constexpr int32_t kLoadCaseNodeTypID = 2;
+constexpr int32_t kErrorNodeTypID = 3;
+// The Boolean product property the anchor tree sets for an anchor that is ticked and shown.
+constexpr int32_t kPropCalculate = 152;
+
+// The batch payloads: resets the project's results, clears the result list and adds one item
+// per anchor of the pre-selection's global list whose property 152 is set, named by the
+// anchor's position in that list. For an applicable anchor the lever arm and the concrete
+// values are written into the project itself before the copy, so afterwards the project holds
+// those of the last applicable anchor.
+void build_batch_payloads(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection);
+
+// The batch calculation without its window: the payloads, then the driver over the result list.
+// Answers the driver's code.
+int32_t run_batch_calculation(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection,
+                              const TCalcItemDone& OnItemDone = {});
+
+// The child list of the parameter set under the item's first load-case node (its first load
+// case's first child); nullptr when the item has none.
+objectlist::TUniversalList* payload_parameter_set(objectlist::TUniversalObject& Item);
+
+struct TCurrentDuebelResult {
+  int32_t Result = 0;            // the driver's code; -1 without a current anchor
+  bool ShowShortResult = false;  // the short-result page may show this result
+};
+
+// The single-anchor calculation of the project's current anchor, which the caller has found
+// applicable. The parameter set that comes back becomes the project list (the sent copy after a
+// failed run), so the project's result view holds the anchor's results. An answer without a
+// parameter set leaves the project as it was and counts as kCalcLibraryError. Nothing is
+// calculated without a current anchor.
+TCurrentDuebelResult calc_current_duebel(anchormodel::TParameters& Project);
+
+}  // namespace app

@@ -1,0 +1,89 @@
+// The whole road over the sample installation: the real pre-selection and product data, and the
+// three real calculation libraries of the build's shared folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "anchormodel/anchor_layout.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "app/calc/calc_payload.h"
+#include "objectlist/tests/unilist_test_support.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/tests/test_support.h"
+
+namespace app {
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+class CalcEndToEndTest : public ::testing::Test {
+ protected:
+  CalcEndToEndTest() {
+    objectlist::UniList_ShowLoadSaveErrors = false;  // as the main window sets it
+    project_.GetGeometrie()->SetDicke(200);
+    project_.GetBelastung()->SetN(10000);  // 10 kN tension
+    // The anchors of the layout, as the main window places them after every change.
+    anchormodel::ErzeugeDuebelpositionen(*project_.GetGeometrie(), *project_.GetDuebelList());
+  }
+
+  // Ticks the first anchor of the type id; answers it.
+  TUniversalObject* tick_first(int32_t TypID) {
+    TUniversalList& anchors = *nav_.GetGlobalDuebelList();
+    for (int32_t i = 0; i < anchors.GetCount(); ++i) {
+      if (anchors.Get(i)->GetTypID() != TypID) continue;
+      anchors.Get(i)->SetShortPropValue_Boolean(true, kPropCalculate);
+      return anchors.Get(i);
+    }
+    return nullptr;
+  }
+
+  objectlist::testing::MessageLog messages_;
+  platform_test::TempFolder folder_;
+  platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", BRIMLOW_SAMPLE_SHARED_DIR};
+  platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"};
+  anchormodel::TExNav nav_;
+  anchormodel::TParameters project_;
+};
+
+TEST_F(CalcEndToEndTest, BothMethodsCalculateTheirTickedAnchors) {
+  ASSERT_NE(tick_first(anchormodel::kTypIdDuebel), nullptr);
+  ASSERT_NE(tick_first(anchormodel::kTypIdDuebelTR029), nullptr);
+
+  EXPECT_EQ(run_batch_calculation(project_, nav_), 0);
+  TUniversalList& results = *project_.GetErgebnisList();
+  ASSERT_EQ(results.GetCount(), 2);
+  for (int32_t i = 0; i < results.GetCount(); ++i) {
+    TUniversalObject& item = *results.Get(i);
+    SCOPED_TRACE(item.GetName());
+    TUniversalObject* load_node =
+        item.GetChildList()->SearchObjectByTypID(kLoadCaseNodeTypID, true);
+    ASSERT_NE(load_node, nullptr) << "rejected by the pre-selection";
+    TUniversalList* set = load_node->GetChildList()->Get(0)->GetChildList()->Get(0)->GetChildList();
+    anchormodel::TErgebnis result(set);
+    ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
+    EXPECT_EQ(result.GetFehlertext(), "");
+    EXPECT_GT(result.GetMaxAuslastung(), 0);
+  }
+  EXPECT_EQ(messages_.size(), 0u);
+}
+
+TEST_F(CalcEndToEndTest, TheCurrentAnchorsResultBecomesTheProjectsResult) {
+  project_.SetCurDuebel(tick_first(anchormodel::kTypIdDuebelTR029));
+  ASSERT_NE(project_.GetCurDuebel(), nullptr);
+
+  const TCurrentDuebelResult r = calc_current_duebel(project_);
+  EXPECT_EQ(r.Result, 0);
+  EXPECT_TRUE(r.ShowShortResult);
+  EXPECT_EQ(project_.GetErgebnis()->GetFehlertext(), "");
+  EXPECT_GT(project_.GetErgebnis()->GetMaxAuslastung(), 0);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,357 @@
+// The payloads of the batch and the single-anchor calculation, built over a project and a
+// pre-selection whose global anchor list the tests fill themselves.
+
+#include "app/calc/calc_payload.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "app/calc/tests/calc_test_support.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+
+namespace app {
+namespace {
+
+using anchormodel::kTypIdCustomDuebel;
+using anchormodel::kTypIdDuebel;
+using anchormodel::kTypIdDuebelTR029;
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+constexpr int32_t kPropName = 136;
+constexpr int32_t kPropPsiC25 = 87;
+constexpr int32_t kPropHmin = 24;  // the thinnest member, mm
+
+// A record that both methods accept in the project the fixture sets up.
+void fill_applicable_record(TUniversalObject& r, const std::string& Name) {
+  r.SetShortPropValue_Text(Name, kPropName);
+  r.SetShortPropValue_Double(12, 3);
+  r.SetShortPropValue_Double(14, 18);
+  r.SetShortPropValue_Double(110, 20);
+  r.SetShortPropValue_Double(10, 22);
+  r.SetShortPropValue_LongInt(140, 24);
+  for (int32_t id = 25; id <= 32; ++id) r.SetShortPropValue_Double(60, id);
+  for (int32_t id : {6, 23, 193, 108, 109, 110, 111}) r.SetShortPropValue_Boolean(true, id);
+  for (int32_t id : {185, 45, 46, 186, 47, 48}) r.SetShortPropValue_Double(20, id);
+  for (int32_t id = 117; id <= 120; ++id) r.SetShortPropValue_Double(5, id);
+  for (int32_t id = 159; id <= 162; ++id) r.SetShortPropValue_Double(10, id);
+  for (int32_t id = 170; id <= 181; ++id) r.SetShortPropValue_Double(10, id);
+  for (int32_t id = 202; id <= 205; ++id) r.SetShortPropValue_Double(10, id);
+  r.SetShortPropValue_Double(60, 155);
+  r.SetShortPropValue_Text("MAX(HEF+30;100;HEF+2*DO)", 197);
+}
+
+// The children of Parent's child list by type id, in order.
+std::vector<TUniversalObject*> children_of(TUniversalObject& Parent) {
+  std::vector<TUniversalObject*> children;
+  TUniversalList* list = Parent.GetChildList();
+  for (int32_t i = 0; list != nullptr && i < list->GetCount(); ++i)
+    children.push_back(list->Get(i));
+  return children;
+}
+
+// The parameter set of an item with a load-case node.
+TUniversalList* parameter_set_of(TUniversalObject& Item) {
+  TUniversalObject* node = Item.GetChildList()->SearchObjectByTypID(kLoadCaseNodeTypID, true);
+  return node->GetChildList()->Get(0)->GetChildList()->Get(0)->GetChildList();
+}
+
+class CalcPayloadTest : public ::testing::Test {
+ protected:
+  CalcPayloadTest() {
+    TUniversalList profiles;
+    profiles.SaveTo_File((libraries_.shared() / "data" / "Profiles.db").string(), true, "", false,
+                         17);
+    nav_ = std::make_unique<anchormodel::TExNav>();
+    project_ = std::make_unique<anchormodel::TParameters>();
+    anchormodel::TGeometrie& g = *project_->GetGeometrie();
+    g.SetDicke(200);
+    g.Setb4(100);
+    g.Setd4(100);
+    g.SetbiegungNotwendig(true);
+    g.Seth(15);
+    project_->GetMaterial()->SetBaustoffguete("C25/30");
+  }
+
+  // Appends an anchor to the global list; Ticked sets property 152.
+  TUniversalObject& add_anchor(int32_t TypID, const std::string& Name, bool Ticked,
+                               double PsiC25 = 1.0) {
+    TUniversalList& anchors = *nav_->GetGlobalDuebelList();
+    TUniversalObject& anchor = *anchors.NewItem(anchors.GetCount() + 10, 0, TypID, Name);
+    fill_applicable_record(anchor, Name);
+    anchor.SetShortPropValue_Double(PsiC25, kPropPsiC25);
+    anchor.SetShortPropValue_Boolean(Ticked, kPropCalculate);
+    return anchor;
+  }
+  TUniversalList& results() { return *project_->GetErgebnisList(); }
+
+  objectlist::testing::MessageLog messages_;
+  testing::CalcLibraryFolder libraries_;
+  platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE",
+                                     (libraries_.shared() / "no-registry.json").string()};
+  std::unique_ptr<anchormodel::TExNav> nav_;
+  std::unique_ptr<anchormodel::TParameters> project_;
+};
+
+TEST_F(CalcPayloadTest, NoAnchorTickedLeavesAnEmptyResultListAndResetResults) {
+  add_anchor(kTypIdDuebel, "A", false);
+  results().NewItem(1, 0, kTypIdDuebel, "old item");
+  project_->GetErgebnis()->SetMaxAuslastung(80);
+
+  build_batch_payloads(*project_, *nav_);
+  EXPECT_EQ(results().GetCount(), 0);
+  EXPECT_EQ(project_->GetErgebnis()->GetMaxAuslastung(), 0);
+}
+
+TEST_F(CalcPayloadTest, ItemsAreNamedByTheirPositionInTheGlobalList) {
+  add_anchor(kTypIdDuebel, "A", true);
+  add_anchor(kTypIdDuebel, "B", false);
+  add_anchor(kTypIdDuebel, "C", false);
+  TUniversalObject& d = add_anchor(kTypIdDuebelTR029, "D", true);
+
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 2);
+  struct Expected {
+    const char* item;
+    const char* anchor_node;
+    const char* load_case;
+  };
+  const Expected expected[] = {{"ErgebnisObj 0", "DuebelObject 0", "Lastfall 0"},
+                               {"ErgebnisObj 3", "DuebelObject 3", "Lastfall 3"}};
+  for (int32_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    TUniversalObject& item = *results().Get(i);
+    EXPECT_EQ(item.GetName(), expected[i].item);
+    const auto nodes = children_of(item);
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[0]->GetName(), expected[i].anchor_node);
+    EXPECT_EQ(nodes[0]->GetTypID(), kAnchorNodeTypID);
+    EXPECT_EQ(nodes[1]->GetName(), "Lastfaelle ");
+    EXPECT_EQ(nodes[1]->GetTypID(), kLoadCaseNodeTypID);
+    const auto load_cases = children_of(*nodes[1]);
+    ASSERT_EQ(load_cases.size(), 1u);
+    EXPECT_EQ(load_cases[0]->GetName(), expected[i].load_case);
+    EXPECT_EQ(load_cases[0]->GetTypID(), 0);
+    const auto sets = children_of(*load_cases[0]);
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0]->GetName(), "Params 0");
+    EXPECT_EQ(sets[0]->GetTypID(), 0);
+  }
+  TUniversalObject& item_d = *results().Get(1);
+  EXPECT_EQ(item_d.GetTypID(), kTypIdDuebelTR029);
+  EXPECT_EQ(item_d.GetID(), d.GetID());
+  EXPECT_EQ(item_d.GetID2(), 0);
+}
+
+TEST_F(CalcPayloadTest, TheAnchorNodeHoldsAFullCopyOfTheRecordAndEveryNodeIdIsFree) {
+  TUniversalObject& a = add_anchor(kTypIdCustomDuebel, "A", true);
+  a.PrepareChildList()->NewItem(-5, 0, 0, "option")->SetShortPropValue_Text("child", 1);
+
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 1);
+  TUniversalObject& item = *results().Get(0);
+  TUniversalObject& copy = *children_of(*children_of(item)[0])[0];
+  EXPECT_NE(&copy, &a);
+  EXPECT_EQ(testing::stream_bytes(*copy.GetChildList()), testing::stream_bytes(*a.GetChildList()));
+  std::string name;
+  copy.GetShortPropValue_Text(kPropName, name);
+  EXPECT_EQ(name, "A");
+
+  // The nodes the payload adds take ids the result list did not hold yet.
+  TUniversalObject* load_node = children_of(item)[1];
+  TUniversalObject* load_case = children_of(*load_node)[0];
+  TUniversalObject* set = children_of(*load_case)[0];
+  std::set<int32_t> ids;
+  for (TUniversalObject* node : {children_of(item)[0], load_node, load_case, set}) {
+    EXPECT_LT(node->GetID(), -1) << node->GetName();
+    EXPECT_TRUE(ids.insert(node->GetID()).second) << node->GetName();
+  }
+}
+
+TEST_F(CalcPayloadTest, EachParameterSetCarriesItsAnchorsDerivedValuesAndTheProjectTheLast) {
+  add_anchor(kTypIdDuebel, "A", true, 1.1);
+  add_anchor(kTypIdDuebelTR029, "B", true, 1.2);
+
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 2);
+  const double psi[] = {1.1, 1.2};
+  for (int32_t i = 0; i < 2; ++i) {
+    TUniversalList& set = *parameter_set_of(*results().Get(i));
+    anchormodel::TMaterial material(&set);
+    anchormodel::TGeometrie geometry(&set);
+    ASSERT_TRUE(material.LoadMaterialFromUniList(&set));
+    ASSERT_TRUE(geometry.LoadGeometrieFromUniList(&set));
+    EXPECT_DOUBLE_EQ(material.GetPsiBeton(), psi[i]);
+    EXPECT_EQ(material.GetFck_cube(), 30);
+    EXPECT_EQ(geometry.Gete(), 7);  // ceil(15) div 2
+    EXPECT_EQ(geometry.GetDicke(), 200);
+    EXPECT_EQ(set.GetCount(), project_->GetParameterList()->GetCount());
+  }
+  EXPECT_DOUBLE_EQ(project_->GetMaterial()->GetPsiBeton(), 1.2);
+  EXPECT_EQ(project_->GetGeometrie()->Gete(), 7);
+}
+
+TEST_F(CalcPayloadTest, ARejectedAnchorGetsTheReasonsInsteadOfALoadCase) {
+  TUniversalObject& a = add_anchor(kTypIdDuebel, "A", true);
+  a.SetShortPropValue_LongInt(500, kPropHmin);  // thicker than the member
+  const double psi_before = project_->GetMaterial()->GetPsiBeton();
+
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 1);
+  const auto nodes = children_of(*results().Get(0));
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[1]->GetName(), "Fehlerobject ");
+  EXPECT_EQ(nodes[1]->GetTypID(), kErrorNodeTypID);
+  const auto entries = children_of(*nodes[1]);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]->GetName(), "A");
+  ASSERT_NE(entries[0]->GetShortProps(), nullptr);
+  EXPECT_GT(entries[0]->GetShortProps()->GetCount(), 0);
+  EXPECT_EQ(project_->GetMaterial()->GetPsiBeton(), psi_before);
+}
+
+TEST_F(CalcPayloadTest, AnAnchorOfNoKnownMethodGetsAnEmptyErrorNode) {
+  add_anchor(4711, "X", true);
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 1);
+  const auto nodes = children_of(*results().Get(0));
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[1]->GetTypID(), kErrorNodeTypID);
+  EXPECT_TRUE(children_of(*nodes[1]).empty());
+}
+
+// The reasons of one anchor do not leak into the next one's error node.
+TEST_F(CalcPayloadTest, EachRejectedAnchorGetsOnlyItsOwnReasons) {
+  add_anchor(kTypIdDuebel, "A", true).SetShortPropValue_LongInt(500, kPropHmin);
+  add_anchor(kTypIdDuebel, "B", true).SetShortPropValue_LongInt(500, kPropHmin);
+  build_batch_payloads(*project_, *nav_);
+  ASSERT_EQ(results().GetCount(), 2);
+  const auto entries = children_of(*children_of(*results().Get(1))[1]);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0]->GetName(), "B");
+}
+
+TEST_F(CalcPayloadTest, TheBatchRunPassesARejectedAnchorThroughUnchanged) {
+  libraries_.install_all();
+  add_anchor(kTypIdDuebel, "A", true).SetShortPropValue_LongInt(500, kPropHmin);
+  add_anchor(kTypIdDuebelTR029, "B", true);
+  build_batch_payloads(*project_, *nav_);
+  const std::vector<uint8_t> rejected = testing::stream_bytes(*results().Get(0)->GetChildList());
+
+  EXPECT_EQ(run_batch_calculation(*project_, *nav_), 0);
+  ASSERT_EQ(results().GetCount(), 2);
+  EXPECT_EQ(testing::stream_bytes(*results().Get(0)->GetChildList()), rejected);
+  EXPECT_EQ(libraries_.calls(),
+            (std::vector<std::string>{"Kalmendo.so", "Kalmendo.so", "Kalvento.so", "Kalkora.so"}));
+}
+
+class CurrentDuebelTest : public CalcPayloadTest {
+ protected:
+  CurrentDuebelTest() {
+    libraries_.install_all();
+    project_->SetCurDuebel(&add_anchor(kTypIdDuebelTR029, "T", true));
+    project_->GetGeometrie()->SetDicke(250);
+  }
+  // The project as it would come back with an error number in its result.
+  void answer_with_error_number(int32_t Fehlernummer) {
+    TUniversalList answer;
+    TUniversalObject* node = answer.NewItem(-2, 0, kLoadCaseNodeTypID, "Lastfaelle");
+    TUniversalList& set = *node->PrepareChildList()
+                               ->NewItem(-3, 0, 0, "Lastfall 1")
+                               ->PrepareChildList()
+                               ->NewItem(-4, 0, 0, "Item1")
+                               ->PrepareChildList();
+    set.Assign(project_->GetParameterList(), false, true, 0, false);
+    anchormodel::TErgebnis result(&set);
+    anchormodel::TGeometrie geometry(&set);
+    ASSERT_TRUE(result.LoadErgebnisFromUniList(&set));
+    ASSERT_TRUE(geometry.LoadGeometrieFromUniList(&set));
+    result.SetFehlernummer(Fehlernummer);
+    geometry.SetDicke(300);
+    libraries_.set_answer(answer);
+  }
+};
+
+TEST_F(CurrentDuebelTest, ThePayloadHoldsTheAnchorAndTheProject) {
+  const TCurrentDuebelResult r = calc_current_duebel(*project_);
+  EXPECT_EQ(r.Result, 0);
+  EXPECT_TRUE(r.ShowShortResult);
+
+  TUniversalList received;
+  ASSERT_TRUE(libraries_.load_received("Kalkora.so", 0, received));
+  ASSERT_EQ(received.GetCount(), 2);
+  TUniversalObject& anchor_node = *received.Get(0);
+  EXPECT_EQ(anchor_node.GetName(), "Duebelobject");
+  EXPECT_EQ(anchor_node.GetTypID(), kAnchorNodeTypID);
+  ASSERT_EQ(children_of(anchor_node).size(), 1u);
+  EXPECT_EQ(children_of(anchor_node)[0]->GetName(), "T");
+  TUniversalObject& load_node = *received.Get(1);
+  EXPECT_EQ(load_node.GetName(), "Lastfaelle");
+  EXPECT_EQ(load_node.GetTypID(), kLoadCaseNodeTypID);
+  TUniversalObject& load_case = *children_of(load_node).at(0);
+  EXPECT_EQ(load_case.GetName(), "Lastfall 1");
+  TUniversalObject& set = *children_of(load_case).at(0);
+  EXPECT_EQ(set.GetName(), "Item1");
+  anchormodel::TGeometrie geometry(set.GetChildList());
+  ASSERT_TRUE(geometry.LoadGeometrieFromUniList(set.GetChildList()));
+  EXPECT_EQ(geometry.GetDicke(), 250);
+}
+
+TEST_F(CurrentDuebelTest, TheReturnedParameterSetBecomesTheProject) {
+  struct Case {
+    int32_t fehlernummer;
+    bool show;
+  };
+  for (const Case c : {Case{0, true}, Case{5, false}}) {
+    SCOPED_TRACE(c.fehlernummer);
+    answer_with_error_number(c.fehlernummer);
+    libraries_.script("Kalkora", "answer");
+    const TCurrentDuebelResult r = calc_current_duebel(*project_);
+    EXPECT_EQ(r.Result, 0);
+    EXPECT_EQ(r.ShowShortResult, c.show);
+    EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 300);
+    EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), c.fehlernummer);
+    project_->GetGeometrie()->SetDicke(250);
+  }
+}
+
+TEST_F(CurrentDuebelTest, AFailedRunLeavesTheSentCopyAndHidesTheShortResult) {
+  libraries_.script("Kalkora", "junk");
+  const TCurrentDuebelResult r = calc_current_duebel(*project_);
+  EXPECT_EQ(r.Result, kCalcLibraryError);
+  EXPECT_FALSE(r.ShowShortResult);
+  EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 250);
+}
+
+TEST_F(CurrentDuebelTest, AnAnswerWithoutParameterSetLeavesTheProjectAndCountsAsFailure) {
+  TUniversalList answer;
+  answer.NewItem(-2, 0, kAnchorNodeTypID, "Duebelobject");
+  libraries_.set_answer(answer);
+  libraries_.script("Kalkora", "answer");
+
+  const TCurrentDuebelResult r = calc_current_duebel(*project_);
+  EXPECT_EQ(r.Result, kCalcLibraryError);
+  EXPECT_FALSE(r.ShowShortResult);
+  EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 250);
+}
+
+TEST_F(CurrentDuebelTest, WithoutACurrentAnchorNothingIsCalculated) {
+  project_->SetCurDuebel(nullptr);
+  const TCurrentDuebelResult r = calc_current_duebel(*project_);
+  EXPECT_EQ(r.Result, -1);
+  EXPECT_FALSE(r.ShowShortResult);
+  EXPECT_TRUE(libraries_.calls().empty());
+}
+
+}  // namespace
+}  // namespace app

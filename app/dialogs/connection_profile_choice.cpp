@@ -1,0 +1,241 @@
+#include "app/dialogs/connection_profile_choice.h"
+
+#include <cmath>
+#include <utility>
+
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/project_container.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/number_text.h"
+
+namespace app {
+namespace {
+
+using objectlist::TUniversalObject;
+
+constexpr int32_t kTextEigenesProfil = 60003;
+constexpr int32_t kTextKeinProfil = 120026;
+constexpr int32_t kTextEingabenUngueltig = 60004;
+
+struct FamilyEntry {
+  int Family;
+  const char* Literal;  // the combo text where no language text is used
+  int32_t TextId;       // 0: the literal is the text
+  const char* Picture;
+};
+
+constexpr std::array<FamilyEntry, kProfileFamilyEntryCount> kFamilies = {{
+    {1, "I", 0, "I"},
+    {2, "HEA", 0, "HEA"},
+    {3, "HEB", 0, "HEB"},
+    {4, "HEM", 0, "HEM"},
+    {5, "IPE", 0, "IPE"},
+    {6, "IPEo", 0, "IPEO"},
+    {7, "IPEv", 0, "IPEV"},
+    {8, "HD", 0, "HD"},
+    {9, "", 70009, "FL"},
+    {10, "", 230022, "VK"},
+    {11, "", 190028, "R"},
+    {12, "", 190010, "RH"},
+    {13, "", 180001, "QH"},
+    {14, "", 50066, "D-FL"},
+    {0, "", kTextKeinProfil, ""},
+}};
+
+constexpr int kFamilyRohr = 11;
+constexpr int kFamilyQuadratHohl = 13;
+
+// Short properties of a steel profile object.
+constexpr int32_t kPropHeight = 1;
+constexpr int32_t kPropWidth = 2;
+constexpr int32_t kPropThickness = 3;
+
+double ProfileValue(const TUniversalObject& Profile, int32_t PropID) {
+  double value = 0.0;
+  Profile.GetShortPropValue_Double(PropID, value);
+  return value;
+}
+
+size_t EditSlot(ProfileEdit Edit) {
+  return static_cast<size_t>(Edit);
+}
+
+}  // namespace
+
+int ProfileFamilyOfEntry(int Index) {
+  if (Index < 0 || Index >= kProfileFamilyEntryCount) return 0;
+  return kFamilies[static_cast<size_t>(Index)].Family;
+}
+
+std::string ProfileFamilyPictureName(int Family) {
+  for (const FamilyEntry& entry : kFamilies)
+    if (entry.Family == Family) return entry.Picture;
+  return "";
+}
+
+ConnectionProfileChoice::ConnectionProfileChoice(anchormodel::TParameters* Params,
+                                                 const objectlist::TUniversalList* ProfilList,
+                                                 anchormodel::TGetRes GetRes,
+                                                 const platform::TFormatSettings& FormatSettings)
+    : FParams(Params),
+      FProfilList(ProfilList),
+      FGetRes(std::move(GetRes)),
+      FFormatSettings(FormatSettings) {
+  for (const FamilyEntry& entry : kFamilies)
+    FFamilyTexts.push_back(entry.TextId ? FGetRes(entry.TextId) : std::string(entry.Literal));
+
+  const anchormodel::TAnschlussprofil& profil = *FParams->GetAnschlussProfil();
+  const anchormodel::TGeometrie& geometrie = *FParams->GetGeometrie();
+  FProfilGedreht = !profil.GetEinbaurichtung();
+  FEditTexts[EditSlot(ProfileEdit::Ey)] = platform::IntToStr(geometrie.Getey());
+  FEditTexts[EditSlot(ProfileEdit::Ez)] = platform::IntToStr(geometrie.Getez());
+  FEigenesProfil =
+      profil.GetUserdefinedProfil() || profil.GetTypname() == FGetRes(kTextEigenesProfil);
+
+  // A stored family outside the list (a damaged project) opens as "no profile" instead of
+  // leaving the list without a choice.
+  const int stored = FParams->TypAnschlussprofil();
+  const int index = stored >= 1 && stored < kProfileFamilyEntryCount ? stored - 1 : kNoProfileEntry;
+  SelectFamilyIndex(index);
+
+  // Only the profile of the stored designation is highlighted; without one the first profile
+  // of the family stays current.
+  FillRows(FFamily);
+  const std::string typname = profil.GetTypname();
+  for (size_t row = 0; row < FRows.size(); ++row) {
+    if (FRows[row].Profile->GetName() == typname) {
+      SelectRow(static_cast<int>(row));
+      break;
+    }
+  }
+}
+
+void ConnectionProfileChoice::SelectFamilyIndex(int Index) {
+  if (Index < 0 || Index >= kProfileFamilyEntryCount) return;
+  FFamilyIndex = Index;
+  FFamily = ProfileFamilyOfEntry(Index);
+  FillRows(FFamily);
+  SelectRow(FRows.empty() ? -1 : 0);
+}
+
+void ConnectionProfileChoice::FillRows(int Family) {
+  FRows.clear();
+  FSelectedRow = -1;
+  // "No profile" lists nothing, whatever objects of type id 0 the list may hold.
+  if (FProfilList && Family > 0) {
+    for (int32_t i = 0; i < FProfilList->GetCount(); ++i) {
+      const TUniversalObject* profile = FProfilList->Get(i);
+      if (!profile || profile->GetTypID() != Family) continue;
+      ProfileRow row;
+      row.Profile = profile;
+      row.Cells[0] = profile->GetName();
+      row.Cells[1] = platform::FloatToStr(ProfileValue(*profile, kPropHeight), FFormatSettings);
+      row.Cells[2] = platform::FloatToStr(ProfileValue(*profile, kPropWidth), FFormatSettings);
+      row.Cells[3] = platform::FloatToStr(ProfileValue(*profile, kPropThickness), FFormatSettings);
+      FRows.push_back(std::move(row));
+    }
+  }
+  ResetDimensionEdits();
+}
+
+void ConnectionProfileChoice::ResetDimensionEdits() {
+  const anchormodel::TAnschlussprofil& profil = *FParams->GetAnschlussProfil();
+  FEditTexts[EditSlot(ProfileEdit::Laenge)] = platform::FloatToStr(profil.Gethp(), FFormatSettings);
+  FEditTexts[EditSlot(ProfileEdit::Breite)] = platform::FloatToStr(profil.Getbp(), FFormatSettings);
+  FEditTexts[EditSlot(ProfileEdit::Dicke)] = platform::FloatToStr(profil.Getdp(), FFormatSettings);
+}
+
+void ConnectionProfileChoice::SelectRow(int Row) {
+  if (Row < 0 || Row >= static_cast<int>(FRows.size())) {
+    FSelectedRow = -1;
+    FCurProfil = nullptr;
+    return;
+  }
+  FSelectedRow = Row;
+  FCurProfil = FRows[static_cast<size_t>(Row)].Profile;
+}
+
+bool ConnectionProfileChoice::ProfilGedrehtEnabled() const {
+  return FFamily != 0 && FFamily != kFamilyRohr && FFamily != kFamilyQuadratHohl;
+}
+
+const std::string& ConnectionProfileChoice::EditText(ProfileEdit Edit) const {
+  return FEditTexts[EditSlot(Edit)];
+}
+
+void ConnectionProfileChoice::SetEditText(ProfileEdit Edit, std::string Text) {
+  FEditTexts[EditSlot(Edit)] = std::move(Text);
+}
+
+std::string ConnectionProfileChoice::EditLabel(ProfileEdit Edit) const {
+  switch (Edit) {
+    case ProfileEdit::Ey:
+      return FGetRes(60041);
+    case ProfileEdit::Ez:
+      return FGetRes(60042);
+    case ProfileEdit::Laenge:
+      return FGetRes(130001);
+    case ProfileEdit::Breite:
+      return FGetRes(30045);
+    case ProfileEdit::Dicke:
+      return FGetRes(50017);
+  }
+  return "";
+}
+
+std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
+  auto refused = [this](ProfileEdit Edit) {
+    return ProfileInputError{Edit, FGetRes(kTextEingabenUngueltig) + ": " + EditLabel(Edit)};
+  };
+  for (ProfileEdit edit : {ProfileEdit::Ey, ProfileEdit::Ez}) {
+    int32_t value = 0;
+    if (!platform::TryStrToInt(EditText(edit), value)) return refused(edit);
+  }
+  if (FEigenesProfil) {
+    for (ProfileEdit edit : {ProfileEdit::Laenge, ProfileEdit::Breite, ProfileEdit::Dicke}) {
+      double value = 0.0;
+      // A section needs a size: zero or negative dimensions would give no outline at all.
+      if (!platform::TryStrToFloat(EditText(edit), value, FFormatSettings) ||
+          !std::isfinite(value) || value <= 0.0)
+        return refused(edit);
+    }
+  }
+  return std::nullopt;
+}
+
+bool ConnectionProfileChoice::Accept(ProfileInputError* Error) {
+  // Everything is checked before the first write, so a refused input leaves the project whole.
+  if (const std::optional<ProfileInputError> refused = CheckInput()) {
+    if (Error) *Error = *refused;
+    return false;
+  }
+
+  anchormodel::TAnschlussprofil& profil = *FParams->GetAnschlussProfil();
+  anchormodel::TGeometrie& geometrie = *FParams->GetGeometrie();
+  profil.SetEinbaurichtung(!FProfilGedreht);
+  geometrie.Setey(platform::StrToInt(EditText(ProfileEdit::Ey)));
+  geometrie.Setez(platform::StrToInt(EditText(ProfileEdit::Ez)));
+  profil.SetTypAnschlussprofil(static_cast<uint8_t>(FFamily));
+  profil.SetUserdefinedProfil(FEigenesProfil);
+
+  if (FEigenesProfil) {
+    profil.SetTypname(FGetRes(kTextEigenesProfil));
+    profil.Sethp(platform::StrToFloat(EditText(ProfileEdit::Laenge), FFormatSettings));
+    profil.Setbp(platform::StrToFloat(EditText(ProfileEdit::Breite), FFormatSettings));
+    profil.Setdp(platform::StrToFloat(EditText(ProfileEdit::Dicke), FFormatSettings));
+  } else if (FCurProfil) {
+    profil.SetTypname(FCurProfil->GetName());
+    profil.Sethp(ProfileValue(*FCurProfil, kPropHeight));
+    profil.Setbp(ProfileValue(*FCurProfil, kPropWidth));
+    profil.Setdp(ProfileValue(*FCurProfil, kPropThickness));
+  } else {
+    profil.SetTypname(FGetRes(kTextKeinProfil));
+    profil.Sethp(0.0);
+    profil.Setbp(0.0);
+    profil.Setdp(0.0);
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The state of the anchor options dialog: working copies of the layout type and the slotted
+// holes, which the layout picker changes, and the two options of the TR 029 method (standard
+// or alternative embedment depth, dry or flooded bore hole). Nothing reaches the project
+// before OK.
+
+#include <cstdint>
+
+#include "app/dialogs/langloch_picker.h"
+#include "app/edit_checks/layout_edit.h"
+
+namespace anchormodel {
+class TCustomGeometrie;
+class TParameters;
+}  // namespace anchormodel
+
+namespace app {
+
+class TDuebelOptionsState {
+ public:
+  // Copies the layout and the options of the geometry.
+  static TDuebelOptionsState Load(const anchormodel::TCustomGeometrie& Geometrie);
+
+  // What the picker is asked for, opened at the mouse position Start.
+  TLanglochRequest LayoutRequest(platform::TPoint Start) const;
+  TLanglochRequest LanglochRequest(platform::TPoint Start) const;
+  // A layout the picker returned: a different type becomes the working type and clears the
+  // working slotted holes. True when both pictures must be drawn again.
+  bool TakeLayout(const TLanglochChoice& Choice);
+  // Slotted holes the picker returned: a different bit set becomes the working one. True
+  // when the slotted-hole picture must be drawn again.
+  bool TakeLanglochValue(const TLanglochChoice& Choice);
+
+  // OK: Defaulthef, FloodedBoreHole, CustomHef and Langlochvalue from the state; a changed
+  // layout type is written and takes the layout rules; then FinishLayoutEdit.
+  void Store(anchormodel::TParameters& Params, const TLayoutEditHooks& Hooks) const;
+
+  int32_t FLanglochValue = 0;
+  int32_t FGeometrieTyp = 0;
+  bool DefaultHef = true;
+  bool FloodedBoreHole = false;
+  int32_t CustomHef = 100;
+};
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#include "app/dialogs/edge_reinforcement_choice.h"
+
+#include "anchormodel/material_view.h"
+
+namespace app {
+
+EdgeReinforcementChoice::EdgeReinforcementChoice(uint8_t Randbewehrung)
+    : FStraight(Randbewehrung == kStraightEdgeReinforcement ||
+                Randbewehrung == kEdgeReinforcementWithStirrups),
+      FStirrups(Randbewehrung == kEdgeReinforcementWithStirrups) {}
+
+EdgeReinforcementChoice::EdgeReinforcementChoice(const anchormodel::TCustomMaterial& Material)
+    : EdgeReinforcementChoice(Material.GetRandbewehrung()) {}
+
+void EdgeReinforcementChoice::SetStraight(bool Value) {
+  FStraight = Value;
+  if (!Value) FStirrups = false;
+}
+
+void EdgeReinforcementChoice::SetStirrups(bool Value) {
+  FStirrups = Value;
+  if (Value) FStraight = true;
+}
+
+uint8_t EdgeReinforcementChoice::Randbewehrung() const {
+  if (FStraight && FStirrups) return kEdgeReinforcementWithStirrups;
+  if (FStraight) return kStraightEdgeReinforcement;
+  return kNoEdgeReinforcement;
+}
+
+void EdgeReinforcementChoice::WriteTo(anchormodel::TCustomMaterial& Material) const {
+  Material.SetRandbewehrung(Randbewehrung());
+}
+
+EdgeReinforcementTexts EdgeReinforcementTextsOf(const anchormodel::TGetRes& GetRes) {
+  EdgeReinforcementTexts texts;
+  texts.Caption = GetRes(190008);
+  texts.Straight = GetRes(80004) + " " + "ø" + " a " + "≥" + " 12 mm";
+  texts.Stirrups = GetRes(190009) + " s " + "≤" + " 100 mm";
+  texts.Ok = GetRes(160004);
+  texts.Cancel = GetRes(40005);
+  return texts;
+}
+
+}  // namespace app

@@ -1,0 +1,120 @@
+// The validating number edit's rules: the texts each kind of edit lets through while the user
+// types, the value a text stands for and the text a value is shown as.
+
+#include "app/edit_checks/number_edit_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace app {
+namespace {
+
+using C = NumberTextCheck;
+
+const TNumberEditFormat kEdge{dfInteger, 0, 0.0, 10000.0};
+const TNumberEditFormat kOffset{dfInteger, 0, -5000.0, 5000.0};
+const TNumberEditFormat kPlateThickness{dfInteger, 0, 4.0, 500.0};
+const TNumberEditFormat kLoad{dfFloat, 3, std::nullopt, std::nullopt};
+const TNumberEditFormat kFreeInteger{dfInteger, 0, std::nullopt, std::nullopt};
+
+NumberEditRules rules(const TNumberEditFormat& Format) {
+  return NumberEditRules(Format, platform::TFormatSettings::German());
+}
+
+TEST(NumberEditRulesTest, TextsWhileTyping) {
+  struct Case {
+    const TNumberEditFormat& format;
+    std::string text;
+    C expected;
+  };
+  const std::string too_long(400, '9');
+  const Case cases[] = {
+      // Whole numbers from 0 to 10000.
+      {kEdge, "", C::Intermediate},
+      {kEdge, "0", C::Accepted},
+      {kEdge, "150", C::Accepted},
+      {kEdge, "007", C::Accepted},
+      {kEdge, "10000", C::Accepted},
+      {kEdge, "10001", C::Refused},  // more digits only make it larger
+      {kEdge, "-", C::Refused},      // nothing below 0
+      {kEdge, "-5", C::Refused},
+      {kEdge, "1,5", C::Refused},
+      {kEdge, "1.5", C::Refused},
+      {kEdge, "12a", C::Refused},
+      {kEdge, " 12", C::Refused},
+      {kEdge, "+3", C::Refused},
+      {kEdge, "1e3", C::Refused},
+      // Whole numbers from -5000 to 5000.
+      {kOffset, "-", C::Intermediate},
+      {kOffset, "-5000", C::Accepted},
+      {kOffset, "-0", C::Accepted},
+      {kOffset, "-5001", C::Refused},
+      {kOffset, "5001", C::Refused},
+      {kOffset, "--1", C::Refused},
+      {kOffset, "1-", C::Refused},
+      // From 4 to 500: a smaller start may still grow into the range.
+      {kPlateThickness, "2", C::Intermediate},
+      {kPlateThickness, "0", C::Intermediate},
+      {kPlateThickness, "4", C::Accepted},
+      {kPlateThickness, "500", C::Accepted},
+      {kPlateThickness, "501", C::Refused},
+      // Decimals with three places, no limits, the German separator.
+      {kLoad, "2,5", C::Accepted},
+      {kLoad, "-2,5", C::Accepted},
+      {kLoad, ",5", C::Accepted},
+      {kLoad, "2,", C::Accepted},
+      {kLoad, "2,123", C::Accepted},
+      {kLoad, "2,1234", C::Refused},  // a fourth decimal
+      {kLoad, "2.5", C::Refused},     // not the separator in use
+      {kLoad, "1,2,3", C::Refused},
+      {kLoad, ",", C::Intermediate},
+      {kLoad, "-", C::Intermediate},
+      {kLoad, "-,", C::Intermediate},
+      {kLoad, "1E5", C::Refused},
+      {kLoad, "1.000", C::Refused},   // no thousands separators
+      {kLoad, too_long, C::Refused},  // beyond any double
+      // Whole numbers without limits stay within an Integer.
+      {kFreeInteger, "2147483647", C::Accepted},
+      {kFreeInteger, "2147483648", C::Refused},
+      {kFreeInteger, "-2147483648", C::Accepted},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(rules(c.format).Check(c.text), c.expected) << "'" << c.text << "'";
+  }
+}
+
+TEST(NumberEditRulesTest, ValuesAndTheirTexts) {
+  struct Case {
+    const TNumberEditFormat& format;
+    std::string text;
+    double value;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {kEdge, "", 0, "0"},
+      {kEdge, "007", 7, "7"},
+      {kPlateThickness, "2", 4, "4"},  // held within the limits
+      {kPlateThickness, "", 4, "4"},
+      {kOffset, "-", 0, "0"},
+      {kOffset, "-4999", -4999, "-4999"},
+      {kLoad, "2,5", 2.5, "2,500"},
+      {kLoad, "-2,5", -2.5, "-2,500"},
+      {kLoad, ",125", 0.125, "0,125"},
+      {kLoad, "-0", 0, "0,000"},  // no negative zero
+      {kLoad, "", 0, "0,000"},
+      {kLoad, "-", 0, "0,000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.text + "'");
+    const NumberEditRules r = rules(c.format);
+    EXPECT_EQ(r.ValueOf(c.text), c.value);
+    EXPECT_EQ(r.TextOf(r.ValueOf(c.text)), c.shown);
+  }
+  EXPECT_EQ(rules(kOffset).Limit(9999.6), 5000);
+  EXPECT_EQ(rules(kFreeInteger).Limit(2.5), 2);  // halves to even
+  EXPECT_EQ(NumberEditRules(kLoad, platform::TFormatSettings::Invariant()).TextOf(-1.5), "-1.500");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,314 @@
+#include "app/session/anchor_main_session.h"
+
+#include <filesystem>
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/language_manager.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/project_container.h"
+#include "app/calc/calc_payload.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/edit_checks/edit_exit_procedures.h"
+#include "app/edit_checks/input_checks.h"
+#include "app/session/startup_check.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "platform/exception.h"
+#include "platform/file_util.h"
+#include "platform/format.h"
+#include "update_client/client_language.h"
+
+namespace app {
+
+TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, TPlateDrawingFactory MakeDrawing,
+                                       platform::TFormatSettings FormatSettings)
+    : FParentForm(ParentForm),
+      FMakeDrawing(std::move(MakeDrawing)),
+      FFormatSettings(std::move(FormatSettings)) {}
+
+TAnchorMainSession::~TAnchorMainSession() {
+  Destroy();
+}
+
+bool TAnchorMainSession::Create() {
+  // From here on a file or index error ends the operation that met it, and the caller decides
+  // what the user sees; values out of range are still only reported.
+  objectlist::UniList_ShowLoadSaveErrors = false;
+  objectlist::UniList_ShowIndexErrors = false;
+
+  anchormodel::CreateLanguageManager(anchormodel::lng_eng);
+  FOwnsLanguageManager = true;
+  anchormodel::TGetResources& languages = *anchormodel::LanguageManager();
+  if (!CheckInstallation(languages)) return false;
+  languages.SetLanguage(languages.GetFirstAvailableLanguage());
+
+  FParameters = std::make_unique<anchormodel::TParameters>();
+  FParameters->LoadLocalProgrammeinstellungen("");
+  FParameters->GetProjektParameter()->SetCurRegion(FParameters->GetCurrentRegion());
+  ChooseStartLanguage();
+
+  FExNav = std::make_unique<anchormodel::TExNav>();
+  FTreeHandler = std::make_unique<TCustomerTreeHandler>(*FParameters, *FExNav, FParentForm);
+  FTrees = std::make_unique<TMainTrees>();
+  if (FMakeDrawing) FGrafikanzeige = FMakeDrawing(*FParameters);
+  FPlausibilityList = std::make_unique<objectlist::TUniversalList>();
+  FEditExitProcs = std::make_unique<TEditExitProcs>(FParameters.get(), FFormatSettings);
+  return true;
+}
+
+void TAnchorMainSession::ChooseStartLanguage() {
+  anchormodel::TGetResources& languages = *anchormodel::LanguageManager();
+  const int32_t language = update_client::ChooseClientLanguage(
+      FParameters->GetCurrentLanguage(), anchormodel::GetSetupLanguage(),
+      [&](int32_t id) { return languages.IsLanguageAvailable(id); },
+      languages.GetFirstAvailableLanguage());
+  FParameters->SetCurrentLanguage(language);
+}
+
+void TAnchorMainSession::Destroy() {
+  FEditExitProcs.reset();
+  FPlausibilityList.reset();
+  FGrafikanzeige.reset();
+  FTrees.reset();
+  FTreeHandler.reset();
+  FExNav.reset();
+  FParameters.reset();
+  if (FOwnsLanguageManager) anchormodel::FreeLanguageManager();
+  FOwnsLanguageManager = false;
+}
+
+bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
+  if (!FParameters) return true;
+  // The settings are written also when the close is refused or the question fails: the
+  // language and the last files are the user's choices whatever becomes of the project.
+  bool can_close = true;
+  try {
+    if (FParameters->GetChanged()) can_close = QuerySave && QuerySave();
+  } catch (...) {
+    FParameters->SaveProgrammeinstellungen("");
+    throw;
+  }
+  FParameters->SaveProgrammeinstellungen("");
+  return can_close;
+}
+
+bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
+  const std::string question =
+      platform::Format(Text(kTextSaveChanges), {FParameters->GetFileName()});
+  const int32_t answer =
+      anchormodel::MyMessageDlg(question, objectlist::mtConfirmation,
+                                objectlist::mbYes | objectlist::mbNo | objectlist::mbCancel, 0);
+  if (answer == objectlist::mrNo) return true;
+  if (answer != objectlist::mrYes) return false;
+
+  const std::optional<std::string> file =
+      SaveDialog ? SaveDialog(Text(kTextSave), FParameters->GetFileName()) : std::nullopt;
+  if (!file) return false;
+  FParameters->SetFileName(*file);
+  // A failed save keeps the window open: the changes would otherwise be lost unnoticed.
+  if (!FParameters->SaveProject(*file)) return false;
+  FParameters->SetChanged(false);
+  FNeverSaved = false;
+  return true;
+}
+
+TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
+    const std::string& FileName, const std::function<bool()>& QuerySave) {
+  if (!FParameters) return TOpenResult::NotOpened;
+  if (QuerySave && FParameters->GetChanged() && !QuerySave()) return TOpenResult::NotOpened;
+  if (!platform::FileExists(FileName)) return TOpenResult::NotOpened;
+  std::string error;
+  bool loaded = false;
+  try {
+    loaded = FParameters->LoadProject(FileName);
+  } catch (const platform::Exception& e) {
+    error = e.Message();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) {
+    anchormodel::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+  }
+  if (!loaded) return TOpenResult::LoadFailed;
+  FNeverSaved = false;
+  FParameters->SetCurrentRegion(FParameters->GetProjektParameter()->GetCurRegion());
+  FParameters->AddLastOpenFile(FileName);
+  return TOpenResult::Opened;
+}
+
+void TAnchorMainSession::CloseProject() {
+  if (FParameters) FParameters->SetDefaultProjectValues();
+}
+
+bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
+  if (!FParameters) return false;
+  if (QuerySave && FParameters->GetChanged() && !QuerySave()) return false;
+  FParameters->NewProject();
+  FNeverSaved = true;
+  FParameters->GetPosLasten()->SetDefaultValues();
+  return true;
+}
+
+bool TAnchorMainSession::IsUntitled() const {
+  if (!FParameters) return false;
+  const std::string name = std::filesystem::path(FParameters->GetFileName()).filename().string();
+  return FNeverSaved || name.empty() || name == Text(kTextUntitled);
+}
+
+TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialogProc& SaveDialog,
+                                                                bool SaveAs) {
+  if (!FParameters) return TSaveResult::Cancelled;
+  std::optional<std::string> file;
+  if (SaveAs || IsUntitled()) {
+    if (SaveDialog) {
+      file = SaveDialog(Text(SaveAs ? kTextSaveAs : kTextSave), FParameters->GetFileName());
+    }
+  } else {
+    file = FParameters->GetFileName();
+  }
+  if (!file || file->empty()) return TSaveResult::Cancelled;
+
+  // Also the project's own file is replaced only after the question.
+  bool allowed = true;
+  if (platform::FileExists(*file)) {
+    allowed = anchormodel::MyMessageDlg(platform::Format(Text(kTextOverwrite), {*file}),
+                                        objectlist::mtWarning, objectlist::mbYes | objectlist::mbNo,
+                                        0) == objectlist::mrYes;
+  }
+  TSaveResult result = TSaveResult::NotOverwritten;
+  if (allowed) {
+    if (FParameters->SaveProject(*file)) {
+      FNeverSaved = false;
+      result = TSaveResult::Saved;
+    } else {
+      result = TSaveResult::Failed;
+    }
+  }
+  FParameters->AddLastOpenFile(FParameters->GetFileName());
+  return result;
+}
+
+void TAnchorMainSession::BuildTrees() {
+  if (!FTrees) return;
+  FTreeHandler->BuildDuebelTree(&FTrees->Duebel);
+  FTreeHandler->BuildInputTreeGeometrie(&FTrees->Geometrie);
+  FTreeHandler->BuildInputTreeBelastung(&FTrees->Belastung);
+}
+
+void TAnchorMainSession::ShowProjectTrees() {
+  if (!FTrees) return;
+  TCustomerTreeHandler& handler = *FTreeHandler;
+  handler.SetvstResultOverview(&FTrees->Overview);
+  handler.SetOnGetVSTDuebel([this](DuebelTree*& Tree) { Tree = &FTrees->Duebel; });
+  BuildTrees();
+  RecordLoadSigns();
+  DuebelTree& duebel = FTrees->Duebel;
+  for (DuebelTreeNode* node : duebel.Rows()) {
+    if (duebel.IsVisible(node)) {
+      handler.SelectDuebel(&duebel, node->Data.Duebel);
+      break;
+    }
+  }
+  handler.CheckAllVisibleDuebel(&duebel, true);
+}
+
+void TAnchorMainSession::RecordLoadSigns() {
+  const anchormodel::TBelastung& loads = *FParameters->GetBelastung();
+  anchormodel::TLastenPositions& signs = *FParameters->GetPosLasten();
+  using anchormodel::SignOf;
+  signs.SetNd(SignOf(loads.GetN()));
+  signs.SetVyd(SignOf(loads.GetVy()));
+  signs.SetVzd(SignOf(loads.GetVz()));
+  signs.SetMxd(SignOf(loads.GetMx()));
+  signs.SetMyd(SignOf(loads.GetMy()));
+  signs.SetMzd(SignOf(loads.GetMz()));
+  signs.SetNg(SignOf(loads.GetNg()));
+  signs.SetVyg(SignOf(loads.GetVyg()));
+  signs.SetVzg(SignOf(loads.GetVzg()));
+  signs.SetMxg(SignOf(loads.GetMxg()));
+  signs.SetMyg(SignOf(loads.GetMyg()));
+  signs.SetMzg(SignOf(loads.GetMzg()));
+  signs.SetNq(SignOf(loads.GetNq()));
+  signs.SetVyq(SignOf(loads.GetVyq()));
+  signs.SetVzq(SignOf(loads.GetVzq()));
+  signs.SetMxq(SignOf(loads.GetMxq()));
+  signs.SetMyq(SignOf(loads.GetMyq()));
+  signs.SetMzq(SignOf(loads.GetMzq()));
+}
+
+void TAnchorMainSession::FinishShowProject() {
+  if (!FParameters) return;
+  if (FParameters->TypAnschlussprofil() == 0) {
+    FParameters->GetAnschlussProfil()->SetTypname(Text(kTextNoProfile));
+  }
+  FParameters->SetChanged(false);
+}
+
+int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
+  if (!FParameters || !FTrees) return kCalcLibraryError;
+  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
+  TCustomerTreeHandler& handler = *FTreeHandler;
+  ResultOverviewTree& overview = FTrees->Overview;
+  handler.SetvstResultOverview(&overview);
+  handler.BuildResultOverviewTree(&overview);
+  ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
+  if (node == nullptr) {
+    const std::vector<ResultOverviewNode*> rows = overview.VisibleRows();
+    if (!rows.empty()) node = rows.front();
+  }
+  if (node != nullptr) {
+    overview.SetFocusedNode(node);
+    overview.SetSelected(node, true);
+    // Focusing a row makes the project a copy of that row's parameter set.
+    handler.vstResultOverviewFocusChanged(&overview, node, 0);
+  }
+  return result;
+}
+
+bool TAnchorMainSession::CheckPlausibility() {
+  if (!FParameters) return false;
+  InputTree* geometrie = FTrees ? &FTrees->Geometrie : nullptr;
+  InputTree* belastung = FTrees ? &FTrees->Belastung : nullptr;
+  return app::CheckPlausibility(*FParameters, *FPlausibilityList, geometrie, belastung,
+                                [](int32_t Id) { return Text(Id); });
+}
+
+bool TAnchorMainSession::CheckDuebelSuitability() {
+  const bool plausible = CheckPlausibility();
+  if (FTrees) {
+    app::CheckDuebelSuitability(*FParameters, *FExNav, FTrees->Duebel, plausible,
+                                FirstPlausibilityMessage(*FPlausibilityList));
+  }
+  return plausible;
+}
+
+void TAnchorMainSession::UpdateLoadComponents() {
+  if (!FParameters || !FGrafikanzeige) return;
+  app::UpdateLoadComponents(*FParameters, *FGrafikanzeige, FTrees ? &FTrees->Belastung : nullptr);
+}
+
+bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
+  anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  // The manager would fall back to another library for a missing one; the user's language
+  // and the texts in use stay instead.
+  if (languages == nullptr || !languages->IsLanguageAvailable(SprachID) ||
+      !languages->SetLanguage(SprachID)) {
+    return false;
+  }
+  if (FParameters) FParameters->SetCurrentLanguage(SprachID);
+  return true;
+}
+
+std::string TAnchorMainSession::Caption() const {
+  const std::string name =
+      FParameters ? std::filesystem::path(FParameters->GetFileName()).filename().string() : "";
+  return name.empty() ? kProductTitle : name + " - " + kProductTitle;
+}
+
+std::string TAnchorMainSession::Text(int32_t Id) {
+  anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  return languages ? languages->GetGetRes()(Id) : std::string();
+}
+
+}  // namespace app

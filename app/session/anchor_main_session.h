@@ -1,0 +1,174 @@
+#pragma once
+// The main window's long-lived objects and the rules of its start, its project file and its
+// end, without any widget: the project container, the pre-selection, the tree handler, the
+// drawing, the plausibility messages and the edit checks, created and freed in a fixed order,
+// and the program-wide language manager around them. The window creates one session, calls
+// Create from its creation and Destroy from its destruction, and shows what the session holds.
+//
+// Objects are created in this order and freed in the reverse one, the language manager last:
+// container, pre-selection, tree handler, drawing, plausibility list, edit checks. The drawing
+// and the tree handler borrow the container and the pre-selection, so neither may outlive them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/calc/calc_driver.h"
+#include "app/trees/duebel_tree.h"
+#include "app/trees/input_tree.h"
+#include "app/session/drawing_panel.h"
+#include "app/trees/result_tree_nodes.h"
+#include "objectlist/core/unilist_fwd.h"
+#include "platform/format_settings.h"
+
+class QWidget;
+
+namespace anchormodel {
+class TExNav;
+class TParameters;
+}  // namespace anchormodel
+
+namespace app {
+
+class TCustomerTreeHandler;
+class TEditExitProcs;
+
+// The product title the window caption ends with.
+inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
+// Text ids the session shows.
+inline constexpr int32_t kTextSaveChanges = 50026;  // "... save the changes in - %s -?"
+inline constexpr int32_t kTextSave = 200001;        // the save dialog's title
+inline constexpr int32_t kTextSaveAs = 200002;      // the save-as dialog's title
+inline constexpr int32_t kTextOpen = 160001;        // the open dialog's title
+inline constexpr int32_t kTextOverwrite = 200037;   // "The file %s exists already. Replace it?"
+inline constexpr int32_t kTextUntitled = 220003;    // the name of a project never saved
+inline constexpr int32_t kTextNoProfile = 120026;   // the type name of "no connection profile"
+
+// The trees the window shows. The window's views show them; the tree handler fills them and
+// reacts to their events, so they live only while the handler does.
+struct TMainTrees {
+  DuebelTree Duebel;
+  InputTree Geometrie;
+  InputTree Belastung;
+  ResultOverviewTree Overview;
+  ShortResultTree ShortResult;
+};
+
+class TAnchorMainSession {
+ public:
+  using TPlateDrawingFactory =
+      std::function<std::unique_ptr<TPlateDrawing>(anchormodel::TParameters& Parameters)>;
+  // Asks the user for a file to save the project in, the dialog titled Title and preset with
+  // FileName; none when the user cancels.
+  using TSaveDialogProc = std::function<std::optional<std::string>(const std::string& Title,
+                                                                   const std::string& FileName)>;
+
+  enum class TOpenResult { NotOpened, Opened, LoadFailed };
+  enum class TSaveResult { Cancelled, NotOverwritten, Failed, Saved };
+
+  // ParentForm owns the dialogs of the trees; MakeDrawing builds the drawing on the container.
+  TAnchorMainSession(QWidget* ParentForm, TPlateDrawingFactory MakeDrawing,
+                     platform::TFormatSettings FormatSettings);
+  // Destroy.
+  ~TAnchorMainSession();
+  TAnchorMainSession(const TAnchorMainSession&) = delete;
+  TAnchorMainSession& operator=(const TAnchorMainSession&) = delete;
+
+  // Raises load/save and index errors as exceptions from now on, creates the language manager
+  // and checks the installation. A failed check shows its message and answers false: then
+  // only the language manager exists. Otherwise it takes the first available language, creates
+  // the container with the stored settings, chooses the language and creates the other objects.
+  bool Create();
+  // Frees everything Create made, in the reverse order, the language manager last. Idempotent.
+  void Destroy();
+
+  // Whether the window may close: always without a container; otherwise when the project is
+  // unchanged or QuerySave answers true. The settings file is written in either case.
+  bool CloseQuery(const std::function<bool()>& QuerySave);
+  // The save question: Cancel answers false, No true; Yes asks for a file (cancel: false) and
+  // saves the project there without asking to overwrite, and answers whether that worked.
+  bool QuerySaveChanges(const TSaveDialogProc& SaveDialog);
+  // Loads an existing project file, after the save question when QuerySave is given and the
+  // project has changed. Nothing for a missing file or a refused question. On success the
+  // region follows the project and the file goes first in the last-open files. A file that
+  // does not load is reported through the message dialog; the project is then a default one.
+  TOpenResult OpenProject(const std::string& FileName,
+                          const std::function<bool()>& QuerySave = nullptr);
+  // A fresh default project (after a failed load or a close).
+  void CloseProject();
+  // A new untitled project with default load signs, after the save question when QuerySave is
+  // given and the project has changed; false when the question refused.
+  bool NewProject(const std::function<bool()>& QuerySave = nullptr);
+  // Save (SaveAs false) asks for a file only for a project never saved; Save as always asks.
+  // An existing file is replaced only after the overwrite question is answered Yes. Whatever
+  // happens after the file is chosen, the project's file name goes first in the last files.
+  TSaveResult SaveProject(const TSaveDialogProc& SaveDialog, bool SaveAs);
+  // Whether the project has no file of its own yet: a new project until it is saved, and a
+  // project whose name is the untitled text or empty.
+  bool IsUntitled() const;
+
+  // The parts of showing the project that need no window, in this order: the tree handler
+  // bound to the trees, the anchor tree and both input trees rebuilt, the load signs taken
+  // from the loads, the first shown anchor selected and every shown anchor ticked.
+  void ShowProjectTrees();
+  // The last part of showing a project: the no-profile type name, the changed flag cleared.
+  void FinishShowProject();
+  // The anchor tree and both input trees rebuilt; they take their texts when built.
+  void BuildTrees();
+  // The batch calculation: payloads of the ticked anchors, the driver over them, the result
+  // overview rebuilt, and its row of the current anchor (else its first row) focused and
+  // selected. Answers the driver's code.
+  int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
+
+  // --- The checks every change passes (see input_checks.h and layout_rules.h). ---
+  // The plausibility of the input, marked on the input trees; true when plausible.
+  bool CheckPlausibility();
+  // CheckPlausibility, then the verdict on every anchor of the anchor tree; answers the
+  // plausibility.
+  bool CheckDuebelSuitability();
+  // Zeroes and hides the load components the layout cannot take; nothing without a drawing.
+  void UpdateLoadComponents();
+
+  // Switches the language; false, with nothing changed, when the id has no library or the
+  // manager refuses it.
+  bool ChangeLanguage(int32_t SprachID);
+  // The file-name part of the project's file name, " - " when there is one, and the product
+  // title; the product title alone without a container.
+  std::string Caption() const;
+  // The text of the language library in use; "" without one.
+  static std::string Text(int32_t Id);
+
+  bool HasProject() const { return FParameters != nullptr; }
+  anchormodel::TParameters* GetParameter() const { return FParameters.get(); }
+  anchormodel::TExNav* GetExNav() const { return FExNav.get(); }
+  TCustomerTreeHandler* GetTreeHandler() const { return FTreeHandler.get(); }
+  TPlateDrawing* GetGrafikanzeige() const { return FGrafikanzeige.get(); }
+  objectlist::TUniversalList* GetPlausibilityList() const { return FPlausibilityList.get(); }
+  TEditExitProcs* GetExitProcs() const { return FEditExitProcs.get(); }
+  // nullptr before Create and after a failed check.
+  TMainTrees* GetTrees() const { return FTrees.get(); }
+
+ private:
+  void ChooseStartLanguage();
+  // The signs of the loads into the load-position record.
+  void RecordLoadSigns();
+
+  QWidget* FParentForm;
+  TPlateDrawingFactory FMakeDrawing;
+  platform::TFormatSettings FFormatSettings;
+  bool FOwnsLanguageManager = false;
+  std::unique_ptr<anchormodel::TParameters> FParameters;
+  std::unique_ptr<anchormodel::TExNav> FExNav;
+  std::unique_ptr<TCustomerTreeHandler> FTreeHandler;
+  std::unique_ptr<TMainTrees> FTrees;  // freed before the tree handler
+  std::unique_ptr<TPlateDrawing> FGrafikanzeige;
+  std::unique_ptr<objectlist::TUniversalList> FPlausibilityList;
+  std::unique_ptr<TEditExitProcs> FEditExitProcs;
+  // A new project keeps this until it is saved, also when a language switch has changed the
+  // untitled text its name was made from.
+  bool FNeverSaved = false;
+};
+
+}  // namespace app

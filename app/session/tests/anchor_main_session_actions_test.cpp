@@ -1,0 +1,332 @@
+// The main window's project actions without the window: new, open, save and save as with the
+// overwrite question, showing a project's trees, the batch calculation and the language switch,
+// over the sample installation.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anchormodel/anchor_layout.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/project_container.h"
+#include "app/session/anchor_main_session.h"
+#include "app/session/main_window_texts.h"
+#include "app/session/tests/anchor_main_session_fixture.h"
+
+namespace app {
+namespace {
+
+using TOpenResult = TAnchorMainSession::TOpenResult;
+using TSaveResult = TAnchorMainSession::TSaveResult;
+
+std::string ReadAll(const std::string& File) {
+  std::ifstream in(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ProjectActionsTest : public testing::AnchorMainSessionTest {
+ protected:
+  ProjectActionsTest() {
+    MakeSession();
+    EXPECT_TRUE(session_->Create());
+  }
+  anchormodel::TParameters& project() { return *session_->GetParameter(); }
+  std::string path(const std::string& Name) const { return folder_.str() + "/" + Name; }
+  // A save dialog that records its title and answers File (none: cancelled).
+  TAnchorMainSession::TSaveDialogProc save_dialog(std::optional<std::string> File) {
+    return [this, File](const std::string& Title, const std::string&) {
+      dialog_titles_.push_back(Title);
+      return File;
+    };
+  }
+  std::vector<std::string> dialog_titles_;
+};
+
+TEST_F(ProjectActionsTest, NewAsksAboutAChangedProjectAndGivesAnUntitledOneWithDefaultSigns) {
+  struct Case {
+    bool changed;
+    std::vector<int32_t> answers;
+    bool created;
+  };
+  const Case cases[] = {
+      {false, {}, true},
+      {true, {objectlist::mrNo}, true},
+      {true, {objectlist::mrCancel}, false},
+  };
+  for (const Case& c : cases) {
+    project().SetFileName("/projects/hall.prx");
+    project().GetPosLasten()->SetNd(-1);
+    project().SetChanged(c.changed);
+    answers_ = c.answers;
+    questions_.clear();
+
+    EXPECT_EQ(session_->NewProject([&] { return session_->QuerySaveChanges(nullptr); }), c.created);
+    EXPECT_EQ(questions_.size(), c.answers.size());
+    EXPECT_EQ(project().GetFileName(), c.created ? "unbenannt" : "/projects/hall.prx");
+    EXPECT_EQ(project().GetPosLasten()->GetNd(), c.created ? 1 : -1);
+    if (c.created) {
+      EXPECT_TRUE(session_->IsUntitled());
+    }
+  }
+}
+
+TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsACorruptOne) {
+  const std::string good = WriteProject("hall.prx");
+  const std::string corrupt = path("corrupt.prx");
+  std::ofstream(corrupt) << "not a project";
+  struct Case {
+    std::string file;
+    TOpenResult result;
+    size_t messages;
+  };
+  const Case cases[] = {
+      {good, TOpenResult::Opened, 0},
+      {path("missing.prx"), TOpenResult::NotOpened, 0},
+      {corrupt, TOpenResult::LoadFailed, 1},
+  };
+  for (const Case& c : cases) {
+    questions_.clear();
+    EXPECT_EQ(session_->OpenProject(c.file), c.result) << c.file;
+    EXPECT_EQ(questions_.size(), c.messages) << c.file;
+    if (c.messages > 0) {
+      EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+    }
+  }
+  // The failed load left a default project, never the corrupt file's name as a saved one.
+  EXPECT_EQ(project().GetFileName(), good);
+}
+
+TEST_F(ProjectActionsTest, SaveAsksForAFileOnlyWhenNeededAndReplacesOnlyAfterYes) {
+  struct Case {
+    const char* name;
+    bool untitled;  // a new project, else one loaded from "own.prx"
+    bool save_as;
+    std::optional<std::string> pick;  // the dialog's answer, relative to the folder
+    bool target_exists;
+    std::vector<int32_t> answers;     // to the overwrite question
+    std::vector<std::string> titles;  // of the dialogs shown
+    TSaveResult result;
+  };
+  const Case cases[] = {
+      {"untitled, cancelled",
+       true,
+       false,
+       std::nullopt,
+       false,
+       {},
+       {"Speichern"},
+       TSaveResult::Cancelled},
+      {"untitled, new file", true, false, "new.prx", false, {}, {"Speichern"}, TSaveResult::Saved},
+      {"untitled over a file, No",
+       true,
+       false,
+       "other.prx",
+       true,
+       {objectlist::mrNo},
+       {"Speichern"},
+       TSaveResult::NotOverwritten},
+      {"loaded, Yes",
+       false,
+       false,
+       std::nullopt,
+       true,
+       {objectlist::mrYes},
+       {},
+       TSaveResult::Saved},
+      {"loaded, No",
+       false,
+       false,
+       std::nullopt,
+       true,
+       {objectlist::mrNo},
+       {},
+       TSaveResult::NotOverwritten},
+      {"save as, cancelled",
+       false,
+       true,
+       std::nullopt,
+       true,
+       {},
+       {"Speichern unter"},
+       TSaveResult::Cancelled},
+      {"save as over a file, Yes",
+       false,
+       true,
+       "other.prx",
+       true,
+       {objectlist::mrYes},
+       {"Speichern unter"},
+       TSaveResult::Saved},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"own.prx", "other.prx", "new.prx"})
+      std::filesystem::remove(path(name));
+    const std::string own = WriteProject("own.prx");
+    const std::string other = path("other.prx");
+    if (c.target_exists) std::ofstream(other) << "someone else's file";
+    if (c.untitled) {
+      ASSERT_TRUE(session_->NewProject());
+    } else {
+      ASSERT_EQ(session_->OpenProject(own), TOpenResult::Opened);
+    }
+    project().GetGeometrie()->SetDicke(321);  // tells our save from the file before
+    project().SetChanged(true);
+    const std::string target = c.pick ? path(*c.pick) : own;
+    const std::string before = ReadAll(target);
+    answers_ = c.answers;
+    questions_.clear();
+    dialog_titles_.clear();
+    std::optional<std::string> pick;
+    if (c.pick) pick = path(*c.pick);
+
+    EXPECT_EQ(session_->SaveProject(save_dialog(pick), c.save_as), c.result);
+    EXPECT_EQ(dialog_titles_, c.titles);
+    ASSERT_EQ(questions_.size(), c.answers.size());
+    if (!questions_.empty()) {
+      EXPECT_EQ(questions_[0].DlgType, objectlist::mtWarning);
+      EXPECT_EQ(questions_[0].Buttons, objectlist::mbYes | objectlist::mbNo);
+      EXPECT_EQ(questions_[0].Msg, "Die Datei " + target +
+                                       " besteht bereits. Möchten Sie die bestehende Datei "
+                                       "ersetzen?");
+    }
+    if (c.result == TSaveResult::Saved) {
+      EXPECT_EQ(project().GetFileName(), target);
+      EXPECT_FALSE(project().GetChanged());
+      EXPECT_FALSE(session_->IsUntitled());
+      anchormodel::TParameters reread;
+      ASSERT_TRUE(reread.LoadProject(target));
+      EXPECT_EQ(reread.GetGeometrie()->GetDicke(), 321);
+    } else {
+      EXPECT_EQ(ReadAll(target), before);
+      EXPECT_TRUE(project().GetChanged());
+    }
+    if (c.result != TSaveResult::Cancelled && !c.untitled) {
+      EXPECT_EQ(project().GetLastOpenFiles().front(), project().GetFileName());
+    }
+  }
+}
+
+TEST_F(ProjectActionsTest, AnUntitledProjectStaysUntitledWhenTheLanguageChanges) {
+  ASSERT_TRUE(session_->NewProject());
+  ASSERT_TRUE(session_->ChangeLanguage(4));
+  // The name was made from the German text; Save must still ask where to put the project.
+  EXPECT_EQ(session_->SaveProject(save_dialog(std::nullopt), false), TSaveResult::Cancelled);
+  EXPECT_EQ(dialog_titles_, std::vector<std::string>{"Guardar"});
+  EXPECT_FALSE(std::filesystem::exists("unbenannt"));
+}
+
+TEST_F(ProjectActionsTest, TheLanguageSwitchTakesTheNewLibraryOrKeepsTheOldOne) {
+  struct Case {
+    int32_t id;
+    bool switched;
+    int32_t language_after;
+    const char* new_project;  // text 150007 afterwards
+  };
+  const Case cases[] = {
+      {4, true, 4, "Nuevo proyecto"},
+      {5, false, 4, "Nuevo proyecto"},  // no French library: nothing changes
+      {2, true, 2, "Neues Projekt"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(session_->ChangeLanguage(c.id), c.switched) << c.id;
+    EXPECT_EQ(project().GetCurrentLanguage(), c.language_after) << c.id;
+    EXPECT_EQ(TAnchorMainSession::Text(150007), c.new_project) << c.id;
+  }
+}
+
+TEST_F(ProjectActionsTest, ActionTextsComeFromTheirTextIds) {
+  struct Case {
+    const char* action;
+    int32_t language;
+    const char* caption;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {"actNewProject", 2, "Neues Projekt", "Neues Projekt"},
+      {"actShowAboutDialog", 2, "Über...", "Über..."},
+      {"actShowAboutDialog", 4, "Información...", "Información..."},
+      {"actSprache_spa", 4, "Español", ""},
+      {"actCalcProject", 4, "Cálculo", "Cálculo"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(session_->ChangeLanguage(c.language));
+    bool found = false;
+    for (const TActionTexts& texts : MainActionTexts()) {
+      if (std::string(texts.Name) != c.action) continue;
+      found = true;
+      EXPECT_EQ(ActionCaption(texts, TAnchorMainSession::Text), c.caption);
+      EXPECT_EQ(ActionHint(texts, TAnchorMainSession::Text), c.hint);
+    }
+    EXPECT_TRUE(found) << c.action;
+  }
+  const std::pair<int32_t, int32_t> images[] = {{2, 10}, {3, 9},  {4, 11},
+                                                {5, 12}, {6, 13}, {7, -1}};
+  for (const auto& [language, image] : images) EXPECT_EQ(LanguageButtonImage(language), image);
+}
+
+TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndClearsChanged) {
+  ASSERT_TRUE(session_->NewProject());
+  anchormodel::TBelastung& loads = *project().GetBelastung();
+  loads.SetN(-5000);
+  loads.SetVy(2000);
+  loads.SetMz(-1);
+  loads.SetNq(-3);
+  project().SetChanged(true);
+
+  session_->ShowProjectTrees();
+  TMainTrees& trees = *session_->GetTrees();
+  EXPECT_FALSE(trees.Duebel.Rows().empty());
+  EXPECT_FALSE(trees.Geometrie.Rows().empty());
+  EXPECT_FALSE(trees.Belastung.Rows().empty());
+  EXPECT_NE(project().GetCurDuebel(), nullptr);
+  const anchormodel::TLastenPositions& signs = *project().GetPosLasten();
+  EXPECT_EQ(signs.GetNd(), -1);
+  EXPECT_EQ(signs.GetVyd(), 1);
+  EXPECT_EQ(signs.GetMzd(), -1);
+  EXPECT_EQ(signs.GetNq(), -1);
+  EXPECT_EQ(signs.GetNg(), 1);
+
+  session_->FinishShowProject();
+  EXPECT_FALSE(project().GetChanged());
+}
+
+TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName) {
+  const std::pair<uint8_t, bool> cases[] = {{0, true}, {1, false}};
+  for (const auto& [type, no_profile] : cases) {
+    ASSERT_TRUE(session_->NewProject());
+    project().GetAnschlussProfil()->SetTypAnschlussprofil(type);
+    project().GetAnschlussProfil()->SetTypname("HEB 200");
+    project().SetChanged(true);
+    session_->FinishShowProject();
+    EXPECT_EQ(project().GetAnschlussProfil()->GetTypname(), no_profile ? "Kein Profil" : "HEB 200");
+    EXPECT_FALSE(project().GetChanged());
+  }
+}
+
+TEST_F(ProjectActionsTest, TheBatchCalculationFillsTheOverviewAndFocusesTheCurrentAnchor) {
+  ASSERT_TRUE(session_->NewProject());
+  session_->ShowProjectTrees();
+  project().GetGeometrie()->SetDicke(200);
+  project().GetBelastung()->SetN(10000);
+  anchormodel::ErzeugeDuebelpositionen(*project().GetGeometrie(), *project().GetDuebelList());
+  const objectlist::TUniversalObject* current = project().GetCurDuebel();
+  ASSERT_NE(current, nullptr);
+
+  EXPECT_EQ(session_->StartDuebelBerechnung(), 0);
+  ResultOverviewTree& overview = session_->GetTrees()->Overview;
+  EXPECT_FALSE(overview.ChildrenOf(nullptr).empty());
+  EXPECT_GT(project().GetErgebnisList()->GetCount(), 0);
+  ResultOverviewNode* focused = overview.GetFocusedNode();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->Selected);
+  EXPECT_EQ(session_->GetTreeHandler()->GetResultNodeForDuebel(current), focused);
+}
+
+}  // namespace
+}  // namespace app

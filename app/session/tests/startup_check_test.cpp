@@ -1,0 +1,111 @@
+// The installation check over temporary shared folders: the first missing piece decides the
+// one message shown.
+
+#include "app/session/startup_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/message_dialog.h"
+#include "platform/tests/test_support.h"
+
+namespace app {
+namespace {
+
+class StartupCheckTest : public ::testing::Test {
+ protected:
+  StartupCheckTest() {
+    std::filesystem::create_directories(Shared() + "/data");
+    std::filesystem::create_directories(Shared() + "/dll");
+    messages_.clear();
+    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+      messages_.push_back(Request);
+      return int32_t{objectlist::mrOk};
+    });
+  }
+  ~StartupCheckTest() override { anchormodel::SetMessageDlgProc(nullptr); }
+
+  std::string Shared() const { return folder_.str() + "/shared"; }
+  // Only whether a file is there counts.
+  void Put(const std::string& RelativePath) { std::ofstream(Shared() + "/" + RelativePath); }
+  anchormodel::TGetResources Languages() const {
+    return anchormodel::TGetResources(
+        anchormodel::lng_eng, {folder_.str() + "/program", Shared() + "/dll", folder_.str()});
+  }
+
+  static inline std::vector<anchormodel::TMsgDlgRequest> messages_;
+  platform_test::TempFolder folder_;
+  platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", Shared()};
+};
+
+TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
+  struct Case {
+    std::vector<std::string> files;
+    TInstallationFault fault;
+    const char* message;
+  };
+  const std::string language = "dll/Brimlow.es_ES.so";
+  const Case cases[] = {
+      // Without a language nothing else is looked at.
+      {{"data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+       TInstallationFault::NoLanguage,
+       kNoLanguageMessage},
+      {{language, "dll/Kalmendo.so", "dll/Kalvento.so"},
+       TInstallationFault::NoDatabase,
+       kNoDatabaseMessage},
+      {{language, "data/Duebel.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+       TInstallationFault::NoDatabase,
+       kNoDatabaseMessage},
+      {{language, "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+       TInstallationFault::NoDatabase,
+       kNoDatabaseMessage},
+      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalvento.so"},
+       TInstallationFault::NoCalculationModule,
+       kNoCalculationModuleMessage},
+      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so"},
+       TInstallationFault::NoCalculationModule,
+       kNoCalculationModuleMessage},
+      // The TR 029 library is not needed to start.
+      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+       TInstallationFault::None,
+       ""},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Shared());
+    std::filesystem::create_directories(Shared() + "/data");
+    std::filesystem::create_directories(Shared() + "/dll");
+    for (const std::string& file : c.files) Put(file);
+    messages_.clear();
+    const anchormodel::TGetResources languages = Languages();
+
+    EXPECT_EQ(FindInstallationFault(languages), c.fault) << c.message;
+    EXPECT_EQ(CheckInstallation(languages), c.fault == TInstallationFault::None) << c.message;
+    if (c.fault == TInstallationFault::None) {
+      EXPECT_TRUE(messages_.empty());
+      continue;
+    }
+    ASSERT_EQ(messages_.size(), 1u) << c.message;
+    EXPECT_EQ(messages_[0].Msg, c.message);
+    EXPECT_EQ(messages_[0].DlgType, objectlist::mtError);
+    EXPECT_EQ(messages_[0].Buttons, objectlist::mbOK);
+  }
+}
+
+TEST(StartupCheckMessagesTest, AreTheFixedEnglishTexts) {
+  EXPECT_STREQ(InstallationFaultMessage(TInstallationFault::NoLanguage),
+               "Could not find any language. Please perform an update or a new installation.");
+  EXPECT_STREQ(InstallationFaultMessage(TInstallationFault::NoDatabase),
+               "Could not find database. Please perform an update or a new installation.");
+  EXPECT_STREQ(
+      InstallationFaultMessage(TInstallationFault::NoCalculationModule),
+      "Could not find calculation module. Please perform an update or a new installation.");
+  EXPECT_STREQ(InstallationFaultMessage(TInstallationFault::None), "");
+}
+
+}  // namespace
+}  // namespace app

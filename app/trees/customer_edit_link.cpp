@@ -1,0 +1,407 @@
+#include "app/trees/customer_edit_link.h"
+
+#include <array>
+#include <cmath>
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/language_manager.h"
+#include "anchormodel/project_container.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/edit_checks/edit_exit_procedures.h"
+#include "app/trees/input_tree_rows.h"
+#include "platform/number_text.h"
+
+namespace app {
+namespace {
+
+namespace row = input_row;
+
+constexpr int32_t kValueColumn = 1;
+constexpr int32_t kCaptionColumn = 0;
+constexpr int32_t kLoadDecimals = 3;
+
+// The concrete classes the choice offers, as language texts, weakest first.
+constexpr std::array<int32_t, 7> kConcreteClassTexts = {40001, 40026, 40002, 40027,
+                                                        40003, 40028, 40004};
+
+struct IntegerLimits {
+  int32_t First;  // the rows First .. Last
+  int32_t Last;
+  double MinValue;
+  double MaxValue;
+};
+
+constexpr IntegerLimits kIntegerLimits[] = {
+    {row::RandLinks, row::RandOben, 0, 10000},
+    {row::PlatteBreite, row::PlatteLaenge, 0, 10000},
+    {row::AbstandSy1, row::AbstandSy1, 0, 10000},
+    {row::AbstandSy2, row::AbstandSz1, 0, 10000},
+    {row::AbstandSz2, row::AbstandSz2, 0, 10000},
+    {row::PlatteDicke, row::PlatteDicke, 4, 500},
+    {row::ProfilEy, row::ProfilEz, -5000, 5000},
+    {row::Dicke, row::Dicke, 0, 1000},
+    {row::CustomHef, row::CustomHef, 30, 1000},
+    {row::TemperaturShort, row::TemperaturLong, 0, 300},
+};
+
+// The rows whose value the edit checks take: they share a plate size out over the spacings,
+// make a neighbouring spacing give way, or turn an edge off.
+bool has_exit_proc(int32_t RowId) {
+  return (RowId >= row::RandLinks && RowId <= row::RandOben) || RowId == row::PlatteBreite ||
+         RowId == row::PlatteLaenge || RowId == row::AbstandSy1 || RowId == row::AbstandSy2 ||
+         RowId == row::AbstandSz1 || RowId == row::AbstandSz2;
+}
+
+using anchormodel::TCustomBelastung;
+using anchormodel::TCustomLastenPositions;
+
+constexpr double kForceFactor = 1000;      // kN -> N
+constexpr double kMomentFactor = 1000000;  // kNm -> N mm
+
+struct LoadRow {
+  int32_t RowId;
+  double (TCustomBelastung::*Get)() const;
+  void (TCustomBelastung::*Set)(double);
+  void (TCustomLastenPositions::*SetSign)(int32_t);
+  double Factor;
+};
+
+using B = TCustomBelastung;
+using S = TCustomLastenPositions;
+
+// clang-format off
+constexpr LoadRow kLoadRows[] = {
+  {10034, &B::GetN,   &B::SetN,   &S::SetNd,  kForceFactor},
+  {10035, &B::GetVy,  &B::SetVy,  &S::SetVyd, kForceFactor},
+  {10036, &B::GetVz,  &B::SetVz,  &S::SetVzd, kForceFactor},
+  {10037, &B::GetMx,  &B::SetMx,  &S::SetMxd, kMomentFactor},
+  {10038, &B::GetMy,  &B::SetMy,  &S::SetMyd, kMomentFactor},
+  {10039, &B::GetMz,  &B::SetMz,  &S::SetMzd, kMomentFactor},
+  {10065, &B::GetNg,  &B::SetNg,  &S::SetNg,  kForceFactor},
+  {10066, &B::GetVyg, &B::SetVyg, &S::SetVyg, kForceFactor},
+  {10067, &B::GetVzg, &B::SetVzg, &S::SetVzg, kForceFactor},
+  {10068, &B::GetMxg, &B::SetMxg, &S::SetMxg, kMomentFactor},
+  {10069, &B::GetMyg, &B::SetMyg, &S::SetMyg, kMomentFactor},
+  {10070, &B::GetMzg, &B::SetMzg, &S::SetMzg, kMomentFactor},
+  {10072, &B::GetNq,  &B::SetNq,  &S::SetNq,  kForceFactor},
+  {10073, &B::GetVyq, &B::SetVyq, &S::SetVyq, kForceFactor},
+  {10074, &B::GetVzq, &B::SetVzq, &S::SetVzq, kForceFactor},
+  {10075, &B::GetMxq, &B::SetMxq, &S::SetMxq, kMomentFactor},
+  {10076, &B::GetMyq, &B::SetMyq, &S::SetMyq, kMomentFactor},
+  {10077, &B::GetMzq, &B::SetMzq, &S::SetMzq, kMomentFactor},
+};
+// clang-format on
+
+const LoadRow* load_row(int32_t RowId) {
+  for (const LoadRow& load : kLoadRows) {
+    if (load.RowId == RowId) return &load;
+  }
+  return nullptr;
+}
+
+std::string language_text(int32_t Id) {
+  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TBaseEditLink
+
+bool TBaseEditLink::prepareEdit(InputTree* /*Tree*/, InputTreeNode* /*Node*/, int32_t /*Column*/) {
+  return false;
+}
+
+bool TBaseEditLink::beginEdit(bool PointerInFocusedCell) {
+  if (FState != EditState::Prepared || !FEdit) return false;
+  FState = EditState::Begun;
+  FEdit->Visible = true;
+  FEdit->DroppedDown = FEdit->Kind == TCellEditorKind::Choice && PointerInFocusedCell;
+  return true;
+}
+
+bool TBaseEditLink::cancelEdit() {
+  finish(EditState::Cancelled);
+  return true;
+}
+
+bool TBaseEditLink::finish(EditState Final) {
+  if (!IsEditing()) return false;
+  FState = Final;
+  if (FEdit) {
+    FEdit->Visible = false;
+    FEdit->DroppedDown = false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomerEditLink: the editor of a row.
+
+TCustomerEditLink::TCustomerEditLink(TCustomerTreeHandler& treeHandler)
+    : FTreeHandler(&treeHandler), FParams(treeHandler.GetParams()) {}
+
+TCustomerEditLink::~TCustomerEditLink() {
+  FTreeHandler = nullptr;
+  FParams = nullptr;
+}
+
+bool TCustomerEditLink::prepareEdit(InputTree* Tree, InputTreeNode* Node, int32_t Column) {
+  FTree = Tree;
+  FNode = Node;
+  FColumn = Column;
+  FEdit.reset();
+  FRowId.reset();
+  FStartValue.reset();
+  if (Node != nullptr && Node->Data) FRowId = Node->Data->RowId;
+
+  TCellEditor edit;
+  edit.Tag = FRowId.value_or(0);
+  const TInputRowKind kind = FRowId ? Node->Data->Kind : TInputRowKind{};
+  if (kind.Contains(irkInteger) || kind.Contains(irkDecimal)) {
+    edit.Kind = TCellEditorKind::Number;
+    if (kind.Contains(irkInteger)) {
+      edit.Format.DisplayFormat = dfInteger;
+      for (const IntegerLimits& limits : kIntegerLimits) {
+        if (edit.Tag >= limits.First && edit.Tag <= limits.Last) {
+          edit.Format.MinValue = limits.MinValue;
+          edit.Format.MaxValue = limits.MaxValue;
+        }
+      }
+    } else {
+      edit.Format.DisplayFormat = dfFloat;
+      edit.Format.DecimalPlaces = kLoadDecimals;
+    }
+    // The edit starts with the value the cell shows, held within the edit's limits.
+    const NumberEditRules rules(edit.Format, FTreeHandler->GetFormatSettings());
+    double shown = 0;
+    if (platform::TryStrToFloat(FTreeHandler->vstInputGetText(Tree, Node, Column), shown,
+                                rules.Settings()) &&
+        std::isfinite(shown)) {
+      FStartValue = rules.Limit(shown);
+      edit.Text = rules.TextOf(*FStartValue);
+    }
+  } else if (kind.Contains(irkChoice)) {
+    edit.Kind = TCellEditorKind::Choice;
+    if (edit.Tag == row::Baustoffguete) {
+      const std::string present = FParams->GetMaterial()->GetBaustoffguete();
+      edit.ItemIndex = 0;
+      for (int32_t id : kConcreteClassTexts) {
+        edit.Items.push_back(language_text(id));
+        if (edit.Items.back() == present)
+          edit.ItemIndex = static_cast<int32_t>(edit.Items.size()) - 1;
+      }
+    }
+  }
+  FEdit = std::move(edit);
+  FState = EditState::Prepared;
+  return true;
+}
+
+bool TCustomerEditLink::SetEditText(const std::string& Text) {
+  const std::optional<NumberEditRules> rules = GetNumberRules();
+  if (!IsEditing() || !rules || rules->Check(Text) == NumberTextCheck::Refused) return false;
+  FEdit->Text = Text;
+  return true;
+}
+
+void TCustomerEditLink::SetDroppedDown(bool Value) {
+  if (FEdit && FEdit->Kind == TCellEditorKind::Choice) FEdit->DroppedDown = Value;
+}
+
+std::optional<NumberEditRules> TCustomerEditLink::GetNumberRules() const {
+  if (!FEdit || FEdit->Kind != TCellEditorKind::Number || FTreeHandler == nullptr)
+    return std::nullopt;
+  return NumberEditRules(FEdit->Format, FTreeHandler->GetFormatSettings());
+}
+
+bool TCustomerEditLink::endEdit() {
+  if (!IsEditing()) return true;
+  // Left first: a write may make the tree end this edit once more.
+  FState = EditState::Ended;
+  FChanged = false;
+  if (FRowId && FEdit && FEdit->Kind == TCellEditorKind::Number) {
+    const NumberEditRules rules = *GetNumberRules();
+    const double value = rules.ValueOf(FEdit->Text);
+    FEdit->Text = rules.TextOf(value);
+    // A value confirmed as the cell showed it is not written: the cell may show a rounded
+    // value (a load in kN, the plate thickness rounded up), and walking through the cells must
+    // not round the project's values.
+    if (!FStartValue || value != *FStartValue) take_number(*FRowId, value, FEdit->Text);
+    if (FChanged) record_change(*FRowId);
+  }
+  if (FEdit) {
+    FEdit->Visible = false;
+    FEdit->DroppedDown = false;
+  }
+  return true;
+}
+
+void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::string& Text) {
+  anchormodel::TGeometrie& G = *FParams->GetGeometrie();
+  anchormodel::TBelastung& L = *FParams->GetBelastung();
+  if (has_exit_proc(RowId)) {
+    TEditExitProcs procs(FParams, FTreeHandler->GetFormatSettings());
+    const anchormodel::TEditExitEvent exit_proc = procs.getExitProc(RowId);
+    NumberEdit sender{Text};
+    // The edit checks answer whether they wrote the project.
+    FChanged = exit_proc && exit_proc(&sender);
+    return;
+  }
+  if (const LoadRow* load = load_row(RowId)) {
+    const double stored = Value * load->Factor + 0.0;  // + 0.0: no negative zero
+    if (!std::isfinite(stored)) return;
+    compare((L.*load->Get)(), stored);
+    (L.*load->Set)(stored);
+    (FParams->GetPosLasten()->*load->SetSign)(anchormodel::SignOf(stored));
+    return;
+  }
+  // The integer rows' edits hold their values whole and within their limits.
+  const auto whole = static_cast<int32_t>(Value);
+  switch (RowId) {
+    case row::PlatteDicke:
+      // The cell shows the thickness rounded up.
+      compare(std::ceil(G.Geth()), Value);
+      G.Seth(Value);
+      break;
+    case row::ProfilEy:
+      compare(G.Getey(), whole);
+      G.Setey(whole);
+      break;
+    case row::ProfilEz:
+      compare(G.Getez(), whole);
+      G.Setez(whole);
+      break;
+    case row::Dicke:
+      compare(G.GetDicke(), whole);
+      G.SetDicke(whole);
+      break;
+    case row::CustomHef:
+      compare(G.GetCustomHef(), whole);
+      G.SetCustomHef(whole);
+      break;
+    case row::TemperaturShort:
+      compare(L.GetTemperaturShort(), whole);
+      L.SetTemperaturShort(whole);
+      break;
+    case row::TemperaturLong:
+      compare(L.GetTemperaturLong(), whole);
+      L.SetTemperaturLong(whole);
+      break;
+    default:
+      break;
+  }
+}
+
+void TCustomerEditLink::compare(double Present, double New) {
+  if (Present != New) FChanged = true;
+}
+
+void TCustomerEditLink::compare(const std::string& Present, const std::string& New) {
+  if (Present != New) FChanged = true;
+}
+
+void TCustomerEditLink::record_change(int32_t RowId) {
+  FParams->SetLastChangedItem(RowId);
+  MarkChanged();
+}
+
+void TCustomerEditLink::ComboChange(int32_t ItemIndex) {
+  if (!IsEditing() || !FEdit || FEdit->Kind != TCellEditorKind::Choice) return;
+  if (ItemIndex < 0 || ItemIndex >= static_cast<int32_t>(FEdit->Items.size())) return;
+  FEdit->ItemIndex = ItemIndex;
+  FChanged = false;
+  if (FEdit->Tag == row::Baustoffguete) {
+    anchormodel::TMaterial& M = *FParams->GetMaterial();
+    const std::string& chosen = FEdit->Items[static_cast<size_t>(ItemIndex)];
+    compare(M.GetBaustoffguete(), chosen);
+    M.SetBaustoffguete(chosen);
+  }
+  if (FChanged) record_change(FEdit->Tag);
+  // The choice is made: the list closes and the edit ends, as when the hidden list loses the
+  // keyboard focus.
+  finish(EditState::Ended);
+  if (FTree != nullptr && FTree->GetEditNode() == FNode) FTree->EndEditNode();
+}
+
+bool TCustomerEditLink::EditKeyDown(TEditKey Key, bool Modifiers) {
+  if (!IsEditing() || Modifiers) return false;
+  // An open list takes its keys itself.
+  if (FEdit && FEdit->Kind == TCellEditorKind::Choice && FEdit->DroppedDown) return false;
+  InputTree* edited = FTree;
+  if (Key == TEditKey::Escape) {
+    cancelEdit();
+    if (edited != nullptr && edited->GetEditNode() == FNode) edited->EndEditNode();
+    return true;
+  }
+  if (Key != TEditKey::Return && Key != TEditKey::Up && Key != TEditKey::Down) return false;
+
+  InputTree* tree = edited;
+  InputTreeNode* target = nullptr;
+  if (Key == TEditKey::Up) {
+    target = PrevEditableNode(FNode, tree);
+    if (target == nullptr) {
+      tree = PrevTree(tree);
+      target = LastEditableNode(tree);
+    }
+  } else {
+    target = NextEditableNode(FNode, tree);
+    if (target == nullptr) {
+      tree = NextTree(tree);
+      target = FirstEditableNode(tree);
+    }
+  }
+  if (target == nullptr) return true;
+  // The value is written before the focus moves on.
+  endEdit();
+  if (edited != nullptr && edited->GetEditNode() == FNode) edited->EndEditNode();
+  // The write may have rebuilt the rows.
+  if (tree == nullptr || !tree->Owns(target) || !target->Data) return true;
+  FocusEditNode(tree, target, target->Data->EditableValue ? kValueColumn : kCaptionColumn);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Moving through the rows of both input trees.
+
+InputTree* TCustomerEditLink::NextTree(InputTree* Tree) {
+  InputTree* geometrie = FTreeHandler->GetInputTreeGeometrie();
+  InputTree* belastung = FTreeHandler->GetInputTreeBelastung();
+  if (Tree == geometrie && belastung != nullptr) return belastung;
+  if (Tree == belastung && geometrie != nullptr) return geometrie;
+  return Tree;
+}
+
+InputTree* TCustomerEditLink::PrevTree(InputTree* Tree) {
+  // There are two input trees: the previous one is the next one.
+  return NextTree(Tree);
+}
+
+void TCustomerEditLink::FocusEditNode(InputTree* Tree, InputTreeNode* Node, int32_t Column) {
+  FTreeHandler->FocusNode(Tree, Node, Column);
+}
+
+InputTreeNode* TCustomerEditLink::PrevEditableNode(InputTreeNode* Node, InputTree* Tree) {
+  if (Node == nullptr) return nullptr;
+  return FTreeHandler->GetPrevEditableNode(Tree, Node);
+}
+
+InputTreeNode* TCustomerEditLink::NextEditableNode(InputTreeNode* Node, InputTree* Tree) {
+  if (Node == nullptr) return nullptr;
+  return FTreeHandler->GetNextEditableNode(Tree, Node);
+}
+
+InputTreeNode* TCustomerEditLink::FirstEditableNode(InputTree* Tree) {
+  return FTreeHandler->GetNextEditableNode(Tree, nullptr);
+}
+
+InputTreeNode* TCustomerEditLink::LastEditableNode(InputTree* Tree) {
+  return FTreeHandler->GetPrevEditableNode(Tree, nullptr);
+}
+
+void TCustomerEditLink::MarkChanged() {
+  FParams->SetChanged(true);
+}
+
+}  // namespace app

@@ -1,0 +1,137 @@
+#include "app/trees/input_tree_rows.h"
+
+#include <array>
+
+#include "anchormodel/language_manager.h"
+
+namespace app {
+
+namespace {
+
+using K = TInputRowKindItem;
+
+constexpr TInputRowKind kGroup{K::irkGroup};
+constexpr TInputRowKind kChoice{K::irkChoice};
+constexpr TInputRowKind kInteger{K::irkInteger};
+constexpr TInputRowKind kDecimal{K::irkDecimal};
+constexpr TInputRowKind kRadio{K::irkRadio};
+constexpr TInputRowKind kCheck{K::irkCheck};
+constexpr TInputRowKind kCheckInteger{K::irkCheck, K::irkInteger};
+constexpr TInputRowKind kPicture{K::irkPicture};
+constexpr TInputRowKind kButton{K::irkButton};
+
+// Operated in column 0, in column 1, or neither.
+constexpr bool kC = true;
+constexpr bool kV = true;
+constexpr bool k_ = false;
+// Flags: geometry, loads.
+constexpr bool kG = true;
+constexpr bool kB = true;
+
+// clang-format off
+constexpr std::array kGeometrieRows = {
+  //           row   lvl  text    tail    kind           unit  G   B   check value ticked
+  InputRowSpec{10001, 0, 30032,  "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10002, 1, 30035,  "",     kChoice,       " ",  kG, k_, k_, kV, false},
+  InputRowSpec{10003, 1, 270002, "",     kGroup,        " ",  kG, k_, k_, k_, false},
+  InputRowSpec{10004, 2, 30034,  "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10005, 2, 30037,  "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10045, 1, 30008,  "",     kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10019, 0, 30038,  "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10020, 1, 190008, "",     kGroup,        " ",  kG, k_, k_, k_, false},
+  InputRowSpec{10042, 2, 160003, "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10043, 2, 140032, "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10021, 1, 60047,  "",     kCheck,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10022, 1, 190027, "",     kCheck,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10006, 0, 190005, "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10117, 1, 20018,  "",     kCheck,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10007, 1, 190001, "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
+  InputRowSpec{10008, 1, 190003, "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
+  InputRowSpec{10009, 1, 190004, "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
+  InputRowSpec{10010, 1, 190002, "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
+  InputRowSpec{10011, 0, 50065,  "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10040, 1, 20029,  "",     kPicture,      " ",  kG, k_, k_, k_, false},
+  InputRowSpec{10012, 1, 130003, "",     kPicture,      " ",  kG, k_, k_, k_, false},
+  InputRowSpec{10014, 1, 20011,  "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10046, 2, 20012,  " sy1", kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10049, 2, 20012,  " sy2", kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10050, 2, 20012,  " sz1", kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10053, 2, 20012,  " sz2", kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10110, 1, 210005, "",     kGroup,        "",   kG, k_, k_, k_, false},
+  InputRowSpec{10111, 2, 210006, "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10112, 2, 210007, "",     kRadio,        "",   kG, k_, kC, k_, false},
+  InputRowSpec{10113, 3, 210008, "",     kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10114, 1, 30052,  "",     kCheck,        "",   kG, k_, kC, k_, false},
+};
+
+constexpr std::array kBelastungRows = {
+  //           row   lvl  text    tail kind       unit   G   B   check value ticked
+  InputRowSpec{10023, 0, 20025,  "", kGroup,    "",    kG, k_, k_, k_, false},
+  InputRowSpec{10119, 1, 20065,  "", kCheck,    "",    kG, kB, kC, k_, true},
+  InputRowSpec{10024, 1, 30046,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
+  InputRowSpec{10025, 1, 130002, "", kInteger,  "mm",  kG, k_, k_, kV, false},
+  InputRowSpec{10026, 1, 50019,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
+  InputRowSpec{10013, 1, 50048,  "", kCheck,    "",    kG, k_, kC, k_, false},
+  InputRowSpec{10118, 1, 130008, "", kCheck,    "",    kG, k_, kC, k_, false},
+  InputRowSpec{10028, 0, 20030,  "", kGroup,    "",    kG, k_, k_, k_, false},
+  InputRowSpec{10029, 1, 210002, "", kButton,   " ",   kG, k_, kC, k_, false},
+  InputRowSpec{10030, 1, 60041,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
+  InputRowSpec{10031, 1, 60042,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
+  InputRowSpec{10032, 0, 30014,  "", kGroup,    "",    k_, kB, k_, k_, false},
+  InputRowSpec{10078, 1, 30025,  "", kCheck,    "",    k_, kB, kC, k_, false},
+  InputRowSpec{10104, 1, 50036,  "", kCheck,    "",    kG, k_, kC, k_, false},
+  InputRowSpec{10033, 1, 30017,  "", kGroup,    "",    k_, kB, k_, k_, false},
+  InputRowSpec{10034, 2, 30021,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10035, 2, 30022,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10036, 2, 30023,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10037, 2, 30018,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10038, 2, 30019,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10039, 2, 30020,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10079, 1, 20015,  "", kGroup,    "",    k_, kB, k_, k_, false},
+  InputRowSpec{10064, 2, 200017, "", kGroup,    "",    k_, kB, k_, k_, false},
+  InputRowSpec{10065, 3, 200021, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10066, 3, 200022, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10067, 3, 200023, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10068, 3, 200018, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10069, 3, 200019, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10070, 3, 200020, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10071, 2, 230003, "", kGroup,    "",    k_, kB, k_, k_, false},
+  InputRowSpec{10072, 3, 230007, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10073, 3, 230008, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10074, 3, 230009, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
+  InputRowSpec{10075, 3, 230004, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10076, 3, 230005, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10077, 3, 230006, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
+  InputRowSpec{10115, 1, 210009, "", kInteger,  "°C",  k_, kB, k_, kV, false},
+  InputRowSpec{10116, 1, 210010, "", kInteger,  "°C",  k_, kB, k_, kV, false},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const InputRowSpec> GeometrieInputRows() {
+  return kGeometrieRows;
+}
+
+std::span<const InputRowSpec> BelastungInputRows() {
+  return kBelastungRows;
+}
+
+const InputRowSpec* FindInputRowSpec(int32_t RowId) {
+  for (std::span<const InputRowSpec> rows : {GeometrieInputRows(), BelastungInputRows()}) {
+    for (const InputRowSpec& row : rows) {
+      if (row.RowId == RowId) return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::string InputRowCaption(int32_t RowId) {
+  const InputRowSpec* row = FindInputRowSpec(RowId);
+  if (row == nullptr) return {};
+  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  const std::string text = manager != nullptr ? manager->GetGetRes()(row->CaptionTextId) : "";
+  return text + row->CaptionTail;
+}
+
+}  // namespace app

@@ -1,0 +1,40 @@
+#include "app/ui/edit_checks/validating_number_edit.h"
+
+#include <utility>
+
+namespace app_ui {
+
+NumberTextValidator::NumberTextValidator(app::NumberEditRules Rules, QObject* Parent)
+    : QValidator(Parent), rules_(std::move(Rules)) {}
+
+QValidator::State NumberTextValidator::validate(QString& Input, int& /*Position*/) const {
+  switch (rules_.Check(Input.toStdString())) {
+    case app::NumberTextCheck::Accepted:
+      return Acceptable;
+    case app::NumberTextCheck::Intermediate:
+      return Intermediate;
+    case app::NumberTextCheck::Refused:
+      break;
+  }
+  return Invalid;
+}
+
+void NumberTextValidator::fixup(QString& Input) const {
+  Input = QString::fromStdString(rules_.TextOf(rules_.ValueOf(Input.toStdString())));
+}
+
+ValidatingNumberEdit::ValidatingNumberEdit(app::NumberEditRules Rules, QWidget* Parent)
+    : QLineEdit(Parent), validator_(new NumberTextValidator(std::move(Rules), this)) {
+  setValidator(validator_);
+  setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+double ValidatingNumberEdit::value() const {
+  return rules().ValueOf(text().toStdString());
+}
+
+void ValidatingNumberEdit::setValue(double Value) {
+  setText(QString::fromStdString(rules().TextOf(Value)));
+}
+
+}  // namespace app_ui

@@ -1,0 +1,767 @@
+#include "app/ui/session/anchor_main_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/project_container.h"
+#include "anchormodel/ui/data_module.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/dialogs/information_texts.h"
+#include "app/edit_checks/layout_rules.h"
+#include "app/session/main_window_texts.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/guarded_call.h"
+#include "app/ui/dialogs/information_form.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+#include "app/ui/trees/result_tree_short_model.h"
+#include "app/ui/trees/result_tree_short_view.h"
+#include "app/ui/session/style_customization.h"
+#include "platform/file_util.h"
+#include "platform/known_folders.h"
+
+namespace app {
+namespace {
+
+constexpr char kApplicationTitle[] = "Anchor Calculation";
+constexpr int kHeaderHeightIntro = 42;
+constexpr int kHeaderHeightProject = 152;
+
+// Width, height, left, top of the header images 01 to 10.
+constexpr std::array<std::array<int, 4>, 10> kHeaderLinkBounds = {{{99, 90, 119, 51},
+                                                                   {99, 90, 220, 51},
+                                                                   {99, 90, 321, 51},
+                                                                   {99, 90, 422, 51},
+                                                                   {99, 90, 523, 51},
+                                                                   {99, 90, 624, 51},
+                                                                   {99, 90, 725, 51},
+                                                                   {67, 62, 826, 67},
+                                                                   {51, 49, 896, 48},
+                                                                   {51, 49, 896, 100}}};
+
+// The in-place number editor's size.
+constexpr int kValEditWidth = 41;
+constexpr int kValEditHeight = 21;
+
+QString Q(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
+
+template <typename T>
+T* Named(T* Widget, const char* Name) {
+  Widget->setObjectName(Name);
+  return Widget;
+}
+
+QFrame* Panel(const char* Name, QWidget* Parent) {
+  return Named(new QFrame(Parent), Name);
+}
+
+// Lets Child fill Parent.
+void Fill(QWidget* Parent, QWidget* Child) {
+  auto* layout = new QVBoxLayout(Parent);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Child);
+}
+
+QWidget* Page(QTabWidget* Pages, const char* Name) {
+  QWidget* page = Named(new QWidget, Name);
+  Pages->addTab(page, QString());
+  return page;
+}
+
+QString Text(int32_t Id) {
+  return Q(TAnchorMainSession::Text(Id));
+}
+
+template <typename Table>
+QStringList ColumnCaptions(const Table& Columns) {
+  QStringList captions;
+  for (const TColumnText& column : Columns) {
+    captions << Q(ColumnCaption(column, TAnchorMainSession::Text));
+  }
+  return captions;
+}
+
+// The hourglass while it lives.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Holds a counter above 0 while it lives.
+class CountScope {
+ public:
+  explicit CountScope(int32_t& Count) : count_(Count) { ++count_; }
+  ~CountScope() { --count_; }
+  CountScope(const CountScope&) = delete;
+  CountScope& operator=(const CountScope&) = delete;
+
+ private:
+  int32_t& count_;
+};
+
+}  // namespace
+
+TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* DataModule,
+                                                 const QStringList& Arguments, QWidget* parent)
+    : QMainWindow(parent),
+      FDataModule(DataModule),
+      FSession(
+          this,
+          [this](anchormodel::TParameters& Parameters) {
+            return std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain);
+          },
+          platform::ProcessFormatSettings()),
+      FSaveDialog([this](const std::string& Title, const std::string& FileName) {
+        return AskSaveFileName(Title, FileName);
+      }),
+      FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
+  setObjectName("FormCustomerAnchorMain");
+  BuildControls();
+  RunGuarded([&] { FormCreate(Arguments); });
+}
+
+TFormCustomerAnchorMain::~TFormCustomerAnchorMain() {
+  RunGuarded([this] { FormDestroy(); });
+}
+
+void TFormCustomerAnchorMain::BuildControls() {
+  auto* central = Named(new QWidget(this), "PanelMain");
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setCentralWidget(central);
+
+  PanelToolbarMain = Panel("PanelToolbarMain", central);
+  PanelToolbarMain->setFixedHeight(kHeaderHeightIntro);
+  imgHeader = Named(new QLabel(PanelToolbarMain), "imgHeader");
+  for (size_t i = 0; i < imgHeaderLink.size(); ++i) {
+    imgHeaderLink[i] = new QLabel(PanelToolbarMain);
+    imgHeaderLink[i]->setObjectName(QString("imgHeaderLink%1").arg(i + 1, 2, 10, QChar('0')));
+  }
+  layout->addWidget(PanelToolbarMain);
+
+  PageControlMain = Named(new QTabWidget(central), "PageControlMain");
+  layout->addWidget(PageControlMain, 1);
+  tsIntro = Page(PageControlMain, "tsIntro");
+  tsProjectInfo = Page(PageControlMain, "tsProjectInfo");
+  tsTableInput = Page(PageControlMain, "tsTableInput");
+  tsGraphicInput = Page(PageControlMain, "tsGraphicInput");
+  tsShortResult = Page(PageControlMain, "tsShortResult");
+  tsResultOverview = Page(PageControlMain, "tsResultOverview");
+
+  // The start page: the title picture behind the New and Open panels.
+  imgTitle = Named(new QLabel(tsIntro), "imgTitle");
+  auto* intro = new QHBoxLayout(imgTitle);
+  pnlNewProject = Panel("pnlNewProject", imgTitle);
+  pnlOpenProject = Panel("pnlOpenProject", imgTitle);
+  intro->addWidget(pnlNewProject);
+  intro->addWidget(pnlOpenProject);
+  Fill(tsIntro, imgTitle);
+
+  ScrollBoxProjekt = Named(new QScrollArea(tsProjectInfo), "ScrollBoxProjekt");
+  PanelProjectLeft = Panel("PanelProjectLeft", ScrollBoxProjekt);
+  ScrollBoxProjekt->setWidget(PanelProjectLeft);
+  ScrollBoxProjekt->setWidgetResizable(true);
+  Fill(tsProjectInfo, ScrollBoxProjekt);
+
+  PanelTableInputMain = Panel("PanelTableInputMain", tsTableInput);
+  Splitter1 = Named(new QSplitter(PanelTableInputMain), "Splitter1");
+  PanelDataLeft = Panel("PanelDataLeft", Splitter1);
+  PanelTreeParent = Panel("PanelTreeParent", Splitter1);
+  Splitter1->addWidget(PanelDataLeft);
+  Splitter1->addWidget(PanelTreeParent);
+  Fill(PanelTableInputMain, Splitter1);
+  Fill(tsTableInput, PanelTableInputMain);
+
+  PanelGrafikMain = Panel("PanelGrafikMain", tsGraphicInput);
+  Fill(tsGraphicInput, PanelGrafikMain);
+  PanelShortResult = Panel("PanelShortResult", tsShortResult);
+  Fill(tsShortResult, PanelShortResult);
+  PanelResultOverview = Panel("PanelResultOverview", tsResultOverview);
+  Fill(tsResultOverview, PanelResultOverview);
+
+  StatusText1 = Named(new QLabel, "StatusText1");
+  StatusText2 = Named(new QLabel, "StatusText2");
+  statusBar()->setObjectName("StatusBar");
+  statusBar()->setFocusPolicy(Qt::StrongFocus);
+  statusBar()->addWidget(StatusText1, 1);
+  statusBar()->addWidget(StatusText2, 1);
+
+  BuildActions();
+  BuildToolbar();
+
+  ilIcons = anchormodel::ImageList(kIconCount, QPixmap());
+}
+
+QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
+                                            void (TFormCustomerAnchorMain::*Handler)()) {
+  QAction* action = Named(new QAction(this), Name);
+  if (Handler != nullptr) {
+    connect(action, &QAction::triggered, this,
+            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
+  }
+  // Shortcuts work wherever the focus is in the window, also for actions no button shows.
+  addAction(action);
+  return action;
+}
+
+void TFormCustomerAnchorMain::BuildActions() {
+  using F = TFormCustomerAnchorMain;
+  actNewProject = NewAction("actNewProject", &F::actNewProjectExecute);
+  // Ctrl+N and Ctrl with the keypad's decimal key open a new project too.
+  actNewProject->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N),
+       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Period),
+       QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Comma)});
+  actOpenProject = NewAction("actOpenProject", &F::actOpenProjectExecute);
+  actOpenProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  actSaveProject = NewAction("actSaveProject", &F::actSaveProjectExecute);
+  actSaveProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  actSaveProjectAs = NewAction("actSaveProjectAs", &F::actSaveProjectAsExecute);
+  actSaveProjectAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  actCloseProject = NewAction("actCloseProject", &F::actCloseProjectExecute);
+  actCloseProject->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  actCalcProject = NewAction("actCalcProject", &F::actCalcProjectExecute);
+  actPrintPreview = NewAction("actPrintPreview", &F::actPrintPreviewExecute);
+  actExitProgram = NewAction("actExitProgram", nullptr);
+  actExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  connect(actExitProgram, &QAction::triggered, this, [this] { RunGuarded([this] { close(); }); });
+  actShowAboutDialog = NewAction("actShowAboutDialog", &F::actShowAboutDialogExecute);
+  actGoToWebsite = NewAction("actGoToWebsite", &F::actGoToWebsiteExecute);
+  actInternetUpdate = NewAction("actInternetUpdate", nullptr);
+  actInternetUpdate->setVisible(false);
+  connect(actInternetUpdate, &QAction::triggered, this,
+          [] { RunGuarded([] { anchormodel::StartUpdateClient(); }); });
+  actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
+  actShowCustomDuebel->setCheckable(true);
+  actShowCustomDuebel->setEnabled(false);
+  actShowCustomDuebel->setVisible(false);
+
+  actSprache_deu = NewAction("actSprache_deu", nullptr);
+  actSprache_eng = NewAction("actSprache_eng", nullptr);
+  actSprache_fra = NewAction("actSprache_fra", nullptr);
+  actSprache_rus = NewAction("actSprache_rus", nullptr);
+  actSprache_spa = NewAction("actSprache_spa", nullptr);
+  for (QAction* action :
+       {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_rus, actSprache_spa}) {
+    connect(action, &QAction::triggered, this,
+            [this, action] { RunGuarded([this, action] { LanguageActionTriggered(action); }); });
+  }
+}
+
+void TFormCustomerAnchorMain::BuildToolbar() {
+  ToolBarMain = Named(new QToolBar(PanelToolbarMain), "ToolBarMain");
+  ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBarMain->setMovable(false);
+  auto* header = new QVBoxLayout(PanelToolbarMain);
+  header->setContentsMargins(0, 0, 0, 0);
+  header->addWidget(ToolBarMain);
+  header->addStretch(1);
+
+  ToolBarMain->addActions(
+      {actNewProject, actOpenProject, actSaveProject, actSaveProjectAs, actCloseProject});
+  tbTrenner2 = ToolBarMain->addSeparator();
+  tbTrenner2->setObjectName("tbTrenner2");
+  ToolBarMain->addActions({actCalcProject, actPrintPreview});
+  ToolBarMain->addSeparator();
+
+  PopupMenuSprache = Named(new QMenu(this), "PopupMenuSprache");
+  PopupMenuSprache->addActions(
+      {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_spa, actSprache_rus});
+  tbSprachauswahl = Named(new QToolButton(ToolBarMain), "tbSprachauswahl");
+  tbSprachauswahl->setMenu(PopupMenuSprache);
+  tbSprachauswahl->setPopupMode(QToolButton::InstantPopup);
+  ToolBarMain->addWidget(tbSprachauswahl);
+  ToolBarMain->addActions({actShowAboutDialog, actGoToWebsite, actInternetUpdate});
+  ToolBarMain->addSeparator();
+  ToolBarMain->addAction(actExitProgram);
+
+  btnNewProject = Named(new QToolButton(pnlNewProject), "btnNewProject");
+  btnNewProject->setDefaultAction(actNewProject);
+  btnOpenProject = Named(new QToolButton(pnlOpenProject), "btnOpenProject");
+  btnOpenProject->setDefaultAction(actOpenProject);
+  for (auto [panel, button] :
+       {std::pair{pnlNewProject, btnNewProject}, std::pair{pnlOpenProject, btnOpenProject}}) {
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    Fill(panel, button);
+  }
+}
+
+void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
+  FOnParameterChanged = nullptr;
+  FOnDuebelChanged = nullptr;
+  LayOutWindow();
+  QApplication::setApplicationDisplayName(kApplicationTitle);
+
+  FLoadedWithoutErrors = false;
+  if (!FSession.Create()) return;
+
+  CreateAnchorTree();
+  CreateTreeViews();
+  FValEdit = Named(new QLineEdit(this), "FValEdit");
+  FValEdit->hide();
+
+  SetIntroMode(true);
+  ChangeLanguage(Parameter()->GetCurrentLanguage());
+  FValEdit->hide();
+  UpdateCaption();
+  Parameter()->SetChanged(false);
+  SetUpLanguageActions();
+  ApplyCustomerStyle(this);
+  FitToWorkArea();
+  ScaleStatusBar();
+
+  FLoadedWithoutErrors = true;
+  FStatusbarImageState = anchormodel::dsNone;
+  AdjustPanelWidths();
+  LoadRangeAndDocumentIcons();
+  OpenCommandLineProject(Arguments);
+}
+
+void TFormCustomerAnchorMain::LayOutWindow() {
+  PageControlMain->setDocumentMode(true);
+  PageControlMain->setStyleSheet("QTabBar::tab { height: 22px; width: 150px; }");
+  PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
+  imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  imgTitle->setScaledContents(false);
+  for (size_t i = 0; i < imgHeaderLink.size(); ++i) {
+    const auto& [width, height, left, top] = kHeaderLinkBounds[i];
+    imgHeaderLink[i]->setGeometry(left, top, width, height);
+  }
+  actInternetUpdate->setVisible(true);
+  resize(1024, 791);
+}
+
+void TFormCustomerAnchorMain::CreateAnchorTree() {
+  vstDuebel = new app_ui::DuebelTreeView(DuebelRows(), *FSession.GetTreeHandler(), PanelDataLeft);
+  vstDuebel->setObjectName("vstDuebel");
+  vstDuebel->duebelModel()->setImageList([this](int32_t Index) {
+    return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
+  });
+  Fill(PanelDataLeft, vstDuebel);
+}
+
+void TFormCustomerAnchorMain::CreateTreeViews() {
+  TMainTrees& trees = *Trees();
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  const auto icons = [this](int32_t Index) {
+    return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
+  };
+
+  vstInputGeometrie = new app_ui::InputTreeView(trees.Geometrie, handler, PanelTreeParent);
+  vstInputGeometrie->setObjectName("vstInputGeometrie");
+  vstInputBelastung = new app_ui::InputTreeView(trees.Belastung, handler, PanelTreeParent);
+  vstInputBelastung->setObjectName("vstInputBelastung");
+  auto* inputs = new QVBoxLayout(PanelTreeParent);
+  inputs->setContentsMargins(0, 0, 0, 0);
+  for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
+    view->inputModel()->setImageList(icons);
+    inputs->addWidget(view);
+  }
+
+  vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
+  vstShortResult->setObjectName("vstShortResult");
+  vstShortResult->shortResultModel()->setImageList(icons);
+  Fill(PanelShortResult, vstShortResult);
+  vstResultOverview = new app_ui::ResultOverviewView(trees.Overview, handler, PanelResultOverview);
+  vstResultOverview->setObjectName("vstResultOverview");
+  vstResultOverview->overviewModel()->setImageList(icons);
+  Fill(PanelResultOverview, vstResultOverview);
+}
+
+void TFormCustomerAnchorMain::SetUpLanguageActions() {
+  const std::pair<QAction*, int32_t> tags[] = {{actSprache_deu, 2},
+                                               {actSprache_eng, 3},
+                                               {actSprache_fra, 5},
+                                               {actSprache_rus, 6},
+                                               {actSprache_spa, 4}};
+  const anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  for (const auto& [action, id] : tags) {
+    action->setData(id);
+    action->setVisible(languages != nullptr && languages->IsLanguageAvailable(id));
+  }
+}
+
+void TFormCustomerAnchorMain::FitToWorkArea() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  const QRect work = screen->availableGeometry();
+  if (width() > work.width() || height() > work.height()) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void TFormCustomerAnchorMain::ScaleStatusBar() {
+  const int height = statusBar()->sizeHint().height();
+  statusBar()->setFixedHeight(static_cast<int>(std::ceil(height * logicalDpiY() / 96.0)));
+}
+
+void TFormCustomerAnchorMain::AdjustPanelWidths() {
+  const int width = PanelTableInputMain->width();
+  Splitter1->setSizes({width / 2, width - width / 2});
+}
+
+void TFormCustomerAnchorMain::LoadRangeAndDocumentIcons() {
+  const std::string dummy = platform::ProductDocumentsDir() + "/Dummy.pdf";
+  if (platform::FileExists(dummy)) anchormodel::ReplaceWithFileIcon(dummy, ilIcons, kImageDocument);
+
+  if (FDataModule == nullptr || FDataModule->GetProduktpalettenlist() == nullptr) return;
+  const anchormodel::TProduktpalettenInfo* range =
+      FDataModule->GetProduktpalettenlist()->GetRegionInfoByRegion(anchormodel::GetDefaultRegion());
+  if (range != nullptr)
+    ilIcons[kImageProductRange] = anchormodel::palette_image(range->GetBitmap());
+}
+
+void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Arguments) {
+  if (Arguments.isEmpty()) return;
+  const std::string file = Arguments.first().toStdString();
+  if (!platform::FileExists(file)) return;
+  try {
+    OpenProject(file, false);
+  } catch (...) {
+    // A project that cannot be opened at start leaves the window as the attempt left it; the
+    // user opens another one from there.
+  }
+}
+
+void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
+  bool can_close = false;
+  RunGuarded([&] { can_close = FormCloseQuery(); });
+  if (can_close) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+bool TFormCustomerAnchorMain::FormCloseQuery() {
+  if (Parameter() == nullptr) return true;
+  if (isVisible()) statusBar()->setFocus();
+  return FSession.CloseQuery([this] { return QuerySaveChanges(); });
+}
+
+void TFormCustomerAnchorMain::FormDestroy() {
+  if (FDestroyed) return;
+  FDestroyed = true;
+  FOnParameterChanged = nullptr;
+  FOnDuebelChanged = nullptr;
+  delete FValEdit;
+  FValEdit = nullptr;
+  // The trees' views borrow the trees and the tree handler, which go next.
+  delete vstDuebel;
+  vstDuebel = nullptr;
+  delete vstInputGeometrie;
+  vstInputGeometrie = nullptr;
+  delete vstInputBelastung;
+  vstInputBelastung = nullptr;
+  delete vstShortResult;
+  vstShortResult = nullptr;
+  delete vstResultOverview;
+  vstResultOverview = nullptr;
+  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
+  FSession.Destroy();
+}
+
+void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool QuerySaveChanges) {
+  std::function<bool()> ask;
+  if (QuerySaveChanges) ask = [this] { return this->QuerySaveChanges(); };
+  switch (FSession.OpenProject(FileName, ask)) {
+    case TAnchorMainSession::TOpenResult::Opened: {
+      const CountScope showing(FUpdateCount);
+      ShowProject();
+      break;
+    }
+    case TAnchorMainSession::TOpenResult::LoadFailed:
+      // The failed load has replaced the project by a default one: a save question now would
+      // offer to write that over the last project's file. The question came before the load.
+      CloseToStartPage(false);
+      break;
+    case TAnchorMainSession::TOpenResult::NotOpened:
+      break;
+  }
+}
+
+bool TFormCustomerAnchorMain::QuerySaveChanges() {
+  const bool go_on = FSession.QuerySaveChanges(FSaveDialog);
+  // Saved under the question: nothing is left to save until the next project is shown.
+  if (go_on && Parameter() != nullptr && !Parameter()->GetChanged()) {
+    actSaveProject->setEnabled(false);
+  }
+  return go_on;
+}
+
+void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
+  for (QAction* action : {actExitProgram, actNewProject, actOpenProject}) {
+    action->setEnabled(true);
+    action->setVisible(true);
+  }
+  for (QAction* action : {actSaveProject, actSaveProjectAs, actCloseProject, actCalcProject,
+                          actPrintPreview, tbTrenner2}) {
+    action->setEnabled(!Intro);
+    action->setVisible(!Intro);
+  }
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsIntro), false);
+  PageControlMain->tabBar()->setVisible(!Intro);
+  if (Intro) {
+    for (QWidget* page :
+         {tsProjectInfo, tsTableInput, tsGraphicInput, tsShortResult, tsResultOverview}) {
+      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
+    }
+    PageControlMain->setCurrentWidget(tsIntro);
+    FStatus1Text.clear();
+    FStatus2Text.clear();
+  } else {
+    for (QWidget* page : {tsProjectInfo, tsTableInput, tsGraphicInput}) {
+      PageControlMain->setTabVisible(PageControlMain->indexOf(page), true);
+    }
+    for (QWidget* page : {tsShortResult, tsResultOverview}) {
+      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
+    }
+    PageControlMain->setCurrentWidget(tsProjectInfo);
+  }
+  StatusText1->setText(Q(FStatus1Text));
+  StatusText2->setText(Q(FStatus2Text));
+  PanelToolbarMain->setFixedHeight(Intro ? kHeaderHeightIntro : kHeaderHeightProject);
+  for (QLabel* link : imgHeaderLink) {
+    link->setVisible(!Intro);
+    link->setEnabled(!Intro);
+  }
+}
+
+void TFormCustomerAnchorMain::ShowProject() {
+  anchormodel::TParameters& project = *Parameter();
+  UpdateCaption();
+  FStatus1Text = project.GetFileName();
+  FStatus2Text.clear();
+
+  FSession.GetTreeHandler()->SetOnDuebelChanged([this](const void*) {
+    if (FOnDuebelChanged) FOnDuebelChanged(this);
+  });
+  FValEdit->resize(kValEditWidth, kValEditHeight);
+  project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
+  FSession.ShowProjectTrees();
+  actShowCustomDuebel->setEnabled(false);
+  actShowCustomDuebel->setVisible(false);
+  actShowCustomDuebel->setChecked(false);
+  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+    drawing->Init();
+    drawing->SetParentPanel(PanelGrafikMain);
+  }
+  SetIntroMode(false);
+  // A shown project is checked like a changed one: implausible input cannot be calculated.
+  UpdateChangedDuebelAnordnung();
+  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
+  FSession.UpdateLoadComponents();
+  FSession.FinishShowProject();
+}
+
+void TFormCustomerAnchorMain::UpdateCaption() {
+  const QString caption = Q(FSession.Caption());
+  setWindowTitle(caption);
+  QApplication::setApplicationDisplayName(caption);
+}
+
+bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
+  if (!FSession.ChangeLanguage(SprachID)) return false;
+  FLanguageImage = LanguageButtonImage(SprachID);
+  tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilIcons.size()
+                               ? QIcon(ilIcons[FLanguageImage])
+                               : QIcon());
+  TranslateTexts();
+  UpdateCaption();
+  if (PageControlMain->currentWidget() == tsIntro) return true;
+  FSession.BuildTrees();
+  const bool overview_shown = PageControlMain->currentWidget() == tsResultOverview;
+  // The overview was made in the old language: marking the project changed hides it, and a
+  // shown overview is calculated again in the new one.
+  Parameter()->SetChanged(true);
+  if (overview_shown) actCalcProjectExecute();
+  if (FOnDuebelChanged) FOnDuebelChanged(this);
+  return true;
+}
+
+void TFormCustomerAnchorMain::TranslateTexts() {
+  const auto text = TAnchorMainSession::Text;
+  for (const TActionTexts& texts : MainActionTexts()) {
+    auto* action = findChild<QAction*>(texts.Name, Qt::FindDirectChildrenOnly);
+    if (action == nullptr) continue;
+    action->setText(Q(ActionCaption(texts, text)));
+    action->setToolTip(Q(ActionHint(texts, text)));
+    action->setStatusTip(action->toolTip());
+  }
+  for (const TPageText& page : MainPageTexts()) {
+    if (auto* sheet = PageControlMain->findChild<QWidget*>(page.Name)) {
+      PageControlMain->setTabText(PageControlMain->indexOf(sheet), Text(page.Caption));
+    }
+  }
+  tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
+  if (vstDuebel != nullptr) {
+    vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+  }
+  if (vstResultOverview != nullptr) {
+    vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
+  }
+  if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
+    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
+  }
+}
+
+void TFormCustomerAnchorMain::ParameterChanged() {
+  anchormodel::TParameters& project = *Parameter();
+  RegenerateDuebelpositionen(project);
+  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
+  // A report of implausible input would show results that no longer belong to it.
+  if (actPrintPreview->isEnabled() && !actCalcProject->isEnabled()) {
+    actPrintPreview->setEnabled(false);
+  }
+  FSession.UpdateLoadComponents();
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
+  if (TPlateDrawing* drawing = FSession.GetGrafikanzeige()) {
+    drawing->UpdateGrafik(project.GetLastChangedItem());
+  }
+  if (FOnParameterChanged) FOnParameterChanged(this);
+}
+
+void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {
+  if (Parameter() == nullptr) return;
+  app::UpdateChangedDuebelAnordnung(*Parameter(), FUpdateCount == 0);
+}
+
+void TFormCustomerAnchorMain::SetForceSymDuebelanordnung(bool Value) {
+  if (Parameter() == nullptr) return;
+  app::SetForceSymDuebelanordnung(*Parameter(), Value);
+}
+
+void TFormCustomerAnchorMain::cbBemessungswerteClick(bool Checked) {
+  if (Parameter() == nullptr) return;
+  SwitchDesignValues(*Parameter(), Checked);
+}
+
+void TFormCustomerAnchorMain::CloseProject() {
+  CloseToStartPage(true);
+}
+
+void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
+  if (isVisible()) statusBar()->setFocus();
+  if (Parameter() == nullptr) return;
+  if (AskFirst && Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  SetIntroMode(true);
+  FSession.CloseProject();
+  UpdateCaption();
+}
+
+void TFormCustomerAnchorMain::StartDuebelBerechnung() {
+  statusBar()->repaint();
+  const WaitCursor hourglass;
+  FSession.StartDuebelBerechnung();
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
+  PageControlMain->setCurrentWidget(tsResultOverview);
+  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) vstResultOverview->setFocus();
+}
+
+void TFormCustomerAnchorMain::actNewProjectExecute() {
+  if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
+  repaint();
+  ShowProject();
+}
+
+void TFormCustomerAnchorMain::actOpenProjectExecute() {
+  // The question comes before the dialog; a refused question shows no dialog.
+  if (Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  const std::optional<std::string> file =
+      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(kTextOpen)) : std::nullopt;
+  if (!file || file->empty()) return;
+  repaint();
+  OpenProject(*file, false);
+}
+
+void TFormCustomerAnchorMain::actSaveProjectExecute() {
+  SaveProjectAs(false);
+}
+
+void TFormCustomerAnchorMain::actSaveProjectAsExecute() {
+  SaveProjectAs(true);
+}
+
+void TFormCustomerAnchorMain::SaveProjectAs(bool SaveAs) {
+  if (FSession.SaveProject(FSaveDialog, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) {
+    return;
+  }
+  UpdateCaption();
+  FStatus1Text = Parameter()->GetFileName();
+  StatusText1->setText(Q(FStatus1Text));
+}
+
+void TFormCustomerAnchorMain::actCloseProjectExecute() {
+  CloseToStartPage(true);
+}
+
+void TFormCustomerAnchorMain::actCalcProjectExecute() {
+  if (isVisible()) statusBar()->setFocus();
+  StartDuebelBerechnung();
+}
+
+void TFormCustomerAnchorMain::actPrintPreviewExecute() {
+  if (FOnPrintPreview) FOnPrintPreview();
+}
+
+void TFormCustomerAnchorMain::actShowAboutDialogExecute() {
+  TInformationForm about(this);
+  about.exec();
+}
+
+void TFormCustomerAnchorMain::actGoToWebsiteExecute() {
+  OpenWebAddress(kCustomerWebsite);
+}
+
+void TFormCustomerAnchorMain::LanguageActionTriggered(QAction* Action) {
+  const int32_t id = Action->data().toInt();
+  if (Parameter() != nullptr && id != Parameter()->GetCurrentLanguage()) ChangeLanguage(id);
+}
+
+std::optional<std::string> TFormCustomerAnchorMain::AskOpenFileName(const std::string& Title) {
+  QFileDialog dialog(this, Q(Title), QString(), "*.prx");
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix("prx");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> TFormCustomerAnchorMain::AskSaveFileName(const std::string& Title,
+                                                                    const std::string& FileName) {
+  QFileDialog dialog(this, Q(Title), Q(FileName), "*.prx");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix("prx");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace app

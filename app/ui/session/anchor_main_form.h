@@ -1,0 +1,235 @@
+#pragma once
+// TFormCustomerAnchorMain: the main window of the program. Its creation checks the
+// installation, chooses the language, creates the workflow's objects (held by a
+// TAnchorMainSession) and opens a project named on the command line; its close request asks
+// whether to save a changed project and writes the settings file; its destruction frees what
+// the creation made. The window shows the start page (New, Open, Exit) or the project pages
+// with the anchor tree, the input trees and the result trees. Its actions (toolbar, start-page
+// buttons, keys) create, open, save and close projects, run the batch calculation and switch
+// the language at run time.
+
+#include <QMainWindow>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/ui/anchor_utils_ui.h"
+#include "app/session/anchor_main_session.h"
+#include "app/trees/duebel_tree.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class QLabel;
+class QLineEdit;
+class QSplitter;
+class QTabWidget;
+class QScrollArea;
+
+namespace anchormodel {
+class TDataModule1;
+class TParameters;
+}  // namespace anchormodel
+
+namespace app_ui {
+class DuebelTreeView;
+class InputTreeView;
+class ResultOverviewView;
+class ShortResultView;
+}  // namespace app_ui
+
+namespace app {
+
+class TEditExitProcs;
+
+class TFormCustomerAnchorMain : public QMainWindow {
+ public:
+  using TNotifyEvent = std::function<void(TFormCustomerAnchorMain* Sender)>;
+  using TSaveDialogProc = TAnchorMainSession::TSaveDialogProc;
+  // Asks for a project file to open, the dialog titled Title; none when the user cancels.
+  using TOpenDialogProc = std::function<std::optional<std::string>(const std::string& Title)>;
+
+  // Number of images of the icon list; the document icon is image 21, the product range's 40.
+  static constexpr int32_t kIconCount = 41;
+  static constexpr int32_t kImageDocument = 21;
+  static constexpr int32_t kImageProductRange = 40;
+
+  // DataModule (borrowed; may be nullptr) holds the product ranges; Arguments are the
+  // program's command-line arguments without the program itself.
+  TFormCustomerAnchorMain(anchormodel::TDataModule1* DataModule, const QStringList& Arguments,
+                          QWidget* parent = nullptr);
+  ~TFormCustomerAnchorMain() override;
+
+  bool LoadedWithoutErrors() const { return FLoadedWithoutErrors; }
+  // nullptr after a failed start-up check.
+  anchormodel::TParameters* Parameter() const { return FSession.GetParameter(); }
+  TEditExitProcs* ExitProcs() const { return FSession.GetExitProcs(); }
+  const TAnchorMainSession& Session() const { return FSession; }
+  // Only after a successful start.
+  DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
+  TMainTrees* Trees() const { return FSession.GetTrees(); }
+  // The icon-list image the language button shows; -1 for none.
+  int32_t LanguageButtonImageIndex() const { return FLanguageImage; }
+
+  const TNotifyEvent& GetOnParameterChanged() const { return FOnParameterChanged; }
+  void SetOnParameterChanged(TNotifyEvent Value) { FOnParameterChanged = std::move(Value); }
+  const TNotifyEvent& GetOnDuebelChanged() const { return FOnDuebelChanged; }
+  void SetOnDuebelChanged(TNotifyEvent Value) { FOnDuebelChanged = std::move(Value); }
+
+  // How the window asks for a file to save in and to open; the defaults are the platform's
+  // file dialogs.
+  void SetSaveDialogProc(TSaveDialogProc Proc) { FSaveDialog = std::move(Proc); }
+  void SetOpenDialogProc(TOpenDialogProc Proc) { FOpenDialog = std::move(Proc); }
+  // The report preview, which is not part of the window; the print-preview action runs it.
+  void SetOnPrintPreview(std::function<void()> Proc) { FOnPrintPreview = std::move(Proc); }
+
+  // --- The project workflow the start and the end need. ---
+  // Opens an existing project file and shows it; after a failed load the window returns to
+  // the start page. QuerySaveChanges asks first about a changed project.
+  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
+  // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
+  bool QuerySaveChanges();
+  void SetIntroMode(bool Intro);
+  void ShowProject();
+  void UpdateCaption();
+  bool ChangeLanguage(int32_t SprachID);
+  // Back to the start page with a default project, after the save question.
+  void CloseProject();
+  // The batch calculation of every ticked anchor, shown on the result overview page.
+  void StartDuebelBerechnung();
+  // Every caption, hint and column title from the language in use.
+  void TranslateTexts();
+  // The container's change handler: keeps the anchor positions, the plausibility marks, the
+  // anchors' verdicts, the load components and the drawing in step with the project, and
+  // hides the result overview, which no longer shows the project.
+  void ParameterChanged();
+  // The layout rules; a loaded project being shown keeps its stored spacings.
+  void UpdateChangedDuebelAnordnung();
+  // The symmetric-layout switch and the switch between design and characteristic values of the
+  // graphic-input page; each marks the project changed when it changes something.
+  void SetForceSymDuebelanordnung(bool Value);
+  void cbForceSymDuebelanordnungClick(bool Checked) { SetForceSymDuebelanordnung(Checked); }
+  void cbBemessungswerteClick(bool Checked);
+
+  // --- Action handlers. ---
+  void actNewProjectExecute();
+  void actOpenProjectExecute();
+  void actSaveProjectExecute();
+  void actSaveProjectAsExecute();
+  void actCloseProjectExecute();
+  void actCalcProjectExecute();
+  void actPrintPreviewExecute();
+  void actShowAboutDialogExecute();
+  void actGoToWebsiteExecute();
+  // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
+  void actViewInfofensterExecute() {}
+  void actFilterNameExecute() {}
+
+  // --- Controls. ---
+  QFrame* PanelToolbarMain = nullptr;
+  QLabel* imgHeader = nullptr;
+  std::array<QLabel*, 10> imgHeaderLink{};  // imgHeaderLink01 .. imgHeaderLink10
+  QTabWidget* PageControlMain = nullptr;
+  QWidget* tsIntro = nullptr;
+  QWidget* tsProjectInfo = nullptr;
+  QWidget* tsTableInput = nullptr;
+  QWidget* tsGraphicInput = nullptr;
+  QWidget* tsShortResult = nullptr;
+  QWidget* tsResultOverview = nullptr;
+  QLabel* imgTitle = nullptr;
+  QFrame* pnlNewProject = nullptr;
+  QFrame* pnlOpenProject = nullptr;
+  QToolButton* btnNewProject = nullptr;   // on pnlNewProject
+  QToolButton* btnOpenProject = nullptr;  // on pnlOpenProject
+  QScrollArea* ScrollBoxProjekt = nullptr;
+  QFrame* PanelProjectLeft = nullptr;
+  QFrame* PanelTableInputMain = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  QFrame* PanelDataLeft = nullptr;
+  QFrame* PanelTreeParent = nullptr;  // the input trees' place
+  QFrame* PanelGrafikMain = nullptr;
+  QFrame* PanelShortResult = nullptr;
+  QFrame* PanelResultOverview = nullptr;
+  // The trees' views, after a successful start only.
+  app_ui::DuebelTreeView* vstDuebel = nullptr;
+  app_ui::InputTreeView* vstInputGeometrie = nullptr;
+  app_ui::InputTreeView* vstInputBelastung = nullptr;
+  app_ui::ResultOverviewView* vstResultOverview = nullptr;
+  app_ui::ShortResultView* vstShortResult = nullptr;
+  QLineEdit* FValEdit = nullptr;                // the in-place number editor
+  QLabel* StatusText1 = nullptr;
+  QLabel* StatusText2 = nullptr;
+  QToolBar* ToolBarMain = nullptr;
+  QAction* tbTrenner2 = nullptr;  // the toolbar separator of the project actions
+  QToolButton* tbSprachauswahl = nullptr;
+  QMenu* PopupMenuSprache = nullptr;  // the language button's menu
+  QAction* actNewProject = nullptr;
+  QAction* actOpenProject = nullptr;
+  QAction* actSaveProject = nullptr;
+  QAction* actSaveProjectAs = nullptr;
+  QAction* actCloseProject = nullptr;
+  QAction* actCalcProject = nullptr;
+  QAction* actPrintPreview = nullptr;
+  QAction* actShowAboutDialog = nullptr;
+  QAction* actGoToWebsite = nullptr;
+  QAction* actShowCustomDuebel = nullptr;
+  QAction* actInternetUpdate = nullptr;
+  QAction* actExitProgram = nullptr;
+  QAction* actSprache_deu = nullptr;
+  QAction* actSprache_eng = nullptr;
+  QAction* actSprache_fra = nullptr;
+  QAction* actSprache_rus = nullptr;
+  QAction* actSprache_spa = nullptr;
+  anchormodel::ImageList ilIcons;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildActions();
+  void BuildToolbar();
+  QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
+  void CreateTreeViews();
+  // Back to the start page with a default project; AskFirst: the save question first.
+  void CloseToStartPage(bool AskFirst);
+  void SaveProjectAs(bool SaveAs);
+  void FormCreate(const QStringList& Arguments);
+  bool FormCloseQuery();
+  void FormDestroy();
+  void LayOutWindow();
+  void CreateAnchorTree();
+  void SetUpLanguageActions();
+  void FitToWorkArea();
+  void ScaleStatusBar();
+  void AdjustPanelWidths();
+  void LoadRangeAndDocumentIcons();
+  void OpenCommandLineProject(const QStringList& Arguments);
+  void LanguageActionTriggered(QAction* Action);
+  std::optional<std::string> AskSaveFileName(const std::string& Title, const std::string& FileName);
+  std::optional<std::string> AskOpenFileName(const std::string& Title);
+
+  anchormodel::TDataModule1* FDataModule;
+  TAnchorMainSession FSession;
+  bool FLoadedWithoutErrors = false;
+  int32_t FUpdateCount = 0;
+  anchormodel::TDuebelStatus FStatusbarImageState = anchormodel::dsNone;
+  std::string FStatus1Text;
+  std::string FStatus2Text;
+  TNotifyEvent FOnParameterChanged;
+  TNotifyEvent FOnDuebelChanged;
+  TSaveDialogProc FSaveDialog;
+  TOpenDialogProc FOpenDialog;
+  std::function<void()> FOnPrintPreview;
+  int32_t FLanguageImage = -1;
+  bool FDestroyed = false;
+};
+
+}  // namespace app

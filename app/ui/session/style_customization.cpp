@@ -1,0 +1,162 @@
+#include "app/ui/session/style_customization.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyledItemDelegate>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeView>
+#include <optional>
+
+#include "app/session/customer_style.h"
+#include "platform/font_map.h"
+
+namespace app {
+namespace {
+
+QColor ToQColor(TStyleColor color) {
+  return QColor(color.r, color.g, color.b);
+}
+
+void SetColor(QWidget* widget, QPalette::ColorRole role, TStyleColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, ToQColor(color));  // all groups: active, inactive and disabled
+  widget->setPalette(palette);
+}
+
+// The widget's own background.
+void SetBackground(QWidget* widget, TStyleColor color) {
+  SetColor(widget, QPalette::Window, color);
+  SetColor(widget, QPalette::Base, color);  // item views and scroll areas paint Base
+  widget->setAutoFillBackground(true);
+}
+
+// The platform's default font for this kind of widget in the style family. Starting from the
+// default, not from the parent's font, keeps a group box's bold caption font out of the
+// controls inside it.
+QFont StyleFont(const QWidget* widget) {
+  QFont font = QApplication::font(widget);
+  font.setFamily(QString::fromStdString(platform::MapFontFamily(kStyleFontName)));
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
+// Rows of kTreeLook.default_node_height pixels for trees that still use Qt's stock delegate;
+// a tree with a delegate of its own sizes its rows there.
+class FixedRowHeightDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(kTreeLook.default_node_height);
+    return size;
+  }
+};
+
+template <typename... Kinds>
+bool IsOneOf(const QWidget* widget) {
+  return ((qobject_cast<const Kinds*>(widget) != nullptr) || ...);
+}
+
+bool IsPanel(const QWidget* widget) {
+  return widget->metaObject() == &QFrame::staticMetaObject;
+}
+
+// Read-only state of the edits that have one; nullopt for the other widgets.
+std::optional<bool> EditReadOnly(const QWidget* widget) {
+  if (auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->isReadOnly();
+  if (auto* memo = qobject_cast<const QPlainTextEdit*>(widget)) return memo->isReadOnly();
+  if (auto* memo = qobject_cast<const QTextEdit*>(widget)) return memo->isReadOnly();
+  if (auto* picker = qobject_cast<const QDateTimeEdit*>(widget)) return picker->isReadOnly();
+  return std::nullopt;
+}
+
+void StyleContainer(QWidget* widget) {
+  if (IsPanel(widget) || IsOneOf<QTreeView, QLabel, QGroupBox, QScrollArea>(widget))
+    SetBackground(widget, ControlColorByTag(StyleTag(widget)));
+}
+
+void StyleEdit(QWidget* widget) {
+  const std::optional<bool> read_only = EditReadOnly(widget);
+  if (!read_only && !qobject_cast<QSplitter*>(widget)) return;
+  widget->setFont(StyleFont(widget));
+  if (!read_only) return;  // a splitter has nothing to colour
+  const TEditColors colors = EditColorsFor(*read_only);
+  SetColor(widget, QPalette::Base, colors.color);
+  SetColor(widget, QPalette::Text, colors.font_color);
+}
+
+void StyleText(QWidget* widget) {
+  if (!IsOneOf<QLabel, QCheckBox, QGroupBox, QTreeView, QRadioButton>(widget)) return;
+  const TStyleFont look = TextFontByTag(StyleTag(widget));
+  QFont font = StyleFont(widget);
+  font.setPointSize(look.size);
+  font.setBold(look.bold);
+  widget->setFont(font);
+  SetColor(widget, QPalette::WindowText, look.color);
+  SetColor(widget, QPalette::Text, look.color);  // the items of a tree
+}
+
+void StyleTree(QWidget* widget) {
+  auto* tree = qobject_cast<QTreeView*>(widget);
+  if (!tree) return;
+  QHeaderView* header = tree->header();
+  QFont header_font = QApplication::font(header);
+  header_font.setPointSize(kTreeLook.header_font_size);
+  header_font.setResolveMask(QFont::AllPropertiesResolved);  // not the tree's bold or colour
+  header->setFont(header_font);
+  header->setFixedHeight(kTreeLook.header_height);
+  if (tree->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+    tree->setItemDelegate(new FixedRowHeightDelegate(tree));
+  // Highlight in every group: the selection looks alike with and without the focus.
+  SetColor(tree, QPalette::Highlight, kTreeLook.selection_color);
+  // Styles draw the dotted branch lines in Dark and grid lines in Mid.
+  SetColor(tree, QPalette::Dark, kTreeLook.line_color);
+  SetColor(tree, QPalette::Mid, kTreeLook.line_color);
+}
+
+void StyleToolBar(QWidget* widget) {
+  auto* tool_bar = qobject_cast<QToolBar*>(widget);
+  if (!tool_bar) return;
+  const QColor hot = ToQColor(kToolBarHotTrackColor);
+  tool_bar->setStyleSheet(
+      tool_bar->styleSheet() +
+      QStringLiteral("QToolButton:hover { background-color: %1; }").arg(hot.name()));
+}
+
+}  // namespace
+
+void SetStyleTag(QWidget* widget, int32_t tag) {
+  widget->setProperty(kStyleTagProperty, tag);
+}
+
+int32_t StyleTag(const QWidget* widget) {
+  const QVariant tag = widget->property(kStyleTagProperty);
+  return tag.isValid() ? tag.toInt() : 0;
+}
+
+void ApplyCustomerStyle(QWidget* form) {
+  SetColor(form, QPalette::Window, FormColorByTag(StyleTag(form)));
+  form->setAutoFillBackground(true);
+  for (QWidget* control : form->findChildren<QWidget*>()) {
+    if (control->objectName().startsWith(QLatin1String("qt_"))) continue;
+    StyleContainer(control);
+    StyleEdit(control);
+    StyleText(control);
+    StyleTree(control);
+    StyleToolBar(control);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,350 @@
+// The main window's actions triggered like a user does, offscreen: new, open, save, save as
+// and close with their questions answered through the message-dialog hook and the file
+// dialogs replaced, the calculate action, the language switch with its retranslation, the
+// about box, the website and the new-project keys.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/project_container.h"
+#include "app/dialogs/information_texts.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/dialogs/information_form.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+
+namespace app {
+namespace {
+
+class MainActionsTest : public testing::AnchorMainFormTest {
+ protected:
+  TFormCustomerAnchorMain& Start(const QStringList& Arguments = {}) {
+    TFormCustomerAnchorMain& window = OpenShown(Arguments);
+    window.SetOpenDialogProc([this](const std::string& Title) {
+      dialogs_.push_back(Title);
+      return open_pick_;
+    });
+    window.SetSaveDialogProc([this](const std::string& Title, const std::string&) {
+      dialogs_.push_back(Title);
+      return save_pick_;
+    });
+    messages_.clear();
+    return window;
+  }
+  std::string Path(const std::string& Name) const { return folder_.str() + "/" + Name; }
+  bool OnStartPage() const { return window_->PageControlMain->currentWidget() == window_->tsIntro; }
+  // A new project with a loaded plate, ready to calculate.
+  void NewLoadedProject() {
+    window_->actNewProject->trigger();
+    anchormodel::TParameters& project = *window_->Parameter();
+    project.GetGeometrie()->SetDicke(200);
+    project.GetBelastung()->SetN(10000);
+    // As an edit does: the window checks the input again and allows the calculation.
+    project.SetChanged(true);
+  }
+  std::string TabText(QWidget* Page) const {
+    return window_->PageControlMain->tabText(window_->PageControlMain->indexOf(Page)).toStdString();
+  }
+  bool TabShown(QWidget* Page) const {
+    return window_->PageControlMain->isTabVisible(window_->PageControlMain->indexOf(Page));
+  }
+
+  std::vector<std::string> dialogs_;
+  std::optional<std::string> open_pick_;
+  std::optional<std::string> save_pick_;
+};
+
+TEST_F(MainActionsTest, TheStartPageOffersNewOpenAndExitOnly) {
+  TFormCustomerAnchorMain& w = Start();
+  for (QAction* action : {w.actNewProject, w.actOpenProject, w.actExitProgram}) {
+    EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
+  }
+  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.actCalcProject,
+                          w.actPrintPreview, w.tbTrenner2}) {
+    EXPECT_FALSE(action->isVisible() || action->isEnabled()) << action->objectName().toStdString();
+  }
+  EXPECT_EQ(w.btnNewProject->defaultAction(), w.actNewProject);
+  EXPECT_EQ(w.btnOpenProject->defaultAction(), w.actOpenProject);
+  EXPECT_EQ(w.tbSprachauswahl->menu(), w.PopupMenuSprache);
+  EXPECT_TRUE(w.PopupMenuSprache->actions().contains(w.actSprache_spa));
+  EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
+  EXPECT_EQ(w.actNewProject->text(), "Neues Projekt");
+  EXPECT_EQ(w.actShowAboutDialog->text(), "Über...");
+  EXPECT_EQ(w.tbSprachauswahl->toolTip(), "Programmsprache ändern");
+}
+
+TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
+  TFormCustomerAnchorMain& w = Start();
+  w.actNewProject->trigger();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
+  EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
+  EXPECT_FALSE(w.Parameter()->GetChanged());
+  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject,
+                          w.actPrintPreview, w.tbTrenner2}) {
+    EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
+  }
+  // A new project has no member thickness yet: there is nothing to calculate.
+  EXPECT_TRUE(w.actCalcProject->isVisible());
+  EXPECT_FALSE(w.actCalcProject->isEnabled());
+  EXPECT_FALSE(w.actShowCustomDuebel->isVisible() || w.actShowCustomDuebel->isChecked());
+  EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
+  EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
+  EXPECT_GT(w.vstInputBelastung->inputModel()->rowCount(), 0);
+  EXPECT_EQ(w.vstInputGeometrie->parentWidget(), w.PanelTreeParent);
+  EXPECT_EQ(w.FValEdit->size(), QSize(41, 21));
+}
+
+TEST_F(MainActionsTest, CtrlNAndCtrlInsertStartANewProject) {
+  const QKeyCombination keys[] = {Qt::CTRL | Qt::Key_N, Qt::CTRL | Qt::Key_Insert};
+  for (const QKeyCombination key : keys) {
+    TFormCustomerAnchorMain& w = Start();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo) << key.toCombined();
+    window_.reset();
+  }
+}
+
+TEST_F(MainActionsTest, OpenAsksBeforeTheDialogAndOpensThePickedFile) {
+  const std::string file = WriteProject("hall.prx");
+  struct Case {
+    bool changed;
+    std::vector<int32_t> answers;
+    std::optional<std::string> pick;
+    size_t dialogs;
+    bool opened;
+  };
+  const Case cases[] = {
+      {false, {}, file, 1, true},
+      {false, {}, std::nullopt, 1, false},
+      {true, {objectlist::mrCancel}, file, 0, false},
+      {true, {objectlist::mrNo}, file, 1, true},
+  };
+  for (const Case& c : cases) {
+    TFormCustomerAnchorMain& w = Start();
+    w.actNewProject->trigger();
+    w.Parameter()->SetChanged(c.changed);
+    answers_ = c.answers;
+    open_pick_ = c.pick;
+    dialogs_.clear();
+
+    w.actOpenProject->trigger();
+    EXPECT_EQ(messages_.size(), c.answers.size());
+    ASSERT_EQ(dialogs_.size(), c.dialogs);
+    if (c.dialogs > 0) {
+      EXPECT_EQ(dialogs_[0], "Öffnen");
+    }
+    EXPECT_EQ(w.Parameter()->GetFileName() == file, c.opened);
+    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
+    window_.reset();
+  }
+}
+
+TEST_F(MainActionsTest,
+       AFileThatDoesNotLoadIsReportedAndLeadsToTheStartPageWithoutASecondQuestion) {
+  const std::string own = WriteProject("hall.prx");
+  const std::string before = [&] {
+    std::ifstream in(own, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const std::string corrupt = Path("corrupt.prx");
+  std::ofstream(corrupt) << "not a project";
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(own)});
+  w.Parameter()->SetChanged(true);
+  answers_ = {objectlist::mrNo, objectlist::mrYes};
+  open_pick_ = corrupt;
+  save_pick_ = own;
+
+  w.actOpenProject->trigger();
+  // The save question, then the load error; no question offers to save the emptied project.
+  ASSERT_EQ(messages_.size(), 2u);
+  EXPECT_NE(messages_[0].find("hall.prx"), std::string::npos);
+  EXPECT_TRUE(OnStartPage());
+  std::ifstream in(own, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+}
+
+TEST_F(MainActionsTest, SaveWritesTheProjectsFileAfterTheOverwriteQuestionAndSaveAsAsksForAName) {
+  const std::string own = WriteProject("hall.prx");
+  const std::string other = Path("other.prx");
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(own)});
+
+  w.Parameter()->GetGeometrie()->SetDicke(250);
+  w.Parameter()->SetChanged(true);
+  answers_ = {objectlist::mrYes};
+  w.actSaveProject->trigger();
+  EXPECT_TRUE(dialogs_.empty());
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_FALSE(w.Parameter()->GetChanged());
+
+  save_pick_ = other;
+  messages_.clear();
+  w.actSaveProjectAs->trigger();
+  EXPECT_EQ(dialogs_, std::vector<std::string>{"Speichern unter"});
+  EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
+  EXPECT_EQ(w.windowTitle(), "other.prx - Brimlow Seltra 1.2");
+  EXPECT_EQ(w.StatusText1->text().toStdString(), other);
+  EXPECT_EQ(w.Parameter()->GetLastOpenFiles().front(), other);
+  anchormodel::TParameters reread;
+  ASSERT_TRUE(reread.LoadProject(other));
+  EXPECT_EQ(reread.GetGeometrie()->GetDicke(), 250);
+}
+
+TEST_F(MainActionsTest, CloseAsksAboutAChangedProjectAndCancelKeepsIt) {
+  struct Case {
+    int32_t answer;
+    std::optional<std::string> pick;  // the save dialog's answer after Yes
+    bool closed;
+  };
+  const Case cases[] = {{objectlist::mrYes, "saved.prx", true},
+                        {objectlist::mrYes, std::nullopt, false},
+                        {objectlist::mrNo, std::nullopt, true},
+                        {objectlist::mrCancel, std::nullopt, false}};
+  for (const Case& c : cases) {
+    TFormCustomerAnchorMain& w = Start();
+    w.actNewProject->trigger();
+    w.Parameter()->SetChanged(true);
+    answers_ = {c.answer};
+    save_pick_ = c.pick ? std::optional<std::string>(Path(*c.pick)) : std::nullopt;
+
+    w.actCloseProject->trigger();
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(OnStartPage(), c.closed) << c.answer;
+    EXPECT_EQ(w.windowTitle() == "Brimlow Seltra 1.2", c.closed) << c.answer;
+    if (c.pick) {
+      EXPECT_TRUE(std::filesystem::exists(Path(*c.pick)));
+    }
+    window_.reset();
+  }
+}
+
+TEST_F(MainActionsTest, CalculateShowsTheResultOverviewWithARowPerTickedAnchor) {
+  TFormCustomerAnchorMain& w = Start();
+  NewLoadedProject();
+  EXPECT_FALSE(TabShown(w.tsResultOverview));
+  w.actCalcProject->trigger();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(TabShown(w.tsResultOverview));
+  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  EXPECT_GT(w.vstResultOverview->overviewModel()->rowCount(), 0);
+  EXPECT_NE(w.Trees()->Overview.GetFocusedNode(), nullptr);
+  EXPECT_EQ(w.vstResultOverview->parentWidget(), w.PanelResultOverview);
+}
+
+TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
+  TFormCustomerAnchorMain& w = Start();
+  w.actSprache_spa->trigger();
+  EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
+  EXPECT_EQ(w.LanguageButtonImageIndex(), 11);
+  EXPECT_FALSE(w.Parameter()->GetChanged());  // on the start page only the texts change
+  struct Case {
+    QAction* action;
+    const char* caption;
+    const char* hint;
+  };
+  const Case cases[] = {
+      {w.actNewProject, "Nuevo proyecto", "Nuevo proyecto"},
+      {w.actOpenProject, "Abrir", "Abrir"},
+      {w.actSaveProjectAs, "Salvar como", "Salvar como"},
+      {w.actCloseProject, "Cerrar", "Cerrar"},
+      {w.actCalcProject, "Cálculo", "Cálculo"},
+      {w.actExitProgram, "Terminar programa", "Terminar programa"},
+      {w.actShowAboutDialog, "Información...", "Información..."},
+      // Without a hint of its own an action's tooltip is its caption.
+      {w.actSprache_deu, "Alemán", "Alemán"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.action->text().toStdString(), c.caption);
+    EXPECT_EQ(c.action->toolTip().toStdString(), c.hint);
+  }
+  EXPECT_EQ(TabText(w.tsTableInput), "Entrada numérica");
+  EXPECT_EQ(TabText(w.tsResultOverview), "Resultados");
+  EXPECT_EQ(w.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(), "Denominación");
+  EXPECT_EQ(w.vstResultOverview->overviewModel()->headerData(6, Qt::Horizontal).toString(),
+            "Anclaje permitido?");
+  EXPECT_EQ(w.windowTitle(), "Brimlow Seltra 1.2");
+
+  // A language without a library changes nothing.
+  w.actSprache_fra->trigger();
+  EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
+  EXPECT_EQ(w.actNewProject->text(), "Nuevo proyecto");
+}
+
+TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterwardsAsks) {
+  TFormCustomerAnchorMain& w = Start();
+  NewLoadedProject();
+  w.actCalcProject->trigger();
+  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  w.Trees()->Overview.Clear();
+
+  w.actSprache_spa->trigger();
+  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  EXPECT_TRUE(TabShown(w.tsResultOverview));
+  EXPECT_GT(w.vstResultOverview->overviewModel()->rowCount(), 0);
+  EXPECT_TRUE(w.Parameter()->GetChanged());
+  EXPECT_EQ(w.vstInputGeometrie->inputModel()->rowCount() > 0, true);
+
+  answers_ = {objectlist::mrCancel};
+  w.actCloseProject->trigger();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("¿Guardar los cambios"), std::string::npos);
+  EXPECT_FALSE(OnStartPage());
+}
+
+TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProjectChanged) {
+  TFormCustomerAnchorMain& w = Start();
+  NewLoadedProject();
+  w.actCalcProject->trigger();
+  w.PageControlMain->setCurrentWidget(w.tsTableInput);
+  w.actSprache_spa->trigger();
+  EXPECT_FALSE(TabShown(w.tsResultOverview));
+  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsTableInput);
+  EXPECT_TRUE(w.Parameter()->GetChanged());
+}
+
+TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddress) {
+  TFormCustomerAnchorMain& w = Start();
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    shown = dynamic_cast<TInformationForm*>(dialog) != nullptr;
+    if (dialog != nullptr) dialog->close();
+  });
+  w.actShowAboutDialog->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(w.findChild<TInformationForm*>(), nullptr);  // freed after it closed
+
+  static std::vector<std::string> opened;
+  opened.clear();
+  const TOpenUrlProc previous =
+      SetOpenUrlProc([](const std::string& Address) { opened.push_back(Address); });
+  w.actGoToWebsite->trigger();
+  SetOpenUrlProc(previous);
+  EXPECT_EQ(opened, std::vector<std::string>{kCustomerWebsite});
+}
+
+}  // namespace
+}  // namespace app

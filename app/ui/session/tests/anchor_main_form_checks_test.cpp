@@ -1,0 +1,90 @@
+// The main window's checks after every change, through the real window and its real drawing.
+
+#include <QAction>
+
+#include "anchormodel/project_container.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/trees/input_tree_rows.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+
+namespace app::testing {
+namespace {
+
+namespace row = input_row;
+
+class MainChecksTest : public AnchorMainFormTest {
+ protected:
+  TFormCustomerAnchorMain& StartNewProject() {
+    TFormCustomerAnchorMain& window = OpenShown();
+    window.actNewProject->trigger();
+    return window;
+  }
+  anchormodel::TParameters& project() { return *window_->Parameter(); }
+  InputTreeNode* Row(InputTree& Tree, int32_t RowId) {
+    return window_->Session().GetTreeHandler()->GetNodeByKategorie(&Tree, RowId);
+  }
+  // What an edit in the input trees does after writing its value.
+  void Changed() { project().SetChanged(true); }
+};
+
+TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
+  TFormCustomerAnchorMain& w = StartNewProject();
+  // A new project has neither loads nor a member thickness.
+  project().GetBelastung()->SetN(0);
+  Changed();
+  EXPECT_FALSE(w.actCalcProject->isEnabled());
+  EXPECT_FALSE(w.actPrintPreview->isEnabled());
+  const InputTreeNode* thickness = Row(w.Trees()->Geometrie, row::Dicke);
+  ASSERT_NE(thickness, nullptr);
+  EXPECT_FALSE(thickness->Data->Valid);
+  EXPECT_EQ(thickness->Data->Message, "ungültige Bauteildicke");
+  EXPECT_FALSE(Row(w.Trees()->Belastung, row::Nd)->Data->Valid);
+  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+    EXPECT_FALSE(n->Data.IsOk);
+    EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
+  }
+
+  project().GetGeometrie()->SetDicke(200);
+  project().GetBelastung()->SetN(10000);
+  Changed();
+  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  EXPECT_TRUE(thickness->Data->Valid);
+  EXPECT_EQ(thickness->Data->Message, "");
+  bool some_anchor_ok = false;
+  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) some_anchor_ok |= n->Data.IsOk;
+  EXPECT_TRUE(some_anchor_ok);
+}
+
+TEST_F(MainChecksTest, ShearTheLayoutCannotTakeIsZeroedAndItsRowsHidden) {
+  TFormCustomerAnchorMain& w = StartNewProject();
+  int raised = 0;
+  w.SetOnParameterChanged([&](TFormCustomerAnchorMain*) { ++raised; });
+  anchormodel::TGeometrie& g = *project().GetGeometrie();
+  // Two anchors one above the other, the first in a hole slotted along y: a shear load in y
+  // is taken by the second anchor alone, off the group's centre.
+  g.SetTyp(3);
+  g.SetLanglochvalue(1 << 0);
+  w.UpdateChangedDuebelAnordnung();
+  anchormodel::TBelastung& loads = *project().GetBelastung();
+  loads.SetVy(5), loads.SetVz(6), loads.SetMx(7);
+  Changed();
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(loads.GetVy(), 0.0);
+  EXPECT_EQ(loads.GetVz(), 6.0);
+  EXPECT_EQ(loads.GetMx(), 7.0);
+  InputTree& tree = w.Trees()->Belastung;
+  for (int32_t id : {row::Nd + 1, row::Ng + 1, row::Nq + 1}) {
+    EXPECT_FALSE(tree.IsVisible(Row(tree, id))) << id;
+  }
+  for (int32_t id : {row::Nd, row::Nd + 2, row::Nd + 3}) {
+    EXPECT_TRUE(tree.IsVisible(Row(tree, id))) << id;
+  }
+
+  // Round holes again: the shear in y is offered again.
+  g.SetLanglochvalue(0);
+  Changed();
+  EXPECT_TRUE(tree.IsVisible(Row(tree, row::Nd + 1)));
+}
+
+}  // namespace
+}  // namespace app::testing

@@ -1,0 +1,89 @@
+#pragma once
+// The main window over the sample installation, offscreen, with a settings folder of each
+// test's own and the message dialog answered from a queue of answers.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/project_container.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "objectlist/core/unilist_errors.h"
+#include "platform/tests/test_support.h"
+
+namespace app::testing {
+
+class AnchorMainFormTest : public ::testing::Test {
+ protected:
+  AnchorMainFormTest() {
+    static int argc = 1;
+    static char name[] = "app_ui_tests";
+    static char* argv[] = {name, nullptr};
+    application_ = std::make_unique<QApplication>(argc, argv);
+    answers_.clear();
+    messages_.clear();
+    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+      messages_.push_back(Request.Msg);
+      if (answers_.empty()) return int32_t{objectlist::mrOk};
+      const int32_t answer = answers_.front();
+      answers_.erase(answers_.begin());
+      return answer;
+    });
+  }
+  ~AnchorMainFormTest() override {
+    window_.reset();
+    anchormodel::SetMessageDlgProc(nullptr);
+    objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
+    objectlist::UniList_ShowIndexErrors = saved_index_;
+    application_.reset();
+  }
+
+  TFormCustomerAnchorMain& Open(const QStringList& Arguments = {}) {
+    window_ = std::make_unique<TFormCustomerAnchorMain>(nullptr, Arguments);
+    return *window_;
+  }
+  TFormCustomerAnchorMain& OpenShown(const QStringList& Arguments = {}) {
+    Open(Arguments).show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    return *window_;
+  }
+  std::string SettingsFile() const {
+    return folder_.str() + "/config/Brimlow/Calvetta/Anchor.conf";
+  }
+  std::string WriteProject(const std::string& Name) {
+    anchormodel::TParameters parameters;
+    const std::string file = folder_.str() + "/" + Name;
+    EXPECT_TRUE(parameters.SaveProject(file));
+    return file;
+  }
+  std::vector<std::string> VisibleTabs() const {
+    std::vector<std::string> names;
+    QTabWidget& pages = *window_->PageControlMain;
+    if (!pages.tabBar()->isVisibleTo(window_.get())) return names;
+    for (int i = 0; i < pages.count(); ++i) {
+      if (pages.isTabVisible(i)) names.push_back(pages.widget(i)->objectName().toStdString());
+    }
+    return names;
+  }
+
+  static inline std::vector<int32_t> answers_;
+  static inline std::vector<std::string> messages_;
+  std::unique_ptr<QApplication> application_;
+  platform_test::TempFolder folder_;
+  platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", BRIMLOW_SAMPLE_SHARED_DIR};
+  platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", folder_.str() + "/config"};
+  platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"};
+  bool saved_load_save_ = objectlist::UniList_ShowLoadSaveErrors;
+  bool saved_index_ = objectlist::UniList_ShowIndexErrors;
+  std::unique_ptr<TFormCustomerAnchorMain> window_;
+};
+
+}  // namespace app::testing

@@ -1,0 +1,175 @@
+// The main window over the sample installation, offscreen: its start, a failed start, a project
+// named on the command line, and the close request with the save question answered through the
+// message-dialog hook. Each test has its own settings folder.
+
+#include "app/ui/session/anchor_main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anchormodel/language_manager.h"
+#include "anchormodel/message_dialog.h"
+#include "anchormodel/project_container.h"
+#include "app/session/startup_check.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "objectlist/core/unilist_errors.h"
+#include "platform/tests/test_support.h"
+
+namespace app {
+namespace {
+
+using testing::AnchorMainFormTest;
+
+TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTheSettings) {
+  TFormCustomerAnchorMain& window = OpenShown();
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_TRUE(window.LoadedWithoutErrors());
+  ASSERT_NE(window.Parameter(), nullptr);
+  EXPECT_NE(window.ExitProcs(), nullptr);
+  EXPECT_NE(window.Session().GetExNav(), nullptr);
+  EXPECT_NE(window.Session().GetTreeHandler(), nullptr);
+  EXPECT_FALSE(window.Parameter()->GetChanged());
+  // German: the first library of the sample installation.
+  EXPECT_EQ(window.Parameter()->GetCurrentLanguage(), 2);
+
+  EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsIntro);
+  EXPECT_TRUE(VisibleTabs().empty());
+  EXPECT_EQ(window.PanelToolbarMain->height(), 42);
+  EXPECT_EQ(window.windowTitle(), "Brimlow Seltra 1.2");
+  ASSERT_NE(window.vstDuebel, nullptr);
+  EXPECT_EQ(window.vstDuebel->parentWidget(), window.PanelDataLeft);
+  EXPECT_EQ(window.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
+            "Bezeichnung");
+  ASSERT_NE(window.FValEdit, nullptr);
+  EXPECT_FALSE(window.FValEdit->isVisible());
+  EXPECT_EQ(window.FValEdit->parentWidget(), &window);
+  EXPECT_NE(window.PanelGrafikMain->findChild<QFrame*>("GrafikanzeigeView"), nullptr);
+  EXPECT_TRUE(window.actInternetUpdate->isVisible());
+
+  const std::pair<QAction*, int> languages[] = {{window.actSprache_deu, 2},
+                                                {window.actSprache_eng, 3},
+                                                {window.actSprache_fra, 5},
+                                                {window.actSprache_rus, 6},
+                                                {window.actSprache_spa, 4}};
+  for (const auto& [action, id] : languages) {
+    EXPECT_EQ(action->data().toInt(), id);
+    EXPECT_EQ(action->isVisible(), id == 2 || id == 4) << id;
+  }
+
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+  window_.reset();
+  EXPECT_EQ(anchormodel::LanguageManager(), nullptr);
+}
+
+TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {
+  const std::string shared = folder_.str() + "/shared";
+  struct Case {
+    std::vector<std::string> files;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, kNoLanguageMessage},
+      {{"dll/Brimlow.de_DE.so"}, kNoDatabaseMessage},
+      {{"dll/Brimlow.de_DE.so", "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so"},
+       kNoCalculationModuleMessage},
+  };
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(shared);
+    std::filesystem::create_directories(shared + "/dll");
+    std::filesystem::create_directories(shared + "/data");
+    for (const std::string& file : c.files) {
+      std::filesystem::copy_file(std::string(BRIMLOW_SAMPLE_SHARED_DIR) + "/" + file,
+                                 shared + "/" + file);
+    }
+    messages_.clear();
+    TFormCustomerAnchorMain& window = OpenShown();
+    EXPECT_EQ(messages_, std::vector<std::string>{c.message});
+    EXPECT_FALSE(window.LoadedWithoutErrors());
+    EXPECT_EQ(window.Parameter(), nullptr);
+    EXPECT_EQ(window.vstDuebel, nullptr);
+    EXPECT_EQ(window.PanelGrafikMain->findChild<QFrame*>("GrafikanzeigeView"), nullptr);
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+    window_.reset();
+  }
+}
+
+TEST_F(AnchorMainFormTest, AProjectOnTheCommandLineOpensOnTheProjectInformationPage) {
+  const std::string file = WriteProject("hall.prx");
+  TFormCustomerAnchorMain& window = OpenShown({QString::fromStdString(file)});
+  EXPECT_TRUE(messages_.empty());
+  EXPECT_EQ(window.Parameter()->GetFileName(), file);
+  EXPECT_FALSE(window.Parameter()->GetChanged());
+  EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsProjectInfo);
+  EXPECT_EQ(VisibleTabs(),
+            (std::vector<std::string>{"tsProjectInfo", "tsTableInput", "tsGraphicInput"}));
+  EXPECT_EQ(window.PanelToolbarMain->height(), 152);
+  EXPECT_EQ(window.windowTitle(), "hall.prx - Brimlow Seltra 1.2");
+  EXPECT_FALSE(window.DuebelRows().Rows().empty());
+  EXPECT_EQ(window.Parameter()->GetLastOpenFiles().front(), file);
+}
+
+TEST_F(AnchorMainFormTest, ACommandLineNamingNoProjectLeavesTheStartPage) {
+  const std::string corrupt = folder_.str() + "/corrupt.prx";
+  std::ofstream(corrupt) << "not a project";
+  const std::string cases[] = {folder_.str() + "/missing.prx", corrupt};
+  for (const std::string& argument : cases) {
+    TFormCustomerAnchorMain& window = OpenShown({QString::fromStdString(argument)});
+    EXPECT_TRUE(window.LoadedWithoutErrors()) << argument;
+    EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsIntro) << argument;
+    EXPECT_TRUE(window.close());
+    window_.reset();
+  }
+}
+
+TEST_F(AnchorMainFormTest, CloseOfAChangedProjectAsksAndWritesTheSettingsWhateverTheAnswer) {
+  struct Case {
+    int32_t answer;
+    bool save_dialog_picks_file;
+    bool closes;
+  };
+  const Case cases[] = {{objectlist::mrYes, true, true},
+                        {objectlist::mrYes, false, false},
+                        {objectlist::mrNo, false, true},
+                        {objectlist::mrCancel, false, false}};
+  const std::string project = WriteProject("hall.prx");
+  const std::string saved = folder_.str() + "/saved.prx";
+  for (const Case& c : cases) {
+    std::filesystem::remove(SettingsFile());
+    std::filesystem::remove(saved);
+    TFormCustomerAnchorMain& window = OpenShown({QString::fromStdString(project)});
+    window.SetSaveDialogProc([&](const std::string&, const std::string&) {
+      return c.save_dialog_picks_file ? std::optional<std::string>(saved) : std::nullopt;
+    });
+    window.Parameter()->SetChanged(true);
+    answers_ = {c.answer};
+    messages_.clear();
+
+    EXPECT_EQ(window.close(), c.closes) << c.answer;
+    EXPECT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(window.isVisible(), !c.closes);
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile())) << c.answer;
+    EXPECT_EQ(std::filesystem::exists(saved), c.save_dialog_picks_file);
+    window_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,150 @@
+#include "app/ui/trees/duebel_tree_model.h"
+
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/slot_guard.h"
+
+namespace app_ui {
+
+using app::DuebelTreeNode;
+
+DuebelTreeModel::DuebelTreeModel(app::DuebelTree& Tree, app::TCustomerTreeHandler& Handler,
+                                 QObject* Parent)
+    : QAbstractItemModel(Parent), tree_(&Tree), handler_(Handler) {
+  tree_->AddObserver(this);
+}
+
+DuebelTreeModel::~DuebelTreeModel() {
+  if (tree_ != nullptr) tree_->RemoveObserver(this);
+}
+
+void DuebelTreeModel::setColumnCaptions(const QStringList& Captions) {
+  captions_ = Captions;
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
+DuebelTreeNode* DuebelTreeModel::nodeAt(const QModelIndex& Index) const {
+  if (tree_ == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
+  const int row = Index.row();
+  if (row < 0 || row >= tree_->GetTotalCount()) return nullptr;
+  return tree_->Rows()[row];
+}
+
+QModelIndex DuebelTreeModel::indexOf(const DuebelTreeNode* Node, int Column) const {
+  if (tree_ == nullptr) return {};
+  const int row = tree_->DisplayIndexOf(Node);
+  return row < 0 ? QModelIndex() : index(row, Column);
+}
+
+QModelIndex DuebelTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
+  if (!hasIndex(Row, Column, Parent)) return {};
+  // The row itself travels with the index, so that a sort can move persistent indexes along.
+  return createIndex(Row, Column, tree_->Rows()[Row]);
+}
+
+QModelIndex DuebelTreeModel::parent(const QModelIndex& /*Child*/) const {
+  return {};
+}
+
+int DuebelTreeModel::rowCount(const QModelIndex& Parent) const {
+  if (Parent.isValid() || tree_ == nullptr) return 0;
+  return tree_->GetTotalCount();
+}
+
+int DuebelTreeModel::columnCount(const QModelIndex& Parent) const {
+  return Parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant DuebelTreeModel::data(const QModelIndex& Index, int Role) const {
+  QVariant answer;
+  run_guarded([&] {
+    DuebelTreeNode* node = nodeAt(Index);
+    if (node == nullptr) return;
+    const int column = Index.column();
+    switch (Role) {
+      case Qt::DisplayRole:
+        answer = QString::fromStdString(handler_.vstDuebelGetText(tree_, node, column));
+        break;
+      case Qt::ToolTipRole:
+        answer = QString::fromStdString(handler_.vstDuebelGetHint(tree_, node, column));
+        break;
+      case Qt::DecorationRole: {
+        const app::ImageKind kind =
+            node->Selected ? app::ImageKind::Selected : app::ImageKind::Normal;
+        const int32_t image = handler_.vstDuebelGetImageIndex(tree_, node, kind, column);
+        if (image != app::kNoImage && images_) answer = images_(image);
+        break;
+      }
+      case Qt::CheckStateRole:
+        if (column == 0) {
+          answer = tree_->GetCheckState(node) == app::csCheckedNormal ? Qt::Checked : Qt::Unchecked;
+        }
+        break;
+      default:
+        break;
+    }
+  });
+  return answer;
+}
+
+bool DuebelTreeModel::setData(const QModelIndex& Index, const QVariant& Value, int Role) {
+  if (Role != Qt::CheckStateRole || Index.column() != 0) return false;
+  DuebelTreeNode* node = nodeAt(Index);
+  if (node == nullptr) return false;
+  return run_guarded([&] {
+    const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
+    tree_->SetCheckState(node, checked ? app::csCheckedNormal : app::csUncheckedNormal);
+    handler_.vstDuebelChecked(tree_, node);
+  });
+}
+
+Qt::ItemFlags DuebelTreeModel::flags(const QModelIndex& Index) const {
+  if (nodeAt(Index) == nullptr) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  if (Index.column() == 0) flags |= Qt::ItemIsUserCheckable;
+  return flags;
+}
+
+QVariant DuebelTreeModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
+  if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return {};
+  if (Section < 0 || Section >= kColumnCount - 1 || Section >= captions_.size()) return {};
+  return captions_[Section];
+}
+
+void DuebelTreeModel::rows_about_to_be_replaced() {
+  beginResetModel();
+}
+
+void DuebelTreeModel::rows_replaced() {
+  endResetModel();
+}
+
+void DuebelTreeModel::order_about_to_change() {
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  persistent_before_order_ = persistentIndexList();
+}
+
+void DuebelTreeModel::order_changed() {
+  // Selection and current index follow their rows to the new positions.
+  QModelIndexList after;
+  after.reserve(persistent_before_order_.size());
+  for (const QModelIndex& before : persistent_before_order_) {
+    after.push_back(
+        indexOf(static_cast<const DuebelTreeNode*>(before.internalPointer()), before.column()));
+  }
+  changePersistentIndexList(persistent_before_order_, after);
+  persistent_before_order_.clear();
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void DuebelTreeModel::rows_changed() {
+  const int rows = rowCount();
+  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, kColumnCount - 1));
+}
+
+void DuebelTreeModel::tree_destroyed() {
+  beginResetModel();
+  tree_ = nullptr;
+  endResetModel();
+}
+
+}  // namespace app_ui

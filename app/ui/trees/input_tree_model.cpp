@@ -1,0 +1,167 @@
+#include "app/ui/trees/input_tree_model.h"
+
+#include <QColor>
+#include <QFont>
+#include <QSize>
+#include <algorithm>
+
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/slot_guard.h"
+#include "platform/font_map.h"
+
+namespace app_ui {
+
+using app::InputTreeNode;
+
+QFont input_tree_font(const QFont& Base, const app::TInputTextStyle& Style) {
+  QFont font = Base;
+  if (!Style.FontName.empty()) {
+    font.setFamily(QString::fromStdString(platform::MapFontFamily(Style.FontName)));
+  }
+  if (Style.PointSize > 0) font.setPointSize(Style.PointSize);
+  font.setBold(Style.Bold);
+  return font;
+}
+
+InputTreeModel::InputTreeModel(app::InputTree& Tree, app::TCustomerTreeHandler& Handler,
+                               QObject* Parent)
+    : QAbstractItemModel(Parent), tree_(&Tree), handler_(Handler) {
+  tree_->AddObserver(this);
+}
+
+InputTreeModel::~InputTreeModel() {
+  if (tree_ != nullptr) tree_->RemoveObserver(this);
+}
+
+std::vector<InputTreeNode*> InputTreeModel::children_of(const InputTreeNode* Parent) const {
+  if (tree_ == nullptr) return {};
+  if (Parent == nullptr) return tree_->TopLevelRows();
+  std::vector<InputTreeNode*> rows;
+  rows.reserve(Parent->Children.size());
+  for (const auto& child : Parent->Children) rows.push_back(child.get());
+  return rows;
+}
+
+InputTreeNode* InputTreeModel::nodeAt(const QModelIndex& Index) const {
+  if (tree_ == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
+  return static_cast<InputTreeNode*>(Index.internalPointer());
+}
+
+QModelIndex InputTreeModel::indexOf(const InputTreeNode* Node, int Column) const {
+  if (tree_ == nullptr || !tree_->Owns(Node)) return {};
+  const std::vector<InputTreeNode*> siblings = children_of(Node->Parent);
+  const auto it = std::find(siblings.begin(), siblings.end(), Node);
+  return createIndex(static_cast<int>(it - siblings.begin()), Column,
+                     const_cast<InputTreeNode*>(Node));
+}
+
+QModelIndex InputTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
+  if (!hasIndex(Row, Column, Parent)) return {};
+  const std::vector<InputTreeNode*> rows = children_of(nodeAt(Parent));
+  return createIndex(Row, Column, rows[static_cast<size_t>(Row)]);
+}
+
+QModelIndex InputTreeModel::parent(const QModelIndex& Child) const {
+  const InputTreeNode* node = nodeAt(Child);
+  if (node == nullptr || node->Parent == nullptr) return {};
+  return indexOf(node->Parent, 0);
+}
+
+int InputTreeModel::rowCount(const QModelIndex& Parent) const {
+  if (tree_ == nullptr || Parent.column() > 0) return 0;
+  if (!Parent.isValid()) return static_cast<int>(tree_->TopLevelRows().size());
+  const InputTreeNode* node = nodeAt(Parent);
+  return node != nullptr ? static_cast<int>(node->Children.size()) : 0;
+}
+
+int InputTreeModel::columnCount(const QModelIndex& /*Parent*/) const {
+  return kColumnCount;
+}
+
+QVariant InputTreeModel::data(const QModelIndex& Index, int Role) const {
+  QVariant answer;
+  run_guarded([&] {
+    InputTreeNode* node = nodeAt(Index);
+    if (node == nullptr) return;
+    const int column = Index.column();
+    switch (Role) {
+      case Qt::DisplayRole:
+        answer = QString::fromStdString(handler_.vstInputGetText(tree_, node, column));
+        break;
+      case Qt::ToolTipRole:
+        answer = QString::fromStdString(handler_.vstInputGetHint(tree_, node, column));
+        break;
+      case Qt::DecorationRole: {
+        const int32_t image =
+            handler_.vstInputGetImageIndex(tree_, node, app::ImageKind::Normal, column);
+        if (image != app::kNoImage && images_) answer = images_(image);
+        break;
+      }
+      case Qt::CheckStateRole:
+        if (column == 0 &&
+            (node->CheckType == app::ctCheckBox || node->CheckType == app::ctRadioButton)) {
+          answer = node->CheckState == app::csCheckedNormal ? Qt::Checked : Qt::Unchecked;
+        }
+        break;
+      case Qt::FontRole: {
+        answer = input_tree_font(QFont(), handler_.vstInputPaintText(tree_, node, column));
+        break;
+      }
+      case Qt::ForegroundRole: {
+        const app::TInputTextStyle style = handler_.vstInputPaintText(tree_, node, column);
+        if (style.Colour) answer = QColor::fromRgb(*style.Colour);
+        break;
+      }
+      case Qt::TextAlignmentRole:
+        answer = QVariant::fromValue(Qt::AlignVCenter |
+                                     (column == kValueColumn ? Qt::AlignRight : Qt::AlignLeft));
+        break;
+      case Qt::SizeHintRole:
+        answer = QSize(-1, node->NodeHeight);
+        break;
+      default:
+        break;
+    }
+  });
+  return answer;
+}
+
+Qt::ItemFlags InputTreeModel::flags(const QModelIndex& Index) const {
+  const InputTreeNode* node = nodeAt(Index);
+  if (node == nullptr) return Qt::NoItemFlags;
+  Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (node->Children.empty()) flags |= Qt::ItemNeverHasChildren;
+  return flags;
+}
+
+void InputTreeModel::rows_about_to_be_replaced() {
+  beginResetModel();
+}
+
+void InputTreeModel::rows_replaced() {
+  endResetModel();
+}
+
+void InputTreeModel::all_data_changed(const QModelIndex& Parent) {
+  const int rows = rowCount(Parent);
+  if (rows == 0) return;
+  emit dataChanged(index(0, 0, Parent), index(rows - 1, kColumnCount - 1, Parent));
+  for (int row = 0; row < rows; ++row) all_data_changed(index(row, 0, Parent));
+}
+
+void InputTreeModel::rows_changed() {
+  // Values come from the project: any change may touch the text of any row.
+  all_data_changed({});
+}
+
+void InputTreeModel::visibility_changed() {
+  all_data_changed({});
+}
+
+void InputTreeModel::tree_destroyed() {
+  beginResetModel();
+  tree_ = nullptr;
+  endResetModel();
+}
+
+}  // namespace app_ui

@@ -1,0 +1,61 @@
+#pragma once
+// The widget of an input tree (geometry or loads): a QTreeView over an InputTreeModel with the
+// input trees' settings (no header; caption, value and unit columns; the value right-aligned;
+// tree lines; full-row selection with a focused cell; no drawn selection; rows as high as the
+// tree says). It shows the tree's rows, visibility, focus and pointer, paints the cells as the
+// handler says, and forwards clicks on the check boxes, radio buttons and buttons, focus moves
+// and mouse moves to the tree and its handler. The in-place editors are not part of it.
+
+#include <QTreeView>
+
+#include "app/trees/input_tree.h"
+#include "app/ui/trees/input_tree_model.h"
+
+namespace app {
+class TCustomerTreeHandler;
+}
+
+namespace app_ui {
+
+class InputTreeView : public QTreeView, private app::InputTreeObserver {
+ public:
+  static constexpr int kValueColumnWidth = 99;
+  static constexpr int kUnitColumnWidth = 33;
+  static constexpr int kIndent = 14;
+
+  InputTreeView(app::InputTree& Tree, app::TCustomerTreeHandler& Handler,
+                QWidget* Parent = nullptr);
+  ~InputTreeView() override;
+
+  InputTreeModel* inputModel() const { return model_; }
+  // Where the row's check box, radio button or button lies in the view's viewport; empty for a
+  // row without one.
+  QRect checkRect(const QModelIndex& Index) const;
+
+ protected:
+  void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  bool viewportEvent(QEvent* Event) override;
+
+ private:
+  void rows_replaced() override;
+  void rows_changed() override;
+  void visibility_changed() override;
+  void focus_changed() override;
+  void input_focus_wanted() override;
+  void cursor_changed() override;
+  void tree_destroyed() override;
+
+  void show_rows();
+  void show_focus();
+  void show_cursor();
+
+  app::InputTree* tree_;
+  app::TCustomerTreeHandler& handler_;
+  InputTreeModel* model_;  // a child of the view
+  bool showing_focus_ = false;
+};
+
+}  // namespace app_ui

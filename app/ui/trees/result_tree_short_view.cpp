@@ -1,0 +1,129 @@
+#include "app/ui/trees/result_tree_short_view.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/slot_guard.h"
+
+namespace app_ui {
+
+namespace {
+
+using app::ShortResultNode;
+
+// The cell's background first, a radio button in place of the tick box, and the line the
+// handler asks for along the bottom of the cell.
+class ShortResultDelegate : public QStyledItemDelegate {
+ public:
+  ShortResultDelegate(ShortResultModel& Model, QObject* Parent)
+      : QStyledItemDelegate(Parent), model_(Model) {}
+
+  void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+             const QModelIndex& Index) const override {
+    run_guarded([&] {
+      const QVariant background = Index.data(Qt::BackgroundRole);
+      if (background.isValid()) Painter->fillRect(Option.rect, background.value<QColor>());
+      QStyledItemDelegate::paint(Painter, Option, Index);
+      if (model_.isRadioButton(Index)) paint_radio_button(Painter, Option, Index, background);
+      const ShortResultNode* node = model_.nodeAt(Index);
+      const auto line =
+          model_.handler().vstShortResultAfterCellPaint(model_.tree(), node, Index.column());
+      if (line) {
+        Painter->save();
+        Painter->setPen(QColor::fromRgb(*line));
+        const int y = Option.rect.bottom();
+        Painter->drawLine(Option.rect.left(), y, Option.rect.right(), y);
+        Painter->restore();
+      }
+    });
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
+    QStyledItemDelegate::initStyleOption(Option, Index);
+    Option->backgroundBrush = Qt::NoBrush;  // filled before the style draws
+    Option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  }
+
+ private:
+  void paint_radio_button(QPainter* Painter, const QStyleOptionViewItem& Option,
+                          const QModelIndex& Index, const QVariant& Background) const {
+    QStyleOptionViewItem item = Option;
+    initStyleOption(&item, Index);
+    const QWidget* widget = Option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : nullptr;
+    if (style == nullptr) return;
+    const QRect box = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+    if (Background.isValid()) Painter->fillRect(box, Background.value<QColor>());
+    QStyleOptionButton radio;
+    radio.rect = box;
+    radio.palette = item.palette;
+    radio.state = QStyle::State_Enabled |
+                  (item.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, Painter, widget);
+  }
+
+  ShortResultModel& model_;
+};
+
+}  // namespace
+
+ShortResultView::ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeHandler& Handler,
+                                 QWidget* Parent)
+    : QTreeView(Parent), tree_(&Tree), model_(new ShortResultModel(Tree, Handler, this)) {
+  tree_->AddObserver(this);
+  setModel(model_);
+  setItemDelegate(new ShortResultDelegate(*model_, this));
+  setHeaderHidden(true);
+  setRootIsDecorated(true);
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setSortingEnabled(false);
+  QHeaderView& columns = *header();
+  columns.setStretchLastSection(false);
+  columns.setSectionResizeMode(QHeaderView::Interactive);
+  for (int column = 0; column < app::kShortResultColumnCount; ++column) {
+    setColumnWidth(column, kColumnWidths[column]);
+  }
+  columns.setSectionResizeMode(kImageColumn, QHeaderView::Stretch);
+  connect(this, &QTreeView::expanded, this,
+          [this](const QModelIndex& Index) { expansion_by_user(Index, true); });
+  connect(this, &QTreeView::collapsed, this,
+          [this](const QModelIndex& Index) { expansion_by_user(Index, false); });
+  show_expansion();
+}
+
+ShortResultView::~ShortResultView() {
+  if (tree_ != nullptr) tree_->RemoveObserver(this);
+}
+
+void ShortResultView::rows_replaced() {
+  show_expansion();
+}
+
+void ShortResultView::expansion_changed() {
+  show_expansion();
+}
+
+void ShortResultView::tree_destroyed() {
+  tree_ = nullptr;
+}
+
+void ShortResultView::expansion_by_user(const QModelIndex& Index, bool Expanded) {
+  if (showing_state_ || tree_ == nullptr) return;
+  showing_state_ = true;
+  run_guarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
+  showing_state_ = false;
+}
+
+void ShortResultView::show_expansion() {
+  if (showing_state_ || tree_ == nullptr) return;
+  showing_state_ = true;
+  for (const ShortResultNode* node : tree_->AllRows()) {
+    if (!node->Children.empty()) setExpanded(model_->indexOf(node), node->Expanded);
+  }
+  showing_state_ = false;
+}
+
+}  // namespace app_ui

@@ -1,0 +1,41 @@
+#pragma once
+// The short result's widget: a QTreeView over a ShortResultModel with the short result's
+// settings (seven columns, no header, radio buttons for the articles, no drawn selection, tree
+// lines, every group expanded). Group rows get a line along their bottom.
+
+#include <QTreeView>
+
+#include "app/trees/result_tree_nodes.h"
+#include "app/ui/trees/result_tree_short_model.h"
+
+namespace app {
+class TCustomerTreeHandler;
+}
+
+namespace app_ui {
+
+class ShortResultView : public QTreeView, private app::ResultTreeObserver {
+ public:
+  static constexpr int kColumnWidths[app::kShortResultColumnCount] = {308, 60, 60, 60, 60, 218, 30};
+  static constexpr int kImageColumn = 5;  // takes the spare width
+
+  ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeHandler& Handler,
+                  QWidget* Parent = nullptr);
+  ~ShortResultView() override;
+
+  ShortResultModel* shortResultModel() const { return model_; }
+
+ private:
+  void rows_replaced() override;
+  void expansion_changed() override;
+  void tree_destroyed() override;
+
+  void show_expansion();
+  void expansion_by_user(const QModelIndex& Index, bool Expanded);
+
+  app::ShortResultTree* tree_;
+  ShortResultModel* model_;  // a child of the view
+  bool showing_state_ = false;
+};
+
+}  // namespace app_ui

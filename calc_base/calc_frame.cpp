@@ -1,0 +1,107 @@
+#include "calc_base/calc_frame.h"
+
+#include <cfenv>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/stream.h"
+
+namespace calc_euro {
+
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+constexpr int32_t kProductTypID = 1;
+constexpr int32_t kLoadCasesTypID = 2;
+constexpr int32_t kPayloadVersion = 15;
+
+// Puts the caller's floating-point exception flags back however the call ends: the checks
+// clear and test them, and a caller that watches its own flags must not see ours.
+class FloatFlagsKeeper {
+ public:
+  FloatFlagsKeeper() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  ~FloatFlagsKeeper() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+  FloatFlagsKeeper(const FloatFlagsKeeper&) = delete;
+  FloatFlagsKeeper& operator=(const FloatFlagsKeeper&) = delete;
+
+ private:
+  std::fexcept_t saved_{};
+};
+
+// The first child of the first top-level object of type id 1, or nullptr.
+TUniversalObject* product_record(TUniversalList& List) {
+  TUniversalObject* product = List.SearchObjectByTypID(kProductTypID, true);
+  TUniversalList* children = product != nullptr ? product->GetChildList() : nullptr;
+  return children != nullptr && children->GetCount() > 0 ? children->Get(0) : nullptr;
+}
+
+// Every parameter set in list order; false at the first one without a child list.
+bool run_parameter_sets(TUniversalList& List, TUniversalObject& Duebel, ParameterSetRun Run,
+                        void* Context) {
+  TUniversalObject* load_cases = List.SearchObjectByTypID(kLoadCasesTypID, true);
+  TUniversalList* entries = load_cases != nullptr ? load_cases->GetChildList() : nullptr;
+  if (entries == nullptr) return true;
+  for (int32_t i = 0; i < entries->GetCount(); ++i) {
+    TUniversalList* sets = entries->Get(i)->GetChildList();
+    if (sets == nullptr) continue;
+    for (int32_t j = 0; j < sets->GetCount(); ++j) {
+      TUniversalList* parameter_list = sets->Get(j)->GetChildList();
+      if (parameter_list == nullptr) return false;
+      Run(Context, *parameter_list, Duebel);
+    }
+  }
+  return true;
+}
+
+// Everything but the final replacement; answers false, or the saved stream in Output.
+bool calculate(const CalcStream& Stream, ParameterSetRun Run, void* Context,
+               platform::TMemoryStream& Output) {
+  if (Stream.bytes == nullptr && Stream.size != 0) return false;
+  if (Stream.size > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
+  platform::TMemoryStream input(std::vector<uint8_t>(Stream.bytes, Stream.bytes + Stream.size));
+
+  TUniversalList list;
+  // The input is already the frame's own copy, so the load may unpack it in place.
+  if (!list.LoadFrom_ExternMemoryStream(input, "", true)) return false;
+  TUniversalObject* duebel = product_record(list);
+  if (duebel == nullptr) return false;
+  if (!run_parameter_sets(list, *duebel, Run, Context)) return false;
+  return list.SaveTo_ExternMemoryStream(Output, false, "", kPayloadVersion);
+}
+
+}  // namespace
+
+int32_t run_calc_frame(CalcStream* Stream, ParameterSetRun Run, void* Context) noexcept {
+  if (Stream == nullptr || Stream->resize == nullptr || Run == nullptr) return BRIMLOW_CALC_FAILED;
+  FloatFlagsKeeper flags;
+  try {
+    platform::TMemoryStream output;
+    if (!calculate(*Stream, Run, Context, output)) return BRIMLOW_CALC_FAILED;
+    const std::vector<uint8_t>& bytes = output.Bytes();
+    if (Stream->resize(Stream, bytes.size()) != 0) return BRIMLOW_CALC_FAILED;
+    // A resize that claims success without giving room is the caller's fault; it must not
+    // become ours.
+    if (Stream->bytes == nullptr || Stream->size != bytes.size()) return BRIMLOW_CALC_FAILED;
+    std::memcpy(Stream->bytes, bytes.data(), bytes.size());
+    return 0;
+  } catch (...) {
+    return BRIMLOW_CALC_FAILED;
+  }
+}
+
+int32_t run_calc_frame(CalcStream* Stream, CalcClassReference CalculateSet) noexcept {
+  if (CalculateSet == nullptr) return BRIMLOW_CALC_FAILED;
+  return run_calc_frame(
+      Stream,
+      [](void* Context, TUniversalList& Parameterlist, TUniversalObject& Duebel) {
+        reinterpret_cast<CalcClassReference>(Context)(&Parameterlist, &Duebel);
+      },
+      reinterpret_cast<void*>(CalculateSet));
+}
+
+}  // namespace calc_euro

@@ -1,0 +1,131 @@
+// The property headers of the object-list stream: the common header of every property, the
+// definition's and the value's own fields with their version gates. The kind's value block
+// follows the header (write_value_block / read_value_block of the kind classes).
+#include "objectlist/format/embedded_blocks.h"
+#include "objectlist/numbers/number_lists.h"
+#include "objectlist/properties/property_object.h"
+#include "objectlist/format/stream_format.h"
+#include "objectlist/format/stream_strings.h"
+
+namespace objectlist {
+
+namespace {
+
+// The property-source values of the plain fields of versions 12 to 14 belong to this DataDef.
+constexpr int32_t kPlainFieldsDataDef = 1;
+// The version that stored PropStatus behind a short property's header.
+constexpr int32_t kVersionShortPropStatus = 3;
+// The one version with the query fields.
+constexpr int32_t kVersionQueryFields = 14;
+// Versions 4 to 10 hold PropStatus as one byte.
+constexpr int32_t kVersionPropStatus8 = 4;
+constexpr int32_t kVersionObjectArt = 13;
+
+}  // namespace
+
+// --- TCustomPropertyObject: kind byte and common header ---
+
+void TCustomPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream,
+                                                int32_t /*Version*/) const {
+  mStream.WriteValue(static_cast<uint8_t>(FPropertyKind));
+  mStream.WriteValue(FID);
+  mStream.WriteValue(FStatusDef.bits);
+  mStream.WriteValue(static_cast<uint8_t>(FPropServerInfo));
+  mStream.WriteValue(FLastUpdate);
+  mStream.WriteValue(FUpdateNr);
+  mStream.WriteValue(FPropStatus);
+  mStream.WriteValue(uint8_t{FInternPSList != nullptr});
+  if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
+}
+
+void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
+  FID = mStream.ReadValue<int32_t>();
+  FStatusDef.bits = mStream.ReadValue<uint8_t>();
+  FPropServerInfo = static_cast<TServerInfo>(mStream.ReadValue<uint8_t>());
+  if (Version >= kVersionSortOrder) {
+    FLastUpdate = mStream.ReadValue<double>();
+    FUpdateNr = mStream.ReadValue<int16_t>();
+  } else {
+    FLastUpdate = kEmptyTimeStamp;
+    FUpdateNr = 0;
+  }
+  if (Version >= kVersionPropStatus32)
+    FPropStatus = mStream.ReadValue<int32_t>();
+  else if (Version >= kVersionPropStatus8)
+    FPropStatus = mStream.ReadValue<uint8_t>();
+  else
+    FPropStatus = 0;
+  if (Version < kVersionSourceTable) return;
+  if (mStream.ReadValue<uint8_t>() == 0) {
+    FInternPSList.reset();
+    return;
+  }
+  // The block brings its own column count; the table empties itself before reading.
+  TIntegerList2D* table = PrepareInternPSList(0);
+  mStream.ReadValue<uint8_t>();  // the table's marker, not tested
+  read_number_list_body(*table, mStream);
+}
+
+// --- TPropertyObject: marker 7 ... marker 8, then the value ---
+
+void TPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
+  mStream.WriteValue(kPropertyStart);
+  TCustomPropertyObject::SaveTo_MemoryStream(mStream, Version);
+  mStream.WriteValue(FPropSortOrder);
+  WriteUniString(mStream, FName, Version);
+  mStream.WriteValue(FExternFormatID);
+  mStream.WriteValue(FPropSecurityValue);
+  mStream.WriteValue(FSourceConditionPropID);
+  mStream.WriteValue(FPropertyStatus);
+  mStream.WriteValue(kPropertyHeaderEnd);
+  write_value_block(mStream, Version);
+}
+
+void TPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
+  TCustomPropertyObject::LoadFrom_MemoryStream(mStream, Version);
+  FPropSortOrder = Version >= kVersionSortOrder ? mStream.ReadValue<int16_t>() : int16_t{0};
+  FName = ReadUniString(mStream, Version);
+  FExternFormatID = mStream.ReadValue<int32_t>();
+  FPropSecurityValue = mStream.ReadValue<int32_t>();
+  if (Version >= kVersionPropStatus32) {
+    FSourceConditionPropID = mStream.ReadValue<int32_t>();
+    FPropertyStatus = mStream.ReadValue<int32_t>();
+  } else {
+    FSourceConditionPropID = 0;
+    FPropertyStatus = 0;
+  }
+  if (Version >= kVersionPropSource && Version < kVersionSourceTable) {
+    // Stored as the setters store them: each mark the property changed on top of the status
+    // byte read above.
+    SetPropSourceIDex(kPlainFieldsDataDef, mStream.ReadValue<int32_t>());
+    SetPropSourceID2ex(kPlainFieldsDataDef, mStream.ReadValue<uint8_t>());
+    if (Version >= kVersionObjectArt)
+      SetPropSourceObjectArtex(kPlainFieldsDataDef, mStream.ReadValue<uint8_t>());
+    if (Version == kVersionQueryFields)
+      SetQueryCommandex(kPlainFieldsDataDef, mStream.ReadValue<int32_t>());
+  }
+  // The byte behind the header is its end marker 8, unless an obsolete block comes first.
+  if (mStream.ReadValue<uint8_t>() == kObsoleteList) {
+    SkipObsoleteList(mStream, Version);
+    mStream.ReadValue<uint8_t>();
+  }
+  read_value_block(mStream, Version);
+}
+
+// --- TPropertyObject_Short: marker 11, header, value ---
+
+void TPropertyObject_Short::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
+  mStream.WriteValue(kShortPropertyStart);
+  TCustomPropertyObject::SaveTo_MemoryStream(mStream, Version);
+  write_value_block(mStream, Version);
+}
+
+void TPropertyObject_Short::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
+  TCustomPropertyObject::LoadFrom_MemoryStream(mStream, Version);
+  if (Version == kVersionShortPropStatus) SetPropStatus(mStream.ReadValue<int32_t>());
+  if (Version == kVersionQueryFields)
+    SetQueryResultex(kPlainFieldsDataDef, mStream.ReadValue<int32_t>());
+  read_value_block(mStream, Version);
+}
+
+}  // namespace objectlist

@@ -1,0 +1,455 @@
+#include "objectlist/packers/lzh.h"
+
+#include <array>
+#include <cstring>
+#include <new>
+
+namespace objectlist {
+
+namespace {
+
+constexpr int32_t N = 4096;       // ring buffer size
+constexpr int32_t F = 60;         // look-ahead
+constexpr int32_t THRESHOLD = 2;  // longest string coded as literals
+constexpr int32_t NIL = N;        // empty tree link
+
+constexpr int32_t N_CHAR = 256 - THRESHOLD + F;  // 314 symbols: bytes and match lengths
+constexpr int32_t T = N_CHAR * 2 - 1;            // 627 tree nodes
+constexpr int32_t R = T - 1;                     // root
+constexpr uint32_t MAX_FREQ = 0x8000;
+
+// Prefix codes for the upper 6 bits of a match position, left-aligned in a byte: canonical
+// codes of 3 to 8 bits, and the inverse tables indexed by the next 8 bits of the stream.
+struct PositionCodes {
+  std::array<uint8_t, 64> p_len{};
+  std::array<uint8_t, 64> p_code{};
+  std::array<uint8_t, 256> d_code{};
+  std::array<uint8_t, 256> d_len{};
+
+  constexpr PositionCodes() {
+    uint32_t code = 0;
+    for (int32_t p = 0; p < 64; ++p) {
+      const uint8_t len = p == 0 ? 3 : p < 4 ? 4 : p < 12 ? 5 : p < 24 ? 6 : p < 48 ? 7 : 8;
+      p_len[p] = len;
+      p_code[p] = static_cast<uint8_t>(code);
+      for (uint32_t i = code; i < code + (1u << (8 - len)); ++i) {
+        d_code[i] = static_cast<uint8_t>(p);
+        d_len[i] = len;
+      }
+      code += 1u << (8 - len);
+    }
+  }
+};
+constexpr PositionCodes kPositionCodes;
+static_assert(kPositionCodes.p_code[1] == 0x20 && kPositionCodes.p_code[4] == 0x50 &&
+              kPositionCodes.p_code[63] == 0xFF);
+
+const char kNoMemory[] = "LZH : Cannot get memory for dictionary tables";
+
+}  // namespace
+
+struct TLZH::Tables {
+  // Ring buffer plus F - 1 bytes mirroring its start, so a look-ahead never wraps.
+  std::array<uint8_t, N + F - 1> text_buf;
+  std::array<uint16_t, N + 1> lson;
+  std::array<uint16_t, N + 1> dad;
+  // Entries N + 1 .. N + 256 are the roots of the trees, one per first byte.
+  std::array<uint16_t, N + 257> rson;
+  // Entry T is a sentinel above every frequency.
+  std::array<uint16_t, T + 1> freq;
+  // Parent of each node, and at T + symbol the leaf node of each symbol.
+  std::array<uint16_t, T + N_CHAR> prnt;
+  // First child of an internal node (the second is at that index + 1), or T + symbol.
+  std::array<uint16_t, T> son;
+};
+
+// Frees the tables when an operation ends, also when a callback raises.
+struct TLZH::TablesRelease {
+  std::unique_ptr<Tables>& tables;
+  ~TablesRelease() { tables.reset(); }
+};
+
+TLZH::TLZH() = default;
+TLZH::~TLZH() = default;
+
+void TLZH::StartTables() {
+  try {
+    t_ = std::make_unique<Tables>();
+  } catch (const std::bad_alloc&) {
+    throw ElzhException(kNoMemory);
+  }
+  std::memset(t_.get(), 0, sizeof(Tables));
+  getbuf = 0;
+  getlen = 0;
+  putlen = 0;
+  putbuf = 0;
+  textsize = 0;
+  match_position = 0;
+  match_length = 0;
+  bits_in_ = 0;
+  bits_used_ = 0;
+  read_past_end_ = false;
+}
+
+// ---- string matching ----
+
+void TLZH::InitTree() {
+  for (int32_t i = N + 1; i <= N + 256; ++i) t_->rson[i] = NIL;
+  for (int32_t i = 0; i <= N; ++i) t_->dad[i] = NIL;
+}
+
+void TLZH::InsertNode(int32_t r) {
+  Tables& t = *t_;
+  const uint8_t* key = &t.text_buf[r];
+  int32_t p = N + 1 + key[0];
+  int32_t cmp = 1;
+  t.rson[r] = t.lson[r] = NIL;
+  match_length = 0;
+  for (;;) {
+    if (cmp >= 0) {
+      if (t.rson[p] != NIL) {
+        p = t.rson[p];
+      } else {
+        t.rson[p] = static_cast<uint16_t>(r);
+        t.dad[r] = static_cast<uint16_t>(p);
+        return;
+      }
+    } else {
+      if (t.lson[p] != NIL) {
+        p = t.lson[p];
+      } else {
+        t.lson[p] = static_cast<uint16_t>(r);
+        t.dad[r] = static_cast<uint16_t>(p);
+        return;
+      }
+    }
+    int32_t i = 1;
+    for (; i < F; ++i) {
+      cmp = key[i] - t.text_buf[p + i];
+      if (cmp != 0) break;
+    }
+    if (i > THRESHOLD) {
+      const int32_t position = ((r - p) & (N - 1)) - 1;
+      if (i > match_length) {
+        match_position = static_cast<int16_t>(position);
+        match_length = static_cast<int16_t>(i);
+        if (i >= F) break;
+      } else if (i == match_length && position < match_position) {
+        match_position = static_cast<int16_t>(position);
+      }
+    }
+  }
+  // r replaces p, whose 60 bytes it repeats.
+  t.dad[r] = t.dad[p];
+  t.lson[r] = t.lson[p];
+  t.rson[r] = t.rson[p];
+  t.dad[t.lson[p]] = static_cast<uint16_t>(r);
+  t.dad[t.rson[p]] = static_cast<uint16_t>(r);
+  if (t.rson[t.dad[p]] == p) {
+    t.rson[t.dad[p]] = static_cast<uint16_t>(r);
+  } else {
+    t.lson[t.dad[p]] = static_cast<uint16_t>(r);
+  }
+  t.dad[p] = NIL;
+}
+
+void TLZH::DeleteNode(int32_t p) {
+  Tables& t = *t_;
+  if (t.dad[p] == NIL) return;
+  int32_t q;
+  if (t.rson[p] == NIL) {
+    q = t.lson[p];
+  } else if (t.lson[p] == NIL) {
+    q = t.rson[p];
+  } else {
+    q = t.lson[p];
+    if (t.rson[q] != NIL) {
+      do {
+        q = t.rson[q];
+      } while (t.rson[q] != NIL);
+      t.rson[t.dad[q]] = t.lson[q];
+      t.dad[t.lson[q]] = t.dad[q];
+      t.lson[q] = t.lson[p];
+      t.dad[t.lson[p]] = static_cast<uint16_t>(q);
+    }
+    t.rson[q] = t.rson[p];
+    t.dad[t.rson[p]] = static_cast<uint16_t>(q);
+  }
+  t.dad[q] = t.dad[p];
+  if (t.rson[t.dad[p]] == p) {
+    t.rson[t.dad[p]] = static_cast<uint16_t>(q);
+  } else {
+    t.lson[t.dad[p]] = static_cast<uint16_t>(q);
+  }
+  t.dad[p] = NIL;
+}
+
+// ---- adaptive Huffman code ----
+
+void TLZH::StartHuff() {
+  Tables& t = *t_;
+  for (int32_t i = 0; i < N_CHAR; ++i) {
+    t.freq[i] = 1;
+    t.son[i] = static_cast<uint16_t>(i + T);
+    t.prnt[i + T] = static_cast<uint16_t>(i);
+  }
+  for (int32_t i = 0, j = N_CHAR; j <= R; i += 2, ++j) {
+    t.freq[j] = static_cast<uint16_t>(t.freq[i] + t.freq[i + 1]);
+    t.son[j] = static_cast<uint16_t>(i);
+    t.prnt[i] = t.prnt[i + 1] = static_cast<uint16_t>(j);
+  }
+  t.freq[T] = 0xFFFF;
+  t.prnt[R] = 0;
+}
+
+// Halves the frequencies and builds the tree anew once the root reaches MAX_FREQ.
+void TLZH::Reconst() {
+  Tables& t = *t_;
+  int32_t j = 0;
+  for (int32_t i = 0; i < T; ++i) {
+    if (t.son[i] >= T) {
+      t.freq[j] = static_cast<uint16_t>((t.freq[i] + 1) / 2);
+      t.son[j] = t.son[i];
+      ++j;
+    }
+  }
+  for (int32_t i = 0, j2 = N_CHAR; j2 < T; i += 2, ++j2) {
+    const uint16_t f = static_cast<uint16_t>(t.freq[i] + t.freq[i + 1]);
+    int32_t k = j2 - 1;
+    while (f < t.freq[k]) --k;
+    ++k;
+    for (int32_t m = j2; m > k; --m) {
+      t.freq[m] = t.freq[m - 1];
+      t.son[m] = t.son[m - 1];
+    }
+    t.freq[k] = f;
+    t.son[k] = static_cast<uint16_t>(i);
+  }
+  for (int32_t i = 0; i < T; ++i) {
+    const int32_t k = t.son[i];
+    t.prnt[k] = static_cast<uint16_t>(i);
+    if (k < T) t.prnt[k + 1] = static_cast<uint16_t>(i);
+  }
+}
+
+void TLZH::Update(int32_t c) {
+  Tables& t = *t_;
+  if (t.freq[R] == MAX_FREQ) Reconst();
+  c = t.prnt[c + T];
+  do {
+    const uint32_t k = ++t.freq[c];
+    // Keep the frequencies sorted: swap c with the last node of a lower frequency.
+    if (k > t.freq[c + 1]) {
+      int32_t l = c + 1;
+      while (k > t.freq[l + 1]) ++l;
+      t.freq[c] = t.freq[l];
+      t.freq[l] = static_cast<uint16_t>(k);
+
+      const int32_t i = t.son[c];
+      t.prnt[i] = static_cast<uint16_t>(l);
+      if (i < T) t.prnt[i + 1] = static_cast<uint16_t>(l);
+
+      const int32_t j = t.son[l];
+      t.son[l] = static_cast<uint16_t>(i);
+      t.prnt[j] = static_cast<uint16_t>(c);
+      if (j < T) t.prnt[j + 1] = static_cast<uint16_t>(c);
+      t.son[c] = static_cast<uint16_t>(j);
+
+      c = l;
+    }
+    c = t.prnt[c];
+  } while (c != 0);
+}
+
+void TLZH::EncodeChar(uint32_t c) {
+  Tables& t = *t_;
+  // The path may be longer than any register; collect it leaf side first and emit it from
+  // the root side in pieces of at most 16 bits.
+  std::array<uint8_t, T> path;
+  int32_t depth = 0;
+  for (int32_t k = t.prnt[c + T]; k != R; k = t.prnt[k]) path[depth++] = k & 1;
+  while (depth > 0) {
+    const int32_t n = depth < 16 ? depth : 16;
+    uint32_t code = 0;
+    for (int32_t i = 0; i < n; ++i) code |= uint32_t{path[--depth]} << (15 - i);
+    Putcode(n, code);
+  }
+  Update(static_cast<int32_t>(c));
+}
+
+void TLZH::EncodePosition(uint32_t c) {
+  const uint32_t upper = c >> 6;
+  Putcode(kPositionCodes.p_len[upper], uint32_t{kPositionCodes.p_code[upper]} << 8);
+  Putcode(6, (c & 0x3F) << 10);
+}
+
+int32_t TLZH::DecodeChar() {
+  const Tables& t = *t_;
+  int32_t c = t.son[R];
+  while (c < T) c = t.son[c + GetBit()];
+  c -= T;
+  Update(c);
+  return c;
+}
+
+int32_t TLZH::DecodePosition() {
+  int32_t i = GetByte();
+  const int32_t upper = kPositionCodes.d_code[i] << 6;
+  for (int32_t j = kPositionCodes.d_len[i] - 2; j > 0; --j) i = (i << 1) + GetBit();
+  return upper | (i & 0x3F);
+}
+
+// ---- bits ----
+
+// A code of l (1..16) bits, left-aligned in 16 bits.
+void TLZH::Putcode(int32_t l, uint32_t c) {
+  putbuf = static_cast<uint16_t>(putbuf | (c >> putlen));
+  putlen = static_cast<uint8_t>(putlen + l);
+  if (putlen < 8) return;
+  uint16_t done = 0;
+  uint8_t byte = static_cast<uint8_t>(putbuf >> 8);
+  (*put_bytes_)(&byte, 1, done);
+  putlen = static_cast<uint8_t>(putlen - 8);
+  if (putlen >= 8) {
+    byte = static_cast<uint8_t>(putbuf);
+    (*put_bytes_)(&byte, 1, done);
+    putlen = static_cast<uint8_t>(putlen - 8);
+    putbuf = static_cast<uint16_t>(c << (l - putlen));
+  } else {
+    putbuf = static_cast<uint16_t>(putbuf << 8);
+  }
+}
+
+void TLZH::FlushBits() {
+  if (putlen == 0) return;
+  uint16_t done = 0;
+  uint8_t byte = static_cast<uint8_t>(putbuf >> 8);
+  (*put_bytes_)(&byte, 1, done);
+}
+
+void TLZH::FillBits() {
+  while (getlen <= 8) {
+    uint8_t byte = 0;
+    uint16_t got = 0;
+    (*get_bytes_)(&byte, 1, got);
+    if (got == 0) {
+      byte = 0;
+    } else {
+      bits_in_ += 8;
+    }
+    getbuf = static_cast<uint16_t>(getbuf | (byte << (8 - getlen)));
+    getlen = static_cast<uint8_t>(getlen + 8);
+  }
+}
+
+int32_t TLZH::GetBit() {
+  FillBits();
+  const int32_t bit = getbuf >> 15;
+  getbuf = static_cast<uint16_t>(getbuf << 1);
+  --getlen;
+  ++bits_used_;
+  return bit;
+}
+
+int32_t TLZH::GetByte() {
+  FillBits();
+  const int32_t byte = getbuf >> 8;
+  getbuf = static_cast<uint16_t>(getbuf << 8);
+  getlen = static_cast<uint8_t>(getlen - 8);
+  bits_used_ += 8;
+  return byte;
+}
+
+// ---- the two operations ----
+
+void TLZH::LZHPack(int32_t& Bytes_Written, const TReadProc& GetBytes, const TWriteProc& PutBytes) {
+  StartTables();
+  TablesRelease release{t_};
+  get_bytes_ = &GetBytes;
+  put_bytes_ = &PutBytes;
+  Tables& t = *t_;
+  auto read_byte = [&](uint8_t& c) {
+    uint16_t got = 0;
+    GetBytes(&c, 1, got);
+    return got != 0;
+  };
+
+  StartHuff();
+  InitTree();
+  int32_t s = 0;
+  int32_t r = N - F;
+  std::memset(t.text_buf.data(), ' ', static_cast<size_t>(r));
+  int32_t len = 0;
+  for (uint8_t c; len < F && read_byte(c); ++len) t.text_buf[r + len] = c;
+  textsize = len;
+  for (int32_t i = 1; i <= F; ++i) InsertNode(r - i);
+  InsertNode(r);
+
+  while (len > 0) {
+    if (match_length > len) match_length = static_cast<int16_t>(len);
+    if (match_length <= THRESHOLD) {
+      match_length = 1;
+      EncodeChar(t.text_buf[r]);
+    } else {
+      EncodeChar(static_cast<uint32_t>(255 - THRESHOLD + match_length));
+      EncodePosition(static_cast<uint32_t>(match_position));
+    }
+    const int32_t last_match_length = match_length;
+    int32_t i = 0;
+    for (uint8_t c; i < last_match_length && read_byte(c); ++i) {
+      DeleteNode(s);
+      t.text_buf[s] = c;
+      if (s < F - 1) t.text_buf[s + N] = c;
+      s = (s + 1) & (N - 1);
+      r = (r + 1) & (N - 1);
+      InsertNode(r);
+    }
+    textsize += i;
+    for (; i < last_match_length; ++i) {
+      DeleteNode(s);
+      s = (s + 1) & (N - 1);
+      r = (r + 1) & (N - 1);
+      if (--len != 0) InsertNode(r);
+    }
+  }
+  FlushBits();
+  Bytes_Written = textsize;
+}
+
+void TLZH::LZHUnpack(int32_t TextSize, const TReadProc& GetBytes, const TWriteProc& PutBytes) {
+  StartTables();
+  TablesRelease release{t_};
+  get_bytes_ = &GetBytes;
+  put_bytes_ = &PutBytes;
+  Tables& t = *t_;
+  StartHuff();
+  std::memset(t.text_buf.data(), ' ', N - F);
+  int32_t r = N - F;
+  uint16_t done = 0;
+  for (int32_t count = 0; count < TextSize;) {
+    const int32_t c = DecodeChar();
+    if (c < 256) {
+      if (bits_used_ > bits_in_) break;
+      const uint8_t byte = static_cast<uint8_t>(c);
+      PutBytes(&byte, 1, done);
+      t.text_buf[r] = byte;
+      r = (r + 1) & (N - 1);
+      ++count;
+    } else {
+      // The source index is taken from r before the copy starts.
+      const int32_t from = (r - DecodePosition() - 1) & (N - 1);
+      if (bits_used_ > bits_in_) break;
+      const int32_t length = c - 255 + THRESHOLD;
+      for (int32_t k = 0; k < length; ++k) {
+        const uint8_t byte = t.text_buf[(from + k) & (N - 1)];
+        PutBytes(&byte, 1, done);
+        t.text_buf[r] = byte;
+        r = (r + 1) & (N - 1);
+      }
+      count += length;
+    }
+  }
+  read_past_end_ = bits_used_ > bits_in_;
+}
+
+}  // namespace objectlist
