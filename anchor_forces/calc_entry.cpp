@@ -15,7 +15,7 @@ int32_t calculate_anchor_forces(CalcStream* Stream) noexcept {
   auto run = [](objectlist::TUniversalList& Parameterlist, objectlist::TUniversalObject& Duebel) {
     distribute_actions(Parameterlist, &Duebel);
   };
-  return calc_euro::run_calc_frame(Stream, run);
+  return calc_base::run_calc_frame(Stream, run);
 }
 
 }  // namespace anchor_forces

@@ -185,10 +185,10 @@ struct FireValues {
   double (*M0Rks)(const objectlist::TUniversalObject*);
 };
 constexpr FireValues kFireValues[] = {
-    {30, calc_euro::GetDuebelNRksR30, calc_euro::GetDuebelM0RksR30},
-    {60, calc_euro::GetDuebelNRksR60, calc_euro::GetDuebelM0RksR60},
-    {90, calc_euro::GetDuebelNRksR90, calc_euro::GetDuebelM0RksR90},
-    {120, calc_euro::GetDuebelNRksR120, calc_euro::GetDuebelM0RksR120},
+    {30, calc_base::GetDuebelNRksR30, calc_base::GetDuebelM0RksR30},
+    {60, calc_base::GetDuebelNRksR60, calc_base::GetDuebelM0RksR60},
+    {90, calc_base::GetDuebelNRksR90, calc_base::GetDuebelM0RksR90},
+    {120, calc_base::GetDuebelNRksR120, calc_base::GetDuebelM0RksR120},
 };
 
 // MRk,s = M0Rk,s·(1 − NSd / NRd,s) of the most loaded anchor, N·m (NRk,s in kN), with the

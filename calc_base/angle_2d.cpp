@@ -6,7 +6,7 @@
 
 #include "cad/geometry/tolerance.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 double WinkelDreiPunkte2D(const cad::TPoint2D& A, const cad::TPoint2D& B, const cad::TPoint2D& C) {
   const double a = C.Subtract(B).VectorLength();
@@ -25,4 +25,4 @@ double RichtungswinkelVektor2D(const cad::TPoint2D& v) {
   return v.y < 0.0 ? 360.0 - angle : angle;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -3,7 +3,7 @@
 
 #include "cad/geometry/cad_types.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 // The angle (0..180) at C between the directions to A and to B; 0 when C coincides with A or B.
 double WinkelDreiPunkte2D(const cad::TPoint2D& A, const cad::TPoint2D& B, const cad::TPoint2D& C);
@@ -12,4 +12,4 @@ double WinkelDreiPunkte2D(const cad::TPoint2D& A, const cad::TPoint2D& B, const 
 // a vector whose components are both below 1e-8 in magnitude.
 double RichtungswinkelVektor2D(const cad::TPoint2D& v);
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -9,7 +9,7 @@
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 namespace {
 
@@ -104,4 +104,4 @@ int32_t run_calc_frame(CalcStream* Stream, CalcClassReference CalculateSet) noex
       reinterpret_cast<void*>(CalculateSet));
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -24,7 +24,7 @@ class TUniversalList;
 class TUniversalObject;
 }  // namespace objectlist
 
-namespace calc_euro {
+namespace calc_base {
 
 // Runs one parameter set; raising anything fails the whole call.
 using ParameterSetRun = void (*)(void* Context, objectlist::TUniversalList& Parameterlist,
@@ -50,4 +50,4 @@ using CalcClassReference = void (*)(objectlist::TUniversalList* Parameterlist,
                                     objectlist::TUniversalObject* Duebel);
 int32_t run_calc_frame(CalcStream* Stream, CalcClassReference CalculateSet) noexcept;
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -6,7 +6,7 @@
 
 #include "platform/exception.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 namespace {
 
@@ -30,4 +30,4 @@ int32_t ceil_to_int32(double Value) {
   return checked(std::ceil(Value));
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-namespace calc_euro {
+namespace calc_base {
 
 // Round to nearest, ties to even.
 int32_t round_to_int32(double Value);
 // The smallest integer not below Value.
 int32_t ceil_to_int32(double Value);
 
-}  // namespace calc_euro
+}  // namespace calc_base

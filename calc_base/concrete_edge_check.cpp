@@ -7,7 +7,7 @@
 #include "calc_base/checked_rounding.h"
 #include "calc_base/design_rules.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 namespace {
 
@@ -120,4 +120,4 @@ double concrete_edge_load_case(const TCustomCalc& Calc, uint8_t LF, const Concre
   return highest;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -7,7 +7,7 @@
 
 #include "calc_base/custom_calc.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 struct ConcreteEdgeInputs {
   double K1;               // 1.7 in cracked concrete, 2.4 in uncracked
@@ -29,4 +29,4 @@ struct ConcreteEdgeInputs {
 // tested for zero: a member without thickness, c' 0 or γ 0 meet a division by zero.
 double concrete_edge_load_case(const TCustomCalc& Calc, uint8_t LF, const ConcreteEdgeInputs& In);
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -13,7 +13,7 @@
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 using anchormodel::TCustomPrivateDuebel;
 using cad::is_zero;
@@ -243,4 +243,4 @@ double TCustomCalc::MaxAchsabstand(double s) const {
   return largest != 0.0 ? largest : s;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

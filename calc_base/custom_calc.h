@@ -21,7 +21,7 @@ class TUniversalList;
 class TUniversalObject;
 }  // namespace objectlist
 
-namespace calc_euro {
+namespace calc_base {
 
 // A parameter set the calculation cannot work on: a view's object is missing or the anchors are
 // not numbered 1..n.
@@ -209,4 +209,4 @@ void CalculateParameterSet(objectlist::TUniversalList* Parameterlist,
   CreateCalc<TCalc>(Parameterlist, Duebel)->Berechnung();
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

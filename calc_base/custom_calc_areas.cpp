@@ -11,7 +11,7 @@
 #include "calc_base/rect_region.h"
 #include "objectlist/core/unilist_helpers.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 using anchormodel::TCustomPrivateDuebel;
 using anchormodel::TDuebelpoint2d;
@@ -196,4 +196,4 @@ double TCustomCalc::BerechneAcv(uint8_t LF, uint8_t Edge, int32_t cTop, int32_t 
   return (A + M + B) * std::min<double>(c15, g.GetDicke()) * 0.01;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -8,7 +8,7 @@
 #include "calc_base/checked_rounding.h"
 #include "calc_base/custom_calc.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 using anchormodel::TCustomPrivateDuebel;
 using anchormodel::TDuebelpoint2d;
@@ -137,4 +137,4 @@ int32_t TCustomCalc::AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit)
                     [LF](const TCustomPrivateDuebel& a) { return a.GetKraft(LF) > 0.0; });
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

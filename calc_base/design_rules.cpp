@@ -5,7 +5,7 @@
 
 #include "cad/geometry/tolerance.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 double utilisation(double S, double R, double Gamma) {
   return std::abs(S) * 0.1 / (R / Gamma);
@@ -51,4 +51,4 @@ double cone_reference_resistance(double K1, double FckCube, double H) {
   return K1 * std::sqrt(FckCube) * 0.001 * std::pow(H, 1.5);
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

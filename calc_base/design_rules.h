@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace calc_euro {
+namespace calc_base {
 
 // Utilisation in percent of a design action S (N) against a characteristic resistance R (kN)
 // with partial factor Gamma: |S| * 0.1 / (R / Gamma).
@@ -70,4 +70,4 @@ CriticalDistances reduced_critical_distances(double Cmax, double Smax, double He
 // Concrete cone reference resistance k1 * sqrt(fck,cube) * 0.001 * h^1.5 in kN.
 double cone_reference_resistance(double K1, double FckCube, double H);
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/exception.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 void refuse_non_finite_values(const objectlist::TUniversalObject& Object) {
   const objectlist::TPropertyList_Short* values = Object.GetShortProps();
@@ -24,4 +24,4 @@ void refuse_non_finite_values(const objectlist::TUniversalObject& Object) {
   }
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

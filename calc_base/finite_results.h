@@ -9,7 +9,7 @@ namespace objectlist {
 class TUniversalObject;
 }
 
-namespace calc_euro {
+namespace calc_base {
 
 // Raises EInvalidOp when a Double or Single short property of Object is infinite or NaN.
 void refuse_non_finite_values(const objectlist::TUniversalObject& Object);
@@ -22,4 +22,4 @@ void run_finite_step(const objectlist::TUniversalObject& Results, Step&& StepToR
   refuse_non_finite_values(Results);
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace calc_euro {
+namespace calc_base {
 
 // The first row whose Types list (ended by 0 or by its size) holds Typ; nullptr for none.
 template <typename Row, std::size_t N>
@@ -18,4 +18,4 @@ const Row* find_layout_row(const Row (&Rows)[N], uint8_t Typ) {
   return nullptr;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 bool overlaps(const GridRect& a, const GridRect& b) {
@@ -74,4 +74,4 @@ double RectRegion::area_units() const {
   return sum;
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace calc_euro {
+namespace calc_base {
 
 struct GridRect {
   int32_t left = 0, bottom = 0, right = 0, top = 0;  // left < right, bottom < top
@@ -35,4 +35,4 @@ class RectRegion {
   std::vector<GridRect> rects_;  // pairwise disjoint
 };
 
-}  // namespace calc_euro
+}  // namespace calc_base

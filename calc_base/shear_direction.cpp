@@ -4,7 +4,7 @@
 
 #include "calc_base/layout_table.h"
 
-namespace calc_euro {
+namespace calc_base {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool IstQuerkraftrichtungZulaessig(uint8_t /*LF*/, const anchormodel::TCustomGeo
   return IstDuebelRichtungZulaessig(Richtung, anchor_number, Geometrie.GetTyp());
 }
 
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -12,7 +12,7 @@ namespace objectlist {
 class TUniversalObject;
 }
 
-namespace calc_euro {
+namespace calc_base {
 
 // Whether anchor number DuebelNr (1 = left-top, row by row) of layout type Typ takes shear toward
 // Richtung. Types, anchor numbers and directions the table does not list are admissible.
@@ -26,4 +26,4 @@ bool IstQuerkraftrichtungZulaessig(uint8_t LF, const anchormodel::TCustomGeometr
                                    const objectlist::TUniversalObject* DuebelDaten,
                                    uint8_t Richtung);
 
-}  // namespace calc_euro
+}  // namespace calc_base

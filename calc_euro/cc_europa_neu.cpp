@@ -5,11 +5,16 @@
 
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/product_record.h"
-#include "calc_euro/europa_product_values.h"
 #include "calc_base/finite_results.h"
+#include "calc_euro/europa_product_values.h"
 #include "objectlist/core/universal_object.h"
 
 namespace calc_euro {
+
+using calc_base::CriticalDistances;
+using calc_base::partial_factor_in_fire;
+using calc_base::reduced_critical_distances;
+using calc_base::refuse_non_finite_values;
 
 using anchormodel::TAPUtils;
 

@@ -28,7 +28,7 @@ enum class EuropaFactor {
   ConcreteShear,       // γMc, 107 (pry-out and concrete edge)
 };
 
-class TCCEuropa_Neu : public TCustomCalc {
+class TCCEuropa_Neu : public calc_base::TCustomCalc {
  public:
   // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
   // MaxAuslastung to 0 and runs the checks.
@@ -44,12 +44,12 @@ class TCCEuropa_Neu : public TCustomCalc {
   // The largest Action(LF) over the load cases, from 0.
   template <typename Action>
   double highest_over_load_cases(Action action) const {
-    return calc_euro::highest_over_load_cases(AnzahlLastfaelle(), action);
+    return calc_base::highest_over_load_cases(AnzahlLastfaelle(), action);
   }
   // The governing load case's utilisation; Evaluate(LF) writes that case's values last.
   template <typename Evaluate>
   double governing_load_case(Evaluate evaluate) const {
-    return calc_euro::governing_load_case(AnzahlLastfaelle(), evaluate);
+    return calc_base::governing_load_case(AnzahlLastfaelle(), evaluate);
   }
 
   // c_min of the pry-out edge distance factor: the smallest distance of the anchors whose shear
@@ -57,7 +57,7 @@ class TCCEuropa_Neu : public TCustomCalc {
   int32_t smallest_edge_distance_q(uint8_t LF) const;
   // The narrow-member distances with c_max from the near-edge count: hef' and the critical
   // distances scaled from the product's s_cr,N and c_cr,N, with s_max = MaxAchsabstand(s_cr,N).
-  CriticalDistances narrow_member_distances(double Cmax, double Hef) const;
+  calc_base::CriticalDistances narrow_member_distances(double Cmax, double Hef) const;
   // MaxAuslastung := the larger of itself and Utilisation.
   void raise_max_auslastung(double Utilisation);
 
@@ -106,7 +106,7 @@ class TCCEuropa_Neu : public TCustomCalc {
   double BetonausbruchQDuebelLastfall(uint8_t LF);
   // s_cr and c_cr of pry-out: the narrow-member rule with three or more near edges of the shear
   // anchors, else the product's.
-  CriticalDistances pryout_distances(uint8_t LF) const;
+  calc_base::CriticalDistances pryout_distances(uint8_t LF) const;
   // Concrete edge failure, edges 1 to 4; one load case answers its largest edge utilisation.
   void NachweisBetonkantenbruchQ();
   double BetonkantenbruchQLastfall(uint8_t LF);

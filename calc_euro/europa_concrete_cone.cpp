@@ -12,6 +12,14 @@
 
 namespace calc_euro {
 
+using calc_base::cone_reference_resistance;
+using calc_base::CriticalDistances;
+using calc_base::guarded_utilisation;
+using calc_base::psi_ec;
+using calc_base::psi_re;
+using calc_base::psi_s;
+using calc_base::reference_area;
+
 namespace {
 
 // Resistances of the concrete checks below this count as missing.
@@ -132,9 +140,9 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
 
   const double hef = anchormodel::GetDuebelHef(Duebel());
   const bool dicht = Material().GetDicht();
-  const double nrkp = Material().GetPsiBeton() * anchormodel::BestimmeNRkp(
-                                                     Belastung(), Material(), Duebel(), nullptr,
-                                                     Geometrie());
+  const double nrkp =
+      Material().GetPsiBeton() *
+      anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
   // The narrow member reduces the pull-out cone in fire too.
   CriticalDistances distances{hef, GetDuebelScrN(Duebel()), ccr_n};
   double n0p = nrkp;

@@ -4,11 +4,14 @@
 #include <cstdint>
 
 #include "anchormodel/product_record.h"
-#include "calc_euro/cc_europa_neu.h"
 #include "calc_base/concrete_edge_check.h"
+#include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/europa_product_values.h"
 
 namespace calc_euro {
+
+using calc_base::concrete_edge_load_case;
+using calc_base::ConcreteEdgeInputs;
 
 void TCCEuropa_Neu::NachweisBetonkantenbruchQ() {
   Ergebnis().SetMaxAuslastung_BetonkantenbruchQ(0);

@@ -12,6 +12,12 @@
 
 namespace calc_euro {
 
+using calc_base::CriticalDistances;
+using calc_base::guarded_utilisation;
+using calc_base::psi_ec;
+using calc_base::psi_s;
+using calc_base::reference_area;
+
 namespace {
 
 // Pry-out resistances below this count as missing.

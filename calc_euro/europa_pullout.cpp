@@ -8,6 +8,8 @@
 
 namespace calc_euro {
 
+using calc_base::utilisation;
+
 namespace {
 
 // Pull-out values below this count as missing.

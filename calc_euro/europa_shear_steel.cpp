@@ -7,6 +7,8 @@
 
 namespace calc_euro {
 
+using calc_base::utilisation;
+
 namespace {
 
 using Reader = double (*)(const objectlist::TUniversalObject*);
@@ -43,9 +45,9 @@ void TCCEuropa_Neu::NachweisStahlversagenQ() {
   anchormodel::TErgebnis& result = Ergebnis();
   const double vsdh = store_vsdh();
   // A fire duration without values of its own keeps the resistance the result held.
-  if (const Reader reader = by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelVRks,
-                                    GetDuebelVRksR30, GetDuebelVRksR60, GetDuebelVRksR90,
-                                    GetDuebelVRksR120))
+  if (const Reader reader =
+          by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelVRks, GetDuebelVRksR30,
+                  GetDuebelVRksR60, GetDuebelVRksR90, GetDuebelVRksR120))
     result.SetVrks_erg(reader(Duebel()));
   // Unguarded on purpose: a product without a shear resistance cannot pass, and the division
   // by zero fails the run instead of reporting 0 %.
@@ -76,9 +78,9 @@ void TCCEuropa_Neu::NachweisStahlversagenQH() {
     const double rest = 1 - tension * 0.01;
     gamma = partial_factor(EuropaFactor::SteelShearLeverArm);
     // A fire duration without values of its own keeps the bending resistance the result held.
-    if (const Reader reader = by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelM0Rks,
-                                      GetDuebelM0RksR30, GetDuebelM0RksR60, GetDuebelM0RksR90,
-                                      GetDuebelM0RksR120))
+    if (const Reader reader =
+            by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelM0Rks, GetDuebelM0RksR30,
+                    GetDuebelM0RksR60, GetDuebelM0RksR90, GetDuebelM0RksR120))
       result.SetMrks_erg(rest * reader(Duebel()));
   }
   // A clamped anchor bends from the concrete surface, else from half a diameter inside.

@@ -14,6 +14,13 @@
 
 namespace calc_euro {
 
+using calc_base::cone_reference_resistance;
+using calc_base::guarded_utilisation;
+using calc_base::psi_ec;
+using calc_base::psi_re;
+using calc_base::psi_s;
+using calc_base::reference_area;
+
 namespace {
 
 constexpr double kConcreteTolerance = 1e-6;
@@ -53,11 +60,9 @@ void TCCEuropa_Neu::NachweisSpalten() {
 
   double u = 0;
   if (IsDuebelVerbundversagen(Duebel())) {
-    u = governing_load_case(
-        [&](uint8_t LF) { return SpaltenVerbundLastfall(LF, scr, ccr); });
+    u = governing_load_case([&](uint8_t LF) { return SpaltenVerbundLastfall(LF, scr, ccr); });
   } else if (IsDuebelSpaltenNachBetonausbruch(Duebel())) {
-    u = governing_load_case(
-        [&](uint8_t LF) { return SpaltenBetonausbruchLastfall(LF, scr, ccr); });
+    u = governing_load_case([&](uint8_t LF) { return SpaltenBetonausbruchLastfall(LF, scr, ccr); });
   } else if (HasDuebelSpaltenMax(Duebel())) {
     // Both sets, the smaller utilisation per load case; the maximum set's values stay stored.
     u = governing_load_case([&](uint8_t LF) {

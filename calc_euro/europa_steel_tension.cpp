@@ -6,6 +6,8 @@
 
 namespace calc_euro {
 
+using calc_base::guarded_utilisation;
+
 void TCCEuropa_Neu::NachweisStahlversagen() {
   anchormodel::TErgebnis& result = Ergebnis();
   const double nsdh = store_nsdh();
@@ -30,8 +32,8 @@ void TCCEuropa_Neu::NachweisStahlversagen() {
       break;
   }
   // Only the resistance is guarded: a partial factor of 0 is a fault of the record.
-  result.SetMaxAuslastung_Stahlversagen(guarded_utilisation(
-      nsdh, result.GetNrks_erg(), partial_factor(EuropaFactor::SteelTension)));
+  result.SetMaxAuslastung_Stahlversagen(
+      guarded_utilisation(nsdh, result.GetNrks_erg(), partial_factor(EuropaFactor::SteelTension)));
   raise_max_auslastung(result.GetMaxAuslastung_Stahlversagen());
 }
 

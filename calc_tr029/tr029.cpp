@@ -29,7 +29,7 @@ void TTR029::Berechnung() {
 
 template <typename Check>
 void TTR029::run_check(Check check) {
-  calc_euro::run_finite_step(*Ergebnis().GetUniObject(), check);
+  calc_base::run_finite_step(*Ergebnis().GetUniObject(), check);
 }
 
 void TTR029::raise_max_auslastung(double Utilisation) {
@@ -37,12 +37,12 @@ void TTR029::raise_max_auslastung(double Utilisation) {
 }
 
 double TTR029::highest_tension() const {
-  return calc_euro::highest_over_load_cases(kLoadCaseCount,
+  return calc_base::highest_over_load_cases(kLoadCaseCount,
                                             [this](uint8_t LF) { return MaxDuebelKraft(LF); });
 }
 
 double TTR029::highest_shear() const {
-  return calc_euro::highest_over_load_cases(kLoadCaseCount,
+  return calc_base::highest_over_load_cases(kLoadCaseCount,
                                             [this](uint8_t LF) { return MaxDuebelQuerkraft(LF); });
 }
 

@@ -15,7 +15,7 @@
 
 namespace calc_tr029 {
 
-class TTR029 : public calc_euro::TCustomCalc {
+class TTR029 : public calc_base::TCustomCalc {
  public:
   // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
   // MaxAuslastung to 0 and runs the checks.
@@ -39,7 +39,7 @@ class TTR029 : public calc_euro::TCustomCalc {
   double gamma_mp() const;
   // hef', s_cr' and c_cr' = s_cr' / 2 for the characteristic spacing Scr: reduced when three or
   // four edges of the tension anchors are nearer than Scr / 2.
-  calc_euro::CriticalDistances narrow_member(uint8_t LF, double Scr, double Hef) const;
+  calc_base::CriticalDistances narrow_member(uint8_t LF, double Scr, double Hef) const;
   // The mean of the outer spacings that apply to the layout (b1, b4 and d1, d4).
   double MittlererAchsabstand() const;
 
@@ -76,7 +76,7 @@ class TTR029 : public calc_euro::TCustomCalc {
   // for anchor Anchor alone; both answer the values without storing them.
   // A0, A and ψs of a part for the reduced distances: the group's area and smallest shear edge
   // distance, or the anchor's own region and edge distance.
-  void pryout_area(uint8_t LF, int32_t Anchor, const calc_euro::CriticalDistances& Reduced,
+  void pryout_area(uint8_t LF, int32_t Anchor, const calc_base::CriticalDistances& Reduced,
                    PryoutPart& Part) const;
   PryoutPart pryout_pullout_part(uint8_t LF, double Hef, int32_t Anchor);
   PryoutPart pryout_cone_part(uint8_t LF, double Hef, int32_t Anchor) const;

@@ -20,7 +20,7 @@ void TTR029::NachweisBetonkantenbruchQ() {
 double TTR029::BetonkantenbruchLastfall(uint8_t LF) {
   const double hef = Geometrie().hef(Duebel());
   const double d = anchormodel::GetDuebelDurchmesser(Duebel());
-  calc_euro::ConcreteEdgeInputs inputs{};
+  calc_base::ConcreteEdgeInputs inputs{};
   inputs.K1 = Material().GetGerissen() ? 1.7 : 2.4;
   inputs.Hef = hef;
   inputs.D = d;
@@ -30,7 +30,7 @@ double TTR029::BetonkantenbruchLastfall(uint8_t LF) {
   inputs.PsihExponent = 1.0 / 3;
   inputs.ReferenceFactor = 1;
   inputs.Gamma = anchormodel::GetDuebelGammaMcKante(Duebel());
-  return calc_euro::concrete_edge_load_case(*this, LF, inputs);
+  return calc_base::concrete_edge_load_case(*this, LF, inputs);
 }
 
 }  // namespace calc_tr029

@@ -15,7 +15,7 @@
 
 namespace calc_tr029 {
 
-using calc_euro::CriticalDistances;
+using calc_base::CriticalDistances;
 
 namespace {
 
@@ -47,22 +47,22 @@ double governing_pryout_case(TakesPart takes_part, Evaluate evaluate) {
 // |S| * 0.1 / (R / Gamma), or 0 when R or Gamma counts as zero.
 double pryout_utilisation(double S, double R, double Gamma, double Tolerance) {
   if (std::fabs(Gamma) <= kGammaZeroTolerance) return 0.0;
-  return calc_euro::guarded_utilisation(S, R, Gamma, Tolerance);
+  return calc_base::guarded_utilisation(S, R, Gamma, Tolerance);
 }
 
 }  // namespace
 
 void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const CriticalDistances& Reduced,
                          PryoutPart& Part) const {
-  Part.A0 = calc_euro::reference_area(Reduced.Scr);
+  Part.A0 = calc_base::reference_area(Reduced.Scr);
   if (Anchor < 0) {
     Part.A = BerechneAcnPryout(LF, Reduced.Scr);
-    Part.Psis = calc_euro::psi_s(std::min({RandabstandLinksQ(LF), RandabstandRechtsQ(LF),
+    Part.Psis = calc_base::psi_s(std::min({RandabstandLinksQ(LF), RandabstandRechtsQ(LF),
                                            RandabstandUntenQ(LF), RandabstandObenQ(LF)}),
                                  Reduced.Ccr);
   } else {
     Part.A = single_anchor_area(Anchor, Reduced.Scr);
-    Part.Psis = calc_euro::psi_s(single_anchor_edge_distance(Anchor), Reduced.Ccr);
+    Part.Psis = calc_base::psi_s(single_anchor_edge_distance(Anchor), Reduced.Ccr);
   }
 }
 
@@ -79,7 +79,7 @@ TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, double Hef, int32_t A
   pryout_area(LF, Anchor, reduced, part);
   part.Psig = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr).Psig;
   part.Psiec = 1;
-  part.Psire = calc_euro::psi_re(material.GetDicht(), reduced.Hef);
+  part.Psire = calc_base::psi_re(material.GetDicht(), reduced.Hef);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psig * part.Psiec * part.Psire;
   return part;
 }
@@ -88,12 +88,12 @@ TTR029::PryoutPart TTR029::pryout_cone_part(uint8_t LF, double Hef, int32_t Anch
   const anchormodel::TMaterial& material = Material();
   const CriticalDistances reduced = narrow_member(LF, 3 * Hef, Hef);
   PryoutPart part{};
-  part.N0 = calc_euro::cone_reference_resistance(cone_k1(material.GetGerissen()),
+  part.N0 = calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                  material.GetFck_cube(), reduced.Hef);
   pryout_area(LF, Anchor, reduced, part);
   part.Psig = 1;
   part.Psiec = 1;
-  part.Psire = calc_euro::psi_re(material.GetDicht(), reduced.Hef);
+  part.Psire = calc_base::psi_re(material.GetDicht(), reduced.Hef);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psire * part.Psiec;
   return part;
 }

@@ -15,7 +15,7 @@ void TTR029::NachweisStahlversagen() {
   result.SetNsdh(highest_tension());
   result.SetNrks_erg(anchormodel::GetDuebelNRks(Duebel()));
   const double gamma = anchormodel::GetDuebelGammaMs(Duebel());
-  result.SetMaxAuslastung_Stahlversagen(calc_euro::guarded_utilisation(
+  result.SetMaxAuslastung_Stahlversagen(calc_base::guarded_utilisation(
       result.GetNsdh(), result.GetNrks_erg(), gamma, kSteelZeroTolerance));
   raise_max_auslastung(result.GetMaxAuslastung_Stahlversagen());
 }
@@ -27,7 +27,7 @@ void TTR029::NachweisStahlversagenQ() {
   result.SetVrks_erg(anchormodel::GetDuebelVRks(Duebel()));
   const double gamma = anchormodel::GetDuebelGammaMsV(Duebel());
   result.SetMaxAuslastung_StahlversagenQ(
-      calc_euro::utilisation(result.GetVsdh(), result.GetVrks_erg(), gamma));
+      calc_base::utilisation(result.GetVsdh(), result.GetVrks_erg(), gamma));
   raise_max_auslastung(result.GetMaxAuslastung_StahlversagenQ());
 }
 
@@ -58,7 +58,7 @@ void TTR029::NachweisStahlversagenQH() {
   result.SetVrksh(geometry.GetAlpham() * result.GetMrks_erg() / lever_arm);
   result.SetMaxAuslastung_StahlversagenQH(
       result.GetVrksh() <= 0 ? 0.0
-                             : calc_euro::utilisation(result.GetVsdh(), result.GetVrksh(), gamma));
+                             : calc_base::utilisation(result.GetVsdh(), result.GetVrksh(), gamma));
   raise_max_auslastung(result.GetMaxAuslastung_StahlversagenQH());
 }
 

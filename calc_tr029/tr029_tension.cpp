@@ -16,7 +16,7 @@
 
 namespace calc_tr029 {
 
-using calc_euro::CriticalDistances;
+using calc_base::CriticalDistances;
 
 namespace {
 
@@ -56,7 +56,7 @@ CriticalDistances TTR029::narrow_member(uint8_t LF, double Scr, double Hef) cons
   const double ccr = Scr / 2;
   int32_t cmax = 0;
   if (AnzahlNaheRaenderZ(LF, cmax, ccr) < 3) return {Hef, Scr, ccr};
-  return calc_euro::reduced_critical_distances(cmax, MaxAchsabstand(Scr), Hef, Scr, ccr);
+  return calc_base::reduced_critical_distances(cmax, MaxAchsabstand(Scr), Hef, Scr, ccr);
 }
 
 double TTR029::MittlererAchsabstand() const {
@@ -110,17 +110,17 @@ double TTR029::HerausziehenLastfall(uint8_t LF) {
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), cracked, nullptr, Duebel()));
   result.SetNrkp0(material.GetPsiBeton() * std::numbers::pi * d * reduced.Hef * result.GetTaurk() *
                   0.001);
-  result.SetApn0(calc_euro::reference_area(reduced.Scr));
+  result.SetApn0(calc_base::reference_area(reduced.Scr));
   result.SetApn(BerechneAcn(LF, reduced.Scr));
-  result.SetPsisnp(calc_euro::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
+  result.SetPsisnp(calc_base::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
   const GroupFactors group = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr);
   result.SetPsignp0(group.Psig0);
   result.SetPsignp(group.Psig);
-  result.SetPsiecnp(calc_euro::psi_ec(e.x, e.y, reduced.Scr));
-  result.SetPsirenp(calc_euro::psi_re(material.GetDicht(), reduced.Hef));
+  result.SetPsiecnp(calc_base::psi_ec(e.x, e.y, reduced.Scr));
+  result.SetPsirenp(calc_base::psi_re(material.GetDicht(), reduced.Hef));
   result.SetNrkp(result.GetNrkp0() * result.GetApn() / result.GetApn0() * result.GetPsisnp() *
                  result.GetPsignp() * result.GetPsiecnp() * result.GetPsirenp());
-  return calc_euro::guarded_utilisation(result.GetNsdg(), result.GetNrkp(), gamma_mp(),
+  return calc_base::guarded_utilisation(result.GetNsdg(), result.GetNrkp(), gamma_mp(),
                                         kConcreteZeroTolerance);
 }
 
@@ -137,16 +137,16 @@ double TTR029::BetonausbruchLastfall(uint8_t LF) {
   const cad::TPoint2D e = tension_eccentricity(LF);
   const double hef = Geometrie().hef(Duebel());
   const CriticalDistances reduced = narrow_member(LF, 3 * hef, hef);
-  result.SetNrkc0(calc_euro::cone_reference_resistance(cone_k1(material.GetGerissen()),
+  result.SetNrkc0(calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                        material.GetFck_cube(), reduced.Hef));
-  result.SetAcn0(calc_euro::reference_area(reduced.Scr));
+  result.SetAcn0(calc_base::reference_area(reduced.Scr));
   result.SetAcn(BerechneAcn(LF, reduced.Scr));
-  result.SetPsisn(calc_euro::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
-  result.SetPsiren(calc_euro::psi_re(material.GetDicht(), reduced.Hef));
-  result.SetPsiecn(calc_euro::psi_ec(e.x, e.y, reduced.Scr));
+  result.SetPsisn(calc_base::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
+  result.SetPsiren(calc_base::psi_re(material.GetDicht(), reduced.Hef));
+  result.SetPsiecn(calc_base::psi_ec(e.x, e.y, reduced.Scr));
   result.SetNrkc(result.GetNrkc0() * result.GetAcn() / result.GetAcn0() * result.GetPsisn() *
                  result.GetPsiren() * result.GetPsiecn());
-  return calc_euro::guarded_utilisation(result.GetNsdg(), result.GetNrkc(), gamma_mp(),
+  return calc_base::guarded_utilisation(result.GetNsdg(), result.GetNrkc(), gamma_mp(),
                                         kConcreteZeroTolerance);
 }
 
@@ -208,14 +208,14 @@ double TTR029::SpaltenLastfall(uint8_t LF, double CcrSp, double ScrSp) {
   const anchormodel::TMaterial& material = Material();
   const double hef = Geometrie().hef(Duebel());
   result.SetNsdg(SummeZugkraefte(LF));
-  result.SetNrkc0sp(calc_euro::cone_reference_resistance(cone_k1(material.GetGerissen()),
+  result.SetNrkc0sp(calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                          material.GetFck_cube(), hef));
-  result.SetAcn0sp(calc_euro::reference_area(ScrSp));
+  result.SetAcn0sp(calc_base::reference_area(ScrSp));
   result.SetAcnsp(BerechneAcn(LF, ScrSp));
-  result.SetPsisnsp(calc_euro::psi_s(smallest_edge_distance_z(LF), CcrSp));
-  result.SetPsirensp(calc_euro::psi_re(material.GetDicht(), hef));
+  result.SetPsisnsp(calc_base::psi_s(smallest_edge_distance_z(LF), CcrSp));
+  result.SetPsirensp(calc_base::psi_re(material.GetDicht(), hef));
   const cad::TPoint2D e = tension_eccentricity(LF);
-  result.SetPsiecnsp(calc_euro::psi_ec(e.x, e.y, ScrSp));
+  result.SetPsiecnsp(calc_base::psi_ec(e.x, e.y, ScrSp));
   // Raised to 1 first, then limited by the depth term: the result may end below 1.
   const double thickness =
       std::max(1.0, std::pow(Geometrie().GetDicke() / MindestBauteildicke(), 2.0 / 3.0));
@@ -226,7 +226,7 @@ double TTR029::SpaltenLastfall(uint8_t LF, double CcrSp, double ScrSp) {
   const double gamma = Geometrie().GetFloodedBoreHole()
                            ? anchormodel::GetDuebelGammaMspTR029Nass(Duebel())
                            : anchormodel::GetDuebelGammaMspTR029(Duebel());
-  return calc_euro::guarded_utilisation(result.GetNsdg(), result.GetNrksp(), gamma,
+  return calc_base::guarded_utilisation(result.GetNsdg(), result.GetNrksp(), gamma,
                                         kConcreteZeroTolerance);
 }
 

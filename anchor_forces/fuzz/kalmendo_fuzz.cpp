@@ -40,11 +40,11 @@ class Input {
 };
 
 std::vector<uint8_t> built_payload(Input& in) {
-  calc_euro::testing::ProductRecord record;
+  calc_base::testing::ProductRecord record;
   record.set_double(3, in.take<double>()).set_double(43, 42.2).set_double(44, 1.5);
   record.set_double(101, in.take<double>()).set_boolean(194, in.take<uint8_t>() & 1);
-  calc_euro::testing::Payload payload(record.get());
-  calc_euro::testing::ParameterSet& set = payload.add_parameter_set();
+  calc_base::testing::Payload payload(record.get());
+  calc_base::testing::ParameterSet& set = payload.add_parameter_set();
   set.geometry().SetTyp(in.take<uint8_t>());
   set.geometry().SetAnkerplatteVorhanden(in.take<uint8_t>() & 1);
   set.geometry().Setb(in.take<int16_t>());
@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Input in(data + 1, size - 1);
   const std::vector<uint8_t> sent =
       build ? built_payload(in) : std::vector<uint8_t>(data + 1, data + size);
-  calc_euro::testing::CalcStreamBuffer buffer(sent);
+  calc_base::testing::CalcStreamBuffer buffer(sent);
   const int32_t result = anchor_forces::calculate_anchor_forces(buffer.stream());
   if (result == BRIMLOW_CALC_FAILED) {
     if (buffer.bytes() != sent) std::abort();

@@ -21,9 +21,9 @@
 namespace anchor_forces {
 namespace {
 
-using calc_euro::testing::CalcStreamBuffer;
-using calc_euro::testing::Payload;
-using calc_euro::testing::ProductRecord;
+using calc_base::testing::CalcStreamBuffer;
+using calc_base::testing::Payload;
+using calc_base::testing::ProductRecord;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
@@ -39,7 +39,7 @@ ProductRecord m12() {
 std::vector<uint8_t> sample_payload() {
   const ProductRecord record = m12();
   Payload payload(record.get());
-  calc_euro::testing::ParameterSet& loaded = payload.add_parameter_set();
+  calc_base::testing::ParameterSet& loaded = payload.add_parameter_set();
   loaded.geometry().Setb(300);
   loaded.geometry().Setd(300);
   for (double z : {100.0, -100.0}) {
@@ -51,7 +51,7 @@ std::vector<uint8_t> sample_payload() {
   loaded.loads().SetVyg(2000);
 
   payload.add_load_case();
-  calc_euro::testing::ParameterSet& outside = payload.add_parameter_set();
+  calc_base::testing::ParameterSet& outside = payload.add_parameter_set();
   outside.geometry().Setb(300);
   outside.geometry().Setd(300);
   outside.add_anchor(0, 0);
@@ -176,7 +176,7 @@ TEST_F(KalmendoLibrary, CorruptStreamsFailCleanly) {
 
 // The library's calc and the in-process entry give the same bytes.
 TEST_F(KalmendoLibrary, AnswersAsTheInProcessEntry) {
-  calc_euro::testing::ErrorSwitchGuard switches;
+  calc_base::testing::ErrorSwitchGuard switches;
   const std::vector<uint8_t> payload = sample_payload();
   CalcStreamBuffer through_library(payload);
   CalcStreamBuffer in_process(payload);

@@ -23,7 +23,7 @@
 namespace anchor_forces {
 namespace {
 
-using calc_euro::testing::CalcStreamBuffer;
+using calc_base::testing::CalcStreamBuffer;
 
 // Both libraries, loaded and bound as the driver does for one run.
 class DriverPasses : public ::testing::Test {
@@ -38,8 +38,8 @@ class DriverPasses : public ::testing::Test {
   }
 
   // A 300 x 300 plate with four anchors at ±75 (layout 6) in a 200 mm member, no edges.
-  static calc_euro::testing::ParameterSet& plate_set(calc_euro::testing::Payload& payload) {
-    calc_euro::testing::ParameterSet& set = payload.add_parameter_set();
+  static calc_base::testing::ParameterSet& plate_set(calc_base::testing::Payload& payload) {
+    calc_base::testing::ParameterSet& set = payload.add_parameter_set();
     set.geometry().SetTyp(6);
     set.geometry().Setb(300), set.geometry().Setd(300);
     set.geometry().Setb1(150), set.geometry().Setd1(150);
@@ -67,8 +67,8 @@ class DriverPasses : public ::testing::Test {
         ->GetChildList();
   }
 
-  calc_euro::testing::ErrorSwitchGuard switches_;
-  const calc_euro::testing::ProductRecord product_ = calc_euro::testing::seed_product();
+  calc_base::testing::ErrorSwitchGuard switches_;
+  const calc_base::testing::ProductRecord product_ = calc_base::testing::seed_product();
   platform::DynamicLibrary kalmendo_, kalvento_;
   int32_t (*kalmendo_calc_)(CalcStream*) = nullptr;
   int32_t (*kalvento_calc_)(CalcStream*) = nullptr;
@@ -78,19 +78,19 @@ class DriverPasses : public ::testing::Test {
 // row) and 5833.33 (lower row) and 2500 of shear each. The calculation base reads back the
 // largest tension, the sum N, its centroid at z = My / N = 16.67, and the shear.
 TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
-  calc_euro::testing::Payload payload(product_.get());
-  calc_euro::testing::ParameterSet& set = plate_set(payload);
+  calc_base::testing::Payload payload(product_.get());
+  calc_base::testing::ParameterSet& set = plate_set(payload);
   set.loads().SetN(30000);
   set.loads().SetMy(0.5e6);
   set.loads().SetVy(10000);
-  CalcStreamBuffer buffer(calc_euro::testing::payload_bytes(payload));
+  CalcStreamBuffer buffer(calc_base::testing::payload_bytes(payload));
   run_both(buffer);
 
   objectlist::TUniversalList list;
   objectlist::TUniversalList* parameters = first_set(list, buffer.bytes());
   objectlist::TUniversalObject* record = list.SearchObjectByTypID(1, true)->GetChildList()->Get(0);
-  const std::unique_ptr<calc_euro::TCustomCalc> base =
-      calc_euro::CreateCalc<calc_euro::TCustomCalc>(parameters, record);
+  const std::unique_ptr<calc_base::TCustomCalc> base =
+      calc_base::CreateCalc<calc_base::TCustomCalc>(parameters, record);
   EXPECT_EQ(base->Ergebnis().GetFehlertext(), "");
   EXPECT_NEAR(base->MaxDuebelKraft(0), 7500 + 5000.0 / 3, 1e-6);
   EXPECT_NEAR(base->SummeZugkraefte(0), 30000, 1e-6);
@@ -111,9 +111,9 @@ TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
 // temperatures, as 40/24 has none) with γMp 1.8 and ψc 1 gives 7500·0.1 / (30 / 1.8) = 45 %
 // for pull-out. Without Kalmendo Kalvento finds no forces.
 TEST_F(DriverPasses, KalventoChecksTheDistributedForces) {
-  calc_euro::testing::Payload payload(product_.get());
+  calc_base::testing::Payload payload(product_.get());
   plate_set(payload).loads().SetN(30000);
-  const std::vector<uint8_t> sent = calc_euro::testing::payload_bytes(payload);
+  const std::vector<uint8_t> sent = calc_base::testing::payload_bytes(payload);
 
   CalcStreamBuffer alone(sent);
   ASSERT_EQ(kalvento_calc_(alone.stream()), 0);
@@ -137,12 +137,12 @@ TEST_F(DriverPasses, KalventoChecksTheDistributedForces) {
 
 // A set Kalmendo cannot solve keeps its error text through Kalvento, which leaves it alone.
 TEST_F(DriverPasses, AnErrorTextStopsTheSecondPass) {
-  calc_euro::testing::Payload payload(product_.get());
-  calc_euro::testing::ParameterSet& set = plate_set(payload);
+  calc_base::testing::Payload payload(product_.get());
+  calc_base::testing::ParameterSet& set = plate_set(payload);
   set.anchors().GeTCustomPrivateDuebel(1)->SetDPoint({200, 75});
   set.loads().SetN(30000);
   set.result().SetMaxAuslastung(55);
-  CalcStreamBuffer buffer(calc_euro::testing::payload_bytes(payload));
+  CalcStreamBuffer buffer(calc_base::testing::payload_bytes(payload));
   run_both(buffer);
 
   objectlist::TUniversalList list;

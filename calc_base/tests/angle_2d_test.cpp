@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 TEST(Angle2D, RichtungswinkelVektor2D) {
@@ -33,4 +33,4 @@ TEST(Angle2D, WinkelDreiPunkte2D) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

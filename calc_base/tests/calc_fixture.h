@@ -8,7 +8,7 @@
 #include "calc_base/custom_calc.h"
 #include "payload_builder.h"
 
-namespace calc_euro::testing {
+namespace calc_base::testing {
 
 struct Anchor {
   double x, y;
@@ -41,4 +41,4 @@ class Fixture {
   std::unique_ptr<TCustomCalc> calc_;
 };
 
-}  // namespace calc_euro::testing
+}  // namespace calc_base::testing

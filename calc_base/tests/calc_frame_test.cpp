@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "calc_base/tests/calc_stream_buffer.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/stream.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 using objectlist::TUniversalList;
@@ -209,4 +209,4 @@ TEST(CalcFrame, KeepsTheCallersFloatingPointFlags) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

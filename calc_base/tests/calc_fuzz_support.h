@@ -11,15 +11,15 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "calc_base/calc_frame.h"
-#include "calc_euro/cc_europa_neu.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_base/tests/payload_builder.h"
+#include "calc_euro/cc_europa_neu.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
 
-namespace calc_euro::testing {
+namespace calc_base::testing {
 
 struct SeedPayload {
   std::string name;
@@ -169,4 +169,4 @@ inline void fuzz_calc_input(const uint8_t* Data, size_t Size, CalcClassReference
   if (!unsound_calc_answer(payload_of_input(seeds, Data, Size), Calculate).empty()) std::abort();
 }
 
-}  // namespace calc_euro::testing
+}  // namespace calc_base::testing

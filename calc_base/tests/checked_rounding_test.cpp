@@ -8,7 +8,7 @@
 
 #include "platform/exception.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -62,4 +62,4 @@ TEST(CheckedRounding, CeilRefusesWhatDoesNotFit) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -7,7 +7,7 @@
 #include "calc_fixture.h"
 #include "platform/exception.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 using testing::Anchor;
@@ -270,4 +270,4 @@ TEST(EdgeFailureArea, EdgeDistanceNearTheLargestInteger) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

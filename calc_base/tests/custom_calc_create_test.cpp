@@ -6,7 +6,7 @@
 #include "objectlist/core/unilist_errors.h"
 #include "payload_builder.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 using testing::ParameterSet;
@@ -91,4 +91,4 @@ TEST(CustomCalcCreate, RefusesNoList) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

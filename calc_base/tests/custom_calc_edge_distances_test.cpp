@@ -6,7 +6,7 @@
 #include "calc_base/custom_calc.h"
 #include "calc_fixture.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 using testing::Anchor;
@@ -202,4 +202,4 @@ TEST(NearEdges, SelectionByPositiveForce) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

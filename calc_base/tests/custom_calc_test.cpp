@@ -6,7 +6,7 @@
 
 #include "calc_fixture.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 using testing::Anchor;
@@ -225,4 +225,4 @@ TEST(CustomCalc, MaxAchsabstand) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

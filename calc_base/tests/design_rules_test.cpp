@@ -7,7 +7,7 @@
 #include "platform/exception.h"
 #include "platform/float_faults.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 TEST(EuropaRules, Utilisation) {
@@ -77,4 +77,4 @@ TEST(EuropaRules, ReducedCriticalDistances) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace calc_euro::testing {
+namespace calc_base::testing {
 namespace {
 
 using objectlist::TUniversalList;
@@ -61,4 +61,4 @@ TEST(PayloadBuilder, RoundTripsTheTreeTheFramesRead) {
 }
 
 }  // namespace
-}  // namespace calc_euro::testing
+}  // namespace calc_base::testing

@@ -4,7 +4,7 @@
 
 #include <random>
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 // Area in grid cells (the tests use small coordinates, so units * 1e6 are whole cells).
@@ -97,4 +97,4 @@ TEST(RectRegion, MatchesBruteForceCellCount) {
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -9,7 +9,7 @@
 
 #include "payload_builder.h"
 
-namespace calc_euro {
+namespace calc_base {
 namespace {
 
 // The admissibility table row by row: layout types, anchor number, then left, right, bottom, top.
@@ -90,4 +90,4 @@ TEST(ShearDirection, IstQuerkraftrichtungZulaessigUsesTheAnchorNumberAndTheLayou
 }
 
 }  // namespace
-}  // namespace calc_euro
+}  // namespace calc_base

@@ -9,10 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "calc_euro/cc_europa_neu.h"
-#include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/calc_stream_buffer.h"
-#include "calc_base/tests/payload_builder.h"
+#include "calc_euro/cc_europa_neu.h"
+#include "calc_euro/tests/shared_builders.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/runtime_abi.h"
 #include "platform/stream.h"
@@ -20,6 +19,7 @@
 namespace calc_euro {
 namespace {
 
+using calc_base::CreateCalc;
 using testing::CalcStreamBuffer;
 using testing::ParameterSet;
 using testing::Payload;
@@ -71,8 +71,8 @@ void BM_Calc(benchmark::State& state) {
     platform::TMemoryStream stream(buffer.bytes());
     benchmark::DoNotOptimize(list.LoadFrom_ExternMemoryStream(stream, "", false));
   }
-  state.counters["anchors/s"] =
-      benchmark::Counter(static_cast<double>(anchors), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["anchors/s"] = benchmark::Counter(static_cast<double>(anchors),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_Calc)->ArgName("design")->Arg(1)->Arg(0);
 

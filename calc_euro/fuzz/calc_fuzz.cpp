@@ -7,7 +7,7 @@
 #include "calc_base/tests/calc_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  calc_euro::testing::fuzz_calc_input(data, size,
-                                      &calc_euro::CalculateParameterSet<calc_euro::TCCEuropa_Neu>);
+  calc_base::testing::fuzz_calc_input(data, size,
+                                      &calc_base::CalculateParameterSet<calc_euro::TCCEuropa_Neu>);
   return 0;
 }

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_euro/tests/shared_builders.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace calc_euro {
 namespace {
 
+using calc_base::CalculateParameterSet;
+using calc_base::run_calc_frame;
 using objectlist::testing::MessageLog;
 using testing::calc_seed_payloads;
 using testing::CalcStreamBuffer;

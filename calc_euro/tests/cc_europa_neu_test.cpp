@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "calc_euro/tests/europa_tension_fixture.h"
-#include "calc_base/tests/payload_builder.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
@@ -20,6 +19,9 @@
 namespace calc_euro {
 namespace {
 
+using calc_base::CreateCalc;
+using calc_base::CriticalDistances;
+using calc_base::utilisation;
 using testing::ParameterSet;
 using testing::ProductRecord;
 

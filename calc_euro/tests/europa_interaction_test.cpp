@@ -13,6 +13,7 @@
 namespace calc_euro {
 namespace {
 
+using calc_base::CreateCalc;
 using testing::ParameterSet;
 using testing::ProductRecord;
 

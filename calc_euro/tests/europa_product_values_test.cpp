@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc_base/tests/payload_builder.h"
+#include "calc_euro/tests/shared_builders.h"
 
 namespace calc_euro {
 namespace {

@@ -4,7 +4,7 @@
 // a parameter set.
 
 #include "calc_euro/cc_europa_neu.h"
-#include "calc_base/tests/payload_builder.h"
+#include "calc_euro/tests/shared_builders.h"
 
 namespace calc_euro::testing {
 
@@ -46,7 +46,7 @@ inline void anchor_pair(ParameterSet& Set, double Kraft1, double Kraft2) {
 }
 
 inline void calculate(ParameterSet& Set, const ProductRecord& Record) {
-  CreateCalc<TCCEuropa_Neu>(Set.list(), Record.get())->Berechnung();
+  calc_base::CreateCalc<TCCEuropa_Neu>(Set.list(), Record.get())->Berechnung();
 }
 
 }  // namespace calc_euro::testing

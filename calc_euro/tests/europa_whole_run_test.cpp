@@ -14,10 +14,9 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/result_view.h"
-#include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/kalvento_library.h"
-#include "calc_base/tests/payload_builder.h"
+#include "calc_euro/tests/shared_builders.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"

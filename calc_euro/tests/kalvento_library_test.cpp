@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/calc_stream_buffer.h"
-#include "calc_base/tests/payload_builder.h"
+#include "calc_euro/tests/shared_builders.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"

@@ -6,5 +6,5 @@
 #include "platform/runtime_abi.h"
 
 extern "C" int32_t calc(CalcStream* stream) noexcept {
-  return calc_euro::run_calc_frame(stream, &calc_euro::CalculateParameterSet<calc_tr029::TTR029>);
+  return calc_base::run_calc_frame(stream, &calc_base::CalculateParameterSet<calc_tr029::TTR029>);
 }

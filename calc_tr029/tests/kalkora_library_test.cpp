@@ -15,20 +15,20 @@
 #include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tests/tr029_tension_fixture.h"
 #include "calc_tr029/tr029.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/runtime_abi.h"
 
 namespace calc_tr029 {
 namespace {
 
-using calc_euro::testing::CalcStreamBuffer;
-using calc_euro::testing::Payload;
-using calc_euro::testing::payload_bytes;
-using calc_euro::testing::ProductRecord;
-using calc_euro::testing::SeedPayload;
+using calc_base::testing::CalcStreamBuffer;
+using calc_base::testing::Payload;
+using calc_base::testing::payload_bytes;
+using calc_base::testing::ProductRecord;
+using calc_base::testing::SeedPayload;
 
-constexpr calc_euro::CalcClassReference kTR029 = &calc_euro::CalculateParameterSet<TTR029>;
+constexpr calc_base::CalcClassReference kTR029 = &calc_base::CalculateParameterSet<TTR029>;
 
 // Bound once and never closed: whether dlclose unloads a library is not ours to rely on.
 CalcFunction kalkora_calc() {
@@ -41,11 +41,11 @@ CalcFunction kalkora_calc() {
 
 // The seeds as TR 029 payloads: the same parameter sets with a TR 029 product record.
 std::vector<SeedPayload> tr029_seeds() {
-  const ProductRecord record = calc_euro::testing::seed_product(1015);
+  const ProductRecord record = calc_base::testing::seed_product(1015);
   std::vector<SeedPayload> seeds;
   for (uint8_t typ : {1, 2, 6}) {
     Payload payload(record.get());
-    calc_euro::testing::fill_seed_set(payload.add_parameter_set(), typ, 0);
+    calc_base::testing::fill_seed_set(payload.add_parameter_set(), typ, 0);
     seeds.push_back({"layout " + std::to_string(typ), payload_bytes(payload)});
   }
   return seeds;
@@ -63,7 +63,7 @@ TEST_F(KalkoraLibrary, AnswersAsTheInProcessRun) {
     CalcStreamBuffer loaded(seed.bytes);
     CalcStreamBuffer in_process(seed.bytes);
     ASSERT_EQ(calc_(loaded.stream()), 0) << seed.name;
-    ASSERT_EQ(calc_euro::run_calc_frame(in_process.stream(), kTR029), 0) << seed.name;
+    ASSERT_EQ(calc_base::run_calc_frame(in_process.stream(), kTR029), 0) << seed.name;
     EXPECT_EQ(loaded.bytes(), in_process.bytes()) << seed.name;
     EXPECT_NE(loaded.bytes(), seed.bytes) << seed.name;
   }
@@ -129,10 +129,10 @@ TEST_F(KalkoraLibrary, SplittingFormulasGivingZeroFailTheCall) {
     testing::fill_tension_record(record);
     record.set_text(195, c.Ccrsp).set_text(196, c.Ccrsp).set_text(197, c.Hmin);
     Payload payload(record.get());
-    calc_euro::testing::ParameterSet& set = payload.add_parameter_set();
+    calc_base::testing::ParameterSet& set = payload.add_parameter_set();
     testing::fill_tension_set(set, false);
     set.geometry().SetDicke(150);
-    set.set_edge(calc_euro::testing::kEdgeLeft, 100);
+    set.set_edge(calc_base::testing::kEdgeLeft, 100);
     set.add_anchor(0, 0);
     set.set_loads(0, 0, {10000, 0, 1, 0, 0, 0});
     const std::vector<uint8_t> sent = payload_bytes(payload);
@@ -147,9 +147,9 @@ TEST_F(KalkoraLibrary, SplittingFormulasGivingZeroFailTheCall) {
 TEST(KalkoraCorruptCorpus, EveryAnswerIsSound) {
   objectlist::testing::MessageLog log;  // load errors shown before the first calculation object
   for (const SeedPayload& seed : tr029_seeds()) {
-    const std::vector<std::vector<uint8_t>> corpus = calc_euro::testing::corrupt_corpus(seed.bytes);
+    const std::vector<std::vector<uint8_t>> corpus = calc_base::testing::corrupt_corpus(seed.bytes);
     for (size_t i = 0; i < corpus.size(); ++i) {
-      const std::string why = calc_euro::testing::unsound_calc_answer(corpus[i], kTR029);
+      const std::string why = calc_base::testing::unsound_calc_answer(corpus[i], kTR029);
       EXPECT_TRUE(why.empty()) << seed.name << ", case " << i << ": " << why;
     }
   }

@@ -23,11 +23,11 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_euro::testing::AnchorLoads;
-using calc_euro::testing::ErrorSwitchGuard;
-using calc_euro::testing::kEdgeLeft;
-using calc_euro::testing::ParameterSet;
-using calc_euro::testing::ProductRecord;
+using calc_base::testing::AnchorLoads;
+using calc_base::testing::ErrorSwitchGuard;
+using calc_base::testing::kEdgeLeft;
+using calc_base::testing::ParameterSet;
+using calc_base::testing::ProductRecord;
 
 constexpr double kNrkp0 = 9 * M_PI;
 constexpr double kPsig2 = 1.0848917926551824;
@@ -46,7 +46,7 @@ struct PryoutRun {
   PryoutRun(uint8_t Typ, const std::vector<Anchor>& Anchors) {
     record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
     record.set_double(99, 1000).set_double(100, 1.5);
-    calc_euro::testing::add_tr029_values(record, 1.5);
+    calc_base::testing::add_tr029_values(record, 1.5);
     record.set_double(202, 7.5).set_double(103, 2).set_double(107, 1.5);
     set.geometry().SetTyp(Typ);
     set.geometry().Setb1(100);
@@ -62,7 +62,7 @@ struct PryoutRun {
       set.set_loads(static_cast<int32_t>(i), 0, Anchors[i].loads);
     }
   }
-  void calculate() { calc_euro::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
+  void calculate() { calc_base::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
   const anchormodel::TCustomErgebnis& result() { return set.result(); }
 };
 
@@ -253,8 +253,8 @@ TEST(Tr029Pryout, NarrowMemberCountsTheTensionAnchors) {
     SCOPED_TRACE(c.Kraft);
     const AnchorLoads loads{c.Kraft, 1000, 1000};
     PryoutRun run(2, {{0, 0, loads}, {100, 0, loads}});
-    for (auto edge : {calc_euro::testing::kEdgeLeft, calc_euro::testing::kEdgeRight,
-                      calc_euro::testing::kEdgeBottom, calc_euro::testing::kEdgeTop})
+    for (auto edge : {calc_base::testing::kEdgeLeft, calc_base::testing::kEdgeRight,
+                      calc_base::testing::kEdgeBottom, calc_base::testing::kEdgeTop})
       run.set.set_edge(edge, 100);
     run.set.loads().SetVy(2000);
     run.calculate();

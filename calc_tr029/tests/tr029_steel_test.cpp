@@ -16,9 +16,9 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_euro::testing::ErrorSwitchGuard;
-using calc_euro::testing::ParameterSet;
-using calc_euro::testing::ProductRecord;
+using calc_base::testing::ErrorSwitchGuard;
+using calc_base::testing::ParameterSet;
+using calc_base::testing::ProductRecord;
 
 struct SteelInputs {
   double N[3];  // anchor tension per load case, N
@@ -40,7 +40,7 @@ struct SteelRun {
     record.set_double(3, In.d);
     // Concrete so much stronger than the steel that its utilisations stay far below the
     // tolerance of the table.
-    calc_euro::testing::add_tr029_values(record, 1e-9);
+    calc_base::testing::add_tr029_values(record, 1e-9);
     set.material().SetFck_cube(25);
     set.material().SetPsiBeton(1);
     set.geometry().SetDicke(10000);
@@ -52,7 +52,7 @@ struct SteelRun {
       set.set_loads(0, LF, {In.N[LF], In.V[LF], 1, 0, 0, 0});
     }
   }
-  void calculate() { calc_euro::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
+  void calculate() { calc_base::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
 };
 
 TEST(Tr029Steel, TableOfSteelChecksAndInteraction) {

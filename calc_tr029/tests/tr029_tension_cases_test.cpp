@@ -16,10 +16,10 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_euro::testing::kEdgeBottom;
-using calc_euro::testing::kEdgeLeft;
-using calc_euro::testing::kEdgeRight;
-using calc_euro::testing::kEdgeTop;
+using calc_base::testing::kEdgeBottom;
+using calc_base::testing::kEdgeLeft;
+using calc_base::testing::kEdgeRight;
+using calc_base::testing::kEdgeTop;
 using calc_tr029::testing::NoAnchor;
 using calc_tr029::testing::TensionRun;
 
@@ -138,7 +138,7 @@ TEST(Tr029TensionCases, PullOutAndCone) {
     geometry.SetTyp(c.member.Typ);
     geometry.Setb1(c.member.b1);
     geometry.Setd1(c.member.d1);
-    const calc_euro::testing::EdgeCode edges[] = {kEdgeLeft, kEdgeRight, kEdgeBottom, kEdgeTop};
+    const calc_base::testing::EdgeCode edges[] = {kEdgeLeft, kEdgeRight, kEdgeBottom, kEdgeTop};
     for (int k = 0; k < 4; ++k) {
       if (c.member.c[k]) run.set.set_edge(edges[k], c.member.c[k]);
     }

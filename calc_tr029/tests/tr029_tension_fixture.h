@@ -12,13 +12,13 @@
 
 namespace calc_tr029::testing {
 
-inline void fill_tension_record(calc_euro::testing::ProductRecord& Record) {
+inline void fill_tension_record(calc_base::testing::ProductRecord& Record) {
   Record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
   Record.set_double(99, 1000).set_double(100, 1.5);
-  calc_euro::testing::add_tr029_values(Record, 1.5);
+  calc_base::testing::add_tr029_values(Record, 1.5);
 }
 
-inline void fill_tension_set(calc_euro::testing::ParameterSet& Set, bool Gerissen) {
+inline void fill_tension_set(calc_base::testing::ParameterSet& Set, bool Gerissen) {
   Set.geometry().SetDefaulthef(false);
   Set.geometry().SetCustomHef(100);
   Set.geometry().SetDicke(10000);
@@ -30,9 +30,9 @@ inline void fill_tension_set(calc_euro::testing::ParameterSet& Set, bool Gerisse
 struct NoAnchor {};
 
 struct TensionRun {
-  calc_euro::testing::ErrorSwitchGuard switches;
-  calc_euro::testing::ParameterSet set;
-  calc_euro::testing::ProductRecord record{1015, 1, "Verbundanker TR"};
+  calc_base::testing::ErrorSwitchGuard switches;
+  calc_base::testing::ParameterSet set;
+  calc_base::testing::ProductRecord record{1015, 1, "Verbundanker TR"};
 
   // The anchors are added by the test.
   TensionRun(NoAnchor, bool Gerissen) {
@@ -48,7 +48,7 @@ struct TensionRun {
     set.add_anchor(X, Y);
     set.set_loads(set.anchors().GetCount() - 1, 0, {N, 0, 1, 0, 0, 0});
   }
-  void calculate() { calc_euro::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
+  void calculate() { calc_base::CreateCalc<TTR029>(set.list(), record.get())->Berechnung(); }
   const anchormodel::TCustomErgebnis& result() { return set.result(); }
 };
 
