@@ -14,7 +14,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
-#include "calc_euro/europa_product_values.h"
+#include "calc_base/product_values.h"
 
 namespace anchor_forces {
 namespace {

@@ -13,6 +13,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "cad/geometry/cad_types.h"
+#include "calc_base/finite_results.h"
 #include "calc_base/rect_region.h"
 #include "platform/exception.h"
 
@@ -76,6 +77,8 @@ class TCustomCalc {
   // c_min of the edge distance factor: the smallest distance of the anchors with a tension
   // force from the edges that are on; 2147483647 when none counts.
   int32_t smallest_edge_distance_z(uint8_t LF) const;
+  // The same over the anchors whose shear concerns the edge (pry-out).
+  int32_t smallest_edge_distance_q(uint8_t LF) const;
 
   // ---- shear toward an edge ----
 
@@ -131,6 +134,15 @@ class TCustomCalc {
   int32_t AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit) const;
 
  protected:
+  // MaxAuslastung := the larger of itself and Utilisation.
+  void raise_max_auslastung(double Utilisation);
+  // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
+  // fault, and EInvalidOp when it left an infinite or NaN value in the result view.
+  template <typename Check>
+  void run_check(Check check) {
+    run_finite_step(*Ergebnis().GetUniObject(), check);
+  }
+
   // The rectangle Width x Height (mm) centred on Centre, its corners on the 1/100 mm grid
   // (rounded to nearest, ties to even).
   static RectRegion grid_rect(const anchormodel::TDuebelpoint2d& Centre, double Width,

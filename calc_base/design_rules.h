@@ -1,7 +1,7 @@
 #pragma once
-// The rules the checks of the European method share, over plain values: the utilisation, the
-// partial factor in fire, the two ways to run the load cases, and the factors of the concrete
-// checks. The parts that read the parameter set live in TCCEuropa_Neu.
+// The rules the checks of both methods share, over plain values: the utilisation, the partial
+// factor in fire, the two ways to run the load cases, and the factors of the concrete checks.
+// The parts that read the parameter set live in the methods' classes.
 
 #include <cstdint>
 

@@ -1,11 +1,9 @@
 #include "calc_euro/cc_europa_neu.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/product_record.h"
-#include "calc_base/finite_results.h"
 #include "calc_euro/europa_product_values.h"
 #include "objectlist/core/universal_object.h"
 
@@ -14,7 +12,6 @@ namespace calc_euro {
 using calc_base::CriticalDistances;
 using calc_base::partial_factor_in_fire;
 using calc_base::reduced_critical_distances;
-using calc_base::refuse_non_finite_values;
 
 using anchormodel::TAPUtils;
 
@@ -31,10 +28,6 @@ void TCCEuropa_Neu::Berechnung() {
   run_check([this] { NachweisBetonausbruchQDuebel(); });
   run_check([this] { NachweisBetonkantenbruchQ(); });
   run_check([this] { NachweisInteraktion(); });
-}
-
-void TCCEuropa_Neu::refuse_non_finite_results() const {
-  refuse_non_finite_values(*Ergebnis().GetUniObject());
 }
 
 int32_t TCCEuropa_Neu::AnzahlLastfaelle() const {
@@ -55,11 +48,6 @@ double TCCEuropa_Neu::partial_factor(EuropaFactor Factor) const {
   return partial_factor_in_fire(gamma, Belastung().GetFeuer());
 }
 
-int32_t TCCEuropa_Neu::smallest_edge_distance_q(uint8_t LF) const {
-  return std::min(
-      {RandabstandLinksQ(LF), RandabstandRechtsQ(LF), RandabstandUntenQ(LF), RandabstandObenQ(LF)});
-}
-
 CriticalDistances TCCEuropa_Neu::narrow_member_distances(double Cmax, double Hef) const {
   const double scr_n = GetDuebelScrN(Duebel());
   return reduced_critical_distances(Cmax, MaxAchsabstand(scr_n), Hef, scr_n,
@@ -70,10 +58,6 @@ double TCCEuropa_Neu::store_nsdh() {
   const double nsdh = highest_over_load_cases([this](uint8_t LF) { return MaxDuebelKraft(LF); });
   Ergebnis().SetNsdh(nsdh);
   return nsdh;
-}
-
-void TCCEuropa_Neu::raise_max_auslastung(double Utilisation) {
-  Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
 }
 
 }  // namespace calc_euro

@@ -13,7 +13,6 @@
 #include "cad/geometry/cad_types.h"
 #include "calc_base/custom_calc.h"
 #include "calc_base/design_rules.h"
-#include "platform/float_faults.h"
 
 namespace calc_euro {
 
@@ -52,25 +51,12 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
     return calc_base::governing_load_case(AnzahlLastfaelle(), evaluate);
   }
 
-  // c_min of the pry-out edge distance factor: the smallest distance of the anchors whose shear
-  // concerns the edge from the edges that are on; 2147483647 when none counts.
-  int32_t smallest_edge_distance_q(uint8_t LF) const;
   // The narrow-member distances with c_max from the near-edge count: hef' and the critical
   // distances scaled from the product's s_cr,N and c_cr,N, with s_max = MaxAchsabstand(s_cr,N).
   calc_base::CriticalDistances narrow_member_distances(double Cmax, double Hef) const;
-  // MaxAuslastung := the larger of itself and Utilisation.
-  void raise_max_auslastung(double Utilisation);
 
   // Interaction of tension and shear; reads only the utilisations the checks before it wrote.
   void NachweisInteraktion();
-
-  // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
-  // fault, and EInvalidOp when it left an infinite or NaN value in the result view.
-  template <typename Check>
-  void run_check(Check check) {
-    platform::run_guarding_float_faults(check);
-    refuse_non_finite_results();
-  }
 
  private:
   // Steel failure and pull-out under tension.
@@ -110,7 +96,6 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   // Concrete edge failure, edges 1 to 4; one load case answers its largest edge utilisation.
   void NachweisBetonkantenbruchQ();
   double BetonkantenbruchQLastfall(uint8_t LF);
-  void refuse_non_finite_results() const;
 };
 
 }  // namespace calc_euro

@@ -1,7 +1,8 @@
 #pragma once
 // Readers of the product values only the European method reads. Each answers the record's short
 // property of its id, or 0 (false) when the record lacks it or there is no record. The values
-// both programs read are in anchormodel/product_record.h.
+// both programs read are in anchormodel/product_record.h, the steel values in fire in
+// calc_base/product_values.h.
 
 #include <cstdint>
 
@@ -17,11 +18,6 @@ namespace calc_euro {
   X(GetDuebelScrN, 83)  /* characteristic spacing s_cr,N, mm */          \
   X(GetDuebelLf, 105)   /* effective length under shear l_f, mm */       \
   X(GetDuebelDnom, 106) /* outside diameter d_nom, mm */                 \
-  /* Steel resistance under tension in fire, kN. */                      \
-  X(GetDuebelNRksR30, 113)                                               \
-  X(GetDuebelNRksR60, 114)                                               \
-  X(GetDuebelNRksR90, 115)                                               \
-  X(GetDuebelNRksR120, 116)                                              \
   /* Reference cone resistance in fire, kN; 0: derived from the cold. */ \
   X(GetDuebelN0RkcR30, 121)                                              \
   X(GetDuebelN0RkcR60, 122)                                              \
@@ -32,13 +28,8 @@ namespace calc_euro {
   X(GetDuebelVRksR60, 129)                                               \
   X(GetDuebelVRksR90, 130)                                               \
   X(GetDuebelVRksR120, 131)                                              \
-  /* Bending resistance in fire, N·m. */                                \
-  X(GetDuebelM0RksR30, 132)                                              \
-  X(GetDuebelM0RksR60, 133)                                              \
-  X(GetDuebelM0RksR90, 134)                                              \
-  X(GetDuebelM0RksR120, 135)                                             \
-  /* Splitting sets: reference resistance N0Rk,sp (kN), s_cr,sp and */  \
-  /* c_cr,sp (mm), thick and thin members. */                           \
+  /* Splitting sets: reference resistance N0Rk,sp (kN), s_cr,sp and */   \
+  /* c_cr,sp (mm), thick and thin members. */                            \
   X(GetDuebelN0RkspGerissen, 61)                                         \
   X(GetDuebelScrSpGerissen, 62)                                          \
   X(GetDuebelCcrSpGerissen, 63)                                          \

@@ -1,8 +1,8 @@
 // Steel failure under tension of the most loaded anchor.
 
 #include "anchormodel/product_record.h"
+#include "calc_base/product_values.h"
 #include "calc_euro/cc_europa_neu.h"
-#include "calc_euro/europa_product_values.h"
 
 namespace calc_euro {
 
@@ -17,16 +17,16 @@ void TCCEuropa_Neu::NachweisStahlversagen() {
       result.SetNrks_erg(anchormodel::GetDuebelNRks(Duebel()));
       break;
     case 30:
-      result.SetNrks_erg(GetDuebelNRksR30(Duebel()));
+      result.SetNrks_erg(calc_base::GetDuebelNRksR30(Duebel()));
       break;
     case 60:
-      result.SetNrks_erg(GetDuebelNRksR60(Duebel()));
+      result.SetNrks_erg(calc_base::GetDuebelNRksR60(Duebel()));
       break;
     case 90:
-      result.SetNrks_erg(GetDuebelNRksR90(Duebel()));
+      result.SetNrks_erg(calc_base::GetDuebelNRksR90(Duebel()));
       break;
     case 120:
-      result.SetNrks_erg(GetDuebelNRksR120(Duebel()));
+      result.SetNrks_erg(calc_base::GetDuebelNRksR120(Duebel()));
       break;
     default:
       break;

@@ -1,11 +1,9 @@
 #include "calc_tr029/tr029.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "anchormodel/product_record.h"
 #include "calc_base/design_rules.h"
-#include "calc_base/finite_results.h"
 #include "calc_tr029/tr029_rules.h"
 
 namespace calc_tr029 {
@@ -25,15 +23,6 @@ void TTR029::Berechnung() {
   run_check([this] { BestimmePryoutEinzelduebel(); });
   run_check([this] { NachweisBetonkantenbruchQ(); });
   run_check([this] { NachweisInteraktion(); });
-}
-
-template <typename Check>
-void TTR029::run_check(Check check) {
-  calc_base::run_finite_step(*Ergebnis().GetUniObject(), check);
-}
-
-void TTR029::raise_max_auslastung(double Utilisation) {
-  Ergebnis().SetMaxAuslastung(std::max(Ergebnis().GetMaxAuslastung(), Utilisation));
 }
 
 double TTR029::highest_tension() const {

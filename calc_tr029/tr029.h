@@ -22,11 +22,6 @@ class TTR029 : public calc_base::TCustomCalc {
   void Berechnung();
 
  private:
-  // Runs one check under the floating-point and finite-result guard.
-  template <typename Check>
-  void run_check(Check check);
-  // MaxAuslastung := the larger of itself and Utilisation.
-  void raise_max_auslastung(double Utilisation);
   // The largest anchor tension / anchor shear over the three load cases, from 0.
   double highest_tension() const;
   double highest_shear() const;

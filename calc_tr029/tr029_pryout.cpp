@@ -57,9 +57,7 @@ void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const CriticalDistances& Re
   Part.A0 = calc_base::reference_area(Reduced.Scr);
   if (Anchor < 0) {
     Part.A = BerechneAcnPryout(LF, Reduced.Scr);
-    Part.Psis = calc_base::psi_s(std::min({RandabstandLinksQ(LF), RandabstandRechtsQ(LF),
-                                           RandabstandUntenQ(LF), RandabstandObenQ(LF)}),
-                                 Reduced.Ccr);
+    Part.Psis = calc_base::psi_s(smallest_edge_distance_q(LF), Reduced.Ccr);
   } else {
     Part.A = single_anchor_area(Anchor, Reduced.Scr);
     Part.Psis = calc_base::psi_s(single_anchor_edge_distance(Anchor), Reduced.Ccr);

@@ -13,7 +13,6 @@
 #include "calc_base/calc_frame.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_base/tests/payload_builder.h"
-#include "calc_euro/cc_europa_neu.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
@@ -118,11 +117,10 @@ inline std::vector<uint8_t> payload_of_input(const std::vector<SeedPayload>& See
   return bytes;
 }
 
-// Runs calc of a method (the European one unless told) over Sent. Empty when the answer is
-// sound: 0 and bytes that load as an object list, or the failure value and the bytes as sent.
-inline std::string unsound_calc_answer(
-    const std::vector<uint8_t>& Sent,
-    CalcClassReference Calculate = &CalculateParameterSet<TCCEuropa_Neu>) {
+// Runs calc of the method Calculate over Sent. Empty when the answer is sound: 0 and bytes that
+// load as an object list, or the failure value and the bytes as sent.
+inline std::string unsound_calc_answer(const std::vector<uint8_t>& Sent,
+                                       CalcClassReference Calculate) {
   CalcStreamBuffer buffer(Sent);
   const int32_t answer = run_calc_frame(buffer.stream(), Calculate);
   if (answer == BRIMLOW_CALC_FAILED) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc_base/tests/calc_fuzz_support.h"
+#include "calc_euro/cc_europa_neu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   calc_base::testing::fuzz_calc_input(data, size,

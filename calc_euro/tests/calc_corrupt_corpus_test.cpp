@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/tests/shared_builders.h"
 #include "objectlist/tests/unilist_test_support.h"
 
@@ -36,7 +37,7 @@ TEST(CalcCorruptCorpus, EveryAnswerIsSound) {
   for (const SeedPayload& seed : calc_seed_payloads()) {
     const std::vector<std::vector<uint8_t>> corpus = testing::corrupt_corpus(seed.bytes);
     for (size_t i = 0; i < corpus.size(); ++i) {
-      const std::string why = unsound_calc_answer(corpus[i]);
+      const std::string why = unsound_calc_answer(corpus[i], &CalculateParameterSet<TCCEuropa_Neu>);
       EXPECT_TRUE(why.empty()) << seed.name << ", case " << i << ": " << why;
     }
   }

@@ -1,14 +1,23 @@
-// The product values only the European method reads: each reader takes its own id and kind.
+// The product values beyond the common record readers: each reader takes its own id and kind.
 
 #include "calc_euro/europa_product_values.h"
 
 #include <gtest/gtest.h>
 
+#include "calc_base/product_values.h"
 #include "calc_euro/tests/shared_builders.h"
 
 namespace calc_euro {
 namespace {
 
+using calc_base::GetDuebelM0RksR120;
+using calc_base::GetDuebelM0RksR30;
+using calc_base::GetDuebelM0RksR60;
+using calc_base::GetDuebelM0RksR90;
+using calc_base::GetDuebelNRksR120;
+using calc_base::GetDuebelNRksR30;
+using calc_base::GetDuebelNRksR60;
+using calc_base::GetDuebelNRksR90;
 using testing::ProductRecord;
 
 const struct {
