@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
@@ -15,10 +16,6 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-
-constexpr int32_t kProductTypID = 1;
-constexpr int32_t kLoadCasesTypID = 2;
-constexpr int32_t kPayloadVersion = 15;
 
 // Puts the caller's floating-point exception flags back however the call ends: the checks
 // clear and test them, and a caller that watches its own flags must not see ours.
@@ -35,7 +32,7 @@ class FloatFlagsKeeper {
 
 // The first child of the first top-level object of type id 1, or nullptr.
 TUniversalObject* product_record(TUniversalList& List) {
-  TUniversalObject* product = List.SearchObjectByTypID(kProductTypID, true);
+  TUniversalObject* product = List.SearchObjectByTypID(anchormodel::kAnchorNodeTypID, true);
   TUniversalList* children = product != nullptr ? product->GetChildList() : nullptr;
   return children != nullptr && children->GetCount() > 0 ? children->Get(0) : nullptr;
 }
@@ -43,7 +40,7 @@ TUniversalObject* product_record(TUniversalList& List) {
 // Every parameter set in list order; false at the first one without a child list.
 bool run_parameter_sets(TUniversalList& List, TUniversalObject& Duebel, ParameterSetRun Run,
                         void* Context) {
-  TUniversalObject* load_cases = List.SearchObjectByTypID(kLoadCasesTypID, true);
+  TUniversalObject* load_cases = List.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
   TUniversalList* entries = load_cases != nullptr ? load_cases->GetChildList() : nullptr;
   if (entries == nullptr) return true;
   for (int32_t i = 0; i < entries->GetCount(); ++i) {
@@ -71,7 +68,7 @@ bool calculate(const CalcStream& Stream, ParameterSetRun Run, void* Context,
   TUniversalObject* duebel = product_record(list);
   if (duebel == nullptr) return false;
   if (!run_parameter_sets(list, *duebel, Run, Context)) return false;
-  return list.SaveTo_ExternMemoryStream(Output, false, "", kPayloadVersion);
+  return anchormodel::save_calc_payload(list, Output);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #pragma once
 // The frame behind every calculation library's calc: the caller's bytes are read as an object
-// list, a callback runs once per parameter set, and the whole list is written back as a
-// version-15 stream, unpacked, without password. The frame holds no state between calls.
+// list, a callback runs once per parameter set, and the whole list is written back in the
+// payload's stream form (anchormodel/calc_payload_layout.h). The frame holds no state between
+// calls.
 //
-// What it relies on in the list, on the top level only: the first object of type id 1, whose
-// first child is the product record (Duebel); the first object of type id 2, if any, whose
-// children are load cases and whose grandchildren are parameter sets; each parameter set's
-// child list is the project copy handed to the callback. Everything else comes back unchanged.
+// What it relies on in the list, on the top level only: the first anchor node, whose first
+// child is the product record (Duebel); the first load-case node, if any, whose children are
+// load cases and whose grandchildren are parameter sets; each parameter set's child list is the
+// project copy handed to the callback. Everything else comes back unchanged.
 //
 // The answer is 0, or BRIMLOW_CALC_FAILED for a null stream, bytes that are not an object list,
 // no product record, a parameter set without a child list, anything the callback raises, a

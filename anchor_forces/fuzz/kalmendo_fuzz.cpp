@@ -10,6 +10,7 @@
 
 #include "anchor_forces/calc_entry.h"
 #include "anchormodel/anchor_list_view.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "anchormodel/result_view.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_base/tests/payload_builder.h"
@@ -76,7 +77,8 @@ bool written_values_finite(const std::vector<uint8_t>& bytes) {
   objectlist::TUniversalList list;
   platform::TMemoryStream stream(bytes);
   if (!list.LoadFrom_ExternMemoryStream(stream, "", true)) return false;
-  objectlist::TUniversalObject* cases = list.SearchObjectByTypID(2, true);
+  objectlist::TUniversalObject* cases =
+      list.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
   objectlist::TUniversalList* set =
       cases->GetChildList()->Get(0)->GetChildList()->Get(0)->GetChildList();
   anchormodel::TCustomDuebelList anchors(set);

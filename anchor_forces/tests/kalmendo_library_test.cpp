@@ -9,6 +9,7 @@
 
 #include "anchor_forces/calc_entry.h"
 #include "anchormodel/anchor_list_view.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "anchormodel/result_view.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_base/tests/payload_builder.h"
@@ -69,7 +70,7 @@ std::vector<TUniversalList*> parameter_sets(TUniversalList& List,
   platform::TMemoryStream stream(Bytes);
   EXPECT_TRUE(List.LoadFrom_ExternMemoryStream(stream, "", true));
   std::vector<TUniversalList*> sets;
-  TUniversalObject* cases = List.SearchObjectByTypID(2, true);
+  TUniversalObject* cases = List.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
   if (cases == nullptr || cases->GetChildList() == nullptr) return sets;
   for (int32_t i = 0; i < cases->GetChildList()->GetCount(); ++i) {
     TUniversalList* entry = cases->GetChildList()->Get(i)->GetChildList();
@@ -100,7 +101,7 @@ TEST_F(KalmendoLibrary, PutsTheForcesOfEverySetIntoTheStream) {
   const std::vector<TUniversalList*> sets = parameter_sets(list, buffer.bytes());
   ASSERT_EQ(sets.size(), 2u);
   // The anchor node still carries its product record.
-  TUniversalObject* anchor_node = list.SearchObjectByTypID(1, true);
+  TUniversalObject* anchor_node = list.SearchObjectByTypID(anchormodel::kAnchorNodeTypID, true);
   ASSERT_NE(anchor_node, nullptr);
   double diameter = 0;
   anchor_node->GetChildList()->Get(0)->GetShortPropValue_Double(3, diameter);

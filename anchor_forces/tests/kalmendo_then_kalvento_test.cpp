@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "anchormodel/anchor_layout.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "anchormodel/result_view.h"
 #include "calc_base/custom_calc.h"
 #include "calc_base/tests/calc_fuzz_support.h"
@@ -59,7 +60,7 @@ class DriverPasses : public ::testing::Test {
                                                const std::vector<uint8_t>& Bytes) {
     platform::TMemoryStream stream(Bytes);
     EXPECT_TRUE(List.LoadFrom_ExternMemoryStream(stream, "", true));
-    return List.SearchObjectByTypID(2, true)
+    return List.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true)
         ->GetChildList()
         ->Get(0)
         ->GetChildList()
@@ -88,7 +89,8 @@ TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
 
   objectlist::TUniversalList list;
   objectlist::TUniversalList* parameters = first_set(list, buffer.bytes());
-  objectlist::TUniversalObject* record = list.SearchObjectByTypID(1, true)->GetChildList()->Get(0);
+  objectlist::TUniversalObject* record =
+      list.SearchObjectByTypID(anchormodel::kAnchorNodeTypID, true)->GetChildList()->Get(0);
   const std::unique_ptr<calc_base::TCustomCalc> base =
       calc_base::CreateCalc<calc_base::TCustomCalc>(parameters, record);
   EXPECT_EQ(base->Ergebnis().GetFehlertext(), "");

@@ -8,11 +8,11 @@
 // left as they are. The libraries come from the shared folder's dll/ folder, are loaded once per
 // pass and freed when the pass ends, on every path.
 //
-// Each item's child list crosses calc as an object-list stream, version 15, unpacked, without
-// password. An item is replaced only by a complete answer: when a library fails or answers bytes
-// that are not an object list, the item keeps what was sent and the run ends with
-// kCalcLibraryError. Items done before keep their answers; the items after it keep their
-// payloads.
+// Each item's child list crosses calc in the payload's stream form
+// (anchormodel/calc_payload_layout.h). An item is replaced only by a complete answer: when a
+// library fails or answers bytes that are not an object list, the item keeps what was sent and the
+// run ends with kCalcLibraryError. Items done before keep their answers; the items after it keep
+// their payloads.
 
 #include <cstdint>
 #include <functional>

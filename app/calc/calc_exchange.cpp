@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
@@ -11,8 +12,6 @@
 namespace app {
 
 namespace {
-
-constexpr int32_t kPayloadVersion = 15;
 
 // Lends a memory stream's bytes to calc. The library grows or shrinks them only through
 // resize, so afterwards the loan must still describe the stream exactly; anything else means
@@ -71,7 +70,7 @@ bool load_answer(objectlist::TUniversalList& List, platform::TMemoryStream& Stre
 int32_t exchange_item(objectlist::TUniversalObject& Item, CalcFunction Calc) {
   objectlist::TUniversalList& children = *Item.PrepareChildList();
   platform::TMemoryStream stream;
-  if (!children.SaveTo_ExternMemoryStream(stream, false, "", kPayloadVersion)) {
+  if (!anchormodel::save_calc_payload(children, stream)) {
     throw ECalcExchangeError("the payload of \"" + Item.GetName() + "\" could not be written");
   }
   // Kept to put the item back should the answer be unreadable: the load clears the list first.

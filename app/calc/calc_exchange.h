@@ -1,6 +1,6 @@
 #pragma once
-// One payload item through one calc: the item's child list goes out as an object-list stream
-// (version 15, unpacked, no password) and what the library leaves in the stream becomes the
+// One payload item through one calc: the item's child list goes out in the payload's stream form
+// (anchormodel/calc_payload_layout.h) and what the library leaves in the stream becomes the
 // child list again.
 
 #include <cstdint>

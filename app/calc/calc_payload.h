@@ -2,16 +2,14 @@
 // The calculation payloads: one small object-list tree per anchor that the calculation
 // libraries read and write results into, and the two roads that build and calculate them.
 //
-// The tree under a payload item, found by type id (names are for people only):
-//   type 1  anchor node: one child, a full copy of the anchor's product record
-//   type 2  load-case node: one load case (type 0) holding one parameter set (type 0) whose
-//           child list is a full copy of the project list; only for an applicable anchor
-//   type 3  error node: copies of the pre-selection's error entries; only for an anchor that
-//           may not be used
-// Ids come from the next-free-id search over the whole list the item lives in.
+// The tree under a payload item is laid out as anchormodel/calc_payload_layout.h says. The
+// program writes one load case with one parameter set, and only for an applicable anchor; an
+// error node only for an anchor that may not be used. Ids come from the next-free-id search
+// over the whole list the item lives in.
 
 #include <cstdint>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "app/calc/calc_driver.h"
 #include "objectlist/core/unilist_fwd.h"
 
@@ -22,9 +20,9 @@ class TParameters;
 
 namespace app {
 
-constexpr int32_t kAnchorNodeTypID = 1;
-constexpr int32_t kLoadCaseNodeTypID = 2;
-constexpr int32_t kErrorNodeTypID = 3;
+using anchormodel::kAnchorNodeTypID;
+using anchormodel::kErrorNodeTypID;
+using anchormodel::kLoadCaseNodeTypID;
 // The Boolean product property the anchor tree sets for an anchor that is ticked and shown.
 constexpr int32_t kPropCalculate = 152;
 

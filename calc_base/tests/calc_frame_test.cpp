@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -26,7 +27,9 @@ using testing::CalcStreamBuffer;
 
 constexpr int32_t kMarkID = 7;  // a text each parameter set carries, to tell them apart
 
-std::vector<uint8_t> saved(TUniversalList& List, int32_t Version = 15, bool Packed = false) {
+std::vector<uint8_t> saved(TUniversalList& List,
+                           int32_t Version = anchormodel::kPayloadStreamVersion,
+                           bool Packed = false) {
   platform::TMemoryStream stream;
   EXPECT_TRUE(List.SaveTo_ExternMemoryStream(stream, Packed, "", Version));
   return stream.Bytes();
@@ -46,12 +49,14 @@ TUniversalObject* child(TUniversalObject* Parent, int32_t TypID, const std::stri
 // vector; each set's child list holds one object whose text kMarkID is the set's name.
 struct Payload {
   explicit Payload(const std::vector<std::vector<std::string>>& Sets) {
-    TUniversalObject* anchor = list.NewItem(nullptr, 1, "DuebelObject 0");
+    TUniversalObject* anchor =
+        list.NewItem(nullptr, anchormodel::kAnchorNodeTypID, "DuebelObject 0");
     child(anchor, 1002, "Produkt")->SetShortPropValue_Double(12.0, 3);
-    TUniversalObject* rejected = list.NewItem(nullptr, 3, "Fehlerobject ");
+    TUniversalObject* rejected =
+        list.NewItem(nullptr, anchormodel::kErrorNodeTypID, "Fehlerobject ");
     child(rejected, 0, "Anker")->SetShortPropValue_Text("Grund", 60001);
     if (Sets.empty()) return;
-    TUniversalObject* cases = list.NewItem(nullptr, 2, "Lastfaelle ");
+    TUniversalObject* cases = list.NewItem(nullptr, anchormodel::kLoadCaseNodeTypID, "Lastfaelle ");
     for (const std::vector<std::string>& entry : Sets) {
       TUniversalObject* load_case = child(cases, 0, "Lastfall 0");
       for (const std::string& name : entry) {
@@ -87,7 +92,7 @@ TEST(CalcFrame, EveryParameterSetInListOrderGetsItsOwnResult) {
 
   TUniversalList back;
   load(back, buffer.bytes());
-  TUniversalObject* cases = back.SearchObjectByTypID(2, true);
+  TUniversalObject* cases = back.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
   ASSERT_NE(cases, nullptr);
   std::vector<std::string> results;
   for (int32_t i = 0; i < cases->GetChildList()->GetCount(); ++i) {
@@ -101,7 +106,10 @@ TEST(CalcFrame, EveryParameterSetInListOrderGetsItsOwnResult) {
   EXPECT_EQ(results, (std::vector<std::string>{"Ergebnis Params 0", "Ergebnis Params 1",
                                                "Ergebnis Params 2"}));
   std::string reason;
-  back.SearchObjectByTypID(3, true)->GetChildList()->Get(0)->GetShortPropValue_Text(60001, reason);
+  back.SearchObjectByTypID(anchormodel::kErrorNodeTypID, true)
+      ->GetChildList()
+      ->Get(0)
+      ->GetShortPropValue_Text(60001, reason);
   EXPECT_EQ(reason, "Grund");
 }
 
@@ -109,7 +117,7 @@ TEST(CalcFrame, EveryParameterSetInListOrderGetsItsOwnResult) {
 // unpacked and without password, whatever form it came in.
 TEST(CalcFrame, WithoutParameterSetsTheListComesBackAsAVersion15Save) {
   Payload payload({});
-  const std::vector<uint8_t> expected = saved(payload.list, 15);
+  const std::vector<uint8_t> expected = saved(payload.list, anchormodel::kPayloadStreamVersion);
   for (const std::vector<uint8_t>& sent : {expected, saved(payload.list, 17, true)}) {
     CalcStreamBuffer buffer(sent);
     Recorder recorder;

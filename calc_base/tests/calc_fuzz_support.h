@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "anchormodel/anchor_layout.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/calc_frame.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_base/tests/payload_builder.h"
@@ -90,7 +91,8 @@ inline std::vector<SeedPayload> calc_seed_payloads() {
     seeds.push_back({s.name, payload_bytes(payload)});
   }
   Payload rejected(product.get());
-  objectlist::TUniversalObject* reasons = rejected.list().NewItem(nullptr, 3, "Fehlerobject ");
+  objectlist::TUniversalObject* reasons =
+      rejected.list().NewItem(nullptr, anchormodel::kErrorNodeTypID, "Fehlerobject ");
   objectlist::TUniversalObject* entry =
       reasons->PrepareChildList()->NewItem(nullptr, 0, "Verbundanker M12");
   entry->SetShortPropValue_Text("200 mm", 60003);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "anchormodel/anchor_list_view.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "anchormodel/connection_profile_view.h"
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
@@ -179,7 +180,8 @@ class ProductRecord {
 class Payload {
  public:
   explicit Payload(objectlist::TUniversalObject* Record) {
-    objectlist::TUniversalObject* node = list_.NewItem(nullptr, 1, "Duebelobject");
+    objectlist::TUniversalObject* node =
+        list_.NewItem(nullptr, anchormodel::kAnchorNodeTypID, "Duebelobject");
     node->PrepareChildList()->CopyItem(Record, true, true, 0);
   }
   Payload(const Payload&) = delete;
@@ -189,7 +191,9 @@ class Payload {
 
   // Appends a load case to the type-2 node (created on first use).
   void add_load_case() {
-    if (!load_cases_) load_cases_ = list_.NewItem(nullptr, 2, "Lastfaelle")->PrepareChildList();
+    if (!load_cases_)
+      load_cases_ =
+          list_.NewItem(nullptr, anchormodel::kLoadCaseNodeTypID, "Lastfaelle")->PrepareChildList();
     current_case_ =
         load_cases_->NewItem(&list_, 0, "Lastfall " + std::to_string(load_cases_->GetCount() + 1))
             ->PrepareChildList();
@@ -204,10 +208,8 @@ class Payload {
     return *sets_.back();
   }
 
-  // The payload in the stream form that crosses calc: version 15, unpacked, no password.
-  void save(platform::TMemoryStream& Stream) {
-    list_.SaveTo_ExternMemoryStream(Stream, false, "", 15);
-  }
+  // The payload in the stream form that crosses calc.
+  void save(platform::TMemoryStream& Stream) { anchormodel::save_calc_payload(list_, Stream); }
 
  private:
   objectlist::TUniversalList list_;

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
+
 namespace calc_base::testing {
 namespace {
 
@@ -32,7 +34,7 @@ TEST(PayloadBuilder, RoundTripsTheTreeTheFramesRead) {
   TUniversalList loaded;
   ASSERT_TRUE(loaded.LoadFrom_ExternMemoryStream(stream, "", false));
 
-  TUniversalObject* anchor_node = loaded.SearchObjectByTypID(1, true);
+  TUniversalObject* anchor_node = loaded.SearchObjectByTypID(anchormodel::kAnchorNodeTypID, true);
   ASSERT_TRUE(anchor_node && anchor_node->GetChildList());
   const TUniversalObject* copy = anchor_node->GetChildList()->Get(0);
   EXPECT_EQ(copy->GetTypID(), 1015);
@@ -41,7 +43,7 @@ TEST(PayloadBuilder, RoundTripsTheTreeTheFramesRead) {
   copy->GetShortPropValue_Double(3, diameter);
   EXPECT_EQ(diameter, 12.0);
 
-  TUniversalObject* cases = loaded.SearchObjectByTypID(2, true);
+  TUniversalObject* cases = loaded.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
   ASSERT_TRUE(cases && cases->GetChildList());
   ASSERT_EQ(cases->GetChildList()->GetCount(), 1);
   TUniversalList* sets = cases->GetChildList()->Get(0)->GetChildList();

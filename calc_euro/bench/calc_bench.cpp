@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/tests/shared_builders.h"
@@ -84,7 +85,7 @@ void BM_LoadSave(benchmark::State& state) {
     platform::TMemoryStream in(bytes);
     list.LoadFrom_ExternMemoryStream(in, "", false);
     platform::TMemoryStream out;
-    benchmark::DoNotOptimize(list.SaveTo_ExternMemoryStream(out, false, "", 15));
+    benchmark::DoNotOptimize(anchormodel::save_calc_payload(list, out));
   }
 }
 BENCHMARK(BM_LoadSave)->ArgName("design")->Arg(1)->Arg(0);

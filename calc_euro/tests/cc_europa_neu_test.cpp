@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_euro/tests/europa_tension_fixture.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/exception.h"
@@ -48,7 +49,7 @@ class EuropaTest : public ::testing::Test {
 
 std::vector<uint8_t> saved(objectlist::TUniversalList* List) {
   platform::TMemoryStream stream;
-  EXPECT_TRUE(List->SaveTo_ExternMemoryStream(stream, false, "", 15));
+  EXPECT_TRUE(anchormodel::save_calc_payload(*List, stream));
   return stream.Bytes();
 }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "anchormodel/anchor_layout.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "anchormodel/result_view.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/kalvento_library.h"
@@ -87,7 +88,7 @@ Utilisations run_calc(Payload& P) {
   platform::TMemoryStream stream(buffer.bytes());
   if (!list.LoadFrom_ExternMemoryStream(stream, "", false))
     throw std::runtime_error("calc wrote no object list");
-  objectlist::TUniversalList* set = list.SearchObjectByTypID(2, true)
+  objectlist::TUniversalList* set = list.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true)
                                         ->GetChildList()
                                         ->Get(0)
                                         ->GetChildList()

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "calc_euro/tests/shared_builders.h"
 #include "objectlist/core/unilist_errors.h"
@@ -33,7 +34,8 @@ std::vector<double> max_auslastungen(const std::vector<uint8_t>& Bytes) {
   platform::TMemoryStream stream(Bytes);
   EXPECT_TRUE(list.LoadFrom_ExternMemoryStream(stream, "", false));
   std::vector<double> result;
-  objectlist::TUniversalList* cases = list.SearchObjectByTypID(2, true)->GetChildList();
+  objectlist::TUniversalList* cases =
+      list.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true)->GetChildList();
   for (int32_t i = 0; i < cases->GetCount(); ++i) {
     objectlist::TUniversalList* sets = cases->Get(i)->GetChildList();
     for (int32_t j = 0; j < sets->GetCount(); ++j) {
@@ -83,7 +85,8 @@ TEST_F(KalventoLibrary, ARejectedAnchorComesBackAsSent) {
   Payload payload(record.get());
   std::string every_byte;
   for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
-  objectlist::TUniversalObject* reasons = payload.list().NewItem(nullptr, 3, "Fehlerobject ");
+  objectlist::TUniversalObject* reasons =
+      payload.list().NewItem(nullptr, anchormodel::kErrorNodeTypID, "Fehlerobject ");
   reasons->PrepareChildList()
       ->NewItem(nullptr, 0, "Verbundanker M12")
       ->SetShortPropValue_Text(platform::Win1252ToUtf8(every_byte), 60003);

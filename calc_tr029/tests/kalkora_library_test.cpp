@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/calc_frame.h"
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/calc_stream_buffer.h"
@@ -75,13 +76,13 @@ TEST_F(KalkoraLibrary, FailuresLeaveTheCallersBytesAsSent) {
   const std::vector<uint8_t> good = tr029_seeds().front().bytes;
 
   objectlist::TUniversalList without_anchor;
-  without_anchor.NewItem(nullptr, 2, "Lastfaelle");
+  without_anchor.NewItem(nullptr, anchormodel::kLoadCaseNodeTypID, "Lastfaelle");
   platform::TMemoryStream without_anchor_stream;
-  without_anchor.SaveTo_ExternMemoryStream(without_anchor_stream, false, "", 15);
+  anchormodel::save_calc_payload(without_anchor, without_anchor_stream);
   objectlist::TUniversalList empty_anchor;
-  empty_anchor.NewItem(nullptr, 1, "Duebelobject");
+  empty_anchor.NewItem(nullptr, anchormodel::kAnchorNodeTypID, "Duebelobject");
   platform::TMemoryStream empty_anchor_stream;
-  empty_anchor.SaveTo_ExternMemoryStream(empty_anchor_stream, false, "", 15);
+  anchormodel::save_calc_payload(empty_anchor, empty_anchor_stream);
   std::vector<uint8_t> wrong_version = good;
   for (size_t i = 0; i < 8 && i < wrong_version.size(); ++i) wrong_version[i] ^= 0x5A;
   std::vector<uint8_t> noise(400);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
@@ -196,7 +197,7 @@ TEST(Tr029Steel, ZeroTensionFactorFailsTheRun) {
 
 std::vector<uint8_t> saved(objectlist::TUniversalList& List) {
   platform::TMemoryStream stream;
-  List.SaveTo_ExternMemoryStream(stream, false, "", 15);
+  anchormodel::save_calc_payload(List, stream);
   return stream.Bytes();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
 #include "app/calc/tests/calc_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -35,7 +36,8 @@ class CalcDriverTest : public ::testing::Test {
     for (int32_t typ_id : TypIDs) {
       const int32_t n = list_.GetCount();
       TUniversalObject* item = list_.NewItem(n + 1, 0, typ_id, "ErgebnisObj " + std::to_string(n));
-      TUniversalObject* node = item->PrepareChildList()->NewItem(&list_, 1, "DuebelObject");
+      TUniversalObject* node =
+          item->PrepareChildList()->NewItem(&list_, anchormodel::kAnchorNodeTypID, "DuebelObject");
       node->PrepareChildList()
           ->NewItem(&list_, typ_id, "record")
           ->SetShortPropValue_Text("item " + std::to_string(n), 136);
@@ -52,7 +54,8 @@ class CalcDriverTest : public ::testing::Test {
   // A valid answer that differs from every item's payload.
   void prepare_answer() {
     TUniversalList answer;
-    answer.NewItem(-2, 0, 1, "DuebelObject")->SetShortPropValue_Text("calculated", 7);
+    answer.NewItem(-2, 0, anchormodel::kAnchorNodeTypID, "DuebelObject")
+        ->SetShortPropValue_Text("calculated", 7);
     libraries_.set_answer(answer);
     answer_bytes_ = testing::stream_bytes(answer);
   }
@@ -113,8 +116,12 @@ TEST_F(CalcDriverTest, AMethodLibraryThatCannotBeBoundFailsTheWholeSecondPass) {
     if (c.fault == Case::kNotALibrary) std::ofstream(libraries.dll() / c.file) << "no ELF";
     if (c.fault == Case::kWithoutCalc) libraries.install(c.file, APP_TEST_WITHOUT_CALC);
     TUniversalList list;
-    list.NewItem(1, 0, 1002, "a")->PrepareChildList()->NewItem(&list, 1, "DuebelObject");
-    list.NewItem(2, 0, 1002, "b")->PrepareChildList()->NewItem(&list, 1, "DuebelObject");
+    list.NewItem(1, 0, 1002, "a")
+        ->PrepareChildList()
+        ->NewItem(&list, anchormodel::kAnchorNodeTypID, "DuebelObject");
+    list.NewItem(2, 0, 1002, "b")
+        ->PrepareChildList()
+        ->NewItem(&list, anchormodel::kAnchorNodeTypID, "DuebelObject");
 
     EXPECT_EQ(BerechneMitDLLs(&list), kCalcLibraryError);
     EXPECT_EQ(libraries.calls(), c.calls);
@@ -147,7 +154,8 @@ TEST_F(CalcDriverTest, AFailedOrUnreadableAnswerKeepsTheItemAsSentAndEndsTheRun)
     list_.Clear();
     add_items({1002, 1002, 1002});
     TUniversalList answer;
-    answer.NewItem(-2, 0, 1, "DuebelObject")->SetShortPropValue_Text("calculated", 7);
+    answer.NewItem(-2, 0, anchormodel::kAnchorNodeTypID, "DuebelObject")
+        ->SetShortPropValue_Text("calculated", 7);
     libraries.set_answer(answer);
     const auto sent = all_item_bytes();
 

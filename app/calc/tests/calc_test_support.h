@@ -12,17 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/tests/unilist_test_support.h"
+#include "anchormodel/calc_payload_layout.h"
 #include "objectlist/core/universal_list.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"
 
 namespace app::testing {
 
-// The bytes of a list as they cross calc: version 15, unpacked, no password.
+// The bytes of a list as they cross calc.
 inline std::vector<uint8_t> stream_bytes(objectlist::TUniversalList& List) {
   platform::TMemoryStream stream;
-  EXPECT_TRUE(List.SaveTo_ExternMemoryStream(stream, false, "", 15));
+  EXPECT_TRUE(anchormodel::save_calc_payload(List, stream));
   return stream.Bytes();
 }
 
