@@ -9,35 +9,37 @@
 #include <filesystem>
 
 #include "platform/exception.h"
+#include "platform/file_replace.h"
 
 namespace platform {
 namespace {
 
-bool write_all(int fd, const uint8_t* data, size_t size) {
+// Answers 0 or the error number of the failed write.
+int write_all(int fd, const uint8_t* data, size_t size) {
   size_t done = 0;
   while (done < size) {
     const ssize_t n = ::write(fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) return n < 0 ? errno : EIO;
     done += static_cast<size_t>(n);
   }
-  return true;
+  return 0;
 }
 
 }  // namespace
 
 bool FileExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DirectoryExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool IsReadOnlyFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
   return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
@@ -70,16 +72,12 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw EFCreateError("Cannot create file \"" + path + "\". " + std::strerror(errno));
-  const bool written = write_all(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    throw EFCreateError("Cannot write file \"" + path + "\". " + why);
-  }
+  const FileReplaceResult result = ReplaceFileAtomically(
+      path, [&](int fd) { return write_all(fd, bytes.data(), bytes.size()); });
+  if (result.error == 0) return;
+  const std::string why = std::strerror(result.error);
+  if (result.creating) throw EFCreateError("Cannot create file \"" + path + "\". " + why);
+  throw EFCreateError("Cannot write file \"" + path + "\". " + why);
 }
 
 void SaveFileAtomically(const std::string& path, const std::string& text) {

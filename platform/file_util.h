@@ -20,8 +20,8 @@ bool ForceDirectories(const std::string& path);
 // Reads a whole file; EFOpenError names the file when it cannot be opened or read.
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 
-// Writes a temporary file beside the target and renames it over the target, so a failure
-// leaves the old file whole. EFCreateError names the file when that fails.
+// Replaces the file atomically (platform/file_replace.h): a failure leaves the old file whole,
+// and a replaced file keeps its permissions. EFCreateError names the file when that fails.
 void SaveFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
 void SaveFileAtomically(const std::string& path, const std::string& text);
 

@@ -4,9 +4,12 @@
 // raises EReadError otherwise. TMemoryStream holds its bytes in a vector, TFileStream
 // wraps a file descriptor.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/byte_reader.h"
 
 namespace platform {
 
@@ -36,16 +39,18 @@ class TStream {
   // Copies Count bytes from Source's position; Count 0 copies the whole of Source from its start.
   int64_t CopyFrom(TStream& Source, int64_t Count);
 
-  // Little-endian fixed-size values, each through ReadBuffer/WriteBuffer.
+  // Little-endian fixed-size values, each through ReadBuffer/WriteBuffer, decoded and encoded
+  // by the byte reader whatever the host's byte order.
   template <typename T>
   T ReadValue() {
-    T v{};
-    ReadBuffer(&v, sizeof v);
-    return v;
+    std::array<uint8_t, sizeof(T)> bytes;
+    ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+    return ByteReader(bytes).read<T>();
   }
   template <typename T>
   void WriteValue(const T& v) {
-    WriteBuffer(&v, sizeof v);
+    const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(v);
+    WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
   }
 };
 

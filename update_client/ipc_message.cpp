@@ -1,13 +1,19 @@
 #include "update_client/ipc_message.h"
 
+#include <array>
+#include <span>
+
+#include "platform/byte_reader.h"
 #include "platform/encoding.h"
+#include "platform/exception.h"
 
 namespace update_client {
 
 namespace {
 
 void PutU32(TBytes& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(value >> shift));
+  const std::array<uint8_t, 4> bytes = platform::ToLittleEndian(value);
+  out.insert(out.end(), bytes.begin(), bytes.end());
 }
 
 void PutBlock(TBytes& out, const TBytes& block) {
@@ -15,43 +21,13 @@ void PutBlock(TBytes& out, const TBytes& block) {
   out.insert(out.end(), block.begin(), block.end());
 }
 
-// Reads the fields of a datagram front to back; every read checks the bytes left.
-class FieldReader {
- public:
-  explicit FieldReader(const TBytes& bytes) : bytes_(bytes) {}
-
-  bool ReadU32(uint32_t& value) {
-    if (bytes_.size() - pos_ < 4) return false;
-    value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | bytes_[pos_ + static_cast<size_t>(i)];
-    pos_ += 4;
-    return true;
-  }
-
-  bool ReadI32(int32_t& value) {
-    uint32_t raw = 0;
-    if (!ReadU32(raw)) return false;
-    value = static_cast<int32_t>(raw);
-    return true;
-  }
-
-  // A signed length and that many bytes; a length of 0 or less reads nothing.
-  bool ReadBlock(TBytes& block) {
-    int32_t length = 0;
-    if (!ReadI32(length)) return false;
-    block.clear();
-    if (length <= 0) return true;
-    if (bytes_.size() - pos_ < static_cast<size_t>(length)) return false;
-    const auto start = bytes_.begin() + static_cast<std::ptrdiff_t>(pos_);
-    block.assign(start, start + length);
-    pos_ += static_cast<size_t>(length);
-    return true;
-  }
-
- private:
-  const TBytes& bytes_;
-  size_t pos_ = 0;
-};
+// A signed length and that many bytes; a length of 0 or less reads nothing.
+TBytes ReadBlock(platform::ByteReader& reader) {
+  const int32_t length = reader.read_i32();
+  if (length <= 0) return {};
+  const std::span<const uint8_t> block = reader.read_bytes(static_cast<size_t>(length));
+  return TBytes(block.begin(), block.end());
+}
 
 }  // namespace
 
@@ -66,12 +42,18 @@ TBytes MessageToBytes(const TIPCMessage& aMessage) {
 }
 
 bool MessageFromBytes(const TBytes& aBytes, TIPCMessage& aMessage) {
-  FieldReader reader(aBytes);
+  platform::ByteReader reader(aBytes);
   TIPCMessage message;
   TBytes sender, recipient;
-  if (!reader.ReadU32(message.ID) || !reader.ReadBlock(sender) || !reader.ReadBlock(recipient) ||
-      !reader.ReadI32(message.MessageType) || !reader.ReadBlock(message.Data))
-    return false;
+  try {
+    message.ID = reader.read_u32();
+    sender = ReadBlock(reader);
+    recipient = ReadBlock(reader);
+    message.MessageType = reader.read_i32();
+    message.Data = ReadBlock(reader);
+  } catch (const platform::EReadError&) {
+    return false;  // a datagram cut short is no message
+  }
   message.Sender = platform::Utf16LEToUtf8(sender);
   message.Recipient = platform::Utf16LEToUtf8(recipient);
   aMessage = std::move(message);
@@ -99,9 +81,8 @@ TBytes JsonPayload(const JsonObject* aJson) {
 }
 
 int32_t PayloadToInt32(const TBytes& aData) {
-  FieldReader reader(aData);
-  int32_t value = 0;
-  return reader.ReadI32(value) ? value : 0;
+  if (aData.size() < 4) return 0;
+  return platform::ByteReader(aData).read_i32();
 }
 
 std::string PayloadToText(const TBytes& aData) {

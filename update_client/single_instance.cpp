@@ -3,15 +3,18 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include <array>
 #include <utility>
+
+#include "platform/byte_reader.h"
 
 namespace update_client {
 
 namespace {
 
 TBytes Datagram(uint32_t kind, const std::string& payload = {}) {
-  TBytes data = {static_cast<uint8_t>(kind), static_cast<uint8_t>(kind >> 8),
-                 static_cast<uint8_t>(kind >> 16), static_cast<uint8_t>(kind >> 24)};
+  const std::array<uint8_t, 4> kind_bytes = platform::ToLittleEndian(kind);
+  TBytes data(kind_bytes.begin(), kind_bytes.end());
   data.insert(data.end(), payload.begin(), payload.end());
   return data;
 }
@@ -62,9 +65,10 @@ void TSingleInstance::Receive(const std::function<void(const std::string&)>& aOn
       return;
     }
     if (read != DatagramRead::kMessage || data.size() < 4) continue;
-    const uint32_t kind = data[0] | (data[1] << 8) | (data[2] << 16) | (uint32_t(data[3]) << 24);
+    platform::ByteReader reader(data);
+    const uint32_t kind = reader.read_u32();
     if (kind == kCopyDataCommandLine) {
-      aOnCommandLine(std::string(data.begin() + 4, data.end()));
+      aOnCommandLine(reader.read_string(reader.remaining()));
     } else if (kind == kUserStartNotification) {
       aOnUserStart();
     }

@@ -1,7 +1,7 @@
 #include "update_installer/service_admin.h"
 
+#include "platform/file_replace.h"
 #include "platform/file_util.h"
-#include "update_installer/file_replace.h"
 
 namespace update_installer {
 
@@ -107,7 +107,7 @@ bool TServiceAdmin::ReplaceExe(const std::string& aCopyFromLocation) {
     if (!GetStatus(status)) return false;
     if (status.CurrentState != update_client::kServiceStopped && !Stop()) return false;
   }
-  if (const int error = ReplaceFileByCopy(aCopyFromLocation, fExePath); error != 0) {
+  if (const int error = platform::ReplaceFileByCopy(aCopyFromLocation, fExePath); error != 0) {
     HandleError(error, "ReplaceExe", "CopyFile", "");
     return false;
   }

@@ -1,9 +1,11 @@
 // The matrix stream and file format.
 
+#include <algorithm>
 #include <array>
-#include <cstring>
+#include <span>
 
 #include "cad/geometry/double_matrix.h"
+#include "platform/byte_reader.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
 
@@ -14,16 +16,6 @@ constexpr std::array<uint8_t, 4> kSignature = {3, 'M', 'M', 'E'};
 constexpr uint16_t kHeaderMarker = 9554;
 constexpr uint16_t kVersion = 257;
 constexpr int64_t kHeaderSize = 16;
-
-uint16_t read_u16(const uint8_t* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-int32_t read_i32(const uint8_t* p) {
-  uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | p[i];
-  return static_cast<int32_t>(v);
-}
 
 }  // namespace
 
@@ -39,21 +31,24 @@ void TMatrix::SaveToStream(platform::TStream& AStream) const {
 }
 
 void TMatrix::LoadFromStream(platform::TStream& AStream) {
-  std::array<uint8_t, kHeaderSize> header{};
-  const int64_t got = AStream.Read(header.data(), kHeaderSize);
+  std::array<uint8_t, kHeaderSize> stored{};
+  const int64_t got = AStream.Read(stored.data(), kHeaderSize);
+  platform::ByteReader header(
+      std::span<const uint8_t>(stored.data(), static_cast<size_t>(std::max<int64_t>(got, 0))));
   // The checks run in the stored order; bytes a short stream lacks count as wrong.
-  if (got < 4 || std::memcmp(header.data(), kSignature.data(), kSignature.size()) != 0) {
+  if (header.remaining() < kSignature.size() ||
+      !std::ranges::equal(header.read_bytes(kSignature.size()), kSignature)) {
     throw platform::Exception("Wrong signature of matrix");
   }
-  if (got < 6 || read_u16(&header[4]) != kHeaderMarker) {
+  if (header.remaining() < 2 || header.read_u16() != kHeaderMarker) {
     throw platform::Exception("Wrong header of matrix");
   }
-  if (got < 8 || read_u16(&header[6]) != kVersion) {
+  if (header.remaining() < 2 || header.read_u16() != kVersion) {
     throw platform::Exception("Version of file not supported");
   }
-  if (got < kHeaderSize) throw platform::EReadError("Stream read error");
-  const int32_t cols = read_i32(&header[8]);
-  const int32_t rows = read_i32(&header[12]);
+  if (header.remaining() < 8) throw platform::EReadError("Stream read error");
+  const int32_t cols = header.read_i32();
+  const int32_t rows = header.read_i32();
   if (cols < 0 || rows < 0 ||
       static_cast<int64_t>(cols) * rows >
           AStream.Remaining() / static_cast<int64_t>(sizeof(double))) {

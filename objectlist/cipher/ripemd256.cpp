@@ -1,7 +1,10 @@
 #include "objectlist/cipher/ripemd256.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
+
+#include "platform/byte_reader.h"
 
 namespace objectlist {
 
@@ -50,21 +53,14 @@ uint32_t boolean_function(int round, uint32_t x, uint32_t y, uint32_t z) {
   }
 }
 
-uint32_t load_le32(const uint8_t* p) {
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-
-void store_le32(uint8_t* p, uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 }  // namespace
 
 TRipeMD256::TRipeMD256() : state_(kInitialState) {}
 
 void TRipeMD256::compress(const uint8_t* Block) {
   uint32_t x[16];
-  for (int i = 0; i < 16; ++i) x[i] = load_le32(Block + 4 * i);
+  platform::ByteReader words(std::span<const uint8_t>(Block, 64));
+  for (uint32_t& word : x) word = words.read_u32();
 
   // left[0..3] = A, B, C, D of the left line; right[0..3] the same of the right line.
   uint32_t left[4] = {state_[0], state_[1], state_[2], state_[3]};
@@ -110,12 +106,13 @@ TRipeMD256Digest TRipeMD256::Finish() {
   Update(&one, 1);
   const uint8_t zero = 0;
   while (buffered_ != 56) Update(&zero, 1);
-  uint8_t length[8];
-  for (int i = 0; i < 8; ++i) length[i] = static_cast<uint8_t>(bit_count >> (8 * i));
-  Update(length, sizeof length);
+  const std::array<uint8_t, 8> length = platform::ToLittleEndian(bit_count);
+  Update(length.data(), length.size());
 
   TRipeMD256Digest digest;
-  for (int i = 0; i < 8; ++i) store_le32(digest.data() + 4 * i, state_[i]);
+  auto out = digest.begin();
+  for (const uint32_t word : state_)
+    out = std::ranges::copy(platform::ToLittleEndian(word), out).out;
   *this = TRipeMD256();
   return digest;
 }

@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include "platform/byte_reader.h"
+
 namespace objectlist {
 
 namespace {
@@ -30,12 +32,6 @@ constexpr int64_t kMaxStoredSize = std::numeric_limits<int32_t>::max();
 
 TMemoryStream* AsMemoryStream(platform::TStream* stream) {
   return dynamic_cast<TMemoryStream*>(stream);
-}
-
-uint32_t LoadLE(const uint8_t* bytes, int count) {
-  uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
-  return value;
 }
 
 }  // namespace
@@ -114,12 +110,12 @@ void Tlzrw1::WriteExact(const void* Buffer, int64_t Count) {
 uint32_t Tlzrw1::ReadLE(int Count) {
   std::array<uint8_t, 4> bytes{};
   ReadExact(bytes.data(), Count);
-  return LoadLE(bytes.data(), Count);
+  // The bytes past Count stay zero, so all four decode to the Count-byte value.
+  return platform::ByteReader(bytes).read_u32();
 }
 
 void Tlzrw1::WriteLE(uint32_t Value, int Count) {
-  std::array<uint8_t, 4> bytes{};
-  for (int i = 0; i < Count; ++i) bytes[i] = static_cast<uint8_t>(Value >> (8 * i));
+  const std::array<uint8_t, 4> bytes = platform::ToLittleEndian(Value);
   WriteExact(bytes.data(), Count);
 }
 

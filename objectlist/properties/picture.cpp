@@ -7,6 +7,9 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include "platform/byte_reader.h"
+#include "platform/exception.h"
+
 namespace objectlist {
 
 namespace {
@@ -19,29 +22,25 @@ class HeaderFields {
       : bytes_(Bytes), invalid_(Invalid) {}
 
   size_t size() const { return bytes_.size(); }
-  uint8_t u8(size_t Offset) const {
-    require(Offset, 1);
-    return bytes_[Offset];
-  }
-  uint16_t u16(size_t Offset) const {
-    require(Offset, 2);
-    return static_cast<uint16_t>(bytes_[Offset] | bytes_[Offset + 1] << 8);
-  }
-  uint32_t u32(size_t Offset) const {
-    require(Offset, 4);
-    return static_cast<uint32_t>(bytes_[Offset]) | static_cast<uint32_t>(bytes_[Offset + 1]) << 8 |
-           static_cast<uint32_t>(bytes_[Offset + 2]) << 16 |
-           static_cast<uint32_t>(bytes_[Offset + 3]) << 24;
-  }
-  int32_t i32(size_t Offset) const { return static_cast<int32_t>(u32(Offset)); }
+  uint8_t u8(size_t Offset) const { return at<uint8_t>(Offset); }
+  uint16_t u16(size_t Offset) const { return at<uint16_t>(Offset); }
+  uint32_t u32(size_t Offset) const { return at<uint32_t>(Offset); }
+  int32_t i32(size_t Offset) const { return at<int32_t>(Offset); }
   // Fails unless Condition holds.
   void expect(bool Condition) const {
     if (!Condition) throw EInvalidGraphic(invalid_);
   }
 
  private:
-  void require(size_t Offset, size_t Count) const {
-    expect(Offset <= bytes_.size() && Count <= bytes_.size() - Offset);
+  template <typename T>
+  T at(size_t Offset) const {
+    try {
+      platform::ByteReader reader(bytes_);
+      reader.seek(Offset);
+      return reader.read<T>();
+    } catch (const platform::EReadError&) {
+      throw EInvalidGraphic(invalid_);
+    }
   }
 
   const std::vector<uint8_t>& bytes_;

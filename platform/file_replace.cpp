@@ -1,4 +1,4 @@
-#include "update_installer/file_replace.h"
+#include "platform/file_replace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <vector>
 
-namespace update_installer {
+namespace platform {
 
 namespace {
 
@@ -61,7 +61,41 @@ void SyncFolder(const std::string& folder) {
   if (dir.Valid()) ::fsync(dir.get());
 }
 
+// The temporary file beside aTarget, one name per process, created with 0644 so that the umask
+// applies as to any new file; a leftover of an earlier run is overwritten.
+std::string TemporaryName(const std::string& aTarget) {
+  return aTarget + ".tmp-" + std::to_string(::getpid());
+}
+
 }  // namespace
+
+FileReplaceResult ReplaceFileAtomically(const std::string& aTarget,
+                                        const std::function<int(int)>& WriteContent,
+                                        std::optional<mode_t> ModeWithoutTarget) {
+  struct stat target_info {};
+  std::optional<mode_t> mode = ModeWithoutTarget;
+  if (::stat(aTarget.c_str(), &target_info) == 0) {
+    if (!S_ISREG(target_info.st_mode)) return {EISDIR, false};
+    mode = target_info.st_mode & 07777;
+  }
+
+  const std::string temp = TemporaryName(aTarget);
+  FileHandle target(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (!target.Valid()) return {errno, true};
+
+  int error = 0;
+  if (mode && ::fchmod(target.get(), *mode) != 0) error = errno;
+  if (error == 0) error = WriteContent(target.get());
+  if (error == 0 && ::fsync(target.get()) != 0) error = errno;
+  if (!target.Close() && error == 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), aTarget.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return {error, false};
+  }
+  SyncFolder(FolderOf(aTarget));
+  return {};
+}
 
 int ReplaceFileByCopy(const std::string& aSource, const std::string& aTarget) {
   FileHandle source(::open(aSource.c_str(), O_RDONLY | O_CLOEXEC));
@@ -69,30 +103,10 @@ int ReplaceFileByCopy(const std::string& aSource, const std::string& aTarget) {
   struct stat source_info {};
   if (::fstat(source.get(), &source_info) != 0) return errno;
   if (!S_ISREG(source_info.st_mode)) return EISDIR;
-
-  struct stat target_info {};
-  mode_t mode = source_info.st_mode & 07777;
-  if (::stat(aTarget.c_str(), &target_info) == 0) {
-    if (!S_ISREG(target_info.st_mode)) return EISDIR;
-    mode = target_info.st_mode & 07777;
-  }
-
-  std::string temp = aTarget + ".new-XXXXXX";
-  FileHandle target(::mkstemp(temp.data()));
-  if (!target.Valid()) return errno;
-
-  int error = 0;
-  if (::fchmod(target.get(), mode) != 0) error = errno;
-  if (error == 0) error = CopyContents(source.get(), target.get());
-  if (error == 0 && ::fsync(target.get()) != 0) error = errno;
-  if (!target.Close() && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), aTarget.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temp.c_str());
-    return error;
-  }
-  SyncFolder(FolderOf(aTarget));
-  return 0;
+  return ReplaceFileAtomically(
+             aTarget, [&](int fd) { return CopyContents(source.get(), fd); },
+             source_info.st_mode & 07777)
+      .error;
 }
 
-}  // namespace update_installer
+}  // namespace platform

@@ -1,25 +1,27 @@
-#include "update_installer/file_replace.h"
+#include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "update_installer/tests/installer_test_support.h"
+#include "platform/exception.h"
+#include "platform/file_util.h"
+#include "platform/tests/test_support.h"
 
-namespace update_installer {
+namespace platform {
 namespace {
 
-using testing::Exists;
-using testing::FileSizeLimit;
-using testing::ModeOf;
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WriteText;
+using platform_test::Exists;
+using platform_test::FileSizeLimit;
+using platform_test::ModeOf;
+using platform_test::ReadText;
+using platform_test::TempFolder;
+using platform_test::WriteText;
 
 class ReplaceFileTest : public ::testing::Test {
  protected:
-  std::string Path(const std::string& name) const { return folder_.path() + "/" + name; }
+  std::string Path(const std::string& name) const { return folder_.str() + "/" + name; }
   // Nothing but the named files is left in the folder: no temporary copy stays behind.
   void ExpectOnlyFiles(std::initializer_list<std::string> names) const {
     size_t count = 0;
@@ -93,5 +95,29 @@ TEST_F(ReplaceFileTest, HalfWrittenCopyNeverReplacesTheTarget) {
   EXPECT_TRUE(Exists(Path("new")));
 }
 
+TEST_F(ReplaceFileTest, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
+  WriteText(Path("data"), "old data, longer than the new");
+  ::chmod(Path("data").c_str(), 0640);
+  SaveFileAtomically(Path("data"), std::string("new data"));
+  EXPECT_EQ(ReadText(Path("data")), "new data");
+  EXPECT_EQ(ModeOf(Path("data")), 0640u);
+  ExpectOnlyFiles({"data"});
+}
+
+TEST_F(ReplaceFileTest, FailedSaveLeavesTheTargetWholeAndNamesIt) {
+  WriteText(Path("data"), "old data");
+  {
+    FileSizeLimit limit(100000);
+    try {
+      SaveFileAtomically(Path("data"), std::string(200000, 'x'));
+      ADD_FAILURE() << "nothing raised";
+    } catch (const EFCreateError& e) {
+      EXPECT_NE(e.Message().find(Path("data")), std::string::npos) << e.Message();
+    }
+  }
+  EXPECT_EQ(ReadText(Path("data")), "old data");
+  ExpectOnlyFiles({"data"});
+}
+
 }  // namespace
-}  // namespace update_installer
+}  // namespace platform
