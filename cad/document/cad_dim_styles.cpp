@@ -5,10 +5,15 @@
 #include <algorithm>
 
 #include "cad/document/cad_document.h"
+#include "cad/tables/drawing_table_helpers.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
 namespace cad {
+
+using drawing_tables::entry_or_null;
+using drawing_tables::first_index_of;
+using drawing_tables::smallest_free_id;
 
 namespace {
 
@@ -301,27 +306,22 @@ void TCAD_DimStyleList::Rename(TCAD_DimStyle& DimStyle, const std::string& New_N
 
 int32_t TCAD_DimStyleList::IndexOfName(const std::string& DimStyleName) const {
   const std::string wanted = platform::AnsiUpperCase(DimStyleName);
-  for (size_t i = 0; i < FDimStyles.size(); ++i) {
-    if (platform::AnsiUpperCase(FDimStyles[i]->GetDimStyle_Name()) == wanted)
-      return static_cast<int32_t>(i);
-  }
-  return -1;
+  return first_index_of(FDimStyles, [&](const TCAD_DimStyle& s) {
+    return platform::AnsiUpperCase(s.GetDimStyle_Name()) == wanted;
+  });
 }
 
 int32_t TCAD_DimStyleList::IndexOfHandle(const std::string& DimStyle_Handle) const {
   const std::string wanted = platform::AnsiUpperCase(DimStyle_Handle);
-  for (size_t i = 0; i < FDimStyles.size(); ++i) {
-    if (platform::AnsiUpperCase(FDimStyles[i]->GetDimStyle_Handle()) == wanted)
-      return static_cast<int32_t>(i);
-  }
-  return -1;
+  return first_index_of(FDimStyles, [&](const TCAD_DimStyle& s) {
+    return platform::AnsiUpperCase(s.GetDimStyle_Handle()) == wanted;
+  });
 }
 
 int32_t TCAD_DimStyleList::IndexOfID(int32_t DimStyleID) const {
-  for (size_t i = 0; i < FDimStyles.size(); ++i) {
-    if (FDimStyles[i]->GetDimStyle_ID() == DimStyleID) return static_cast<int32_t>(i);
-  }
-  return -1;
+  return first_index_of(FDimStyles, [DimStyleID](const TCAD_DimStyle& s) {
+    return s.GetDimStyle_ID() == DimStyleID;
+  });
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle(const std::string& DimStyle_Name) const {
@@ -329,18 +329,15 @@ TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle(const std::string& DimStyle_Name) 
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByName(const std::string& name) const {
-  const int32_t index = IndexOfName(name);
-  return index < 0 ? nullptr : FDimStyles[static_cast<size_t>(index)].get();
+  return entry_or_null(FDimStyles, IndexOfName(name));
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByHandle(const std::string& DimStyle_Handle) const {
-  const int32_t index = IndexOfHandle(DimStyle_Handle);
-  return index < 0 ? nullptr : FDimStyles[static_cast<size_t>(index)].get();
+  return entry_or_null(FDimStyles, IndexOfHandle(DimStyle_Handle));
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByID(int32_t aID) const {
-  const int32_t index = IndexOfID(aID);
-  return index < 0 ? nullptr : FDimStyles[static_cast<size_t>(index)].get();
+  return entry_or_null(FDimStyles, IndexOfID(aID));
 }
 
 std::string TCAD_DimStyleList::GetDimStyleNameByHandle(const std::string& DimStyleHandle_) const {
@@ -359,14 +356,11 @@ std::string TCAD_DimStyleList::GetDimStyleHandleByName(const std::string& Dimsty
 }
 
 int32_t TCAD_DimStyleList::GetLocalFree_DimStyleID() const {
-  for (int32_t id = 0;; ++id) {
-    if (IndexOfID(id) < 0) return id;
-  }
+  return smallest_free_id(FDimStyles, [](const TCAD_DimStyle& s) { return s.GetDimStyle_ID(); });
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::Get(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) return nullptr;
-  return FDimStyles[static_cast<size_t>(Index)].get();
+  return entry_or_null(FDimStyles, Index);
 }
 
 void TCAD_DimStyleList::Put(int32_t Index, std::unique_ptr<TCAD_DimStyle> Item) {

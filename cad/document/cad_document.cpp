@@ -195,6 +195,14 @@ int32_t TCAD_Document::GetCurrentLTypeIndex() const {
   return FCurrentLType != nullptr ? LTypes->IndexOfID(FCurrentLType->GetID()) : -1;
 }
 
+bool TCAD_Document::IsLayerInUse(int32_t LayerID) const {
+  return Floors->IsLayerUsed(LayerID) || Blockliste->IsLayerUsed(LayerID);
+}
+
+bool TCAD_Document::IsLTypeInUse(int32_t LTypeID) const {
+  return Floors->IsLTypeUsed(LTypeID);
+}
+
 void TCAD_Document::SetMaterialLibrary(const TGLMaterialLibrary* Value) {
   if (Value != nullptr) FMaterialLibrary->AssignMaterials(*Value);
 }

@@ -18,8 +18,6 @@
 #include "cad/document/cad_choose.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_globals.h"
-#include "cad/document/cad_layer.h"
-#include "cad/document/cad_ltype.h"
 #include "cad/document/cad_spaces.h"
 #include "cad/document/cad_styles.h"
 #include "cad/document/cad_view.h"
@@ -33,6 +31,9 @@
 #include "cad/entities/material_library.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/tables/cad_layer.h"
+#include "cad/tables/cad_ltype.h"
+#include "cad/tables/drawing_table_owner.h"
 
 namespace cad {
 
@@ -42,7 +43,7 @@ enum TMove_Style : uint8_t { msAll, msHorz, msVert };
 // The window that gets the library's notifications.
 using TWindowHandle = uintptr_t;
 
-class TCAD_Document : public TObject, public EntityListDocument {
+class TCAD_Document : public TObject, public EntityListDocument, public DrawingTableOwner {
  public:
   TCAD_Document();
   ~TCAD_Document() override;
@@ -79,8 +80,8 @@ class TCAD_Document : public TObject, public EntityListDocument {
   // Some entity of the construction lies on a layer the layer table holds.
   [[nodiscard]] bool IsThereAVisibleLayer(const TUniversalCADObject* Construction_) const;
   // Index of the current layer (line type) in its table by id; -1 without one.
-  [[nodiscard]] int32_t GetCurrentLayerIndex() const;
-  [[nodiscard]] int32_t GetCurrentLTypeIndex() const;
+  [[nodiscard]] int32_t GetCurrentLayerIndex() const override;
+  [[nodiscard]] int32_t GetCurrentLTypeIndex() const override;
   // Push and pop ShowAttribs, the zoom's detail switch and focal length and the search type.
   void SaveFangOptions();
   void RestoreFangOptions();
@@ -144,6 +145,10 @@ class TCAD_Document : public TObject, public EntityListDocument {
   std::optional<int32_t> FirstLTypeID() const override;
   void SetCurrentLTypeID(int32_t LTypeID) override;
   std::string IncHandseed() override { return Globals->IncHandseed(); }
+
+  // ---- what the layer and line-type tables ask ----
+  bool IsLayerInUse(int32_t LayerID) const override;
+  bool IsLTypeInUse(int32_t LTypeID) const override;
   void AddLightSource(std::shared_ptr<TGLLightSource> Light) override {
     if (FCADView) FCADView->AddLightSource(std::move(Light));
   }
@@ -163,14 +168,14 @@ class TCAD_Document : public TObject, public EntityListDocument {
   void SetCurrentConstruction(TUniversalCADObject* v) { FCurrentConstruction = v; }
   [[nodiscard]] int16_t GetCurrentColIndex() const { return FCurrentColIndex; }
   void SetCurrentColIndex(int16_t v) { FCurrentColIndex = v; }
-  [[nodiscard]] TCAD_Layer* GetCurrentLayer() const { return FCurrentLayer; }
-  void SetCurrentLayer(TCAD_Layer* v) { FCurrentLayer = v; }
+  [[nodiscard]] TCAD_Layer* GetCurrentLayer() const override { return FCurrentLayer; }
+  void SetCurrentLayer(TCAD_Layer* v) override { FCurrentLayer = v; }
   [[nodiscard]] TCAD_Style* GetCurrentStyle() const { return FCurrentStyle; }
   void SetCurrentStyle(TCAD_Style* v) { FCurrentStyle = v; }
   [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const { return FCurrentDimStyle; }
   void SetCurrentDimStyle(TCAD_DimStyle* v) { FCurrentDimStyle = v; }
   [[nodiscard]] TCAD_LType* GetCurrentLType() const override { return FCurrentLType; }
-  void SetCurrentLType(TCAD_LType* v) { FCurrentLType = v; }
+  void SetCurrentLType(TCAD_LType* v) override { FCurrentLType = v; }
   [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }
   void SetCurrentEntityhandle(const std::string& v) { FEntityhandle = v; }
   [[nodiscard]] bool GetShowAttribs() const { return FShowAttribs; }

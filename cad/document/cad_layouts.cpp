@@ -6,11 +6,16 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
+#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
 namespace cad {
+
+using drawing_tables::entry_or_null;
+using drawing_tables::first_index_of;
+using drawing_tables::is_index;
 
 namespace {
 
@@ -128,12 +133,11 @@ void TCAD_Layout::SetLayoutHandle(const std::string& Value) {
 // ---- TCAD_LayoutList ----
 
 TCAD_Layout* TCAD_LayoutList::Get(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) return nullptr;
-  return FList[static_cast<size_t>(Index)].get();
+  return entry_or_null(FList, Index);
 }
 
 void TCAD_LayoutList::Put(int32_t Index, std::unique_ptr<TCAD_Layout> Value) {
-  if (Index < 0 || Index >= Count() || Value == nullptr) return;
+  if (!is_index(FList, Index) || Value == nullptr) return;
   auto& slot = FList[static_cast<size_t>(Index)];
   slot = std::move(Value);
   // Like every other layout held, the new one reports its changes through the list.
@@ -169,17 +173,12 @@ int32_t TCAD_LayoutList::Create_Or_Find_Layout(const std::string& LayoutName) {
 }
 
 int32_t TCAD_LayoutList::IndexOfName(const std::string& LayoutName) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (platform::AnsiSameText(FList[static_cast<size_t>(i)]->GetName(), LayoutName)) return i;
-  }
-  return -1;
+  return first_index_of(
+      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), LayoutName); });
 }
 
 int32_t TCAD_LayoutList::IndexOfHandle(const std::string& LayoutHandle) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (FList[static_cast<size_t>(i)]->GetLayoutHandle() == LayoutHandle) return i;
-  }
-  return -1;
+  return first_index_of(FList, [&](const auto& e) { return e.GetLayoutHandle() == LayoutHandle; });
 }
 
 TCAD_Layout* TCAD_LayoutList::GetLayout(const std::string& LayoutName) const {
@@ -191,7 +190,7 @@ TCAD_Layout* TCAD_LayoutList::GetLayout_ByHandle(const std::string& LayoutHandle
 }
 
 bool TCAD_LayoutList::Delete(int32_t Index) {
-  if (Index >= 0 && Index < Count()) FList.erase(FList.begin() + Index);
+  if (is_index(FList, Index)) FList.erase(FList.begin() + Index);
   return false;
 }
 

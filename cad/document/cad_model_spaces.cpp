@@ -6,10 +6,15 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
+#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace cad {
+
+using drawing_tables::entry_or_null;
+using drawing_tables::first_index_of;
+using drawing_tables::is_index;
 
 namespace {
 
@@ -84,12 +89,11 @@ TCAD_ModelSpaceList::TCAD_ModelSpaceList(TCAD_Document* ADocument) : FDocument(A
 }
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::Get(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) return nullptr;
-  return FList[static_cast<size_t>(Index)].get();
+  return entry_or_null(FList, Index);
 }
 
 void TCAD_ModelSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_ModelSpace> Value) {
-  if (Index < 0 || Index >= Count() || Value == nullptr) return;
+  if (!is_index(FList, Index) || Value == nullptr) return;
   auto& slot = FList[static_cast<size_t>(Index)];
   hand_over_current_space(slot.get(), Value.get());
   slot = std::move(Value);
@@ -147,19 +151,13 @@ void TCAD_ModelSpaceList::Assign(const TCAD_ModelSpaceList& Source) {
 }
 
 int32_t TCAD_ModelSpaceList::IndexOfName(const std::string& ModelSpaceName) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (platform::AnsiSameText(FList[static_cast<size_t>(i)]->GetName(), ModelSpaceName)) {
-      return i;
-    }
-  }
-  return -1;
+  return first_index_of(
+      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), ModelSpaceName); });
 }
 
 int32_t TCAD_ModelSpaceList::IndexOfHandle(const std::string& ModelSpaceHandle) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (FList[static_cast<size_t>(i)]->GetModelSpaceHandle() == ModelSpaceHandle) return i;
-  }
-  return -1;
+  return first_index_of(FList,
+                        [&](const auto& e) { return e.GetModelSpaceHandle() == ModelSpaceHandle; });
 }
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::GetModelSpace(const std::string& ModelSpaceName) const {

@@ -6,10 +6,15 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
+#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace cad {
+
+using drawing_tables::entry_or_null;
+using drawing_tables::first_index_of;
+using drawing_tables::is_index;
 
 namespace {
 
@@ -111,12 +116,11 @@ TCAD_PaperSpaceList::~TCAD_PaperSpaceList() {
 }
 
 TCAD_PaperSpace* TCAD_PaperSpaceList::Get(int32_t Index) const {
-  if (Index < 0 || Index >= Count()) return nullptr;
-  return FList[static_cast<size_t>(Index)].get();
+  return entry_or_null(FList, Index);
 }
 
 void TCAD_PaperSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Value) {
-  if (Index < 0 || Index >= Count() || Value == nullptr) return;
+  if (!is_index(FList, Index) || Value == nullptr) return;
   auto& slot = FList[static_cast<size_t>(Index)];
   release_current_space(slot.get());
   slot = std::move(Value);
@@ -153,19 +157,13 @@ int32_t TCAD_PaperSpaceList::Create_Or_Find_PaperSpace(const std::string& PaperS
 }
 
 int32_t TCAD_PaperSpaceList::IndexOfName(const std::string& PaperSpaceName) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (platform::AnsiSameText(FList[static_cast<size_t>(i)]->GetName(), PaperSpaceName)) {
-      return i;
-    }
-  }
-  return -1;
+  return first_index_of(
+      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), PaperSpaceName); });
 }
 
 int32_t TCAD_PaperSpaceList::IndexOfHandle(const std::string& PaperSpaceHandle) const {
-  for (int32_t i = 0; i < Count(); ++i) {
-    if (FList[static_cast<size_t>(i)]->GetPaperSpaceHandle() == PaperSpaceHandle) return i;
-  }
-  return -1;
+  return first_index_of(FList,
+                        [&](const auto& e) { return e.GetPaperSpaceHandle() == PaperSpaceHandle; });
 }
 
 TCAD_PaperSpace* TCAD_PaperSpaceList::GetPaperSpace(const std::string& PaperSpaceName) const {
@@ -185,7 +183,7 @@ TCAD_Entity* TCAD_PaperSpaceList::GetEntityByHandle(const std::string& Handle) c
 }
 
 bool TCAD_PaperSpaceList::Delete(int32_t Index) {
-  if (Index >= 0 && Index < Count()) {
+  if (is_index(FList, Index)) {
     release_current_space(FList[static_cast<size_t>(Index)].get());
     FList.erase(FList.begin() + Index);
   }

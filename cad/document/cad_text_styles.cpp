@@ -4,12 +4,14 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_styles.h"
-#include "cad/document/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace cad {
 
 using drawing_tables::check_index;
+using drawing_tables::entry_or_null;
+using drawing_tables::is_index;
 using drawing_tables::last_index_of;
 using drawing_tables::smallest_free_id;
 
@@ -74,7 +76,7 @@ TCAD_Style* TCAD_StyleList::NewStyle(const std::string& Style_Name) {
 }
 
 bool TCAD_StyleList::Delete(int32_t Index) {
-  if (Index < 0 || Index >= Count()) return false;
+  if (!is_index(FStyles, Index)) return false;
   const TCAD_Style* current = FDocument != nullptr ? FDocument->GetCurrentStyle() : nullptr;
   // The style object itself is checked too: a style added with a repeated id could be the
   // current one without being the last of its id.
@@ -102,8 +104,7 @@ int32_t TCAD_StyleList::IndexOfID(int32_t StyleID) const {
 }
 
 TCAD_Style* TCAD_StyleList::GetStyle_ByHandle(const std::string& Style_Handle) const {
-  const int32_t index = IndexOfHandle(Style_Handle);
-  return index < 0 ? nullptr : FStyles[static_cast<size_t>(index)].get();
+  return entry_or_null(FStyles, IndexOfHandle(Style_Handle));
 }
 
 int32_t TCAD_StyleList::GetLocalFree_StyleID() const {

@@ -12,11 +12,11 @@
 
 #include "cad/document/gl_camera.h"
 #include "cad/entities/gl_matrix.h"
+#include "cad/tables/windows_color.h"
 
 namespace cad {
 
 // A colour of the window system: red in the low byte, then green, then blue.
-using TColor = uint32_t;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 class TGLSceneBuffer {

@@ -14,6 +14,7 @@
 
 #include "cad/document/cad_choose_list.h"
 #include "cad/document/universal_cad_object.h"
+#include "cad/entities/style_users.h"
 #include "objectlist/numbers/number_lists.h"
 #include "platform/exception.h"
 
@@ -27,21 +28,6 @@ class TUniversalCADComparer {
   // -1, 0 or 1 as Left's ID is smaller than, equal to or greater than Right's.
   [[nodiscard]] int32_t Compare(const TUniversalCADObject* Left,
                                 const TUniversalCADObject* Right) const;
-};
-
-// What the usage query for text styles asks of an entity: text entities name their style.
-class TextStyleUser {
- public:
-  virtual ~TextStyleUser() = default;
-  [[nodiscard]] virtual const std::string& GetTextStyleName() const = 0;
-};
-
-// What the usage query for dimension styles asks of an entity: dimensions name their style
-// by handle.
-class DimStyleUser {
- public:
-  virtual ~DimStyleUser() = default;
-  [[nodiscard]] virtual const std::string& GetStylehandle() const = 0;
 };
 
 class TUniversalCADList {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "cad/document/universal_cad_list.h"
 #include "cad/entities/entity_factory.h"
+#include "cad/entities/style_users.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 

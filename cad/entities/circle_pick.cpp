@@ -8,11 +8,14 @@
 
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/polygon_2d.h"
 
 namespace cad {
+
+using namespace entity_pick;
 
 namespace {
 
@@ -21,15 +24,6 @@ constexpr int32_t kSnapCenter = 4;
 constexpr int32_t kSnapQuadrant = 16;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
-
-TPoint2D to_2d(const platform::TPoint& p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
-
-bool hits(const TPolygon& polygon, const platform::TPoint& pixel) {
-  const TPointInPolygonRelationship r = polygon.IsPointInPolygon(to_2d(pixel));
-  return r == piInside || r == piOnEdge;
-}
 
 }  // namespace
 
@@ -57,7 +51,7 @@ bool chain_touches(const Pixels& pixels, const platform::TPoint& r1, const platf
 bool TCircle_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   const bool closed = IsClosed();
   const Pixels bottom = project(FVirtualPoints, FangContext, m, closed);
   if (chain_touches(bottom, RectP1, RectP2)) return true;
@@ -72,11 +66,8 @@ bool TCircle_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& 
 bool TCircle_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                               const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  const TDblRect rect{static_cast<double>(std::min(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::min(RectP1.Y, RectP2.Y)),
-                      static_cast<double>(std::max(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::max(RectP1.Y, RectP2.Y))};
-  Matrix m = screen_matrix(FangContext);
+  const TDblRect rect = window_rect(RectP1, RectP2);
+  Matrix m = screen_matrix(*this, FangContext);
   auto inside = [&](const TPoint3D& p) {
     return TCADEntityUtils::IsPointInRect(to_2d(FangContext.map_fn(p, &m)), rect);
   };
@@ -88,7 +79,7 @@ bool TCircle_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint&
 
 bool TCircle_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   auto polygon_of = [&](std::initializer_list<TPoint3D> corners) {
     TPolygon polygon;
     for (const TPoint3D& c : corners) polygon.Add(to_2d(FangContext.map_fn(c, &m)));
@@ -126,22 +117,17 @@ bool TCircle_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
 void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                              TFangResult& Fangresult) {
   if (!FCI.map_fn) return;
-  const int32_t h = FCI.Fangrectwidth / 2;
-  if (!IsTouchRect3D(FCI, TPoint{P_.X - h, P_.Y + h}, TPoint{P_.X + h, P_.Y - h}) &&
-      !Is_Point_Inside_Object3D(P_, FCI)) {
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2) && !Is_Point_Inside_Object3D(P_, FCI)) {
     return;
   }
   if (FCI.ExcludeEntity == this) return;
   Fangresult.EntityList.push_back(this);
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
-  const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
-  Matrix screen = screen_matrix(FCI);
-  // In a block the snap point is wanted where the block shows, not in its own coordinates.
-  const Matrix world = list != nullptr && list->GetListType() == eltBlock && FCI.OCS != nullptr
-                           ? GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
-                           : *GetOCS_WCS();
+  const int32_t os_mode = snap_modes(list);
+  Matrix screen = screen_matrix(*this, FCI);
+  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     const TPoint own = FCI.map_fn(q, &screen);
     if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {

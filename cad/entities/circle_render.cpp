@@ -8,12 +8,12 @@
 #include <memory>
 #include <numbers>
 
-#include "cad/document/cad_ltype.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad {
 

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "cad/document/cad_ltype.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/entity_list.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad {
 

@@ -1,9 +1,9 @@
 // What the entity list decides for its entities' drawing: line width and line type, and the
 // layer colours and selection colours that the entities' colour resolution reads.
 
-#include "cad/document/cad_layer.h"
-#include "cad/document/cad_ltype.h"
 #include "cad/entities/entity_list.h"
+#include "cad/tables/cad_layer.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad {
 

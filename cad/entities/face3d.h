@@ -77,10 +77,6 @@ class T3DFace_ : public TCAD_Entity {
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
 
-  // What the context's map_fn takes to project a local point: OCS_WCS combined with the
-  // context's OCS.
-  [[nodiscard]] Matrix screen_matrix(const TFangContextInfo& FCI);
-
   std::array<TPoint3D, 4> FPolyPoints;
   uint8_t FFlag70;
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
 #include "cad/entities/face3d.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/convex_hull.h"
@@ -12,6 +13,8 @@
 #include "cad/geometry/polygon_2d.h"
 
 namespace cad {
+
+using namespace entity_pick;
 
 namespace {
 
@@ -21,25 +24,13 @@ constexpr int32_t kSnapMidPoint = 2;
 
 constexpr double kSameCorner = 1e-10;
 
-TPoint2D to_2d(const platform::TPoint& p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
-
 }  // namespace
-
-Matrix T3DFace_::screen_matrix(const TFangContextInfo& FCI) {
-  // Copied at once: the combined matrix is shared by every caller.
-  return *CombineMatrices(GetOCS_WCS(), FCI.OCS);
-}
 
 bool T3DFace_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                               const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  const TDblRect rect{static_cast<double>(std::min(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::min(RectP1.Y, RectP2.Y)),
-                      static_cast<double>(std::max(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::max(RectP1.Y, RectP2.Y))};
-  Matrix m = screen_matrix(FangContext);
+  const TDblRect rect = window_rect(RectP1, RectP2);
+  Matrix m = screen_matrix(*this, FangContext);
   const TPoint3D raise(0, 0, FThickness);
   auto inside = [&](const TPoint3D& p) {
     return TCADEntityUtils::IsPointInRect(to_2d(FangContext.map_fn(p, &m)), rect);
@@ -54,7 +45,7 @@ bool T3DFace_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint&
 bool T3DFace_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   for (size_t i = 0; i < 4; ++i) {
     if (TCADEntityUtils::IsTouchRect_Line(FangContext.map_fn(FPolyPoints[i], &m),
                                           FangContext.map_fn(FPolyPoints[(i + 1) % 4], &m), RectP1,
@@ -69,7 +60,7 @@ bool TSolid_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& R
                             const TPoint& RectP2) {
   if (T3DFace_::IsTouchRect3D(FangContext, RectP1, RectP2)) return true;
   if (FThickness == 0 || !FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   const TPoint3D raise(0, 0, FThickness);
   auto touches = [&](const TPoint3D& a, const TPoint3D& b) {
     return TCADEntityUtils::IsTouchRect_Line(FangContext.map_fn(a, &m), FangContext.map_fn(b, &m),
@@ -86,7 +77,7 @@ bool TSolid_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& R
 
 bool T3DFace_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   // The raise runs along the OCS z axis, the axis the walls are drawn along.
   const TPoint3D raise(0, 0, FThickness);
   TPointList2D pixels;
@@ -104,20 +95,16 @@ bool T3DFace_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
 
 void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                              TFangResult& Fangresult) {
-  const int32_t h = FCI.Fangrectwidth / 2;
-  if (!IsTouchRect3D(FCI, TPoint{P_.X - h, P_.Y + h}, TPoint{P_.X + h, P_.Y - h})) return;
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
   // The excluded entity is no candidate for intersections, but still offers its own points.
   if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
-  const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
+  const int32_t os_mode = snap_modes(list);
 
-  Matrix screen = screen_matrix(FCI);
-  // In a block the snap point is wanted where the block shows, not in its own coordinates.
-  const Matrix world = list != nullptr && list->GetListType() == eltBlock && FCI.OCS != nullptr
-                           ? GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
-                           : *GetOCS_WCS();
+  Matrix screen = screen_matrix(*this, FCI);
+  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     const TPoint own = FCI.map_fn(q, &screen);
     if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {

@@ -68,9 +68,6 @@ class TLine_ : public TCAD_Entity {
   [[nodiscard]] virtual TPoint3D DrawnEnd() const { return FP2; }
   // Recomputes the drawn ends of the unbounded kinds before a draw.
   virtual void CalculateDrawnEnds() {}
-  // What the context's map_fn takes to project a local point: OCS_WCS combined with the
-  // context's OCS.
-  [[nodiscard]] Matrix screen_matrix(const TFangContextInfo& FCI);
 
   TPoint3D FP1;
   TPoint3D FP2;

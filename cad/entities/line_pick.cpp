@@ -4,10 +4,13 @@
 #include <algorithm>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
 #include "cad/entities/line.h"
 #include "cad/geometry/entity_utils.h"
 
 namespace cad {
+
+using namespace entity_pick;
 
 namespace {
 
@@ -16,21 +19,12 @@ constexpr int32_t kSnapEndPoint = 1;
 constexpr int32_t kSnapMidPoint = 2;
 constexpr int32_t kSnapPerpendicular = 128;
 
-TPoint2D to_2d(const platform::TPoint& p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
-
 }  // namespace
-
-Matrix TLine_::screen_matrix(const TFangContextInfo& FCI) {
-  // Copied at once: the combined matrix is shared by every caller.
-  return *CombineMatrices(GetOCS_WCS(), FCI.OCS);
-}
 
 bool TLine_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                            const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   auto touches = [&](const TPoint3D& a, const TPoint3D& b) {
     return TCADEntityUtils::IsTouchRect_Line(FangContext.map_fn(a, &m), FangContext.map_fn(b, &m),
                                              RectP1, RectP2);
@@ -44,11 +38,8 @@ bool TLine_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& Re
 bool TLine_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                             const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  const TDblRect rect{static_cast<double>(std::min(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::min(RectP1.Y, RectP2.Y)),
-                      static_cast<double>(std::max(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::max(RectP1.Y, RectP2.Y))};
-  Matrix m = screen_matrix(FangContext);
+  const TDblRect rect = window_rect(RectP1, RectP2);
+  Matrix m = screen_matrix(*this, FangContext);
   auto inside = [&](const TPoint3D& p) {
     return TCADEntityUtils::IsPointInRect(to_2d(FangContext.map_fn(p, &m)), rect);
   };
@@ -60,21 +51,17 @@ bool TLine_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) {
 }
 
 void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  const int32_t h = FCI.Fangrectwidth / 2;
-  if (!IsTouchRect3D(FCI, TPoint{P_.X - h, P_.Y + h}, TPoint{P_.X + h, P_.Y - h})) return;
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
   if (FCI.ExcludeEntity == this) return;
   Fangresult.EntityList.push_back(this);
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
-  const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
+  const int32_t os_mode = snap_modes(list);
   auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
 
-  Matrix screen = screen_matrix(FCI);
-  // In a block the snap point is wanted where the block shows, not in its own coordinates.
-  const Matrix world = list != nullptr && list->GetListType() == eltBlock && FCI.OCS != nullptr
-                           ? GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
-                           : *GetOCS_WCS();
+  Matrix screen = screen_matrix(*this, FCI);
+  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
   // own: the candidate in local coordinates, projected for the distance; snap: what is offered.
   auto offer_as = [&](const TPoint3D& own, const TPoint3D& snap, int32_t flag) {
     if (Check_closest_vertex(FCI.map_fn(own, &screen), P_, Fangresult, flag, snap)) {

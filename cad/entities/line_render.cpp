@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "cad/document/cad_ltype.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad {
 

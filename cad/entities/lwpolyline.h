@@ -99,9 +99,6 @@ class TLWPolyline_ : public TCAD_Entity {
  private:
   template <typename T>
   void store_and_notify(T& Field, const T& Value);
-  // What the context's map_fn takes to project a local point: OCS_WCS combined with the
-  // context's OCS.
-  [[nodiscard]] Matrix screen_matrix(const TFangContextInfo& FCI);
 
   int32_t FFlag70;
   double FFlag38 = 0;

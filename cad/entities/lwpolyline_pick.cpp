@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/polygon_2d.h"
 
 namespace cad {
+
+using namespace entity_pick;
 
 namespace {
 
@@ -17,31 +20,14 @@ namespace {
 constexpr int32_t kSnapEndPoint = 1;
 constexpr int32_t kSnapMidPoint = 2;
 
-TPoint2D to_2d(const platform::TPoint& p) {
-  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
-}
-
-bool hits(const TPolygon& polygon, const platform::TPoint& pixel) {
-  const TPointInPolygonRelationship r = polygon.IsPointInPolygon(to_2d(pixel));
-  return r == piInside || r == piOnEdge;
-}
-
 }  // namespace
-
-Matrix TLWPolyline_::screen_matrix(const TFangContextInfo& FCI) {
-  // Copied at once: the combined matrix is shared by every caller.
-  return *CombineMatrices(GetOCS_WCS(), FCI.OCS);
-}
 
 bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                                   const TPoint& RectP2) {
   if (FVirtualPoints.Count() == 0) return true;
   if (!FangContext.map_fn) return false;
-  const TDblRect rect{static_cast<double>(std::min(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::min(RectP1.Y, RectP2.Y)),
-                      static_cast<double>(std::max(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::max(RectP1.Y, RectP2.Y))};
-  Matrix m = screen_matrix(FangContext);
+  const TDblRect rect = window_rect(RectP1, RectP2);
+  Matrix m = screen_matrix(*this, FangContext);
   bool inside = true;
   for (const TPoint3D& p : FVirtualPoints) {
     if (!TCADEntityUtils::IsPointInRect(to_2d(FangContext.map_fn(p, &m)), rect)) inside = false;
@@ -53,7 +39,7 @@ bool TLWPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoi
                                  const TPoint& RectP2) {
   const int32_t n = FVirtualPoints.Count();
   if (n < 2 || !FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   const TPoint3D raise(0, 0, FThickness);
   const bool thick = FThickness != 0;
   auto touches = [&](const TPoint3D& a, const TPoint3D& b) {
@@ -75,7 +61,7 @@ bool TLWPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint,
                                             const TFangContextInfo& FangContext) {
   const int32_t n = FVirtualPoints.Count();
   if (n == 0 || !FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   const TPoint3D raise(0, 0, FThickness);
   const bool thick = FThickness != 0;
   auto polygon_of = [&](std::initializer_list<TPoint3D> corners) {
@@ -106,22 +92,18 @@ bool TLWPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint,
 
 void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                                  TFangResult& Fangresult) {
-  const int32_t h = FCI.Fangrectwidth / 2;
-  if (!IsTouchRect3D(FCI, TPoint{P_.X - h, P_.Y + h}, TPoint{P_.X + h, P_.Y - h})) return;
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
   const bool excluded = FCI.ExcludeEntity == this;
   if (!excluded) Fangresult.EntityList.push_back(this);
   const int32_t count = FVertexList.Count();
   if (count < 2 || excluded) return;
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
-  const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
+  const int32_t os_mode = snap_modes(list);
 
-  Matrix screen = screen_matrix(FCI);
-  // In a block the snap point is wanted where the block shows, not in its own coordinates.
-  const Matrix world = list != nullptr && list->GetListType() == eltBlock && FCI.OCS != nullptr
-                           ? GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
-                           : *GetOCS_WCS();
+  Matrix screen = screen_matrix(*this, FCI);
+  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     const TPoint own = FCI.map_fn(q, &screen);
     if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {

@@ -62,8 +62,6 @@ class TPoint_ : public TCAD_Entity {
   [[nodiscard]] EntityListDocument* owner_document() const;
   // Widens the stored extents by the world point of the local point p.
   void grow_extents(const TPoint3D& p);
-  // What the context's map_fn takes to project a local point.
-  [[nodiscard]] Matrix screen_matrix(const TFangContextInfo& FCI);
 
   TPoint3D Fp1;
   double FAngle;

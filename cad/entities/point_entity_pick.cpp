@@ -8,10 +8,13 @@
 #include <optional>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
 #include "cad/entities/point_entity.h"
 #include "cad/geometry/entity_utils.h"
 
 namespace cad {
+
+using namespace entity_pick;
 
 namespace {
 
@@ -55,11 +58,6 @@ std::optional<TestPoints> window_test_points(PointFigure figure, double s) {
 
 }  // namespace
 
-Matrix TPoint_::screen_matrix(const TFangContextInfo& FCI) {
-  // Copied at once: the combined matrix is shared by every caller.
-  return *CombineMatrices(GetOCS_WCS(), FCI.OCS);
-}
-
 bool TPoint_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
@@ -70,41 +68,34 @@ bool TPoint_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
       window_test_points(point_figure_of_mode(pd_mode), pd_size);
   if (!points) return false;
 
-  const TDblRect rect{static_cast<double>(std::min(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::min(RectP1.Y, RectP2.Y)),
-                      static_cast<double>(std::max(RectP1.X, RectP2.X)),
-                      static_cast<double>(std::max(RectP1.Y, RectP2.Y))};
+  const TDblRect rect = window_rect(RectP1, RectP2);
   Matrix m = TMatrixUtils::RotateMatrix(FAngle * std::numbers::pi / 180, ZAxis3D)
-                 .MatrixMultiply(screen_matrix(FangContext));
+                 .MatrixMultiply(screen_matrix(*this, FangContext));
   return std::all_of(points->begin(), points->end(), [&](const TPoint3D& p) {
     const TPoint pixel = FangContext.map_fn(p, &m);
-    return TCADEntityUtils::IsPointInRect(
-        {static_cast<double>(pixel.X), static_cast<double>(pixel.Y)}, rect);
+    return TCADEntityUtils::IsPointInRect(to_2d(pixel), rect);
   });
 }
 
 bool TPoint_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                             const TPoint& RectP2) {
   if (!FangContext.map_fn) return false;
-  Matrix m = screen_matrix(FangContext);
+  Matrix m = screen_matrix(*this, FangContext);
   return TCADEntityUtils::IsTouchRect_Point(FangContext.map_fn(ZeroPoint3D, &m), RectP1, RectP2);
 }
 
 void TPoint_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                             TFangResult& Fangresult) {
-  const int32_t h = FCI.Fangrectwidth / 2;
-  if (!IsTouchRect3D(FCI, TPoint{P_.X - h, P_.Y + h}, TPoint{P_.X + h, P_.Y - h})) return;
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
   if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
 
   EntityListDocument* document = owner_document();
   const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
   if ((os_mode & kSnapNode) == 0) return;
 
-  // In a block the snap point is wanted where the block shows, not in its own coordinates.
-  const Matrix world = FParentEntityList->GetListType() == eltBlock && FCI.OCS != nullptr
-                           ? GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
-                           : *GetOCS_WCS();
-  Matrix screen = screen_matrix(FCI);
+  const Matrix world = snap_matrix(*this, FParentEntityList->GetListType() == eltBlock, FCI);
+  Matrix screen = screen_matrix(*this, FCI);
   const TPoint own = FCI.map_fn(ZeroPoint3D, &screen);
   if (Check_closest_vertex(own, P_, Fangresult, kSnapNode,
                            TransformPoint3DHomogeneous(ZeroPoint3D, world))) {

@@ -8,10 +8,9 @@
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/render_context.h"
 #include "cad/entities/scene_object.h"
+#include "cad/tables/windows_color.h"
 
 namespace cad {
-
-using TColor = uint32_t;
 
 // The RGB value of a Windows colour. A system colour (top byte set) is not known on this
 // platform: its low three bytes are taken.

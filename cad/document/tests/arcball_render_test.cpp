@@ -5,6 +5,7 @@
 
 #include "cad/document/arcball.h"
 #include "cad/document/tests/offscreen_gl_context.h"
+#include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {
 namespace {
@@ -22,7 +23,7 @@ bool is_ball_colour(const Rgb& c) {
 class ArcballRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl.Ok()) GTEST_SKIP() << "no off-screen OpenGL context: " << gl.Reason();
+    if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
     gl.Clear();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

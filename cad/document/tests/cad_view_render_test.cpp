@@ -9,6 +9,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
+#include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {
 namespace {
@@ -20,7 +21,7 @@ using Rgb = std::array<uint8_t, 3>;
 class CadViewRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl.Ok()) GTEST_SKIP() << "no off-screen OpenGL context: " << gl.Reason();
+    if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
     auto owned = std::make_unique<TCAD_View>();
     view = owned.get();
     view->SetHost(&host);

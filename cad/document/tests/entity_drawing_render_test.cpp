@@ -13,6 +13,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/gl_context_required.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 
@@ -44,7 +45,7 @@ class SquareEntity : public RecordingEntity {
 class EntityDrawingRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!gl.Ok()) GTEST_SKIP() << "no off-screen OpenGL context: " << gl.Reason();
+    if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
     gl.Clear();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -1,7 +1,7 @@
 #pragma once
 // A small off-screen OpenGL context for rendering tests: Mesa's surfaceless EGL platform with
 // a pixel buffer, made current on construction. Ok() is false (with a reason) when the
-// machine cannot give one; tests then skip.
+// machine cannot give one; tests then skip, or fail on CI (gl_context_required.h).
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

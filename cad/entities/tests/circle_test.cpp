@@ -10,6 +10,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/entities/xml_document.h"
 
@@ -17,36 +18,20 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
+using testing::ExpectNear;
 using testing::FakeDocument;
 using testing::saved_text;
 
 constexpr double kEps = 1e-9;
 
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-  EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-  EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
-
 // The top view: one pixel per drawing unit.
 TFangContextInfo View(uint8_t catch_width = 4) {
-  TFangContextInfo context;
-  context.Fangrectwidth = catch_width;
-  context.map_fn = [](const TPoint3D& P, pMatrix OCS) {
-    const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-    return TPoint{static_cast<int32_t>(std::lround(w.x)), static_cast<int32_t>(std::lround(w.y))};
-  };
-  return context;
+  return testing::View(false, catch_width);
 }
 
 // The front view: x across, world z up the screen.
 TFangContextInfo FrontView() {
-  TFangContextInfo context = View();
-  context.map_fn = [](const TPoint3D& P, pMatrix OCS) {
-    const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-    return TPoint{static_cast<int32_t>(std::lround(w.x)), static_cast<int32_t>(std::lround(w.z))};
-  };
-  return context;
+  return testing::View(true, 4);
 }
 
 class CircleTest : public ::testing::Test {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/cad_layer.h"
-#include "cad/document/cad_ltype.h"
 #include "cad/entities/entity_list.h"
+#include "cad/tables/cad_layer.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad::testing {
 

@@ -11,6 +11,7 @@
 #include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
@@ -19,30 +20,12 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
+using testing::ExpectNear;
 using testing::FakeDocument;
 using testing::saved_text;
-
-constexpr double kEps = 1e-9;
-
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-  EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-  EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
-
-// Projections of the test views: the top view shows x and y, the front view x and z.
-TPoint project(const TPoint3D& P, pMatrix OCS, bool front) {
-  const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-  return {static_cast<int32_t>(std::lround(w.x)),
-          static_cast<int32_t>(std::lround(front ? w.z : w.y))};
-}
-
-TFangContextInfo View(bool front = false, uint8_t catch_width = 10) {
-  TFangContextInfo context;
-  context.Fangrectwidth = catch_width;
-  context.map_fn = [front](const TPoint3D& P, pMatrix OCS) { return project(P, OCS, front); };
-  return context;
-}
+using testing::Snap;
+using testing::SnapResult;
+using testing::View;
 
 // A square counterclockwise seen from +z, and a triangle that repeats its last corner.
 const TPoint3D kA{0, 0, 0}, kB{100, 0, 0}, kC{100, 100, 0}, kD{0, 100, 0};
@@ -348,23 +331,7 @@ TEST_F(FaceTest, PointInside) {
 
 // ---- snap ----
 
-class FaceSnapTest : public FaceTest {
- protected:
-  struct Result {
-    bool hit;
-    int32_t flag;
-    TPoint3D point;
-    size_t candidates;
-  };
-  Result Snap(T3DFace_& e, TPoint pixel, const TFangContextInfo& context) {
-    TFangResult result;
-    result.SquareDistance = 1e12;
-    e.ClosestVertex(pixel, context, result);
-    EXPECT_TRUE(result.Entity == nullptr || result.Entity == &e);
-    return {result.Entity != nullptr, result.OsModeFlag, result.closest_vertex,
-            result.EntityList.size()};
-  }
-};
+class FaceSnapTest : public FaceTest {};
 
 TEST_F(FaceSnapTest, CornersAndMidpoints) {
   struct Row {
@@ -388,7 +355,7 @@ TEST_F(FaceSnapTest, CornersAndMidpoints) {
     document.os_mode = r.os_mode;
     // The triangle's last corner repeats its first: its closing edge has no length.
     T3DFace_* f = r.triangle ? Face(kA, kB, kC, kA) : Face();
-    const Result result = Snap(*f, r.pixel, View());
+    const SnapResult result = Snap(*f, r.pixel, View());
     EXPECT_EQ(result.hit, r.hit) << r.name;
     EXPECT_EQ(result.candidates, 1u) << r.name;
     if (!r.hit) continue;
@@ -401,7 +368,7 @@ TEST_F(FaceSnapTest, SolidsBlocksReachAndExclusion) {
   document.os_mode = 1;
   // A solid snaps to its bottom corners only, but is caught by its top edges too.
   TSolid_* s = Solid(50);
-  Result r = Snap(*s, {1, 49}, View(true));
+  SnapResult r = Snap(*s, {1, 49}, View(true));
   EXPECT_TRUE(r.hit);
   EXPECT_EQ(r.candidates, 1u);
   ExpectNear(r.point, {0, 0, 0}, "bottom corner");

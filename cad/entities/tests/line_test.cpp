@@ -12,6 +12,7 @@
 #include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
@@ -20,29 +21,14 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
+using testing::ExpectNear;
 using testing::FakeDocument;
 using testing::saved_text;
+using testing::Snap;
+using testing::SnapResult;
+using testing::View;
 
-constexpr double kEps = 1e-9;
 constexpr double kFar = 1e300;
-
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-  EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-  EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
-
-// The top view shows x and y, the front view x and z.
-TFangContextInfo View(bool front = false, uint8_t catch_width = 10) {
-  TFangContextInfo context;
-  context.Fangrectwidth = catch_width;
-  context.map_fn = [front](const TPoint3D& P, pMatrix OCS) {
-    const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-    return TPoint{static_cast<int32_t>(std::lround(w.x)),
-                  static_cast<int32_t>(std::lround(front ? w.z : w.y))};
-  };
-  return context;
-}
 
 class LineTest : public ::testing::Test {
  protected:
@@ -277,23 +263,7 @@ TEST_F(LineTest, RaysAndConstructionLinesAreNeverCaught) {
 
 // ---- snap ----
 
-class LineSnapTest : public LineTest {
- protected:
-  struct Result {
-    bool hit;
-    int32_t flag;
-    TPoint3D point;
-    size_t candidates;
-  };
-  static Result Snap(TLine_& line, TPoint pixel, const TFangContextInfo& context) {
-    TFangResult result;
-    result.SquareDistance = 1e12;
-    line.ClosestVertex(pixel, context, result);
-    EXPECT_TRUE(result.Entity == nullptr || result.Entity == &line);
-    return {result.Entity != nullptr, result.OsModeFlag, result.closest_vertex,
-            result.EntityList.size()};
-  }
-};
+class LineSnapTest : public LineTest {};
 
 TEST_F(LineSnapTest, SnapPointsPerMode) {
   // A line from (0, 0, 0) to (100, 0, 0), 10 high, seen from the front; the perpendicular is
@@ -325,7 +295,7 @@ TEST_F(LineSnapTest, SnapPointsPerMode) {
     TLine_* line = Line({0, 0, 0}, {100, 0, 0}, 10);
     TFangContextInfo context = View(true);
     if (r.with_point) context.P = &from;
-    const Result result = Snap(*line, r.pixel, context);
+    const SnapResult result = Snap(*line, r.pixel, context);
     EXPECT_EQ(result.hit, r.hit) << r.name;
     EXPECT_EQ(result.candidates, r.pixel.Y == 50 ? 0u : 1u) << r.name;
     if (!r.hit) continue;
@@ -338,7 +308,7 @@ TEST_F(LineSnapTest, NegativeThicknessExcludedAndBlocks) {
   document.os_mode = 1;
   // The touch test sees only the bottom edge, but once caught the lower end is offered too.
   TLine_* down = Line({0, 0, 0}, {100, 0, 0}, -10);
-  Result r = Snap(*down, {1, -8}, View(true, 20));
+  SnapResult r = Snap(*down, {1, -8}, View(true, 20));
   EXPECT_TRUE(r.hit);
   ExpectNear(r.point, {0, 0, -10}, "lower end");
   r = Snap(*down, {1, -12}, View(true, 10));

@@ -14,6 +14,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/polyline_nodes.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/geometry/matrix4.h"
 #include "platform/exception.h"
 
@@ -21,29 +22,13 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
+using testing::ExpectNear;
 using testing::FakeDocument;
+using testing::Snap;
+using testing::SnapResult;
+using testing::View;
 
 constexpr double kEps = 1e-9;
-
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-  EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-  EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
-
-// Projections of the test views: the top view shows x and y, the front view x and z.
-TPoint project(const TPoint3D& P, pMatrix OCS, bool front) {
-  const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-  return {static_cast<int32_t>(std::lround(w.x)),
-          static_cast<int32_t>(std::lround(front ? w.z : w.y))};
-}
-
-TFangContextInfo View(bool front = false, uint8_t catch_width = 10) {
-  TFangContextInfo context;
-  context.Fangrectwidth = catch_width;
-  context.map_fn = [front](const TPoint3D& P, pMatrix OCS) { return project(P, OCS, front); };
-  return context;
-}
 
 const TPointList kSquare{{0, 0, 0}, {100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
 
@@ -434,23 +419,7 @@ TEST_F(LWPolylineTest, PointInside) {
 
 // ---- snap ----
 
-class LWPolylineSnapTest : public LWPolylineTest {
- protected:
-  struct Result {
-    bool hit;
-    int32_t flag;
-    TPoint3D point;
-    size_t candidates;
-  };
-  Result Snap(TLWPolyline_& p, TPoint pixel, TFangContextInfo context) {
-    TFangResult result;
-    result.SquareDistance = 1e12;
-    p.ClosestVertex(pixel, context, result);
-    EXPECT_TRUE(result.Entity == nullptr || result.Entity == &p);
-    return {result.Entity != nullptr, result.OsModeFlag, result.closest_vertex,
-            result.EntityList.size()};
-  }
-};
+class LWPolylineSnapTest : public LWPolylineTest {};
 
 TEST_F(LWPolylineSnapTest, VerticesAndMidpointsOfStraightSegments) {
   // The second segment bulges out to (150, 50).
@@ -475,7 +444,7 @@ TEST_F(LWPolylineSnapTest, VerticesAndMidpointsOfStraightSegments) {
   for (const Row& r : rows) {
     document.os_mode = r.os_mode;
     TLWPolyline_* p = Add(kSquare, bulges, 1);
-    const Result result = Snap(*p, r.pixel, View());
+    const SnapResult result = Snap(*p, r.pixel, View());
     EXPECT_EQ(result.hit, r.hit) << r.name;
     EXPECT_EQ(result.candidates, 1u) << r.name;
     if (!r.hit) continue;
@@ -488,7 +457,7 @@ TEST_F(LWPolylineSnapTest, TopPointsElevationAndBlocks) {
   document.os_mode = 3;
   // Seen from the front, the top end point (0, 0, 10) is the one nearest to (1, 9).
   TLWPolyline_* thick = Add(kSquare, {}, 1, 10);
-  Result r = Snap(*thick, {1, 9}, View(true));
+  SnapResult r = Snap(*thick, {1, 9}, View(true));
   EXPECT_TRUE(r.hit);
   ExpectNear(r.point, {0, 0, 10}, "top end point");
   r = Snap(*thick, {49, 9}, View(true));
@@ -514,7 +483,7 @@ TEST_F(LWPolylineSnapTest, TopPointsElevationAndBlocks) {
 TEST_F(LWPolylineSnapTest, OutOfReachExcludedAndTooShort) {
   document.os_mode = 3;
   TLWPolyline_* p = Add(kSquare, {}, 1);
-  Result r = Snap(*p, {500, 500}, View());
+  SnapResult r = Snap(*p, {500, 500}, View());
   EXPECT_FALSE(r.hit);
   EXPECT_EQ(r.candidates, 0u);
 

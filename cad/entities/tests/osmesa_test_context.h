@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen OpenGL context (OSMesa) of Size x Size pixels for the drawing tests, looking
 // down the z axis at -Extent .. Extent in x, y and z with an orthographic projection. A machine
-// without OSMesa skips the test instead of failing it.
+// whose OSMesa makes no context skips the test, or fails it on CI.
 
 #include <GL/gl.h>
 #include <GL/osmesa.h>
@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "cad/entities/tests/gl_context_required.h"
 namespace cad::testing {
 
 template <int Size, int Extent>
@@ -16,9 +17,10 @@ class OSMesaOrthoTest : public ::testing::Test {
  protected:
   void SetUp() override {
     context_ = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
-    if (context_ == nullptr) GTEST_SKIP() << "no off-screen OpenGL context (OSMesa)";
+    if (context_ == nullptr)
+      CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context (OSMesa)");
     if (!OSMesaMakeCurrent(context_, pixels_.data(), GL_UNSIGNED_BYTE, Size, Size)) {
-      GTEST_SKIP() << "the off-screen OpenGL context cannot be made current";
+      CAD_END_TEST_WITHOUT_GL_CONTEXT("the off-screen OpenGL context cannot be made current");
     }
     glViewport(0, 0, Size, Size);
     glMatrixMode(GL_PROJECTION);

@@ -11,6 +11,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/quadric_point.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
@@ -19,16 +20,11 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
+using testing::ExpectNear;
 using testing::FakeDocument;
 using testing::saved_text;
 
 constexpr double kEps = 1e-9;
-
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, kEps) << what;
-  EXPECT_NEAR(actual.y, expected.y, kEps) << what;
-  EXPECT_NEAR(actual.z, expected.z, kEps) << what;
-}
 
 // A document with point display settings.
 class PointDocument : public FakeDocument {
@@ -41,13 +37,7 @@ class PointDocument : public FakeDocument {
 
 // The top view: one pixel per drawing unit, y upwards as in the drawing.
 TFangContextInfo View(uint8_t catch_width = 10) {
-  TFangContextInfo context;
-  context.Fangrectwidth = catch_width;
-  context.map_fn = [](const TPoint3D& P, pMatrix OCS) {
-    const TPoint3D w = OCS != nullptr ? TransformPoint3D(P, *OCS) : P;
-    return TPoint{static_cast<int32_t>(std::lround(w.x)), static_cast<int32_t>(std::lround(w.y))};
-  };
-  return context;
+  return testing::View(false, catch_width);
 }
 
 class PointTest : public ::testing::Test {

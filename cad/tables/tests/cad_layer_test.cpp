@@ -1,4 +1,4 @@
-#include "cad/document/cad_layer.h"
+#include "cad/tables/cad_layer.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "cad/entities/qvz_color.h"
+#include "cad/tables/windows_color.h"
 #include "objectlist/numbers/number_lists.h"
 
 namespace cad {
 
-class TCAD_Document;
+class DrawingTableOwner;
 class TCAD_Entity;
 class TCAD_EntityList;
 class TCAD_LTypeList;
@@ -192,7 +192,7 @@ class TCAD_LTypeComparer {
 class TCAD_LTypeList {
  public:
   // An empty table; Clear(true) makes the standard line types.
-  explicit TCAD_LTypeList(TCAD_Document* Document) : FDocument(Document) {}
+  explicit TCAD_LTypeList(DrawingTableOwner* Document) : FDocument(Document) {}
   TCAD_LTypeList(const TCAD_LTypeList&) = delete;
   TCAD_LTypeList& operator=(const TCAD_LTypeList&) = delete;
 
@@ -225,7 +225,7 @@ class TCAD_LTypeList {
   // The smallest non-negative id no line type has.
   [[nodiscard]] int32_t GetLocalFree_LTypeID() const;
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
+  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
   void SetUniObjectID(int32_t v) { FUniObjectID = v; }
 
@@ -234,7 +234,7 @@ class TCAD_LTypeList {
   [[nodiscard]] bool is_current(const TCAD_LType* LType) const;
 
   std::vector<std::unique_ptr<TCAD_LType>> FLTypes;
-  TCAD_Document* FDocument;
+  DrawingTableOwner* FDocument;
   int32_t FUniObjectID = -3;
 };
 

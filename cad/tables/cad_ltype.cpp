@@ -1,12 +1,12 @@
 // Line types, their patterns and the line-type table.
 
-#include "cad/document/cad_ltype.h"
+#include "cad/tables/cad_ltype.h"
 
 #include <cmath>
 #include <initializer_list>
 
-#include "cad/document/cad_document.h"
-#include "cad/document/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace cad {
@@ -128,7 +128,7 @@ bool TCAD_LType::IsLTypeUsed() const {
   // Line types made without a handle in the standard id range stay protected.
   if (FHandle.empty() && FID < 5) return true;
   if (FParentlist == nullptr || FParentlist->GetDocument() == nullptr) return false;
-  return FParentlist->GetDocument()->Floors->IsLTypeUsed(FID);
+  return FParentlist->GetDocument()->IsLTypeInUse(FID);
 }
 
 int32_t TCAD_LTypeComparer::Compare(const TCAD_LType& Left, const TCAD_LType& Right) const {
@@ -155,7 +155,7 @@ void TCAD_LTypeList::CreateStandardLTypes() {
     TCAD_LType* ltype = NewLType(standard.name);
     ltype->SetFlag70(0);
     ltype->SetDescription(standard.description);
-    if (FDocument != nullptr) ltype->SetHandle(FDocument->Globals->IncHandseed());
+    if (FDocument != nullptr) ltype->SetHandle(FDocument->IncHandseed());
     TLinestyle& pattern = ltype->GetLinestyle();
     pattern.SetPatternLength(standard.pattern_length);
     pattern.SetFlag73(static_cast<uint8_t>(standard.dashes.size()));
@@ -185,8 +185,8 @@ bool TCAD_LTypeList::Delete(int32_t Index) {
                                (FDocument != nullptr && Index == FDocument->GetCurrentLTypeIndex());
   // The current line type is found by id; with two line types of one id the index above may
   // be the other one, and the document must never keep a freed line type.
-  if (protected_index ||
-      (Index >= 0 && Index < Count() && is_current(FLTypes[static_cast<size_t>(Index)].get()))) {
+  if (protected_index || (drawing_tables::is_index(FLTypes, Index) &&
+                          is_current(FLTypes[static_cast<size_t>(Index)].get()))) {
     objectlist::UniList_MessageDlg("Can not delete LType", objectlist::mtWarning, objectlist::mbOK,
                                    0);
     return false;
@@ -226,13 +226,11 @@ int32_t TCAD_LTypeList::IndexOfID(int32_t LTypeID) const {
 }
 
 TCAD_LType* TCAD_LTypeList::GetLType_ByHandle(const std::string& LType_Handle_) const {
-  const int32_t index = IndexOfHandle(LType_Handle_);
-  return index >= 0 ? FLTypes[static_cast<size_t>(index)].get() : nullptr;
+  return drawing_tables::entry_or_null(FLTypes, IndexOfHandle(LType_Handle_));
 }
 
 TCAD_LType* TCAD_LTypeList::GetLType_ByID(int32_t LType_ID_) const {
-  const int32_t index = IndexOfID(LType_ID_);
-  return index >= 0 ? FLTypes[static_cast<size_t>(index)].get() : nullptr;
+  return drawing_tables::entry_or_null(FLTypes, IndexOfID(LType_ID_));
 }
 
 int32_t TCAD_LTypeList::GetLocalFree_LTypeID() const {

@@ -12,7 +12,7 @@
 
 namespace cad {
 
-class TCAD_Document;
+class DrawingTableOwner;
 class TCAD_LayerList;
 
 class TCAD_Layer {
@@ -67,7 +67,7 @@ class TCAD_LayerComparer {
 class TCAD_LayerList {
  public:
   // An empty table; Clear(true) makes the standard layer.
-  explicit TCAD_LayerList(TCAD_Document* Document) : FDocument(Document) {}
+  explicit TCAD_LayerList(DrawingTableOwner* Document) : FDocument(Document) {}
   TCAD_LayerList(const TCAD_LayerList&) = delete;
   TCAD_LayerList& operator=(const TCAD_LayerList&) = delete;
 
@@ -110,7 +110,7 @@ class TCAD_LayerList {
   // The smallest non-negative id no layer has.
   [[nodiscard]] int32_t GetLocalFree_LayerID() const;
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
+  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
   void SetUniObjectID(int32_t v) { FUniObjectID = v; }
 
@@ -119,7 +119,7 @@ class TCAD_LayerList {
   [[nodiscard]] bool is_current(const TCAD_Layer* Layer) const;
 
   std::vector<std::unique_ptr<TCAD_Layer>> FLayers;
-  TCAD_Document* FDocument;
+  DrawingTableOwner* FDocument;
   int32_t FUniObjectID = -2;
 };
 

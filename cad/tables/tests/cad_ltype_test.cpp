@@ -1,4 +1,4 @@
-#include "cad/document/cad_ltype.h"
+#include "cad/tables/cad_ltype.h"
 
 #include <gtest/gtest.h>
 

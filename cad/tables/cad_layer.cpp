@@ -1,11 +1,11 @@
 // Layers and the layer table.
 
-#include "cad/document/cad_layer.h"
+#include "cad/tables/cad_layer.h"
 
 #include <algorithm>
 
-#include "cad/document/cad_document.h"
-#include "cad/document/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/format.h"
 
@@ -43,9 +43,9 @@ void TCAD_Layer::assign(const TCAD_Layer& source) {
 
 bool TCAD_Layer::IsLayerUsed() const {
   if (FParentLayerList == nullptr) return false;
-  const TCAD_Document* document = FParentLayerList->GetDocument();
+  const DrawingTableOwner* document = FParentLayerList->GetDocument();
   if (document == nullptr) return false;
-  return document->Floors->IsLayerUsed(FID) || document->Blockliste->IsLayerUsed(FID);
+  return document->IsLayerInUse(FID);
 }
 
 int32_t TCAD_LayerComparer::Compare(const TCAD_Layer& Left, const TCAD_Layer& Right) const {
@@ -90,7 +90,8 @@ bool TCAD_LayerList::Delete(int32_t Index) {
                                (FDocument != nullptr && Index == FDocument->GetCurrentLayerIndex());
   // The current layer is found by id; with two layers of one id the index above may be the
   // other one, and the document must never keep a freed layer.
-  if (protected_index || (Index >= 0 && Index < Count() && is_current(layer_at(Index)))) {
+  if (protected_index ||
+      (drawing_tables::is_index(FLayers, Index) && is_current(layer_at(Index)))) {
     warn_cannot_delete();
     return false;
   }
@@ -164,18 +165,15 @@ int32_t TCAD_LayerList::IndexOfID(int32_t LayerID) const {
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByName(const std::string& Name) const {
-  const int32_t index = IndexOfName(Name);
-  return index >= 0 ? layer_at(index) : nullptr;
+  return drawing_tables::entry_or_null(FLayers, IndexOfName(Name));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByHandle(const std::string& Handle) const {
-  const int32_t index = IndexOfHandle(Handle);
-  return index >= 0 ? layer_at(index) : nullptr;
+  return drawing_tables::entry_or_null(FLayers, IndexOfHandle(Handle));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByID(int32_t ID) const {
-  const int32_t index = IndexOfID(ID);
-  return index >= 0 ? layer_at(index) : nullptr;
+  return drawing_tables::entry_or_null(FLayers, IndexOfID(ID));
 }
 
 int32_t TCAD_LayerList::GetLocalFree_LayerID() const {

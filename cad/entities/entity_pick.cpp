@@ -1,0 +1,48 @@
+// The hit-test and snap helpers the entities share.
+
+#include "cad/entities/entity_pick.h"
+
+#include <algorithm>
+
+#include "cad/entities/entity_list.h"
+
+namespace cad::entity_pick {
+
+TPoint2D to_2d(const platform::TPoint& p) {
+  return {static_cast<double>(p.X), static_cast<double>(p.Y)};
+}
+
+bool hits(const TPolygon& polygon, const platform::TPoint& pixel) {
+  const TPointInPolygonRelationship r = polygon.IsPointInPolygon(to_2d(pixel));
+  return r == piInside || r == piOnEdge;
+}
+
+TDblRect window_rect(const platform::TPoint& corner1, const platform::TPoint& corner2) {
+  return TDblRect{static_cast<double>(std::min(corner1.X, corner2.X)),
+                  static_cast<double>(std::min(corner1.Y, corner2.Y)),
+                  static_cast<double>(std::max(corner1.X, corner2.X)),
+                  static_cast<double>(std::max(corner1.Y, corner2.Y))};
+}
+
+PickSquare pick_square(const platform::TPoint& cursor, const TFangContextInfo& FCI) {
+  const int32_t h = FCI.Fangrectwidth / 2;
+  return {platform::TPoint{cursor.X - h, cursor.Y + h},
+          platform::TPoint{cursor.X + h, cursor.Y - h}};
+}
+
+Matrix screen_matrix(TCAD_Entity& entity, const TFangContextInfo& FCI) {
+  // Copied at once: the combined matrix is shared by every caller.
+  return *CombineMatrices(entity.GetOCS_WCS(), FCI.OCS);
+}
+
+Matrix snap_matrix(TCAD_Entity& entity, bool in_block, const TFangContextInfo& FCI) {
+  return in_block && FCI.OCS != nullptr ? entity.GetOCS_WCS()->MatrixMultiply(*FCI.OCS)
+                                        : *entity.GetOCS_WCS();
+}
+
+int32_t snap_modes(const TCAD_EntityList* list) {
+  const EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
+  return document != nullptr ? document->OSMode() : 0;
+}
+
+}  // namespace cad::entity_pick

@@ -1,0 +1,44 @@
+#pragma once
+// What the entities' hit tests and snaps share: pixels as plane points, the polygon and window
+// tests on them, the pick square around the cursor, and the matrices that take an entity's own
+// points to the screen and to where a snap point is offered.
+
+#include <cstdint>
+
+#include "cad/entities/cad_entity.h"
+#include "cad/geometry/cad_types.h"
+#include "cad/geometry/matrix4.h"
+#include "cad/geometry/polygon_2d.h"
+#include "platform/screen_point.h"
+
+namespace cad {
+
+class TCAD_EntityList;
+
+namespace entity_pick {
+
+[[nodiscard]] TPoint2D to_2d(const platform::TPoint& p);
+// The pixel lies inside the polygon or on its edge.
+[[nodiscard]] bool hits(const TPolygon& polygon, const platform::TPoint& pixel);
+// The window spanned by two corners given in any order.
+[[nodiscard]] TDblRect window_rect(const platform::TPoint& corner1,
+                                   const platform::TPoint& corner2);
+
+// The square of Fangrectwidth pixels around the cursor that a snap must touch first.
+struct PickSquare {
+  platform::TPoint corner1;
+  platform::TPoint corner2;
+};
+[[nodiscard]] PickSquare pick_square(const platform::TPoint& cursor, const TFangContextInfo& FCI);
+
+// The entity's own coordinates to the view's: its OCS, then the view's.
+[[nodiscard]] Matrix screen_matrix(TCAD_Entity& entity, const TFangContextInfo& FCI);
+// Where a snap point is offered: in a block where the block shows (the view's OCS applied too),
+// elsewhere in world coordinates.
+[[nodiscard]] Matrix snap_matrix(TCAD_Entity& entity, bool in_block, const TFangContextInfo& FCI);
+// The snap kinds (OSMode bits) switched on in the document of the entity's list; none
+// without a list or document.
+[[nodiscard]] int32_t snap_modes(const TCAD_EntityList* list);
+
+}  // namespace entity_pick
+}  // namespace cad
