@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/product_record.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 
@@ -76,7 +76,7 @@ constexpr PlateDirection kPlateDirections[] = {
 }  // namespace
 
 std::string TParameters::language_text(int32_t Id) {
-  TGetResources* manager = LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager ? manager->GetGetRes()(Id) : std::string();
 }
 

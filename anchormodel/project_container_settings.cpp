@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/file_util.h"
+#include "program_base/message_dialog.h"
 
 namespace anchormodel {
 
@@ -76,7 +76,7 @@ bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
   } catch (const objectlist::EUniListError& e) {
     // The settings are read while the main window is created: a file that cannot be read must
     // not keep the program from starting. It is reported, and the defaults apply.
-    MyMessageDlg(e.Message(), objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(e.Message(), objectlist::mtError, objectlist::mbOK, 0);
   }
   FLocalSettings =
       loaded ? FListProgrammEinstellungen->SearchObjectByID(kSettingsID, 0, true) : nullptr;

@@ -1,8 +1,8 @@
 #include "update_client/client_language.h"
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/project_container.h"
+#include "program_base/language_manager.h"
 
 namespace update_client {
 
@@ -20,8 +20,8 @@ int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
 }
 
 void SetUpClientLanguage() {
-  anchormodel::TGetResources& resources = anchormodel::CreateLanguageManager(
-      anchormodel::lng_eng, anchormodel::InstalledLanguageFolders(), true);
+  program_base::TGetResources& resources = program_base::CreateLanguageManager(
+      program_base::lng_eng, program_base::InstalledLanguageFolders(), true);
   resources.SetLanguage(resources.GetFirstAvailableLanguage());
 
   int32_t program_language = 0;
@@ -41,7 +41,7 @@ void SetUpClientLanguage() {
 namespace update_client {
 
 std::string ClientText(int32_t aId) {
-  anchormodel::TGetResources* resources = anchormodel::LanguageManager();
+  program_base::TGetResources* resources = program_base::LanguageManager();
   return resources != nullptr ? resources->GetGetRes()(aId) : std::string();
 }
 
