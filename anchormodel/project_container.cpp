@@ -10,6 +10,7 @@
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
+#include "program_base/installation.h"
 #include "program_base/language_manager.h"
 
 namespace anchormodel {
@@ -96,7 +97,7 @@ TParameters::TParameters()
       FPosLasten(std::make_unique<TLastenPositions>()),
       FErgebnisList(std::make_unique<TUniversalList>()) {
   create_settings_object();
-  SetCurrentLanguage(GetSetupLanguage());
+  SetCurrentLanguage(program_base::GetSetupLanguage());
   SetCurrentRegion(GetDefaultRegion());
   SetDefaultProjectValues();
 }

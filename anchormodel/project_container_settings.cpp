@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "anchormodel/anchor_utils.h"
 #include "anchormodel/project_container.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
@@ -10,6 +9,7 @@
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
 #include "platform/file_util.h"
+#include "program_base/installation.h"
 #include "program_base/message_dialog.h"
 
 namespace anchormodel {
@@ -32,7 +32,7 @@ constexpr size_t kMaxLastOpenFiles = 4;
 std::string settings_file(const std::string& FileName) {
   if (!FileName.empty()) return FileName;
   std::string dir;
-  GetAppDataDir(dir);
+  program_base::GetAppDataDir(dir);
   return dir + "Brimlow/Calvetta/Anchor.conf";
 }
 
@@ -66,7 +66,7 @@ void TParameters::SetCurrentRegion(int32_t Value) {
 bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
   const std::string path = settings_file(FileName);
   if (!platform::FileExists(path)) {
-    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentLanguage(program_base::GetSetupLanguage());
     SetCurrentRegion(0);
     return false;
   }
@@ -84,11 +84,11 @@ bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
     // Without its settings object the list is of no use; start again as without a file.
     FListProgrammEinstellungen->Clear();
     create_settings_object();
-    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentLanguage(program_base::GetSetupLanguage());
     SetCurrentRegion(0);
     return false;
   }
-  if (GetCurrentLanguage() == 0) SetCurrentLanguage(GetSetupLanguage());
+  if (GetCurrentLanguage() == 0) SetCurrentLanguage(program_base::GetSetupLanguage());
   if (GetCurrentRegion() == 0) SetCurrentRegion(0);
   LoadLastOpenFiles();
   return true;

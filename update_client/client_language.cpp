@@ -2,6 +2,7 @@
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/project_container.h"
+#include "program_base/installation.h"
 #include "program_base/language_manager.h"
 
 namespace update_client {
@@ -31,7 +32,7 @@ void SetUpClientLanguage() {
     program_language = parameters.GetCurrentLanguage();
   }
   resources.SetLanguage(ChooseClientLanguage(
-      program_language, anchormodel::GetSetupLanguage(),
+      program_language, program_base::GetSetupLanguage(),
       [&](int32_t id) { return resources.IsLanguageAvailable(id); },
       resources.GetFirstAvailableLanguage()));
 }

@@ -15,6 +15,7 @@
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/format.h"
+#include "program_base/installation.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 #include "update_client/client_language.h"
@@ -60,7 +61,7 @@ bool TAnchorMainSession::Create() {
 void TAnchorMainSession::ChooseStartLanguage() {
   program_base::TGetResources& languages = *program_base::LanguageManager();
   const int32_t language = update_client::ChooseClientLanguage(
-      FParameters->GetCurrentLanguage(), anchormodel::GetSetupLanguage(),
+      FParameters->GetCurrentLanguage(), program_base::GetSetupLanguage(),
       [&](int32_t id) { return languages.IsLanguageAvailable(id); },
       languages.GetFirstAvailableLanguage());
   FParameters->SetCurrentLanguage(language);

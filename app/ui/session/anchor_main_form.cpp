@@ -40,6 +40,7 @@
 #include "app/ui/trees/result_tree_short_view.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "program_base/installation.h"
 #include "program_base/language_manager.h"
 
 namespace app {
@@ -258,7 +259,7 @@ void TFormCustomerAnchorMain::BuildActions() {
   actInternetUpdate = NewAction("actInternetUpdate", nullptr);
   actInternetUpdate->setVisible(false);
   connect(actInternetUpdate, &QAction::triggered, this,
-          [] { RunGuarded([] { anchormodel::StartUpdateClient(); }); });
+          [] { RunGuarded([] { program_base::StartUpdateClient(); }); });
   actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
   actShowCustomDuebel->setCheckable(true);
   actShowCustomDuebel->setEnabled(false);
