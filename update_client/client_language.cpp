@@ -1,9 +1,8 @@
 #include "update_client/client_language.h"
 
-#include "anchormodel/anchor_utils.h"
-#include "anchormodel/project_container.h"
 #include "program_base/installation.h"
 #include "program_base/language_manager.h"
+#include "program_base/settings_file.h"
 
 namespace update_client {
 
@@ -25,14 +24,8 @@ void SetUpClientLanguage() {
       program_base::lng_eng, program_base::InstalledLanguageFolders(), true);
   resources.SetLanguage(resources.GetFirstAvailableLanguage());
 
-  int32_t program_language = 0;
-  {
-    anchormodel::TParameters parameters;
-    parameters.LoadLocalProgrammeinstellungen("");
-    program_language = parameters.GetCurrentLanguage();
-  }
   resources.SetLanguage(ChooseClientLanguage(
-      program_language, program_base::GetSetupLanguage(),
+      program_base::ReadSettingsLanguage(""), program_base::GetSetupLanguage(),
       [&](int32_t id) { return resources.IsLanguageAvailable(id); },
       resources.GetFirstAvailableLanguage()));
 }
