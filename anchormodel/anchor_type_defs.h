@@ -1,7 +1,7 @@
 #pragma once
-// Small value types shared by the main program, the update client and both calculation
-// libraries. The enumeration ordinals are stored in settings and passed between units:
-// never reorder them. The events that name widgets live in anchormodel/ui/anchor_type_defs_ui.h.
+// Small value types shared by the main program and both calculation libraries. The enumeration
+// ordinals are stored in settings and passed between units: never reorder them. The events that
+// name widgets live in anchormodel/ui/anchor_type_defs_ui.h.
 
 #include <cstdint>
 #include <functional>
@@ -15,16 +15,6 @@ namespace anchormodel {
 // The four spacing inputs of an anchor layout: b1 and b4 across the plate width b,
 // d1 and d4 across the plate height d.
 enum TEingabetyp : uint8_t { tb1, tb4, td1, td4 };
-
-// The user-interface language; the settings file's language numbers 2..6 are lng_deu..lng_rus.
-// lng_all has no language library of its own.
-enum TLanguageSelect : uint8_t { lng_all, lng_deu, lng_eng, lng_spa, lng_fra, lng_rus };
-
-enum TRegionSelect : uint8_t { rgAll, rgDeu, rgEng };
-
-// Outcome of loading a language library: loaded as asked, fell back to the English library of
-// the shared folder, or no library (or no GetWRes) found.
-enum TErrorState : uint8_t { esNoError, esDefaultFile, esNoFile };
 
 // One anchor position in plate coordinates (mm, origin at the centre of the plate's bounding
 // rectangle, x to the right, y upwards).

@@ -1,30 +1,17 @@
 #include "anchormodel/anchor_utils.h"
 
-#include <filesystem>
-#include <optional>
-
-#include "objectlist/properties/pr_text.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
-#include "platform/file_util.h"
-#include "platform/processes.h"
-#include "platform/registry.h"
-#include "platform/known_folders.h"
+#include "objectlist/properties/pr_text.h"
+#include "objectlist/properties/property_list_short.h"
 #include "platform/text_compare.h"
 
 namespace anchormodel {
 
 namespace {
 
-constexpr std::string_view kBrimlowKey = "Software\\Brimlow";
 constexpr int32_t kErrorObjectTypId = 3;
 constexpr const char* kErrorObjectName = "Fehlerobject";
-
-std::string with_trailing_slash(std::string Dir) {
-  if (!Dir.empty() && Dir.back() != '/') Dir += '/';
-  return Dir;
-}
 
 // Sets the text short property Id of the object, appending it when missing. A property of
 // that id of another kind is left alone.
@@ -60,36 +47,8 @@ size_t first_code_point_length(const std::string& Text) {
 
 }  // namespace
 
-void GetCommonFilesDir(std::string& Dir) {
-  // The shared folder lies in the common-files folder; its own paths come from the platform
-  // folders, so an overridden shared folder may carry another name.
-  std::filesystem::path shared = platform::RootFolder(platform::FolderRoot::kShared);
-  Dir = with_trailing_slash(shared.parent_path().string());
-}
-
-void GetAppDataDir(std::string& Dir) {
-  Dir = with_trailing_slash(platform::RootFolder(platform::FolderRoot::kUserAppData));
-}
-
-void GetInstallDir(std::string& Dir) {
-  Dir = with_trailing_slash(platform::ReadRegistryString(kBrimlowKey, "InstallDir").value_or(""));
-}
-
-int32_t GetSetupLanguage() {
-  return platform::ReadRegistryInteger(kBrimlowKey, "SetupLanguage").value_or(-1);
-}
-
 int32_t GetDefaultRegion() {
   return 0;
-}
-
-void StartUpdateClient() {
-  std::string dir;
-  GetInstallDir(dir);
-  if (dir.empty()) return;
-  const std::string client = dir + "Updora";
-  // The result is not looked at: the update client reports its own troubles.
-  if (platform::FileExists(client)) platform::StartDetachedProgram(client);
 }
 
 void AddErrorEntry(objectlist::TUniversalList* ListForStartAutoIDSearch,

@@ -1,9 +1,8 @@
 #pragma once
-// Small routines the anchor model, the main window and the update client share: the folders
-// and machine settings of an installation, the start of the update client, the error entries of
-// a rejected anchor, a few numeric and text routines and the pixel work on the layout pictures.
-// Folder answers end with "/". The Qt parts (pictures, icons, rich text) are in
-// anchormodel/ui/anchor_utils_ui.h.
+// Small routines the anchor model and the main window share: the default product-range region,
+// the error entries of a rejected anchor, a few numeric and text routines and the pixel work on
+// the layout pictures. The folders of an installation are in program_base/installation.h; the
+// Qt parts (pictures, icons, rich text) in anchormodel/ui/anchor_utils_ui.h.
 
 #include <cstdint>
 #include <string>
@@ -16,19 +15,8 @@ namespace anchormodel {
 // The state of the current anchor in the main window's status bar.
 enum TDuebelStatus : uint8_t { dsNone, dsOk, dsNotOk };
 
-// --- Folders, machine settings and the update client. ---
-// The folder that holds the shared folder (data, libraries, products) of the installation.
-void GetCommonFilesDir(std::string& Dir);
-// The user's application-data folder.
-void GetAppDataDir(std::string& Dir);
-// The registered install folder; empty when it is not registered.
-void GetInstallDir(std::string& Dir);
-// The language id chosen at installation; -1 when it is not registered.
-int32_t GetSetupLanguage();
 // There is no product-range region by default.
 int32_t GetDefaultRegion();
-// Starts the update client of the install folder, when there is one, and does not wait for it.
-void StartUpdateClient();
 
 // --- Error entries of a rejected anchor. ---
 // Sets the text of message MessageId of the anchor's entry to Parameter, in the error object

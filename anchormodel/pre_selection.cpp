@@ -2,14 +2,14 @@
 
 #include <exception>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/steel_profiles.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace anchormodel {
 
@@ -22,7 +22,7 @@ using objectlist::TUniversalObject;
 constexpr int32_t kAllChildLevels = 0;
 
 std::string language_text(int32_t Id) {
-  TGetResources* manager = LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 
@@ -69,7 +69,7 @@ void TExNav::Load() {
     BuildGlobalDuebelList();
   } catch (const std::exception& e) {
     // What was copied so far stays; the anchors that follow are missing.
-    MyMessageDlg(e.what(), objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(e.what(), objectlist::mtError, objectlist::mbOK, 0);
   }
   DropBlockedDuebel();
   LoadSteelProfiles(*FProfilList);

@@ -13,7 +13,6 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/geometry_view.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
 #include "anchormodel/math_parser.h"
@@ -22,6 +21,7 @@
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 
@@ -250,7 +250,7 @@ class RuleRun {
   }
 
   static std::string range_text() {
-    TGetResources* manager = LanguageManager();
+    program_base::TGetResources* manager = program_base::LanguageManager();
     return manager != nullptr ? manager->GetGetRes()(kMsgEinbindetiefeBereich) : std::string();
   }
 

@@ -62,7 +62,7 @@ MaterialLabel material_class_label(int32_t Klasse) {
   return is_class(Klasse) ? kLabelOfClass[Klasse] : MaterialLabel{};
 }
 
-std::string material_class_text(int32_t Klasse, const TGetRes& GetRes) {
+std::string material_class_text(int32_t Klasse, const program_base::TGetRes& GetRes) {
   const MaterialLabel label = material_class_label(Klasse);
   if (label.TextId == 0 || !GetRes) return {};
   return GetRes(label.TextId) + label.Suffix;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace objectlist {
 class TUniversalObject;
@@ -34,6 +34,6 @@ struct MaterialLabel {
 };
 MaterialLabel material_class_label(int32_t Klasse);
 // The label in the current language; empty for a value that is no class.
-std::string material_class_text(int32_t Klasse, const TGetRes& GetRes);
+std::string material_class_text(int32_t Klasse, const program_base::TGetRes& GetRes);
 
 }  // namespace anchormodel

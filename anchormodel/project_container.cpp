@@ -6,11 +6,12 @@
 #include <cmath>
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/product_record.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
+#include "program_base/installation.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 
@@ -76,7 +77,7 @@ constexpr PlateDirection kPlateDirections[] = {
 }  // namespace
 
 std::string TParameters::language_text(int32_t Id) {
-  TGetResources* manager = LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager ? manager->GetGetRes()(Id) : std::string();
 }
 
@@ -96,7 +97,7 @@ TParameters::TParameters()
       FPosLasten(std::make_unique<TLastenPositions>()),
       FErgebnisList(std::make_unique<TUniversalList>()) {
   create_settings_object();
-  SetCurrentLanguage(GetSetupLanguage());
+  SetCurrentLanguage(program_base::GetSetupLanguage());
   SetCurrentRegion(GetDefaultRegion());
   SetDefaultProjectValues();
 }

@@ -2,13 +2,12 @@
 // TParameters: the open project of the main program and the holder of the per-user settings.
 // It owns the project list (objects 101 to 108) with one view per project object, the result
 // list of the calculation driver, the settings list stored as Anchor.conf, the last opened
-// project files and some editing state. The update client uses it only to read the settings.
+// project files and some editing state.
 //
 // Project file (.prx) and settings file are object-list files, packed, without password, in
-// version 17. The settings list holds the settings object (id 1, type id 0,
-// "Programmeinstellungen": long 2 the language id, long 3 the product-range region) and, in its
-// child list, the last-files object (a free id, type id 1, "LastOpenFiles": texts 0 to 3, the
-// newest file at 0).
+// version 17. The settings list holds the settings object (program_base/settings_file.h) and,
+// in its child list, the last-files object (a free id, type id 1, "LastOpenFiles": texts 0 to
+// 3, the newest file at 0).
 //
 // Loads and saves report through the object-list layer: with the load/save switch off their
 // errors are raised and pass through unchanged, with it on they are shown and answer false.
@@ -93,8 +92,7 @@ class TParameters {
   void LoadLastOpenFiles();
   void SaveLastOpenFiles();
 
-  // --- The settings file; an empty FileName means ~/.config/Brimlow/Calvetta/Anchor.conf
-  // (below XDG_CONFIG_HOME when set). ---
+  // --- The settings file; an empty FileName means the user's default one. ---
   // True when the file was read and held the settings object. A missing file, one that cannot
   // be read (reported through the message dialog when the layer raises) or one without the
   // settings object leave a settings object with the setup language and region 0; false.

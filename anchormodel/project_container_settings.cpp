@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "anchormodel/anchor_utils.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/file_util.h"
+#include "program_base/installation.h"
+#include "program_base/settings_file.h"
 
 namespace anchormodel {
 
@@ -20,75 +19,59 @@ using objectlist::TUniversalObject;
 
 namespace {
 
-constexpr int32_t kSettingsID = 1;
-constexpr int32_t kSettingsTypID = 0;
-constexpr char kSettingsName[] = "Programmeinstellungen";
-constexpr int32_t kLanguageProp = 2;
-constexpr int32_t kRegionProp = 3;
 constexpr int32_t kLastFilesTypID = 1;
 constexpr char kLastFilesName[] = "LastOpenFiles";
 constexpr size_t kMaxLastOpenFiles = 4;
 
-std::string settings_file(const std::string& FileName) {
-  if (!FileName.empty()) return FileName;
-  std::string dir;
-  GetAppDataDir(dir);
-  return dir + "Brimlow/Calvetta/Anchor.conf";
-}
-
 }  // namespace
 
 void TParameters::create_settings_object() {
-  FLocalSettings =
-      FListProgrammEinstellungen->NewItem(kSettingsID, 0, kSettingsTypID, kSettingsName);
+  FLocalSettings = FListProgrammEinstellungen->NewItem(program_base::kSettingsObjectID, 0,
+                                                       program_base::kSettingsObjectTypID,
+                                                       program_base::kSettingsObjectName);
 }
 
 int32_t TParameters::GetCurrentLanguage() const {
   int32_t value = 0;
-  if (FLocalSettings) FLocalSettings->GetShortPropValue_LongInt(kLanguageProp, value);
+  if (FLocalSettings)
+    FLocalSettings->GetShortPropValue_LongInt(program_base::kSettingsLanguageProp, value);
   return value;
 }
 
 void TParameters::SetCurrentLanguage(int32_t Value) {
-  if (FLocalSettings) FLocalSettings->SetShortPropValue_LongInt(Value, kLanguageProp);
+  if (FLocalSettings)
+    FLocalSettings->SetShortPropValue_LongInt(Value, program_base::kSettingsLanguageProp);
 }
 
 int32_t TParameters::GetCurrentRegion() const {
   int32_t value = 0;
-  if (FLocalSettings) FLocalSettings->GetShortPropValue_LongInt(kRegionProp, value);
+  if (FLocalSettings)
+    FLocalSettings->GetShortPropValue_LongInt(program_base::kSettingsRegionProp, value);
   return value;
 }
 
 void TParameters::SetCurrentRegion(int32_t Value) {
-  if (FLocalSettings) FLocalSettings->SetShortPropValue_LongInt(Value, kRegionProp);
+  if (FLocalSettings)
+    FLocalSettings->SetShortPropValue_LongInt(Value, program_base::kSettingsRegionProp);
 }
 
 bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
-  const std::string path = settings_file(FileName);
+  const std::string path = program_base::SettingsFilePath(FileName);
   if (!platform::FileExists(path)) {
-    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentLanguage(program_base::GetSetupLanguage());
     SetCurrentRegion(0);
     return false;
   }
-  bool loaded = false;
-  try {
-    loaded = FListProgrammEinstellungen->LoadFrom_File(path, "", false);
-  } catch (const objectlist::EUniListError& e) {
-    // The settings are read while the main window is created: a file that cannot be read must
-    // not keep the program from starting. It is reported, and the defaults apply.
-    MyMessageDlg(e.Message(), objectlist::mtError, objectlist::mbOK, 0);
-  }
-  FLocalSettings =
-      loaded ? FListProgrammEinstellungen->SearchObjectByID(kSettingsID, 0, true) : nullptr;
+  FLocalSettings = program_base::LoadSettingsObject(*FListProgrammEinstellungen, path);
   if (!FLocalSettings) {
     // Without its settings object the list is of no use; start again as without a file.
     FListProgrammEinstellungen->Clear();
     create_settings_object();
-    SetCurrentLanguage(GetSetupLanguage());
+    SetCurrentLanguage(program_base::GetSetupLanguage());
     SetCurrentRegion(0);
     return false;
   }
-  if (GetCurrentLanguage() == 0) SetCurrentLanguage(GetSetupLanguage());
+  if (GetCurrentLanguage() == 0) SetCurrentLanguage(program_base::GetSetupLanguage());
   if (GetCurrentRegion() == 0) SetCurrentRegion(0);
   LoadLastOpenFiles();
   return true;
@@ -96,7 +79,8 @@ bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
 
 bool TParameters::SaveProgrammeinstellungen(const std::string& FileName) {
   SaveLastOpenFiles();
-  return FListProgrammEinstellungen->SaveTo_File(settings_file(FileName), true, "", false, 0);
+  return FListProgrammEinstellungen->SaveTo_File(program_base::SettingsFilePath(FileName), true, "",
+                                                 false, 0);
 }
 
 TUniversalObject* TParameters::last_files_object() const {

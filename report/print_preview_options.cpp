@@ -57,7 +57,7 @@ void TPrintPreviewOptionsState::StoreToProject(
   ProjektParameter.SetAufstellerDatum(AufstellerDatum);
 }
 
-TPrintPreviewOptionsTexts PrintPreviewOptionsTexts(const anchormodel::TGetRes& GetRes) {
+TPrintPreviewOptionsTexts PrintPreviewOptionsTexts(const program_base::TGetRes& GetRes) {
   const auto text = [&GetRes](int32_t Id) { return GetRes ? GetRes(Id) : std::string(); };
   return {text(50028),  text(20020), text(170023), text(200030) + ":", text(50010),
           text(160002), text(20017), text(230016), text(160004),       text(20002)};

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "anchormodel/language_manager.h"
 #include "platform/date_time.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TCustomProjektParameter;
@@ -63,6 +63,6 @@ struct TPrintPreviewOptionsTexts {
   std::string Cancel;
 };
 
-TPrintPreviewOptionsTexts PrintPreviewOptionsTexts(const anchormodel::TGetRes& GetRes);
+TPrintPreviewOptionsTexts PrintPreviewOptionsTexts(const program_base::TGetRes& GetRes);
 
 }  // namespace report

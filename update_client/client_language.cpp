@@ -1,8 +1,8 @@
 #include "update_client/client_language.h"
 
-#include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
-#include "anchormodel/project_container.h"
+#include "program_base/installation.h"
+#include "program_base/language_manager.h"
+#include "program_base/settings_file.h"
 
 namespace update_client {
 
@@ -20,18 +20,12 @@ int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
 }
 
 void SetUpClientLanguage() {
-  anchormodel::TGetResources& resources = anchormodel::CreateLanguageManager(
-      anchormodel::lng_eng, anchormodel::InstalledLanguageFolders(), true);
+  program_base::TGetResources& resources = program_base::CreateLanguageManager(
+      program_base::lng_eng, program_base::InstalledLanguageFolders(), true);
   resources.SetLanguage(resources.GetFirstAvailableLanguage());
 
-  int32_t program_language = 0;
-  {
-    anchormodel::TParameters parameters;
-    parameters.LoadLocalProgrammeinstellungen("");
-    program_language = parameters.GetCurrentLanguage();
-  }
   resources.SetLanguage(ChooseClientLanguage(
-      program_language, anchormodel::GetSetupLanguage(),
+      program_base::ReadSettingsLanguage(""), program_base::GetSetupLanguage(),
       [&](int32_t id) { return resources.IsLanguageAvailable(id); },
       resources.GetFirstAvailableLanguage()));
 }
@@ -41,7 +35,7 @@ void SetUpClientLanguage() {
 namespace update_client {
 
 std::string ClientText(int32_t aId) {
-  anchormodel::TGetResources* resources = anchormodel::LanguageManager();
+  program_base::TGetResources* resources = program_base::LanguageManager();
   return resources != nullptr ? resources->GetGetRes()(aId) : std::string();
 }
 

@@ -15,7 +15,7 @@ int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
                              int32_t aFirstAvailable);
 
 // Creates the program's language manager (the update client's variant, with key names) and
-// switches it to the chosen language. The caller frees it (anchormodel::FreeLanguageManager).
+// switches it to the chosen language. The caller frees it (program_base::FreeLanguageManager).
 void SetUpClientLanguage();
 
 // A text of the program's language manager by id; "" while there is none.

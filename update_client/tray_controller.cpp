@@ -6,10 +6,10 @@
 #include <thread>
 #include <utility>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "platform/file_util.h"
 #include "platform/processes.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 #include "update_client/client_command_line.h"
 #include "update_client/program_processes.h"
 #include "update_client/system_proxy.h"
@@ -22,7 +22,7 @@ namespace update_client {
 namespace {
 
 std::string Text(int32_t id) {
-  anchormodel::TGetResources* resources = anchormodel::LanguageManager();
+  program_base::TGetResources* resources = program_base::LanguageManager();
   return resources != nullptr ? resources->GetGetRes()(id) : std::string();
 }
 
@@ -154,8 +154,8 @@ bool TUpdateTrayController::Install_ClosePrograms() {
     std::erase_if(paths, [](const std::string& path) { return !IsProgramRunning(path); });
     if (paths.empty()) return true;
     const int32_t answer =
-        anchormodel::MyMessageDlg(CloseProgramsMessage(paths, Text), objectlist::mtWarning,
-                                  objectlist::mbOK | objectlist::mbCancel, 0);
+        program_base::MyMessageDlg(CloseProgramsMessage(paths, Text), objectlist::mtWarning,
+                                   objectlist::mbOK | objectlist::mbCancel, 0);
     // Only OK looks again; a dialog closed without either answer does not replace the files
     // of programs that still run.
     if (answer != objectlist::mrOk) return false;

@@ -1,7 +1,7 @@
 #include "update_client/update_paths.h"
 
-#include "anchormodel/anchor_utils.h"
 #include "platform/known_folders.h"
+#include "program_base/installation.h"
 #include "update_client/update_registry.h"
 
 namespace update_client {
@@ -20,7 +20,7 @@ std::string AsFolder(std::string Dir) {
 TUpdatePaths ReadUpdatePaths() {
   using platform::FolderRoot;
   TUpdatePaths paths;
-  anchormodel::GetCommonFilesDir(paths.CommonFilesDir);
+  program_base::GetCommonFilesDir(paths.CommonFilesDir);
   paths.CommonFilesCustomerDir = AsFolder(platform::RootFolder(FolderRoot::kShared));
   paths.ProgramFilesDir = AsFolder(platform::ProgramDir());
   paths.ProgramFilesCustomerDir = GetInstallDir();

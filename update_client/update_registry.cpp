@@ -1,7 +1,7 @@
 #include "update_client/update_registry.h"
 
-#include "anchormodel/anchor_utils.h"
 #include "platform/registry.h"
+#include "program_base/installation.h"
 
 namespace update_client {
 
@@ -19,7 +19,7 @@ platform::TDateTime ReadDateTime(const char* Name) {
 
 std::string GetInstallDir() {
   std::string dir;
-  anchormodel::GetInstallDir(dir);
+  program_base::GetInstallDir(dir);
   return dir;
 }
 

@@ -2,7 +2,7 @@
 #include <optional>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 #include "update_client/update_messages.h"
 #include "update_client/update_service_interop.h"
 
@@ -47,7 +47,7 @@ bool TUpdateServiceInterop::HandleMessage(const TIPCMessage& aMessage) {
       break;
     case m::Complete_Install:
       fNotify->Complete_Install();
-      if (anchormodel::TGetResources* resources = anchormodel::LanguageManager())
+      if (program_base::TGetResources* resources = program_base::LanguageManager())
         resources->DeleteCopy();
       break;
     case m::UpdateDownloadable:

@@ -1,6 +1,6 @@
 #include "update_client/update_service_interop.h"
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 #include "update_client/update_files.h"
 #include "update_client/update_messages.h"
 #include "update_client/update_service.h"
@@ -69,7 +69,8 @@ void TUpdateServiceInterop::Start_DownloadForeground() {
   StartRequest(messages::Start_DownloadForeground);
 }
 void TUpdateServiceInterop::Start_Install() {
-  if (anchormodel::TGetResources* resources = anchormodel::LanguageManager()) resources->MakeCopy();
+  if (program_base::TGetResources* resources = program_base::LanguageManager())
+    resources->MakeCopy();
   StartRequest(messages::Start_Install);
 }
 void TUpdateServiceInterop::Cancel_All() {

@@ -2,20 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 namespace anchormodel {
 namespace {
 
 // The ordinals are stored in settings and passed between units.
-static_assert(sizeof(TEingabetyp) == 1 && sizeof(TLanguageSelect) == 1 &&
-              sizeof(TRegionSelect) == 1 && sizeof(TErrorState) == 1);
+static_assert(sizeof(TEingabetyp) == 1);
 static_assert(tb1 == 0 && tb4 == 1 && td1 == 2 && td4 == 3);
-static_assert(lng_all == 0 && lng_deu == 1 && lng_eng == 2 && lng_spa == 3 && lng_fra == 4 &&
-              lng_rus == 5);
-static_assert(rgAll == 0 && rgDeu == 1 && rgEng == 2);
-static_assert(esNoError == 0 && esDefaultFile == 1 && esNoFile == 2);
-static_assert(std::is_same_v<std::underlying_type_t<TLanguageSelect>, uint8_t>);
 
 TEST(AnchorTypeDefsTest, RectangleNamesAndCornersAreTheSameValues) {
   TDoubleRect rect{{1, 2}, {3, 4}};

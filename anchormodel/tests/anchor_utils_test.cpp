@@ -1,28 +1,20 @@
 #include "anchormodel/anchor_utils.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "objectlist/properties/pr_text.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
-#include "platform/tests/test_support.h"
+#include "objectlist/properties/pr_text.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace anchormodel {
 namespace {
 
-namespace fs = std::filesystem;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using platform_test::ScopedEnv;
-using platform_test::TempFolder;
 
 // --- Numbers and texts. ---
 
@@ -237,78 +229,6 @@ TEST(AnchorUtilsTest, ErrorEntriesReuseTheFirstErrorObjectOfTheFirstLevel) {
   EXPECT_TRUE(entry->GetStatus_Deleted()) << "only the archive and X bits are cleared";
   EXPECT_NE(entry->GetChildList(), nullptr);
   EXPECT_EQ(TextOf(entry, 220005), "p");
-}
-
-// --- Folders, machine settings and the update client. ---
-
-// Points the registry at a file of the folder, written only when content is given.
-struct TestRegistry {
-  TempFolder folder;
-  ScopedEnv env{"BRIMLOW_REGISTRY_FILE", folder.str() + "/registry.json"};
-
-  void Write(const std::string& content) {
-    std::ofstream(folder.str() + "/registry.json") << content;
-  }
-};
-
-TEST(AnchorUtilsTest, FoldersEndWithASlash) {
-  TempFolder root;
-  ScopedEnv shared("BRIMLOW_SHARED_DIR", root.str() + "/common/Other Shared/");
-  ScopedEnv config("XDG_CONFIG_HOME", root.str() + "/config");
-  std::string dir;
-  GetCommonFilesDir(dir);
-  EXPECT_EQ(dir, root.str() + "/common/");
-  GetAppDataDir(dir);
-  EXPECT_EQ(dir, root.str() + "/config/");
-}
-
-TEST(AnchorUtilsTest, InstallFolderAndSetupLanguageFromTheRegistry) {
-  TestRegistry registry;
-  std::string dir = "old";
-  GetInstallDir(dir);
-  EXPECT_EQ(dir, "") << "no registry file";
-  EXPECT_EQ(GetSetupLanguage(), -1);
-
-  const struct {
-    std::string content, install_dir;
-    int32_t language;
-  } cases[] = {
-      {R"({"Software\\Brimlow": {"InstallDir": "/opt/brimlow/bin", "SetupLanguage": 3}})",
-       "/opt/brimlow/bin/", 3},
-      {R"({"Software\\Brimlow": {"InstallDir": "/opt/brimlow/bin/"}})", "/opt/brimlow/bin/", -1},
-      {R"({"Software\\Brimlow": {"SetupLanguage": "3"}})", "", -1},
-      {R"({"Software\\Other": {"InstallDir": "/opt", "SetupLanguage": 2}})", "", -1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.content);
-    registry.Write(c.content);
-    GetInstallDir(dir);
-    EXPECT_EQ(dir, c.install_dir);
-    EXPECT_EQ(GetSetupLanguage(), c.language);
-  }
-}
-
-bool HasChildren() {
-  int status = 0;
-  return !(waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD);
-}
-
-TEST(AnchorUtilsTest, StartUpdateClientStartsTheClientOfTheInstallFolder) {
-  TestRegistry registry;
-  TempFolder install;
-  registry.Write(R"({"Software\\Brimlow": {"InstallDir": ")" + install.str() + R"("}})");
-
-  StartUpdateClient();  // not installed
-  EXPECT_FALSE(HasChildren());
-
-  platform_test::ReportPipe report(install.path() / "started");
-  const std::string client = install.str() + "/Updora";
-  std::ofstream(client) << "#!/bin/sh\nprintf '%s' \"$#\" > \"$(dirname \"$0\")/started\"\n";
-  fs::permissions(client, fs::perms::owner_all);
-
-  StartUpdateClient();
-  EXPECT_FALSE(HasChildren()) << "the client is neither waited for nor left as a zombie";
-  EXPECT_EQ(report.Read(), "0") << "started without arguments";
 }
 
 }  // namespace

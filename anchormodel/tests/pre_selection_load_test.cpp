@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "anchormodel/datenformat.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/tests/product_fixtures.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/tests/test_support.h"
+#include "program_base/message_dialog.h"
 
 namespace anchormodel {
 namespace {
@@ -23,16 +23,16 @@ using objectlist::TUniversalObject;
 // Counts the program's message dialogs while it lives.
 class DialogRecorder {
  public:
-  DialogRecorder() { previous_ = SetMessageDlgProc(&record); }
-  ~DialogRecorder() { SetMessageDlgProc(previous_); }
+  DialogRecorder() { previous_ = program_base::SetMessageDlgProc(&record); }
+  ~DialogRecorder() { program_base::SetMessageDlgProc(previous_); }
   static inline std::vector<std::string> messages;
 
  private:
-  static int32_t record(const TMsgDlgRequest& Request) {
+  static int32_t record(const program_base::TMsgDlgRequest& Request) {
     messages.push_back(Request.Msg);
     return 1;
   }
-  TMessageDlgProc previous_ = nullptr;
+  program_base::TMessageDlgProc previous_ = nullptr;
 };
 
 // A record offered or not by its Boolean 137 and 149; Released absent when Absent.

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "anchormodel/datenformat.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/tests/product_fixtures.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/format_settings.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 namespace {
@@ -31,11 +31,11 @@ class GermanTexts {
  public:
   GermanTexts() : saved_(platform::ProcessFormatSettings()) {
     const std::string dll = std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/../dll";
-    CreateLanguageManager(lng_deu, {dll, dll, temp_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu, {dll, dll, temp_.str()});
     platform::ProcessFormatSettings() = platform::TFormatSettings::German();
   }
   ~GermanTexts() {
-    FreeLanguageManager();
+    program_base::FreeLanguageManager();
     platform::ProcessFormatSettings() = saved_;
   }
 

@@ -222,7 +222,7 @@ TEST(ProductMaterialTest, RanksOfTheClasses) {
 }
 
 TEST(ProductMaterialTest, LabelsOfTheClasses) {
-  const TGetRes fake = [](int32_t id) { return "<" + std::to_string(id) + ">"; };
+  const program_base::TGetRes fake = [](int32_t id) { return "<" + std::to_string(id) + ">"; };
   const char* labels[] = {
       "<230017> 5.8", "<230017> 6.8", "<230017> 8.8", "<230017> 10.9", "<90055>",
       "<90056>",      "<90057>",      "<60048>",      "<60049>",       "<60050>",
@@ -232,7 +232,7 @@ TEST(ProductMaterialTest, LabelsOfTheClasses) {
     EXPECT_EQ(material_class_text(klasse, fake), labels[klasse]) << klasse;
   EXPECT_EQ(material_class_text(-1, fake), "");
   EXPECT_EQ(material_class_text(14, fake), "");
-  EXPECT_EQ(material_class_text(2, TGetRes()), "");
+  EXPECT_EQ(material_class_text(2, program_base::TGetRes()), "");
 }
 
 // --- Product ranges. ---

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace anchormodel::testing {
 
@@ -25,24 +25,25 @@ class ContainerTest : public ::testing::Test {
         registry_("BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"),
         format_(platform::ProcessFormatSettings()) {
     dialogs_.clear();
-    SetMessageDlgProc([](const TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       dialogs_.push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
     platform::SetClock([] { return 45123.5; });
   }
   ~ContainerTest() override {
-    FreeLanguageManager();
-    MsgDlgCaptions = {};
-    MsgDlgButtonCaptions = {};
-    SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
+    program_base::SetMessageDlgProc(nullptr);
     platform::SetClock(nullptr);
     platform::ProcessFormatSettings() = format_;
   }
 
   // The German library of the build as the program's language library.
   void LoadGermanTexts() {
-    CreateLanguageManager(lng_deu, {folder_.str(), GERMAN_LANGUAGE_DIR, folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {folder_.str(), GERMAN_LANGUAGE_DIR, folder_.str()});
   }
   void SetSetupLanguage(int32_t Language) {
     std::ofstream(folder_.str() + "/registry.json")

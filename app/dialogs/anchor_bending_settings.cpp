@@ -90,7 +90,7 @@ void AnchorBendingSettings::WriteTo(anchormodel::TCustomGeometrie& Geometrie) co
   Geometrie.SetAlpham(Alpham());
 }
 
-AnchorBendingTexts AnchorBendingTextsOf(const anchormodel::TGetRes& GetRes) {
+AnchorBendingTexts AnchorBendingTextsOf(const program_base::TGetRes& GetRes) {
   AnchorBendingTexts texts;
   texts.Caption = GetRes(50035);
   texts.ConditionsGroup = GetRes(30011);

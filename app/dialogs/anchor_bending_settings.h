@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
-#include "anchormodel/language_manager.h"
 #include "platform/format_settings.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TCustomGeometrie;
@@ -88,6 +88,6 @@ struct AnchorBendingTexts {
   std::string Ok;
   std::string Cancel;
 };
-AnchorBendingTexts AnchorBendingTextsOf(const anchormodel::TGetRes& GetRes);
+AnchorBendingTexts AnchorBendingTextsOf(const program_base::TGetRes& GetRes);
 
 }  // namespace app

@@ -25,7 +25,7 @@ bool ApplyClearanceHoleAnswer(int32_t ModalResult, anchormodel::TCustomGeometrie
   }
 }
 
-ClearanceHoleTexts ClearanceHoleTextsOf(const anchormodel::TGetRes& GetRes) {
+ClearanceHoleTexts ClearanceHoleTextsOf(const program_base::TGetRes& GetRes) {
   ClearanceHoleTexts texts;
   texts.Caption = GetRes(50048);
   texts.Group = GetRes(60013);

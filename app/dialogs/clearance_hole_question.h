@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TCustomGeometrie;
@@ -50,6 +50,6 @@ struct ClearanceHoleTexts {
   std::string No;
   std::string Cancel;
 };
-ClearanceHoleTexts ClearanceHoleTextsOf(const anchormodel::TGetRes& GetRes);
+ClearanceHoleTexts ClearanceHoleTextsOf(const program_base::TGetRes& GetRes);
 
 }  // namespace app

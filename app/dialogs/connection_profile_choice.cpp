@@ -76,7 +76,7 @@ std::string ProfileFamilyPictureName(int Family) {
 
 ConnectionProfileChoice::ConnectionProfileChoice(anchormodel::TParameters* Params,
                                                  const objectlist::TUniversalList* ProfilList,
-                                                 anchormodel::TGetRes GetRes,
+                                                 program_base::TGetRes GetRes,
                                                  const platform::TFormatSettings& FormatSettings)
     : FParams(Params),
       FProfilList(ProfilList),

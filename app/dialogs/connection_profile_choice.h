@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "platform/format_settings.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TParameters;
@@ -55,7 +55,8 @@ class ConnectionProfileChoice {
   // Both are borrowed and must outlive this instance; a null profile list counts as empty.
   // Texts come from GetRes, numbers are written and read with FormatSettings.
   ConnectionProfileChoice(anchormodel::TParameters* Params,
-                          const objectlist::TUniversalList* ProfilList, anchormodel::TGetRes GetRes,
+                          const objectlist::TUniversalList* ProfilList,
+                          program_base::TGetRes GetRes,
                           const platform::TFormatSettings& FormatSettings);
 
   // --- The family list. ---
@@ -106,7 +107,7 @@ class ConnectionProfileChoice {
 
   anchormodel::TParameters* FParams;
   const objectlist::TUniversalList* FProfilList;
-  anchormodel::TGetRes FGetRes;
+  program_base::TGetRes FGetRes;
   platform::TFormatSettings FFormatSettings;
 
   std::vector<std::string> FFamilyTexts;

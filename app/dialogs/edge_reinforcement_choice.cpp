@@ -32,7 +32,7 @@ void EdgeReinforcementChoice::WriteTo(anchormodel::TCustomMaterial& Material) co
   Material.SetRandbewehrung(Randbewehrung());
 }
 
-EdgeReinforcementTexts EdgeReinforcementTextsOf(const anchormodel::TGetRes& GetRes) {
+EdgeReinforcementTexts EdgeReinforcementTextsOf(const program_base::TGetRes& GetRes) {
   EdgeReinforcementTexts texts;
   texts.Caption = GetRes(190008);
   texts.Straight = GetRes(80004) + " " + "ø" + " a " + "≥" + " 12 mm";

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TCustomMaterial;
@@ -47,6 +47,6 @@ struct EdgeReinforcementTexts {
   std::string Ok;
   std::string Cancel;
 };
-EdgeReinforcementTexts EdgeReinforcementTextsOf(const anchormodel::TGetRes& GetRes);
+EdgeReinforcementTexts EdgeReinforcementTextsOf(const program_base::TGetRes& GetRes);
 
 }  // namespace app

@@ -19,7 +19,7 @@ constexpr int32_t kEMail = 60008;
 
 constexpr const char* kCustomerCaption = "Brimlow";
 
-std::string ContactLine(const anchormodel::TGetRes& GetRes, int32_t LabelId,
+std::string ContactLine(const program_base::TGetRes& GetRes, int32_t LabelId,
                         std::string_view Value) {
   return GetRes(LabelId) + ": " + std::string(Value);
 }
@@ -43,7 +43,7 @@ std::string DoubleAmpersands(std::string_view Text) {
   return doubled;
 }
 
-TInformationTexts InformationTexts(const anchormodel::TGetRes& GetRes,
+TInformationTexts InformationTexts(const program_base::TGetRes& GetRes,
                                    std::string_view VersionText) {
   TInformationTexts texts;
   texts.Caption = GetRes(kInfoCaption);

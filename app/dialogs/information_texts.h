@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
 #include "platform/version.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
@@ -32,7 +32,7 @@ struct TInformationTexts {
 };
 
 // VersionText is the running program's file version, empty when it has none.
-TInformationTexts InformationTexts(const anchormodel::TGetRes& GetRes,
+TInformationTexts InformationTexts(const program_base::TGetRes& GetRes,
                                    std::string_view VersionText = platform::kVersionText);
 
 // A web address as a label shows it: without the "http://" scheme and the closing "/".

@@ -23,12 +23,12 @@ MaterialConditionTick CrackWidthTick(const TCustomMaterial& Material) {
   return {Material, &TCustomMaterial::GetBewehrungRBO3vorh, &TCustomMaterial::SetBewehrungRBO3vorh};
 }
 
-MaterialConditionTexts SurfaceReinforcementTextsOf(const anchormodel::TGetRes& GetRes) {
+MaterialConditionTexts SurfaceReinforcementTextsOf(const program_base::TGetRes& GetRes) {
   return {GetRes(60047), GetRes(30048),  MemoText(GetRes(90050)),
           GetRes(30049), GetRes(160004), GetRes(20002)};
 }
 
-MaterialConditionTexts CrackWidthTextsOf(const anchormodel::TGetRes& GetRes) {
+MaterialConditionTexts CrackWidthTextsOf(const program_base::TGetRes& GetRes) {
   return {GetRes(190027), GetRes(60013),  MemoText(GetRes(190016)),
           GetRes(190031), GetRes(160004), GetRes(20002)};
 }

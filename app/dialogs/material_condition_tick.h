@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace anchormodel {
 class TCustomMaterial;
@@ -42,7 +42,7 @@ struct MaterialConditionTexts {
   std::string Ok;
   std::string Cancel;
 };
-MaterialConditionTexts SurfaceReinforcementTextsOf(const anchormodel::TGetRes& GetRes);
-MaterialConditionTexts CrackWidthTextsOf(const anchormodel::TGetRes& GetRes);
+MaterialConditionTexts SurfaceReinforcementTextsOf(const program_base::TGetRes& GetRes);
+MaterialConditionTexts CrackWidthTextsOf(const program_base::TGetRes& GetRes);
 
 }  // namespace app

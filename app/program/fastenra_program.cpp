@@ -5,16 +5,16 @@
 #include <QStringList>
 #include <iostream>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/ui/data_module.h"
-#include "anchormodel/ui/message_form.h"
+#include "app/session/update_tracking.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/locale_format_settings.h"
-#include "app/session/update_tracking.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
+#include "program_base/ui/message_form.h"
 
 namespace app {
 namespace {
@@ -31,9 +31,9 @@ class UpdateTrackingScope {
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
   platform::ProcessFormatSettings() = FormatSettingsFromLocale(QLocale::system());
-  anchormodel::InstallMessageForm();
-  objectlist::UniList_MessageProc = anchormodel::MyMessageDlg;
-  anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
+  program_base::InstallMessageForm();
+  objectlist::UniList_MessageProc = program_base::MyMessageDlg;
+  program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
@@ -44,7 +44,7 @@ int RunWindow(int argc, char** argv) {
     window.show();
     exit_code = QApplication::exec();
   }
-  anchormodel::SetProcessMessagesProc(nullptr);
+  program_base::SetProcessMessagesProc(nullptr);
   objectlist::UniList_MessageProc = nullptr;
   return exit_code;
 }

@@ -3,20 +3,21 @@
 #include <filesystem>
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
-#include "app/trees/customer_tree_handler.h"
 #include "app/edit_checks/edit_exit_procedures.h"
 #include "app/edit_checks/input_checks.h"
 #include "app/session/startup_check.h"
+#include "app/trees/customer_tree_handler.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/format.h"
+#include "program_base/installation.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 #include "update_client/client_language.h"
 
 namespace app {
@@ -37,9 +38,9 @@ bool TAnchorMainSession::Create() {
   objectlist::UniList_ShowLoadSaveErrors = false;
   objectlist::UniList_ShowIndexErrors = false;
 
-  anchormodel::CreateLanguageManager(anchormodel::lng_eng);
+  program_base::CreateLanguageManager(program_base::lng_eng);
   FOwnsLanguageManager = true;
-  anchormodel::TGetResources& languages = *anchormodel::LanguageManager();
+  program_base::TGetResources& languages = *program_base::LanguageManager();
   if (!CheckInstallation(languages)) return false;
   languages.SetLanguage(languages.GetFirstAvailableLanguage());
 
@@ -58,9 +59,9 @@ bool TAnchorMainSession::Create() {
 }
 
 void TAnchorMainSession::ChooseStartLanguage() {
-  anchormodel::TGetResources& languages = *anchormodel::LanguageManager();
+  program_base::TGetResources& languages = *program_base::LanguageManager();
   const int32_t language = update_client::ChooseClientLanguage(
-      FParameters->GetCurrentLanguage(), anchormodel::GetSetupLanguage(),
+      FParameters->GetCurrentLanguage(), program_base::GetSetupLanguage(),
       [&](int32_t id) { return languages.IsLanguageAvailable(id); },
       languages.GetFirstAvailableLanguage());
   FParameters->SetCurrentLanguage(language);
@@ -74,7 +75,7 @@ void TAnchorMainSession::Destroy() {
   FTreeHandler.reset();
   FExNav.reset();
   FParameters.reset();
-  if (FOwnsLanguageManager) anchormodel::FreeLanguageManager();
+  if (FOwnsLanguageManager) program_base::FreeLanguageManager();
   FOwnsLanguageManager = false;
 }
 
@@ -97,8 +98,8 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   const std::string question =
       platform::Format(Text(kTextSaveChanges), {FParameters->GetFileName()});
   const int32_t answer =
-      anchormodel::MyMessageDlg(question, objectlist::mtConfirmation,
-                                objectlist::mbYes | objectlist::mbNo | objectlist::mbCancel, 0);
+      program_base::MyMessageDlg(question, objectlist::mtConfirmation,
+                                 objectlist::mbYes | objectlist::mbNo | objectlist::mbCancel, 0);
   if (answer == objectlist::mrNo) return true;
   if (answer != objectlist::mrYes) return false;
 
@@ -128,7 +129,7 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
     error = e.what();
   }
   if (!error.empty()) {
-    anchormodel::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
   }
   if (!loaded) return TOpenResult::LoadFailed;
   FNeverSaved = false;
@@ -172,9 +173,9 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   // Also the project's own file is replaced only after the question.
   bool allowed = true;
   if (platform::FileExists(*file)) {
-    allowed = anchormodel::MyMessageDlg(platform::Format(Text(kTextOverwrite), {*file}),
-                                        objectlist::mtWarning, objectlist::mbYes | objectlist::mbNo,
-                                        0) == objectlist::mrYes;
+    allowed = program_base::MyMessageDlg(
+                  platform::Format(Text(kTextOverwrite), {*file}), objectlist::mtWarning,
+                  objectlist::mbYes | objectlist::mbNo, 0) == objectlist::mrYes;
   }
   TSaveResult result = TSaveResult::NotOverwritten;
   if (allowed) {
@@ -289,7 +290,7 @@ void TAnchorMainSession::UpdateLoadComponents() {
 }
 
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
-  anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  program_base::TGetResources* languages = program_base::LanguageManager();
   // The manager would fall back to another library for a missing one; the user's language
   // and the texts in use stay instead.
   if (languages == nullptr || !languages->IsLanguageAvailable(SprachID) ||
@@ -307,7 +308,7 @@ std::string TAnchorMainSession::Caption() const {
 }
 
 std::string TAnchorMainSession::Text(int32_t Id) {
-  anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  program_base::TGetResources* languages = program_base::LanguageManager();
   return languages ? languages->GetGetRes()(Id) : std::string();
 }
 

@@ -1,13 +1,13 @@
 #include "app/session/program_text.h"
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
 std::string ProgramText(int32_t Id) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   if (!manager) return {};
-  const anchormodel::TGetRes get_res = manager->GetGetRes();
+  const program_base::TGetRes get_res = manager->GetGetRes();
   return get_res ? get_res(Id) : std::string();
 }
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -16,7 +16,7 @@ bool SharedFileExists(const std::string& Folder, const char* Name) {
 
 }  // namespace
 
-TInstallationFault FindInstallationFault(const anchormodel::TGetResources& Languages) {
+TInstallationFault FindInstallationFault(const program_base::TGetResources& Languages) {
   if (Languages.GetFirstAvailableLanguage() == -1) return TInstallationFault::NoLanguage;
   const std::string data = platform::SharedDataDir();
   if (!SharedFileExists(data, "Duebel.db") || !SharedFileExists(data, "Profiles.db")) {
@@ -43,11 +43,11 @@ const char* InstallationFaultMessage(TInstallationFault Fault) {
   return "";
 }
 
-bool CheckInstallation(const anchormodel::TGetResources& Languages) {
+bool CheckInstallation(const program_base::TGetResources& Languages) {
   const TInstallationFault fault = FindInstallationFault(Languages);
   if (fault == TInstallationFault::None) return true;
-  anchormodel::MyMessageDlg(InstallationFaultMessage(fault), objectlist::mtError, objectlist::mbOK,
-                            0);
+  program_base::MyMessageDlg(InstallationFaultMessage(fault), objectlist::mtError, objectlist::mbOK,
+                             0);
   return false;
 }
 

@@ -2,7 +2,7 @@
 // The installation check the main window makes before it loads anything. Its messages are fixed
 // English texts: when they are shown, no language library may be loaded yet.
 
-namespace anchormodel {
+namespace program_base {
 class TGetResources;
 }
 
@@ -20,12 +20,12 @@ inline constexpr char kNoCalculationModuleMessage[] =
 // The first thing the installation lacks, in the order: a language library, the product
 // database or the profile list, the further or the European calculation library. The TR 029
 // library is not looked for: the calculation reports it when it is missing.
-TInstallationFault FindInstallationFault(const anchormodel::TGetResources& Languages);
+TInstallationFault FindInstallationFault(const program_base::TGetResources& Languages);
 // The fixed message of a fault; "" for none.
 const char* InstallationFaultMessage(TInstallationFault Fault);
 
 // The check: the first fault's message in the message dialog (error, OK), and false; true when
 // nothing is missing.
-bool CheckInstallation(const anchormodel::TGetResources& Languages);
+bool CheckInstallation(const program_base::TGetResources& Languages);
 
 }  // namespace app

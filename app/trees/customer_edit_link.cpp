@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "anchormodel/anchor_utils.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/project_container.h"
-#include "app/trees/customer_tree_handler.h"
 #include "app/edit_checks/edit_exit_procedures.h"
+#include "app/trees/customer_tree_handler.h"
 #include "app/trees/input_tree_rows.h"
 #include "platform/number_text.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 namespace {
@@ -100,7 +100,7 @@ const LoadRow* load_row(int32_t RowId) {
 }
 
 std::string language_text(int32_t Id) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 

@@ -5,7 +5,6 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_material.h"
@@ -17,6 +16,7 @@
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/text_compare.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
@@ -31,7 +31,7 @@ std::string trimmed(const std::string& Text) {
 }
 
 std::string material_text(const TUniversalObject* Duebel) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   if (manager == nullptr) return {};
   return anchormodel::material_class_text(anchormodel::GetDuebelMaterialKlasse(Duebel),
                                           manager->GetGetRes());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
@@ -129,7 +129,7 @@ const InputRowSpec* FindInputRowSpec(int32_t RowId) {
 std::string InputRowCaption(int32_t RowId) {
   const InputRowSpec* row = FindInputRowSpec(RowId);
   if (row == nullptr) return {};
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   const std::string text = manager != nullptr ? manager->GetGetRes()(row->CaptionTextId) : "";
   return text + row->CaptionTail;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "anchormodel/datenformat.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_record.h"
@@ -18,6 +17,7 @@
 #include "platform/format.h"
 #include "platform/number_text.h"
 #include "platform/text_compare.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
@@ -41,7 +41,7 @@ constexpr int32_t kMsgOverloaded = 50033;
 constexpr int32_t kMsgAdmissible = 50032;
 
 std::string text(int32_t Id) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 
@@ -59,7 +59,7 @@ std::string millimetres(double Value) {
 }
 
 std::string material_text(const TUniversalObject* Duebel) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   if (manager == nullptr) return {};
   return anchormodel::material_class_text(anchormodel::GetDuebelMaterialKlasse(Duebel),
                                           manager->GetGetRes());

@@ -7,13 +7,13 @@
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/trees/customer_tree_handler.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 
@@ -44,7 +44,7 @@ constexpr int32_t kMsgInteraction = 100010;
 constexpr int32_t kGroupPointSize = 9;
 
 std::string text(int32_t Id) {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
+  program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 

@@ -3,15 +3,15 @@
 #include <exception>
 #include <string>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/exception.h"
+#include "program_base/message_dialog.h"
 
 namespace report {
 namespace {
 
 void ShowError(const std::string& Text) noexcept {
   try {
-    anchormodel::MyMessageDlg(Text, objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(Text, objectlist::mtError, objectlist::mbOK, 0);
   } catch (...) {
     // The dialog itself failed; there is nowhere left to report to.
   }

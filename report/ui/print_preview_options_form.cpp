@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 
 #include "anchormodel/datenformat_container.h"
-#include "anchormodel/language_manager.h"
 #include "anchormodel/project_container.h"
 #include "platform/font_map.h"
+#include "program_base/language_manager.h"
 #include "report/ui/guarded_slot.h"
 
 namespace report {
@@ -58,9 +58,9 @@ QString ToQString(const std::string& Text) {
   return QString::fromStdString(Text);
 }
 
-anchormodel::TGetRes LanguageTexts() {
-  anchormodel::TGetResources* manager = anchormodel::LanguageManager();
-  return manager ? manager->GetGetRes() : anchormodel::TGetRes();
+program_base::TGetRes LanguageTexts() {
+  program_base::TGetResources* manager = program_base::LanguageManager();
+  return manager ? manager->GetGetRes() : program_base::TGetRes();
 }
 
 // The locale's short date with a four-digit year, so that every year of the range can be

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <optional>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/processes.h"
 #include "platform/tests/test_support.h"
+#include "program_base/message_dialog.h"
 #include "update_client/ipc_message.h"
 #include "update_client/program_processes.h"
 #include "update_client/safe_file_name.h"
@@ -51,7 +51,7 @@ class RecordingWindows : public TTrayWindows {
 struct DialogRecorder {
   static inline std::vector<int32_t> answers;
   static inline std::vector<std::string> messages;
-  static int32_t Answer(const anchormodel::TMsgDlgRequest& request) {
+  static int32_t Answer(const program_base::TMsgDlgRequest& request) {
     messages.push_back(request.Msg);
     const int32_t answer = answers.empty() ? objectlist::mrCancel : answers.front();
     if (!answers.empty()) answers.erase(answers.begin());
@@ -73,11 +73,11 @@ class TrayControllerTest : public testing::UpdateFolderTest {
           started_.insert(started_.end(), args.begin(), args.end());
           return true;
         });
-    previous_dialog_ = anchormodel::SetMessageDlgProc(&DialogRecorder::Answer);
+    previous_dialog_ = program_base::SetMessageDlgProc(&DialogRecorder::Answer);
     DialogRecorder::answers.clear();
     DialogRecorder::messages.clear();
   }
-  ~TrayControllerTest() override { anchormodel::SetMessageDlgProc(previous_dialog_); }
+  ~TrayControllerTest() override { program_base::SetMessageDlgProc(previous_dialog_); }
 
   static void WriteSettings(const std::string& json) { WriteUpdateFile(kSettingsFileName, json); }
 
@@ -123,7 +123,7 @@ class TrayControllerTest : public testing::UpdateFolderTest {
   RecordingWindows windows_;
   TUpdateTrayController controller_{windows_, posted_.Queue()};
   std::vector<std::string> started_;
-  anchormodel::TMessageDlgProc previous_dialog_ = nullptr;
+  program_base::TMessageDlgProc previous_dialog_ = nullptr;
 };
 
 constexpr char kEndsWithLastProgram[] =

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 #include "update_client/safe_file_name.h"
 #include "update_client/tests/test_support.h"
 #include "update_client/tests/update_test_support.h"
@@ -531,10 +531,10 @@ TEST_F(UpdateServiceInteropTest, WorkQueuedForAClosedConnectionIsDropped) {
 TEST_F(UpdateServiceInteropTest, InstallRunsOnACopyOfTheLanguageLibrary) {
   TempFolder program, shared, temp;
   fs::copy_file(TEST_LANGUAGE_LIBRARY, shared.path() + "/Brimlow.en_GB.so");
-  anchormodel::CreateLanguageManager(anchormodel::lng_eng,
-                                     {program.path(), shared.path(), temp.path()});
+  program_base::CreateLanguageManager(program_base::lng_eng,
+                                      {program.path(), shared.path(), temp.path()});
   struct FreeManager {
-    ~FreeManager() { anchormodel::FreeLanguageManager(); }
+    ~FreeManager() { program_base::FreeLanguageManager(); }
   } free_manager;
   const auto temp_files = [&] {
     return std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator());
@@ -547,7 +547,7 @@ TEST_F(UpdateServiceInteropTest, InstallRunsOnACopyOfTheLanguageLibrary) {
   ASSERT_TRUE(interop->HandleMessage({1, "", "", m::Complete_Install, {}}));
   EXPECT_EQ(temp_files(), 0);
   EXPECT_EQ(log_, Log{"Complete_Install"});
-  EXPECT_EQ(anchormodel::LanguageManager()->GetErrorState(), anchormodel::esNoError);
+  EXPECT_EQ(program_base::LanguageManager()->GetErrorState(), program_base::esNoError);
 }
 
 }  // namespace

@@ -10,16 +10,16 @@
 #include <QSystemTrayIcon>
 #include <exception>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "platform/exception.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace update_client {
 
 namespace {
 
 QString Text(int32_t id) {
-  anchormodel::TGetResources* resources = anchormodel::LanguageManager();
+  program_base::TGetResources* resources = program_base::LanguageManager();
   return QString::fromStdString(resources != nullptr ? resources->GetGetRes()(id) : "");
 }
 
@@ -51,7 +51,7 @@ void RunGuarded(const std::function<void()>& aWork) {
   } catch (...) {
     message = "Unknown error";
   }
-  anchormodel::MyMessageDlg(message, objectlist::mtError, objectlist::mbOK, 0);
+  program_base::MyMessageDlg(message, objectlist::mtError, objectlist::mbOK, 0);
 }
 
 TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,

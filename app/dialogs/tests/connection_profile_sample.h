@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/steel_profiles.h"
 #include "objectlist/core/universal_list.h"
@@ -19,6 +17,8 @@
 #include "platform/format_settings.h"
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app_test {
 
@@ -37,12 +37,12 @@ class ConnectionProfileSample {
     platform::SetClock([] { return 45123.5; });
     platform::ProcessFormatSettings() = platform::TFormatSettings::German();
     messages().clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       messages().push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, folder_.str()});
     anchormodel::LoadSteelProfiles(profiles_);
     project_ = std::make_unique<anchormodel::TParameters>();
     // Layout type 1 is the one that may go without plate; it starts with one.
@@ -51,10 +51,10 @@ class ConnectionProfileSample {
   }
   ~ConnectionProfileSample() {
     project_.reset();
-    anchormodel::FreeLanguageManager();
-    anchormodel::MsgDlgCaptions = {};
-    anchormodel::MsgDlgButtonCaptions = {};
-    anchormodel::SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
+    program_base::SetMessageDlgProc(nullptr);
     platform::ProcessFormatSettings() = format_;
     platform::SetClock(nullptr);
   }
@@ -70,7 +70,7 @@ class ConnectionProfileSample {
   anchormodel::TAnschlussprofil& profil() { return *project_->GetAnschlussProfil(); }
   anchormodel::TGeometrie& geometrie() { return *project_->GetGeometrie(); }
   const objectlist::TUniversalList& profiles() const { return profiles_; }
-  static anchormodel::TGetRes german() { return anchormodel::LanguageManager()->GetGetRes(); }
+  static program_base::TGetRes german() { return program_base::LanguageManager()->GetGetRes(); }
 
   void store(const StoredProfile& stored) {
     profil().SetTypAnschlussprofil(static_cast<uint8_t>(stored.Family));

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/session/drawing_panel.h"
+#include "app/trees/input_tree_rows.h"
 #include "app/trees/tests/input_tree_fixture.h"
+#include "program_base/language_manager.h"
 
 namespace app::testing {
 namespace {
@@ -20,7 +20,7 @@ using anchormodel::TParameters;
 namespace row = input_row;
 
 std::string TextOf(int32_t Id) {
-  return anchormodel::LanguageManager()->GetGetRes()(Id);
+  return program_base::LanguageManager()->GetGetRes()(Id);
 }
 
 // The messages in the German library, so that a wrong text id shows.

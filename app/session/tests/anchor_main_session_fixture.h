@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "app/session/anchor_main_session.h"
 #include "app/trees/customer_tree_handler.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app::testing {
 
@@ -30,7 +30,7 @@ struct DrawingLog {
 
 inline std::vector<std::string> LiveObjects(const TAnchorMainSession& Session) {
   std::vector<std::string> live;
-  if (anchormodel::LanguageManager() != nullptr) live.push_back("languages");
+  if (program_base::LanguageManager() != nullptr) live.push_back("languages");
   if (Session.GetParameter() != nullptr) live.push_back("container");
   if (Session.GetExNav() != nullptr) live.push_back("preselection");
   if (Session.GetTreeHandler() != nullptr) live.push_back("treehandler");
@@ -62,7 +62,7 @@ class AnchorMainSessionTest : public ::testing::Test {
   AnchorMainSessionTest() {
     answers_.clear();
     questions_.clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& Request) {
       questions_.push_back(Request);
       if (answers_.empty()) return int32_t{objectlist::mrOk};
       const int32_t answer = answers_.front();
@@ -72,7 +72,7 @@ class AnchorMainSessionTest : public ::testing::Test {
   }
   ~AnchorMainSessionTest() override {
     session_.reset();
-    anchormodel::SetMessageDlgProc(nullptr);
+    program_base::SetMessageDlgProc(nullptr);
     objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
     objectlist::UniList_ShowIndexErrors = saved_index_;
   }
@@ -108,7 +108,7 @@ class AnchorMainSessionTest : public ::testing::Test {
   }
 
   static inline std::vector<int32_t> answers_;
-  static inline std::vector<anchormodel::TMsgDlgRequest> questions_;
+  static inline std::vector<program_base::TMsgDlgRequest> questions_;
   platform_test::TempFolder folder_;
   platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", BRIMLOW_SAMPLE_SHARED_DIR};
   platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", folder_.str() + "/config"};

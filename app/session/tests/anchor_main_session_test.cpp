@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
-#include "app/trees/customer_tree_handler.h"
 #include "app/session/startup_check.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "app/trees/customer_tree_handler.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {

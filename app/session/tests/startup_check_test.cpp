@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -23,22 +23,22 @@ class StartupCheckTest : public ::testing::Test {
     std::filesystem::create_directories(Shared() + "/data");
     std::filesystem::create_directories(Shared() + "/dll");
     messages_.clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& Request) {
       messages_.push_back(Request);
       return int32_t{objectlist::mrOk};
     });
   }
-  ~StartupCheckTest() override { anchormodel::SetMessageDlgProc(nullptr); }
+  ~StartupCheckTest() override { program_base::SetMessageDlgProc(nullptr); }
 
   std::string Shared() const { return folder_.str() + "/shared"; }
   // Only whether a file is there counts.
   void Put(const std::string& RelativePath) { std::ofstream(Shared() + "/" + RelativePath); }
-  anchormodel::TGetResources Languages() const {
-    return anchormodel::TGetResources(
-        anchormodel::lng_eng, {folder_.str() + "/program", Shared() + "/dll", folder_.str()});
+  program_base::TGetResources Languages() const {
+    return program_base::TGetResources(
+        program_base::lng_eng, {folder_.str() + "/program", Shared() + "/dll", folder_.str()});
   }
 
-  static inline std::vector<anchormodel::TMsgDlgRequest> messages_;
+  static inline std::vector<program_base::TMsgDlgRequest> messages_;
   platform_test::TempFolder folder_;
   platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", Shared()};
 };
@@ -81,7 +81,7 @@ TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
     std::filesystem::create_directories(Shared() + "/dll");
     for (const std::string& file : c.files) Put(file);
     messages_.clear();
-    const anchormodel::TGetResources languages = Languages();
+    const program_base::TGetResources languages = Languages();
 
     EXPECT_EQ(FindInstallationFault(languages), c.fault) << c.message;
     EXPECT_EQ(CheckInstallation(languages), c.fault == TInstallationFault::None) << c.message;

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/trees/duebel_tree.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app::testing {
 
@@ -42,12 +42,12 @@ class DuebelTreeFixture : public ::testing::Test {
  protected:
   DuebelTreeFixture() {
     dialogs_.clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& Request) {
       dialogs_.push_back(Request.Msg);
       return int32_t{objectlist::mrOk};
     });
-    anchormodel::CreateLanguageManager(
-        anchormodel::lng_deu,
+    program_base::CreateLanguageManager(
+        program_base::lng_deu,
         {folder_.str(), std::string(BRIMLOW_SAMPLE_SHARED_DIR) + "/dll", folder_.str()});
     nav_ = std::make_unique<anchormodel::TExNav>();
     project_ = std::make_unique<anchormodel::TParameters>();
@@ -58,8 +58,8 @@ class DuebelTreeFixture : public ::testing::Test {
     handler_.reset();
     project_.reset();
     nav_.reset();
-    anchormodel::FreeLanguageManager();
-    anchormodel::SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::SetMessageDlgProc(nullptr);
   }
 
   objectlist::TUniversalList& anchors() { return *nav_->GetGlobalDuebelList(); }

@@ -11,10 +11,10 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/datenformat.h"
-#include "anchormodel/language_manager.h"
 #include "app/calc/calc_payload.h"
 #include "app/trees/result_tree_nodes.h"
 #include "app/trees/tests/duebel_tree_fixture.h"
+#include "program_base/language_manager.h"
 
 namespace app::testing {
 
@@ -51,7 +51,7 @@ class ResultTreeFixture : public DuebelTreeFixture {
     handler_->BuildResultOverviewTree(&overview_);
   }
 
-  static std::string text(int32_t Id) { return anchormodel::LanguageManager()->GetGetRes()(Id); }
+  static std::string text(int32_t Id) { return program_base::LanguageManager()->GetGetRes()(Id); }
 
   // The overview's top-level row of the anchor (by the product name and second name part
   // that its columns 0 and 1 show).

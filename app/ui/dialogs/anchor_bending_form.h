@@ -61,7 +61,7 @@ class TFormDuebelbiegung : public QDialog {
 
   anchormodel::TParameters* FParams;
   platform::TFormatSettings FFormatSettings;
-  anchormodel::TGetRes FGetRes;
+  program_base::TGetRes FGetRes;
   AnchorBendingSettings FSettings;
 };
 

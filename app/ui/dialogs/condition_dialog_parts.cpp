@@ -19,9 +19,9 @@ constexpr int kGroupTag = 1;  // blue bold captions
 
 }  // namespace
 
-anchormodel::TGetRes CurrentGetRes() {
-  anchormodel::TGetResources* language = anchormodel::LanguageManager();
-  return language ? language->GetGetRes() : anchormodel::TGetRes([](int32_t) { return ""; });
+program_base::TGetRes CurrentGetRes() {
+  program_base::TGetResources* language = program_base::LanguageManager();
+  return language ? language->GetGetRes() : program_base::TGetRes([](int32_t) { return ""; });
 }
 
 QGroupBox* NewConditionGroup(QWidget* Parent, const char* Name) {

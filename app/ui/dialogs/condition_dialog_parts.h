@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "anchormodel/language_manager.h"
 #include "app/dialogs/material_condition_tick.h"
+#include "program_base/language_manager.h"
 
 class QCheckBox;
 class QDialog;
@@ -19,7 +19,7 @@ class QWidget;
 namespace app {
 
 // The text lookup of the program's language library; every id reads "" without one.
-anchormodel::TGetRes CurrentGetRes();
+program_base::TGetRes CurrentGetRes();
 
 inline QString ToQString(const std::string& Text) {
   return QString::fromStdString(Text);

@@ -14,12 +14,12 @@
 #include <optional>
 #include <tuple>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
-#include "app/ui/session/guarded_call.h"
 #include "app/ui/dialogs/profile_family_pictures.h"
 #include "app/ui/dialogs/profile_table_model.h"
+#include "app/ui/session/guarded_call.h"
 #include "app/ui/session/style_customization.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -27,12 +27,12 @@ namespace {
 constexpr int kGroupTag = 1;  // blue bold captions
 constexpr int kComboItemHeight = 18;
 
-anchormodel::TGetRes ProgramTexts() {
-  anchormodel::TGetResources* language = anchormodel::LanguageManager();
-  return language ? language->GetGetRes() : anchormodel::TGetRes([](int32_t) { return ""; });
+program_base::TGetRes ProgramTexts() {
+  program_base::TGetResources* language = program_base::LanguageManager();
+  return language ? language->GetGetRes() : program_base::TGetRes([](int32_t) { return ""; });
 }
 
-QString Text(const anchormodel::TGetRes& GetRes, int32_t Id) {
+QString Text(const program_base::TGetRes& GetRes, int32_t Id) {
   return QString::fromStdString(GetRes(Id));
 }
 
@@ -57,7 +57,7 @@ TAnschlussprofilForm::TAnschlussprofilForm(QWidget* AOwner,
                                            const platform::TFormatSettings& FormatSettings)
     : QDialog(AOwner) {
   setObjectName(QStringLiteral("AnschlussprofilForm"));
-  const anchormodel::TGetRes get_res = ProgramTexts();
+  const program_base::TGetRes get_res = ProgramTexts();
   FChoice =
       std::make_unique<ConnectionProfileChoice>(Parameters, ProfilList, get_res, FormatSettings);
   FTableModel = new ProfileTableModel(
@@ -163,7 +163,7 @@ void TAnschlussprofilForm::BuildControls() {
   layout->addLayout(buttons);
 }
 
-void TAnschlussprofilForm::SetTexts(const anchormodel::TGetRes& GetRes) {
+void TAnschlussprofilForm::SetTexts(const program_base::TGetRes& GetRes) {
   setWindowTitle(Text(GetRes, 20030) + QLatin1Char(' ') + Text(GetRes, 20057));
   cbProfile->setToolTip(Text(GetRes, 20031));
   gbProfile->setTitle(Text(GetRes, 170019));
@@ -244,7 +244,7 @@ void TAnschlussprofilForm::btnOkClick() {
     accept();
     return;
   }
-  anchormodel::MyMessageDlg(error.Message, objectlist::mtError, objectlist::mbOK, 0);
+  program_base::MyMessageDlg(error.Message, objectlist::mtError, objectlist::mbOK, 0);
   QLineEdit* edit = Edit(error.Edit);
   edit->setFocus();
   edit->selectAll();

@@ -66,7 +66,7 @@ class TAnschlussprofilForm : public QDialog {
 
  private:
   void BuildControls();
-  void SetTexts(const anchormodel::TGetRes& GetRes);
+  void SetTexts(const program_base::TGetRes& GetRes);
   void FillFamilies();
   void ConnectEvents();
 

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <utility>
 
-#include "anchormodel/language_manager.h"
 #include "app/ui/session/guarded_call.h"
 #include "app/ui/session/style_customization.h"
 #include "platform/exception.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 namespace {
@@ -96,9 +96,9 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 TInformationForm::TInformationForm(QWidget* owner, std::string_view VersionText) : QDialog(owner) {
   setObjectName(QStringLiteral("InformationForm"));
-  anchormodel::TGetResources* language = anchormodel::LanguageManager();
-  const anchormodel::TGetRes get_res =
-      language ? language->GetGetRes() : anchormodel::TGetRes([](int32_t) { return ""; });
+  program_base::TGetResources* language = program_base::LanguageManager();
+  const program_base::TGetRes get_res =
+      language ? language->GetGetRes() : program_base::TGetRes([](int32_t) { return ""; });
   const TInformationTexts texts = InformationTexts(get_res, VersionText);
 
   BuildControls();

@@ -20,27 +20,28 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "anchormodel/language_manager.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
-#include "app/trees/customer_tree_handler.h"
 #include "app/dialogs/information_texts.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
-#include "app/ui/trees/duebel_tree_model.h"
-#include "app/ui/trees/duebel_tree_view.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/information_form.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/guarded_call.h"
-#include "app/ui/dialogs/information_form.h"
+#include "app/ui/session/style_customization.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
-#include "app/ui/session/style_customization.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "program_base/installation.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 namespace {
@@ -258,7 +259,7 @@ void TFormCustomerAnchorMain::BuildActions() {
   actInternetUpdate = NewAction("actInternetUpdate", nullptr);
   actInternetUpdate->setVisible(false);
   connect(actInternetUpdate, &QAction::triggered, this,
-          [] { RunGuarded([] { anchormodel::StartUpdateClient(); }); });
+          [] { RunGuarded([] { program_base::StartUpdateClient(); }); });
   actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
   actShowCustomDuebel->setCheckable(true);
   actShowCustomDuebel->setEnabled(false);
@@ -402,7 +403,7 @@ void TFormCustomerAnchorMain::SetUpLanguageActions() {
                                                {actSprache_fra, 5},
                                                {actSprache_rus, 6},
                                                {actSprache_spa, 4}};
-  const anchormodel::TGetResources* languages = anchormodel::LanguageManager();
+  const program_base::TGetResources* languages = program_base::LanguageManager();
   for (const auto& [action, id] : tags) {
     action->setData(id);
     action->setVisible(languages != nullptr && languages->IsLanguageAvailable(id));

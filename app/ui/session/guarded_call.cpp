@@ -3,15 +3,15 @@
 #include <exception>
 #include <string>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/exception.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
 
 void Show(const std::string& text) noexcept {
   try {
-    anchormodel::MyMessageDlg(text, objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(text, objectlist::mtError, objectlist::mbOK, 0);
   } catch (...) {
     // Nothing is left to tell the user with; the event loop must still not see it.
   }

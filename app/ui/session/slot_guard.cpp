@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/exception.h"
+#include "program_base/message_dialog.h"
 
 namespace app_ui {
 
@@ -12,7 +12,7 @@ namespace {
 
 void show_error(const std::string& Text) noexcept {
   try {
-    anchormodel::MyMessageDlg(Text, objectlist::mtError, objectlist::mbOK, 0);
+    program_base::MyMessageDlg(Text, objectlist::mtError, objectlist::mbOK, 0);
   } catch (...) {
     // The dialog itself failed; there is nowhere left to report to.
   }

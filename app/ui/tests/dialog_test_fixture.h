@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app_test {
 
@@ -27,10 +27,10 @@ class DialogTest : public anchormodel_test::ApplicationTest {
   void SetUp() override {
     ApplicationTest::SetUp();
     std::filesystem::copy_file(GERMAN_LANGUAGE_LIBRARY, folder_.path() / "Brimlow.de_DE.so");
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {folder_.str(), folder_.str(), folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {folder_.str(), folder_.str(), folder_.str()});
     Messages().clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       Messages().push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
@@ -38,10 +38,10 @@ class DialogTest : public anchormodel_test::ApplicationTest {
   }
   void TearDown() override {
     params_.reset();
-    anchormodel::SetMessageDlgProc(nullptr);
-    anchormodel::FreeLanguageManager();
-    anchormodel::MsgDlgCaptions = {};
-    anchormodel::MsgDlgButtonCaptions = {};
+    program_base::SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
     ApplicationTest::TearDown();
   }
 

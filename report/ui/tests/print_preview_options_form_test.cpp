@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "platform/date_time.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace report {
 namespace {
@@ -48,10 +48,10 @@ class PrintPreviewOptionsFormTest : public anchormodel_test::ApplicationTest {
     ApplicationTest::SetUp();
     platform::SetClock([] { return kNow; });
     std::filesystem::copy_file(GERMAN_LANGUAGE_LIBRARY, folder_.path() / "Brimlow.de_DE.so");
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {folder_.str(), folder_.str(), folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {folder_.str(), folder_.str(), folder_.str()});
     Messages().clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       Messages().push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
@@ -60,10 +60,10 @@ class PrintPreviewOptionsFormTest : public anchormodel_test::ApplicationTest {
   }
   void TearDown() override {
     params_.reset();
-    anchormodel::SetMessageDlgProc(nullptr);
-    anchormodel::FreeLanguageManager();
-    anchormodel::MsgDlgCaptions = {};
-    anchormodel::MsgDlgButtonCaptions = {};
+    program_base::SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
     platform::SetClock(nullptr);
     EXPECT_TRUE(Messages().empty()) << Messages().front();
     ApplicationTest::TearDown();

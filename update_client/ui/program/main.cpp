@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/ui/message_form.h"
 #include "platform/exception.h"
+#include "platform/format_settings.h"
+#include "program_base/language_manager.h"
+#include "program_base/ui/message_form.h"
 #include "update_client/client_command_line.h"
 #include "update_client/client_language.h"
 #include "update_client/single_instance.h"
-#include "platform/format_settings.h"
 #include "update_client/ui/locale_format_settings.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
@@ -24,22 +24,22 @@ int RunClient(int argc, char** argv, const std::string& command_line,
   QApplication application(argc, argv);
   // The main window is never shown: the client ends only when it closes its main window.
   QApplication::setQuitOnLastWindowClosed(false);
-  anchormodel::InstallMessageForm();
-  anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
+  program_base::InstallMessageForm();
+  program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
   platform::ProcessFormatSettings() = update_client::FormatSettingsFromLocale(QLocale::system());
   update_client::SetUpClientLanguage();
   QApplication::setApplicationDisplayName(QString::fromStdString(
-      anchormodel::LanguageManager()->GetGetRes()(update_client::kTextTitle)));
+      program_base::LanguageManager()->GetGetRes()(update_client::kTextTitle)));
 
   int exit_code = 0;
   {
-    update_client::TBrimlowUpdateTray tray(
-        &instance, std::make_shared<update_client::TUpdateForms>(platform::ProcessFormatSettings()));
+    update_client::TBrimlowUpdateTray tray(&instance, std::make_shared<update_client::TUpdateForms>(
+                                                          platform::ProcessFormatSettings()));
     tray.Start(command_line);
     exit_code = QApplication::exec();
   }
-  anchormodel::SetProcessMessagesProc(nullptr);
-  anchormodel::FreeLanguageManager();
+  program_base::SetProcessMessagesProc(nullptr);
+  program_base::FreeLanguageManager();
   return exit_code;
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "objectlist/core/unilist_errors.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 #include "update_client/tests/connection_fixture.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
@@ -36,15 +36,15 @@ class RecordingForms : public TUpdateForms {
 class FormsTest : public ConnectionTest {
  protected:
   FormsTest() {
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, sockets_.path()});
-    previous_dialog_ = anchormodel::SetMessageDlgProc(&RecordDialog);
+    program_base::CreateLanguageManager(
+        program_base::lng_deu, {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, sockets_.path()});
+    previous_dialog_ = program_base::SetMessageDlgProc(&RecordDialog);
     dialog_messages().clear();
   }
   ~FormsTest() override {
     tray_window_.reset();
-    anchormodel::SetMessageDlgProc(previous_dialog_);
-    anchormodel::FreeLanguageManager();
+    program_base::SetMessageDlgProc(previous_dialog_);
+    program_base::FreeLanguageManager();
   }
 
   // The tray, started as by a main program (no window comes up by itself).
@@ -59,7 +59,7 @@ class FormsTest : public ConnectionTest {
     static std::vector<std::string> messages;
     return messages;
   }
-  static int32_t RecordDialog(const anchormodel::TMsgDlgRequest& request) {
+  static int32_t RecordDialog(const program_base::TMsgDlgRequest& request) {
     dialog_messages().push_back(request.Msg);
     return objectlist::mrOk;
   }
@@ -70,7 +70,7 @@ class FormsTest : public ConnectionTest {
   QApplication application_{argc_, argv_};
   std::shared_ptr<RecordingForms> forms_ = std::make_shared<RecordingForms>();
   std::unique_ptr<TBrimlowUpdateTray> tray_window_;
-  anchormodel::TMessageDlgProc previous_dialog_ = nullptr;
+  program_base::TMessageDlgProc previous_dialog_ = nullptr;
 };
 
 }  // namespace update_client::testing

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "anchormodel/language_manager.h"
 #include "objectlist/core/unilist_errors.h"
+#include "program_base/language_manager.h"
 #include "update_client/tests/test_support.h"
 #include "update_client/ui/link_label.h"
 #include "update_client/ui/locale_format_settings.h"
@@ -23,10 +23,10 @@ namespace {
 class SmallWindowsTest : public ::testing::Test {
  protected:
   SmallWindowsTest() {
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, temp_.path()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, temp_.path()});
   }
-  ~SmallWindowsTest() override { anchormodel::FreeLanguageManager(); }
+  ~SmallWindowsTest() override { program_base::FreeLanguageManager(); }
 
   static void Enter(QWidget* widget) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));

@@ -8,8 +8,8 @@
 #include <QSystemTrayIcon>
 #include <memory>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 #include "update_client/safe_file_name.h"
 #include "update_client/tests/test_support.h"
 #include "update_client/tests/update_test_support.h"
@@ -79,7 +79,7 @@ class RecordingFactory : public TUpdateWindowFactory {
 };
 
 std::vector<std::string> dialog_messages;
-int32_t RecordDialog(const anchormodel::TMsgDlgRequest& request) {
+int32_t RecordDialog(const program_base::TMsgDlgRequest& request) {
   dialog_messages.push_back(request.Msg);
   return objectlist::mrOk;
 }
@@ -88,15 +88,15 @@ int32_t RecordDialog(const anchormodel::TMsgDlgRequest& request) {
 class UpdateTrayTest : public testing::UpdateFolderTest {
  protected:
   UpdateTrayTest() {
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, sockets_.path()});
+    program_base::CreateLanguageManager(
+        program_base::lng_deu, {GERMAN_LANGUAGE_DIR, GERMAN_LANGUAGE_DIR, sockets_.path()});
     std::ofstream(services_.path() + "/" + SafeFileName(kServiceName) + ".state") << "stopped";
-    previous_dialog_ = anchormodel::SetMessageDlgProc(&RecordDialog);
+    previous_dialog_ = program_base::SetMessageDlgProc(&RecordDialog);
     dialog_messages.clear();
   }
   ~UpdateTrayTest() override {
-    anchormodel::SetMessageDlgProc(previous_dialog_);
-    anchormodel::FreeLanguageManager();
+    program_base::SetMessageDlgProc(previous_dialog_);
+    program_base::FreeLanguageManager();
   }
 
   std::unique_ptr<TBrimlowUpdateTray> MakeTray(TSingleInstance* instance = nullptr) {
@@ -120,7 +120,7 @@ class UpdateTrayTest : public testing::UpdateFolderTest {
   testing::ScopedEnv mailslot_env_{"BRIMLOW_MAILSLOT_DIR", sockets_.path()};
   testing::ScopedEnv service_env_{"BRIMLOW_SERVICE_DIR", services_.path()};
   WindowLog log_;
-  anchormodel::TMessageDlgProc previous_dialog_ = nullptr;
+  program_base::TMessageDlgProc previous_dialog_ = nullptr;
 };
 
 TEST_F(UpdateTrayTest, TheTrayMenuCarriesTheLanguageTexts) {

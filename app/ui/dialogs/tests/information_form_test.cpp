@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "platform/tests/test_support.h"
 #include "platform/version.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -30,22 +30,22 @@ class InformationFormTest : public anchormodel_test::ApplicationTest {
   void SetUp() override {
     ApplicationTest::SetUp();
     std::filesystem::copy_file(GERMAN_LANGUAGE_LIBRARY, folder_.path() / "Brimlow.de_DE.so");
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {folder_.str(), folder_.str(), folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {folder_.str(), folder_.str(), folder_.str()});
     opened.clear();
     messages.clear();
     SetOpenUrlProc([](const std::string& address) { opened.push_back(address); });
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       messages.push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
   }
   void TearDown() override {
-    anchormodel::SetMessageDlgProc(nullptr);
+    program_base::SetMessageDlgProc(nullptr);
     SetOpenUrlProc(nullptr);
-    anchormodel::FreeLanguageManager();
-    anchormodel::MsgDlgCaptions = {};
-    anchormodel::MsgDlgButtonCaptions = {};
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
     ApplicationTest::TearDown();
   }
 

@@ -18,18 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "app/dialogs/clearance_hole_question.h"
 #include "app/tests/project_fixture.h"
 #include "app/ui/dialogs/anchor_bending_form.h"
 #include "app/ui/dialogs/clearance_hole_form.h"
-#include "app/ui/dialogs/material_condition_tick_surface_form.h"
-#include "app/ui/dialogs/installation_sketches.h"
 #include "app/ui/dialogs/edge_reinforcement_form.h"
+#include "app/ui/dialogs/installation_sketches.h"
 #include "app/ui/dialogs/material_condition_tick_crack_form.h"
+#include "app/ui/dialogs/material_condition_tick_surface_form.h"
 #include "objectlist/core/unilist_errors.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -49,19 +49,19 @@ class InstallationConditionFormsTest : public anchormodel_test::ApplicationTest,
   void SetUp() override {
     ApplicationTest::SetUp();
     std::filesystem::copy_file(GERMAN_LANGUAGE_LIBRARY, folder_.path() / "Brimlow.de_DE.so");
-    anchormodel::CreateLanguageManager(anchormodel::lng_deu,
-                                       {folder_.str(), folder_.str(), folder_.str()});
+    program_base::CreateLanguageManager(program_base::lng_deu,
+                                        {folder_.str(), folder_.str(), folder_.str()});
     messages.clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& request) {
       messages.push_back(request.Msg);
       return int32_t{objectlist::mrOk};
     });
   }
   void TearDown() override {
-    anchormodel::SetMessageDlgProc(nullptr);
-    anchormodel::FreeLanguageManager();
-    anchormodel::MsgDlgCaptions = {};
-    anchormodel::MsgDlgButtonCaptions = {};
+    program_base::SetMessageDlgProc(nullptr);
+    program_base::FreeLanguageManager();
+    program_base::MsgDlgCaptions = {};
+    program_base::MsgDlgButtonCaptions = {};
     ApplicationTest::TearDown();
   }
 

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "program_base/message_dialog.h"
 
 namespace app::testing {
 
@@ -30,7 +30,7 @@ class AnchorMainFormTest : public ::testing::Test {
     application_ = std::make_unique<QApplication>(argc, argv);
     answers_.clear();
     messages_.clear();
-    anchormodel::SetMessageDlgProc([](const anchormodel::TMsgDlgRequest& Request) {
+    program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& Request) {
       messages_.push_back(Request.Msg);
       if (answers_.empty()) return int32_t{objectlist::mrOk};
       const int32_t answer = answers_.front();
@@ -40,7 +40,7 @@ class AnchorMainFormTest : public ::testing::Test {
   }
   ~AnchorMainFormTest() override {
     window_.reset();
-    anchormodel::SetMessageDlgProc(nullptr);
+    program_base::SetMessageDlgProc(nullptr);
     objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
     objectlist::UniList_ShowIndexErrors = saved_index_;
     application_.reset();

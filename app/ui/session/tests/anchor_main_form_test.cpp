@@ -21,14 +21,14 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/language_manager.h"
-#include "anchormodel/message_dialog.h"
 #include "anchormodel/project_container.h"
 #include "app/session/startup_check.h"
-#include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/trees/duebel_tree_view.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "program_base/language_manager.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -74,7 +74,7 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
   window_.reset();
-  EXPECT_EQ(anchormodel::LanguageManager(), nullptr);
+  EXPECT_EQ(program_base::LanguageManager(), nullptr);
 }
 
 TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {

@@ -12,12 +12,21 @@
 #include <memory>
 #include <string>
 
-#include "anchormodel/anchor_type_defs.h"
 #include "platform/dynamic_library.h"
 #include "platform/exception.h"
 #include "platform/runtime_abi.h"
 
-namespace anchormodel {
+namespace program_base {
+
+// The user-interface language; the settings file's language numbers 2..6 are lng_deu..lng_rus.
+// lng_all has no language library of its own.
+enum TLanguageSelect : uint8_t { lng_all, lng_deu, lng_eng, lng_spa, lng_fra, lng_rus };
+
+enum TRegionSelect : uint8_t { rgAll, rgDeu, rgEng };
+
+// Outcome of loading a language library: loaded as asked, fell back to the English library of
+// the shared folder, or no library (or no GetWRes) found.
+enum TErrorState : uint8_t { esNoError, esDefaultFile, esNoFile };
 
 BRIMLOW_DECLARE_EXCEPTION(EAssertionFailed, platform::Exception);
 
@@ -115,4 +124,4 @@ TGetResources& CreateLanguageManager(TLanguageSelect Language,
                                      bool LoadKeyNames = false);
 void FreeLanguageManager();
 
-}  // namespace anchormodel
+}  // namespace program_base

@@ -14,7 +14,7 @@
 
 #include "objectlist/core/unilist_errors.h"
 
-namespace anchormodel {
+namespace program_base {
 
 using objectlist::TMsgDlgBtn;
 using objectlist::TMsgDlgButtons;
@@ -149,4 +149,4 @@ TMessageFormLayout LayoutMessageForm(const TMsgDlgRequest& Request,
 // lines of 27 dashes, every line ended by CR LF, "&" removed from the buttons.
 std::string MessageCopyText(const TMessageFormLayout& Layout);
 
-}  // namespace anchormodel
+}  // namespace program_base

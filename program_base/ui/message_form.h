@@ -1,6 +1,6 @@
 #pragma once
 // The program's message dialog on screen: a QDialog built from the plain layout of
-// anchormodel/message_dialog.h, with the controls "Image" (the icon), "Message" (the text) and
+// program_base/message_dialog.h, with the controls "Image" (the icon), "Message" (the text) and
 // one button per button of the set, named "Yes", "No", "OK", ... Escape presses the cancel
 // button, Enter the default button, Ctrl+C copies the dialog's text. The Help button stays in
 // the layout and does nothing: there is no help system.
@@ -11,12 +11,12 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "anchormodel/message_dialog.h"
+#include "program_base/message_dialog.h"
 
 class QLabel;
 class QPushButton;
 
-namespace anchormodel {
+namespace program_base {
 
 class TMessageForm : public QDialog {
  public:
@@ -45,4 +45,4 @@ int32_t ShowMessageForm(const TMsgDlgRequest& Request);
 // Makes TMessageForm the program's message dialog (the hook of MyMessageDlg).
 void InstallMessageForm();
 
-}  // namespace anchormodel
+}  // namespace program_base

@@ -1,4 +1,4 @@
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 #include <array>
 #include <atomic>
@@ -10,11 +10,11 @@
 #include <system_error>
 #include <utility>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "program_base/message_dialog.h"
 
-namespace anchormodel {
+namespace program_base {
 
 TShortCutKeyNames ShortCutKeyNames;
 
@@ -276,4 +276,4 @@ void FreeLanguageManager() {
   language_manager.reset();
 }
 
-}  // namespace anchormodel
+}  // namespace program_base

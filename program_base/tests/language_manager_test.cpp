@@ -1,16 +1,26 @@
-#include "anchormodel/language_manager.h"
+#include "program_base/language_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
-#include "anchormodel/message_dialog.h"
 #include "platform/tests/test_support.h"
+#include "program_base/message_dialog.h"
 
-namespace anchormodel {
+namespace program_base {
 namespace {
+
+// The ordinals are stored in settings and passed between units.
+static_assert(sizeof(TLanguageSelect) == 1 && sizeof(TRegionSelect) == 1 &&
+              sizeof(TErrorState) == 1);
+static_assert(lng_all == 0 && lng_deu == 1 && lng_eng == 2 && lng_spa == 3 && lng_fra == 4 &&
+              lng_rus == 5);
+static_assert(rgAll == 0 && rgDeu == 1 && rgEng == 2);
+static_assert(esNoError == 0 && esDefaultFile == 1 && esNoFile == 2);
+static_assert(std::is_same_v<std::underlying_type_t<TLanguageSelect>, uint8_t>);
 
 namespace fs = std::filesystem;
 using platform_test::TempFolder;
@@ -264,4 +274,4 @@ TEST_F(LanguageManagerTest, OneManagerForTheProgram) {
 }
 
 }  // namespace
-}  // namespace anchormodel
+}  // namespace program_base

@@ -1,4 +1,4 @@
-#include "anchormodel/ui/message_form.h"
+#include "program_base/ui/message_form.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-namespace anchormodel {
+namespace program_base {
 
 namespace {
 
@@ -132,4 +132,4 @@ void InstallMessageForm() {
   SetMessageDlgProc(&ShowMessageForm);
 }
 
-}  // namespace anchormodel
+}  // namespace program_base

@@ -1,11 +1,11 @@
-#include "anchormodel/message_dialog.h"
+#include "program_base/message_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
 
-namespace anchormodel {
+namespace program_base {
 namespace {
 
 using namespace objectlist;
@@ -198,4 +198,4 @@ TEST_F(MessageDialogTest, TheHookAnswersForTheDialog) {
 }
 
 }  // namespace
-}  // namespace anchormodel
+}  // namespace program_base

@@ -1,4 +1,4 @@
-#include "anchormodel/ui/message_form.h"
+#include "program_base/ui/message_form.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace anchormodel {
+namespace program_base {
 namespace {
 
 using namespace objectlist;
@@ -200,4 +200,4 @@ TEST_F(MessageFormTest, InstalledFormAnswersMyMessageDlg) {
 }
 
 }  // namespace
-}  // namespace anchormodel
+}  // namespace program_base

@@ -1,4 +1,4 @@
-#include "anchormodel/message_dialog.h"
+#include "program_base/message_dialog.h"
 
 #include <algorithm>
 #include <atomic>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace anchormodel {
+namespace program_base {
 
 std::array<std::string, kMsgDlgTypeCount> MsgDlgCaptions;
 std::array<std::string, kMsgDlgButtonCount> MsgDlgButtonCaptions;
@@ -205,4 +205,4 @@ std::string MessageCopyText(const TMessageFormLayout& Layout) {
          kDividerLine + captions + "\r\n" + kDividerLine;
 }
 
-}  // namespace anchormodel
+}  // namespace program_base
