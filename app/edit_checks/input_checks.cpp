@@ -8,10 +8,10 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
+#include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "app/trees/input_tree_rows.h"
-#include "app/session/drawing_panel.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 

@@ -9,12 +9,12 @@
 #include "anchormodel/message_dialog.h"
 #include "anchormodel/ui/data_module.h"
 #include "anchormodel/ui/message_form.h"
-#include "app/ui/session/anchor_main_form.h"
-#include "app/ui/session/locale_format_settings.h"
 #include "app/session/update_tracking.h"
+#include "app/ui/session/anchor_main_form.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/ui/locale_format_settings.h"
 
 namespace app {
 namespace {
@@ -30,7 +30,7 @@ class UpdateTrackingScope {
 
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
-  platform::ProcessFormatSettings() = FormatSettingsFromLocale(QLocale::system());
+  platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   anchormodel::InstallMessageForm();
   objectlist::UniList_MessageProc = anchormodel::MyMessageDlg;
   anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "app/calc/calc_driver.h"
+#include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
-#include "app/session/drawing_panel.h"
 #include "app/trees/result_tree_nodes.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "platform/format_settings.h"

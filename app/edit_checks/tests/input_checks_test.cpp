@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "anchormodel/language_manager.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/session/drawing_panel.h"
+#include "app/trees/input_tree_rows.h"
 #include "app/trees/tests/input_tree_fixture.h"
 
 namespace app::testing {

@@ -6,9 +6,9 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/material_condition_tick.h"
-#include "app/ui/session/guarded_call.h"
 #include "app/ui/session/style_customization.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ TRissbreitenbegrenzungForm::TRissbreitenbegrenzungForm(QWidget* AOwner) : QDialo
   btnCancel = controls.Cancel;
   btnOk->setDefault(true);
   connect(btnOk, &QPushButton::clicked, this,
-          [this] { RunGuarded([&] { done(objectlist::mrOk); }); });
+          [this] { platform::ui::RunGuarded([&] { done(objectlist::mrOk); }); });
   ApplyCustomerStyle(this);
 }
 

@@ -23,24 +23,24 @@
 #include "anchormodel/language_manager.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
-#include "app/trees/customer_tree_handler.h"
 #include "app/dialogs/information_texts.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/information_form.h"
+#include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/style_customization.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
-#include "app/ui/session/drawing_panel_widget.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/dialogs/information_form.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
-#include "app/ui/session/style_customization.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -144,11 +144,11 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
       FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
   setObjectName("FormCustomerAnchorMain");
   BuildControls();
-  RunGuarded([&] { FormCreate(Arguments); });
+  platform::ui::RunGuarded([&] { FormCreate(Arguments); });
 }
 
 TFormCustomerAnchorMain::~TFormCustomerAnchorMain() {
-  RunGuarded([this] { FormDestroy(); });
+  platform::ui::RunGuarded([this] { FormDestroy(); });
 }
 
 void TFormCustomerAnchorMain::BuildControls() {
@@ -225,7 +225,7 @@ QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
   QAction* action = Named(new QAction(this), Name);
   if (Handler != nullptr) {
     connect(action, &QAction::triggered, this,
-            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
+            [this, Handler] { platform::ui::RunGuarded([this, Handler] { (this->*Handler)(); }); });
   }
   // Shortcuts work wherever the focus is in the window, also for actions no button shows.
   addAction(action);
@@ -252,13 +252,14 @@ void TFormCustomerAnchorMain::BuildActions() {
   actPrintPreview = NewAction("actPrintPreview", &F::actPrintPreviewExecute);
   actExitProgram = NewAction("actExitProgram", nullptr);
   actExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(actExitProgram, &QAction::triggered, this, [this] { RunGuarded([this] { close(); }); });
+  connect(actExitProgram, &QAction::triggered, this,
+          [this] { platform::ui::RunGuarded([this] { close(); }); });
   actShowAboutDialog = NewAction("actShowAboutDialog", &F::actShowAboutDialogExecute);
   actGoToWebsite = NewAction("actGoToWebsite", &F::actGoToWebsiteExecute);
   actInternetUpdate = NewAction("actInternetUpdate", nullptr);
   actInternetUpdate->setVisible(false);
   connect(actInternetUpdate, &QAction::triggered, this,
-          [] { RunGuarded([] { anchormodel::StartUpdateClient(); }); });
+          [] { platform::ui::RunGuarded([] { anchormodel::StartUpdateClient(); }); });
   actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
   actShowCustomDuebel->setCheckable(true);
   actShowCustomDuebel->setEnabled(false);
@@ -271,8 +272,9 @@ void TFormCustomerAnchorMain::BuildActions() {
   actSprache_spa = NewAction("actSprache_spa", nullptr);
   for (QAction* action :
        {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_rus, actSprache_spa}) {
-    connect(action, &QAction::triggered, this,
-            [this, action] { RunGuarded([this, action] { LanguageActionTriggered(action); }); });
+    connect(action, &QAction::triggered, this, [this, action] {
+      platform::ui::RunGuarded([this, action] { LanguageActionTriggered(action); });
+    });
   }
 }
 
@@ -453,7 +455,7 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
   bool can_close = false;
-  RunGuarded([&] { can_close = FormCloseQuery(); });
+  platform::ui::RunGuarded([&] { can_close = FormCloseQuery(); });
   if (can_close) {
     event->accept();
   } else {

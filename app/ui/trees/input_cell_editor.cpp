@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/edit_checks/validating_number_edit.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
-#include "app/ui/session/slot_guard.h"
-#include "app/ui/edit_checks/validating_number_edit.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 namespace {
@@ -74,7 +74,7 @@ QWidget* InputCellEditorDelegate::createEditor(QWidget* Parent,
   // Editors come only from the tree's edits, never from the view's own triggers.
   if (showing_ == nullptr) return nullptr;
   QWidget* editor = nullptr;
-  run_guarded([&] { editor = build_editor(Parent, *showing_); });
+  platform::ui::RunGuarded([&] { editor = build_editor(Parent, *showing_); });
   editor_ = editor;
   return editor;
 }
@@ -91,7 +91,7 @@ QWidget* InputCellEditorDelegate::build_editor(QWidget* Parent,
       number->setFrame(false);
       number->setProperty("tag", edit->Tag);
       QObject::connect(number, &QLineEdit::textEdited, number, [editing](const QString& Text) {
-        run_guarded([&] { editing->text_edited(Text.toStdString()); });
+        platform::ui::RunGuarded([&] { editing->text_edited(Text.toStdString()); });
       });
       return number;
     }
@@ -100,8 +100,9 @@ QWidget* InputCellEditorDelegate::build_editor(QWidget* Parent,
       for (const std::string& item : edit->Items) choice->addItem(QString::fromStdString(item));
       choice->setCurrentIndex(edit->ItemIndex);
       choice->setProperty("tag", edit->Tag);
-      QObject::connect(choice, &QComboBox::activated, choice,
-                       [editing](int Index) { run_guarded([&] { editing->choice_made(Index); }); });
+      QObject::connect(choice, &QComboBox::activated, choice, [editing](int Index) {
+        platform::ui::RunGuarded([&] { editing->choice_made(Index); });
+      });
       return choice;
     }
     case app::TCellEditorKind::None:
@@ -124,7 +125,7 @@ bool InputCellEditorDelegate::eventFilter(QObject* Watched, QEvent* Event) {
     const bool modifiers =
         (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     bool used = false;
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       if (auto* choice = qobject_cast<QComboBox*>(editor_.data())) {
         editing_->list_dropped_down(choice->view()->isVisible());
       }
@@ -137,7 +138,7 @@ bool InputCellEditorDelegate::eventFilter(QObject* Watched, QEvent* Event) {
       static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason &&
       QApplication::activePopupWidget() == nullptr) {
     // Leaving the cell writes the value, as Return does.
-    run_guarded([&] { editing_->focus_lost(); });
+    platform::ui::RunGuarded([&] { editing_->focus_lost(); });
   }
   return false;
 }

@@ -9,11 +9,11 @@
 #include "anchormodel/language_manager.h"
 #include "anchormodel/ui/message_form.h"
 #include "platform/exception.h"
+#include "platform/format_settings.h"
+#include "platform/ui/locale_format_settings.h"
 #include "update_client/client_command_line.h"
 #include "update_client/client_language.h"
 #include "update_client/single_instance.h"
-#include "platform/format_settings.h"
-#include "update_client/ui/locale_format_settings.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
 
@@ -26,15 +26,15 @@ int RunClient(int argc, char** argv, const std::string& command_line,
   QApplication::setQuitOnLastWindowClosed(false);
   anchormodel::InstallMessageForm();
   anchormodel::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
-  platform::ProcessFormatSettings() = update_client::FormatSettingsFromLocale(QLocale::system());
+  platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   update_client::SetUpClientLanguage();
   QApplication::setApplicationDisplayName(QString::fromStdString(
       anchormodel::LanguageManager()->GetGetRes()(update_client::kTextTitle)));
 
   int exit_code = 0;
   {
-    update_client::TBrimlowUpdateTray tray(
-        &instance, std::make_shared<update_client::TUpdateForms>(platform::ProcessFormatSettings()));
+    update_client::TBrimlowUpdateTray tray(&instance, std::make_shared<update_client::TUpdateForms>(
+                                                          platform::ProcessFormatSettings()));
     tray.Start(command_line);
     exit_code = QApplication::exec();
   }

@@ -25,10 +25,10 @@
 #include "app/tests/project_fixture.h"
 #include "app/ui/dialogs/anchor_bending_form.h"
 #include "app/ui/dialogs/clearance_hole_form.h"
-#include "app/ui/dialogs/material_condition_tick_surface_form.h"
-#include "app/ui/dialogs/installation_sketches.h"
 #include "app/ui/dialogs/edge_reinforcement_form.h"
+#include "app/ui/dialogs/installation_sketches.h"
 #include "app/ui/dialogs/material_condition_tick_crack_form.h"
+#include "app/ui/dialogs/material_condition_tick_surface_form.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace app {

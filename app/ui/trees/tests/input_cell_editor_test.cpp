@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "app/trees/tests/input_tree_fixture.h"
+#include "app/ui/edit_checks/validating_number_edit.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
-#include "app/ui/edit_checks/validating_number_edit.h"
 
 namespace app_ui {
 namespace {
