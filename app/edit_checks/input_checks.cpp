@@ -181,7 +181,7 @@ void CheckDuebelSuitability(anchormodel::TParameters& Params, anchormodel::TExNa
   }
 }
 
-void UpdateLoadComponents(anchormodel::TParameters& Params, const TPlateDrawing& Drawing,
+void UpdateLoadComponents(anchormodel::TParameters& Params, const DrawingPanel& Drawing,
                           InputTree* Belastung) {
   const bool shear_y = Drawing.Zentr_V_y();
   const bool shear_z = Drawing.Zentr_V_z();

@@ -20,7 +20,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/ui/dialogs/installation_sketches.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/ui/guarded_call.h"
 
@@ -247,7 +247,7 @@ void TFormDuebelbiegung::Accept() {
   done(objectlist::mrOk);
 }
 
-bool EditDuebelbiegung(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool EditAnchorBending(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   TFormDuebelbiegung form(Owner, &Params);
   return Run(form) == objectlist::mrOk;
 }

@@ -11,7 +11,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/clearance_hole_question.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/ui/guarded_call.h"
 
@@ -102,7 +102,7 @@ void TDurchgangslochOkForm::showEvent(QShowEvent* event) {
   platform::ui::RunGuarded([&] { btnCancel->setFocus(); });
 }
 
-bool AskDurchgangsloch(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool AskClearanceHole(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   TDurchgangslochOkForm form(Owner);
   return ApplyClearanceHoleAnswer(Run(form), *Params.GetGeometrie());
 }

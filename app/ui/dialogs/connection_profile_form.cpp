@@ -18,7 +18,7 @@
 #include "anchormodel/message_dialog.h"
 #include "app/ui/dialogs/profile_family_pictures.h"
 #include "app/ui/dialogs/profile_table_model.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "anchormodel/language_manager.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "platform/exception.h"
 #include "platform/ui/guarded_call.h"
 

@@ -6,7 +6,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/material_condition_tick.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/ui/guarded_call.h"
 
@@ -28,8 +28,7 @@ TRissbreitenbegrenzungForm::TRissbreitenbegrenzungForm(QWidget* AOwner) : QDialo
   ApplyCustomerStyle(this);
 }
 
-bool EditRissbreitenbegrenzung(QWidget* Owner, anchormodel::TParameters& Params,
-                               const TRunModal& Run) {
+bool EditCrackWidthTick(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   MaterialConditionTick tick = CrackWidthTick(*Params.GetMaterial());
   TRissbreitenbegrenzungForm form(Owner);
   form.cbRissbreitenbegrenzung->setChecked(tick.GetTicked());

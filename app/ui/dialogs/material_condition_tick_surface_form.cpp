@@ -5,7 +5,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/ui/guarded_call.h"
 
@@ -40,7 +40,8 @@ void TFormFlaechenbewehrung::showEvent(QShowEvent* event) {
   platform::ui::RunGuarded([&] { cbFlaechenbewehrung->setFocus(); });
 }
 
-bool EditFlaechenbewehrung(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool EditSurfaceReinforcementTick(QWidget* Owner, anchormodel::TParameters& Params,
+                                  const TRunModal& Run) {
   TFormFlaechenbewehrung form(Owner, &Params);
   return Run(form) == objectlist::mrOk;
 }

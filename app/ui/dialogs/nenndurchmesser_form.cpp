@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/session/program_text.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {

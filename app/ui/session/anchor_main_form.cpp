@@ -28,8 +28,8 @@
 #include "app/session/main_window_texts.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/information_form.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
-#include "app/ui/session/style_customization.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_tree_model.h"
@@ -645,7 +645,7 @@ void TFormCustomerAnchorMain::ParameterChanged() {
   }
   FSession.UpdateLoadComponents();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
-  if (TPlateDrawing* drawing = FSession.GetGrafikanzeige()) {
+  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }
   if (FOnParameterChanged) FOnParameterChanged(this);
