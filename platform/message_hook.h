@@ -1,7 +1,7 @@
 #pragma once
-// How platform code tells the user something without knowing about windows: the program
-// sets a hook once at start (its message dialog); tests set a recorder. Unset, the text goes
-// to stderr.
+// How platform code tells the user something without knowing about windows: the program's
+// message dialog takes the hook when it is linked in; tests set a recorder. Unset, the text
+// goes to stderr.
 
 #include <string>
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/message_hook.h"
+
 namespace program_base {
 
 std::array<std::string, kMsgDlgTypeCount> MsgDlgCaptions;
@@ -41,6 +43,14 @@ constexpr int32_t kIconSize = 32;
 constexpr char kDividerLine[] = "---------------------------\r\n";
 
 std::atomic<TMessageDlgProc> message_dlg_proc{nullptr};
+
+// The dialog serves the platform's message hook from the start: what platform code and the
+// slot guard report reaches the user as an error box (stderr while no window is installed).
+void ShowPlatformMessage(const std::string& text) {
+  MyMessageDlg(text, objectlist::mtError, objectlist::mbOK, 0);
+}
+[[maybe_unused]] const bool serves_platform_messages =
+    (platform::SetMessageHook(&ShowPlatformMessage), true);
 
 bool Contains(TMsgDlgButtons buttons, TMsgDlgBtn button) {
   return (buttons & button) != 0;

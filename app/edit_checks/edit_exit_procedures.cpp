@@ -7,21 +7,20 @@
 
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
+#include "app/trees/input_tree_rows.h"
 #include "platform/exception.h"
 #include "platform/number_text.h"
 
 namespace app {
 namespace {
 
-using anchormodel::TCustomBelastung;
 using anchormodel::TCustomGeometrie;
-using anchormodel::TCustomLastenPositions;
 using anchormodel::TParameters;
+
+namespace row = input_row;
 
 // An edge this far away, or farther, is no edge.
 constexpr int32_t kNoEdge = 10000;
-constexpr double kForceFactor = 1000;      // kN -> N
-constexpr double kMomentFactor = 1000000;  // kNm -> Nmm
 
 struct EdgeItem {
   int32_t Id;
@@ -31,39 +30,14 @@ struct EdgeItem {
 };
 
 constexpr EdgeItem kEdgeItems[] = {
-    {10007, 10080, &TCustomGeometrie::Setc1, &TCustomGeometrie::SetisRandLinks},
-    {10008, 10081, &TCustomGeometrie::Setc2, &TCustomGeometrie::SetisRandRechts},
-    {10009, 10082, &TCustomGeometrie::Setc3, &TCustomGeometrie::SetisRandUnten},
-    {10010, 10083, &TCustomGeometrie::Setc4, &TCustomGeometrie::SetisRandOben},
+    {row::RandLinks, 10080, &TCustomGeometrie::Setc1, &TCustomGeometrie::SetisRandLinks},
+    {row::RandRechts, 10081, &TCustomGeometrie::Setc2, &TCustomGeometrie::SetisRandRechts},
+    {row::RandUnten, 10082, &TCustomGeometrie::Setc3, &TCustomGeometrie::SetisRandUnten},
+    {row::RandOben, 10083, &TCustomGeometrie::Setc4, &TCustomGeometrie::SetisRandOben},
 };
 
-struct LoadItem {
-  int32_t Id;
-  void (TCustomBelastung::*SetValue)(double);
-  int32_t (TCustomLastenPositions::*Sign)() const;
-  double Factor;
-};
-
-using B = TCustomBelastung;
-using S = TCustomLastenPositions;
-
-constexpr LoadItem kLoadItems[] = {
-    {10034, &B::SetN, &S::GetNd, kForceFactor},     {10035, &B::SetVy, &S::GetVyd, kForceFactor},
-    {10036, &B::SetVz, &S::GetVzd, kForceFactor},   {10037, &B::SetMx, &S::GetMxd, kMomentFactor},
-    {10038, &B::SetMy, &S::GetMyd, kMomentFactor},  {10039, &B::SetMz, &S::GetMzd, kMomentFactor},
-    {10065, &B::SetNg, &S::GetNg, kForceFactor},    {10066, &B::SetVyg, &S::GetVyg, kForceFactor},
-    {10067, &B::SetVzg, &S::GetVzg, kForceFactor},  {10068, &B::SetMxg, &S::GetMxg, kMomentFactor},
-    {10069, &B::SetMyg, &S::GetMyg, kMomentFactor}, {10070, &B::SetMzg, &S::GetMzg, kMomentFactor},
-    {10072, &B::SetNq, &S::GetNq, kForceFactor},    {10073, &B::SetVyq, &S::GetVyq, kForceFactor},
-    {10074, &B::SetVzq, &S::GetVzq, kForceFactor},  {10075, &B::SetMxq, &S::GetMxq, kMomentFactor},
-    {10076, &B::SetMyq, &S::GetMyq, kMomentFactor}, {10077, &B::SetMzq, &S::GetMzq, kMomentFactor},
-};
-
-constexpr int32_t kThicknessId = 10045;
-constexpr int32_t kPlateWidthId = 10024;
-constexpr int32_t kPlateHeightId = 10025;
-constexpr int32_t kFirstWidthPartId = 10046;   // b1 .. b4: 10046 .. 10049
-constexpr int32_t kFirstHeightPartId = 10050;  // d1 .. d4: 10050 .. 10053
+// The spacings b1 .. b4 and d1 .. d4 have consecutive ids; the tree shows b1, b4, d1 and d4.
+static_assert(row::AbstandSy2 == row::AbstandSy1 + 3 && row::AbstandSz2 == row::AbstandSz1 + 3);
 
 const NumberEdit& edit_of(void* Sender) {
   if (Sender == nullptr) throw platform::EAssertionFailed("ungueltiger Sender");
@@ -105,11 +79,11 @@ bool thickness_exit(TCustomGeometrie& Geometrie, int32_t Value) {
 }
 
 // The edit shows the magnitude in kN or kNm; the direction is held only in the load signs.
-bool load_exit(TParameters& Params, const LoadItem& Item, double Value) {
-  const double sign = (Params.GetPosLasten()->*Item.Sign)();
-  const double stored = Value * Item.Factor * sign + 0.0;  // + 0.0: no negative zero
+bool load_exit(TParameters& Params, const InputRowSpec& Row, double Value) {
+  const double sign = (Params.GetPosLasten()->*Row.Load->GetSign)();
+  const double stored = Value * LoadRowFactor(Row) * sign + 0.0;  // + 0.0: no negative zero
   if (!std::isfinite(stored)) return false;
-  (Params.GetBelastung()->*Item.SetValue)(stored);
+  (Params.GetBelastung()->*Row.Load->Set)(stored);
   return true;
 }
 
@@ -136,26 +110,25 @@ anchormodel::TEditExitEvent TEditExitProcs::getExitProc(int32_t index) {
       return integer_handler(
           [&item](TParameters& p, int32_t v) { return edge_exit(*p.GetGeometrie(), item, v); });
   }
-  for (const LoadItem& item : kLoadItems) {
-    if (index == item.Id)
-      return [this, &item](void* Sender) {
-        const std::optional<double> value = edit_double(edit_of(Sender), FFormatSettings);
-        return value.has_value() && load_exit(*FParams, item, *value);
-      };
+  if (const InputRowSpec* spec = FindInputRowSpec(index); spec != nullptr && spec->Load) {
+    return [this, spec](void* Sender) {
+      const std::optional<double> value = edit_double(edit_of(Sender), FFormatSettings);
+      return value.has_value() && load_exit(*FParams, *spec, *value);
+    };
   }
-  if (index == kThicknessId)
+  if (index == row::Dicke)
     return integer_handler(
         [](TParameters& p, int32_t v) { return thickness_exit(*p.GetGeometrie(), v); });
-  if (index == kPlateWidthId || index == kPlateHeightId) {
+  if (index == row::PlatteBreite || index == row::PlatteLaenge) {
     const PlateDirection direction =
-        index == kPlateWidthId ? PlateDirection::Width : PlateDirection::Height;
+        index == row::PlatteBreite ? PlateDirection::Width : PlateDirection::Height;
     return integer_handler(
         [direction](TParameters& p, int32_t v) { return plate_size_exit(p, direction, v); });
   }
-  if (index >= kFirstWidthPartId && index < kFirstHeightPartId + 4) {
-    const bool width = index < kFirstHeightPartId;
+  if (index >= row::AbstandSy1 && index <= row::AbstandSz2) {
+    const bool width = index < row::AbstandSz1;
     const PlateDirection direction = width ? PlateDirection::Width : PlateDirection::Height;
-    const int part = index - (width ? kFirstWidthPartId : kFirstHeightPartId);
+    const int part = index - (width ? row::AbstandSy1 : row::AbstandSz1);
     return integer_handler([direction, part](TParameters& p, int32_t v) {
       return spacing_exit(p, direction, part, v);
     });

@@ -8,10 +8,10 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
+#include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "app/trees/input_tree_rows.h"
-#include "app/session/drawing_panel.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -181,7 +181,7 @@ void CheckDuebelSuitability(anchormodel::TParameters& Params, anchormodel::TExNa
   }
 }
 
-void UpdateLoadComponents(anchormodel::TParameters& Params, const TPlateDrawing& Drawing,
+void UpdateLoadComponents(anchormodel::TParameters& Params, const DrawingPanel& Drawing,
                           InputTree* Belastung) {
   const bool shear_y = Drawing.Zentr_V_y();
   const bool shear_z = Drawing.Zentr_V_z();

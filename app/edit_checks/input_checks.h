@@ -19,7 +19,7 @@ namespace app {
 
 class DuebelTree;
 class InputTree;
-class TPlateDrawing;
+class DrawingPanel;
 
 // Text ids of the plausibility messages.
 inline constexpr int32_t kTextAnchorOutsidePlate = 200005;
@@ -54,7 +54,7 @@ void CheckDuebelSuitability(anchormodel::TParameters& Params, anchormodel::TExNa
 // Zeroes the loads the layout cannot take (shear in y or z off the group's centre, torsion,
 // and the plate's moments without a plate) and shows only the load rows that remain; Belastung
 // may be nullptr.
-void UpdateLoadComponents(anchormodel::TParameters& Params, const TPlateDrawing& Drawing,
+void UpdateLoadComponents(anchormodel::TParameters& Params, const DrawingPanel& Drawing,
                           InputTree* Belastung);
 
 }  // namespace app

@@ -8,10 +8,10 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/session/update_tracking.h"
 #include "app/ui/session/anchor_main_form.h"
-#include "app/ui/session/locale_format_settings.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/ui/locale_format_settings.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 #include "program_base/ui/message_form.h"
@@ -30,7 +30,7 @@ class UpdateTrackingScope {
 
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
-  platform::ProcessFormatSettings() = FormatSettingsFromLocale(QLocale::system());
+  platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   program_base::InstallMessageForm();
   objectlist::UniList_MessageProc = program_base::MyMessageDlg;
   program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });

@@ -22,7 +22,7 @@
 
 namespace app {
 
-TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, TPlateDrawingFactory MakeDrawing,
+TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
                                        platform::TFormatSettings FormatSettings)
     : FParentForm(ParentForm),
       FMakeDrawing(std::move(MakeDrawing)),

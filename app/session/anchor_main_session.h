@@ -16,9 +16,9 @@
 #include <string>
 
 #include "app/calc/calc_driver.h"
+#include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
-#include "app/session/drawing_panel.h"
 #include "app/trees/result_tree_nodes.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "platform/format_settings.h"
@@ -58,8 +58,8 @@ struct TMainTrees {
 
 class TAnchorMainSession {
  public:
-  using TPlateDrawingFactory =
-      std::function<std::unique_ptr<TPlateDrawing>(anchormodel::TParameters& Parameters)>;
+  using DrawingPanelFactory =
+      std::function<std::unique_ptr<DrawingPanel>(anchormodel::TParameters& Parameters)>;
   // Asks the user for a file to save the project in, the dialog titled Title and preset with
   // FileName; none when the user cancels.
   using TSaveDialogProc = std::function<std::optional<std::string>(const std::string& Title,
@@ -69,7 +69,7 @@ class TAnchorMainSession {
   enum class TSaveResult { Cancelled, NotOverwritten, Failed, Saved };
 
   // ParentForm owns the dialogs of the trees; MakeDrawing builds the drawing on the container.
-  TAnchorMainSession(QWidget* ParentForm, TPlateDrawingFactory MakeDrawing,
+  TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
                      platform::TFormatSettings FormatSettings);
   // Destroy.
   ~TAnchorMainSession();
@@ -144,7 +144,7 @@ class TAnchorMainSession {
   anchormodel::TParameters* GetParameter() const { return FParameters.get(); }
   anchormodel::TExNav* GetExNav() const { return FExNav.get(); }
   TCustomerTreeHandler* GetTreeHandler() const { return FTreeHandler.get(); }
-  TPlateDrawing* GetGrafikanzeige() const { return FGrafikanzeige.get(); }
+  DrawingPanel* GetGrafikanzeige() const { return FGrafikanzeige.get(); }
   objectlist::TUniversalList* GetPlausibilityList() const { return FPlausibilityList.get(); }
   TEditExitProcs* GetExitProcs() const { return FEditExitProcs.get(); }
   // nullptr before Create and after a failed check.
@@ -156,14 +156,14 @@ class TAnchorMainSession {
   void RecordLoadSigns();
 
   QWidget* FParentForm;
-  TPlateDrawingFactory FMakeDrawing;
+  DrawingPanelFactory FMakeDrawing;
   platform::TFormatSettings FFormatSettings;
   bool FOwnsLanguageManager = false;
   std::unique_ptr<anchormodel::TParameters> FParameters;
   std::unique_ptr<anchormodel::TExNav> FExNav;
   std::unique_ptr<TCustomerTreeHandler> FTreeHandler;
   std::unique_ptr<TMainTrees> FTrees;  // freed before the tree handler
-  std::unique_ptr<TPlateDrawing> FGrafikanzeige;
+  std::unique_ptr<DrawingPanel> FGrafikanzeige;
   std::unique_ptr<objectlist::TUniversalList> FPlausibilityList;
   std::unique_ptr<TEditExitProcs> FEditExitProcs;
   // A new project keeps this until it is saved, also when a language switch has changed the

@@ -6,9 +6,9 @@
 
 namespace app {
 
-class TPlateDrawing {
+class DrawingPanel {
  public:
-  virtual ~TPlateDrawing() = default;
+  virtual ~DrawingPanel() = default;
   // Redraws every layer of the plate view.
   virtual void Init() = 0;
   // Redraws after a change; Item names what changed and may be ignored.

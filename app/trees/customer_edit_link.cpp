@@ -52,53 +52,6 @@ bool has_exit_proc(int32_t RowId) {
          RowId == row::AbstandSz1 || RowId == row::AbstandSz2;
 }
 
-using anchormodel::TCustomBelastung;
-using anchormodel::TCustomLastenPositions;
-
-constexpr double kForceFactor = 1000;      // kN -> N
-constexpr double kMomentFactor = 1000000;  // kNm -> N mm
-
-struct LoadRow {
-  int32_t RowId;
-  double (TCustomBelastung::*Get)() const;
-  void (TCustomBelastung::*Set)(double);
-  void (TCustomLastenPositions::*SetSign)(int32_t);
-  double Factor;
-};
-
-using B = TCustomBelastung;
-using S = TCustomLastenPositions;
-
-// clang-format off
-constexpr LoadRow kLoadRows[] = {
-  {10034, &B::GetN,   &B::SetN,   &S::SetNd,  kForceFactor},
-  {10035, &B::GetVy,  &B::SetVy,  &S::SetVyd, kForceFactor},
-  {10036, &B::GetVz,  &B::SetVz,  &S::SetVzd, kForceFactor},
-  {10037, &B::GetMx,  &B::SetMx,  &S::SetMxd, kMomentFactor},
-  {10038, &B::GetMy,  &B::SetMy,  &S::SetMyd, kMomentFactor},
-  {10039, &B::GetMz,  &B::SetMz,  &S::SetMzd, kMomentFactor},
-  {10065, &B::GetNg,  &B::SetNg,  &S::SetNg,  kForceFactor},
-  {10066, &B::GetVyg, &B::SetVyg, &S::SetVyg, kForceFactor},
-  {10067, &B::GetVzg, &B::SetVzg, &S::SetVzg, kForceFactor},
-  {10068, &B::GetMxg, &B::SetMxg, &S::SetMxg, kMomentFactor},
-  {10069, &B::GetMyg, &B::SetMyg, &S::SetMyg, kMomentFactor},
-  {10070, &B::GetMzg, &B::SetMzg, &S::SetMzg, kMomentFactor},
-  {10072, &B::GetNq,  &B::SetNq,  &S::SetNq,  kForceFactor},
-  {10073, &B::GetVyq, &B::SetVyq, &S::SetVyq, kForceFactor},
-  {10074, &B::GetVzq, &B::SetVzq, &S::SetVzq, kForceFactor},
-  {10075, &B::GetMxq, &B::SetMxq, &S::SetMxq, kMomentFactor},
-  {10076, &B::GetMyq, &B::SetMyq, &S::SetMyq, kMomentFactor},
-  {10077, &B::GetMzq, &B::SetMzq, &S::SetMzq, kMomentFactor},
-};
-// clang-format on
-
-const LoadRow* load_row(int32_t RowId) {
-  for (const LoadRow& load : kLoadRows) {
-    if (load.RowId == RowId) return &load;
-  }
-  return nullptr;
-}
-
 std::string language_text(int32_t Id) {
   program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
@@ -249,12 +202,13 @@ void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::stri
     FChanged = exit_proc && exit_proc(&sender);
     return;
   }
-  if (const LoadRow* load = load_row(RowId)) {
-    const double stored = Value * load->Factor + 0.0;  // + 0.0: no negative zero
+  if (const InputRowSpec* spec = FindInputRowSpec(RowId); spec != nullptr && spec->Load) {
+    const LoadRowAccess& load = *spec->Load;
+    const double stored = Value * LoadRowFactor(*spec) + 0.0;  // + 0.0: no negative zero
     if (!std::isfinite(stored)) return;
-    compare((L.*load->Get)(), stored);
-    (L.*load->Set)(stored);
-    (FParams->GetPosLasten()->*load->SetSign)(anchormodel::SignOf(stored));
+    compare((L.*load.Get)(), stored);
+    (L.*load.Set)(stored);
+    (FParams->GetPosLasten()->*load.SetSign)(anchormodel::SignOf(stored));
     return;
   }
   // The integer rows' edits hold their values whole and within their limits.

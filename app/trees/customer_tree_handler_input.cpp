@@ -53,74 +53,16 @@ bool is_picture_row(int32_t RowId) {
   return RowId == row::Langloecher || RowId == row::DuebelAnordnung;
 }
 
-bool in_range(int32_t RowId, int32_t First, int32_t Last) {
-  return RowId >= First && RowId <= Last;
-}
-
 std::string whole(int64_t Value) {
   return platform::IntToStr(Value);
 }
 
 // Forces in N shown in kN, moments in N mm shown in kN m.
-std::string load_text(double Value, double Divisor, const platform::TFormatSettings& Settings) {
-  return platform::FloatToStrF(Value / Divisor, platform::ffFixed, 7, 3, Settings);
-}
-
-constexpr double kForceDivisor = 1000.0;
-constexpr double kMomentDivisor = 1000000.0;
-
-std::string design_load_text(anchormodel::TBelastung& L, int32_t RowId,
-                             const platform::TFormatSettings& S) {
-  switch (RowId - row::Nd) {
-    case 0:
-      return load_text(L.GetNd(0), kForceDivisor, S);
-    case 1:
-      return load_text(L.GetVyd(0), kForceDivisor, S);
-    case 2:
-      return load_text(L.GetVzd(0), kForceDivisor, S);
-    case 3:
-      return load_text(L.GetMxd(0), kMomentDivisor, S);
-    case 4:
-      return load_text(L.GetMyd(0), kMomentDivisor, S);
-    default:
-      return load_text(L.GetMzd(0), kMomentDivisor, S);
-  }
-}
-
-std::string permanent_load_text(anchormodel::TBelastung& L, int32_t RowId,
-                                const platform::TFormatSettings& S) {
-  switch (RowId - row::Ng) {
-    case 0:
-      return load_text(L.GetNg(), kForceDivisor, S);
-    case 1:
-      return load_text(L.GetVyg(), kForceDivisor, S);
-    case 2:
-      return load_text(L.GetVzg(), kForceDivisor, S);
-    case 3:
-      return load_text(L.GetMxg(), kMomentDivisor, S);
-    case 4:
-      return load_text(L.GetMyg(), kMomentDivisor, S);
-    default:
-      return load_text(L.GetMzg(), kMomentDivisor, S);
-  }
-}
-
-std::string variable_load_text(anchormodel::TBelastung& L, int32_t RowId,
-                               const platform::TFormatSettings& S) {
-  switch (RowId - row::Nq) {
-    case 0:
-      return load_text(L.GetNq(), kForceDivisor, S);
-    case 1:
-      return load_text(L.GetVyq(), kForceDivisor, S);
-    case 2:
-      return load_text(L.GetVzq(), kForceDivisor, S);
-    case 3:
-      return load_text(L.GetMxq(), kMomentDivisor, S);
-    case 4:
-      return load_text(L.GetMyq(), kMomentDivisor, S);
-    default:
-      return load_text(L.GetMzq(), kMomentDivisor, S);
-  }
+std::string load_text(anchormodel::TBelastung& L, const InputRowSpec& Row,
+                      const platform::TFormatSettings& Settings) {
+  const LoadRowAccess& load = *Row.Load;
+  const double value = load.GetDesign != nullptr ? (L.*load.GetDesign)(0) : (L.*load.Get)();
+  return platform::FloatToStrF(value / LoadRowFactor(Row), platform::ffFixed, 7, 3, Settings);
 }
 
 void set_all_edges(anchormodel::TGeometrie& G, bool Value) {
@@ -473,9 +415,8 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
     default:
       break;
   }
-  if (in_range(id, row::Nd, row::Mzd)) return design_load_text(L, id, S);
-  if (in_range(id, row::Ng, row::Mzg)) return permanent_load_text(L, id, S);
-  if (in_range(id, row::Nq, row::Mzq)) return variable_load_text(L, id, S);
+  if (const InputRowSpec* spec = FindInputRowSpec(id); spec != nullptr && spec->Load)
+    return load_text(L, *spec, S);
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/trees/tree_change_batch.h"
 #include "app/trees/tree_control.h"
 #include "objectlist/core/unilist_fwd.h"
 
@@ -112,21 +113,16 @@ class DuebelTree : public TreeControl {
   void SetHintMode(THintMode Value) { FHintMode = Value; }
 
   // --- Change bracket: observers hear of the changes once, at the outermost EndUpdate. ---
-  void BeginUpdate() { ++FUpdateCount; }
-  void EndUpdate();
+  void BeginUpdate() { FChanges.BeginUpdate(); }
+  void EndUpdate() { FChanges.EndUpdate(); }
 
   void ReinitNodes() override;
 
-  void AddObserver(DuebelTreeObserver* Observer);
-  void RemoveObserver(DuebelTreeObserver* Observer);
+  void AddObserver(DuebelTreeObserver* Observer) { FChanges.AddObserver(Observer); }
+  void RemoveObserver(DuebelTreeObserver* Observer) { FChanges.RemoveObserver(Observer); }
 
  private:
   bool owns(const DuebelTreeNode* Node) const { return DisplayIndexOf(Node) >= 0; }
-  void rows_about_to_be_replaced();
-  void mark(uint8_t Change);
-  void flush();
-  template <typename Call>
-  void notify(Call&& call);
 
   std::vector<std::unique_ptr<DuebelTreeNode>> FNodes;
   std::vector<DuebelTreeNode*> FDisplayOrder;
@@ -134,22 +130,9 @@ class DuebelTree : public TreeControl {
   int32_t FSortColumn = kNoColumn;
   TSortDirection FSortDirection = sdAscending;
   THintMode FHintMode = hmTooltip;
-  int32_t FUpdateCount = 0;
-  bool FReplacing = false;  // observers were told that the rows are being replaced
-  uint8_t FPending = 0;     // changes not yet told
-  std::vector<DuebelTreeObserver*> FObservers;
+  TreeChangeBatch<DuebelTreeObserver, &DuebelTreeObserver::visibility_changed> FChanges;
 };
 
-// BeginUpdate for the lifetime of the scope; EndUpdate also when an exception leaves it.
-class DuebelTreeUpdate {
- public:
-  explicit DuebelTreeUpdate(DuebelTree& Tree) : tree_(Tree) { tree_.BeginUpdate(); }
-  ~DuebelTreeUpdate() { tree_.EndUpdate(); }
-  DuebelTreeUpdate(const DuebelTreeUpdate&) = delete;
-  DuebelTreeUpdate& operator=(const DuebelTreeUpdate&) = delete;
-
- private:
-  DuebelTree& tree_;
-};
+using DuebelTreeUpdate = TreeUpdate<DuebelTree>;
 
 }  // namespace app

@@ -6,9 +6,6 @@ namespace app {
 
 namespace {
 
-constexpr uint8_t kRowsChanged = 1u << 0;
-constexpr uint8_t kVisibilityChanged = 1u << 1;
-
 void append_in_tree_order(InputTreeNode& Node, std::vector<InputTreeNode*>& Order) {
   Order.push_back(&Node);
   for (const auto& child : Node.Children) append_in_tree_order(*child, Order);
@@ -17,29 +14,22 @@ void append_in_tree_order(InputTreeNode& Node, std::vector<InputTreeNode*>& Orde
 }  // namespace
 
 InputTree::~InputTree() {
-  notify([](InputTreeObserver& o) { o.tree_destroyed(); });
-}
-
-template <typename Call>
-void InputTree::notify(Call&& call) {
-  // A copy: an observer may leave while it is told.
-  const std::vector<InputTreeObserver*> observers = FObservers;
-  for (InputTreeObserver* observer : observers) call(*observer);
+  FChanges.Notify([](InputTreeObserver& o) { o.tree_destroyed(); });
 }
 
 void InputTree::Clear() {
   if (FRoots.empty()) return;
   EndEditNode();
-  rows_about_to_be_replaced();
+  FChanges.RowsAboutToBeReplaced();
   FFocusedNode = nullptr;
   FTreeOrder.clear();
   FRoots.clear();
-  flush();
+  FChanges.Flush();
 }
 
 InputTreeNode* InputTree::AddChild(InputTreeNode* Parent, std::optional<TInputNodeData> Data) {
   if (Parent != nullptr && !Owns(Parent)) return nullptr;
-  rows_about_to_be_replaced();
+  FChanges.RowsAboutToBeReplaced();
   auto node = std::make_unique<InputTreeNode>();
   node->Data = std::move(Data);
   node->Parent = Parent;
@@ -47,7 +37,7 @@ InputTreeNode* InputTree::AddChild(InputTreeNode* Parent, std::optional<TInputNo
   (Parent != nullptr ? Parent->Children : FRoots).push_back(std::move(node));
   FTreeOrder.clear();
   for (const auto& root : FRoots) append_in_tree_order(*root, FTreeOrder);
-  flush();
+  FChanges.Flush();
   return added;
 }
 
@@ -77,7 +67,7 @@ TCheckType InputTree::GetCheckType(const InputTreeNode* Node) const {
 void InputTree::SetCheckType(InputTreeNode* Node, TCheckType Value) {
   if (!Owns(Node) || Node->CheckType == Value) return;
   Node->CheckType = Value;
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 TCheckState InputTree::GetCheckState(const InputTreeNode* Node) const {
@@ -87,7 +77,7 @@ TCheckState InputTree::GetCheckState(const InputTreeNode* Node) const {
 void InputTree::SetCheckState(InputTreeNode* Node, TCheckState Value) {
   if (!Owns(Node) || Node->CheckState == Value) return;
   Node->CheckState = Value;
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 bool InputTree::IsVisible(const InputTreeNode* Node) const {
@@ -97,7 +87,7 @@ bool InputTree::IsVisible(const InputTreeNode* Node) const {
 void InputTree::SetVisible(InputTreeNode* Node, bool Value) {
   if (!Owns(Node) || Node->Visible == Value) return;
   Node->Visible = Value;
-  mark(kVisibilityChanged);
+  FChanges.MarkLayoutChanged();
 }
 
 void InputTree::SetValidity(InputTreeNode* Node, bool Valid, const std::string& Message) {
@@ -105,7 +95,7 @@ void InputTree::SetValidity(InputTreeNode* Node, bool Valid, const std::string& 
   if (Node->Data->Valid == Valid && Node->Data->Message == Message) return;
   Node->Data->Valid = Valid;
   Node->Data->Message = Message;
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 bool InputTree::IsFullyVisible(const InputTreeNode* Node) const {
@@ -119,12 +109,12 @@ bool InputTree::IsFullyVisible(const InputTreeNode* Node) const {
 void InputTree::SetNodeHeight(InputTreeNode* Node, int32_t Value) {
   if (!Owns(Node) || Node->NodeHeight == Value) return;
   Node->NodeHeight = Value;
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 void InputTree::FullExpand() {
   for (InputTreeNode* node : FTreeOrder) node->Expanded = true;
-  mark(kVisibilityChanged);
+  FChanges.MarkLayoutChanged();
 }
 
 void InputTree::ReinitNode(InputTreeNode* Node, bool Recursive) {
@@ -134,7 +124,7 @@ void InputTree::ReinitNode(InputTreeNode* Node, bool Recursive) {
   if (Recursive) {
     for (const auto& child : Node->Children) ReinitNode(child.get(), true);
   }
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 void InputTree::ReinitNodes() {
@@ -144,7 +134,7 @@ void InputTree::ReinitNodes() {
   for (InputTreeNode* node : rows) {
     if (FOnInitNode) FOnInitNode(this, node);
   }
-  mark(kRowsChanged);
+  FChanges.MarkRowsChanged();
 }
 
 void InputTree::ClickCheck(InputTreeNode* Node) {
@@ -183,7 +173,7 @@ void InputTree::change_focus(InputTreeNode* Node, int32_t Column) {
   EndEditNode();
   FFocusedNode = Node;
   FFocusedColumn = Column;
-  notify([](InputTreeObserver& o) { o.focus_changed(); });
+  FChanges.Notify([](InputTreeObserver& o) { o.focus_changed(); });
   if (FOnFocusChanged) FOnFocusChanged(this, FFocusedNode, FFocusedColumn);
 }
 
@@ -200,7 +190,7 @@ void InputTree::SetFocus(InputTreeNode* Node, int32_t Column) {
 }
 
 void InputTree::SetInputFocus() {
-  notify([](InputTreeObserver& o) { o.input_focus_wanted(); });
+  FChanges.Notify([](InputTreeObserver& o) { o.input_focus_wanted(); });
 }
 
 bool InputTree::EditNode(InputTreeNode* Node, int32_t Column) {
@@ -209,7 +199,7 @@ bool InputTree::EditNode(InputTreeNode* Node, int32_t Column) {
   EndEditNode();
   FEditNode = Node;
   FEditColumn = Column;
-  notify([](InputTreeObserver& o) { o.edit_started(); });
+  FChanges.Notify([](InputTreeObserver& o) { o.edit_started(); });
   return true;
 }
 
@@ -217,55 +207,13 @@ void InputTree::EndEditNode() {
   if (FEditNode == nullptr) return;
   FEditNode = nullptr;
   FEditColumn = kNoColumn;
-  notify([](InputTreeObserver& o) { o.edit_ended(); });
+  FChanges.Notify([](InputTreeObserver& o) { o.edit_ended(); });
 }
 
 void InputTree::SetCursor(TInputCursor Value) {
   if (FCursor == Value) return;
   FCursor = Value;
-  notify([](InputTreeObserver& o) { o.cursor_changed(); });
-}
-
-void InputTree::EndUpdate() {
-  if (FUpdateCount > 0) --FUpdateCount;
-  flush();
-}
-
-void InputTree::AddObserver(InputTreeObserver* Observer) {
-  if (Observer != nullptr &&
-      std::find(FObservers.begin(), FObservers.end(), Observer) == FObservers.end()) {
-    FObservers.push_back(Observer);
-  }
-}
-
-void InputTree::RemoveObserver(InputTreeObserver* Observer) {
-  std::erase(FObservers, Observer);
-}
-
-void InputTree::rows_about_to_be_replaced() {
-  if (FReplacing) return;
-  FReplacing = true;
-  notify([](InputTreeObserver& o) { o.rows_about_to_be_replaced(); });
-}
-
-void InputTree::mark(uint8_t Change) {
-  FPending |= Change;
-  flush();
-}
-
-void InputTree::flush() {
-  if (FUpdateCount > 0) return;
-  const bool replaced = FReplacing;
-  const uint8_t pending = FPending;
-  FReplacing = false;
-  FPending = 0;
-  // Replaced rows are read anew as a whole, with their states.
-  if (replaced) {
-    notify([](InputTreeObserver& o) { o.rows_replaced(); });
-    return;
-  }
-  if (pending & kVisibilityChanged) notify([](InputTreeObserver& o) { o.visibility_changed(); });
-  if (pending & kRowsChanged) notify([](InputTreeObserver& o) { o.rows_changed(); });
+  FChanges.Notify([](InputTreeObserver& o) { o.cursor_changed(); });
 }
 
 }  // namespace app

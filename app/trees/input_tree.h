@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/trees/duebel_tree.h"
+#include "app/trees/tree_change_batch.h"
 #include "app/trees/tree_control.h"
 
 namespace app {
@@ -192,19 +193,14 @@ class InputTree : public TreeControl {
   void SetOnEditing(EditingEvent Value) { FOnEditing = std::move(Value); }
 
   // --- Change bracket: observers hear of the changes once, at the outermost EndUpdate. ---
-  void BeginUpdate() { ++FUpdateCount; }
-  void EndUpdate();
+  void BeginUpdate() { FChanges.BeginUpdate(); }
+  void EndUpdate() { FChanges.EndUpdate(); }
 
-  void AddObserver(InputTreeObserver* Observer);
-  void RemoveObserver(InputTreeObserver* Observer);
+  void AddObserver(InputTreeObserver* Observer) { FChanges.AddObserver(Observer); }
+  void RemoveObserver(InputTreeObserver* Observer) { FChanges.RemoveObserver(Observer); }
 
  private:
   void change_focus(InputTreeNode* Node, int32_t Column);
-  void rows_about_to_be_replaced();
-  void mark(uint8_t Change);
-  void flush();
-  template <typename Call>
-  void notify(Call&& call);
 
   std::vector<std::unique_ptr<InputTreeNode>> FRoots;
   std::vector<InputTreeNode*> FTreeOrder;
@@ -219,22 +215,9 @@ class InputTree : public TreeControl {
   FocusChangingEvent FOnFocusChanging;
   FocusChangedEvent FOnFocusChanged;
   EditingEvent FOnEditing;
-  int32_t FUpdateCount = 0;
-  bool FReplacing = false;
-  uint8_t FPending = 0;
-  std::vector<InputTreeObserver*> FObservers;
+  TreeChangeBatch<InputTreeObserver, &InputTreeObserver::visibility_changed> FChanges;
 };
 
-// BeginUpdate for the lifetime of the scope; EndUpdate also when an exception leaves it.
-class InputTreeUpdate {
- public:
-  explicit InputTreeUpdate(InputTree& Tree) : tree_(Tree) { tree_.BeginUpdate(); }
-  ~InputTreeUpdate() { tree_.EndUpdate(); }
-  InputTreeUpdate(const InputTreeUpdate&) = delete;
-  InputTreeUpdate& operator=(const InputTreeUpdate&) = delete;
-
- private:
-  InputTree& tree_;
-};
+using InputTreeUpdate = TreeUpdate<InputTree>;
 
 }  // namespace app

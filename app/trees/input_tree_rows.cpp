@@ -1,6 +1,7 @@
 #include "app/trees/input_tree_rows.h"
 
 #include <array>
+#include <string_view>
 
 #include "program_base/language_manager.h"
 
@@ -28,7 +29,33 @@ constexpr bool k_ = false;
 constexpr bool kG = true;
 constexpr bool kB = true;
 
+// The units of the load rows.
+constexpr char kForce[] = "kN";
+constexpr char kMoment[] = "kNm";
+
+using B = anchormodel::TCustomBelastung;
+using S = anchormodel::TCustomLastenPositions;
+
 // clang-format off
+constexpr LoadRowAccess kNd  = {&B::GetN,   &B::SetN,   &B::GetNd,  &S::GetNd,  &S::SetNd};
+constexpr LoadRowAccess kVyd = {&B::GetVy,  &B::SetVy,  &B::GetVyd, &S::GetVyd, &S::SetVyd};
+constexpr LoadRowAccess kVzd = {&B::GetVz,  &B::SetVz,  &B::GetVzd, &S::GetVzd, &S::SetVzd};
+constexpr LoadRowAccess kMxd = {&B::GetMx,  &B::SetMx,  &B::GetMxd, &S::GetMxd, &S::SetMxd};
+constexpr LoadRowAccess kMyd = {&B::GetMy,  &B::SetMy,  &B::GetMyd, &S::GetMyd, &S::SetMyd};
+constexpr LoadRowAccess kMzd = {&B::GetMz,  &B::SetMz,  &B::GetMzd, &S::GetMzd, &S::SetMzd};
+constexpr LoadRowAccess kNg  = {&B::GetNg,  &B::SetNg,  nullptr,    &S::GetNg,  &S::SetNg};
+constexpr LoadRowAccess kVyg = {&B::GetVyg, &B::SetVyg, nullptr,    &S::GetVyg, &S::SetVyg};
+constexpr LoadRowAccess kVzg = {&B::GetVzg, &B::SetVzg, nullptr,    &S::GetVzg, &S::SetVzg};
+constexpr LoadRowAccess kMxg = {&B::GetMxg, &B::SetMxg, nullptr,    &S::GetMxg, &S::SetMxg};
+constexpr LoadRowAccess kMyg = {&B::GetMyg, &B::SetMyg, nullptr,    &S::GetMyg, &S::SetMyg};
+constexpr LoadRowAccess kMzg = {&B::GetMzg, &B::SetMzg, nullptr,    &S::GetMzg, &S::SetMzg};
+constexpr LoadRowAccess kNq  = {&B::GetNq,  &B::SetNq,  nullptr,    &S::GetNq,  &S::SetNq};
+constexpr LoadRowAccess kVyq = {&B::GetVyq, &B::SetVyq, nullptr,    &S::GetVyq, &S::SetVyq};
+constexpr LoadRowAccess kVzq = {&B::GetVzq, &B::SetVzq, nullptr,    &S::GetVzq, &S::SetVzq};
+constexpr LoadRowAccess kMxq = {&B::GetMxq, &B::SetMxq, nullptr,    &S::GetMxq, &S::SetMxq};
+constexpr LoadRowAccess kMyq = {&B::GetMyq, &B::SetMyq, nullptr,    &S::GetMyq, &S::SetMyq};
+constexpr LoadRowAccess kMzq = {&B::GetMzq, &B::SetMzq, nullptr,    &S::GetMzq, &S::SetMzq};
+
 constexpr std::array kGeometrieRows = {
   //           row   lvl  text    tail    kind           unit  G   B   check value ticked
   InputRowSpec{10001, 0, 30032,  "",     kGroup,        "",   kG, k_, k_, k_, false},
@@ -65,45 +92,45 @@ constexpr std::array kGeometrieRows = {
 };
 
 constexpr std::array kBelastungRows = {
-  //           row   lvl  text    tail kind       unit   G   B   check value ticked
-  InputRowSpec{10023, 0, 20025,  "", kGroup,    "",    kG, k_, k_, k_, false},
-  InputRowSpec{10119, 1, 20065,  "", kCheck,    "",    kG, kB, kC, k_, true},
-  InputRowSpec{10024, 1, 30046,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
-  InputRowSpec{10025, 1, 130002, "", kInteger,  "mm",  kG, k_, k_, kV, false},
-  InputRowSpec{10026, 1, 50019,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
-  InputRowSpec{10013, 1, 50048,  "", kCheck,    "",    kG, k_, kC, k_, false},
-  InputRowSpec{10118, 1, 130008, "", kCheck,    "",    kG, k_, kC, k_, false},
-  InputRowSpec{10028, 0, 20030,  "", kGroup,    "",    kG, k_, k_, k_, false},
-  InputRowSpec{10029, 1, 210002, "", kButton,   " ",   kG, k_, kC, k_, false},
-  InputRowSpec{10030, 1, 60041,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
-  InputRowSpec{10031, 1, 60042,  "", kInteger,  "mm",  kG, k_, k_, kV, false},
-  InputRowSpec{10032, 0, 30014,  "", kGroup,    "",    k_, kB, k_, k_, false},
-  InputRowSpec{10078, 1, 30025,  "", kCheck,    "",    k_, kB, kC, k_, false},
-  InputRowSpec{10104, 1, 50036,  "", kCheck,    "",    kG, k_, kC, k_, false},
-  InputRowSpec{10033, 1, 30017,  "", kGroup,    "",    k_, kB, k_, k_, false},
-  InputRowSpec{10034, 2, 30021,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10035, 2, 30022,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10036, 2, 30023,  "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10037, 2, 30018,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10038, 2, 30019,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10039, 2, 30020,  "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10079, 1, 20015,  "", kGroup,    "",    k_, kB, k_, k_, false},
-  InputRowSpec{10064, 2, 200017, "", kGroup,    "",    k_, kB, k_, k_, false},
-  InputRowSpec{10065, 3, 200021, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10066, 3, 200022, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10067, 3, 200023, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10068, 3, 200018, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10069, 3, 200019, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10070, 3, 200020, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10071, 2, 230003, "", kGroup,    "",    k_, kB, k_, k_, false},
-  InputRowSpec{10072, 3, 230007, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10073, 3, 230008, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10074, 3, 230009, "", kDecimal,  "kN",  k_, kB, k_, kV, false},
-  InputRowSpec{10075, 3, 230004, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10076, 3, 230005, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10077, 3, 230006, "", kDecimal,  "kNm", k_, kB, k_, kV, false},
-  InputRowSpec{10115, 1, 210009, "", kInteger,  "°C",  k_, kB, k_, kV, false},
-  InputRowSpec{10116, 1, 210010, "", kInteger,  "°C",  k_, kB, k_, kV, false},
+  //           row   lvl  text    tail kind       unit     G   B   check value ticked load
+  InputRowSpec{10023, 0, 20025,  "", kGroup,    "",      kG, k_, k_, k_, false},
+  InputRowSpec{10119, 1, 20065,  "", kCheck,    "",      kG, kB, kC, k_, true},
+  InputRowSpec{10024, 1, 30046,  "", kInteger,  "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10025, 1, 130002, "", kInteger,  "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10026, 1, 50019,  "", kInteger,  "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10013, 1, 50048,  "", kCheck,    "",      kG, k_, kC, k_, false},
+  InputRowSpec{10118, 1, 130008, "", kCheck,    "",      kG, k_, kC, k_, false},
+  InputRowSpec{10028, 0, 20030,  "", kGroup,    "",      kG, k_, k_, k_, false},
+  InputRowSpec{10029, 1, 210002, "", kButton,   " ",     kG, k_, kC, k_, false},
+  InputRowSpec{10030, 1, 60041,  "", kInteger,  "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10031, 1, 60042,  "", kInteger,  "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10032, 0, 30014,  "", kGroup,    "",      k_, kB, k_, k_, false},
+  InputRowSpec{10078, 1, 30025,  "", kCheck,    "",      k_, kB, kC, k_, false},
+  InputRowSpec{10104, 1, 50036,  "", kCheck,    "",      kG, k_, kC, k_, false},
+  InputRowSpec{10033, 1, 30017,  "", kGroup,    "",      k_, kB, k_, k_, false},
+  InputRowSpec{10034, 2, 30021,  "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kNd},
+  InputRowSpec{10035, 2, 30022,  "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVyd},
+  InputRowSpec{10036, 2, 30023,  "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVzd},
+  InputRowSpec{10037, 2, 30018,  "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMxd},
+  InputRowSpec{10038, 2, 30019,  "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMyd},
+  InputRowSpec{10039, 2, 30020,  "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMzd},
+  InputRowSpec{10079, 1, 20015,  "", kGroup,    "",      k_, kB, k_, k_, false},
+  InputRowSpec{10064, 2, 200017, "", kGroup,    "",      k_, kB, k_, k_, false},
+  InputRowSpec{10065, 3, 200021, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kNg},
+  InputRowSpec{10066, 3, 200022, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVyg},
+  InputRowSpec{10067, 3, 200023, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVzg},
+  InputRowSpec{10068, 3, 200018, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMxg},
+  InputRowSpec{10069, 3, 200019, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMyg},
+  InputRowSpec{10070, 3, 200020, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMzg},
+  InputRowSpec{10071, 2, 230003, "", kGroup,    "",      k_, kB, k_, k_, false},
+  InputRowSpec{10072, 3, 230007, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kNq},
+  InputRowSpec{10073, 3, 230008, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVyq},
+  InputRowSpec{10074, 3, 230009, "", kDecimal,  kForce,  k_, kB, k_, kV, false, &kVzq},
+  InputRowSpec{10075, 3, 230004, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMxq},
+  InputRowSpec{10076, 3, 230005, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMyq},
+  InputRowSpec{10077, 3, 230006, "", kDecimal,  kMoment, k_, kB, k_, kV, false, &kMzq},
+  InputRowSpec{10115, 1, 210009, "", kInteger,  "°C",    k_, kB, k_, kV, false},
+  InputRowSpec{10116, 1, 210010, "", kInteger,  "°C",    k_, kB, k_, kV, false},
 };
 // clang-format on
 
@@ -132,6 +159,10 @@ std::string InputRowCaption(int32_t RowId) {
   program_base::TGetResources* manager = program_base::LanguageManager();
   const std::string text = manager != nullptr ? manager->GetGetRes()(row->CaptionTextId) : "";
   return text + row->CaptionTail;
+}
+
+double LoadRowFactor(const InputRowSpec& Row) {
+  return std::string_view(Row.UnitText) == kMoment ? 1000000 : 1000;
 }
 
 }  // namespace app

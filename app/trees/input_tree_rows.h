@@ -1,12 +1,14 @@
 #pragma once
 // The rows of the two input trees: for each its row id, depth, caption, kinds, unit and
-// flags, in the order the trees show them, and the ids of the rows the tree handler treats one
-// by one.
+// flags, in the order the trees show them; for the load rows also the project value they show
+// and take. And the ids of the rows the tree handler treats one by one.
 
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "anchormodel/container_values.h"
+#include "anchormodel/loads_view.h"
 #include "app/trees/input_tree.h"
 
 namespace app {
@@ -74,6 +76,19 @@ constexpr int32_t TemperaturShort = 10115;
 constexpr int32_t TemperaturLong = 10116;
 }  // namespace input_row
 
+// How a load row reads and writes the project. The project holds forces in N and moments in
+// N mm, and keeps their directions once more as signs; the row shows them in its unit, kN or
+// kN m (LoadRowFactor).
+struct LoadRowAccess {
+  double (anchormodel::TCustomBelastung::*Get)() const;
+  void (anchormodel::TCustomBelastung::*Set)(double);
+  // What a design row shows: the design value of load case 0. nullptr for the parts g and q,
+  // which show Get.
+  double (anchormodel::TCustomBelastung::*GetDesign)(uint8_t) const;
+  int32_t (anchormodel::TCustomLastenPositions::*GetSign)() const;
+  void (anchormodel::TCustomLastenPositions::*SetSign)(int32_t);
+};
+
 struct InputRowSpec {
   int32_t RowId;
   int32_t Level;            // 0 directly under the root
@@ -84,8 +99,9 @@ struct InputRowSpec {
   bool IsGeometrie;
   bool IsBelastung;
   bool EditableCheck;
-  bool EditableValue;  // as created; the edge rows take it from their tick
-  bool Checked;        // as created
+  bool EditableValue;                   // as created; the edge rows take it from their tick
+  bool Checked;                         // as created
+  const LoadRowAccess* Load = nullptr;  // the load rows only
 };
 
 std::span<const InputRowSpec> GeometrieInputRows();
@@ -94,5 +110,7 @@ std::span<const InputRowSpec> BelastungInputRows();
 const InputRowSpec* FindInputRowSpec(int32_t RowId);
 // The row's caption in the language in use; "" for an unknown id.
 std::string InputRowCaption(int32_t RowId);
+// Project value per shown value of a load row: 1000 for kN, 1000000 for kN m.
+double LoadRowFactor(const InputRowSpec& Row);
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/trees/duebel_tree.h"
+#include "app/trees/tree_change_batch.h"
 #include "app/trees/tree_control.h"
 
 namespace app {
@@ -54,7 +55,7 @@ class ResultTree : public TreeControl {
 
   ResultTree() = default;
   ~ResultTree() override {
-    notify([](ResultTreeObserver& o) { o.tree_destroyed(); });
+    FChanges.Notify([](ResultTreeObserver& o) { o.tree_destroyed(); });
   }
   ResultTree(const ResultTree&) = delete;
   ResultTree& operator=(const ResultTree&) = delete;
@@ -62,21 +63,21 @@ class ResultTree : public TreeControl {
   // --- Rows. ---
   void Clear() {
     if (FRoots.empty()) return;
-    rows_about_to_be_replaced();
+    FChanges.RowsAboutToBeReplaced();
     FFocusedNode = nullptr;
     FRoots.clear();
-    flush();
+    FChanges.Flush();
   }
   // Appends a row under Parent (nullptr: under the root). Parent must be a row of this tree.
   Node* AddChild(Node* Parent, TData Data) {
     if (Parent != nullptr && !owns(Parent)) return nullptr;
-    rows_about_to_be_replaced();
+    FChanges.RowsAboutToBeReplaced();
     auto node = std::make_unique<Node>();
     node->Data = std::move(Data);
     node->Parent = Parent;
     Rows& siblings = Parent != nullptr ? Parent->Children : FRoots;
     siblings.push_back(std::move(node));
-    flush();
+    FChanges.Flush();
     return siblings.back().get();
   }
   // The rows under Parent (nullptr: the top-level rows), in display order.
@@ -111,7 +112,7 @@ class ResultTree : public TreeControl {
   void SetCheckType(Node* Row, TCheckType Value) {
     if (!owns(Row) || Row->CheckType == Value) return;
     Row->CheckType = Value;
-    mark(kRowsChanged);
+    FChanges.MarkRowsChanged();
   }
   TCheckState GetCheckState(const Node* Row) const {
     return Row != nullptr ? Row->CheckState : csUncheckedNormal;
@@ -125,7 +126,7 @@ class ResultTree : public TreeControl {
       }
     }
     Row->CheckState = Value;
-    mark(kRowsChanged);
+    FChanges.MarkRowsChanged();
   }
 
   // --- Expansion. ---
@@ -133,14 +134,14 @@ class ResultTree : public TreeControl {
   void SetExpanded(Node* Row, bool Value) {
     if (!owns(Row) || Row->Expanded == Value) return;
     Row->Expanded = Value;
-    mark(kExpansionChanged);
+    FChanges.MarkLayoutChanged();
   }
   // Expands every row that has children.
   void FullExpand() {
     for (Node* row : AllRows()) {
       if (!row->Children.empty() && !row->Expanded) {
         row->Expanded = true;
-        mark(kExpansionChanged);
+        FChanges.MarkLayoutChanged();
       }
     }
   }
@@ -151,7 +152,7 @@ class ResultTree : public TreeControl {
     if (Row != nullptr && !owns(Row)) return;
     if (FFocusedNode == Row) return;
     FFocusedNode = Row;
-    notify([](ResultTreeObserver& o) { o.focus_changed(); });
+    FChanges.Notify([](ResultTreeObserver& o) { o.focus_changed(); });
   }
   // Selecting a row unselects every other.
   void SetSelected(Node* Row, bool Value) {
@@ -160,7 +161,7 @@ class ResultTree : public TreeControl {
       for (Node* other : AllRows()) other->Selected = false;
     }
     Row->Selected = Value;
-    mark(kRowsChanged);
+    FChanges.MarkRowsChanged();
   }
 
   // --- Header and sorting. ---
@@ -173,33 +174,22 @@ class ResultTree : public TreeControl {
   void SortTree(TSortDirection Direction, const CompareNodes& Compare) {
     if (!Compare) return;
     // While the rows are being replaced the observers read nothing until the end.
-    const bool tell = !FReplacing;
-    if (tell) notify([](ResultTreeObserver& o) { o.order_about_to_change(); });
+    const bool tell = !FChanges.Replacing();
+    if (tell) FChanges.Notify([](ResultTreeObserver& o) { o.order_about_to_change(); });
     sort_level(FRoots, Direction, Compare);
-    if (tell) notify([](ResultTreeObserver& o) { o.order_changed(); });
+    if (tell) FChanges.Notify([](ResultTreeObserver& o) { o.order_changed(); });
   }
 
   // --- Change bracket: observers hear of the changes once, at the outermost EndUpdate. ---
-  void BeginUpdate() { ++FUpdateCount; }
-  void EndUpdate() {
-    if (FUpdateCount > 0) --FUpdateCount;
-    flush();
-  }
+  void BeginUpdate() { FChanges.BeginUpdate(); }
+  void EndUpdate() { FChanges.EndUpdate(); }
 
-  void ReinitNodes() override { mark(kRowsChanged); }
+  void ReinitNodes() override { FChanges.MarkRowsChanged(); }
 
-  void AddObserver(ResultTreeObserver* Observer) {
-    if (Observer != nullptr &&
-        std::find(FObservers.begin(), FObservers.end(), Observer) == FObservers.end()) {
-      FObservers.push_back(Observer);
-    }
-  }
-  void RemoveObserver(ResultTreeObserver* Observer) { std::erase(FObservers, Observer); }
+  void AddObserver(ResultTreeObserver* Observer) { FChanges.AddObserver(Observer); }
+  void RemoveObserver(ResultTreeObserver* Observer) { FChanges.RemoveObserver(Observer); }
 
  private:
-  static constexpr uint8_t kRowsChanged = 1u << 0;
-  static constexpr uint8_t kExpansionChanged = 1u << 1;
-
   bool owns(const Node* Row) const { return IndexOf(Row) >= 0; }
 
   static void collect(const Rows& Level, std::vector<Node*>& Out, bool OnlyVisible) {
@@ -217,60 +207,14 @@ class ResultTree : public TreeControl {
     for (const std::unique_ptr<Node>& row : Level) sort_level(row->Children, Direction, Compare);
   }
 
-  template <typename Call>
-  void notify(Call&& call) {
-    // A copy: an observer may leave while it is told.
-    const std::vector<ResultTreeObserver*> observers = FObservers;
-    for (ResultTreeObserver* observer : observers) call(*observer);
-  }
-
-  void rows_about_to_be_replaced() {
-    if (FReplacing) return;
-    FReplacing = true;
-    notify([](ResultTreeObserver& o) { o.rows_about_to_be_replaced(); });
-  }
-
-  void mark(uint8_t Change) {
-    FPending |= Change;
-    flush();
-  }
-
-  void flush() {
-    if (FUpdateCount > 0) return;
-    const bool replaced = FReplacing;
-    const uint8_t pending = FPending;
-    FReplacing = false;
-    FPending = 0;
-    // Replaced rows are read anew as a whole, with their states.
-    if (replaced) {
-      notify([](ResultTreeObserver& o) { o.rows_replaced(); });
-      return;
-    }
-    if (pending & kExpansionChanged) notify([](ResultTreeObserver& o) { o.expansion_changed(); });
-    if (pending & kRowsChanged) notify([](ResultTreeObserver& o) { o.rows_changed(); });
-  }
-
   Rows FRoots;
   Node* FFocusedNode = nullptr;
   int32_t FSortColumn = kNoColumn;
   TSortDirection FSortDirection = sdAscending;
-  int32_t FUpdateCount = 0;
-  bool FReplacing = false;  // observers were told that the rows are being replaced
-  uint8_t FPending = 0;     // changes not yet told
-  std::vector<ResultTreeObserver*> FObservers;
+  TreeChangeBatch<ResultTreeObserver, &ResultTreeObserver::expansion_changed> FChanges;
 };
 
-// BeginUpdate for the lifetime of the scope; EndUpdate also when an exception leaves it.
 template <typename Tree>
-class ResultTreeUpdate {
- public:
-  explicit ResultTreeUpdate(Tree& Target) : tree_(Target) { tree_.BeginUpdate(); }
-  ~ResultTreeUpdate() { tree_.EndUpdate(); }
-  ResultTreeUpdate(const ResultTreeUpdate&) = delete;
-  ResultTreeUpdate& operator=(const ResultTreeUpdate&) = delete;
-
- private:
-  Tree& tree_;
-};
+using ResultTreeUpdate = TreeUpdate<Tree>;
 
 }  // namespace app

@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "cad/ui/cad_view_widget.h"
-#include "cad/ui/guarded_call.h"
 #include "cad/ui/window_messages.h"
 #include "platform/font_map.h"
+#include "platform/ui/guarded_call.h"
 
 namespace cad::ui {
 
@@ -35,7 +35,7 @@ TCADMainForm::TCADMainForm(QWidget* Parent, CadHostState::Pause Pause)
 }
 
 TCADMainForm::~TCADMainForm() {
-  RunGuarded([&] { FState.FormDestroy(); });
+  platform::ui::RunGuarded([&] { FState.FormDestroy(); });
 }
 
 void TCADMainForm::ChangeToPlanvex(bool ScrollsVisible_, int32_t BtnVisible_) {
@@ -47,7 +47,7 @@ void TCADMainForm::ChangeToDrawing(bool readonly_) {
 }
 
 void TCADMainForm::closeEvent(QCloseEvent* event) {
-  RunGuarded([&] { FState.FormClose(this); });
+  platform::ui::RunGuarded([&] { FState.FormClose(this); });
   QWidget::closeEvent(event);
 }
 

@@ -10,8 +10,8 @@
 #include <QSurfaceFormat>
 #include <QToolButton>
 
-#include "cad/ui/guarded_call.h"
 #include "cad/ui/window_messages.h"
+#include "platform/ui/guarded_call.h"
 
 namespace cad::ui {
 
@@ -49,7 +49,7 @@ QString long_hint(const std::string& hint) {
 
 // The viewer's mouse events go to the view with the view as sender.
 void forward_press(TCAD_View* view, QMouseEvent* event, bool down) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (view == nullptr) return;
     const QPoint p = event->position().toPoint();
     const TShiftState shift = shift_state(event->modifiers(), event->buttons());
@@ -62,7 +62,7 @@ void forward_press(TCAD_View* view, QMouseEvent* event, bool down) {
 }
 
 void forward_move(TCAD_View* view, QMouseEvent* event) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (view == nullptr) return;
     const QPoint p = event->position().toPoint();
     view->Mouse_Move(view, shift_state(event->modifiers(), event->buttons()), p.x(), p.y());
@@ -70,7 +70,7 @@ void forward_move(TCAD_View* view, QMouseEvent* event) {
 }
 
 void forward_double_click(TCAD_View* view) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (view != nullptr) view->Dbl_Click(view);
   });
 }
@@ -93,7 +93,7 @@ CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(P
 void CadGLViewer::initializeGL() {}
 
 void CadGLViewer::paintGL() {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (TCAD_View* view = FPanel.View()) view->RenderFrame();
   });
 }
@@ -116,7 +116,7 @@ CadPlainViewer::CadPlainViewer(CadViewWidget& Panel) : QWidget(&Panel), FPanel(P
 }
 
 void CadPlainViewer::paintEvent(QPaintEvent*) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     const TCAD_View* view = FPanel.View();
     const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
     QPainter(this).fillRect(rect(), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
@@ -180,7 +180,7 @@ CadViewWidget::CadViewWidget(QWidget* Parent, TCAD_View& View)
     button->setIcon(ButtonGlyph(model->GlyphResource()));
     button->setIconSize(QSize(TCADSpeedButton::Width - 2, TCADSpeedButton::Width - 2));
     connect(button, &QToolButton::clicked, this, [this, i] {
-      RunGuarded([&] {
+      platform::ui::RunGuarded([&] {
         if (FView != nullptr) FView->Buttons()[i]->Click();
       });
       // The view decides whether the button stays down.
@@ -189,8 +189,8 @@ CadViewWidget::CadViewWidget(QWidget* Parent, TCAD_View& View)
     FButtons[i] = button;
   }
   for (QScrollBar* bar : {FVerticalBar, FHorizontalBar}) bar->setFocusPolicy(Qt::NoFocus);
-  const std::pair<QScrollBar*, TCADScrollBar*> bars[] = {
-      {FVerticalBar, &View.FScrollBar_rechts}, {FHorizontalBar, &View.FScrollBar_unten}};
+  const std::pair<QScrollBar*, TCADScrollBar*> bars[] = {{FVerticalBar, &View.FScrollBar_rechts},
+                                                         {FHorizontalBar, &View.FScrollBar_unten}};
   for (const auto& [bar, model] : bars) {
     connect(bar, &QScrollBar::actionTriggered, this,
             [this, bar, model](int action) { bar_action(bar, *model, action); });
@@ -244,7 +244,7 @@ void CadViewWidget::ViewDestroyed(TCAD_View* View) {
 bool CadViewWidget::event(QEvent* event) {
   if (event->type() == WindowMessageEvent::EventType()) {
     bool handled = false;
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       if (FView != nullptr)
         handled = FView->WndProc(static_cast<WindowMessageEvent*>(event)->Msg());
     });
@@ -255,7 +255,7 @@ bool CadViewWidget::event(QEvent* event) {
 }
 
 void CadViewWidget::paintEvent(QPaintEvent*) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (FView == nullptr) return;
     if (!FFramebuffer.isNull()) QPainter(this).drawImage(0, 0, FFramebuffer);
     FView->WMPaint();
@@ -263,7 +263,7 @@ void CadViewWidget::paintEvent(QPaintEvent*) {
 }
 
 void CadViewWidget::resizeEvent(QResizeEvent*) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (FView != nullptr) FView->Resize(width(), height());
   });
   apply_controls();
@@ -297,7 +297,7 @@ TScrollCode scroll_code(int Action) {
 void CadViewWidget::bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action) {
   if (Action == QAbstractSlider::SliderNoAction) return;
   int32_t position = Bar->sliderPosition();
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (FView == nullptr) return;
     const TScrollCode code = scroll_code(Action);
     FView->ScrollBars_Scroll(&Model, code, position);
@@ -311,7 +311,7 @@ void CadViewWidget::bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action
 
 void CadViewWidget::bar_released(QScrollBar* Bar, TCADScrollBar& Model) {
   int32_t position = Bar->sliderPosition();
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     if (FView != nullptr) FView->ScrollBars_Scroll(&Model, scEndScroll, position);
   });
   apply_controls();

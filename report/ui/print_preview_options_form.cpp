@@ -15,8 +15,8 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
 #include "platform/font_map.h"
+#include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
-#include "report/ui/guarded_slot.h"
 
 namespace report {
 namespace {
@@ -181,29 +181,32 @@ void TFormPrintPreviewOptions::ShowDate() {
 }
 
 void TFormPrintPreviewOptions::ConnectControls() {
-  connect(cbShowProjectData, &QCheckBox::toggled, this,
-          [this](bool checked) { RunGuarded([&] { FState.PrintProjektdaten = checked; }); });
+  connect(cbShowProjectData, &QCheckBox::toggled, this, [this](bool checked) {
+    platform::ui::RunGuarded([&] { FState.PrintProjektdaten = checked; });
+  });
   connect(edStartPage, &QSpinBox::valueChanged, this,
-          [this](int value) { RunGuarded([&] { FState.SetStartPage(value); }); });
+          [this](int value) { platform::ui::RunGuarded([&] { FState.SetStartPage(value); }); });
   const std::pair<QRadioButton*, int32_t> date_types[] = {{rbDateNone, kPrintDateNone},
                                                           {rbDateNow, kPrintDateNow},
                                                           {rbDateSpecific, kPrintDateSpecific}};
   for (const auto& [button, type] : date_types) {
     connect(button, &QRadioButton::toggled, this, [this, type](bool checked) {
-      RunGuarded([&] {
+      platform::ui::RunGuarded([&] {
         if (checked) FState.PrintDateType = type;
       });
     });
   }
   connect(rbDateNow, &QRadioButton::clicked, this,
-          [this] { RunGuarded([this] { rbDateNowClick(); }); });
+          [this] { platform::ui::RunGuarded([this] { rbDateNowClick(); }); });
   connect(dtpSpecificDate, &QDateTimeEdit::dateChanged, this, [this](const QDate& date) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       if (!FState.SetDay(date.year(), date.month(), date.day())) ShowDate();
     });
   });
-  connect(btnOk, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnOkClick(); }); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { reject(); }); });
+  connect(btnOk, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { btnOkClick(); }); });
+  connect(btnCancel, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { reject(); }); });
 }
 
 void TFormPrintPreviewOptions::rbDateNowClick() {

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-#include "update_client/ui/update_tray.h"
+#include "platform/ui/guarded_call.h"
 
 namespace update_client {
 
@@ -47,19 +47,19 @@ void TQVZLinkLabel::SetHovered(bool aValue) {
 
 void TQVZLinkLabel::enterEvent(QEnterEvent* aEvent) {
   QLabel::enterEvent(aEvent);
-  RunGuarded([this] { SetHovered(true); });
+  platform::ui::RunGuarded([this] { SetHovered(true); });
 }
 
 void TQVZLinkLabel::leaveEvent(QEvent* aEvent) {
   QLabel::leaveEvent(aEvent);
-  RunGuarded([this] { SetHovered(false); });
+  platform::ui::RunGuarded([this] { SetHovered(false); });
 }
 
 void TQVZLinkLabel::mouseReleaseEvent(QMouseEvent* aEvent) {
   QLabel::mouseReleaseEvent(aEvent);
   if (aEvent->button() == Qt::LeftButton && isEnabled() &&
       rect().contains(aEvent->position().toPoint()) && fOnClick)
-    RunGuarded(fOnClick);
+    platform::ui::RunGuarded(fOnClick);
 }
 
 }  // namespace update_client

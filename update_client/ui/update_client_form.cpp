@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/ui/guarded_call.h"
 #include "update_client/client_language.h"
 #include "update_client/ui/link_label.h"
 #include "update_client/ui/update_tray.h"
@@ -233,8 +234,8 @@ void TUpdateClientForm::BuildControls() {
 }
 
 void TUpdateClientForm::Act(const std::function<void()>& aEvent) {
-  RunGuarded(aEvent);
-  RunGuarded([this] { Render(); });
+  platform::ui::RunGuarded(aEvent);
+  platform::ui::RunGuarded([this] { Render(); });
 }
 
 void TUpdateClientForm::Render() {

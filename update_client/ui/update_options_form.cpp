@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/guarded_call.h"
 #include "update_client/client_language.h"
 #include "update_client/ui/update_tray.h"
 #include "update_client/update_client_model.h"
@@ -76,9 +77,10 @@ TUpdateOptionsForm::TUpdateOptionsForm(TBrimlowUpdateTray& aTray)
   btnOK = new QPushButton(Text(kTextOK), this);
   btnCancel = new QPushButton(Text(kTextCancel), this);
   btnOK->setDefault(true);
-  connect(btnOK, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnOKClick(); }); });
+  connect(btnOK, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { btnOKClick(); }); });
   connect(btnCancel, &QPushButton::clicked, this,
-          [this] { RunGuarded([this] { btnCancelClick(); }); });
+          [this] { platform::ui::RunGuarded([this] { btnCancelClick(); }); });
   bottom->addStretch(1);
   bottom->addWidget(btnOK);
   bottom->addWidget(btnCancel);
@@ -214,8 +216,8 @@ void TUpdateOptionsForm::BuildProxyPage() {
 }
 
 void TUpdateOptionsForm::Act(const std::function<void()>& aChange) {
-  RunGuarded(aChange);
-  RunGuarded([this] { Render(); });
+  platform::ui::RunGuarded(aChange);
+  platform::ui::RunGuarded([this] { Render(); });
 }
 
 void TUpdateOptionsForm::Render() {
@@ -293,7 +295,7 @@ void TUpdateOptionsForm::showEvent(QShowEvent* aEvent) {
 
 void TUpdateOptionsForm::hideEvent(QHideEvent* aEvent) {
   QWidget::hideEvent(aEvent);
-  if (fRestoreClientForm) RunGuarded([this] { fTray.actShow->trigger(); });
+  if (fRestoreClientForm) platform::ui::RunGuarded([this] { fTray.actShow->trigger(); });
 }
 
 bool TUpdateOptionsForm::eventFilter(QObject* aWatched, QEvent* aEvent) {

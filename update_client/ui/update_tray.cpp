@@ -8,11 +8,9 @@
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QSystemTrayIcon>
-#include <exception>
 
-#include "platform/exception.h"
+#include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
-#include "program_base/message_dialog.h"
 
 namespace update_client {
 
@@ -39,21 +37,6 @@ QSystemTrayIcon::MessageIcon BalloonIcon(TBalloonFlags flags) {
 
 }  // namespace
 
-void RunGuarded(const std::function<void()>& aWork) {
-  std::string message;
-  try {
-    aWork();
-    return;
-  } catch (const platform::Exception& e) {
-    message = std::string(e.ClassName()) + ": " + e.Message();
-  } catch (const std::exception& e) {
-    message = e.what();
-  } catch (...) {
-    message = "Unknown error";
-  }
-  program_base::MyMessageDlg(message, objectlist::mtError, objectlist::mbOK, 0);
-}
-
 TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
                                        std::shared_ptr<TUpdateWindowFactory> aWindows)
     : fWindows(aWindows ? std::move(aWindows) : std::make_shared<TUpdateWindowFactory>()),
@@ -66,7 +49,8 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
   const TMainThreadQueue queue = [self](std::function<void()> work) {
     if (self.isNull()) return;
     QMetaObject::invokeMethod(
-        self.data(), [work = std::move(work)] { RunGuarded(work); }, Qt::QueuedConnection);
+        self.data(), [work = std::move(work)] { platform::ui::RunGuarded(work); },
+        Qt::QueuedConnection);
   };
   fController = std::make_unique<TUpdateTrayController>(
       static_cast<TTrayWindows&>(*this), queue,
@@ -75,10 +59,12 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
   actShow = new QAction(Text(kTextShow), this);
   actShowOptions = new QAction(Text(kTextOptions), this);
   actExit = new QAction(Text(kTextExit), this);
-  connect(actShow, &QAction::triggered, this, [this] { RunGuarded([this] { ShowClient(); }); });
+  connect(actShow, &QAction::triggered, this,
+          [this] { platform::ui::RunGuarded([this] { ShowClient(); }); });
   connect(actShowOptions, &QAction::triggered, this,
-          [this] { RunGuarded([this] { ShowOptions(); }); });
-  connect(actExit, &QAction::triggered, this, [this] { RunGuarded([this] { Exit(); }); });
+          [this] { platform::ui::RunGuarded([this] { ShowOptions(); }); });
+  connect(actExit, &QAction::triggered, this,
+          [this] { platform::ui::RunGuarded([this] { Exit(); }); });
 
   pmTrayMenu = new QMenu(this);
   pmTrayMenu->addAction(actShow);
@@ -93,15 +79,16 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
   tiTrayIcon->hide();
   connect(tiTrayIcon, &QSystemTrayIcon::activated, this,
           [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::Trigger) RunGuarded([this] { ShowClient(); });
+            if (reason == QSystemTrayIcon::Trigger)
+              platform::ui::RunGuarded([this] { ShowClient(); });
           });
   connect(tiTrayIcon, &QSystemTrayIcon::messageClicked, this,
-          [this] { RunGuarded([this] { ShowClient(); }); });
+          [this] { platform::ui::RunGuarded([this] { ShowClient(); }); });
 
   if (fInstance != nullptr && fInstance->GetHandle() >= 0) {
     fHandOvers = new QSocketNotifier(fInstance->GetHandle(), QSocketNotifier::Read, this);
     connect(fHandOvers, &QSocketNotifier::activated, this,
-            [this] { RunGuarded([this] { ReceiveHandOvers(); }); });
+            [this] { platform::ui::RunGuarded([this] { ReceiveHandOvers(); }); });
   }
 }
 
@@ -153,9 +140,9 @@ void TBrimlowUpdateTray::Exit() {
 void TBrimlowUpdateTray::ReceiveHandOvers() {
   fInstance->Receive(
       [this](const std::string& line) {
-        RunGuarded([&] { fController->HandleCommandLine(line); });
+        platform::ui::RunGuarded([&] { fController->HandleCommandLine(line); });
       },
-      [this] { RunGuarded([this] { fController->UserStartNotified(); }); });
+      [this] { platform::ui::RunGuarded([this] { fController->UserStartNotified(); }); });
 }
 
 bool TBrimlowUpdateTray::IsClientVisible() {

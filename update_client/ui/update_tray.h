@@ -75,8 +75,4 @@ class TBrimlowUpdateTray : public QWidget, private TTrayWindows {
   bool fCloseRequested = false;
 };
 
-// Runs a slot's or event handler's work; an exception is shown in the program's message
-// dialog instead of reaching the event loop.
-void RunGuarded(const std::function<void()>& aWork);
-
 }  // namespace update_client

@@ -31,7 +31,7 @@ const std::string kNoLoads = "keine Lasten eingegeben";
 const std::string kThickness = "ungültige Bauteildicke";
 
 // A drawing that answers what a test says.
-class AnswersDrawing : public TPlateDrawing {
+class AnswersDrawing : public DrawingPanel {
  public:
   AnswersDrawing(bool Vy, bool Vz, bool Mx) : vy_(Vy), vz_(Vz), mx_(Mx) {}
   void Init() override {}

@@ -39,7 +39,7 @@ inline std::vector<std::string> LiveObjects(const TAnchorMainSession& Session) {
   return live;
 }
 
-class RecordingDrawing : public TPlateDrawing {
+class RecordingDrawing : public DrawingPanel {
  public:
   RecordingDrawing(const TAnchorMainSession& Session, DrawingLog& Log)
       : session_(Session), log_(Log) {

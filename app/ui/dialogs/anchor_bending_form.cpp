@@ -19,10 +19,10 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
-#include "app/ui/session/guarded_call.h"
 #include "app/ui/dialogs/installation_sketches.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -88,29 +88,31 @@ TFormDuebelbiegung::TFormDuebelbiegung(QWidget* AOwner, anchormodel::TParameters
   ShowSketch(imgAbstandsmontage, kLayerSketch);
 
   connect(cbBedingungenEingehalten, &QCheckBox::clicked, this, [this](bool ticked) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       FSettings.SetConditionsMet(ticked);
       ConditionsSwitch();
     });
   });
   connect(edDicke, &QLineEdit::textChanged, this, [this](const QString& text) {
-    RunGuarded([&] { FSettings.SetThicknessText(text.toStdString()); });
+    platform::ui::RunGuarded([&] { FSettings.SetThicknessText(text.toStdString()); });
   });
-  connect(edDicke, &QLineEdit::editingFinished, this, [this] { RunGuarded([&] { Refresh(); }); });
+  connect(edDicke, &QLineEdit::editingFinished, this,
+          [this] { platform::ui::RunGuarded([&] { Refresh(); }); });
   connect(edDicke, &QLineEdit::returnPressed, this, [this] { edDicke->selectAll(); });
   connect(cbKlemmung, &QCheckBox::clicked, this, [this](bool ticked) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       FSettings.SetClamping(ticked);
       Refresh();
     });
   });
   connect(trackbarEinspanngrad, &QSlider::valueChanged, this, [this](int position) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       FSettings.SetPosition(position);
       Refresh();
     });
   });
-  connect(btnOk, &QPushButton::clicked, this, [this] { RunGuarded([&] { Accept(); }); });
+  connect(btnOk, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([&] { Accept(); }); });
 }
 
 TFormDuebelbiegung::~TFormDuebelbiegung() {
@@ -245,7 +247,7 @@ void TFormDuebelbiegung::Accept() {
   done(objectlist::mrOk);
 }
 
-bool EditDuebelbiegung(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool EditAnchorBending(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   TFormDuebelbiegung form(Owner, &Params);
   return Run(form) == objectlist::mrOk;
 }

@@ -66,7 +66,7 @@ class TFormDuebelbiegung : public QDialog {
 };
 
 // Shows the dialog modally over the owner; true when OK wrote the project.
-bool EditDuebelbiegung(QWidget* Owner, anchormodel::TParameters& Params,
+bool EditAnchorBending(QWidget* Owner, anchormodel::TParameters& Params,
                        const TRunModal& Run = RunModal);
 
 }  // namespace app

@@ -11,9 +11,9 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/clearance_hole_question.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -99,10 +99,10 @@ TDurchgangslochOkForm::TDurchgangslochOkForm(QWidget* AOwner) : QDialog(AOwner) 
 void TDurchgangslochOkForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // A stray Enter must not answer the question: it presses the focused button.
-  RunGuarded([&] { btnCancel->setFocus(); });
+  platform::ui::RunGuarded([&] { btnCancel->setFocus(); });
 }
 
-bool AskDurchgangsloch(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool AskClearanceHole(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   TDurchgangslochOkForm form(Owner);
   return ApplyClearanceHoleAnswer(Run(form), *Params.GetGeometrie());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The clearance-hole question: do the holes of the fixture keep the diameters of the standard
 // table shown in the dialog? Answered with Yes, No or Cancel; the opener stores the answer
-// (AskDurchgangsloch).
+// (AskClearanceHole).
 
 #include <QDialog>
 
@@ -36,7 +36,7 @@ class TDurchgangslochOkForm : public QDialog {
 // Shows the question modally over the owner and stores the answer: Yes marks the clearance
 // holes as kept, No as not kept and not filled with mortar, anything else changes nothing.
 // True when the project was written.
-bool AskDurchgangsloch(QWidget* Owner, anchormodel::TParameters& Params,
-                       const TRunModal& Run = RunModal);
+bool AskClearanceHole(QWidget* Owner, anchormodel::TParameters& Params,
+                      const TRunModal& Run = RunModal);
 
 }  // namespace app

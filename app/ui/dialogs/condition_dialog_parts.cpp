@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -46,8 +46,9 @@ QPushButton* NewResultButton(QDialog* Dialog, const char* Name, int32_t ModalRes
   auto* button = new QPushButton(Dialog);
   button->setObjectName(QLatin1String(Name));
   button->setAutoDefault(false);
-  QObject::connect(button, &QPushButton::clicked, Dialog,
-                   [Dialog, ModalResult] { RunGuarded([&] { Dialog->done(ModalResult); }); });
+  QObject::connect(button, &QPushButton::clicked, Dialog, [Dialog, ModalResult] {
+    platform::ui::RunGuarded([&] { Dialog->done(ModalResult); });
+  });
   return button;
 }
 

@@ -16,8 +16,8 @@
 
 #include "app/ui/dialogs/profile_family_pictures.h"
 #include "app/ui/dialogs/profile_table_model.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
+#include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
@@ -199,26 +199,31 @@ void TAnschlussprofilForm::FillFamilies() {
 }
 
 void TAnschlussprofilForm::ConnectEvents() {
-  connect(cbProfile, &QComboBox::currentIndexChanged, this,
-          [this](int index) { RunGuarded([this, index] { cbProfileChange(index); }); });
+  connect(cbProfile, &QComboBox::currentIndexChanged, this, [this](int index) {
+    platform::ui::RunGuarded([this, index] { cbProfileChange(index); });
+  });
   connect(vstProfile->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current) {
-            RunGuarded([this, current] { vstProfileFocusChanged(current); });
+            platform::ui::RunGuarded([this, current] { vstProfileFocusChanged(current); });
           });
-  connect(cbEigenesProfil, &QCheckBox::clicked, this,
-          [this](bool checked) { RunGuarded([this, checked] { cbEigenesProfilClick(checked); }); });
+  connect(cbEigenesProfil, &QCheckBox::clicked, this, [this](bool checked) {
+    platform::ui::RunGuarded([this, checked] { cbEigenesProfilClick(checked); });
+  });
   connect(cbProfilGedreht, &QCheckBox::clicked, this, [this](bool checked) {
-    RunGuarded([this, checked] { FChoice->SetProfilGedreht(checked); });
+    platform::ui::RunGuarded([this, checked] { FChoice->SetProfilGedreht(checked); });
   });
   for (ProfileEdit which : {ProfileEdit::Ey, ProfileEdit::Ez, ProfileEdit::Laenge,
                             ProfileEdit::Breite, ProfileEdit::Dicke}) {
     connect(Edit(which), &QLineEdit::textChanged, this, [this, which](const QString& text) {
       if (FShowing) return;
-      RunGuarded([this, which, &text] { FChoice->SetEditText(which, text.toStdString()); });
+      platform::ui::RunGuarded(
+          [this, which, &text] { FChoice->SetEditText(which, text.toStdString()); });
     });
   }
-  connect(btnOk, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnOkClick(); }); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { reject(); }); });
+  connect(btnOk, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { btnOkClick(); }); });
+  connect(btnCancel, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { reject(); }); });
 }
 
 void TAnschlussprofilForm::cbProfileChange(int Index) {

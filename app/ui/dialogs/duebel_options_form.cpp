@@ -19,8 +19,8 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/program_text.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -143,12 +143,14 @@ void TDuebelOptions::BuildControls() {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(btnOK, &QPushButton::clicked, this, [this] { RunGuarded([this] { accept(); }); });
-  connect(btnCancel, &QPushButton::clicked, this, [this] { RunGuarded([this] { reject(); }); });
+  connect(btnOK, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { accept(); }); });
+  connect(btnCancel, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { reject(); }); });
   connect(sbAnordnung, &QToolButton::clicked, this,
-          [this] { RunGuarded([this] { sbAnordnungClick(); }); });
+          [this] { platform::ui::RunGuarded([this] { sbAnordnungClick(); }); });
   connect(sbLangloecher, &QToolButton::clicked, this,
-          [this] { RunGuarded([this] { sbLangloecherClick(); }); });
+          [this] { platform::ui::RunGuarded([this] { sbLangloecherClick(); }); });
 }
 
 void TDuebelOptions::SetTexts() {

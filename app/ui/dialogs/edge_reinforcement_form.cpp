@@ -9,10 +9,10 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
-#include "app/ui/session/guarded_call.h"
 #include "app/ui/dialogs/installation_sketches.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 
@@ -53,14 +53,14 @@ TRandbewehrungForm::TRandbewehrungForm(QWidget* AOwner) : QDialog(AOwner) {
 
   // A click changes one box; the rule may then change the other.
   connect(cbGeradeRandbewehrung, &QCheckBox::clicked, this, [this](bool ticked) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       EdgeReinforcementChoice choice = Choice();
       choice.SetStraight(ticked);
       ShowChoice(choice);
     });
   });
   connect(cbEngmaschigeAufhaengebewehrung, &QCheckBox::clicked, this, [this](bool ticked) {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       EdgeReinforcementChoice choice = Choice();
       choice.SetStirrups(ticked);
       ShowChoice(choice);
@@ -82,7 +82,7 @@ void TRandbewehrungForm::ShowChoice(const EdgeReinforcementChoice& Choice) {
   cbEngmaschigeAufhaengebewehrung->setChecked(Choice.GetStirrups());
 }
 
-bool EditRandbewehrung(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool EditEdgeReinforcement(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   TRandbewehrungForm form(Owner);
   form.ShowChoice(EdgeReinforcementChoice(*Params.GetMaterial()));
   if (Run(form) != objectlist::mrOk) return false;

@@ -2,7 +2,7 @@
 // The edge-reinforcement dialog: straight edge reinforcement, and closely spaced stirrups on
 // top of it. The boxes keep to the rule of EdgeReinforcementChoice: ticking the stirrups ticks
 // the straight box, unticking the straight box unticks the stirrups. The opener fills the
-// boxes from the project and stores the choice on OK (EditRandbewehrung).
+// boxes from the project and stores the choice on OK (EditEdgeReinforcement).
 
 #include <QDialog>
 
@@ -38,7 +38,7 @@ class TRandbewehrungForm : public QDialog {
 
 // Fills the boxes from the project's material, shows the dialog modally over the owner and
 // on OK stores the choice; true when the project was written.
-bool EditRandbewehrung(QWidget* Owner, anchormodel::TParameters& Params,
-                       const TRunModal& Run = RunModal);
+bool EditEdgeReinforcement(QWidget* Owner, anchormodel::TParameters& Params,
+                           const TRunModal& Run = RunModal);
 
 }  // namespace app

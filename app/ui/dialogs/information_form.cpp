@@ -12,9 +12,9 @@
 #include <tuple>
 #include <utility>
 
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "platform/exception.h"
+#include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
 
 namespace app {
@@ -91,7 +91,7 @@ TClickLabel::TClickLabel(QWidget* parent) : QLabel(parent) {
 void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton || !OnClick) return;
-  RunGuarded(OnClick);
+  platform::ui::RunGuarded(OnClick);
 }
 
 TInformationForm::TInformationForm(QWidget* owner, std::string_view VersionText) : QDialog(owner) {
@@ -141,7 +141,8 @@ void TInformationForm::BuildControls() {
   btnClose = new QPushButton(this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setDefault(true);
-  connect(btnClose, &QPushButton::clicked, this, [this] { RunGuarded([this] { accept(); }); });
+  connect(btnClose, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { accept(); }); });
 
   for (auto [group, logo, link, memo] :
        {std::tuple{gbCustomer, imgCustomerLogo, lblWebsiteCustomer, memoCustomer},

@@ -11,8 +11,8 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/program_text.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 namespace {
@@ -82,7 +82,7 @@ QToolButton* TLanglochForm::Button(const TLanglochCell& Cell) const {
 }
 
 void TLanglochForm::ButtonClicked(const TLanglochCell& Cell) {
-  RunGuarded([&] {
+  platform::ui::RunGuarded([&] {
     FPicker.Click(Cell);
     accept();
   });

@@ -6,9 +6,9 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/material_condition_tick.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 
@@ -24,12 +24,11 @@ TRissbreitenbegrenzungForm::TRissbreitenbegrenzungForm(QWidget* AOwner) : QDialo
   btnCancel = controls.Cancel;
   btnOk->setDefault(true);
   connect(btnOk, &QPushButton::clicked, this,
-          [this] { RunGuarded([&] { done(objectlist::mrOk); }); });
+          [this] { platform::ui::RunGuarded([&] { done(objectlist::mrOk); }); });
   ApplyCustomerStyle(this);
 }
 
-bool EditRissbreitenbegrenzung(QWidget* Owner, anchormodel::TParameters& Params,
-                               const TRunModal& Run) {
+bool EditCrackWidthTick(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
   MaterialConditionTick tick = CrackWidthTick(*Params.GetMaterial());
   TRissbreitenbegrenzungForm form(Owner);
   form.cbRissbreitenbegrenzung->setChecked(tick.GetTicked());

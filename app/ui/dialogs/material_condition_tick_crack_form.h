@@ -1,6 +1,6 @@
 #pragma once
 // The crack-width dialog: is a reinforcement present that limits the crack width? The opener
-// ticks the box from the project and stores the tick on OK (EditRissbreitenbegrenzung).
+// ticks the box from the project and stores the tick on OK (EditCrackWidthTick).
 
 #include <QDialog>
 
@@ -30,7 +30,7 @@ class TRissbreitenbegrenzungForm : public QDialog {
 
 // Ticks the box from the project's material, shows the dialog modally over the owner and on
 // OK stores the tick; true when the project was written.
-bool EditRissbreitenbegrenzung(QWidget* Owner, anchormodel::TParameters& Params,
-                               const TRunModal& Run = RunModal);
+bool EditCrackWidthTick(QWidget* Owner, anchormodel::TParameters& Params,
+                        const TRunModal& Run = RunModal);
 
 }  // namespace app

@@ -5,9 +5,9 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 
@@ -28,7 +28,7 @@ TFormFlaechenbewehrung::TFormFlaechenbewehrung(QWidget* AOwner, anchormodel::TPa
   connect(cbFlaechenbewehrung, &QCheckBox::toggled, this,
           [this](bool ticked) { FTick.SetTicked(ticked); });
   connect(btnOk, &QPushButton::clicked, this, [this] {
-    RunGuarded([&] {
+    platform::ui::RunGuarded([&] {
       FTick.WriteTo(*FParams->GetMaterial());
       done(objectlist::mrOk);
     });
@@ -37,10 +37,11 @@ TFormFlaechenbewehrung::TFormFlaechenbewehrung(QWidget* AOwner, anchormodel::TPa
 
 void TFormFlaechenbewehrung::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  RunGuarded([&] { cbFlaechenbewehrung->setFocus(); });
+  platform::ui::RunGuarded([&] { cbFlaechenbewehrung->setFocus(); });
 }
 
-bool EditFlaechenbewehrung(QWidget* Owner, anchormodel::TParameters& Params, const TRunModal& Run) {
+bool EditSurfaceReinforcementTick(QWidget* Owner, anchormodel::TParameters& Params,
+                                  const TRunModal& Run) {
   TFormFlaechenbewehrung form(Owner, &Params);
   return Run(form) == objectlist::mrOk;
 }

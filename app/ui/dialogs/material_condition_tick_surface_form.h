@@ -38,7 +38,7 @@ class TFormFlaechenbewehrung : public QDialog {
 };
 
 // Shows the dialog modally over the owner; true when OK wrote the project.
-bool EditFlaechenbewehrung(QWidget* Owner, anchormodel::TParameters& Params,
-                           const TRunModal& Run = RunModal);
+bool EditSurfaceReinforcementTick(QWidget* Owner, anchormodel::TParameters& Params,
+                                  const TRunModal& Run = RunModal);
 
 }  // namespace app

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/session/program_text.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app {
 
@@ -44,11 +44,13 @@ TNenndurchmesserForm::TNenndurchmesserForm(QWidget* owner)
   ApplyCustomerStyle(this);
   setFixedHeight(TNenndurchmesserFilter::FormHeight(chblstDurchmesser->sizeHintForRow(0)));
 
-  connect(chbAlle, &QCheckBox::toggled, this, [this] { RunGuarded([this] { chbAlleClick(); }); });
+  connect(chbAlle, &QCheckBox::toggled, this,
+          [this] { platform::ui::RunGuarded([this] { chbAlleClick(); }); });
   connect(chblstDurchmesser, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    RunGuarded([this, item] { chblstDurchmesserClickCheck(item); });
+    platform::ui::RunGuarded([this, item] { chblstDurchmesserClickCheck(item); });
   });
-  connect(btnOK, &QPushButton::clicked, this, [this] { RunGuarded([this] { accept(); }); });
+  connect(btnOK, &QPushButton::clicked, this,
+          [this] { platform::ui::RunGuarded([this] { accept(); }); });
   FDoCheck = true;
 }
 

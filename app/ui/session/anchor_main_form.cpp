@@ -27,9 +27,8 @@
 #include "app/session/main_window_texts.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/information_form.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
-#include "app/ui/session/guarded_call.h"
-#include "app/ui/session/style_customization.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_tree_model.h"
@@ -40,6 +39,7 @@
 #include "app/ui/trees/result_tree_short_view.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
+#include "platform/ui/guarded_call.h"
 #include "program_base/installation.h"
 #include "program_base/language_manager.h"
 
@@ -145,11 +145,11 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
       FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
   setObjectName("FormCustomerAnchorMain");
   BuildControls();
-  RunGuarded([&] { FormCreate(Arguments); });
+  platform::ui::RunGuarded([&] { FormCreate(Arguments); });
 }
 
 TFormCustomerAnchorMain::~TFormCustomerAnchorMain() {
-  RunGuarded([this] { FormDestroy(); });
+  platform::ui::RunGuarded([this] { FormDestroy(); });
 }
 
 void TFormCustomerAnchorMain::BuildControls() {
@@ -226,7 +226,7 @@ QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
   QAction* action = Named(new QAction(this), Name);
   if (Handler != nullptr) {
     connect(action, &QAction::triggered, this,
-            [this, Handler] { RunGuarded([this, Handler] { (this->*Handler)(); }); });
+            [this, Handler] { platform::ui::RunGuarded([this, Handler] { (this->*Handler)(); }); });
   }
   // Shortcuts work wherever the focus is in the window, also for actions no button shows.
   addAction(action);
@@ -253,13 +253,14 @@ void TFormCustomerAnchorMain::BuildActions() {
   actPrintPreview = NewAction("actPrintPreview", &F::actPrintPreviewExecute);
   actExitProgram = NewAction("actExitProgram", nullptr);
   actExitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-  connect(actExitProgram, &QAction::triggered, this, [this] { RunGuarded([this] { close(); }); });
+  connect(actExitProgram, &QAction::triggered, this,
+          [this] { platform::ui::RunGuarded([this] { close(); }); });
   actShowAboutDialog = NewAction("actShowAboutDialog", &F::actShowAboutDialogExecute);
   actGoToWebsite = NewAction("actGoToWebsite", &F::actGoToWebsiteExecute);
   actInternetUpdate = NewAction("actInternetUpdate", nullptr);
   actInternetUpdate->setVisible(false);
   connect(actInternetUpdate, &QAction::triggered, this,
-          [] { RunGuarded([] { program_base::StartUpdateClient(); }); });
+          [] { platform::ui::RunGuarded([] { program_base::StartUpdateClient(); }); });
   actShowCustomDuebel = NewAction("actShowCustomDuebel", nullptr);
   actShowCustomDuebel->setCheckable(true);
   actShowCustomDuebel->setEnabled(false);
@@ -272,8 +273,9 @@ void TFormCustomerAnchorMain::BuildActions() {
   actSprache_spa = NewAction("actSprache_spa", nullptr);
   for (QAction* action :
        {actSprache_deu, actSprache_eng, actSprache_fra, actSprache_rus, actSprache_spa}) {
-    connect(action, &QAction::triggered, this,
-            [this, action] { RunGuarded([this, action] { LanguageActionTriggered(action); }); });
+    connect(action, &QAction::triggered, this, [this, action] {
+      platform::ui::RunGuarded([this, action] { LanguageActionTriggered(action); });
+    });
   }
 }
 
@@ -454,7 +456,7 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
   bool can_close = false;
-  RunGuarded([&] { can_close = FormCloseQuery(); });
+  platform::ui::RunGuarded([&] { can_close = FormCloseQuery(); });
   if (can_close) {
     event->accept();
   } else {
@@ -644,7 +646,7 @@ void TFormCustomerAnchorMain::ParameterChanged() {
   }
   FSession.UpdateLoadComponents();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
-  if (TPlateDrawing* drawing = FSession.GetGrafikanzeige()) {
+  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }
   if (FOnParameterChanged) FOnParameterChanged(this);

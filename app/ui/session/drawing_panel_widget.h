@@ -17,7 +17,7 @@ class TParameters;
 
 namespace app {
 
-class TGrafikanzeige : public TPlateDrawing {
+class TGrafikanzeige : public DrawingPanel {
  public:
   // Bound to the container (borrowed); its view goes into parent.
   TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent);

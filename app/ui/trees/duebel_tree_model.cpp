@@ -1,7 +1,7 @@
 #include "app/ui/trees/duebel_tree_model.h"
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -56,7 +56,7 @@ int DuebelTreeModel::columnCount(const QModelIndex& Parent) const {
 
 QVariant DuebelTreeModel::data(const QModelIndex& Index, int Role) const {
   QVariant answer;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     DuebelTreeNode* node = nodeAt(Index);
     if (node == nullptr) return;
     const int column = Index.column();
@@ -90,7 +90,7 @@ bool DuebelTreeModel::setData(const QModelIndex& Index, const QVariant& Value, i
   if (Role != Qt::CheckStateRole || Index.column() != 0) return false;
   DuebelTreeNode* node = nodeAt(Index);
   if (node == nullptr) return false;
-  return run_guarded([&] {
+  return platform::ui::RunGuarded([&] {
     const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
     tree_->SetCheckState(node, checked ? app::csCheckedNormal : app::csUncheckedNormal);
     handler_.vstDuebelChecked(tree_, node);

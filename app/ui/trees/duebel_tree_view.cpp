@@ -11,7 +11,7 @@
 #include <QToolTip>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -30,7 +30,7 @@ class DuebelTreeDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       QStyledItemDelegate::paint(Painter, Option, Index);
       Painter->save();
       Painter->setPen(kGridColour);
@@ -102,7 +102,7 @@ DuebelTreeView::~DuebelTreeView() {
 void DuebelTreeView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
   if (showing_focus_ || tree_ == nullptr) return;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     DuebelTreeNode* node = model_->nodeAt(Current);
     showing_focus_ = true;
     tree_->SetFocusedNode(node);
@@ -116,7 +116,7 @@ void DuebelTreeView::currentChanged(const QModelIndex& Current, const QModelInde
 void DuebelTreeView::mouseMoveEvent(QMouseEvent* Event) {
   QTreeView::mouseMoveEvent(Event);
   if (tree_ == nullptr) return;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     handler_.vstDuebelMouseMove(tree_, model_->nodeAt(indexAt(Event->position().toPoint())));
   });
 }
@@ -147,7 +147,8 @@ bool DuebelTreeView::viewportEvent(QEvent* Event) {
   if (Event->type() == QEvent::ToolTip && tree_ != nullptr &&
       tree_->GetHintMode() == app::hmTooltip) {
     bool fits = false;
-    run_guarded([&] { fits = fits_its_cell(indexAt(static_cast<QHelpEvent*>(Event)->pos())); });
+    platform::ui::RunGuarded(
+        [&] { fits = fits_its_cell(indexAt(static_cast<QHelpEvent*>(Event)->pos())); });
     if (fits) {
       QToolTip::hideText();
       Event->ignore();
@@ -169,7 +170,7 @@ bool DuebelTreeView::fits_its_cell(const QModelIndex& Index) const {
 
 void DuebelTreeView::header_clicked(int Column) {
   if (tree_ == nullptr) return;
-  run_guarded([&] { handler_.vstDuebelHeaderClick(tree_, Column); });
+  platform::ui::RunGuarded([&] { handler_.vstDuebelHeaderClick(tree_, Column); });
   show_sort_indicator();
 }
 

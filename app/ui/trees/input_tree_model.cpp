@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
 #include "platform/font_map.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -80,7 +80,7 @@ int InputTreeModel::columnCount(const QModelIndex& /*Parent*/) const {
 
 QVariant InputTreeModel::data(const QModelIndex& Index, int Role) const {
   QVariant answer;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     InputTreeNode* node = nodeAt(Index);
     if (node == nullptr) return;
     const int column = Index.column();

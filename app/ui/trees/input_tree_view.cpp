@@ -15,7 +15,7 @@
 
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -61,7 +61,7 @@ class InputTreeDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       InputTreeNode* node = model_.nodeAt(Index);
       app::InputTree* tree = model_.tree();
       if (node == nullptr || tree == nullptr) return;
@@ -93,7 +93,8 @@ class InputTreeDelegate : public QStyledItemDelegate {
       return false;
     }
     // A double click on the box is a second click, not an expand or collapse.
-    if (mouse->button() == Qt::LeftButton) run_guarded([&] { tree->ClickCheck(node); });
+    if (mouse->button() == Qt::LeftButton)
+      platform::ui::RunGuarded([&] { tree->ClickCheck(node); });
     return true;
   }
 
@@ -257,7 +258,7 @@ QRect InputTreeView::checkRect(const QModelIndex& Index) const {
 void InputTreeView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
   if (showing_focus_ || tree_ == nullptr) return;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     showing_focus_ = true;
     InputTreeNode* node = model_->nodeAt(Current);
     // The handler may move the focus on (away from a picture cell); the view shows where it
@@ -278,7 +279,7 @@ void InputTreeView::currentChanged(const QModelIndex& Current, const QModelIndex
 void InputTreeView::mouseMoveEvent(QMouseEvent* Event) {
   QTreeView::mouseMoveEvent(Event);
   if (tree_ == nullptr) return;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     const QModelIndex index = indexAt(Event->position().toPoint());
     handler_.vstInputMouseMove(tree_, model_->nodeAt(index), index.column());
   });
@@ -288,7 +289,7 @@ void InputTreeView::keyPressEvent(QKeyEvent* Event) {
   // Space operates the focused row's check box, radio button or button from any of its cells.
   if (Event->key() == Qt::Key_Space && Event->modifiers() == Qt::NoModifier && tree_ != nullptr) {
     InputTreeNode* node = model_->nodeAt(currentIndex());
-    if (node != nullptr) run_guarded([&] { tree_->ClickCheck(node); });
+    if (node != nullptr) platform::ui::RunGuarded([&] { tree_->ClickCheck(node); });
     Event->accept();
     return;
   }
@@ -309,7 +310,7 @@ bool InputTreeView::viewportEvent(QEvent* Event) {
       tree_->GetHintMode() == app::hmTooltip) {
     // In tooltip mode only a cell whose text does not fit shows its hint.
     bool fits = true;
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       const QModelIndex index = indexAt(static_cast<QHelpEvent*>(Event)->pos());
       if (!index.isValid()) return;
       const QString text = index.data(Qt::DisplayRole).toString();

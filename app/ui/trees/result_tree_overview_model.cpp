@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -18,7 +18,7 @@ void ResultOverviewModel::setColumnCaptions(const QStringList& Captions) {
 
 QVariant ResultOverviewModel::data(const QModelIndex& Index, int Role) const {
   QVariant answer;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     app::ResultOverviewNode* node = nodeAt(Index);
     if (node == nullptr) return;
     const int column = Index.column();

@@ -8,7 +8,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -27,7 +27,7 @@ class ResultOverviewDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       const QVariant background = Index.data(Qt::BackgroundRole);
       if (background.isValid()) Painter->fillRect(Option.rect, background.value<QColor>());
       QStyledItemDelegate::paint(Painter, Option, Index);
@@ -133,7 +133,7 @@ void ResultOverviewView::section_resized(int Column, int NewSize) {
 void ResultOverviewView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
   if (showing_state_ || tree_ == nullptr) return;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     ResultOverviewNode* node = model_->nodeAt(Current);
     showing_state_ = true;
     tree_->SetFocusedNode(node);
@@ -169,7 +169,7 @@ void ResultOverviewView::mouse_down(QMouseEvent* Event, bool DoubleClick) {
     default:
       return;
   }
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     ResultOverviewNode* node = model_->nodeAt(indexAt(Event->position().toPoint()));
     if (node != nullptr) handler_.vstResultOverviewMouseDown(tree_, button, DoubleClick, node);
   });
@@ -186,14 +186,14 @@ void ResultOverviewView::focusInEvent(QFocusEvent* Event) {
 
 void ResultOverviewView::header_clicked(int Column) {
   if (tree_ == nullptr) return;
-  run_guarded([&] { handler_.vstResultOverviewHeaderClick(tree_, Column); });
+  platform::ui::RunGuarded([&] { handler_.vstResultOverviewHeaderClick(tree_, Column); });
   show_sort_indicator();
 }
 
 void ResultOverviewView::expansion_by_user(const QModelIndex& Index, bool Expanded) {
   if (showing_state_ || tree_ == nullptr) return;
   showing_state_ = true;
-  run_guarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
+  platform::ui::RunGuarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
   showing_state_ = false;
 }
 

@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -19,7 +19,7 @@ bool ShortResultModel::isRadioButton(const QModelIndex& Index) const {
 
 QVariant ShortResultModel::data(const QModelIndex& Index, int Role) const {
   QVariant answer;
-  run_guarded([&] {
+  platform::ui::RunGuarded([&] {
     app::ShortResultNode* node = nodeAt(Index);
     if (node == nullptr) return;
     const int column = Index.column();
@@ -66,7 +66,7 @@ bool ShortResultModel::setData(const QModelIndex& Index, const QVariant& Value, 
   if (Value.value<Qt::CheckState>() != Qt::Checked) return false;
   app::ShortResultNode* node = nodeAt(Index);
   if (node->CheckState == app::csCheckedNormal) return true;
-  return run_guarded([&] {
+  return platform::ui::RunGuarded([&] {
     tree()->SetCheckState(node, app::csCheckedNormal);
     handler().vstShortResultChecked(tree(), node);
   });

@@ -5,7 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/trees/customer_tree_handler.h"
-#include "app/ui/session/slot_guard.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 
@@ -22,7 +22,7 @@ class ShortResultDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       const QVariant background = Index.data(Qt::BackgroundRole);
       if (background.isValid()) Painter->fillRect(Option.rect, background.value<QColor>());
       QStyledItemDelegate::paint(Painter, Option, Index);
@@ -113,7 +113,7 @@ void ShortResultView::tree_destroyed() {
 void ShortResultView::expansion_by_user(const QModelIndex& Index, bool Expanded) {
   if (showing_state_ || tree_ == nullptr) return;
   showing_state_ = true;
-  run_guarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
+  platform::ui::RunGuarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
   showing_state_ = false;
 }
 

@@ -8,12 +8,12 @@
 
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/ui/locale_format_settings.h"
 #include "program_base/language_manager.h"
 #include "program_base/ui/message_form.h"
 #include "update_client/client_command_line.h"
 #include "update_client/client_language.h"
 #include "update_client/single_instance.h"
-#include "update_client/ui/locale_format_settings.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
 
@@ -26,7 +26,7 @@ int RunClient(int argc, char** argv, const std::string& command_line,
   QApplication::setQuitOnLastWindowClosed(false);
   program_base::InstallMessageForm();
   program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
-  platform::ProcessFormatSettings() = update_client::FormatSettingsFromLocale(QLocale::system());
+  platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   update_client::SetUpClientLanguage();
   QApplication::setApplicationDisplayName(QString::fromStdString(
       program_base::LanguageManager()->GetGetRes()(update_client::kTextTitle)));

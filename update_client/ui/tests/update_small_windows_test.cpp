@@ -1,4 +1,4 @@
-// The install dialog, the link label, the notifier's message box and the user's formats.
+// The install dialog, the link label and the notifier's message box.
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "program_base/language_manager.h"
 #include "update_client/tests/test_support.h"
 #include "update_client/ui/link_label.h"
-#include "update_client/ui/locale_format_settings.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_install_dialog.h"
 
@@ -126,21 +125,6 @@ TEST_F(SmallWindowsTest, TheNotifierMessageHasItsTitleIconAndOneOkButton) {
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
   }
-}
-
-TEST_F(SmallWindowsTest, TheUsersFormatsComeFromTheLocale) {
-  const platform::TFormatSettings german = FormatSettingsFromLocale(QLocale(QLocale::German));
-  EXPECT_EQ(german.DecimalSeparator, ',');
-  EXPECT_EQ(german.ThousandSeparator, '.');
-  EXPECT_EQ(german.ShortDateFormat, "dd.MM.yy");
-  EXPECT_EQ(german.ShortTimeFormat, "HH:mm");
-  EXPECT_EQ(german.LongMonthNames[2], "März");
-  EXPECT_EQ(german.ShortDayNames[0].substr(0, 2), "So");
-
-  const platform::TFormatSettings us =
-      FormatSettingsFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_EQ(us.DecimalSeparator, '.');
-  EXPECT_EQ(us.ShortTimeFormat, "h:mm am/pm");
 }
 
 }  // namespace

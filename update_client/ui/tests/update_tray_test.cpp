@@ -190,8 +190,7 @@ TEST_F(UpdateTrayTest, AFailingWindowIsReportedNotThrownIntoTheEventLoop) {
   log_.fail_client = true;
   tray->actShow->trigger();
   emit tray->tiTrayIcon->activated(QSystemTrayIcon::Trigger);
-  EXPECT_EQ(dialog_messages, (std::vector<std::string>{"EWindowFailed: no client window",
-                                                       "EWindowFailed: no client window"}));
+  EXPECT_EQ(dialog_messages, (std::vector<std::string>{"no client window", "no client window"}));
   log_.fail_client = false;
   tray->actShow->trigger();
   EXPECT_TRUE(log_.client_visible);

@@ -137,7 +137,7 @@ TEST_F(InstallationConditionFormsTest, BendingConditionsBoxSwitchesTheLowerPart)
 
 TEST_F(InstallationConditionFormsTest, BendingSliderToTheEndShowsTwoAndOkStoresIt) {
   store_bending(true, 20, false, 1.3);
-  const bool written = EditDuebelbiegung(
+  const bool written = EditAnchorBending(
       nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
         f.trackbarEinspanngrad->setFocus();
         QTest::keyClick(f.trackbarEinspanngrad, Qt::Key_End);
@@ -157,7 +157,7 @@ TEST_F(InstallationConditionFormsTest, BendingSliderToTheEndShowsTwoAndOkStoresI
 TEST_F(InstallationConditionFormsTest, BendingWithoutLayerDisablesClampingButKeepsItsTick) {
   store_bending(true, 0, true, 1.0);
   const bool written =
-      EditDuebelbiegung(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
+      EditAnchorBending(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
                           EXPECT_FALSE(f.cbKlemmung->isEnabled());
                           // A layer makes clamping a choice once the entry is left.
                           f.edDicke->setFocus();
@@ -179,7 +179,7 @@ TEST_F(InstallationConditionFormsTest, BendingWithoutLayerDisablesClampingButKee
 
 TEST_F(InstallationConditionFormsTest, BendingConditionsMetStillStoresTheValuesShown) {
   store_bending(true, 12, true, 1.5);
-  EditDuebelbiegung(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
+  EditAnchorBending(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
                       ClickBox(f.cbBedingungenEingehalten);
                       QTest::mouseClick(f.btnOk, Qt::LeftButton);
                     }));
@@ -206,7 +206,7 @@ TEST_F(InstallationConditionFormsTest, BendingRefusedThicknessIsShownAndNothingW
   store_bending(true, 12, true, 1.5);
   const std::vector<uint8_t> before = app_test::ProjectBytes(params_);
   const bool written =
-      EditDuebelbiegung(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
+      EditAnchorBending(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
                           f.edDicke->setText("-4");  // past the entry's own check
                           QTest::mouseClick(f.btnOk, Qt::LeftButton);
                           EXPECT_TRUE(f.isVisible());
@@ -221,7 +221,7 @@ TEST_F(InstallationConditionFormsTest, BendingCancelLeavesTheProjectAlone) {
   store_bending(true, 12, true, 1.5);
   const std::vector<uint8_t> before = app_test::ProjectBytes(params_);
   const bool written =
-      EditDuebelbiegung(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
+      EditAnchorBending(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
                           ClickBox(f.cbBedingungenEingehalten);
                           f.trackbarEinspanngrad->setValue(9);
                           QTest::mouseClick(f.btnCancel, Qt::LeftButton);
@@ -234,7 +234,7 @@ TEST_F(InstallationConditionFormsTest, BendingCancelLeavesTheProjectAlone) {
 
 TEST_F(InstallationConditionFormsTest, SurfaceReinforcementFocusesTheBoxAndOkStoresIt) {
   material().SetDicht(false);
-  const bool written = EditFlaechenbewehrung(
+  const bool written = EditSurfaceReinforcementTick(
       nullptr, params_, Driving<TFormFlaechenbewehrung>([](TFormFlaechenbewehrung& f) {
         EXPECT_EQ(f.windowTitle(), "Engmaschige Flächenbewehrung");
         EXPECT_EQ(f.cbFlaechenbewehrung->text(), "engmaschige Flächenbewehrung ist vorhanden");
@@ -264,7 +264,7 @@ TEST_F(InstallationConditionFormsTest, CrackWidthOpensFromTheProjectAndStoresThe
                         {true, true, false, false, true}};
   for (const Case& c : cases) {
     material().SetBewehrungRBO3vorh(c.stored);
-    const bool written = EditRissbreitenbegrenzung(
+    const bool written = EditCrackWidthTick(
         nullptr, params_, Driving<TRissbreitenbegrenzungForm>([&c](TRissbreitenbegrenzungForm& f) {
           EXPECT_EQ(f.cbRissbreitenbegrenzung->isChecked(), c.stored);
           EXPECT_TRUE(f.btnOk->isDefault());
@@ -281,7 +281,7 @@ TEST_F(InstallationConditionFormsTest, CrackWidthOpensFromTheProjectAndStoresThe
 
 TEST_F(InstallationConditionFormsTest, EdgeReinforcementThreeUntickedStraightStoresOne) {
   material().SetRandbewehrung(3);
-  const bool written = EditRandbewehrung(
+  const bool written = EditEdgeReinforcement(
       nullptr, params_, Driving<TRandbewehrungForm>([](TRandbewehrungForm& f) {
         EXPECT_EQ(f.cbGeradeRandbewehrung->text(), "Gerade Randbewehrung ø a ≥ 12 mm");
         EXPECT_EQ(f.cbEngmaschigeAufhaengebewehrung->text(),
@@ -299,19 +299,19 @@ TEST_F(InstallationConditionFormsTest, EdgeReinforcementThreeUntickedStraightSto
 
 TEST_F(InstallationConditionFormsTest, EdgeReinforcementStirrupsBringTheStraightBar) {
   material().SetRandbewehrung(1);
-  EditRandbewehrung(nullptr, params_, Driving<TRandbewehrungForm>([](TRandbewehrungForm& f) {
-                      ClickBox(f.cbEngmaschigeAufhaengebewehrung);
-                      EXPECT_TRUE(f.cbGeradeRandbewehrung->isChecked());
-                      QTest::mouseClick(f.btnOK, Qt::LeftButton);
-                    }));
+  EditEdgeReinforcement(nullptr, params_, Driving<TRandbewehrungForm>([](TRandbewehrungForm& f) {
+                          ClickBox(f.cbEngmaschigeAufhaengebewehrung);
+                          EXPECT_TRUE(f.cbGeradeRandbewehrung->isChecked());
+                          QTest::mouseClick(f.btnOK, Qt::LeftButton);
+                        }));
   EXPECT_EQ(material().GetRandbewehrung(), 3);
 
   const std::vector<uint8_t> before = app_test::ProjectBytes(params_);
-  EXPECT_FALSE(
-      EditRandbewehrung(nullptr, params_, Driving<TRandbewehrungForm>([](TRandbewehrungForm& f) {
-                          ClickBox(f.cbGeradeRandbewehrung);
-                          QTest::mouseClick(f.btnCancel, Qt::LeftButton);
-                        })));
+  EXPECT_FALSE(EditEdgeReinforcement(nullptr, params_,
+                                     Driving<TRandbewehrungForm>([](TRandbewehrungForm& f) {
+                                       ClickBox(f.cbGeradeRandbewehrung);
+                                       QTest::mouseClick(f.btnCancel, Qt::LeftButton);
+                                     })));
   EXPECT_EQ(app_test::ProjectBytes(params_), before);
 }
 
@@ -348,7 +348,7 @@ TEST_F(InstallationConditionFormsTest, ClearanceHoleAnswers) {
   for (const Case& c : cases) {
     geometrie().SetDurchgangslochOk(false);
     geometrie().SetLochMitMoertelGefuellt(true);
-    const bool written = AskDurchgangsloch(
+    const bool written = AskClearanceHole(
         nullptr, params_, Driving<TDurchgangslochOkForm>([&c](TDurchgangslochOkForm& f) {
           QTest::mouseClick(f.findChild<QPushButton*>(c.button), Qt::LeftButton);
         }));
@@ -361,10 +361,10 @@ TEST_F(InstallationConditionFormsTest, ClearanceHoleAnswers) {
 
 TEST_F(InstallationConditionFormsTest, ClearanceHoleEnterPressesTheFocusedCancel) {
   const std::vector<uint8_t> before = app_test::ProjectBytes(params_);
-  EXPECT_FALSE(AskDurchgangsloch(nullptr, params_,
-                                 Driving<TDurchgangslochOkForm>([](TDurchgangslochOkForm& f) {
-                                   QTest::keyClick(&f, Qt::Key_Return);
-                                 })));
+  EXPECT_FALSE(AskClearanceHole(nullptr, params_,
+                                Driving<TDurchgangslochOkForm>([](TDurchgangslochOkForm& f) {
+                                  QTest::keyClick(&f, Qt::Key_Return);
+                                })));
   EXPECT_EQ(app_test::ProjectBytes(params_), before);
 }
 

@@ -26,7 +26,7 @@ TEST_F(GrafikanzeigeTest, LoadQuestionsFollowTheProjectsLayout) {
   anchormodel::TParameters params;
   QWidget panel;
   TGrafikanzeige drawing(&params, &panel);
-  const TPlateDrawing& asked = drawing;
+  const DrawingPanel& asked = drawing;
 
   // Four anchors in round holes take every load.
   EXPECT_TRUE(asked.Zentr_V_y());

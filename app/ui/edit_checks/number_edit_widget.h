@@ -23,9 +23,9 @@ class NumberTextValidator : public QValidator {
   app::NumberEditRules rules_;
 };
 
-class ValidatingNumberEdit : public QLineEdit {
+class NumberEditWidget : public QLineEdit {
  public:
-  explicit ValidatingNumberEdit(app::NumberEditRules Rules, QWidget* Parent = nullptr);
+  explicit NumberEditWidget(app::NumberEditRules Rules, QWidget* Parent = nullptr);
 
   // The value the text stands for, held within the limits.
   double value() const;

@@ -1,4 +1,4 @@
-#include "app/ui/trees/input_cell_editor.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
-#include "app/ui/session/slot_guard.h"
-#include "app/ui/edit_checks/validating_number_edit.h"
+#include "platform/ui/guarded_call.h"
 
 namespace app_ui {
 namespace {
@@ -37,7 +37,7 @@ app::TEditKey edit_key(int Key) {
 
 }  // namespace
 
-InputCellEditorDelegate::InputCellEditorDelegate(InputTreeView& View)
+InputCellEditingDelegate::InputCellEditingDelegate(InputTreeView& View)
     : QStyledItemDelegate(&View), view_(View), painter_(View.itemDelegate()) {
   view_.setItemDelegateForColumn(InputTreeModel::kValueColumn, this);
   if (app::InputTree* tree = view_.inputModel()->tree()) {
@@ -46,52 +46,52 @@ InputCellEditorDelegate::InputCellEditorDelegate(InputTreeView& View)
   }
 }
 
-InputCellEditorDelegate::~InputCellEditorDelegate() {
+InputCellEditingDelegate::~InputCellEditingDelegate() {
   // No editor call may reach this half-destroyed delegate.
   if (editor_ != nullptr) editor_->removeEventFilter(this);
   editing_.reset();
 }
 
-void InputCellEditorDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
-                                    const QModelIndex& Index) const {
+void InputCellEditingDelegate::paint(QPainter* Painter, const QStyleOptionViewItem& Option,
+                                     const QModelIndex& Index) const {
   painter_->paint(Painter, Option, Index);
 }
 
-QSize InputCellEditorDelegate::sizeHint(const QStyleOptionViewItem& Option,
-                                        const QModelIndex& Index) const {
+QSize InputCellEditingDelegate::sizeHint(const QStyleOptionViewItem& Option,
+                                         const QModelIndex& Index) const {
   return painter_->sizeHint(Option, Index);
 }
 
-bool InputCellEditorDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model,
-                                          const QStyleOptionViewItem& Option,
-                                          const QModelIndex& Index) {
+bool InputCellEditingDelegate::editorEvent(QEvent* Event, QAbstractItemModel* Model,
+                                           const QStyleOptionViewItem& Option,
+                                           const QModelIndex& Index) {
   return painter_->editorEvent(Event, Model, Option, Index);
 }
 
-QWidget* InputCellEditorDelegate::createEditor(QWidget* Parent,
-                                               const QStyleOptionViewItem& /*Option*/,
-                                               const QModelIndex& /*Index*/) const {
+QWidget* InputCellEditingDelegate::createEditor(QWidget* Parent,
+                                                const QStyleOptionViewItem& /*Option*/,
+                                                const QModelIndex& /*Index*/) const {
   // Editors come only from the tree's edits, never from the view's own triggers.
   if (showing_ == nullptr) return nullptr;
   QWidget* editor = nullptr;
-  run_guarded([&] { editor = build_editor(Parent, *showing_); });
+  platform::ui::RunGuarded([&] { editor = build_editor(Parent, *showing_); });
   editor_ = editor;
   return editor;
 }
 
-QWidget* InputCellEditorDelegate::build_editor(QWidget* Parent,
-                                               app::TCustomerEditLink& Link) const {
+QWidget* InputCellEditingDelegate::build_editor(QWidget* Parent,
+                                                app::TCustomerEditLink& Link) const {
   const std::optional<app::TCellEditor>& edit = Link.GetEdit();
   if (!edit) return nullptr;
   app::InputCellEditing* editing = editing_.get();
   switch (edit->Kind) {
     case app::TCellEditorKind::Number: {
-      auto* number = new ValidatingNumberEdit(*Link.GetNumberRules(), Parent);
+      auto* number = new NumberEditWidget(*Link.GetNumberRules(), Parent);
       number->setText(QString::fromStdString(edit->Text));
       number->setFrame(false);
       number->setProperty("tag", edit->Tag);
       QObject::connect(number, &QLineEdit::textEdited, number, [editing](const QString& Text) {
-        run_guarded([&] { editing->text_edited(Text.toStdString()); });
+        platform::ui::RunGuarded([&] { editing->text_edited(Text.toStdString()); });
       });
       return number;
     }
@@ -100,8 +100,9 @@ QWidget* InputCellEditorDelegate::build_editor(QWidget* Parent,
       for (const std::string& item : edit->Items) choice->addItem(QString::fromStdString(item));
       choice->setCurrentIndex(edit->ItemIndex);
       choice->setProperty("tag", edit->Tag);
-      QObject::connect(choice, &QComboBox::activated, choice,
-                       [editing](int Index) { run_guarded([&] { editing->choice_made(Index); }); });
+      QObject::connect(choice, &QComboBox::activated, choice, [editing](int Index) {
+        platform::ui::RunGuarded([&] { editing->choice_made(Index); });
+      });
       return choice;
     }
     case app::TCellEditorKind::None:
@@ -110,13 +111,13 @@ QWidget* InputCellEditorDelegate::build_editor(QWidget* Parent,
   return nullptr;
 }
 
-void InputCellEditorDelegate::updateEditorGeometry(QWidget* Editor,
-                                                   const QStyleOptionViewItem& Option,
-                                                   const QModelIndex& /*Index*/) const {
+void InputCellEditingDelegate::updateEditorGeometry(QWidget* Editor,
+                                                    const QStyleOptionViewItem& Option,
+                                                    const QModelIndex& /*Index*/) const {
   Editor->setGeometry(Option.rect);
 }
 
-bool InputCellEditorDelegate::eventFilter(QObject* Watched, QEvent* Event) {
+bool InputCellEditingDelegate::eventFilter(QObject* Watched, QEvent* Event) {
   // Editors on their way out hear nothing more from here.
   if (editor_ == nullptr || Watched != editor_.data() || editing_ == nullptr) return false;
   if (Event->type() == QEvent::KeyPress) {
@@ -124,7 +125,7 @@ bool InputCellEditorDelegate::eventFilter(QObject* Watched, QEvent* Event) {
     const bool modifiers =
         (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
     bool used = false;
-    run_guarded([&] {
+    platform::ui::RunGuarded([&] {
       if (auto* choice = qobject_cast<QComboBox*>(editor_.data())) {
         editing_->list_dropped_down(choice->view()->isVisible());
       }
@@ -137,19 +138,19 @@ bool InputCellEditorDelegate::eventFilter(QObject* Watched, QEvent* Event) {
       static_cast<QFocusEvent*>(Event)->reason() != Qt::PopupFocusReason &&
       QApplication::activePopupWidget() == nullptr) {
     // Leaving the cell writes the value, as Return does.
-    run_guarded([&] { editing_->focus_lost(); });
+    platform::ui::RunGuarded([&] { editing_->focus_lost(); });
   }
   return false;
 }
 
-bool InputCellEditorDelegate::pointer_in_edited_cell() const {
+bool InputCellEditingDelegate::pointer_in_edited_cell() const {
   const app::InputTree* tree = view_.inputModel()->tree();
   if (tree == nullptr) return false;
   const QModelIndex index = view_.inputModel()->indexOf(tree->GetEditNode(), tree->GetEditColumn());
   return view_.visualRect(index).contains(view_.viewport()->mapFromGlobal(QCursor::pos()));
 }
 
-void InputCellEditorDelegate::show_editor(app::TCustomerEditLink& Link) {
+void InputCellEditingDelegate::show_editor(app::TCustomerEditLink& Link) {
   const QModelIndex index = view_.inputModel()->indexOf(Link.GetNode(), Link.GetColumn());
   if (!index.isValid()) return;
   showing_ = &Link;
@@ -170,7 +171,7 @@ void InputCellEditorDelegate::show_editor(app::TCustomerEditLink& Link) {
   }
 }
 
-void InputCellEditorDelegate::close_editor() {
+void InputCellEditingDelegate::close_editor() {
   QPointer<QWidget> editor = editor_;
   editor_ = nullptr;  // its loss of the focus while it closes ends nothing
   const QPersistentModelIndex index = editor_index_;
@@ -186,7 +187,7 @@ void InputCellEditorDelegate::close_editor() {
   }
 }
 
-void InputCellEditorDelegate::edit_finished() {
+void InputCellEditingDelegate::edit_finished() {
   // The cells read the project anew.
   view_.viewport()->update();
 }

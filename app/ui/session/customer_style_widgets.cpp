@@ -1,4 +1,4 @@
-#include "app/ui/session/style_customization.h"
+#include "app/ui/session/customer_style_widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,10 +1,10 @@
-// The program's number and date formats from a locale.
+// The programs' number, date and time formats from a locale.
 
-#include "app/ui/session/locale_format_settings.h"
+#include "platform/ui/locale_format_settings.h"
 
 #include <gtest/gtest.h>
 
-namespace app {
+namespace platform::ui {
 namespace {
 
 TEST(LocaleFormatSettingsTest, TakesTheSeparatorsAndNamesOfTheLocale) {
@@ -19,7 +19,7 @@ TEST(LocaleFormatSettingsTest, TakesTheSeparatorsAndNamesOfTheLocale) {
       {QLocale(QLocale::English, QLocale::UnitedStates), '.', ',', '/', ':', "January", "Sunday"},
   };
   for (const Case& c : cases) {
-    const platform::TFormatSettings settings = FormatSettingsFromLocale(c.locale);
+    const TFormatSettings settings = FormatSettingsFromLocale(c.locale);
     const std::string name = c.locale.name().toStdString();
     EXPECT_EQ(settings.DecimalSeparator, c.decimal) << name;
     EXPECT_EQ(settings.ThousandSeparator, c.thousands) << name;
@@ -31,5 +31,20 @@ TEST(LocaleFormatSettingsTest, TakesTheSeparatorsAndNamesOfTheLocale) {
   }
 }
 
+TEST(LocaleFormatSettingsTest, TheUsersFormatsComeFromTheLocale) {
+  const TFormatSettings german = FormatSettingsFromLocale(QLocale(QLocale::German));
+  EXPECT_EQ(german.DecimalSeparator, ',');
+  EXPECT_EQ(german.ThousandSeparator, '.');
+  EXPECT_EQ(german.ShortDateFormat, "dd.MM.yy");
+  EXPECT_EQ(german.ShortTimeFormat, "HH:mm");
+  EXPECT_EQ(german.LongMonthNames[2], "März");
+  EXPECT_EQ(german.ShortDayNames[0].substr(0, 2), "So");
+
+  const TFormatSettings us =
+      FormatSettingsFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(us.DecimalSeparator, '.');
+  EXPECT_EQ(us.ShortTimeFormat, "h:mm am/pm");
+}
+
 }  // namespace
-}  // namespace app
+}  // namespace platform::ui

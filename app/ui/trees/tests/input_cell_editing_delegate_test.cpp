@@ -2,7 +2,7 @@
 // side by side in one window: the editor a click opens, the keystrokes it takes, Return,
 // Escape, Tab and clicks elsewhere, the move into the other tree and the list of choices.
 
-#include "app/ui/trees/input_cell_editor.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "app/trees/tests/input_tree_fixture.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
-#include "app/ui/edit_checks/validating_number_edit.h"
 
 namespace app_ui {
 namespace {
@@ -36,8 +36,8 @@ class InputCellEditorTest : public app::testing::InputTreeFixture {
     belastung_view_ = new InputTreeView(belastung_, *handler_, window_.get());
     layout->addWidget(geometrie_view_);
     layout->addWidget(belastung_view_);
-    geometrie_editors_ = new InputCellEditorDelegate(*geometrie_view_);
-    belastung_editors_ = new InputCellEditorDelegate(*belastung_view_);
+    geometrie_editors_ = new InputCellEditingDelegate(*geometrie_view_);
+    belastung_editors_ = new InputCellEditingDelegate(*belastung_view_);
     build();
     project_->SetChanged(false);
     window_->resize(760, 900);
@@ -53,7 +53,7 @@ class InputCellEditorTest : public app::testing::InputTreeFixture {
   InputTreeView& view_of(int32_t RowId) {
     return &tree_of(RowId) == &geometrie_ ? *geometrie_view_ : *belastung_view_;
   }
-  InputCellEditorDelegate& editors_of(int32_t RowId) {
+  InputCellEditingDelegate& editors_of(int32_t RowId) {
     return &tree_of(RowId) == &geometrie_ ? *geometrie_editors_ : *belastung_editors_;
   }
   QRect cell(int32_t RowId, int Column = 1) {
@@ -75,8 +75,8 @@ class InputCellEditorTest : public app::testing::InputTreeFixture {
   std::unique_ptr<QWidget> window_;
   InputTreeView* geometrie_view_ = nullptr;
   InputTreeView* belastung_view_ = nullptr;
-  InputCellEditorDelegate* geometrie_editors_ = nullptr;
-  InputCellEditorDelegate* belastung_editors_ = nullptr;
+  InputCellEditingDelegate* geometrie_editors_ = nullptr;
+  InputCellEditingDelegate* belastung_editors_ = nullptr;
 };
 
 TEST_F(InputCellEditorTest, AClickOpensANumberEditThatTakesOnlyWhatFits) {
@@ -87,7 +87,7 @@ TEST_F(InputCellEditorTest, AClickOpensANumberEditThatTakesOnlyWhatFits) {
   EXPECT_TRUE(edit->hasFocus());
   EXPECT_EQ(edit->text(), "0");
   EXPECT_EQ(edit->geometry(), cell(10030));
-  EXPECT_NE(dynamic_cast<ValidatingNumberEdit*>(edit), nullptr);
+  EXPECT_NE(dynamic_cast<NumberEditWidget*>(edit), nullptr);
 
   type("-6x000");  // the x and the last zero do not fit
   EXPECT_EQ(edit->text(), "-600");

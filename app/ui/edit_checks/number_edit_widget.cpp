@@ -1,4 +1,4 @@
-#include "app/ui/edit_checks/validating_number_edit.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 
 #include <utility>
 
@@ -23,17 +23,17 @@ void NumberTextValidator::fixup(QString& Input) const {
   Input = QString::fromStdString(rules_.TextOf(rules_.ValueOf(Input.toStdString())));
 }
 
-ValidatingNumberEdit::ValidatingNumberEdit(app::NumberEditRules Rules, QWidget* Parent)
+NumberEditWidget::NumberEditWidget(app::NumberEditRules Rules, QWidget* Parent)
     : QLineEdit(Parent), validator_(new NumberTextValidator(std::move(Rules), this)) {
   setValidator(validator_);
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-double ValidatingNumberEdit::value() const {
+double NumberEditWidget::value() const {
   return rules().ValueOf(text().toStdString());
 }
 
-void ValidatingNumberEdit::setValue(double Value) {
+void NumberEditWidget::setValue(double Value) {
   setText(QString::fromStdString(rules().TextOf(Value)));
 }
 

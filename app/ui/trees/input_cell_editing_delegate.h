@@ -1,5 +1,5 @@
 #pragma once
-// The in-place editors of an input tree's value cells. InputCellEditorDelegate takes over the
+// The in-place editors of an input tree's value cells. InputCellEditingDelegate takes over the
 // value column of an InputTreeView: it paints the cells as the view's own delegate does and,
 // whenever the tree edits a value cell, shows the editor the edit link chooses (a validating
 // number edit or a list of choices) over the cell, forwards what the user types, chooses and
@@ -16,11 +16,11 @@ namespace app_ui {
 
 class InputTreeView;
 
-class InputCellEditorDelegate : public QStyledItemDelegate, private app::InputCellEditorHost {
+class InputCellEditingDelegate : public QStyledItemDelegate, private app::InputCellEditorHost {
  public:
   // Installs itself as the delegate of View's value column, as a child of View.
-  explicit InputCellEditorDelegate(InputTreeView& View);
-  ~InputCellEditorDelegate() override;
+  explicit InputCellEditingDelegate(InputTreeView& View);
+  ~InputCellEditingDelegate() override;
 
   // The editor widget of the edit in progress; nullptr while there is none.
   QWidget* editorWidget() const { return editor_; }
