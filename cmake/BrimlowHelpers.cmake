@@ -36,9 +36,27 @@ function(brimlow_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  brimlow_test_precompiled_headers(${name} ${ARG_DEPS})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "${ARG_ENV}")
+endfunction()
+
+# Most of the test build's time goes into parsing GoogleTest (and Qt) again for every test file
+# under the sanitizers: each test target parses them once, into a precompiled header.
+function(brimlow_test_precompiled_headers name)
+  set(headers <gtest/gtest.h>)
+  if(Qt6::Test IN_LIST ARGN)
+    list(APPEND headers <QApplication> <QTest> <QWidget>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${headers})
+  if(CCACHE_PROGRAM)
+    # ccache caches a file compiled with a precompiled header only when told that the header's
+    # fresh time stamps and __DATE__-like macros do not matter; GCC finds the .gch through the
+    # -include option CMake passes, so no -fpch-preprocess is needed.
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
+  endif()
 endfunction()
 
 # brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]): the usual

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds one build tree.
 #   scripts/build.sh release   -> build/release  (optimised, the programs to run)
-#   scripts/build.sh test      -> build/test     (ASan + UBSan, -O1 -g, with tests)
+#   scripts/build.sh test      -> build/test     (ASan + UBSan, -O1 -g, -Werror, tests)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 kind=${1:-release}
@@ -16,7 +16,7 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 case "$kind" in
   release) flags=(-DCMAKE_BUILD_TYPE=Release -DBRIMLOW_TESTS=OFF) ;;
   test) flags=(-DCMAKE_BUILD_TYPE=Debug -DBRIMLOW_SANITIZE=ON -DBRIMLOW_TESTS=ON
-               "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g") ;;
+               -DBRIMLOW_WERROR=ON "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g") ;;
   *) echo "usage: $0 release|test" >&2; exit 2 ;;
 esac
 

@@ -210,7 +210,9 @@ TEST_F(LayoutRulesTest, APlateTooSmallForTheLayoutGetsNoNegativeSpacing) {
     EXPECT_EQ(geometrie().Getb1(), 0);
     EXPECT_EQ(geometrie().Getb4(), 0);
     EXPECT_GE(params_.GetMaxValues()->Getb1(), 0);
-    if (typ == 9) EXPECT_GE(params_.GetMaxValues()->Getd4(), 0);
+    if (typ == 9) {
+      EXPECT_GE(params_.GetMaxValues()->Getd4(), 0);
+    }
   }
 }
 

@@ -448,16 +448,37 @@ TEST_F(DocumentTest, MaterialsAreCopiedIntoTheDocumentsOwnLibrary) {
   EXPECT_EQ(own->GetBlendingMode(), bmTransparency);
 }
 
+// Notes, while it is freed, whether the colour table is still there and still counts the use
+// of its colour.
+class ColourCheckingEntity : public RecordingEntity {
+ public:
+  ColourCheckingEntity(TCAD_EntityList& list, std::vector<bool>& table_alive)
+      : RecordingEntity(list, "coloured"), table_alive_(table_alive) {}
+  ~ColourCheckingEntity() override {
+    TQVZCADColors* colors = GetParentEntityList()->ColorLibrary();
+    table_alive_.push_back(colors != nullptr &&
+                           colors->GetItem(GetColIndex()) == GetEntityGLColor() &&
+                           GetEntityGLColor()->RefCount() > 0);
+  }
+
+ private:
+  std::vector<bool>& table_alive_;
+};
+
 TEST(TCAD_DocumentDestroy, FreesEntitiesBeforeTheColourTable) {
   // An entity that holds a colour gives it back to the table while it is freed; with a view
   // present it does so during the document's destruction.
+  std::vector<bool> table_alive;
   auto document = std::make_unique<TCAD_Document>();
   document->Initialize(std::make_unique<CountingView>());
   document->New(true);
   TUniversalCADObject& construction = *document->GetCurrentConstruction();
-  for (int16_t colour : {1, 5, 256}) add_entity(construction, "coloured")->SetColIndex(colour);
+  for (int16_t colour : {1, 5, 256}) {
+    add_entity<ColourCheckingEntity>(construction, table_alive)->SetColIndex(colour);
+  }
   document->Choose->GetChooseSelection().Add(construction.GetEntities()->GetItem(0));
   document.reset();  // the sanitizer reports any use of a freed object
+  EXPECT_EQ(table_alive, (std::vector<bool>{true, true, true}));
 }
 
 TEST(TCAD_Globals, HandleSeedCountsInHexadecimal) {

@@ -47,7 +47,9 @@ TEST(BlowfishCts, DecodeUndoesEncodeAtEveryTailLength) {
   for (size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 1000u}) {
     const Bytes plain = RandomBytes(length, static_cast<uint32_t>(length));
     Bytes data = Encoded("pass word", plain);
-    if (length > 0) EXPECT_NE(data, plain) << length;
+    if (length > 0) {
+      EXPECT_NE(data, plain) << length;
+    }
     TBlowfishCts("pass word").Decode(data.data(), data.size());
     EXPECT_EQ(data, plain) << length;
   }

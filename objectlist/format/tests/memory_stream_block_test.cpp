@@ -93,7 +93,9 @@ TEST(MemoryStreamBlock, Reads) {
     ASSERT_EQ(target != nullptr, c.has_target);
     if (!target) continue;
     EXPECT_EQ(target->Bytes(), c.target);
-    if (c.result >= 1) EXPECT_EQ(target->GetPosition(), 0);
+    if (c.result >= 1) {
+      EXPECT_EQ(target->GetPosition(), 0);
+    }
   }
 }
 

@@ -78,7 +78,9 @@ TEST(StreamWrapping, RoundTripsEveryCombination) {
         EXPECT_EQ(ToHex(Bytes(stored.begin(), stored.begin() + 4)), "57 52 5A 4C")
             << "packed with the fast coder: WRZL";
       }
-      if (!pack && password.empty()) EXPECT_EQ(stored, plain);
+      if (!pack && password.empty()) {
+        EXPECT_EQ(stored, plain);
+      }
     }
   }
 }

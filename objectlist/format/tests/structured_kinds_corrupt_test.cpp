@@ -91,10 +91,12 @@ TEST(StructuredKindsCorrupt, TruncatedAndFlippedBlocks) {
         flipped[at] ^= mask;
         auto property = c.create();
         if (reads(*property, flipped)) continue;
-        if (auto* image = dynamic_cast<ImageValue*>(property.get()))
+        if (auto* image = dynamic_cast<ImageValue*>(property.get())) {
           EXPECT_EQ(image->GetValue_Image(), nullptr) << "at " << at;
-        if (auto* stream = dynamic_cast<StreamValue*>(property.get()))
+        }
+        if (auto* stream = dynamic_cast<StreamValue*>(property.get())) {
           EXPECT_EQ(stream->GetValue_Stream(), nullptr) << "at " << at;
+        }
       }
     }
   }

@@ -208,7 +208,7 @@ TEST(TableStream, ChoiceIdListFailureIsShownOnce) {
   platform::TMemoryStream header;
   choice.SaveTo_MemoryStream(header, 17);
   Bytes bytes = header.Bytes();
-  bytes.resize(bytes.size() - 5);  // without the id list block
+  bytes.erase(bytes.end() - 5, bytes.end());  // without the id list block
   b.raw(bytes).u8(kIntegerListMarker).i32(9).i32(1).u8(kPropertyListEnd);
   MessageLog log;
   platform::TMemoryStream s(b.bytes());

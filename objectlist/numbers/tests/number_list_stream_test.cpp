@@ -302,8 +302,9 @@ TEST(NumberListBlocks, FlippedBytesNeverCrash) {
       auto list = c.make_empty();
       platform::TMemoryStream stream(body);
       try {
-        list->LoadFrom_MemoryStream(stream);
-      } catch (const EUniListReadError&) {
+        EXPECT_TRUE(list->LoadFrom_MemoryStream(stream)) << c.name << " round " << round;
+      } catch (const EUniListReadError& e) {
+        EXPECT_EQ(e.Message(), list->ListFormat().BlockText) << c.name << " round " << round;
       }
     }
   }

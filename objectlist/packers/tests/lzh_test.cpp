@@ -16,7 +16,7 @@ struct VectorIO {
   Bytes input;
   size_t pos = 0;
   size_t reads = 0;
-  Bytes output;
+  Bytes output{};
 
   TReadProc Reader() {
     return [this](uint8_t* dta, uint16_t n, uint16_t& got) {

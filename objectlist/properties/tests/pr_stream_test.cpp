@@ -46,8 +46,12 @@ TEST(StreamKind, EmptyStreamAndNoStreamByForm) {
     value.read_value_block(in_short, 17);
     ASSERT_EQ(full.GetValue_Stream() != nullptr, c.full_has_stream);
     ASSERT_EQ(value.GetValue_Stream() != nullptr, c.short_has_stream);
-    if (c.full_has_stream) EXPECT_EQ(written(full), c.block);
-    if (c.short_has_stream) EXPECT_EQ(written(value), c.block);
+    if (c.full_has_stream) {
+      EXPECT_EQ(written(full), c.block);
+    }
+    if (c.short_has_stream) {
+      EXPECT_EQ(written(value), c.block);
+    }
   }
   TPr_Stream full(1, "S", nullptr);
   full.PrepareStream();
