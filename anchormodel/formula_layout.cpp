@@ -6,7 +6,9 @@
 namespace anchormodel {
 namespace {
 
-int round_even(double v) { return static_cast<int>(std::nearbyint(v)); }
+int round_even(double v) {
+  return static_cast<int>(std::nearbyint(v));
+}
 
 struct Segment {
   std::string normal, upper, lower;

@@ -1,10 +1,10 @@
 #include "anchormodel/math_parser.h"
 
-#include "platform/number_text.h"
-
 #include <array>
 #include <charconv>
 #include <cmath>
+
+#include "platform/number_text.h"
 
 namespace anchormodel {
 namespace {
@@ -14,9 +14,15 @@ constexpr int kStackSize = 15;
 constexpr int kMaxGroupDepth = 32;
 constexpr long double kExpLimit = 11356.0L;
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_word_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+bool is_letter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool is_word_char(char c) {
+  return is_letter(c) || is_digit(c) || c == '_';
+}
 
 // ASCII only: full Unicode upper-casing could change lengths (ß -> SS) and shift positions.
 std::string ascii_upper(std::string s) {
@@ -31,19 +37,24 @@ std::string general_text(long double v) {
 }
 
 bool function_known(const std::string& name) {
-  static const char* const kNames[] = {"ABS", "ATAN", "COS",  "EXP",  "LN",   "ROUND", "SIN", "SQRT",
-                                       "SQR", "FLOOR", "CEIL", "INT", "FRAC", "MIN",   "MAX", "TRUNC"};
+  static const char* const kNames[] = {"ABS",  "ATAN", "COS", "EXP",   "LN",   "ROUND",
+                                       "SIN",  "SQRT", "SQR", "FLOOR", "CEIL", "INT",
+                                       "FRAC", "MIN",  "MAX", "TRUNC"};
   for (const char* n : kNames)
     if (name == n) return true;
   return false;
 }
 
-bool in_range(long double x, long double lo, long double hi) { return x >= lo && x <= hi; }
+bool in_range(long double x, long double lo, long double hi) {
+  return x >= lo && x <= hi;
+}
 
 // Applies a function to its argument; false when the argument is outside its domain.
 bool apply_function(const std::string& name, long double x, long double& out) {
-  if (name == "ABS") out = std::fabs(x);
-  else if (name == "ATAN") out = std::atan(x);
+  if (name == "ABS")
+    out = std::fabs(x);
+  else if (name == "ATAN")
+    out = std::atan(x);
   else if (name == "COS" || name == "SIN") {
     if (!in_range(x, -9e18L, 9e18L)) return false;
     out = name == "COS" ? std::cos(x) : std::sin(x);
@@ -121,59 +132,107 @@ class ShiftReduceRun {
       }
       const int state = stack_[top_].State;
       switch (state) {
-        case 0: case 9: case 12: case 13: case 14: case 15: case 16: case 20:
+        case 0:
+        case 9:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 20:
           Operand();
           break;
         case 1:
           if (token_type_ == EOL) {
             accepted = true;
             value_ = stack_[top_].Value;
-          } else if (token_type_ == Plus) Shift(12);
-          else if (token_type_ == Minus) Shift(13);
-          else Error(4);
+          } else if (token_type_ == Plus)
+            Shift(12);
+          else if (token_type_ == Minus)
+            Shift(13);
+          else
+            Error(4);
           break;
         case 2:
-          if (token_type_ == Times) Shift(14);
-          else if (token_type_ == Divide) Shift(15);
-          else Reduce(3);
+          if (token_type_ == Times)
+            Shift(14);
+          else if (token_type_ == Divide)
+            Shift(15);
+          else
+            Reduce(3);
           break;
-        case 3: Reduce(6); break;
+        case 3:
+          Reduce(6);
+          break;
         case 4:
-          if (token_type_ == Expo) Shift(16);
-          else Reduce(8);
+          if (token_type_ == Expo)
+            Shift(16);
+          else
+            Reduce(8);
           break;
         case 5:
-          if (token_type_ == Num) Shift(10);
-          else if (token_type_ == Func) Shift(11);
-          else if (token_type_ == OParen) Shift(9);
-          else Error(3);
+          if (token_type_ == Num)
+            Shift(10);
+          else if (token_type_ == Func)
+            Shift(11);
+          else if (token_type_ == OParen)
+            Shift(9);
+          else
+            Error(3);
           break;
-        case 6: Reduce(10); break;
-        case 8: Reduce(12); break;
-        case 10: Reduce(15); break;
+        case 6:
+          Reduce(10);
+          break;
+        case 8:
+          Reduce(12);
+          break;
+        case 10:
+          Reduce(15);
+          break;
         case 11:
-          if (token_type_ == OParen) Shift(20);
-          else Error(5);
+          if (token_type_ == OParen)
+            Shift(20);
+          else
+            Error(5);
           break;
-        case 17: Reduce(9); break;
+        case 17:
+          Reduce(9);
+          break;
         case 19:
         case 28:
-          if (token_type_ == Plus) Shift(12);
-          else if (token_type_ == Minus) Shift(13);
-          else if (token_type_ == CParen) Shift(state == 19 ? 27 : 29);
-          else Error(6);
+          if (token_type_ == Plus)
+            Shift(12);
+          else if (token_type_ == Minus)
+            Shift(13);
+          else if (token_type_ == CParen)
+            Shift(state == 19 ? 27 : 29);
+          else
+            Error(6);
           break;
         case 21:
         case 22:
-          if (token_type_ == Times) Shift(14);
-          else if (token_type_ == Divide) Shift(15);
-          else Reduce(state == 21 ? 1 : 2);
+          if (token_type_ == Times)
+            Shift(14);
+          else if (token_type_ == Divide)
+            Shift(15);
+          else
+            Reduce(state == 21 ? 1 : 2);
           break;
-        case 23: Reduce(4); break;
-        case 24: Reduce(5); break;
-        case 25: Reduce(7); break;
-        case 27: Reduce(14); break;
-        case 29: Reduce(16); break;
+        case 23:
+          Reduce(4);
+          break;
+        case 24:
+          Reduce(5);
+          break;
+        case 25:
+          Reduce(7);
+          break;
+        case 27:
+          Reduce(14);
+          break;
+        case 29:
+          Reduce(16);
+          break;
         default:
           throw EMathParserError("Bad token state");
       }
@@ -188,11 +247,21 @@ class ShiftReduceRun {
  private:
   void Operand() {
     switch (token_type_) {
-      case Minus: Shift(5); break;
-      case OParen: Shift(9); break;
-      case Num: Shift(10); break;
-      case Func: Shift(11); break;
-      default: Error(3); break;
+      case Minus:
+        Shift(5);
+        break;
+      case OParen:
+        Shift(9);
+        break;
+      case Num:
+        Shift(10);
+        break;
+      case Func:
+        Shift(11);
+        break;
+      default:
+        Error(3);
+        break;
     }
   }
 
@@ -223,13 +292,19 @@ class ShiftReduceRun {
   uint8_t GotoState(int production) const {
     const int below = stack_[top_].State;
     switch (production) {
-      case 1: case 2: case 3:
+      case 1:
+      case 2:
+      case 3:
         return below == 0 ? 1 : below == 9 ? 19 : 28;
-      case 4: case 5: case 6:
+      case 4:
+      case 5:
+      case 6:
         return below == 12 ? 21 : below == 13 ? 22 : 2;
-      case 7: case 8:
+      case 7:
+      case 8:
         return below == 14 ? 23 : below == 15 ? 24 : below == 16 ? 25 : 3;
-      case 9: case 10:
+      case 9:
+      case 10:
         return 4;
       case 12:
         return below == 5 ? 17 : 6;
@@ -316,7 +391,9 @@ class ShiftReduceRun {
     Push(result);
   }
 
-  char At(size_t pos1) const { return pos1 >= 1 && pos1 <= input_.size() ? input_[pos1 - 1] : '\0'; }
+  char At(size_t pos1) const {
+    return pos1 >= 1 && pos1 <= input_.size() ? input_[pos1 - 1] : '\0';
+  }
   bool AtEnd(size_t pos1) const { return pos1 > input_.size(); }
 
   void NextToken() {
@@ -357,9 +434,10 @@ class ShiftReduceRun {
       if (leading_point) text.insert(0, "0");
       long double v = 0;
       // Qt sets the process locale, so numbers are read without it.
-      const auto res = std::from_chars(text.data(), text.data() + text.size(), v,
-                                       std::chars_format::general);
-      if (!has_digit || res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(v)) {
+      const auto res =
+          std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+      if (!has_digit || res.ec != std::errc() || res.ptr != text.data() + text.size() ||
+          !std::isfinite(v)) {
         math_error_ = true;  // still a number token, so parsing goes on
         v = 0;
       }
@@ -396,13 +474,27 @@ class ShiftReduceRun {
     }
     token_len_ = 1;
     switch (c) {
-      case '(': token_type_ = OParen; break;
-      case ')': token_type_ = CParen; break;
-      case '*': token_type_ = Times; break;
-      case '+': token_type_ = Plus; break;
-      case '-': token_type_ = Minus; break;
-      case '/': token_type_ = Divide; break;
-      case '^': token_type_ = Expo; break;
+      case '(':
+        token_type_ = OParen;
+        break;
+      case ')':
+        token_type_ = CParen;
+        break;
+      case '*':
+        token_type_ = Times;
+        break;
+      case '+':
+        token_type_ = Plus;
+        break;
+      case '-':
+        token_type_ = Minus;
+        break;
+      case '/':
+        token_type_ = Divide;
+        break;
+      case '^':
+        token_type_ = Expo;
+        break;
       default:
         token_type_ = Bad;  // the position stays on the bad character
         return;
@@ -429,7 +521,9 @@ void TMathParser::AddVariable(const std::string& Name, double Value, uint8_t NK)
   FVariables.push_back(std::move(v));
 }
 
-void TMathParser::ClearVariables() { FVariables.clear(); }
+void TMathParser::ClearVariables() {
+  FVariables.clear();
+}
 
 void TMathParser::BuildValueString() {
   std::string text = ascii_upper(FInput);

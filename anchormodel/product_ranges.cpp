@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "objectlist/properties/picture.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/picture.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "anchormodel/project_container.h"
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/format_settings.h"
 #include "platform/number_text.h"
 #include "platform/stream.h"

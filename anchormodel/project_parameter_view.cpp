@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/stream.h"
 #include "platform/user.h"
 

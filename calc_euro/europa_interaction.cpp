@@ -13,9 +13,9 @@ void TCCEuropa_Neu::NachweisInteraktion() {
   const double steel_n = result.GetMaxAuslastung_Stahlversagen();
   const double steel_v = result.GetMaxAuslastung_StahlversagenQ();
   const double steel_vh = result.GetMaxAuslastung_StahlversagenQH();
-  const double betan = std::max({steel_n, result.GetMaxAuslastung_Herausziehen(),
-                                 result.GetMaxAuslastung_Betonausbruch(),
-                                 result.GetMaxAuslastung_Spalten()});
+  const double betan =
+      std::max({steel_n, result.GetMaxAuslastung_Herausziehen(),
+                result.GetMaxAuslastung_Betonausbruch(), result.GetMaxAuslastung_Spalten()});
   const double betav = std::max({steel_v, steel_vh, result.GetMaxAuslastung_BetonausbruchQ(),
                                  result.GetMaxAuslastung_BetonausbruchQDuebel(),
                                  result.GetMaxAuslastung_BetonkantenbruchQ()});
@@ -31,8 +31,7 @@ void TCCEuropa_Neu::NachweisInteraktion() {
     if (steel_n == betan && (steel_v == betav || steel_vh == betav)) {
       interaktion = (bn * bn + bv * bv) * 100;
     } else {
-      interaktion =
-          std::min((std::pow(bn, 1.5) + std::pow(bv, 1.5)) * 100, (bn + bv) * 100 / 1.2);
+      interaktion = std::min((std::pow(bn, 1.5) + std::pow(bv, 1.5)) * 100, (bn + bv) * 100 / 1.2);
     }
   }
   result.SetInteraktion(interaktion);

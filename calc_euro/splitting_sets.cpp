@@ -25,9 +25,8 @@ constexpr SplittingSet kThickUncracked = {GetDuebelN0RkspUngerissen, GetDuebelSc
 constexpr SplittingSet kThickMax = {GetDuebelN0RkspMax, GetDuebelScrSpMax, GetDuebelCcrSpMax};
 constexpr SplittingSet kThinCracked = {GetDuebelN0RkspDuennGerissen, GetDuebelScrSpDuennGerissen,
                                        GetDuebelCcrSpDuennGerissen};
-constexpr SplittingSet kThinUncracked = {GetDuebelN0RkspDuennUngerissen,
-                                         GetDuebelScrSpDuennUngerissen,
-                                         GetDuebelCcrSpDuennUngerissen};
+constexpr SplittingSet kThinUncracked = {
+    GetDuebelN0RkspDuennUngerissen, GetDuebelScrSpDuennUngerissen, GetDuebelCcrSpDuennUngerissen};
 constexpr SplittingSet kThinMax = {GetDuebelN0RkspDuennMax, GetDuebelScrSpDuennMax,
                                    GetDuebelCcrSpDuennMax};
 

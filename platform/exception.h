@@ -15,12 +15,12 @@ class Exception : public std::runtime_error {
 };
 
 // Declares class NAME deriving from BASE whose ClassName() answers "NAME".
-#define BRIMLOW_DECLARE_EXCEPTION(NAME, BASE)                          \
-  class NAME : public BASE {                                           \
-   public:                                                             \
-    using Base = BASE;                                                 \
-    using Base::Base;                                                  \
-    const char* ClassName() const override { return #NAME; }           \
+#define BRIMLOW_DECLARE_EXCEPTION(NAME, BASE)                \
+  class NAME : public BASE {                                 \
+   public:                                                   \
+    using Base = BASE;                                       \
+    using Base::Base;                                        \
+    const char* ClassName() const override { return #NAME; } \
   }
 
 BRIMLOW_DECLARE_EXCEPTION(EStreamError, Exception);

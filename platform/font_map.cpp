@@ -17,9 +17,12 @@ struct FontEntry {
 
 constexpr std::array<FontEntry, 6> kFonts{{
     {"Arial", "Liberation Sans", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
-    {"Helvetica", "Liberation Sans", "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
-    {"Times New Roman", "Liberation Serif", "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
-    {"Courier New", "Liberation Mono", "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
+    {"Helvetica", "Liberation Sans",
+     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"},
+    {"Times New Roman", "Liberation Serif",
+     "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"},
+    {"Courier New", "Liberation Mono",
+     "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf"},
     {"Tahoma", "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
     {"MS Sans Serif", "DejaVu Sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
 }};

@@ -15,8 +15,7 @@ namespace platform {
 struct FormatArg {
   std::variant<int64_t, double, std::string> value;
   template <typename T>
-    requires std::is_integral_v<T>
-  FormatArg(T v) : value(static_cast<int64_t>(v)) {}
+  requires std::is_integral_v<T> FormatArg(T v) : value(static_cast<int64_t>(v)) {}
   FormatArg(double v) : value(v) {}
   FormatArg(long double v) : value(static_cast<double>(v)) {}
   FormatArg(const char* v) : value(std::string(v)) {}

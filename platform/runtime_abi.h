@@ -40,18 +40,20 @@ typedef int32_t (*GetWResFunction)(int32_t id, char* buffer, int32_t size);
    library never frees, keeps or reallocates bytes itself: it asks resize for room once, at the
    end, and then overwrites the bytes. */
 typedef struct CalcStream {
-    unsigned char* bytes;   /* the caller's buffer holding the object-list stream */
-    uint64_t size;          /* bytes in use */
-    void* context;          /* the caller's, untouched by the library */
-    /* Makes room for new_size bytes: 0 on success (bytes and size then updated), nonzero leaves both as they were. */
-    int32_t (*resize)(struct CalcStream* stream, uint64_t new_size);
+  unsigned char* bytes; /* the caller's buffer holding the object-list stream */
+  uint64_t size;        /* bytes in use */
+  void* context;        /* the caller's, untouched by the library */
+  /* Makes room for new_size bytes: 0 on success (bytes and size then updated), nonzero leaves both
+   * as they were. */
+  int32_t (*resize)(struct CalcStream* stream, uint64_t new_size);
 } CalcStream;
 
 /* The value calc answers for an exception in the library; the caller's bytes are then as they
    were sent. A library's own codes stay clear of it. */
 #define BRIMLOW_CALC_FAILED (-1)
 
-BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream) BRIMLOW_RUNTIME_NOEXCEPT;   /* 0 success; -1 the reserved failure value */
+BRIMLOW_RUNTIME_EXPORT int32_t calc(CalcStream* stream)
+    BRIMLOW_RUNTIME_NOEXCEPT; /* 0 success; -1 the reserved failure value */
 typedef int32_t (*CalcFunction)(CalcStream* stream);
 
 #ifdef __cplusplus

@@ -21,11 +21,13 @@ int64_t TStream::GetSize() {
 }
 
 void TStream::ReadBuffer(void* Buffer, int64_t Count) {
-  if (Count < 0 || (Count != 0 && Read(Buffer, Count) != Count)) throw EReadError("Stream read error");
+  if (Count < 0 || (Count != 0 && Read(Buffer, Count) != Count))
+    throw EReadError("Stream read error");
 }
 
 void TStream::WriteBuffer(const void* Buffer, int64_t Count) {
-  if (Count < 0 || (Count != 0 && Write(Buffer, Count) != Count)) throw EWriteError("Stream write error");
+  if (Count < 0 || (Count != 0 && Write(Buffer, Count) != Count))
+    throw EWriteError("Stream write error");
 }
 
 int64_t TStream::CopyFrom(TStream& Source, int64_t Count) {
@@ -65,9 +67,15 @@ int64_t TMemoryStream::Write(const void* Buffer, int64_t Count) {
 
 int64_t TMemoryStream::Seek(int64_t Offset, TSeekOrigin Origin) {
   switch (Origin) {
-    case TSeekOrigin::soBeginning: pos_ = Offset; break;
-    case TSeekOrigin::soCurrent: pos_ += Offset; break;
-    case TSeekOrigin::soEnd: pos_ = GetSize() + Offset; break;
+    case TSeekOrigin::soBeginning:
+      pos_ = Offset;
+      break;
+    case TSeekOrigin::soCurrent:
+      pos_ += Offset;
+      break;
+    case TSeekOrigin::soEnd:
+      pos_ = GetSize() + Offset;
+      break;
   }
   if (pos_ < 0) pos_ = 0;
   return pos_;
@@ -92,14 +100,18 @@ void TMemoryStream::LoadFromStream(TStream& Source) {
   pos_ = 0;
 }
 
-void TMemoryStream::SaveToStream(TStream& Dest) { Dest.WriteBuffer(data_.data(), GetSize()); }
+void TMemoryStream::SaveToStream(TStream& Dest) {
+  Dest.WriteBuffer(data_.data(), GetSize());
+}
 
 void TMemoryStream::LoadFromFile(const std::string& FileName) {
   data_ = ReadWholeFile(FileName);
   pos_ = 0;
 }
 
-void TMemoryStream::SaveToFile(const std::string& FileName) { SaveFileAtomically(FileName, data_); }
+void TMemoryStream::SaveToFile(const std::string& FileName) {
+  SaveFileAtomically(FileName, data_);
+}
 
 // ---- TFileStream ----
 
@@ -109,9 +121,15 @@ TFileStream::TFileStream(const std::string& FileName, uint32_t Mode) : file_name
     flags |= O_RDWR | O_CREAT | O_TRUNC;
   } else {
     switch (Mode & 0x3) {
-      case fmOpenWrite: flags |= O_WRONLY; break;
-      case fmOpenReadWrite: flags |= O_RDWR; break;
-      default: flags |= O_RDONLY; break;
+      case fmOpenWrite:
+        flags |= O_WRONLY;
+        break;
+      case fmOpenReadWrite:
+        flags |= O_RDWR;
+        break;
+      default:
+        flags |= O_RDONLY;
+        break;
     }
   }
   fd_ = ::open(FileName.c_str(), flags, 0644);

@@ -43,7 +43,9 @@ int AnsiCompareText(const std::string& A, const std::string& B) {
   return compare(A, B, icu::Collator::SECONDARY);
 }
 
-bool AnsiSameText(const std::string& A, const std::string& B) { return AnsiCompareText(A, B) == 0; }
+bool AnsiSameText(const std::string& A, const std::string& B) {
+  return AnsiCompareText(A, B) == 0;
+}
 
 std::string AnsiLowerCase(const std::string& S) {
   std::string out;

@@ -6,9 +6,9 @@
 // SafeFileName(service name) + ".state", whose one word is its state ("stopped",
 // "start-pending", "stop-pending", "running", "continue-pending", "pause-pending", "paused"),
 // and beside it the service's configuration, SafeFileName(service name) + ".service", with the
-// lines "executable=<path>" and "start=auto". This backend has no process to wait for: a start or stop it accepts
-// is reported done at once.
-// Without BRIMLOW_SERVICE_DIR there is no service manager: opening it fails (ENOTSUP).
+// lines "executable=<path>" and "start=auto". This backend has no process to wait for: a start or
+// stop it accepts is reported done at once. Without BRIMLOW_SERVICE_DIR there is no service
+// manager: opening it fails (ENOTSUP).
 
 #include <cstdint>
 #include <string>

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "project_test_support.h"
 
 namespace anchormodel {

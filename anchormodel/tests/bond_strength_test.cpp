@@ -11,9 +11,9 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace anchormodel {
 namespace {

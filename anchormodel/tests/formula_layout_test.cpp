@@ -6,7 +6,9 @@ namespace anchormodel {
 namespace {
 
 // Every character is 10 units wide at any size: positions follow from character counts.
-int fake_width(const std::string& text, bool, int) { return static_cast<int>(text.size()) * 10; }
+int fake_width(const std::string& text, bool, int) {
+  return static_cast<int>(text.size()) * 10;
+}
 
 FormulaLayout layout(const std::string& markup, int size = 12) {
   return LayoutFormula(markup, size, 7.0 / 12.0, 16, fake_width);

@@ -56,7 +56,8 @@ TEST(MathParser, Evaluates) {
     p.SetParseString(c.formula);
     p.Parse();
     EXPECT_FALSE(p.GetParseError()) << c.formula << " code " << p.GetLastErrorCode();
-    EXPECT_NEAR(static_cast<double>(p.ParseValue), static_cast<double>(c.value), 1e-12) << c.formula;
+    EXPECT_NEAR(static_cast<double>(p.ParseValue), static_cast<double>(c.value), 1e-12)
+        << c.formula;
   }
 }
 
@@ -161,7 +162,10 @@ TEST(MathParser, HostileInputsEndCleanly) {
   long_text += "1";
   std::string deep = "1";
   for (int i = 0; i < 40; ++i) deep = "MAX(" + deep + ";0)";
-  const std::string with_nul("1+\0" "2", 4);
+  const std::string with_nul(
+      "1+\0"
+      "2",
+      4);
   for (const std::string& text : {nested_min, nested_paren, deep, with_nul, std::string("1+ä")}) {
     TMathParser p;
     p.SetParseString(text);

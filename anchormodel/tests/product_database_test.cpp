@@ -8,10 +8,10 @@
 
 #include "anchormodel/article.h"
 #include "anchormodel/tests/product_fixtures.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 
 namespace anchormodel {
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "anchormodel/tests/product_fixtures.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/picture.h"
 #include "objectlist/properties/tests/picture_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 
 namespace anchormodel {
 namespace {

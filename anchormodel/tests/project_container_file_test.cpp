@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "objectlist/numbers/number_lists.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/numbers/number_lists.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/stream.h"
 #include "project_container_fixture.h"
 #include "project_test_support.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "anchormodel/product_record.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "project_container_fixture.h"
 
 namespace anchormodel {

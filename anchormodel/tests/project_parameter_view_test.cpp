@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/date_time.h"
 #include "platform/stream.h"
 #include "platform/user.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/date_time.h"
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"

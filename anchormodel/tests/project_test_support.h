@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
 namespace anchormodel::testing {

@@ -10,9 +10,9 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_range_entries.h"
 #include "anchormodel/product_ranges.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/tests/test_support.h"
 
 namespace anchormodel {

@@ -23,7 +23,9 @@ QFont font_at(const QFont& base, int size_points, bool symbol) {
 
 }  // namespace
 
-int PointsToPixels(double points) { return static_cast<int>(std::nearbyint(points * kDpi / 72.0)); }
+int PointsToPixels(double points) {
+  return static_cast<int>(std::nearbyint(points * kDpi / 72.0));
+}
 
 void TMyMetafile::SetSize(int width_px, int height_px) {
   Width = width_px;
@@ -32,7 +34,9 @@ void TMyMetafile::SetSize(int width_px, int height_px) {
   MMHeight = static_cast<int>(std::nearbyint(height_px * kMM100PerPixel));
 }
 
-TFormelExpression::TFormelExpression() : Font(QStringLiteral("Arial")) { Font.setPointSize(12); }
+TFormelExpression::TFormelExpression() : Font(QStringLiteral("Arial")) {
+  Font.setPointSize(12);
+}
 
 void TFormelExpression::RenderMetaFile() {
   const int size = Font.pointSize() > 0 ? Font.pointSize() : 12;

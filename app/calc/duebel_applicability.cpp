@@ -3,10 +3,10 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 
 namespace app {
 

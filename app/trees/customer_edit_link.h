@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/trees/input_tree.h"
 #include "app/edit_checks/number_edit_rules.h"
+#include "app/trees/input_tree.h"
 
 namespace anchormodel {
 class TParameters;

@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "app/trees/duebel_tree.h"
 #include "app/dialogs/input_condition_dialogs.h"
+#include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "app/trees/input_tree_paint.h"
 #include "app/trees/result_tree_nodes.h"
@@ -142,14 +142,12 @@ class TCustomerTreeHandler {
   void vstInputFocusChanged(InputTree* Sender, InputTreeNode* Node, int32_t Column);
   // Tells the window which row gets the focus; never refuses.
   bool vstInputGeometrieFocusChanging(InputTree* Sender, InputTreeNode* OldNode,
-                                      InputTreeNode* NewNode, int32_t OldColumn,
-                                      int32_t NewColumn);
+                                      InputTreeNode* NewNode, int32_t OldColumn, int32_t NewColumn);
   // The mouse moved over the cell (Node nullptr: over no row).
   void vstInputMouseMove(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
   TInputCellBackground vstInputBeforeCellPaint(InputTree* Sender, const InputTreeNode* Node,
                                                int32_t Column);
-  TInputTextStyle vstInputPaintText(InputTree* Sender, const InputTreeNode* Node,
-                                    int32_t Column);
+  TInputTextStyle vstInputPaintText(InputTree* Sender, const InputTreeNode* Node, int32_t Column);
   TInputCellDecoration vstInputAfterCellPaint(InputTree* Sender, const InputTreeNode* Node,
                                               int32_t Column);
   // The plausibility message of an implausible row, else the cell's text.
@@ -174,9 +172,8 @@ class TCustomerTreeHandler {
   // --- Events of the result overview. ---
   std::string vstResultOverviewGetText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
                                        int32_t Column);
-  int32_t vstResultOverviewGetImageIndex(ResultOverviewTree* Sender,
-                                         const ResultOverviewNode* Node, ImageKind Kind,
-                                         int32_t Column);
+  int32_t vstResultOverviewGetImageIndex(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
+                                         ImageKind Kind, int32_t Column);
   uint32_t vstResultOverviewPaintText(ResultOverviewTree* Sender, const ResultOverviewNode* Node,
                                       bool Selected);
   // The colour a cell is filled with before it is drawn.
@@ -188,8 +185,8 @@ class TCustomerTreeHandler {
   void vstResultOverviewHeaderClick(ResultOverviewTree* Sender, int32_t Column);
   void vstResultOverviewFocusChanged(ResultOverviewTree* Sender, ResultOverviewNode* Node,
                                      int32_t Column);
-  void vstResultOverviewMouseDown(ResultOverviewTree* Sender, TMouseButton Button,
-                                  bool DoubleClick, ResultOverviewNode* Node);
+  void vstResultOverviewMouseDown(ResultOverviewTree* Sender, TMouseButton Button, bool DoubleClick,
+                                  ResultOverviewNode* Node);
 
   // --- Events of the short result. ---
   std::string vstShortResultGetText(ShortResultTree* Sender, const ShortResultNode* Node,
@@ -201,8 +198,7 @@ class TCustomerTreeHandler {
                                          int32_t Column);
   // The colour of the line drawn along the bottom of the cell; none for no line.
   std::optional<uint32_t> vstShortResultAfterCellPaint(ShortResultTree* Sender,
-                                                       const ShortResultNode* Node,
-                                                       int32_t Column);
+                                                       const ShortResultNode* Node, int32_t Column);
   // The row's radio button changed.
   void vstShortResultChecked(ShortResultTree* Sender, ShortResultNode* Node);
 

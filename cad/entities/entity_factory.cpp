@@ -16,8 +16,8 @@ namespace {
 
 // The defaults of the factory table; the line-type scale 0 becomes 1 in the entity base.
 std::unique_ptr<TCAD_Entity> make_lwpolyline(TCAD_EntityList& List) {
-  return std::make_unique<TLWPolyline_>(1, 0, true, ZAxis3D, 0, TPointList{}, TBulgeList{}, 0, 0,
-                                        0, 0, 0, 0, &List, entity_kind::kLWPolyline, "");
+  return std::make_unique<TLWPolyline_>(1, 0, true, ZAxis3D, 0, TPointList{}, TBulgeList{}, 0, 0, 0,
+                                        0, 0, 0, &List, entity_kind::kLWPolyline, "");
 }
 
 std::unique_ptr<TCAD_Entity> make_line(TCAD_EntityList& List) {

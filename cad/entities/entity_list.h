@@ -160,9 +160,9 @@ class TCAD_EntityList : public EntityOwner {
   TXLine_* AddXLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                     const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
                     const TPoint3D& P2_);
-  T3DFace_* Add3DFace(uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_,
-                      uint8_t Visibility_, const TPoint3D& P1_, const TPoint3D& P2_,
-                      const TPoint3D& P3_, const TPoint3D& P4_, uint8_t Flag70_);
+  T3DFace_* Add3DFace(uint8_t LW, double LineTypeScale_, const TPoint3D& Extr_, uint8_t Visibility_,
+                      const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_,
+                      const TPoint3D& P4_, uint8_t Flag70_);
   TSolid_* AddSolid(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& P1_,
                     const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
                     const TPoint3D& Extrusion_, double Thickness_);

@@ -27,8 +27,8 @@ TLWPolyline_* TCAD_EntityList::AddLWPolyLine(uint8_t LW, double LTS, uint8_t Vis
 }
 
 TLine_* TCAD_EntityList::AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
-                                 const TPoint3D& Extrusion_, double Thickness_,
-                                 const TPoint3D& P1_, const TPoint3D& P2_) {
+                                 const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,
+                                 const TPoint3D& P2_) {
   return AddMadeEntity([&](const CurrentIndexValues& current) {
     return std::make_unique<TLine_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
                                     Thickness_, P1_, P2_, current.ColIndex, current.LayerID,
@@ -70,10 +70,9 @@ T3DFace_* TCAD_EntityList::Add3DFace(uint8_t LW, double LineTypeScale_, const TP
   });
 }
 
-TSolid_* TCAD_EntityList::AddSolid(uint8_t LW, double LTS, uint8_t Visibility_,
-                                   const TPoint3D& P1_, const TPoint3D& P2_, const TPoint3D& P3_,
-                                   const TPoint3D& P4_, const TPoint3D& Extrusion_,
-                                   double Thickness_) {
+TSolid_* TCAD_EntityList::AddSolid(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& P1_,
+                                   const TPoint3D& P2_, const TPoint3D& P3_, const TPoint3D& P4_,
+                                   const TPoint3D& Extrusion_, double Thickness_) {
   return AddMadeEntity([&](const CurrentIndexValues& current) {
     return std::make_unique<TSolid_>(LW, LTS, VisibleFromByte(Visibility_), P1_, P2_, P3_, P4_,
                                      Extrusion_, Thickness_, current.ColIndex, current.LayerID,
@@ -122,10 +121,10 @@ TLight_* TCAD_EntityList::AddLight(uint8_t LW, double LineTypeScale, uint8_t Vis
                                    const TPoint3D& ASpotDirection) {
   return AddMadeEntityOrNull([&](const CurrentIndexValues& current) {
     return std::make_unique<TLight_>(
-        LW, LineTypeScale, VisibleFromByte(Visibility_), ZAxis3D, P1_, AShining,
-        ALinearAttenuation, AQuadraticAttenuation, ASpotCutOff, ASpotExponent, AConstAttenuation,
-        ASpecular, ADiffuse, AAmbient, ALightStyle, ASpotDirection, current.ColIndex,
-        current.LayerID, current.LinetypeID, this, entity_kind::kLight, current.Entityhandle);
+        LW, LineTypeScale, VisibleFromByte(Visibility_), ZAxis3D, P1_, AShining, ALinearAttenuation,
+        AQuadraticAttenuation, ASpotCutOff, ASpotExponent, AConstAttenuation, ASpecular, ADiffuse,
+        AAmbient, ALightStyle, ASpotDirection, current.ColIndex, current.LayerID,
+        current.LinetypeID, this, entity_kind::kLight, current.Entityhandle);
   });
 }
 

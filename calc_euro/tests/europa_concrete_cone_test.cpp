@@ -99,9 +99,8 @@ TEST(EuropaConcreteCone, Standard) {
          s.set_edge(testing::kEdgeLeft, 100);
        },
        10000, 50.5, 900, 1050, 0.9, 1, 1 / 1.2, 44.1875, 33.95},
-      {"narrow member: reduced depth",
-       [](ParameterSet& s, ProductRecord&) { narrow_member(s); }, 10000, 19.66933, 256, 312,
-       0.8875, 1, 1, 21.27514, 70.50},
+      {"narrow member: reduced depth", [](ParameterSet& s, ProductRecord&) { narrow_member(s); },
+       10000, 19.66933, 256, 312, 0.8875, 1, 1, 21.27514, 70.50},
       {"characteristic loads: LF 1 governs",
        [](ParameterSet& s, ProductRecord&) {
          testing::single_anchor(s, 4000);

@@ -130,8 +130,8 @@ TEST(EuropaSplitting, WhenTheCheckIsNeeded) {
     return [c, Dicke](ParameterSet& s, ProductRecord&) {
       testing::single_anchor(s, 10000);
       s.geometry().SetDicke(Dicke);
-      for (auto e : {testing::kEdgeLeft, testing::kEdgeRight, testing::kEdgeBottom,
-                     testing::kEdgeTop})
+      for (auto e :
+           {testing::kEdgeLeft, testing::kEdgeRight, testing::kEdgeBottom, testing::kEdgeTop})
         s.set_edge(e, c);
     };
   };
@@ -181,8 +181,8 @@ TEST(EuropaSplitting, SetPicker) {
     int32_t n0, scr, ccr;
   };
   const std::vector<PickCase> cases = {
-      {200, true, true, 61, 62, 63},  {200, false, false, 64, 66, 65},
-      {200, false, true, 68, 70, 69}, {199, true, false, 72, 73, 74},
+      {200, true, true, 61, 62, 63},   {200, false, false, 64, 66, 65},
+      {200, false, true, 68, 70, 69},  {199, true, false, 72, 73, 74},
       {199, false, false, 75, 77, 76}, {199, false, true, 79, 81, 80},
   };
   objectlist::testing::MessageLog log;

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_wrapping.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/format/stream_wrapping.h"
-#include "objectlist/core/unilist_errors.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 #include "platform/stream.h"
 

@@ -47,7 +47,8 @@ std::string failure_text(const std::exception& E) {
 bool CheckListIndex(int32_t Index, int32_t MaxIndex) {
   if (Index >= 0 && Index <= MaxIndex) return true;
   const std::string text = platform::Format(
-      "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %d, Maximal möglicher Wert: %d",
+      "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %d, Maximal möglicher Wert: "
+      "%d",
       {Index, MaxIndex});
   if (!UniList_ShowIndexErrors) throw EUniListIndexError(text);
   UniList_MessageDlg(text, mtError, mbOK, 0);

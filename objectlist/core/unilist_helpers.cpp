@@ -13,7 +13,9 @@ int32_t CompareDoubles(double A, double B) {
   return A > B ? 1 : -1;
 }
 
-bool GetBitOfByte(uint8_t Value, int Bit) { return Bit >= 0 && Bit < 8 && ((Value >> Bit) & 1u); }
+bool GetBitOfByte(uint8_t Value, int Bit) {
+  return Bit >= 0 && Bit < 8 && ((Value >> Bit) & 1u);
+}
 
 void SetBitOfByte(uint8_t& Value, int Bit, bool State) {
   if (Bit < 0 || Bit >= 8) return;
@@ -32,16 +34,18 @@ void SetBitOfInteger(int32_t& Value, int Bit, bool State) {
   Value = static_cast<int32_t>(State ? (v | mask) : (v & ~mask));
 }
 
-bool IsFileReadOnly(const std::string& FileName) { return platform::IsReadOnlyFile(FileName); }
+bool IsFileReadOnly(const std::string& FileName) {
+  return platform::IsReadOnlyFile(FileName);
+}
 
 std::string PropertyKindToText(uint8_t Kind) {
   static const char* const kNames[32] = {
-      "pkText",     "pkChar5",     "pkChar10",      "pkChar20",     "pkChar35",   "pkChar50",
-      "pkChar75",   "pkChar100",   "pkDate",        "pkTime",       "pkByte",     "pkSmallInt",
-      "pkLongInt",  "pkSingle",    "pkDouble",      "pkMoney",      "pkBoolean",  "pkLink",
-      "pkImage",    "pkTable",     "pkChoose",      "pkStream",     "pkError",    "pkGraphicLink",
-      "pkVornakUser", "pkMultiBit", "",             "pkDateTime",   "pkCondition", "pkCardinal",
-      "pkMultiList", "pkWideString"};
+      "pkText",       "pkChar5",     "pkChar10", "pkChar20",   "pkChar35",    "pkChar50",
+      "pkChar75",     "pkChar100",   "pkDate",   "pkTime",     "pkByte",      "pkSmallInt",
+      "pkLongInt",    "pkSingle",    "pkDouble", "pkMoney",    "pkBoolean",   "pkLink",
+      "pkImage",      "pkTable",     "pkChoose", "pkStream",   "pkError",     "pkGraphicLink",
+      "pkVornakUser", "pkMultiBit",  "",         "pkDateTime", "pkCondition", "pkCardinal",
+      "pkMultiList",  "pkWideString"};
   const unsigned k = Kind & 0x7Fu;
   return k < 32 ? kNames[k] : "";
 }
@@ -75,7 +79,8 @@ int32_t FindWildcardPattern(const std::string& Text, const std::string& Pattern,
   if (ExactLength && Text.size() != Pattern.size()) return -1;
   const auto last = static_cast<int32_t>(Text.size() - Pattern.size());
   if (Start < 0 || Start > last) return -1;
-  if (Anchored) return MatchWildcardChars(Text.substr(static_cast<size_t>(Start)), Pattern) ? Start : -1;
+  if (Anchored)
+    return MatchWildcardChars(Text.substr(static_cast<size_t>(Start)), Pattern) ? Start : -1;
   for (int32_t pos = Start; pos <= last; ++pos)
     if (MatchWildcardChars(Text.substr(static_cast<size_t>(pos)), Pattern)) return pos;
   return -1;

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace objectlist {
 

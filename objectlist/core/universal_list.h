@@ -20,7 +20,7 @@
 namespace platform {
 class TStream;
 class TMemoryStream;
-}
+}  // namespace platform
 
 namespace objectlist {
 

@@ -2,14 +2,14 @@
 #include <vector>
 
 #include "objectlist/core/list_status_scope.h"
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_list_walks.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_list_walk.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_list_walks.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/format.h"
 
 namespace objectlist {

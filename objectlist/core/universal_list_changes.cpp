@@ -1,12 +1,12 @@
 // TUniversalList: change lists for a save, and the status counts of a tree.
 #include <algorithm>
 
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/server/server_save.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_list_walk.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/server/server_save.h"
 
 namespace objectlist {
 

@@ -1,11 +1,11 @@
 // TUniversalList: iteration over a snapshot of the tree, and the enumeration of a tree.
 #include <unordered_set>
 
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_list_walk.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace objectlist {
 

@@ -2,15 +2,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_list_walk.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_list_walk.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {

@@ -2,11 +2,11 @@
 // copied into a result list.
 #include <vector>
 
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_list_walk.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {

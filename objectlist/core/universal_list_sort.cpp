@@ -1,8 +1,8 @@
 // TUniversalList: the sorts. Child lists are sorted first (unless OnlyOneLevel), then the list.
-#include "objectlist/numbers/gap_sort.h"
-#include "objectlist/properties/short_property_compare.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/numbers/gap_sort.h"
+#include "objectlist/properties/short_property_compare.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {

@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <utility>
 
-#include "objectlist/format/stream_format.h"
-#include "objectlist/format/stream_wrapping.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_format.h"
+#include "objectlist/format/stream_wrapping.h"
 #include "platform/file_util.h"
 #include "platform/format.h"
 

@@ -3,11 +3,11 @@
 
 #include <atomic>
 
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_list.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "objectlist/core/universal_list.h"
 
 namespace objectlist {
 

@@ -14,7 +14,7 @@
 namespace platform {
 class TMemoryStream;
 class TStream;
-}
+}  // namespace platform
 
 namespace objectlist {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {

@@ -1,8 +1,8 @@
 // TUniversalObject: walking the tree. Navigation never raises and never leaves the tree: where
 // there is nothing, the answer is nullptr (or -1 for GetListIndex).
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace objectlist {
 

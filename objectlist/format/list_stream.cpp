@@ -1,11 +1,11 @@
 // The header and the list record of the object-list stream, and the checks that open a stream:
 // the header (magic and password) and the body (version and the top list record).
 #include "objectlist/core/list_status_scope.h"
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/format/stream_format.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_format.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 #include "platform/format.h"
 
 namespace objectlist {

@@ -1,12 +1,12 @@
 // The object record of the object-list stream: the object's fields with their version gates,
 // then its reference list, child list, full and short property list as sub-blocks in this
 // fixed order, then the end marker.
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/format/stream_format.h"
-#include "objectlist/format/stream_strings.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_format.h"
+#include "objectlist/format/stream_strings.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 #include "platform/encoding.h"
 
 namespace objectlist {

@@ -2,10 +2,10 @@
 // definition's and the value's own fields with their version gates. The kind's value block
 // follows the header (write_value_block / read_value_block of the kind classes).
 #include "objectlist/format/embedded_blocks.h"
-#include "objectlist/numbers/number_lists.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/format/stream_format.h"
 #include "objectlist/format/stream_strings.h"
+#include "objectlist/numbers/number_lists.h"
+#include "objectlist/properties/property_object.h"
 
 namespace objectlist {
 

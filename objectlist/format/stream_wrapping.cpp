@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "objectlist/cipher/blowfish_cts.h"
-#include "objectlist/format/stream_format.h"
-#include "objectlist/core/unilist_errors.h"
 #include "objectlist/cipher/xor_cipher.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/format/stream_format.h"
 
 namespace objectlist {
 

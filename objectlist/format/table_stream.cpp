@@ -1,9 +1,9 @@
 // The value blocks of the table kind: the definition with its column list, widths and sort
 // indexes, and the value with its rows.
 #include "objectlist/format/embedded_blocks.h"
+#include "objectlist/format/stream_format.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
-#include "objectlist/format/stream_format.h"
 
 namespace objectlist {
 

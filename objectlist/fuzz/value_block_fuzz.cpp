@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_errors.h"
 
 namespace {
 

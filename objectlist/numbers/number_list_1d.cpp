@@ -1,8 +1,8 @@
 // Storage, editing, searching and ordering of the one-dimensional number lists.
 
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/numbers/gap_sort.h"
 #include "objectlist/numbers/number_lists.h"
-#include "objectlist/core/unilist_errors.h"
 
 namespace objectlist {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/file_util.h"
 #include "platform/format.h"
 

@@ -1,8 +1,8 @@
 // The stream blocks of the number lists: marker byte, then the body, little endian.
 // Every count read is checked against the bytes left before anything is reserved.
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/numbers/number_lists.h"
 
 namespace objectlist {
 

@@ -1,10 +1,10 @@
 #include "objectlist/properties/pr_choose.h"
 
-#include "objectlist/format/embedded_blocks.h"
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/embedded_blocks.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace objectlist {
 

@@ -5,8 +5,8 @@
 //
 // They follow the numeric contract (inclusive limits on the definition, a value set with range
 // check, guarded limits, all three at once) and write their values in texts and messages as
-// dates and times with the process-wide format settings. A new property starts at the current date or
-// time from platform::Now(), without milliseconds.
+// dates and times with the process-wide format settings. A new property starts at the current date
+// or time from platform::Now(), without milliseconds.
 //
 // Bit 3 of PropStatus on a definition: its values' standard value is the current date or time
 // (kept within the definition's limits) instead of the definition's own value.

@@ -1,7 +1,7 @@
 #include "objectlist/properties/pr_graphic_link.h"
 
-#include "objectlist/format/embedded_blocks.h"
 #include "objectlist/core/unilist_helpers.h"
+#include "objectlist/format/embedded_blocks.h"
 
 namespace objectlist {
 

@@ -1,8 +1,8 @@
 #include "objectlist/properties/pr_multi_list.h"
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/format/embedded_blocks.h"
 #include "objectlist/format/stream_format.h"
-#include "objectlist/core/universal_object.h"
 
 namespace objectlist {
 

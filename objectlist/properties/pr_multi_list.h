@@ -9,9 +9,9 @@
 #include <string>
 #include <type_traits>
 
+#include "objectlist/core/universal_list.h"
 #include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/universal_list.h"
 
 namespace objectlist {
 

@@ -4,9 +4,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "objectlist/properties/pr_number.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "objectlist/core/value_messages.h"
+#include "objectlist/properties/pr_number.h"
 #include "platform/format_settings.h"
 #include "platform/number_text.h"
 

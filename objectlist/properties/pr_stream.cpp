@@ -1,8 +1,8 @@
 #include "objectlist/properties/pr_stream.h"
 
-#include "objectlist/format/memory_stream_block.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/memory_stream_block.h"
 
 namespace objectlist {
 

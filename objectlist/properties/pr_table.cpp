@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "objectlist/numbers/gap_sort.h"
-#include "objectlist/properties/property_list.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
+#include "objectlist/numbers/gap_sort.h"
+#include "objectlist/properties/property_list.h"
 
 namespace objectlist {
 

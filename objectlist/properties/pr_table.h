@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/owned_slots.h"
+#include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/properties/table_row_sort.h"

@@ -1,5 +1,6 @@
 #include "objectlist/properties/property_factory.h"
 
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_condition.h"
@@ -13,7 +14,6 @@
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/pr_text.h"
-#include "objectlist/core/unilist_errors.h"
 
 namespace objectlist {
 

@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "objectlist/properties/property_factory.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
+#include "objectlist/properties/property_factory.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/format.h"
 
 namespace objectlist {

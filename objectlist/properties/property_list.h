@@ -150,7 +150,8 @@ class TPropertyList {
   TPropertyObject* SearchPropertyByChooseID(int32_t ChooseID_) const;
   // The last table with a column of that choice object, and that column in ColProp; nullptr and
   // nullptr when no table has one.
-  TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_, TPropertyObject*& ColProp) const;
+  TPropertyObject* SearchPropertyTableByChooseID(int32_t ChooseID_,
+                                                 TPropertyObject*& ColProp) const;
   bool FindAndReplace_ChooseID(int32_t OldChooseObjectID_, int32_t NewChooseObjectID_,
                                bool SetStatus_Changed);
   // Links (also in table columns) to that document get the new ids; a link of a type above 1

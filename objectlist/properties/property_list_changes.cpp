@@ -1,9 +1,9 @@
 // TPropertyList: renumbering of references, change state, change lists and enumeration.
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_walks.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/universal_object.h"
 
 namespace objectlist {
 

@@ -1,12 +1,12 @@
 // The property lists' operations on choice properties: searches by choice object and the
 // renumbering of choice objects and of chosen row ids.
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_list_walks.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 
 namespace objectlist {
 

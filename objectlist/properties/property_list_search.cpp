@@ -2,12 +2,12 @@
 #include <algorithm>
 #include <set>
 
+#include "objectlist/core/unilist_helpers.h"
 #include "objectlist/properties/pr_condition.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace objectlist {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/unilist_helpers.h"
 #include "objectlist/numbers/gap_sort.h"
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_errors.h"
-#include "objectlist/core/unilist_helpers.h"
 #include "platform/format.h"
 
 namespace objectlist {

@@ -1,13 +1,13 @@
 // TPropertyList_Short: linking values with their definitions, renumbering, change lists and
 // enumeration.
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_list_walks.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/core/unilist_errors.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 
 namespace objectlist {

@@ -1,12 +1,12 @@
 // The property-list blocks of the object-list stream: the full list (markers 5 and 6), the
 // short list (markers 9 and 10) and the row of a table value (a short list block and the row's
 // own fields). The stored counts are only capacity hints: the end marker ends a list.
+#include "objectlist/format/stream_format.h"
+#include "objectlist/format/stream_strings.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
-#include "objectlist/format/stream_format.h"
-#include "objectlist/format/stream_strings.h"
 #include "platform/exception.h"
 
 namespace objectlist {

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_graphic_link.h"
 #include "objectlist/properties/property_list.h"
-#include "objectlist/core/universal_object.h"
 
 namespace objectlist {
 

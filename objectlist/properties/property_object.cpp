@@ -1,11 +1,11 @@
 #include "objectlist/properties/property_object.h"
 
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/row_property_list.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/encoding.h"
 
 namespace objectlist {

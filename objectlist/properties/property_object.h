@@ -25,10 +25,10 @@
 #include <memory>
 #include <string>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/status_byte.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "objectlist/core/unilist_types.h"
+#include "objectlist/numbers/number_lists.h"
 #include "platform/exception.h"
 #include "platform/stream.h"
 

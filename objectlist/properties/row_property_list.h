@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "objectlist/properties/property_list_short.h"
 #include "objectlist/core/status_byte.h"
+#include "objectlist/properties/property_list_short.h"
 
 namespace objectlist {
 

@@ -1,9 +1,9 @@
 // Bringing the rows of a table value back into line with a changed table definition.
-#include "objectlist/properties/pr_table.h"
-#include "objectlist/properties/property_list.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/pr_table.h"
+#include "objectlist/properties/property_list.h"
 #include "platform/format.h"
 
 namespace objectlist {

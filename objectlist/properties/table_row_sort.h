@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "objectlist/properties/short_property_compare.h"
 #include "objectlist/core/unilist_fwd.h"
+#include "objectlist/properties/short_property_compare.h"
 
 namespace objectlist {
 

@@ -1,12 +1,12 @@
 // TUniversalSaveList: rewriting the ids a save changed wherever other lists refer to them.
 // Nothing rewritten here is marked changed: the references now name what the server stored.
+#include "objectlist/core/universal_list_walk.h"
 #include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_list_walks.h"
 #include "objectlist/properties/property_object.h"
 #include "objectlist/server/server_save.h"
-#include "objectlist/core/universal_list_walk.h"
 
 namespace objectlist {
 

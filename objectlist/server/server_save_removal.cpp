@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "objectlist/core/universal_list_walk.h"
 #include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_graphic_link.h"
@@ -12,7 +13,6 @@
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/server/server_save.h"
-#include "objectlist/core/universal_list_walk.h"
 
 namespace objectlist {
 

@@ -2,13 +2,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/server/server_save.h"
-#include "objectlist/core/unilist_errors.h"
 
 namespace objectlist {
 

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_format.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_multi_list.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
-#include "objectlist/format/stream_format.h"
-#include "objectlist/core/unilist_errors.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
 namespace objectlist::testing {

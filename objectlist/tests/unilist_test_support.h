@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
-#include "objectlist/core/unilist_errors.h"
 
 namespace objectlist::testing {
 

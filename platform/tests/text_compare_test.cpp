@@ -5,19 +5,19 @@
 namespace platform {
 namespace {
 
-int sign(int v) { return (v > 0) - (v < 0); }
+int sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 TEST(TextCompare, CollationOrderNotByteOrder) {
   struct Case {
     const char *a, *b;
     int str, text;
   } cases[] = {
-      {"a", "B", -1, -1},     // bytes would put "B" first
-      {"a", "A", -1, 0},      // lower case first, equal ignoring case
-      {"Ärger", "Bach", -1, -1},
-      {"abc", "abc", 0, 0},
-      {"ab", "abc", -1, -1},
-      {"Zebra", "apfel", 1, 1},
+      {"a", "B", -1, -1},  // bytes would put "B" first
+      {"a", "A", -1, 0},   // lower case first, equal ignoring case
+      {"Ärger", "Bach", -1, -1}, {"abc", "abc", 0, 0},
+      {"ab", "abc", -1, -1},     {"Zebra", "apfel", 1, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(sign(AnsiCompareStr(c.a, c.b)), c.str) << c.a << " " << c.b;

@@ -10,6 +10,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "objectlist/core/unilist_helpers.h"
+#include "objectlist/format/stream_format.h"
 #include "objectlist/properties/picture.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_date_time.h"
@@ -17,8 +19,6 @@
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/pr_text.h"
-#include "objectlist/format/stream_format.h"
-#include "objectlist/core/unilist_helpers.h"
 #include "platform/encoding.h"
 #include "platform/file_util.h"
 #include "platform/stream.h"

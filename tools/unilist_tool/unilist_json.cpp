@@ -5,11 +5,11 @@
 #include <limits>
 #include <memory>
 
-#include "objectlist/properties/property_list.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/format/stream_format.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/format/stream_format.h"
+#include "objectlist/properties/property_list.h"
+#include "objectlist/properties/property_list_short.h"
 #include "platform/file_util.h"
 #include "tools/unilist_tool/json_context.h"
 #include "tools/unilist_tool/property_json.h"

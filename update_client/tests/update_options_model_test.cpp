@@ -65,23 +65,40 @@ TEST_F(UpdateOptionsModelTest, ControlsShowTheStoredSettingsAndGiveThemBack) {
   } cases[] = {
       {R"({"AllowCheckForUpdates":0,"IntervalCheckForUpdates":3,"AllowDownload":0,"AskInstall":[],)"
        R"("NotificationStyle":0,"TrayVisible":0})",
-       false, 0, 0, 0, 0, 0, {false, false, false, false}},
+       false,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {false, false, false, false}},
       {R"({"AllowCheckForUpdates":1,"IntervalCheckForUpdates":2,"AllowDownload":1,"AskInstall":[1,2],)"
        R"("NotificationStyle":1,"TrayVisible":2})",
-       true, 1, 1, 1, 1, 2, {false, true, true, false}},
+       true,
+       1,
+       1,
+       1,
+       1,
+       2,
+       {false, true, true, false}},
       {R"({"AllowCheckForUpdates":2,"IntervalCheckForUpdates":0,"AllowDownload":2,"AskInstall":[0,3],)"
        R"("NotificationStyle":0,"TrayVisible":4})",
-       false, 2, 2, 2, 0, 4, {true, false, false, true}},
+       false,
+       2,
+       2,
+       2,
+       0,
+       4,
+       {true, false, false, true}},
       {R"({"IntervalCheckForUpdates":1})", true, 0, 3, 0, 0, 0, {false, false, false, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     WriteUpdateFile(kSettingsFileName, c.json);
-    WriteRegistry(c.autostart_registered
-                      ? R"({"Software\\Brimlow":{"InstallDir":"/opt/b"},)"
-                        R"("Software\\Microsoft\\Windows\\CurrentVersion\\Run":)"
-                        R"({"Brimlow Update":"\"/opt/b/Updora\" -autostart"}})"
-                      : "{}");
+    WriteRegistry(c.autostart_registered ? R"({"Software\\Brimlow":{"InstallDir":"/opt/b"},)"
+                                           R"("Software\\Microsoft\\Windows\\CurrentVersion\\Run":)"
+                                           R"({"Brimlow Update":"\"/opt/b/Updora\" -autostart"}})"
+                                         : "{}");
     taken_.clear();
     model_->LoadControls();
     EXPECT_EQ(View().AllowCheckForUpdates, c.check);
@@ -124,10 +141,10 @@ TEST_F(UpdateOptionsModelTest, EnablesTheDependentControlsAndHintsAtAutostart) {
       {"manual checks", [](auto& o) { o.SelectAllowCheckForUpdates(0); }, false, true, ""},
       {"downloads always", [](auto& o) { o.SelectAllowDownload(2); }, false, true, "#12000067"},
       {"downloads while running", [](auto& o) { o.SelectAllowDownload(1); }, false, true, ""},
-      {"asked when available", [](auto& o) { o.SetAskInstall(aiWhenAvailable, true); }, false,
-       true, "#12000067"},
-      {"not asked when available", [](auto& o) { o.SetAskInstall(aiWhenAvailable, false); },
-       false, true, ""},
+      {"asked when available", [](auto& o) { o.SetAskInstall(aiWhenAvailable, true); }, false, true,
+       "#12000067"},
+      {"not asked when available", [](auto& o) { o.SetAskInstall(aiWhenAvailable, false); }, false,
+       true, ""},
       {"asked at system start", [](auto& o) { o.SetAskInstall(aiOnSystemStart, true); }, false,
        true, "#12000067"},
       {"icon never", [](auto& o) { o.SelectTrayVisible(4); }, false, false, "#12000067"},
@@ -177,9 +194,8 @@ TEST_F(UpdateOptionsModelTest, ThePortTakesWholeNumbersUpTo65535) {
     const char* text;
     std::optional<int32_t> port;
   } cases[] = {
-      {"", 0},           {"0", 0},           {"8080", 8080},      {"65535", 65535},
-      {"65536", {}},     {"99999", {}},      {"-1", {}},          {"80a", {}},
-      {" 80", {}},       {"1e3", {}},        {"000080", {}},      {"00080", 80},
+      {"", 0},    {"0", 0},    {"8080", 8080}, {"65535", 65535}, {"65536", {}},  {"99999", {}},
+      {"-1", {}}, {"80a", {}}, {" 80", {}},    {"1e3", {}},      {"000080", {}}, {"00080", 80},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseProxyPort(c.text), c.port) << c.text;
 

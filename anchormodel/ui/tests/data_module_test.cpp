@@ -15,9 +15,9 @@
 
 #include "anchormodel/tests/product_fixtures.h"
 #include "anchormodel/ui/tests/application_fixture.h"
-#include "objectlist/properties/picture.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/picture.h"
 
 namespace anchormodel {
 namespace {

@@ -12,9 +12,9 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
-#include "objectlist/tests/unilist_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/tests/test_support.h"
 
 namespace app {

@@ -163,7 +163,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   app_ui::InputTreeView* vstInputBelastung = nullptr;
   app_ui::ResultOverviewView* vstResultOverview = nullptr;
   app_ui::ShortResultView* vstShortResult = nullptr;
-  QLineEdit* FValEdit = nullptr;                // the in-place number editor
+  QLineEdit* FValEdit = nullptr;  // the in-place number editor
   QLabel* StatusText1 = nullptr;
   QLabel* StatusText2 = nullptr;
   QToolBar* ToolBarMain = nullptr;

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "cad/document/arcball.h"
-#include "objectlist/properties/property_list_short.h"
-#include "objectlist/properties/property_object.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/stream.h"
 
 namespace cad {

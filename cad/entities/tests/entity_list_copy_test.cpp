@@ -93,8 +93,8 @@ TEST_F(EntityListCopyTest, ListsOfPolylinesCopyEveryEntityDeeply) {
   TLWPolyline_* plate = source.AddLWPolyLine(1, 1, 0, ZAxis3D, 2, square, {}, 1, 0, 0);
   plate->SetOCFlag(7);
   plate->SetSegments(40);
-  TLWPolyline_* arc = source.AddLWPolyLine(3, 2, 1, {0, 0, -1}, 0, {{0, 0, 0}, {4, 0, 0}}, {1}, 0,
-                                           5, 0.5);
+  TLWPolyline_* arc =
+      source.AddLWPolyLine(3, 2, 1, {0, 0, -1}, 0, {{0, 0, 0}, {4, 0, 0}}, {1}, 0, 5, 0.5);
   target.AddEntity(new RecordingEntity(target, "held"));
 
   struct Row {

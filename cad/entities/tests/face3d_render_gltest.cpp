@@ -65,7 +65,6 @@ class FaceRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
 
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
-
 };
 
 TEST_F(FaceRenderTest, SidesWallsAndCaps) {

@@ -54,7 +54,6 @@ class LineRenderTest : public testing::OSMesaOrthoTest<kSize, 32> {
 
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
-
 };
 
 void ExpectSegments(const std::vector<Segment>& actual, const std::vector<Segment>& expected,

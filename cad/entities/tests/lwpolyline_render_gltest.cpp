@@ -96,7 +96,6 @@ class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
 
   FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
-
 };
 
 const TPointList kSquare{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}};

@@ -39,7 +39,8 @@ TEST(CheckListIndex, InRangeAndBothSwitchStates) {
   EXPECT_FALSE(CheckListIndex(0, -1));
   ASSERT_EQ(rec.entries.size(), 1u);
   EXPECT_EQ(rec.entries[0].text,
-            "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: 0, Maximal möglicher Wert: -1");
+            "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: 0, Maximal möglicher "
+            "Wert: -1");
   EXPECT_EQ(rec.entries[0].type, mtError);
   EXPECT_EQ(rec.entries[0].buttons, TMsgDlgButtons(mbOK));
 
@@ -69,7 +70,11 @@ TEST(CompareDoubles, AbsoluteTolerance) {
   struct Case {
     double a, b;
     int expected;
-  } cases[] = {{1.0, 1.0 + 1e-16, 0}, {0.0, 2e-15, -1}, {2e-15, 0.0, 1}, {-3.0, -3.0, 0}, {1e20, 1e20 + 1e5, -1}};
+  } cases[] = {{1.0, 1.0 + 1e-16, 0},
+               {0.0, 2e-15, -1},
+               {2e-15, 0.0, 1},
+               {-3.0, -3.0, 0},
+               {1e20, 1e20 + 1e5, -1}};
   for (const auto& c : cases) EXPECT_EQ(CompareDoubles(c.a, c.b), c.expected) << c.a << " " << c.b;
 }
 
@@ -92,11 +97,14 @@ TEST(Bits, GetAndSet) {
 
 TEST(PropertyKindToText, AllValues) {
   const char* expected[32] = {
-      "pkText",  "pkChar5",   "pkChar10", "pkChar20",  "pkChar35",  "pkChar50",      "pkChar75",     "pkChar100",
-      "pkDate",  "pkTime",    "pkByte",   "pkSmallInt", "pkLongInt", "pkSingle",     "pkDouble",     "pkMoney",
-      "pkBoolean", "pkLink",  "pkImage",  "pkTable",   "pkChoose",  "pkStream",      "pkError",      "pkGraphicLink",
-      "pkVornakUser", "pkMultiBit", "", "pkDateTime", "pkCondition", "pkCardinal", "pkMultiList", "pkWideString"};
-  for (int k = 0; k < 32; ++k) EXPECT_EQ(PropertyKindToText(static_cast<uint8_t>(k)), expected[k]) << k;
+      "pkText",       "pkChar5",     "pkChar10", "pkChar20",   "pkChar35",    "pkChar50",
+      "pkChar75",     "pkChar100",   "pkDate",   "pkTime",     "pkByte",      "pkSmallInt",
+      "pkLongInt",    "pkSingle",    "pkDouble", "pkMoney",    "pkBoolean",   "pkLink",
+      "pkImage",      "pkTable",     "pkChoose", "pkStream",   "pkError",     "pkGraphicLink",
+      "pkVornakUser", "pkMultiBit",  "",         "pkDateTime", "pkCondition", "pkCardinal",
+      "pkMultiList",  "pkWideString"};
+  for (int k = 0; k < 32; ++k)
+    EXPECT_EQ(PropertyKindToText(static_cast<uint8_t>(k)), expected[k]) << k;
   EXPECT_EQ(PropertyKindToText(40), "");
   EXPECT_EQ(PropertyKindToText(128 + 14), "pkDouble");
 }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_list.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

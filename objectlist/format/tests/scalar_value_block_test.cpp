@@ -10,10 +10,10 @@
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "platform/exception.h"
-#include "platform/stream.h"
 #include "objectlist/tests/scalar_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "platform/exception.h"
+#include "platform/stream.h"
 
 namespace objectlist {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "objectlist/cipher/blowfish_cts.h"
-#include "objectlist/packers/tests/packer_test_data.h"
-#include "objectlist/core/unilist_errors.h"
 #include "objectlist/cipher/xor_cipher.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/packers/tests/packer_test_data.h"
 
 namespace objectlist {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/format/stream_format.h"
 #include "objectlist/properties/pr_image.h"
 #include "objectlist/properties/pr_link.h"
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/format/stream_format.h"
 #include "objectlist/properties/tests/picture_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/numbers/tests/number_list_test_support.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_condition.h"
@@ -12,10 +14,8 @@
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
-#include "objectlist/tests/stream_test_support.h"
 #include "objectlist/properties/tests/table_test_support.h"
+#include "objectlist/tests/stream_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

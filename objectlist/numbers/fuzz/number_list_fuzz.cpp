@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "objectlist/numbers/number_lists.h"
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/numbers/number_lists.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "objectlist/tests/unilist_test_support.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
-#include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {
 namespace {

@@ -11,8 +11,8 @@
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_list_short.h"
-#include "picture_test_support.h"
 #include "objectlist/tests/stream_test_support.h"
+#include "picture_test_support.h"
 
 namespace objectlist {
 namespace {

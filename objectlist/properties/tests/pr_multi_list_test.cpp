@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/numbers/tests/number_list_test_support.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
-#include "objectlist/core/universal_object.h"
-#include "table_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "table_test_support.h"
 
 namespace objectlist {
 namespace {

@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "platform/exception.h"
 #include "objectlist/tests/scalar_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "platform/exception.h"
 
 namespace objectlist {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_object.h"
-#include "table_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "table_test_support.h"
 
 namespace objectlist {
 namespace {

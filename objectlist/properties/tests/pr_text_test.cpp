@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/exception.h"
 #include "objectlist/tests/scalar_test_support.h"
+#include "platform/exception.h"
 
 namespace objectlist {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/picture.h"
 #include "objectlist/properties/pr_image.h"
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/property_list.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "picture_test_support.h"
 
 namespace objectlist {

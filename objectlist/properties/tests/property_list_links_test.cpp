@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_link.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/server/server_save.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 
 namespace objectlist {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_condition.h"
 #include "objectlist/properties/pr_graphic_link.h"
 #include "objectlist/properties/pr_number.h"
@@ -12,7 +13,6 @@
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/properties/short_property_compare.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

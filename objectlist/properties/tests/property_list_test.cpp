@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_condition.h"
 #include "objectlist/properties/pr_error.h"
 #include "objectlist/properties/pr_graphic_link.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_condition.h"
 #include "objectlist/properties/pr_error.h"
 #include "objectlist/properties/pr_graphic_link.h"
@@ -13,7 +14,6 @@
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/pr_image.h"
@@ -15,7 +16,6 @@
 #include "objectlist/properties/pr_stream.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list_short.h"
-#include "objectlist/core/universal_object.h"
 #include "picture_test_support.h"
 #include "platform/date_time.h"
 

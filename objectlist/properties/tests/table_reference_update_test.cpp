@@ -8,8 +8,8 @@
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
-#include "table_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "table_test_support.h"
 
 namespace objectlist {
 namespace {

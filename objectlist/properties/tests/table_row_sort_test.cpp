@@ -11,8 +11,8 @@
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
-#include "table_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "table_test_support.h"
 
 namespace objectlist {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
 namespace objectlist::testing {

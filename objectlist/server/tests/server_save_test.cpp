@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/numbers/number_lists.h"
 #include "objectlist/properties/pr_choose.h"
 #include "objectlist/properties/pr_graphic_link.h"
@@ -15,8 +17,6 @@
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/row_property_list.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

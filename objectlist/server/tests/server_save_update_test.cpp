@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/server/server_save.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {

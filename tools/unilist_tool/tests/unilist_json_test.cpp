@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/tests/stream_test_support.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
 
 namespace unilist_tool {

@@ -24,15 +24,15 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/information_texts.h"
+#include "app/ui/dialogs/information_form.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
-#include "app/ui/dialogs/information_form.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
-#include "app/ui/session/tests/anchor_main_form_fixture.h"
 
 namespace app {
 namespace {
@@ -101,8 +101,8 @@ TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
   EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
   EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
   EXPECT_FALSE(w.Parameter()->GetChanged());
-  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject,
-                          w.actPrintPreview, w.tbTrenner2}) {
+  for (QAction* action :
+       {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.actPrintPreview, w.tbTrenner2}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
   // A new project has no member thickness yet: there is nothing to calculate.
