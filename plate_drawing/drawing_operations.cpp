@@ -1,0 +1,82 @@
+// The plate drawing's drawing operations: the one place that knows the fixed settings of every
+// entity the sub-drawings add.
+
+#include "cad/entities/circle.h"
+#include "cad/entities/face3d.h"
+#include "cad/entities/line.h"
+#include "cad/entities/lwpolyline.h"
+#include "cad/geometry/angle_utils.h"
+#include "plate_drawing/grafikanzeige.h"
+
+namespace plate_drawing {
+namespace {
+
+constexpr uint8_t kVisible = 0;
+constexpr double kLineTypeScale = 1.0;
+constexpr cad::TPoint3D kUp{0, 0, 1};
+constexpr uint8_t kClosed = 1;
+constexpr double kConstantWidth = 1.0;
+constexpr double kSamePoint = 1e-10;
+
+}  // namespace
+
+cad::TCircle_* TGrafikanzeige::DrawCircle(int16_t colour, const cad::TPoint3D& centre,
+                                          double radius, double thickness) {
+  FDocument->SetCurrentColIndex(colour);
+  return current_entities().AddCircle(1, kLineTypeScale, kVisible, kUp, thickness, 0, centre,
+                                      radius);
+}
+
+cad::TLine_* TGrafikanzeige::DrawLine(int16_t colour, const cad::TPoint3D& p1,
+                                      const cad::TPoint3D& p2) {
+  FDocument->SetCurrentColIndex(colour);
+  return current_entities().AddLine(1, kLineTypeScale, kVisible, kUp, 0, p1, p2);
+}
+
+cad::TLWPolyline_* TGrafikanzeige::DrawClosedPolyline(int16_t colour,
+                                                      const cad::TPointList& points,
+                                                      const cad::TBulgeList& bulges,
+                                                      double thickness) {
+  FDocument->SetCurrentColIndex(colour);
+  return current_entities().AddLWPolyLine(4, kLineTypeScale, kVisible, kUp, thickness, points,
+                                           bulges, kClosed, 0, kConstantWidth);
+}
+
+cad::TLWPolyline_* TGrafikanzeige::DrawOutline(int16_t colour, const cad::TPoint3DList& points) {
+  FDocument->SetCurrentColIndex(colour);
+  const bool closed = cad::IsSamePoint3D(points.First(), points.Last(), kSamePoint);
+  return current_entities().AddLWPolyLine(1, kLineTypeScale, kVisible, kUp, 0,
+                                           points.ToPointList(), {}, closed ? kClosed : 0,
+                                           points.First().z, kConstantWidth);
+}
+
+cad::TSolid_* TGrafikanzeige::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
+                                        const cad::TPoint3D& p2, const cad::TPoint3D& p3,
+                                        const cad::TPoint3D& p4, const cad::TPoint3D& extrusion,
+                                        const std::string& brush) {
+  FDocument->SetCurrentColIndex(colour);
+  cad::TSolid_* solid =
+      current_entities().AddSolid(1, kLineTypeScale, kVisible, p1, p2, p3, p4, extrusion, 0);
+  if (solid != nullptr && !brush.empty()) solid->SetPrivateBrush(brush);
+  return solid;
+}
+
+cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
+                                            const std::string& /*text*/, double /*height*/,
+                                            double /*rotation*/, int32_t /*attachment*/) {
+  return nullptr;
+}
+
+cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
+                                            const cad::TPoint3D& /*direction*/,
+                                            double /*shaftLength*/) {
+  return nullptr;
+}
+
+cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t /*colour*/,
+                                                 const cad::TPoint3D& /*point*/,
+                                                 const cad::TPoint3D& /*axis*/) {
+  return nullptr;
+}
+
+}  // namespace plate_drawing

@@ -1,0 +1,58 @@
+#pragma once
+// The names and numbers of the plate drawing's object tree. Every sub-drawing owns one group;
+// its constructions carry a sort order, the number by which hover hints, clicks and the zoom to
+// the plate recognise what the user points at. From 10007 on the sort orders are the numbers
+// of the input values in the main window's input trees. A construction whose catch flag
+// (ShellFang) is false is never hovered or clicked.
+
+#include <cstdint>
+
+namespace plate_drawing {
+
+// Groups.
+inline constexpr char kGroupLicht[] = "Licht";
+inline constexpr char kGroupDuebel[] = "Duebel";
+inline constexpr char kGroupAnschluss[] = "Anschluss";
+inline constexpr char kGroupKoordinatensystem[] = "Koordinatensystem";
+inline constexpr char kGroupBeton[] = "Beton";
+inline constexpr char kGroupAnkerplatte[] = "Ankerplatte";
+
+// Constructions.
+inline constexpr char kConstructionLicht[] = "Licht1";
+// Followed by the anchor number, from 1.
+inline constexpr char kConstructionDuebel[] = "katDuebel ";
+inline constexpr char kConstructionAnschlussprofil[] = "katAnschlussprofil";
+inline constexpr char kConstructionBetonDecke[] = "Beton_decke";
+inline constexpr char kConstructionAP[] = "AP";
+
+// Sort orders.
+inline constexpr int32_t kSortRandLinks = 10007;
+inline constexpr int32_t kSortRandRechts = 10008;
+inline constexpr int32_t kSortRandUnten = 10009;
+inline constexpr int32_t kSortRandOben = 10010;
+inline constexpr int32_t kSortDuebel = 10011;
+inline constexpr int32_t kSortAnkerplatte = 10023;
+inline constexpr int32_t kSortAnschlussprofil = 10028;
+
+// Texts naming the concrete sides (German: "Rand links", "Rand rechts", "Rand unten",
+// "Rand oben").
+inline constexpr int32_t kTextRandLinks = 190001;
+inline constexpr int32_t kTextRandRechts = 190003;
+inline constexpr int32_t kTextRandUnten = 190004;
+inline constexpr int32_t kTextRandOben = 190002;
+
+// Colour indexes of the document's colour table.
+inline constexpr int16_t kColourRed = 1;
+inline constexpr int16_t kColourBlack = 7;
+inline constexpr int16_t kColourLightGrey = 9;
+inline constexpr int16_t kColourBrown = 25;
+inline constexpr int16_t kColourGreen = 90;
+inline constexpr int16_t kColourBlue = 170;
+inline constexpr int16_t kColourDarkGrey = 251;
+
+// Materials of the drawing's material library.
+inline constexpr char kMaterialBeton[] = "Beton";
+inline constexpr char kMaterialKante[] = "Kante";
+inline constexpr char kMaterialStahl[] = "Stahl";
+
+}  // namespace plate_drawing

@@ -1,0 +1,147 @@
+// The plate drawing's set-up, its rebuild, size and projection.
+
+#include "plate_drawing/grafikanzeige.h"
+
+#include "program_base/language_manager.h"
+
+namespace plate_drawing {
+namespace {
+
+// The view's start rotation, degrees.
+constexpr double kStartRotationX = 30;
+constexpr double kStartRotationZ = -5;
+constexpr float kFocalLength = 100;
+constexpr cad::TColor kWhite = 0xFFFFFF;
+
+// The zoom buttons' hints: text id of each, in the view's button order.
+struct ButtonHint {
+  cad::TCADSpeedButton cad::TCAD_View::*Button;
+  int32_t Text;
+};
+constexpr ButtonHint kButtonHints[] = {
+    {&cad::TCAD_View::ZoomFensterSBtn, 90041},   // "Zoom Fenster"
+    {&cad::TCAD_View::ZoomAllesSBtn, 90040},     // "Zoom Alles"
+    {&cad::TCAD_View::ZoomGroesserSBtn, 90042},  // "Zoom Größer"
+    {&cad::TCAD_View::ZoomKleinerSBtn, 90043},   // "Zoom Kleiner"
+    {&cad::TCAD_View::ZoomVorherSBtn, 90048},    // "Zoom Vorher"
+    {&cad::TCAD_View::RotateSBtn, 90046},        // "Rotation"
+    {&cad::TCAD_View::OriginSBtn, 90044},        // "Zoom Original"
+    {&cad::TCAD_View::PanSBtn, 90045},           // "Pan"
+    {&cad::TCAD_View::SpecialSBtn, 90047},       // "Zoom Ankerplatte"
+};
+
+std::string language_text(int32_t Id) {
+  program_base::TGetResources* languages = program_base::LanguageManager();
+  return languages != nullptr ? languages->GetGetRes()(Id) : std::string();
+}
+
+}  // namespace
+
+TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Document* document,
+                               const cad::TGLMaterialLibrary* materialLib, TTextSource Texts)
+    : FDocument(document), FParams(params), FTexts(std::move(Texts)) {
+  if (!FTexts) FTexts = language_text;
+  if (FDocument == nullptr) return;
+  cad::TCAD_View* v = view();
+  if (v != nullptr) v->SetClientAreaColor(kWhite);
+  SetPerspectiveView(false);
+  if (v != nullptr) {
+    v->RotateAxis(cad::rotX, kStartRotationX);
+    v->RotateAxis(cad::rotZ, kStartRotationZ);
+  }
+  FDocument->SetMaterialLibrary(materialLib);
+  if (v != nullptr) {
+    for (const ButtonHint& hint : kButtonHints) {
+      const std::string caption = text(hint.Text);
+      if (!caption.empty()) (v->*hint.Button).SetHint(caption);
+    }
+    v->GetCamera().SetCameraStyle(cad::csPerspective);
+    v->SetCameraFocallength(kFocalLength);
+    v->GetCamera().SetSceneScale(1);
+  }
+  FDocument->Fang->SetSearchType(cad::ftObject);
+  FDocument->Fang->SetFangStyle(cad::fsFangBold);
+}
+
+TGrafikanzeige::~TGrafikanzeige() {
+  FOnShowValEdit = nullptr;
+  FOnGetAnschlussProfil = nullptr;
+  FOngetDuebelOptions = nullptr;
+  FOnEndPan = nullptr;
+  FOnEndRotate = nullptr;
+}
+
+void TGrafikanzeige::Init() {
+  RedrawAll();
+}
+
+void TGrafikanzeige::UpdateGrafik(int32_t /*changedItem*/) {
+  RedrawAll();
+}
+
+void TGrafikanzeige::RedrawAll() {
+  if (FDocument == nullptr) return;
+  cad::TCAD_View* v = view();
+  if (v != nullptr) v->BeginUpdate();
+  // Whatever a sub-drawing raises, nothing stays selected of the old drawing and the view
+  // paints again.
+  struct Finally {
+    cad::TCAD_Document& document;
+    cad::TCAD_View* view;
+    ~Finally() {
+      document.Fang->SelectedConstr->Clear();
+      if (view != nullptr) view->EndUpdate();
+    }
+  } finally{*FDocument, v};
+  FDocument->New(true);
+  if (FParams == nullptr) return;
+  DrawLight();
+  DrawAnchors();
+  DrawConnectionProfile();
+  // The load arrows and the dimension chains join here, before the axes.
+  DrawAxes();
+  DrawConcrete();
+  DrawPlate();
+  UpdateSize();
+  if (v != nullptr) v->ReSetCamera(false);
+}
+
+void TGrafikanzeige::UpdateSize() {
+  cad::TCAD_View* v = view();
+  if (v == nullptr || !FPanelSize) return;
+  const platform::TPoint size = FPanelSize();
+  if (v->GetViewerWidth() != size.X || v->GetViewerHeight() != size.Y) v->Resize(size.X, size.Y);
+}
+
+void TGrafikanzeige::ShowMainValEdit(int32_t index) {
+  if (FOnShowValEdit) FOnShowValEdit(index);
+}
+
+int32_t TGrafikanzeige::GetBackgroundColor() const {
+  cad::TCAD_View* v = view();
+  return v != nullptr ? static_cast<int32_t>(v->GetClientAreaColor()) : 0;
+}
+
+void TGrafikanzeige::SetBackgroundColor(int32_t Value) {
+  if (cad::TCAD_View* v = view()) v->SetClientAreaColor(static_cast<cad::TColor>(Value));
+}
+
+void TGrafikanzeige::SetPerspectiveView(bool Value) {
+  if (Value == FPerspectiveView) return;
+  FPerspectiveView = Value;
+  cad::TCAD_View* v = view();
+  if (v == nullptr) return;
+  v->GetCamera().SetCameraStyle(Value ? cad::csPerspective : cad::csOrthogonal);
+  v->Zoom_Alles(FDocument->GetCurrentSpace());
+  if (!Value) v->Zoom_Groesser(FDocument->GetCurrentSpace());
+}
+
+cad::TCAD_EntityList& TGrafikanzeige::current_entities() const {
+  return *FDocument->GetCurrentConstruction()->GetEntities();
+}
+
+std::string TGrafikanzeige::text(int32_t Id) const {
+  return FTexts(Id);
+}
+
+}  // namespace plate_drawing

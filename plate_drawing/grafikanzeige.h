@@ -1,0 +1,170 @@
+#pragma once
+// TGrafikanzeige: the 3D drawing of the connection in the CAD document of a host form. Every
+// change of the project rebuilds the whole document from the project values (RedrawAll): the
+// concrete member with its edges, the anchor plate, the anchors, the connected profile, a
+// small coordinate system and two lights, each sub-drawing in a group of its own whose
+// constructions carry the sort orders of drawing_vocabulary.h.
+//
+// Drawing space: one unit is one millimetre; drawing x runs along the plate width (project y),
+// drawing y along the plate length (project z), drawing z along the anchor axis, upwards out of
+// the concrete; the plate centre is the origin and the concrete surface lies in z = 0.
+//
+// The object borrows the host's document and the project. The host form owns the document
+// and may free it first: it then calls ForgetDocument, after which every call that would
+// draw does nothing.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "cad/document/cad_document.h"
+#include "cad/geometry/point_list.h"
+#include "platform/screen_point.h"
+
+namespace anchormodel {
+class TParameters;
+}
+
+namespace cad {
+class TCircle_;
+class TLine_;
+class TLWPolyline_;
+class TSolid_;
+class TCAD_Entity;
+}  // namespace cad
+
+namespace plate_drawing {
+
+// Asks the main window to open the editor of the input value with that number.
+using TShowValEditEvent = std::function<void(int32_t Index)>;
+// The texts of the language library by id.
+using TTextSource = std::function<std::string(int32_t Id)>;
+// The size (pixels) of the panel the host form fills.
+using TPanelSizeSource = std::function<platform::TPoint()>;
+
+// The mouse rotation the view gets: about X and Z with the right mouse button, within these
+// limits (degrees), at this speed. The zoom's mouse interaction takes it (EnableRotateXZ) once
+// the zoom has one.
+struct MouseRotationLimits {
+  double MinX = -30, MaxX = 60;
+  double MinZ = -35995, MaxZ = 36005;
+  double SpeedMod = 1.0;
+};
+inline constexpr MouseRotationLimits kMouseRotation{};
+
+class TGrafikanzeige : public cad::TObject {
+ public:
+  // Sets up the host's document and view (white background, start rotation X 30 and Z -5
+  // degrees, perspective camera with focal length 100, bold construction picking), copies
+  // materialLib (may be null) into the document and takes the zoom buttons' hints from Texts
+  // (by default the program's language library). The drawing is made later, by Init.
+  TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Document* document,
+                 const cad::TGLMaterialLibrary* materialLib, TTextSource Texts = {});
+  // Clears the events; the document is not touched.
+  ~TGrafikanzeige() override;
+  TGrafikanzeige(const TGrafikanzeige&) = delete;
+  TGrafikanzeige& operator=(const TGrafikanzeige&) = delete;
+  const char* ClassName() const override { return "TGrafikanzeige"; }
+
+  // The host's document is going away: nothing is drawn from now on.
+  void ForgetDocument() { FDocument = nullptr; }
+
+  // Both rebuild the drawing (RedrawAll); changedItem is not used.
+  void Init();
+  void UpdateGrafik(int32_t changedItem);
+  // Empties the document and draws every sub-drawing in a fixed order inside the view's paint
+  // lock, then fits the camera. The selection is cleared and the lock released on every path;
+  // an exception travels on afterwards.
+  void RedrawAll();
+  // Gives the GL viewer the size of the host's panel when they differ.
+  void UpdateSize();
+  // Raises OnShowValEdit with the index.
+  void ShowMainValEdit(int32_t index);
+
+  // ---- the sub-drawings, each into its own group ----
+  void DrawLight();
+  void DrawAnchors();
+  void DrawConnectionProfile();
+  void DrawAxes();
+  void DrawConcrete();
+  void DrawPlate();
+
+  // ---- the drawing operations: each sets the document's current colour index, adds one
+  // visible entity to the current construction with fixed settings and returns it ----
+  cad::TCircle_* DrawCircle(int16_t colour, const cad::TPoint3D& centre, double radius,
+                            double thickness);
+  cad::TLine_* DrawLine(int16_t colour, const cad::TPoint3D& p1, const cad::TPoint3D& p2);
+  // Line width 4, closed, elevation 0, constant width 1.
+  cad::TLWPolyline_* DrawClosedPolyline(int16_t colour, const cad::TPointList& points,
+                                        const cad::TBulgeList& bulges, double thickness);
+  // Line width 1, no thickness, elevation from the first point, closed when the first and the
+  // last point coincide.
+  cad::TLWPolyline_* DrawOutline(int16_t colour, const cad::TPoint3DList& points);
+  // An empty brush leaves the plain colour.
+  cad::TSolid_* DrawSolid(int16_t colour, const cad::TPoint3D& p1, const cad::TPoint3D& p2,
+                          const cad::TPoint3D& p3, const cad::TPoint3D& p4,
+                          const cad::TPoint3D& extrusion, const std::string& brush);
+  // Texts and 3D arrows are entity kinds the CAD library does not make yet: until it does,
+  // these add nothing and answer null.
+  cad::TCAD_Entity* DrawLabel(int16_t colour, const cad::TPoint3D& point, const std::string& text,
+                              double height, double rotation, int32_t attachment);
+  cad::TCAD_Entity* DrawArrow(int16_t colour, const cad::TPoint3D& point,
+                              const cad::TPoint3D& direction, double shaftLength);
+  cad::TCAD_Entity* DrawRoundArrow(int16_t colour, const cad::TPoint3D& point,
+                                   const cad::TPoint3D& axis);
+
+  // ---- properties ----
+  [[nodiscard]] cad::TCAD_Document* GetDocument() const { return FDocument; }
+  [[nodiscard]] const cad::TPoint3DList& GetAPPoints() const { return FAPPoints; }
+  // The view's client-area colour; 0 without a view.
+  [[nodiscard]] int32_t GetBackgroundColor() const;
+  void SetBackgroundColor(int32_t Value);
+  [[nodiscard]] bool GetPerspectiveView() const { return FPerspectiveView; }
+  // A new value switches the camera: perspective and zoom to everything, or orthogonal, zoom
+  // to everything and one step in. The value held already changes nothing.
+  void SetPerspectiveView(bool Value);
+  [[nodiscard]] bool GetPanModeOn() const { return FPanModeOn; }
+  void SetPanModeOn(bool v) { FPanModeOn = v; }
+  [[nodiscard]] bool GetRotateModeOn() const { return FRotateModeOn; }
+  void SetRotateModeOn(bool v) { FRotateModeOn = v; }
+  void SetPanelSizeSource(TPanelSizeSource v) { FPanelSize = std::move(v); }
+
+  [[nodiscard]] const TShowValEditEvent& GetOnShowValEdit() const { return FOnShowValEdit; }
+  void SetOnShowValEdit(TShowValEditEvent v) { FOnShowValEdit = std::move(v); }
+  [[nodiscard]] const cad::TNotifyEvent& GetOnGetAnschlussProfil() const {
+    return FOnGetAnschlussProfil;
+  }
+  void SetOnGetAnschlussProfil(cad::TNotifyEvent v) { FOnGetAnschlussProfil = std::move(v); }
+  [[nodiscard]] const cad::TNotifyEvent& GetOnGetDuebelOptions() const {
+    return FOngetDuebelOptions;
+  }
+  void SetOnGetDuebelOptions(cad::TNotifyEvent v) { FOngetDuebelOptions = std::move(v); }
+  [[nodiscard]] const cad::TNotifyEvent& GetOnEndPan() const { return FOnEndPan; }
+  void SetOnEndPan(cad::TNotifyEvent v) { FOnEndPan = std::move(v); }
+  [[nodiscard]] const cad::TNotifyEvent& GetOnEndRotate() const { return FOnEndRotate; }
+  void SetOnEndRotate(cad::TNotifyEvent v) { FOnEndRotate = std::move(v); }
+
+ private:
+  [[nodiscard]] cad::TCAD_View* view() const {
+    return FDocument != nullptr ? FDocument->GetCurrentView() : nullptr;
+  }
+  // The entity list of the document's current construction.
+  [[nodiscard]] cad::TCAD_EntityList& current_entities() const;
+  std::string text(int32_t Id) const;
+
+  cad::TPoint3DList FAPPoints;
+  cad::TCAD_Document* FDocument;
+  cad::TNotifyEvent FOnEndPan;
+  cad::TNotifyEvent FOnEndRotate;
+  cad::TNotifyEvent FOnGetAnschlussProfil;
+  cad::TNotifyEvent FOngetDuebelOptions;
+  TShowValEditEvent FOnShowValEdit;
+  bool FPanModeOn = false;
+  anchormodel::TParameters* FParams;
+  bool FPerspectiveView = false;
+  bool FRotateModeOn = false;
+  TTextSource FTexts;
+  TPanelSizeSource FPanelSize;
+};
+
+}  // namespace plate_drawing
