@@ -110,6 +110,8 @@ void TGrafikanzeige::UpdateSize() {
   cad::TCAD_View* v = view();
   if (v == nullptr || !FPanelSize) return;
   const platform::TPoint size = FPanelSize();
+  // A panel not laid out yet (on a hidden page) has no size to give.
+  if (size.X <= 0 || size.Y <= 0) return;
   if (v->GetViewerWidth() != size.X || v->GetViewerHeight() != size.Y) v->Resize(size.X, size.Y);
 }
 

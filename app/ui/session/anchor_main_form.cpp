@@ -31,12 +31,14 @@
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "plate_drawing/drawing_materials.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
@@ -132,11 +134,13 @@ class CountScope {
 TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* DataModule,
                                                  const QStringList& Arguments, QWidget* parent)
     : QMainWindow(parent),
+      glMaterialLib(plate_drawing::MakeDrawingMaterials()),
       FDataModule(DataModule),
       FSession(
           this,
           [this](anchormodel::TParameters& Parameters) {
-            return std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain);
+            return std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain,
+                                                    glMaterialLib.get());
           },
           platform::ProcessFormatSettings()),
       FSaveDialog([this](const std::string& Title, const std::string& FileName) {
@@ -325,6 +329,10 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
 
   FLoadedWithoutErrors = false;
   if (!FSession.Create()) return;
+  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+    drawing->SetParentPanel(PanelGrafikMain);
+    drawing->Init();
+  }
 
   CreateAnchorTree();
   CreateTreeViews();
@@ -386,6 +394,8 @@ void TFormCustomerAnchorMain::CreateTreeViews() {
   inputs->setContentsMargins(0, 0, 0, 0);
   for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
     view->inputModel()->setImageList(icons);
+    // The value cells are typed into in place.
+    new app_ui::InputCellEditingDelegate(*view);
     inputs->addWidget(view);
   }
 
@@ -574,12 +584,13 @@ void TFormCustomerAnchorMain::ShowProject() {
   actShowCustomDuebel->setVisible(false);
   actShowCustomDuebel->setChecked(false);
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
-    drawing->Init();
     drawing->SetParentPanel(PanelGrafikMain);
   }
   SetIntroMode(false);
   // A shown project is checked like a changed one: implausible input cannot be calculated.
   UpdateChangedDuebelAnordnung();
+  // Drawn after the layout rules have placed the anchors.
+  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
   actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
   FSession.UpdateLoadComponents();
   FSession.FinishShowProject();

@@ -21,6 +21,7 @@
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/anchor_main_session.h"
 #include "app/trees/duebel_tree.h"
+#include "cad/entities/material_library.h"
 
 class QAction;
 class QFrame;
@@ -188,6 +189,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QAction* actSprache_rus = nullptr;
   QAction* actSprache_spa = nullptr;
   anchormodel::ImageList ilIcons;
+  // The materials of the drawing; its document takes a copy.
+  std::unique_ptr<cad::TGLMaterialLibrary> glMaterialLib;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,36 +1,78 @@
 #include "app/ui/session/drawing_panel_widget.h"
 
-#include <QFrame>
 #include <QLayout>
+#include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <QVBoxLayout>
 
+#include "cad/ui/cad_main_form.h"
+#include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/load_taking_rules.h"
 
 namespace app {
 namespace {
 
-void PlaceIn(QFrame* View, QWidget* Panel) {
-  View->setParent(Panel);
+// The smoothing of the drawing's edges.
+constexpr int kMultisamples = 4;
+
+void FillPanel(QWidget* Form, QWidget* Panel) {
   if (Panel == nullptr) return;
   if (Panel->layout() == nullptr) {
     auto* layout = new QVBoxLayout(Panel);
     layout->setContentsMargins(0, 0, 0, 0);
   }
-  Panel->layout()->addWidget(View);
-  View->show();
+  Panel->layout()->addWidget(Form);
+}
+
+// The first descendant of that class (the CAD windows carry no meta-object of their own).
+template <typename Kind>
+Kind* Descendant(QObject& Parent) {
+  for (QObject* child : Parent.findChildren<QObject*>()) {
+    if (auto* found = dynamic_cast<Kind*>(child)) return found;
+  }
+  return nullptr;
+}
+
+// Multisampling must be asked for before the viewer makes its context.
+void SmoothEdges(cad::ui::TCADMainForm& Form) {
+  auto* panel = Descendant<cad::ui::CadViewWidget>(Form);
+  auto* viewer = panel != nullptr ? qobject_cast<QOpenGLWidget*>(panel->Viewer()) : nullptr;
+  if (viewer == nullptr || viewer->isValid()) return;
+  QSurfaceFormat format = viewer->format();
+  format.setSamples(kMultisamples);
+  viewer->setFormat(format);
 }
 
 }  // namespace
 
-TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent)
-    : FParams(params), FView(new QFrame) {
-  FView->setObjectName("GrafikanzeigeView");
-  FView->setFrameShape(QFrame::StyledPanel);
-  PlaceIn(FView, parent);
+TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent,
+                               const cad::TGLMaterialLibrary* materialLib)
+    : FParams(params), FCADMainForm(new cad::ui::TCADMainForm(parent)) {
+  FCADMainForm->ChangeToPlanvex(false, 0);
+  SmoothEdges(*FCADMainForm);
+  FillPanel(FCADMainForm, parent);
+  FCADMainForm->show();
+  FDrawing = std::make_unique<plate_drawing::TGrafikanzeige>(params, FCADMainForm->GetDocument(),
+                                                             materialLib);
+  FDrawing->SetPanelSizeSource([panel = QPointer<QWidget>(parent)] {
+    return panel ? platform::TPoint{panel->width(), panel->height()} : platform::TPoint{0, 0};
+  });
+  FFormGone = QObject::connect(FCADMainForm, &QObject::destroyed,
+                               [drawing = FDrawing.get()] { drawing->ForgetDocument(); });
 }
 
 TGrafikanzeige::~TGrafikanzeige() {
-  delete FView.data();
+  QObject::disconnect(FFormGone);
+  FDrawing->ForgetDocument();
+  delete FCADMainForm.data();
+}
+
+void TGrafikanzeige::Init() {
+  FDrawing->Init();
+}
+
+void TGrafikanzeige::UpdateGrafik(int32_t Item) {
+  FDrawing->UpdateGrafik(Item);
 }
 
 bool TGrafikanzeige::canTorsion() const {
@@ -43,14 +85,6 @@ bool TGrafikanzeige::Zentr_V_y() const {
 
 bool TGrafikanzeige::Zentr_V_z() const {
   return FParams == nullptr || plate_drawing::Zentr_V_z(*FParams);
-}
-
-QWidget* TGrafikanzeige::GetParentPanel() const {
-  return FView ? FView->parentWidget() : nullptr;
-}
-
-void TGrafikanzeige::SetParentPanel(QWidget* Panel) {
-  if (FView && Panel != FView->parentWidget()) PlaceIn(FView, Panel);
 }
 
 }  // namespace app

@@ -1,46 +1,66 @@
 #pragma once
-// The drawing of the connection in the main window. Until the CAD view can show the plate it
-// holds an empty frame in its panel, so the window keeps its layout. It answers the window's
-// questions which shear and torsion loads the anchor layout takes from the open project.
+// The drawing of the connection in the main window: a borderless CAD host form filling the
+// window's drawing panel, whose document the plate drawing rebuilds from the open project. It
+// answers the window's questions which shear and torsion loads the anchor layout takes.
+//
+// The panel owns the host form and may free it (and with it the document) before this object
+// goes: the plate drawing then forgets the document and draws nothing more.
 
+#include <QMetaObject>
 #include <QPointer>
 #include <cstdint>
+#include <memory>
 
 #include "app/session/drawing_panel.h"
+#include "plate_drawing/grafikanzeige.h"
 
-class QFrame;
 class QWidget;
 
 namespace anchormodel {
 class TParameters;
+}
+namespace cad {
+class TGLMaterialLibrary;
+}
+namespace cad::ui {
+class TCADMainForm;
 }
 
 namespace app {
 
 class TGrafikanzeige : public DrawingPanel {
  public:
-  // Bound to the container (borrowed); its view goes into parent.
-  TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent);
-  // Removes its view from the panel.
+  // Bound to the container (borrowed); the host form goes into parent. materialLib (may be
+  // null) is copied into the document.
+  TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent,
+                 const cad::TGLMaterialLibrary* materialLib = nullptr);
+  // Frees the host form while it lives.
   ~TGrafikanzeige() override;
   TGrafikanzeige(const TGrafikanzeige&) = delete;
   TGrafikanzeige& operator=(const TGrafikanzeige&) = delete;
 
-  void Init() override {}
-  void UpdateGrafik(int32_t /*Item*/) override {}
+  void Init() override;
+  void UpdateGrafik(int32_t Item) override;
   // Without a project every load component stays in.
   bool canTorsion() const override;
   bool Zentr_V_y() const override;
   bool Zentr_V_z() const override;
 
-  QWidget* GetParentPanel() const;
-  // Moves the view into another panel.
-  void SetParentPanel(QWidget* Panel);
+  // The panel whose hint shows what the mouse points at.
+  QWidget* GetParentPanel() const { return FParentPanel; }
+  void SetParentPanel(QWidget* Panel) { FParentPanel = Panel; }
   anchormodel::TParameters* GetParameters() const { return FParams; }
+  // Null once the panel has freed it.
+  cad::ui::TCADMainForm* GetCADMainForm() const { return FCADMainForm; }
+  plate_drawing::TGrafikanzeige& Drawing() { return *FDrawing; }
+  const plate_drawing::TGrafikanzeige& Drawing() const { return *FDrawing; }
 
  private:
   anchormodel::TParameters* FParams;
-  QPointer<QFrame> FView;  // owned by its panel once there; deleted here while it lives
+  QPointer<QWidget> FParentPanel;
+  QPointer<cad::ui::TCADMainForm> FCADMainForm;
+  std::unique_ptr<plate_drawing::TGrafikanzeige> FDrawing;
+  QMetaObject::Connection FFormGone;
 };
 
 }  // namespace app

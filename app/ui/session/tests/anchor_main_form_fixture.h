@@ -15,11 +15,20 @@
 
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "cad/ui/cad_main_form.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
 #include "program_base/message_dialog.h"
 
 namespace app::testing {
+
+// The CAD host form among Panel's children (it carries no meta-object of its own).
+inline cad::ui::TCADMainForm* HostFormIn(QWidget& Panel) {
+  for (QObject* child : Panel.children()) {
+    if (auto* form = dynamic_cast<cad::ui::TCADMainForm*>(child)) return form;
+  }
+  return nullptr;
+}
 
 class AnchorMainFormTest : public ::testing::Test {
  protected:

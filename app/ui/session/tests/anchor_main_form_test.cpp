@@ -34,6 +34,7 @@ namespace app {
 namespace {
 
 using testing::AnchorMainFormTest;
+using testing::HostFormIn;
 
 TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTheSettings) {
   TFormCustomerAnchorMain& window = OpenShown();
@@ -58,7 +59,7 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   ASSERT_NE(window.FValEdit, nullptr);
   EXPECT_FALSE(window.FValEdit->isVisible());
   EXPECT_EQ(window.FValEdit->parentWidget(), &window);
-  EXPECT_NE(window.PanelGrafikMain->findChild<QFrame*>("GrafikanzeigeView"), nullptr);
+  EXPECT_NE(HostFormIn(*window.PanelGrafikMain), nullptr);
   EXPECT_TRUE(window.actInternetUpdate->isVisible());
 
   const std::pair<QAction*, int> languages[] = {{window.actSprache_deu, 2},
@@ -104,7 +105,7 @@ TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {
     EXPECT_FALSE(window.LoadedWithoutErrors());
     EXPECT_EQ(window.Parameter(), nullptr);
     EXPECT_EQ(window.vstDuebel, nullptr);
-    EXPECT_EQ(window.PanelGrafikMain->findChild<QFrame*>("GrafikanzeigeView"), nullptr);
+    EXPECT_EQ(HostFormIn(*window.PanelGrafikMain), nullptr);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     window_.reset();

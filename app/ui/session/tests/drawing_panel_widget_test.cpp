@@ -1,15 +1,22 @@
-// The drawing of the connection answers the main window's load questions from the open project.
+// The drawing of the connection in its panel: the host form filling the panel, the rebuilt
+// document, the main window's load questions, and a panel that frees the host form first.
 
 #include "app/ui/session/drawing_panel_widget.h"
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <memory>
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
+#include "cad/document/cad_document.h"
+#include "cad/ui/cad_main_form.h"
+#include "plate_drawing/drawing_groups.h"
+#include "plate_drawing/drawing_materials.h"
 #include "platform/tests/test_support.h"
 
 namespace app {
@@ -53,6 +60,49 @@ TEST_F(GrafikanzeigeTest, WithoutProjectEveryLoadStaysIn) {
   EXPECT_TRUE(drawing.Zentr_V_y());
   EXPECT_TRUE(drawing.Zentr_V_z());
   EXPECT_TRUE(drawing.canTorsion());
+}
+
+TEST_F(GrafikanzeigeTest, TheHostFormFillsThePanelAndShowsTheRebuiltDrawing) {
+  anchormodel::TParameters params;
+  QWidget panel;
+  panel.resize(400, 300);
+  const auto materials = plate_drawing::MakeDrawingMaterials();
+  TGrafikanzeige drawing(&params, &panel, materials.get());
+  cad::ui::TCADMainForm* form = drawing.GetCADMainForm();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->parentWidget(), &panel);
+  EXPECT_FALSE(form->isWindow());
+  panel.show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  EXPECT_EQ(form->geometry(), panel.rect());
+  cad::TCAD_Document* document = drawing.Drawing().GetDocument();
+  ASSERT_EQ(document, form->GetDocument());
+  EXPECT_NE(document->MaterialLibrary()->LibMaterialByName("Stahl"), nullptr);
+
+  drawing.Init();
+  for (const char* group : {"Licht", "Duebel", "Anschluss", "Koordinatensystem", "Beton",
+                            "Ankerplatte"}) {
+    EXPECT_NE(plate_drawing::FindNode(*document, group), nullptr) << group;
+  }
+  // The viewer takes the panel's size.
+  EXPECT_EQ(document->GetCurrentView()->GetViewerWidth(), 400);
+
+  params.GetGeometrie()->Setb(300);
+  drawing.UpdateGrafik(10024);
+  EXPECT_DOUBLE_EQ(drawing.Drawing().GetAPPoints().MinX(), -150);
+  EXPECT_DOUBLE_EQ(drawing.Drawing().GetAPPoints().MaxX(), 150);
+}
+
+TEST_F(GrafikanzeigeTest, APanelThatFreesTheHostFormFirstLeavesNothingToDrawInto) {
+  anchormodel::TParameters params;
+  auto panel = std::make_unique<QWidget>();
+  TGrafikanzeige drawing(&params, panel.get());
+  drawing.Init();
+  panel.reset();
+  EXPECT_EQ(drawing.GetCADMainForm(), nullptr);
+  EXPECT_EQ(drawing.Drawing().GetDocument(), nullptr);
+  drawing.UpdateGrafik(0);
+  drawing.Init();
 }
 
 }  // namespace

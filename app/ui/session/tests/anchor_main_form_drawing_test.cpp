@@ -1,0 +1,95 @@
+// The drawing of the connection the user's way: a project opened in the real window shows its
+// drawing on the graphic-input page, and a plate width typed into the geometry tree redraws it.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <utility>
+
+#include "anchormodel/project_container.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/trees/input_tree_rows.h"
+#include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "cad/document/cad_document.h"
+#include "cad/entities/line.h"
+#include "cad/entities/lwpolyline.h"
+#include "cad/ui/cad_main_form.h"
+#include "plate_drawing/drawing_groups.h"
+
+namespace app::testing {
+namespace {
+
+class MainDrawingTest : public AnchorMainFormTest {
+ protected:
+  cad::TCAD_Document& document() {
+    auto* drawing = dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige());
+    EXPECT_NE(drawing, nullptr);
+    return *drawing->Drawing().GetDocument();
+  }
+  // The x range of the plate outline as drawn.
+  std::pair<double, double> PlateSpan() {
+    cad::TUniversalCADObject* ap = plate_drawing::FindNode(document(), "AP");
+    EXPECT_NE(ap, nullptr);
+    auto* plate = dynamic_cast<cad::TLWPolyline_*>(ap->GetEntities()->GetItem(0));
+    EXPECT_NE(plate, nullptr);
+    double lo = 1e9, hi = -1e9;
+    const cad::TVertexList& vertices = plate->GetVertexList();
+    for (int32_t i = 0; i < vertices.Count(); ++i) {
+      lo = std::min(lo, vertices.GetItem(i)->GetX());
+      hi = std::max(hi, vertices.GetItem(i)->GetX());
+    }
+    return {lo, hi};
+  }
+  // The left end of the concrete box: the left side's top line.
+  double ConcreteLeft() {
+    cad::TUniversalCADObject* side = plate_drawing::FindNode(document(), "Rand links");
+    EXPECT_NE(side, nullptr);
+    return dynamic_cast<cad::TLine_&>(*side->GetEntities()->GetItem(2)).GetP1().x;
+  }
+};
+
+TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheTree) {
+  const std::string file = WriteProject("plate.prx");
+  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
+  ASSERT_EQ(w.Parameter()->GetFileName(), file);
+
+  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  cad::ui::TCADMainForm* form = HostFormIn(*w.PanelGrafikMain);
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->geometry(), w.PanelGrafikMain->rect());
+  for (const char* node : {"Licht1", "katDuebel 1", "katAnschlussprofil", "x", "Rand links",
+                           "Rand oben", "Beton_decke", "AP"}) {
+    EXPECT_NE(plate_drawing::FindNode(document(), node), nullptr) << node;
+  }
+  const double b = w.Parameter()->GetGeometrie()->Getb();
+  EXPECT_EQ(PlateSpan(), std::make_pair(-b / 2, b / 2));
+  // A new project has no edges: the box reaches 300 beyond the plate.
+  EXPECT_EQ(ConcreteLeft(), -b / 2 - 300);
+
+  // The plate width typed into the geometry tree.
+  w.PageControlMain->setCurrentWidget(w.tsTableInput);
+  app_ui::InputTreeView& view = *w.vstInputGeometrie;
+  InputTreeNode* width =
+      w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Geometrie, input_row::PlatteBreite);
+  ASSERT_NE(width, nullptr);
+  const QModelIndex cell = view.inputModel()->indexOf(width, 1);
+  view.scrollTo(cell);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
+  auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(edit, nullptr);
+  QTest::keyClicks(edit, "300");
+  QTest::keyClick(edit, Qt::Key_Return);
+
+  EXPECT_EQ(w.Parameter()->GetGeometrie()->Getb(), 300);
+  EXPECT_EQ(PlateSpan(), std::make_pair(-150.0, 150.0));
+  EXPECT_EQ(ConcreteLeft(), -450);
+}
+
+}  // namespace
+}  // namespace app::testing
