@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -89,23 +90,17 @@ TEST_F(PlateDrawingTest, ARebuildDrawsTheSameTreeAndDropsTheSelection) {
   document().Fang->SelectedConstr->NewItem(Node("AP").GetID());
   drawing_->UpdateGrafik(10024);
   EXPECT_EQ(Outline(*document().Floors), first);
-  EXPECT_EQ(document().Fang->SelectedConstr->Count(), 0);
+  EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0);
   EXPECT_FALSE(view().IsPainting());
 }
 
-TEST_F(PlateDrawingTest, AFailingSubDrawingStillReleasesThePaintLockAndTheSelection) {
+TEST_F(PlateDrawingTest, AFailingRebuildStillReleasesThePaintLockAndTheSelection) {
   drawing_->Init();
   document().Fang->SelectedConstr->NewItem(Node("AP").GetID());
-  // An anchor list the rebuild cannot read raises through the index switch.
-  const bool saved = objectlist::UniList_ShowIndexErrors;
-  objectlist::UniList_ShowIndexErrors = false;
-  anchormodel::TDuebelList& anchors = *params_.GetDuebelList();
-  auto taken = anchors.SeTCustomPrivateDuebel(0, nullptr);
-  EXPECT_ANY_THROW(drawing_->UpdateGrafik(0));
-  anchors.SeTCustomPrivateDuebel(0, std::move(taken));
-  objectlist::UniList_ShowIndexErrors = saved;
+  drawing_->SetPanelSizeSource([]() -> platform::TPoint { throw std::runtime_error("no panel"); });
+  EXPECT_THROW(drawing_->UpdateGrafik(0), std::runtime_error);
   EXPECT_FALSE(view().IsPainting());
-  EXPECT_EQ(document().Fang->SelectedConstr->Count(), 0);
+  EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0);
 }
 
 // ---- concrete ----
