@@ -50,7 +50,8 @@ void TGrafikanzeige::DrawConcrete() {
   const double bottom = ConcreteBottomY(*FParams);
   const double top = ConcreteTopY(*FParams);
   const double depth = ConcreteDepth(*FParams);
-  const cad::TPoint3D T[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
+  const cad::TPoint3D T[4] = {
+      {left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
   const cad::TPoint3D B[4] = {
       {left, top, -depth}, {right, top, -depth}, {right, bottom, -depth}, {left, bottom, -depth}};
   // Edge distances of the sides left, right, bottom, top.
@@ -84,7 +85,8 @@ void TGrafikanzeige::DrawConcrete() {
       c[1] < kNoCornerEdge && c[2] < kNoCornerEdge,  // right bottom
       c[2] < kNoCornerEdge && c[0] < kNoCornerEdge,  // left bottom
   };
-  for (int i = 0; i < 4; ++i) DrawLine(kColourLightGrey, B[i], T[i])->SetVisibility(corner_shown[i]);
+  for (int i = 0; i < 4; ++i)
+    DrawLine(kColourLightGrey, B[i], T[i])->SetVisibility(corner_shown[i]);
   DrawSolid(kColourLightGrey, B[0], B[1], B[2], B[3], {0, 0, 1}, kMaterialBeton);
   DrawSolid(kColourLightGrey, T[3], T[2], T[1], T[0], {0, 0, 1}, kMaterialBeton);
 }

@@ -26,8 +26,8 @@ void TGrafikanzeige::DrawConnectionProfile() {
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupAnschluss);
   cad::TUniversalCADObject* construction = nullptr;
   if (group->GetChildList() != nullptr) {
-    construction = group->GetChildList()->SearchObjectByName(kConstructionAnschlussprofil, false,
-                                                             false);
+    construction =
+        group->GetChildList()->SearchObjectByName(kConstructionAnschlussprofil, false, false);
   }
   if (construction == nullptr) {
     construction =

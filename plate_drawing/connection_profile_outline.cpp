@@ -33,8 +33,8 @@ cad::TPointList rectangle(double B, double H) {
 // The outer and the inner rectangle as one ring: the closing segment runs from the inner start
 // back to the outer one, so the wall is one face with a slit.
 cad::TPointList keyhole(double B, double H, double t) {
-  return {{-B, H, 0},         {B, H, 0},         {B, -H, 0},         {-B, -H, 0},
-          {-B, H, 0},         {-B + t, H - t, 0}, {B - t, H - t, 0}, {B - t, -H + t, 0},
+  return {{-B, H, 0},          {B, H, 0},          {B, -H, 0},        {-B, -H, 0},
+          {-B, H, 0},          {-B + t, H - t, 0}, {B - t, H - t, 0}, {B - t, -H + t, 0},
           {-B + t, -H + t, 0}, {-B + t, H - t, 0}};
 }
 

@@ -13,8 +13,7 @@ constexpr MaterialColour kMaterials[] = {
     {kMaterialBeton, 0xB4BEC3},  // light warm grey
     {kMaterialKante, 0x78828C},  // darker grey: the member goes on beyond
     {kMaterialStahl, 0xA08C78},  // blue-grey steel
-    {"Beton2", 0x9BA5AA},
-    {"Test", 0x00C0FF},
+    {"Beton2", 0x9BA5AA},       {"Test", 0x00C0FF},
 };
 
 }  // namespace

@@ -33,21 +33,20 @@ cad::TLine_* TGrafikanzeige::DrawLine(int16_t colour, const cad::TPoint3D& p1,
   return current_entities().AddLine(1, kLineTypeScale, kVisible, kUp, 0, p1, p2);
 }
 
-cad::TLWPolyline_* TGrafikanzeige::DrawClosedPolyline(int16_t colour,
-                                                      const cad::TPointList& points,
+cad::TLWPolyline_* TGrafikanzeige::DrawClosedPolyline(int16_t colour, const cad::TPointList& points,
                                                       const cad::TBulgeList& bulges,
                                                       double thickness) {
   FDocument->SetCurrentColIndex(colour);
   return current_entities().AddLWPolyLine(4, kLineTypeScale, kVisible, kUp, thickness, points,
-                                           bulges, kClosed, 0, kConstantWidth);
+                                          bulges, kClosed, 0, kConstantWidth);
 }
 
 cad::TLWPolyline_* TGrafikanzeige::DrawOutline(int16_t colour, const cad::TPoint3DList& points) {
   FDocument->SetCurrentColIndex(colour);
   const bool closed = cad::IsSamePoint3D(points.First(), points.Last(), kSamePoint);
-  return current_entities().AddLWPolyLine(1, kLineTypeScale, kVisible, kUp, 0,
-                                           points.ToPointList(), {}, closed ? kClosed : 0,
-                                           points.First().z, kConstantWidth);
+  return current_entities().AddLWPolyLine(1, kLineTypeScale, kVisible, kUp, 0, points.ToPointList(),
+                                          {}, closed ? kClosed : 0, points.First().z,
+                                          kConstantWidth);
 }
 
 cad::TSolid_* TGrafikanzeige::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
@@ -73,8 +72,7 @@ cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t /*colour*/, const cad::TPoin
   return nullptr;
 }
 
-cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t /*colour*/,
-                                                 const cad::TPoint3D& /*point*/,
+cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
                                                  const cad::TPoint3D& /*axis*/) {
   return nullptr;
 }

@@ -36,8 +36,10 @@ double DrawnPlateThickness(double h) {
 
 cad::TPointList SlotOutline(const cad::TPoint3D& Centre, bool AlongY) {
   constexpr double D = kDrawnRodDiameter;
-  cad::TPointList points = {
-      {-1.5 * D, 0.5 * D, 0}, {1.5 * D, 0.5 * D, 0}, {1.5 * D, -0.5 * D, 0}, {-1.5 * D, -0.5 * D, 0}};
+  cad::TPointList points = {{-1.5 * D, 0.5 * D, 0},
+                            {1.5 * D, 0.5 * D, 0},
+                            {1.5 * D, -0.5 * D, 0},
+                            {-1.5 * D, -0.5 * D, 0}};
   for (cad::TPoint3D& p : points) {
     if (AlongY) p = cad::RotatePointXY({0, 0, 0}, p, -90);
     p = p.Add(Centre);
@@ -50,8 +52,8 @@ cad::TPointList NutOutline(const cad::TPoint3D& Centre) {
   cad::TPointList points;
   for (int i = 0; i < 6; ++i) {
     const double angle = i * 60 * std::numbers::pi / 180;
-    points.push_back(Centre.Add(kDrawnRodDiameter * std::cos(angle),
-                                kDrawnRodDiameter * std::sin(angle), 0));
+    points.push_back(
+        Centre.Add(kDrawnRodDiameter * std::cos(angle), kDrawnRodDiameter * std::sin(angle), 0));
   }
   return points;
 }

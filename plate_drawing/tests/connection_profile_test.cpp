@@ -32,7 +32,7 @@ TEST(ConnectionProfileOutline, EveryFamilyHasItsOutline) {
     uint8_t family;
     size_t first, second;
   };
-  const Case cases[] = {{0, 0, 0},  {1, 16, 0},  {8, 16, 0},  {9, 4, 0},   {10, 4, 0}, {11, 2, 0},
+  const Case cases[] = {{0, 0, 0},   {1, 16, 0},  {8, 16, 0}, {9, 4, 0},  {10, 4, 0}, {11, 2, 0},
                         {12, 10, 0}, {13, 10, 0}, {14, 4, 4}, {15, 0, 0}, {255, 0, 0}};
   for (const Case& c : cases) {
     const ProfileOutlines o = ConnectionProfileOutlines(Section(c.family));
@@ -43,8 +43,8 @@ TEST(ConnectionProfileOutline, EveryFamilyHasItsOutline) {
 
 TEST(ConnectionProfileOutline, TheIOutlineStartsAtTheUpperFlange) {
   const cad::TPointList o = ConnectionProfileOutlines(Section(1)).First;
-  const cad::TPointList start = {
-      {-100, 50, 0}, {100, 50, 0}, {100, 40, 0}, {5, 40, 0}, {2.5, 35, 0}, {2.5, -35, 0}};
+  const cad::TPointList start = {{-100, 50, 0}, {100, 50, 0}, {100, 40, 0},
+                                 {5, 40, 0},    {2.5, 35, 0}, {2.5, -35, 0}};
   EXPECT_EQ(cad::TPointList(o.begin(), o.begin() + 6), start);
   EXPECT_EQ(o.back(), (cad::TPoint3D{-100, 40, 0}));
 }

@@ -55,18 +55,12 @@ TEST_F(PlateDrawingTest, EveryConstructionCarriesItsGroupSortOrderAndCatchFlag) 
     bool shell_fang;
   };
   const Row rows[] = {
-      {"Licht", "Licht1", 0, false},
-      {"Duebel", "katDuebel 1", 10011, true},
-      {"Duebel", "katDuebel 4", 10011, true},
-      {"Anschluss", "katAnschlussprofil", 10028, true},
-      {"Koordinatensystem", "x", 0, false},
-      {"Koordinatensystem", "y", 0, false},
-      {"Koordinatensystem", "z", 0, false},
-      {"Beton", "text 190001", 10007, true},
-      {"Beton", "text 190003", 10008, true},
-      {"Beton", "text 190004", 10009, true},
-      {"Beton", "text 190002", 10010, true},
-      {"Beton", "Beton_decke", 0, false},
+      {"Licht", "Licht1", 0, false},          {"Duebel", "katDuebel 1", 10011, true},
+      {"Duebel", "katDuebel 4", 10011, true}, {"Anschluss", "katAnschlussprofil", 10028, true},
+      {"Koordinatensystem", "x", 0, false},   {"Koordinatensystem", "y", 0, false},
+      {"Koordinatensystem", "z", 0, false},   {"Beton", "text 190001", 10007, true},
+      {"Beton", "text 190003", 10008, true},  {"Beton", "text 190004", 10009, true},
+      {"Beton", "text 190002", 10010, true},  {"Beton", "Beton_decke", 0, false},
       {"Ankerplatte", "AP", 10023, true},
   };
   for (const Row& r : rows) {
@@ -348,7 +342,8 @@ TEST_F(PlateDrawingTest, SwitchingToOrthogonalZoomsToEverythingAndOneStepIn) {
   EXPECT_EQ(camera.GetCameraStyle(), cad::csOrthogonal);
   const float stepped = camera.GetSceneScale();
   view().Zoom_Alles(document().GetCurrentSpace());
-  EXPECT_FLOAT_EQ(stepped, camera.GetSceneScale() * static_cast<float>(view().GetZoomSchrittweite()));
+  EXPECT_FLOAT_EQ(stepped,
+                  camera.GetSceneScale() * static_cast<float>(view().GetZoomSchrittweite()));
 }
 
 TEST_F(PlateDrawingTest, TheViewStartsTurnedWhiteAndWithTheButtonsHints) {

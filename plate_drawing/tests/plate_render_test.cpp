@@ -2,9 +2,8 @@
 // with a parallel projection, OpenGL's feedback puts the concrete box, the plate outline and
 // one rod per anchor where the view's mapping says; the start view renders without error.
 
-#include <gtest/gtest.h>
-
 #include <GL/gl.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -114,7 +113,8 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
 
   // A known scale: 100 mm along drawing x and along drawing y map to the same pixel length.
   const WindowPoint origin = Mapped({0, 0, 0});
-  const double scale = std::hypot(Mapped({100, 0, 0}).x - origin.x, Mapped({100, 0, 0}).y - origin.y) / 100;
+  const double scale =
+      std::hypot(Mapped({100, 0, 0}).x - origin.x, Mapped({100, 0, 0}).y - origin.y) / 100;
   EXPECT_NEAR(std::hypot(Mapped({0, 100, 0}).x - origin.x, Mapped({0, 100, 0}).y - origin.y) / 100,
               scale, 0.01);
   EXPECT_NEAR(Mapped({100, 0, 0}).y, origin.y, 1);  // drawing x runs across the picture
@@ -124,9 +124,9 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
   ASSERT_FALSE(drawn.empty());
   const double left = ConcreteLeftX(params_), right = ConcreteRightX(params_);
   const double bottom = ConcreteBottomY(params_), top = ConcreteTopY(params_);
-  for (const cad::TPoint3D& corner : {cad::TPoint3D{left, top, 0}, cad::TPoint3D{right, top, 0},
-                                      cad::TPoint3D{right, bottom, 0},
-                                      cad::TPoint3D{left, bottom, 0}}) {
+  for (const cad::TPoint3D& corner :
+       {cad::TPoint3D{left, top, 0}, cad::TPoint3D{right, top, 0}, cad::TPoint3D{right, bottom, 0},
+        cad::TPoint3D{left, bottom, 0}}) {
     EXPECT_LE(Nearest(drawn, Mapped(corner)), 1.0) << corner.x << ", " << corner.y;
   }
   // The box spans 850 mm, the plate 250 mm.
@@ -144,6 +144,9 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
 }
 
 TEST_F(PlateRenderTest, TheStartViewRendersWithoutErrorAndShowsTheDrawing) {
+  // Without a profile its outline has no vertex, and is drawn as nothing.
+  params_.GetAnschlussProfil()->SetTypAnschlussprofil(0);
+  drawing_->UpdateGrafik(0);
   view().RenderFrame();
   view().Zoom_Alles(document().GetCurrentSpace());
   gl.Clear();

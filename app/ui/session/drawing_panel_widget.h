@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/session/drawing_panel.h"
+#include "cad/ui/cad_main_form.h"
 #include "plate_drawing/grafikanzeige.h"
 
 class QWidget;
@@ -21,9 +22,6 @@ class TParameters;
 }
 namespace cad {
 class TGLMaterialLibrary;
-}
-namespace cad::ui {
-class TCADMainForm;
 }
 
 namespace app {

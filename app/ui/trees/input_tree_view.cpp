@@ -247,6 +247,10 @@ InputTreeView::InputTreeView(app::InputTree& Tree, app::TCustomerTreeHandler& Ha
 
 InputTreeView::~InputTreeView() {
   if (tree_ != nullptr) tree_->RemoveObserver(this);
+  // The in-place editors go while the view is still whole: an open editor reports the loss of
+  // its focus when it is freed with the view, and that report asks the view.
+  QAbstractItemDelegate* editors = itemDelegateForColumn(InputTreeModel::kValueColumn);
+  if (editors != nullptr && editors->parent() == this) delete editors;
 }
 
 QRect InputTreeView::checkRect(const QModelIndex& Index) const {

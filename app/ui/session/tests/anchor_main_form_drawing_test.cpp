@@ -1,5 +1,5 @@
 // The drawing of the connection the user's way: a project opened in the real window shows its
-// drawing on the graphic-input page, and a plate width typed into the geometry tree redraws it.
+// drawing on the graphic-input page, and a plate width typed into its input tree redraws it.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -72,11 +72,11 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   // A new project has no edges: the box reaches 300 beyond the plate.
   EXPECT_EQ(ConcreteLeft(), -b / 2 - 300);
 
-  // The plate width typed into the geometry tree.
+  // The plate width typed into its input tree (the one that also holds the loads).
   w.PageControlMain->setCurrentWidget(w.tsTableInput);
-  app_ui::InputTreeView& view = *w.vstInputGeometrie;
-  InputTreeNode* width =
-      w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Geometrie, input_row::PlatteBreite);
+  app_ui::InputTreeView& view = *w.vstInputBelastung;
+  InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung,
+                                                                          input_row::PlatteBreite);
   ASSERT_NE(width, nullptr);
   const QModelIndex cell = view.inputModel()->indexOf(width, 1);
   view.scrollTo(cell);

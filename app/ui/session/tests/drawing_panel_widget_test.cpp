@@ -80,8 +80,8 @@ TEST_F(GrafikanzeigeTest, TheHostFormFillsThePanelAndShowsTheRebuiltDrawing) {
   EXPECT_NE(document->MaterialLibrary()->LibMaterialByName("Stahl"), nullptr);
 
   drawing.Init();
-  for (const char* group : {"Licht", "Duebel", "Anschluss", "Koordinatensystem", "Beton",
-                            "Ankerplatte"}) {
+  for (const char* group :
+       {"Licht", "Duebel", "Anschluss", "Koordinatensystem", "Beton", "Ankerplatte"}) {
     EXPECT_NE(plate_drawing::FindNode(*document, group), nullptr) << group;
   }
   // The viewer takes the panel's size.

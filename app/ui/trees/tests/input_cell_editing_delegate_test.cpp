@@ -132,6 +132,16 @@ TEST_F(InputCellEditorTest, EscapeWritesNothingAndGivesTheFocusBackToTheTree) {
   EXPECT_TRUE(edit.isNull());
 }
 
+TEST_F(InputCellEditorTest, AViewFreedWithAnEditorOpenTakesItsEditorsAlong) {
+  click_cell(10045);
+  QPointer<QWidget> edit = geometrie_editors_->editorWidget();
+  ASSERT_FALSE(edit.isNull());
+  type("321");
+  delete geometrie_view_;
+  geometrie_view_ = nullptr;
+  EXPECT_TRUE(edit.isNull());
+}
+
 TEST_F(InputCellEditorTest, LeavingTheCellWritesTheValue) {
   // By a click on another row.
   click_cell(10045);
