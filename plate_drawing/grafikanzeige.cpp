@@ -45,6 +45,7 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   cad::TCAD_View* v = view();
   if (v != nullptr) v->SetClientAreaColor(kWhite);
   SetPerspectiveView(false);
+  // Here the zoom's mouse interaction takes kMouseRotation, once the zoom has one.
   if (v != nullptr) {
     v->RotateAxis(cad::rotX, kStartRotationX);
     v->RotateAxis(cad::rotZ, kStartRotationZ);
