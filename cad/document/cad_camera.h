@@ -56,6 +56,10 @@ class TCADCamera : public TGLCamera {
   // Height of the camera above the top of the drawing.
   [[nodiscard]] float GetCameraZDistance() const { return FCameraZDistance; }
   void SetCameraZDistance(float v) { FCameraZDistance = v; }
+  // The camera's axes sit at its eye point, so they never show in the picture; the switch is
+  // kept for those who set it.
+  [[nodiscard]] bool GetShowAxes() const { return FShowAxes; }
+  void SetShowAxes(bool v) { FShowAxes = v; }
   [[nodiscard]] TCenterMode GetCentermode() const { return FCenterMode; }
   void SetCentermode(TCenterMode v) { FCenterMode = v; }
   [[nodiscard]] const TOnGetCenterPoint& GetOnGetCenterPoint() const { return FOnGetCenterPoint; }
@@ -69,6 +73,7 @@ class TCADCamera : public TGLCamera {
   std::unique_ptr<TViewMemory> FViewMemory;
   float FCameraZDistance = 1000;
   TCenterMode FCenterMode = cmMiddleExtents;
+  bool FShowAxes = false;
   TOnGetCenterPoint FOnGetCenterPoint;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// TCAD_Choose: the document's window selection of entities, as far as the document drives
-// it: its status, the chosen entities and the restart of a waiting selection. The two-click
-// window itself builds on this class.
+// TCAD_Choose: the document's window selection of entities. A window dragged from left to
+// right chooses the entities inside it; one dragged from right to left also those it touches.
+// With constructions selected the search keeps to them.
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +21,20 @@ class TCAD_Choose : public TCustomZoomRect {
 
   // Waits for the first corner of a window.
   virtual void ChooseFenster_Start() { FChoose_Status = csWindow_FROM; }
+  // A corner in window pixels: the first opens the window, the second chooses (unless it
+  // lies on the first corner's column or row) and closes it.
+  void ChooseFenster_Point(const TPoint3D& P1);
+  // Chooses by the window P1 (first corner) .. P2 (second corner), as given.
+  void ChooseFenster(const platform::TPoint& P1, const platform::TPoint& P2);
+  void ChooseFenster_Stop();
+  void ChooseObject_Stop() { FChoose_Status = csNothing; }
+  void ChooseCancel();
+  void DoNoSelection() { FChooseSelection->Clear(); }
+
+  void HandleMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
+                       int32_t Y, bool& Handled) override;
+  void HandleMouseMove(TObject* Sender, TShiftState Shift, int32_t x, int32_t y,
+                       bool& Handled) override;
 
   [[nodiscard]] TCADChoose_Status GetChooseStatus() const { return FChoose_Status; }
   [[nodiscard]] TCAD_ChooseList& GetChooseSelection() const { return *FChooseSelection; }
@@ -28,6 +42,7 @@ class TCAD_Choose : public TCustomZoomRect {
  protected:
   TCADChoose_Status FChoose_Status = csNothing;
   std::unique_ptr<TCAD_ChooseList> FChooseSelection;
+  bool FChoosed_flag = false;
 };
 
 }  // namespace cad

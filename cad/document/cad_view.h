@@ -54,6 +54,13 @@ class TCADViewHost {
   // The picture of the last frame, bottom row first, three bytes (blue, green, red) a pixel.
   virtual void ShowFramebuffer(int32_t Width, int32_t Height, const std::vector<uint8_t>& Bgr) = 0;
   virtual void ViewDestroyed(TCAD_View* View) = 0;
+  // The viewer's mouse cursor; a window without one keeps the default.
+  [[nodiscard]] virtual TCursor GetViewerCursor() const { return crDefault; }
+  virtual void SetViewerCursor(TCursor /*Cursor*/) {}
+  // The viewer lets go of the mouse it captured with a press.
+  virtual void ReleaseViewerMouse() {}
+  // The mouse buttons held down now, as the last mouse event the window forwarded had them.
+  [[nodiscard]] virtual TShiftState MouseButtonsDown() const { return {}; }
 };
 
 using TGetCurrentSpace = std::function<void(TObject* Sender, TObject*& CurrentSpace)>;
@@ -75,6 +82,24 @@ class TCAD_View : public TObject {
 
   void SetHost(TCADViewHost* Host) { FHost = Host; }
   [[nodiscard]] TCADViewHost* GetHost() const { return FHost; }
+  // The viewer's cursor, mouse capture and held buttons, through the host; without a host
+  // the default cursor and no button.
+  [[nodiscard]] TCursor GetViewerCursor() const {
+    return FHost != nullptr ? FHost->GetViewerCursor() : crDefault;
+  }
+  void SetViewerCursor(TCursor Cursor) {
+    if (FHost != nullptr) FHost->SetViewerCursor(Cursor);
+  }
+  void ReleaseViewerMouse() {
+    if (FHost != nullptr) FHost->ReleaseViewerMouse();
+  }
+  [[nodiscard]] TShiftState MouseButtonsDown() const {
+    return FHost != nullptr ? FHost->MouseButtonsDown() : TShiftState{};
+  }
+  // The viewer repaints soon.
+  void InvalidateViewer() {
+    if (FHost != nullptr) FHost->InvalidateViewer();
+  }
 
   // ---- painting ----
   // Asks for a repaint of the panel.
@@ -233,6 +258,7 @@ class TCAD_View : public TObject {
   [[nodiscard]] bool GetRotateButtonDown() const { return RotateSBtn.GetDown(); }
   void SetRotateButtonDown(bool v) { RotateSBtn.SetDown(v); }
   [[nodiscard]] const platform::TPoint& GetPanStartPoint() const { return AktPanStartpunkt; }
+  void SetPanStartPoint(const platform::TPoint& v) { AktPanStartpunkt = v; }
   [[nodiscard]] bool GetPanActive() const { return FPanActive; }
 
   // ---- events ----

@@ -15,6 +15,14 @@ enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateItem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = EnumSet<TShiftStateItem>;
 
+// A cursor of the window library by its id.
+using TCursor = int16_t;
+inline constexpr TCursor crDefault = 0;
+inline constexpr TCursor crSizeAll = -22;
+inline constexpr TCursor crHandPoint = -21;
+inline constexpr TCursor crSizeNS = -7;
+inline constexpr TCursor crSizeWE = -9;
+
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
                                        int32_t X, int32_t Y)>;
 using TMouseMoveEvent =

@@ -48,11 +48,13 @@ QString long_hint(const std::string& hint) {
 }
 
 // The viewer's mouse events go to the view with the view as sender.
-void forward_press(TCAD_View* view, QMouseEvent* event, bool down) {
+void forward_press(CadViewWidget& panel, QMouseEvent* event, bool down) {
   platform::ui::RunGuarded([&] {
+    TCAD_View* view = panel.View();
+    const TShiftState shift = shift_state(event->modifiers(), event->buttons());
+    panel.SetMouseButtonsDown(shift_state({}, event->buttons()));
     if (view == nullptr) return;
     const QPoint p = event->position().toPoint();
-    const TShiftState shift = shift_state(event->modifiers(), event->buttons());
     if (down) {
       view->Mouse_Down(view, mouse_button(event->button()), shift, p.x(), p.y());
     } else {
@@ -61,8 +63,10 @@ void forward_press(TCAD_View* view, QMouseEvent* event, bool down) {
   });
 }
 
-void forward_move(TCAD_View* view, QMouseEvent* event) {
+void forward_move(CadViewWidget& panel, QMouseEvent* event) {
   platform::ui::RunGuarded([&] {
+    TCAD_View* view = panel.View();
+    panel.SetMouseButtonsDown(shift_state({}, event->buttons()));
     if (view == nullptr) return;
     const QPoint p = event->position().toPoint();
     view->Mouse_Move(view, shift_state(event->modifiers(), event->buttons()), p.x(), p.y());
@@ -99,13 +103,13 @@ void CadGLViewer::paintGL() {
 }
 
 void CadGLViewer::mousePressEvent(QMouseEvent* event) {
-  forward_press(FPanel.View(), event, true);
+  forward_press(FPanel, event, true);
 }
 void CadGLViewer::mouseReleaseEvent(QMouseEvent* event) {
-  forward_press(FPanel.View(), event, false);
+  forward_press(FPanel, event, false);
 }
 void CadGLViewer::mouseMoveEvent(QMouseEvent* event) {
-  forward_move(FPanel.View(), event);
+  forward_move(FPanel, event);
 }
 void CadGLViewer::mouseDoubleClickEvent(QMouseEvent*) {
   forward_double_click(FPanel.View());
@@ -123,13 +127,13 @@ void CadPlainViewer::paintEvent(QPaintEvent*) {
   });
 }
 void CadPlainViewer::mousePressEvent(QMouseEvent* event) {
-  forward_press(FPanel.View(), event, true);
+  forward_press(FPanel, event, true);
 }
 void CadPlainViewer::mouseReleaseEvent(QMouseEvent* event) {
-  forward_press(FPanel.View(), event, false);
+  forward_press(FPanel, event, false);
 }
 void CadPlainViewer::mouseMoveEvent(QMouseEvent* event) {
-  forward_move(FPanel.View(), event);
+  forward_move(FPanel, event);
 }
 void CadPlainViewer::mouseDoubleClickEvent(QMouseEvent*) {
   forward_double_click(FPanel.View());
@@ -239,6 +243,44 @@ void CadViewWidget::ViewDestroyed(TCAD_View* View) {
   FView = nullptr;
   hide();
   deleteLater();
+}
+
+Qt::CursorShape CursorShape(TCursor Cursor) {
+  switch (Cursor) {
+    case crSizeAll:
+      return Qt::SizeAllCursor;
+    case crHandPoint:
+      return Qt::PointingHandCursor;
+    case crSizeNS:
+      return Qt::SizeVerCursor;
+    case crSizeWE:
+      return Qt::SizeHorCursor;
+    default:
+      return Qt::ArrowCursor;
+  }
+}
+
+TCursor CadViewWidget::GetViewerCursor() const {
+  switch (FViewer->cursor().shape()) {
+    case Qt::SizeAllCursor:
+      return crSizeAll;
+    case Qt::PointingHandCursor:
+      return crHandPoint;
+    case Qt::SizeVerCursor:
+      return crSizeNS;
+    case Qt::SizeHorCursor:
+      return crSizeWE;
+    default:
+      return crDefault;
+  }
+}
+
+void CadViewWidget::SetViewerCursor(TCursor Cursor) {
+  FViewer->setCursor(CursorShape(Cursor));
+}
+
+void CadViewWidget::ReleaseViewerMouse() {
+  FViewer->releaseMouse();
 }
 
 bool CadViewWidget::event(QEvent* event) {

@@ -82,6 +82,13 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   void ControlsChanged() override;
   void ShowFramebuffer(int32_t Width, int32_t Height, const std::vector<uint8_t>& Bgr) override;
   void ViewDestroyed(TCAD_View* View) override;
+  TCursor GetViewerCursor() const override;
+  void SetViewerCursor(TCursor Cursor) override;
+  void ReleaseViewerMouse() override;
+  TShiftState MouseButtonsDown() const override { return FButtonsDown; }
+  // Qt sends a release to the widget that got the press, so the buttons of the last mouse
+  // event forwarded from the viewer are those held now.
+  void SetMouseButtonsDown(TShiftState Buttons) { FButtonsDown = Buttons; }
 
  protected:
   bool event(QEvent* event) override;
@@ -103,7 +110,11 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   QScrollBar* FHorizontalBar;
   std::array<QToolButton*, 9> FButtons{};
   QImage FFramebuffer;
+  TShiftState FButtonsDown;
 };
+
+// The Qt cursor of a cursor id of the view; the arrow for ids it does not know.
+Qt::CursorShape CursorShape(TCursor Cursor);
 
 // The glyph of a button by its resource name; a null icon for an unknown name.
 QIcon ButtonGlyph(const std::string& Resource);
