@@ -18,6 +18,7 @@
 #include "cad/document/cad_choose.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_globals.h"
+#include "cad/document/cad_picture.h"
 #include "cad/document/cad_spaces.h"
 #include "cad/document/cad_styles.h"
 #include "cad/document/cad_view.h"
@@ -69,6 +70,20 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   void DrawAndReNewOldZoom();
   // The view's source of drawing limits.
   void UpdateTLimit(bool ATransformed, TCAD_ViewDimensions*& ACADLimits);
+
+  // ---- pictures rendered off screen ----
+  // The drawing as the live view turns it, fitted whole into the picture's size and scaled by
+  // Korrekturfaktor, at 300 dpi, without rubber bands, snap marker or render hooks. Raise a
+  // platform::Exception without a live view and EOffscreenGL without an off-screen context
+  // or for a size beyond its limits; the picture is then left as it was.
+  void DrawMetafile(CadPicture& AMetafile, double Korrekturfaktor);
+  // The same picture at the grid's size (the first tile's size times columns and rows), cut
+  // into its tiles row by row. A grid without columns or rows is an error.
+  void DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
+  // The live view's own frame at the bitmap's size and dpi; nothing for null.
+  void DrawBitmap(CadPicture* ABitmap, int32_t dpi);
+  // As DrawMetafile; without aScale the camera stays as the live view has it.
+  void DrawBitmap2(CadPicture& aBitmap, double aZoomFactor, bool aScale);
 
   // ---- tree and tables ----
   // The next negative node id no node and no table uses.
@@ -240,6 +255,13 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   // The drag step of a mouse move while constructions are being dragged.
   void drag_selected_constructions(int32_t X, int32_t Y);
   void wire_view_events(TCAD_View& View);
+  // A view of Width x Height without a window that draws the document as the live view sees
+  // it.
+  // Raises a platform::Exception without a live view.
+  void require_live_view() const;
+  std::unique_ptr<TCAD_View> make_picture_view(int32_t Width, int32_t Height);
+  // Renders off screen; with Korrekturfaktor the whole drawing is fitted and scaled first.
+  CadPicture render_picture(int32_t Width, int32_t Height, std::optional<double> Korrekturfaktor);
 
   int32_t FUniobjectID = -1;
   std::unique_ptr<TCAD_View> FCADView;

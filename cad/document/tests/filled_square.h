@@ -17,6 +17,7 @@ class FilledSquare : public RecordingEntity {
       : RecordingEntity(list, "square"), x0_(x0), y0_(y0), x1_(x1), y1_(y1), r_(r), g_(g), b_(b) {}
 
   void BuildList(TRenderContextInfo&, const TParentDrawStates&) override {
+    ++draws;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glDisable(GL_LIGHTING);
     glColor3f(r_, g_, b_);
@@ -33,6 +34,8 @@ class FilledSquare : public RecordingEntity {
     FMaxExtent = {x1_, y1_, 0};
     FEntityOptions.Exclude(eoExtentsDirty);
   }
+
+  int draws = 0;
 
  private:
   double x0_, y0_, x1_, y1_;
