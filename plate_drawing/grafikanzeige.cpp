@@ -45,7 +45,9 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   cad::TCAD_View* v = view();
   if (v != nullptr) v->SetClientAreaColor(kWhite);
   SetPerspectiveView(false);
-  // Here the zoom's mouse interaction takes kMouseRotation, once the zoom has one.
+  FDocument->Zoom->GetMouseInteraction().EnableRotateXZ(kMouseRotation.MinX, kMouseRotation.MaxX,
+                                                        kMouseRotation.MinZ, kMouseRotation.MaxZ,
+                                                        kMouseRotation.SpeedMod, cad::mbRight);
   if (v != nullptr) {
     v->RotateAxis(cad::rotX, kStartRotationX);
     v->RotateAxis(cad::rotZ, kStartRotationZ);

@@ -43,8 +43,7 @@ using TTextSource = std::function<std::string(int32_t Id)>;
 using TPanelSizeSource = std::function<platform::TPoint()>;
 
 // The mouse rotation the view gets: about X and Z with the right mouse button, within these
-// limits (degrees), at this speed. The zoom's mouse interaction takes it (EnableRotateXZ) once
-// the zoom has one.
+// limits (degrees), at this speed; the zoom's mouse interaction takes it (EnableRotateXZ).
 struct MouseRotationLimits {
   double MinX = -30, MaxX = 60;
   double MinZ = -35995, MaxZ = 36005;

@@ -353,6 +353,13 @@ TEST_F(PlateDrawingTest, TheViewStartsTurnedWhiteAndWithTheButtonsHints) {
   EXPECT_EQ(view().SpecialSBtn.GetHint(), "text 90047");
   EXPECT_EQ(document().Fang->GetSearchType(), cad::ftObject);
   EXPECT_EQ(document().Fang->GetFangStyle(), cad::fsFangBold);
+  // A right drag turns the connection about X and Z within its limits.
+  const cad::TMouseInteraction& mouse = document().Zoom->GetMouseInteraction();
+  EXPECT_TRUE(mouse.GetBindActions().Contains(cad::baRotate));
+  EXPECT_EQ(mouse.GetRotationMouseButton(), cad::mbRight);
+  EXPECT_EQ(mouse.GetRotationMode(), cad::rmLimited);
+  EXPECT_EQ(document().Zoom->GetRotateNewMaxAngle1(), 60);
+  EXPECT_EQ(document().Zoom->GetRotateNewAxis2().z, 1);
   EXPECT_NE(document().MaterialLibrary()->LibMaterialByName("Kante"), nullptr);
   // Turned about X by 30 degrees, then about Z: the view's z axis no longer points at us.
   const cad::Matrix ocs = view().GetCurrentOCS();
