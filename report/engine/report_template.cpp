@@ -156,9 +156,10 @@ void WriteMainPage(TemplateWriter& t) {
     band.StartNewPage = link.NewPage;
     band.BandGrows = true;
     band.ChildName = link.Next;
+    // The plate thickness band is kept hidden: its subreport never prints, the chain goes on.
+    band.Visible = std::string(link.Band) != "childDickeAP";
     t.Object(link.Subreport, K::Subreport, 0, 0, kW, 6.3).PageName = link.Page;
   }
-  // Kept hidden: its subreport never prints, the chain goes on with its child.
   t.Page(kMainPage, {"PageHeaderTop", "PageFooter1", "MasterData1"});
 }
 

@@ -64,6 +64,10 @@ TEST_F(ReportBuildTest, EdgesOfTenThousandAreNoEdges) {
                       &anchormodel::TGeometrie::Setc3, &anchormodel::TGeometrie::Setc4}) {
     (G().*setter)(10000);
   }
+  G().SetisRandLinks(true);
+  G().SetisRandRechts(true);
+  G().SetisRandUnten(true);
+  G().SetisRandOben(true);
   TReportContext c = Context();
   BuildGeometryData(c);
   EXPECT_FALSE(Has(data_.FDataGeometrie, "<b>#190012</b>||"));
@@ -127,7 +131,13 @@ TEST_F(ReportBuildTest, AnchorRowsByKindAndClass) {
   UseKind(1015);
   Product(3, 12);
   BuildAnchorData(c);
-  const std::string hef = data_.FDataDuebel.GetCells(1, 2);
+  std::string hef;
+  for (int32_t row = 0; row < data_.FDataDuebel.GetRowCount(); ++row) {
+    if (data_.FDataDuebel.GetCells(0, row) == "#60001, h<sub>ef</sub>") {
+      hef = data_.FDataDuebel.GetCells(1, row);
+    }
+  }
+  EXPECT_EQ(hef, "108");  // 9 d
   EXPECT_TRUE(Has(data_.FDataDuebel, "#30044, h<sub>1</sub>|" + hef + "|mm"));
   EXPECT_TRUE(Has(data_.FDataDuebel, "#30053|#30051|"));
 }
@@ -143,6 +153,20 @@ TEST_F(ReportBuildTest, NoArticleHidesTheArticleBands) {
 
 TEST_F(ReportBuildTest, PlateThicknessVerdictColours) {
   TReportContext c = Context();
+  G().Seth(14.2);
+  params_.GetAnschlussProfil()->SetTypAnschlussprofil(1);
+  struct Case {
+    double Required;
+    std::string Row;
+    uint32_t Colour;
+  };
+  for (const Case& k : {Case{15, "#60044||", 0x008000}, Case{15.5, "#60021||", 0xFF0000}}) {
+    R().SetErfDickeAnkerplatte(k.Required);
+    BuildPlateThicknessData(c);
+    EXPECT_EQ(RowText(data_.FDataDickeAP, 0), k.Row);
+    EXPECT_EQ(data_.Report().FindObject("TextDickeAP")->FontColor, k.Colour);
+  }
+  params_.GetAnschlussProfil()->SetTypAnschlussprofil(0);
   BuildPlateThicknessData(c);
   EXPECT_EQ(RowText(data_.FDataDickeAP, 0), "#90051||");
   EXPECT_EQ(data_.Report().FindObject("TextDickeAP")->FontColor, 0x000000u);
@@ -153,6 +177,7 @@ TEST_F(ReportBuildTest, PlateThicknessVerdictColours) {
 TEST_F(ReportBuildTest, EuropeanEdgeOnlyWithinTenEmbedmentDepths) {
   Product(20, 110);
   R().SetVsdg_Betonkantenbruch1(1000);
+  G().SetisRandLinks(true);
   TReportContext c = Context();
   for (const auto& [distance, printed] : {std::pair{1100, false}, std::pair{1099, true}}) {
     G().Setc1(distance);
@@ -329,6 +354,7 @@ TEST_F(ReportBuildTest, Remarks) {
   Product(20, 100);
   G().SetTyp(5);
   G().SetAnnexC(false);
+  G().SetisRandOben(true);
   G().Setc4(120);
   BuildRemarks(c);
   EXPECT_EQ(Rows(data_.FDataAnmerkungen).back(), "#90019||");

@@ -359,6 +359,23 @@ void PaintFrame(QPainter& Painter, const TReportComponent& C, const QRectF& Box)
   }
 }
 
+// Draws only the lines of a split memo that lie wholly within From..To (document pixels), so
+// that each page carries its own lines and no hidden copy of the others.
+void DrawLinesWithin(QPainter& Painter, QTextDocument& Document, double From, double To) {
+  QAbstractTextDocumentLayout* layout = Document.documentLayout();
+  for (QTextBlock block = Document.begin(); block.isValid(); block = block.next()) {
+    const QRectF box = layout->blockBoundingRect(block);
+    QTextLayout* lines = block.layout();
+    for (int i = 0; lines != nullptr && i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      const double top = box.top() + line.y();
+      if (top >= From - 0.5 && top + line.height() <= To + 0.5) {
+        line.draw(&Painter, box.topLeft());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 QString ReportMarkupToHtml(const QString& Text, bool Html) {
@@ -477,7 +494,13 @@ void TReportRenderer::PaintPage(QPainter& Painter, int32_t Index) const {
         if (c.VCenter && free > 0) top += free / 2;
         if (c.VBottom && free > 0) top += free;
         Painter.translate(box.left() + (kMemoGapX + c.GapLeft) * kPxPerMm, top);
-        document->drawContents(&Painter);
+        const double from = placed.ClipTop * kPxPerMm - top;
+        const double to = placed.ClipBottom * kPxPerMm - top;
+        if (from <= 0 && to >= document->size().height()) {
+          document->drawContents(&Painter);
+        } else {
+          DrawLinesWithin(Painter, *document, from, to);
+        }
         break;
       }
       default:
