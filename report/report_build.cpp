@@ -76,7 +76,7 @@ void BuildHeaderFooter(TReportContext& c) {
   TReportData& d = c.Data;
   const anchormodel::TProjektParameter& pp = *c.Params.GetProjektParameter();
   d.SetPictureFile("imgHeader", ":/report/ReportHeader.png");
-  d.SetMemoText("heaHeadline", kReportHeadline);
+  d.SetMemoText("heaHeadline", c.Headline);
   switch (pp.GetPrintDateType()) {
     case kPrintDateNow:
       d.SetMemoText("heaDate", "[DATE]");

@@ -32,6 +32,7 @@ struct TReportContext {
   platform::TFormatSettings Settings;
   TSystemImageSource OnGetSystemImage;  // may be empty
   std::string ProgramFile;              // whose version the footer prints
+  std::string Headline;                 // the product title with its version
 
   std::string Text(int32_t Id) const { return GetRes ? GetRes(Id) : std::string(); }
 };
@@ -53,8 +54,6 @@ void BuildRemarks(TReportContext& Context);
 // The interaction line of the verification summary; empty without combined load.
 void GetInteractionText(const TReportContext& Context, std::string& Text);
 
-// The product title with its version that the page header prints.
-inline constexpr const char* kReportHeadline = "Fastenra 1.0 - Bemessung von Verbunddübeln";
 // Our vendor's address block of the page footer.
 extern const char* const kVendorAddressRtf;
 

@@ -32,7 +32,7 @@ class ReportBuildTest : public testing::Test {
   void Product(int32_t Id, double Value) { record_->SetShortPropValue_Double(Value, Id); }
   TReportContext Context(const platform::TFormatSettings& Settings =
                              platform::TFormatSettings::German()) {
-    return TReportContext{data_, params_, T, Settings, {}, ""};
+    return TReportContext{data_, params_, T, Settings, {}, "", ""};
   }
   static std::string RowText(const cad::TStringGrid& Grid, int32_t Row) {
     return Grid.GetCells(0, Row) + "|" + Grid.GetCells(1, Row) + "|" + Grid.GetCells(2, Row);

@@ -211,8 +211,8 @@ void TFormPrintPreview::TntFormShow() {
 
 void TFormPrintPreview::BuildAndPrepare() {
   SetToolbarEnabled(false);
-  TReportContext context{*FData, *FParams, LanguageTexts(), platform::ProcessFormatSettings(), {},
-                         FProgramFile};
+  TReportContext context{*FData,       *FParams,     LanguageTexts(), platform::ProcessFormatSettings(),
+                         {},           FProgramFile, FHeadline};
   if (FOnGetSystemImage) {
     context.OnGetSystemImage = [this](int32_t Width, int32_t Height) {
       QImage image;

@@ -53,6 +53,8 @@ class TFormPrintPreview : public QDialog {
   void SetOptionsDialogProc(TOptionsDialogProc Proc) { FOptionsDialog = std::move(Proc); }
   // The program file whose version the footer prints; the running program by default.
   void SetProgramFile(std::string FileName) { FProgramFile = std::move(FileName); }
+  // The product title with its version, for the page header.
+  void SetHeadline(std::string Headline) { FHeadline = std::move(Headline); }
 
   TReportData& Data() { return *FData; }
   const TReportRenderer& Renderer() const { return *FRenderer; }
@@ -118,6 +120,7 @@ class TFormPrintPreview : public QDialog {
   TPrintDialogProc FPrintDialog;
   TOptionsDialogProc FOptionsDialog;
   std::string FProgramFile;
+  std::string FHeadline;
   bool FShown = false;
 };
 

@@ -757,6 +757,7 @@ void TFormCustomerAnchorMain::actPrintPreviewExecute() {
   const WaitCursor hourglass;
   report::TFormPrintPreview preview(this, Parameter());
   preview.resize(size());
+  preview.SetHeadline(kProductTitle);
   preview.SetOnGetSystemImage([this](int32_t Width, int32_t Height, QImage& Image) {
     GetSystemImage(Width, Height, Image);
   });

@@ -50,7 +50,7 @@ class ReportPdfTest : public anchormodel_test::ApplicationTest {
   // Builds, prepares and writes the report; answers the PDF's file name.
   std::string Write() {
     TReportContext context{data_, *params_, program_base::LanguageManager()->GetGetRes(),
-                           platform::TFormatSettings::German(), {}, ""};
+                           platform::TFormatSettings::German(), {}, "", "Brimlow Seltra 1.2"};
     BuildReportData(context);
     renderer_.Prepare();
     const std::string file = folder_.str() + "/report.pdf";
