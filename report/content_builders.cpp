@@ -132,9 +132,7 @@ void BuildProjectData(TReportContext& c) {
   const anchormodel::TProjektParameter& pp = *c.Params.GetProjektParameter();
   TStringGrid& grid = c.Data.FDataProjekt;
   TReportData::ResetReportGrid(grid);
-  auto value = [&](int32_t label, const std::string& text) {
-    Row(grid, c.Text(label), " ", text);
-  };
+  auto value = [&](int32_t label, const std::string& text) { Row(grid, c.Text(label), " ", text); };
   Row(grid, "");
   Heading(grid, c.Text(30009));
   value(30040, pp.GetBauvorhabenBezeichnung());
@@ -200,9 +198,7 @@ void BuildGeometryData(TReportContext& c) {
   const anchormodel::TMaterial& m = *c.Params.GetMaterial();
   TStringGrid& grid = c.Data.FDataGeometrie;
   TReportData::ResetReportGrid(grid);
-  auto mm = [&](const std::string& label, double value) {
-    Row(grid, label, Int(value), "mm");
-  };
+  auto mm = [&](const std::string& label, double value) { Row(grid, label, Int(value), "mm"); };
   Heading(grid, c.Text(20025));
   if (g.GetAnkerplatteVorhanden()) {
     mm(c.Text(30045), g.Getb());
@@ -347,8 +343,7 @@ void BuildAnchorBendingData(TReportContext& c) {
       Row(grid, c.Text(120023), c.Text(150005));
       Row(grid, "α<sub>M</sub>", alpha);
       Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(30043));
-      Row(grid, "",
-          "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d0, fs) + " mm");
+      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d0, fs) + " mm");
       Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d0, fs) + " mm");
     }
   } else {

@@ -32,9 +32,9 @@ void GetInteractionText(const TReportContext& Context, std::string& Text) {
     alpha = 1.5;
     if (interaktion != anchormodel::InteractionExponentForm(betan, betav)) {
       const double sum = n + v;
-      Text = platform::Format("β<sub>n</sub> + β<sub>v</sub> = %.2f + %.2f = %.2f ", {n, v, sum},
-                              fs) +
-             relation + " 1" + fs.DecimalSeparator + "2";
+      Text =
+          platform::Format("β<sub>n</sub> + β<sub>v</sub> = %.2f + %.2f = %.2f ", {n, v, sum}, fs) +
+          relation + " 1" + fs.DecimalSeparator + "2";
       return;
     }
   }

@@ -89,8 +89,8 @@ void BuildHeaderFooter(TReportContext& c) {
       break;
   }
   const std::string shift = platform::IntToStr(static_cast<int64_t>(pp.GetStartPage()) - 1);
-  d.SetMemoText("heaPage", c.Text(200007) + " [" + shift + " + <PAGE#>] | [" + shift +
-                               " + <TOTALPAGES#>]");
+  d.SetMemoText("heaPage",
+                c.Text(200007) + " [" + shift + " + <PAGE#>] | [" + shift + " + <TOTALPAGES#>]");
   d.SetComponentVisible("imgFooter", false);
   d.SetComponentVisible("fooFilename", false);
   d.SetRichText("RichAddress", kVendorAddressRtf);

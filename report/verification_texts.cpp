@@ -76,7 +76,8 @@ class Checks {
              const std::vector<CheckRow>& Rows) {
     TReportData::ResetReportGrid(Grid);
     c_.Data.SetMemoText(HeadlineMemo, Headline);
-    for (const CheckRow& row : Rows) TReportData::AddReportRow(Grid, row.Symbol, row.Value, row.Note);
+    for (const CheckRow& row : Rows)
+      TReportData::AddReportRow(Grid, row.Symbol, row.Value, row.Note);
   }
 
   void Steel();
@@ -132,8 +133,8 @@ void Checks::Steel() {
 
 void Checks::PullOut() {
   if (method_ == Method::European) {
-    const double nrkp = anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_,
-                                                  nullptr, g_);
+    const double nrkp =
+        anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_, nullptr, g_);
     const double gamma = anchormodel::GetDuebelGammaMp(duebel_);
     const double psic = m_.GetPsiBeton();
     Write(c_.Data.FDataHerausziehen, c_.Text(20046), "headlineHerausziehen",
@@ -147,8 +148,8 @@ void Checks::PullOut() {
            {"", Percent(r_.GetMaxAuslastung_Herausziehen()), N}});
     return;
   }
-  const double taurk = anchormodel::BestimmeTauRk(*c_.Params.GetBelastung(), g_, m_.GetGerissen(),
-                                                  nullptr, duebel_);
+  const double taurk =
+      anchormodel::BestimmeTauRk(*c_.Params.GetBelastung(), g_, m_.GetGerissen(), nullptr, duebel_);
   const double gamma = GammaMpTR029();
   Write(c_.Data.FDataHerausziehen, c_.Text(20064), "headlineHerausziehen",
         {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
@@ -179,25 +180,25 @@ void Checks::Cone() {
   const double gamma = euro ? anchormodel::GetDuebelGammaMc(duebel_) : GammaMpTR029();
   std::vector<CheckRow> rows;
   if (euro) {
-    rows = {{"N<sup>g</sup><sub>Sd</sub>",
-             "= " + platform::FloatToStrF(r_.GetNsdg() / 1000, platform::ffFixed, 7, 2, fs_) +
-                 " kN",
-             D},
-            {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
-            {"A<sub>c,N</sub>", Area(r_.GetAcn()), E("  5.2.2.4b")},
-            {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), E("  (5.2b)")},
-            {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
-            {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
-            {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
-            {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
-            {"N<sub>Rk,c</sub>",
-             "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
-             "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * ψ<sub>ucr,N</sub> * "
-             "ψ<sub>c</sub>",
-             ""},
-            {"", kN(r_.GetNrkc()), E("  (5.2)")},
-            {"γ<sub>Mc</sub>", Factor(gamma), Z},
-            {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
+    rows = {
+        {"N<sup>g</sup><sub>Sd</sub>",
+         "= " + platform::FloatToStrF(r_.GetNsdg() / 1000, platform::ffFixed, 7, 2, fs_) + " kN",
+         D},
+        {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
+        {"A<sub>c,N</sub>", Area(r_.GetAcn()), E("  5.2.2.4b")},
+        {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), E("  (5.2b)")},
+        {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
+        {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
+        {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
+        {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
+        {"N<sub>Rk,c</sub>",
+         "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
+         "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * ψ<sub>ucr,N</sub> * "
+         "ψ<sub>c</sub>",
+         ""},
+        {"", kN(r_.GetNrkc()), E("  (5.2)")},
+        {"γ<sub>Mc</sub>", Factor(gamma), Z},
+        {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
   } else {
     rows = {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
             {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
@@ -232,7 +233,7 @@ void Checks::Splitting() {
     Write(c_.Data.FDataSpalten, headline, "headlineSpalten", {{"", c_.Text(150002), ""}});
     return;
   }
-  const double gamma = euro ? anchormodel::GetDuebelGammaMsp(duebel_)
+  const double gamma = euro                      ? anchormodel::GetDuebelGammaMsp(duebel_)
                        : g_.GetFloodedBoreHole() ? anchormodel::GetDuebelGammaMspTR029Nass(duebel_)
                                                  : anchormodel::GetDuebelGammaMspTR029(duebel_);
   const std::string formula =
@@ -272,24 +273,24 @@ void Checks::SteelShear() {
            {"", Percent(r_.GetMaxAuslastung_StahlversagenQ()), V}});
     return;
   }
-  const double lever =
-      g_.GetKlemmung() ? g_.Gete()
-                       : g_.Gete() + 0.5 * anchormodel::GetDuebelBohrlochdurchmesser(duebel_);
+  const double lever = g_.GetKlemmung()
+                           ? g_.Gete()
+                           : g_.Gete() + 0.5 * anchormodel::GetDuebelBohrlochdurchmesser(duebel_);
   const double gamma = anchormodel::GetDuebelGammaMsVHebelarm(duebel_);
-  Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(20054), "headlineStahlversagenQuerlast",
-        {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
-         {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", anchormodel::GetDuebelM0Rks(duebel_)),
-          Z},
-         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
-         {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
-         {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
-         {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
-         {"", kN(r_.GetVrksh()), Z},
-         {"γ<sub>Ms</sub>", Factor(gamma), Z},
-         {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
-         {"V<sub>Rd,s</sub>", DesignkN(r_.GetVrksh(), gamma), Z},
-         {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
-         {"", Percent(r_.GetMaxAuslastung_StahlversagenQH()), V}});
+  Write(
+      c_.Data.FDataStahlversagenQuerlast, c_.Text(20054), "headlineStahlversagenQuerlast",
+      {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
+       {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", anchormodel::GetDuebelM0Rks(duebel_)), Z},
+       {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
+       {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
+       {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
+       {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
+       {"", kN(r_.GetVrksh()), Z},
+       {"γ<sub>Ms</sub>", Factor(gamma), Z},
+       {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
+       {"V<sub>Rd,s</sub>", DesignkN(r_.GetVrksh(), gamma), Z},
+       {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
+       {"", Percent(r_.GetMaxAuslastung_StahlversagenQH()), V}});
 }
 
 void Checks::PryOut() {
@@ -299,8 +300,7 @@ void Checks::PryOut() {
   if (method_ == Method::European) {
     use_single = single > group;
   } else {
-    const double tolerance =
-        std::max(1E-12, 1E-12 * std::min(std::fabs(single), std::fabs(group)));
+    const double tolerance = std::max(1E-12, 1E-12 * std::min(std::fabs(single), std::fabs(group)));
     use_single = single > group && std::fabs(single - group) > tolerance;
   }
   const std::string headline =
@@ -330,13 +330,10 @@ void Checks::PryOut() {
             {"β<sub>V</sub>", "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>", ""},
             {"", Percent(utilisation), V}};
   } else {
-    const double gamma =
-        use_single ? anchormodel::GetDuebelGammaMcKante(duebel_) : gamma_group;
+    const double gamma = use_single ? anchormodel::GetDuebelGammaMcKante(duebel_) : gamma_group;
     rows = {{"k", Factor(k), Z},
-            {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()),
-             Z},
-            {"N<sub>Rk,p</sub>", kN(use_single ? r_.GetNrkpPryoutDuebel() : r_.GetNrkpPryout()),
-             Z},
+            {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()), Z},
+            {"N<sub>Rk,p</sub>", kN(use_single ? r_.GetNrkpPryoutDuebel() : r_.GetNrkpPryout()), Z},
             {"V<sub>Rk,cp</sub>", kN(vrkcp), "TR 029  (5.7/5.7a)"},
             {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
@@ -356,18 +353,14 @@ bool Checks::Edge(int32_t I) {
     int32_t Distance, Name;
   };
   const EdgeValues values[] = {
-      {r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(), r_.GetAcv01(),
-       r_.GetPsisv1(), r_.GetPsihv1(), r_.GetPsiav1(), r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(),
-       190001},
-      {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(), r_.GetAcv02(),
-       r_.GetPsisv2(), r_.GetPsihv2(), r_.GetPsiav2(), r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(),
-       190003},
-      {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(), r_.GetAcv03(),
-       r_.GetPsisv3(), r_.GetPsihv3(), r_.GetPsiav3(), r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(),
-       190004},
-      {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(), r_.GetAcv04(),
-       r_.GetPsisv4(), r_.GetPsihv4(), r_.GetPsiav4(), r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(),
-       190002}};
+      {r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(), r_.GetAcv01(), r_.GetPsisv1(),
+       r_.GetPsihv1(), r_.GetPsiav1(), r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(), 190001},
+      {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(), r_.GetAcv02(), r_.GetPsisv2(),
+       r_.GetPsihv2(), r_.GetPsiav2(), r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(), 190003},
+      {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(), r_.GetAcv03(), r_.GetPsisv3(),
+       r_.GetPsihv3(), r_.GetPsiav3(), r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(), 190004},
+      {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(), r_.GetAcv04(), r_.GetPsisv4(),
+       r_.GetPsihv4(), r_.GetPsiav4(), r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(), 190002}};
   const EdgeValues& e = values[I - 1];
   const std::string suffix = std::to_string(I);
   const bool euro = method_ == Method::European;
@@ -391,11 +384,12 @@ bool Checks::Edge(int32_t I) {
       {"ψ<sub>α,V</sub>", Factor(e.Psiav), Note("  (5.7e)", "(5.8g)")},
       {"ψ<sub>ec,V</sub>", Factor(e.Psiecv), Note("  (5.7f)", "(5.8h)")}};
   if (!euro) rows.push_back({"ψ<sub>re,V</sub>", Factor(r_.GetPsirev()), "TR 029  5.2.3.4g"});
-  rows.push_back({"V<sub>Rk,c</sub>",
-                  "= V<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,V</sub> / A<sup>0</sup><sub>c,V</sub>) "
-                  "* ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>α,V</sub> * ψ<sub>ec,V</sub> * " +
-                      std::string(euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>"),
-                  ""});
+  rows.push_back(
+      {"V<sub>Rk,c</sub>",
+       "= V<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,V</sub> / A<sup>0</sup><sub>c,V</sub>) "
+       "* ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>α,V</sub> * ψ<sub>ec,V</sub> * " +
+           std::string(euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>"),
+       ""});
   rows.push_back({"", kN(e.Vrkc / 1000), Note("  (5.7)", "(5.8)")});
   rows.push_back({"γ<sub>Mc</sub>", Factor(gamma), Z});
   rows.push_back({"V<sub>Rd,c</sub>", "= V<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z});
@@ -419,12 +413,11 @@ void Checks::EdgeSummary(bool AnyEdge) {
   }
   d.SetComponentVisible("masterBetonkantenbruchSumme", true);
   SetMemoIfPresent(d, "textBetonkantenbruchSummeBezeichnung", "β<sub>V</sub>");
-  SetMemoIfPresent(
-      d, "textBetonkantenbruchSummeWert",
-      " = V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,c</sub>\r\n = " +
-          platform::FloatToStrF(r_.GetMaxAuslastung_BetonkantenbruchQ(), platform::ffFixed, 7, 2,
-                                fs_) +
-          " %");
+  SetMemoIfPresent(d, "textBetonkantenbruchSummeWert",
+                   " = V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,c</sub>\r\n = " +
+                       platform::FloatToStrF(r_.GetMaxAuslastung_BetonkantenbruchQ(),
+                                             platform::ffFixed, 7, 2, fs_) +
+                       " %");
   SetMemoIfPresent(d, "textBetonkantenbruchSummeAnmerkung", "\r\n" + V);
 }
 

@@ -81,26 +81,26 @@ void TReportData::RegisterDataSets() {
                         }});
   }
 
-  FReport.AddDataSet(
-      {"dsArtikelDaten",
-       {"Artikelnummer", "Langname", "tfix", "Content", "Image", "Bemerkung"},
-       [this](const std::string& field, int32_t row) -> Value {
-         const cad::TStringGrid& grid = FDataDuebelArtikel;
-         if (field == "Artikelnummer") return Cell(grid, 0, row);
-         if (field == "Langname") return Cell(grid, 1, row);
-         if (field == "tfix") return Cell(grid, 2, row);
-         if (field == "Content") {
-           // The picture view of the band loads the row's file when it prints after this memo.
-           if (TReportComponent* picture = Find("artArtikelImageWert")) {
-             picture->Picture.reset();
-             picture->FileLink = Cell(grid, 4, row);
-           }
-           return Cell(grid, 3, row);
-         }
-         if (field == "Image") return std::nullopt;
-         if (field == "Bemerkung") return Cell(grid, 5, row) + "\r\n";
-         return std::nullopt;
-       }});
+  FReport.AddDataSet({"dsArtikelDaten",
+                      {"Artikelnummer", "Langname", "tfix", "Content", "Image", "Bemerkung"},
+                      [this](const std::string& field, int32_t row) -> Value {
+                        const cad::TStringGrid& grid = FDataDuebelArtikel;
+                        if (field == "Artikelnummer") return Cell(grid, 0, row);
+                        if (field == "Langname") return Cell(grid, 1, row);
+                        if (field == "tfix") return Cell(grid, 2, row);
+                        if (field == "Content") {
+                          // The picture view of the band loads the row's file when it prints after
+                          // this memo.
+                          if (TReportComponent* picture = Find("artArtikelImageWert")) {
+                            picture->Picture.reset();
+                            picture->FileLink = Cell(grid, 4, row);
+                          }
+                          return Cell(grid, 3, row);
+                        }
+                        if (field == "Image") return std::nullopt;
+                        if (field == "Bemerkung") return Cell(grid, 5, row) + "\r\n";
+                        return std::nullopt;
+                      }});
 }
 
 void TReportData::AddReportRow(cad::TStringGrid& Grid, const std::string& A, const std::string& B,

@@ -273,10 +273,10 @@ void WriteAnchorPage(TemplateWriter& t) {
     double Width;
     bool Html;
   };
-  for (const Title& title : {Title{"artArtikelnummer", 6, 23, false},
-                             Title{"artLangname", 29, 41, false}, Title{"artTFix", 72, 16, true},
-                             Title{"artContent", 90, 33, false},
-                             Title{"artArtikelImage", 125, 47.5, false}}) {
+  for (const Title& title :
+       {Title{"artArtikelnummer", 6, 23, false}, Title{"artLangname", 29, 41, false},
+        Title{"artTFix", 72, 16, true}, Title{"artContent", 90, 33, false},
+        Title{"artArtikelImage", 125, 47.5, false}}) {
     TReportComponent& memo = t.Memo(title.Name, title.Left, 2, title.Width);
     memo.Bold = true;
     memo.Html = title.Html;
@@ -310,11 +310,11 @@ void WriteAnchorPage(TemplateWriter& t) {
   t.Page("Page2", {"masterDuebelDaten", "masterArtikelDaten"});
 }
 
-const char* const kCheckSections[] = {
-    "Stahlversagen",          "Herausziehen",           "Betonausbruch",
-    "Spalten",                "StahlversagenQuerlast",  "Pryout",
-    "Betonkantenbruch_c1",    "Betonkantenbruch_c2",    "Betonkantenbruch_c3",
-    "Betonkantenbruch_c4"};
+const char* const kCheckSections[] = {"Stahlversagen",         "Herausziehen",
+                                      "Betonausbruch",         "Spalten",
+                                      "StahlversagenQuerlast", "Pryout",
+                                      "Betonkantenbruch_c1",   "Betonkantenbruch_c2",
+                                      "Betonkantenbruch_c3",   "Betonkantenbruch_c4"};
 
 void WriteVerificationPage(TemplateWriter& t) {
   TReportComponent& header = t.SectionTitle("headerNachweise", "headlineNachweise", "", true);
@@ -325,7 +325,8 @@ void WriteVerificationPage(TemplateWriter& t) {
     const bool edge = section.rfind("Betonkantenbruch", 0) == 0;
     t.Band("header" + section, K::Header, 8.5).BandGrows = true;
     t.Memo("headline" + section, 8.5, 2.1, 160).Bold = true;
-    TReportComponent& master = t.Master("master" + section, "ds" + section, 5.3, "header" + section);
+    TReportComponent& master =
+        t.Master("master" + section, "ds" + section, 5.3, "header" + section);
     master.KeepTogether = true;
     const double value_width = section == "Betonausbruch" ? 143.8 : edge ? 150 : 87.8;
     t.FieldMemo("text" + section + "Bezeichnung", 8.5, 11, "Bezeichnung", true);
@@ -345,8 +346,7 @@ void WriteVerificationPage(TemplateWriter& t) {
   t.Memo("textNachweiseZusammenfassung", 10.6, 9.6, 155, 9);
   int line = 0;
   for (double top : {20.2, 27.6, 35.0}) {
-    t.Memo("memoNachweiseZusammenfassung" + std::to_string(++line), 10.6, top, 155, 6).Html =
-        true;
+    t.Memo("memoNachweiseZusammenfassung" + std::to_string(++line), 10.6, top, 155, 6).Html = true;
   }
   TReportComponent& verdict = t.Memo("textDuebelZulaessigJaNein", 10.6, 43.4, 155, 6);
   verdict.FontSize = 12;

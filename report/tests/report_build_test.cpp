@@ -30,8 +30,8 @@ class ReportBuildTest : public testing::Test {
     params_.SetCurDuebel(record_);
   }
   void Product(int32_t Id, double Value) { record_->SetShortPropValue_Double(Value, Id); }
-  TReportContext Context(const platform::TFormatSettings& Settings =
-                             platform::TFormatSettings::German()) {
+  TReportContext Context(
+      const platform::TFormatSettings& Settings = platform::TFormatSettings::German()) {
     return TReportContext{data_, params_, T, Settings, {}, "", ""};
   }
   static std::string RowText(const cad::TStringGrid& Grid, int32_t Row) {
@@ -247,8 +247,8 @@ TEST_F(ReportBuildTest, SummaryVerdictAndUtilisations) {
     EXPECT_EQ(Memo("textDuebelZulaessigJaNein"), k.Text);
     EXPECT_EQ(data_.Report().FindObject("textDuebelZulaessigJaNein")->FontColor, k.Colour);
   }
-  for (const auto& [betan, text] :
-       {std::pair{100.3, "β<sub>N</sub> = 1.01 > 1"}, std::pair{99.2, "β<sub>N</sub> = 1.00 ≤ 1"}}) {
+  for (const auto& [betan, text] : {std::pair{100.3, "β<sub>N</sub> = 1.01 > 1"},
+                                    std::pair{99.2, "β<sub>N</sub> = 1.00 ≤ 1"}}) {
     R().SetBetan(betan);
     BuildVerificationTexts(c);
     EXPECT_EQ(Memo("memoNachweiseZusammenfassung1"), text);

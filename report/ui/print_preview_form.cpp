@@ -72,7 +72,8 @@ TFormPrintPreview::TFormPrintPreview(QWidget* AOwner, anchormodel::TParameters* 
     : QDialog(AOwner),
       FParams(Params),
       FData(std::make_unique<TReportData>()),
-      FRenderer(std::make_unique<TReportRenderer>(FData->Report(), platform::ProcessFormatSettings())),
+      FRenderer(
+          std::make_unique<TReportRenderer>(FData->Report(), platform::ProcessFormatSettings())),
       FPreviewPrinter(std::make_unique<QPrinter>(QPrinter::ScreenResolution)),
       FProgramFile(QCoreApplication::applicationFilePath().toStdString()) {
   setObjectName("TFormPrintPreview");
@@ -82,8 +83,8 @@ TFormPrintPreview::TFormPrintPreview(QWidget* AOwner, anchormodel::TParameters* 
   setFont(font);
   FPreviewPrinter->setFullPage(true);
   SetUpA4(*FPreviewPrinter);
-  FSaveDialog = [this](const QString& Title, const QString& Suffix, const QString& Filter)
-      -> std::optional<QString> {
+  FSaveDialog = [this](const QString& Title, const QString& Suffix,
+                       const QString& Filter) -> std::optional<QString> {
     QFileDialog dialog(this, Title, QString(), Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(Suffix);
@@ -117,16 +118,17 @@ void TFormPrintPreview::SetupControls() {
   frxPreview1->setObjectName("frxPreview1");
   layout->addWidget(frxPreview1, 1);
 
-  auto action = [this](const char* Name, QStyle::StandardPixmap Icon, void (TFormPrintPreview::*Handler)()) {
+  auto action = [this](const char* Name, QStyle::StandardPixmap Icon,
+                       void (TFormPrintPreview::*Handler)()) {
     auto* a = new QAction(style()->standardIcon(Icon), QString(), this);
     a->setObjectName(Name);
-    connect(a, &QAction::triggered, this, [this, Handler] {
-      platform::ui::RunGuarded([this, Handler] { (this->*Handler)(); });
-    });
+    connect(a, &QAction::triggered, this,
+            [this, Handler] { platform::ui::RunGuarded([this, Handler] { (this->*Handler)(); }); });
     return a;
   };
   using F = TFormPrintPreview;
-  actClosePreview = action("actClosePreview", QStyle::SP_DialogCloseButton, &F::actClosePreviewExecute);
+  actClosePreview =
+      action("actClosePreview", QStyle::SP_DialogCloseButton, &F::actClosePreviewExecute);
   actPrint = action("actPrint", QStyle::SP_FileDialogDetailedView, &F::actPrintExecute);
   actExportPDF = action("actExportPDF", QStyle::SP_DialogSaveButton, &F::actExportPDFExecute);
   actZoomOut = action("actZoomOut", QStyle::SP_ArrowDown, &F::actZoomOutExecute);
@@ -176,8 +178,7 @@ void TFormPrintPreview::SetupControls() {
 
   ApplyLanguageTexts();
   cbZoomPercentage->clear();
-  cbZoomPercentage->addItems(
-      {"25 %", "50 %", "75 %", "100 %", Q(Text(80002)), Q(Text(200008))});
+  cbZoomPercentage->addItems({"25 %", "50 %", "75 %", "100 %", Q(Text(80002)), Q(Text(200008))});
 }
 
 void TFormPrintPreview::ApplyLanguageTexts() {
@@ -211,8 +212,8 @@ void TFormPrintPreview::TntFormShow() {
 
 void TFormPrintPreview::BuildAndPrepare() {
   SetToolbarEnabled(false);
-  TReportContext context{*FData,       *FParams,     LanguageTexts(), platform::ProcessFormatSettings(),
-                         {},           FProgramFile, FHeadline};
+  TReportContext context{*FData, *FParams,     LanguageTexts(), platform::ProcessFormatSettings(),
+                         {},     FProgramFile, FHeadline};
   if (FOnGetSystemImage) {
     context.OnGetSystemImage = [this](int32_t Width, int32_t Height) {
       QImage image;

@@ -45,8 +45,8 @@ void WriteReportPdf(const TReportRenderer& Renderer, const std::string& FileName
         return 0;
       });
   if (result.error != 0) {
-    throw platform::EFCreateError("Die Datei " + FileName + " kann nicht erstellt werden: " +
-                                  std::strerror(result.error));
+    throw platform::EFCreateError("Die Datei " + FileName +
+                                  " kann nicht erstellt werden: " + std::strerror(result.error));
   }
 }
 

@@ -70,8 +70,7 @@ std::unique_ptr<QTextDocument> MemoDocument(const TReportComponent& Memo, const 
                       : Memo.Align == THorzAlign::Center ? Qt::AlignHCenter
                                                          : Qt::AlignLeft);
   document->setDefaultTextOption(option);
-  document->setDefaultStyleSheet(
-      QString("body { color: %1; }").arg(Colour(Memo.FontColor).name()));
+  document->setDefaultStyleSheet(QString("body { color: %1; }").arg(Colour(Memo.FontColor).name()));
   document->setHtml("<body>" + ReportMarkupToHtml(Text, Memo.Html) + "</body>");
   const double width = Memo.Width - 2 * kMemoGapX - Memo.GapLeft;
   document->setTextWidth(std::max(1.0, width * kPxPerMm));
@@ -379,8 +378,8 @@ void DrawLinesWithin(QPainter& Painter, QTextDocument& Document, double From, do
 }  // namespace
 
 QString ReportMarkupToHtml(const QString& Text, bool Html) {
-  static const QStringList kTags = {"<b>",  "</b>",  "<i>",   "</i>",  "<sub>",
-                                    "</sub>", "<sup>", "</sup>"};
+  static const QStringList kTags = {"<b>",   "</b>",   "<i>",   "</i>",
+                                    "<sub>", "</sub>", "<sup>", "</sup>"};
   QString html;
   for (qsizetype i = 0; i < Text.size();) {
     if (Html && Text[i] == '<') {
@@ -461,7 +460,8 @@ void TReportRenderer::PaintPage(QPainter& Painter, int32_t Index) const {
         break;
       case TComponentKind::Picture: {
         if (c.Shadow) Painter.fillRect(box.translated(4, 4), QColor(128, 128, 128));
-        if (c.Shadow || c.FillColor) Painter.fillRect(box, c.FillColor ? Colour(*c.FillColor) : Qt::white);
+        if (c.Shadow || c.FillColor)
+          Painter.fillRect(box, c.FillColor ? Colour(*c.FillColor) : Qt::white);
         const QImage image = LoadPicture(c);
         if (!image.isNull()) {
           QRectF target = box;
@@ -489,8 +489,8 @@ void TReportRenderer::PaintPage(QPainter& Painter, int32_t Index) const {
         const QString text = c.Expressions ? ExpandExpressions(c.Text, Index + 1) : Q(c.Text);
         const auto document = MemoDocument(c, text);
         double top = box.top() + (kMemoGapY + c.GapTop) * kPxPerMm;
-        const double free = box.height() - document->size().height() -
-                            (2 * kMemoGapY + c.GapTop) * kPxPerMm;
+        const double free =
+            box.height() - document->size().height() - (2 * kMemoGapY + c.GapTop) * kPxPerMm;
         if (c.VCenter && free > 0) top += free / 2;
         if (c.VBottom && free > 0) top += free;
         Painter.translate(box.left() + (kMemoGapX + c.GapLeft) * kPxPerMm, top);

@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFrame>
-#include <QImage>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

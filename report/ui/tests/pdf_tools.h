@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <iterator>
 #include <sstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace report {
 

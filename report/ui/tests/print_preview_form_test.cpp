@@ -1,7 +1,6 @@
 #include "report/ui/print_preview_form.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,8 +174,7 @@ TEST_F(PrintPreviewFormTest, WithoutSupplierTheDrawingFrameStaysEmpty) {
     }
   }
   EXPECT_TRUE(placed);
-  EXPECT_EQ(preview_->Data().Report().FindObject("headlineSystemBild")->Text,
-            "Systemdarstellung");
+  EXPECT_EQ(preview_->Data().Report().FindObject("headlineSystemBild")->Text, "Systemdarstellung");
 }
 
 }  // namespace

@@ -49,8 +49,13 @@ class ReportPdfTest : public anchormodel_test::ApplicationTest {
 
   // Builds, prepares and writes the report; answers the PDF's file name.
   std::string Write() {
-    TReportContext context{data_, *params_, program_base::LanguageManager()->GetGetRes(),
-                           platform::TFormatSettings::German(), {}, "", "Brimlow Seltra 1.2"};
+    TReportContext context{data_,
+                           *params_,
+                           program_base::LanguageManager()->GetGetRes(),
+                           platform::TFormatSettings::German(),
+                           {},
+                           "",
+                           "Brimlow Seltra 1.2"};
     BuildReportData(context);
     renderer_.Prepare();
     const std::string file = folder_.str() + "/report.pdf";
@@ -77,10 +82,8 @@ TEST_F(ReportPdfTest, SectionsInOrderOnA4Pages) {
   ASSERT_GE(info.Pages, 4);
   const std::string text = Compact(PdfText(file));
   size_t at = 0;
-  for (const char* title :
-       {"Projektdaten", "HalleNord", "Geometrie", "Belastung", "Dübelbiegung",
-        "BerechnungnachEOTAETAG001,AnhangC",
-        "AnkerstangeM12", "Anmerkungen"}) {
+  for (const char* title : {"Projektdaten", "HalleNord", "Geometrie", "Belastung", "Dübelbiegung",
+                            "BerechnungnachEOTAETAG001,AnhangC", "AnkerstangeM12", "Anmerkungen"}) {
     const size_t found = text.find(title, at);
     EXPECT_NE(found, std::string::npos) << title << "\n" << text;
     if (found != std::string::npos) at = found;

@@ -2,8 +2,8 @@
 // that it is calculated alone, the print-preview action, the preview's PDF export.
 
 #include <QAction>
-#include <QFrame>
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
@@ -13,8 +13,8 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "app/trees/customer_tree_handler.h"
-#include "platform/format_settings.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "platform/format_settings.h"
 #include "report/ui/print_preview_form.h"
 #include "report/ui/tests/pdf_tools.h"
 
@@ -76,7 +76,8 @@ TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
   TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
   ASSERT_TRUE(window.actPrintPreview->isEnabled());
   EXPECT_GT(window.Parameter()->GetErgebnis()->GetMaxAuslastung(), 0);
-  const std::string anchor_name = anchormodel::GetDuebelBezeichnung(window.Parameter()->GetCurDuebel());
+  const std::string anchor_name =
+      anchormodel::GetDuebelBezeichnung(window.Parameter()->GetCurDuebel());
   // The drawing stands in as a filled plate square.
   window.SetSystemPictureSource([](QImage& picture) {
     QPainter painter(&picture);
@@ -107,17 +108,30 @@ TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
   EXPECT_TRUE(messages_.empty()) << messages_.front();
 
   const std::string text = report::Compact(report::PdfText(pdf));
-  for (const std::string& expected :
-       {std::string("HalleNord"), std::string("ErikaPlaner"), report::Compact(anchor_name),
-        std::string("Durchmesser"), std::string("Bemessungswerte"), std::string("12,500"),
-        std::string("5,000"), std::string("Dübel1"), std::string("Dübel2"), std::string("Dübel3"),
-        std::string("Dübel4"), std::string("AuslastunginfolgeStahlversagen"),
-        std::string("AuslastunginfolgeHerausziehen"), std::string("AuslastunginfolgeBetonausbruch"),
-        std::string("AuslastunginfolgePryout"), std::string("AuslastunginfolgeStahlversagenbeiQuerlast"),
-        std::string("AusnutzungsgradQuerbeanspruchung"), std::string("DerDübelistfürdasgewählteSystemgeeignet."),
-        std::string("AusnutzungsgradZugbeanspruchung"), std::string("HinweisefürdieBerechnungen"),
-        std::string("BerechnungnachEOTAETAG001,AnhangC"), std::string("Seite1|"),
-        std::string("Version:"), std::string("BrimlowSeltra1.2")}) {
+  for (const std::string& expected : {std::string("HalleNord"),
+                                      std::string("ErikaPlaner"),
+                                      report::Compact(anchor_name),
+                                      std::string("Durchmesser"),
+                                      std::string("Bemessungswerte"),
+                                      std::string("12,500"),
+                                      std::string("5,000"),
+                                      std::string("Dübel1"),
+                                      std::string("Dübel2"),
+                                      std::string("Dübel3"),
+                                      std::string("Dübel4"),
+                                      std::string("AuslastunginfolgeStahlversagen"),
+                                      std::string("AuslastunginfolgeHerausziehen"),
+                                      std::string("AuslastunginfolgeBetonausbruch"),
+                                      std::string("AuslastunginfolgePryout"),
+                                      std::string("AuslastunginfolgeStahlversagenbeiQuerlast"),
+                                      std::string("AusnutzungsgradQuerbeanspruchung"),
+                                      std::string("DerDübelistfürdasgewählteSystemgeeignet."),
+                                      std::string("AusnutzungsgradZugbeanspruchung"),
+                                      std::string("HinweisefürdieBerechnungen"),
+                                      std::string("BerechnungnachEOTAETAG001,AnhangC"),
+                                      std::string("Seite1|"),
+                                      std::string("Version:"),
+                                      std::string("BrimlowSeltra1.2")}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_TRUE(report::HasImage(report::PdfImages(pdf), 1983, 1617)) << report::PdfImages(pdf);
@@ -145,9 +159,8 @@ TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
   const std::string file = WriteReportProject();
   TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
   ASSERT_TRUE(window.actPrintPreview->isEnabled());
-  DuebelTreeNode* node =
-      window.Session().GetTreeHandler()->GetNodeForDuebel(&window.DuebelRows(),
-                                                          window.Parameter()->GetCurDuebel());
+  DuebelTreeNode* node = window.Session().GetTreeHandler()->GetNodeForDuebel(
+      &window.DuebelRows(), window.Parameter()->GetCurDuebel());
   ASSERT_NE(node, nullptr);
   window.DuebelRows().SetCheckState(node, csUncheckedNormal);
   window.Session().GetTreeHandler()->vstDuebelChecked(&window.DuebelRows(), node);
