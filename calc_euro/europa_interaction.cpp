@@ -2,8 +2,8 @@
 // one value that can raise MaxAuslastung.
 
 #include <algorithm>
-#include <cmath>
 
+#include "anchormodel/interaction.h"
 #include "calc_euro/cc_europa_neu.h"
 
 namespace calc_euro {
@@ -21,19 +21,9 @@ void TCCEuropa_Neu::NachweisInteraktion() {
                                  result.GetMaxAuslastung_BetonkantenbruchQ()});
   result.SetBetan(betan);
   result.SetBetav(betav);
-  double interaktion;
-  if (betan <= 0 || betav <= 0) {
-    interaktion = std::max(betan, betav);
-  } else {
-    const double bn = betan / 100;
-    const double bv = betav / 100;
-    // Exact comparison with the stored maxima: on a tie with a concrete mode, steel governs.
-    if (steel_n == betan && (steel_v == betav || steel_vh == betav)) {
-      interaktion = (bn * bn + bv * bv) * 100;
-    } else {
-      interaktion = std::min((std::pow(bn, 1.5) + std::pow(bv, 1.5)) * 100, (bn + bv) * 100 / 1.2);
-    }
-  }
+  // Exact comparison with the stored maxima: on a tie with a concrete mode, steel governs.
+  const bool steel_governs = steel_n == betan && (steel_v == betav || steel_vh == betav);
+  const double interaktion = anchormodel::InteractionUtilisation(betan, betav, steel_governs);
   result.SetInteraktion(interaktion);
   raise_max_auslastung(interaktion);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anchormodel/interaction.h"
 #include "cad/geometry/tolerance.h"
 
 namespace calc_tr029 {
@@ -12,11 +13,7 @@ bool greater_beyond_tolerance(double A, double B) {
 }
 
 double interaction(double Betan, double Betav, bool SteelGovernsBoth) {
-  if (Betan <= 0 || Betav <= 0) return std::max(Betan, Betav);
-  const double n = Betan / 100;
-  const double v = Betav / 100;
-  if (SteelGovernsBoth) return (n * n + v * v) * 100;
-  return std::min((std::pow(n, 1.5) + std::pow(v, 1.5)) * 100, (n + v) * 100 / 1.2);
+  return anchormodel::InteractionUtilisation(Betan, Betav, SteelGovernsBoth);
 }
 
 }  // namespace calc_tr029

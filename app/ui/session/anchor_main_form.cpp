@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,8 +21,12 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "anchormodel/bond_strength.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
+#include "app/calc/calc_payload.h"
 #include "app/dialogs/information_texts.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
@@ -44,6 +49,7 @@
 #include "platform/ui/guarded_call.h"
 #include "program_base/installation.h"
 #include "program_base/language_manager.h"
+#include "report/ui/print_preview_form.h"
 
 namespace app {
 namespace {
@@ -575,6 +581,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   FStatus2Text.clear();
 
   FSession.GetTreeHandler()->SetOnDuebelChanged([this](const void*) {
+    UpdateChangedDuebel();
     if (FOnDuebelChanged) FOnDuebelChanged(this);
   });
   FValEdit->resize(kValEditWidth, kValEditHeight);
@@ -743,7 +750,52 @@ void TFormCustomerAnchorMain::actCalcProjectExecute() {
 }
 
 void TFormCustomerAnchorMain::actPrintPreviewExecute() {
-  if (FOnPrintPreview) FOnPrintPreview();
+  if (Parameter() == nullptr) return;
+  if (isVisible()) statusBar()->setFocus();
+  PageControlMain->setCurrentWidget(tsGraphicInput);
+  QCoreApplication::processEvents();
+  const WaitCursor hourglass;
+  report::TFormPrintPreview preview(this, Parameter());
+  preview.resize(size());
+  preview.SetHeadline(kProductTitle);
+  preview.SetOnGetSystemImage([this](int32_t Width, int32_t Height, QImage& Image) {
+    GetSystemImage(Width, Height, Image);
+  });
+  // The panel comes back however the preview ends.
+  struct PanelHidden {
+    QWidget* Panel;
+    explicit PanelHidden(QWidget* P) : Panel(P) { Panel->hide(); }
+    ~PanelHidden() { Panel->show(); }
+  } hidden(PanelGrafikMain);
+  preview.exec();
+}
+
+void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QImage& Image) {
+  constexpr int32_t kScale = 3;
+  Image = QImage(std::max(1, Width * kScale), std::max(1, Height * kScale), QImage::Format_RGB32);
+  Image.fill(Qt::white);
+  if (FSystemPictureSource) FSystemPictureSource(Image);
+}
+
+void TFormCustomerAnchorMain::UpdateChangedDuebel() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  project->SetCurrentArtikel(nullptr);
+  actPrintPreview->setEnabled(false);
+  objectlist::TUniversalObject* duebel = project->GetCurDuebel();
+  bool calculated = false;
+  if (duebel != nullptr && duebel->GetStatus_X()) {
+    anchormodel::SetzeBetonkennwerte(*project->GetMaterial(), duebel);
+    anchormodel::SetzeHebelarm(*project->GetGeometrie());
+    if (FSession.GetTreeHandler()->IsDuebelOk(&DuebelRows(), duebel)) {
+      calculated = calc_current_duebel(*project).Result == 0;
+    }
+  }
+  actPrintPreview->setEnabled(calculated);
+  if (!calculated) return;
+  const std::unique_ptr<objectlist::TUniversalList> articles =
+      FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
+  if (articles != nullptr && articles->GetCount() > 0) project->SetCurrentArtikel(articles->Get(0));
 }
 
 void TFormCustomerAnchorMain::actShowAboutDialogExecute() {

@@ -24,6 +24,7 @@
 #include "cad/entities/material_library.h"
 
 class QAction;
+class QImage;
 class QFrame;
 class QMenu;
 class QToolBar;
@@ -88,8 +89,12 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // file dialogs.
   void SetSaveDialogProc(TSaveDialogProc Proc) { FSaveDialog = std::move(Proc); }
   void SetOpenDialogProc(TOpenDialogProc Proc) { FOpenDialog = std::move(Proc); }
-  // The report preview, which is not part of the window; the print-preview action runs it.
-  void SetOnPrintPreview(std::function<void()> Proc) { FOnPrintPreview = std::move(Proc); }
+  // Draws the drawing of the connection into a picture that GetSystemImage has sized and
+  // whitened; the plate drawing provides it. Without one the report's drawing stays white.
+  using TSystemPictureSource = std::function<void(QImage& Picture)>;
+  void SetSystemPictureSource(TSystemPictureSource Source) {
+    FSystemPictureSource = std::move(Source);
+  }
 
   // --- The project workflow the start and the end need. ---
   // Opens an existing project file and shows it; after a failed load the window returns to
@@ -127,6 +132,12 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void actCloseProjectExecute();
   void actCalcProjectExecute();
   void actPrintPreviewExecute();
+  // The report's drawing: a white picture of 3 × Width by 3 × Height (the drawing is made at
+  // the factor 1.2 of the frame), filled by the picture source.
+  void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
+  // The current anchor alone: calculated when it is ticked and applicable; the report is
+  // offered, and the first of its articles becomes the project's article, only then.
+  void UpdateChangedDuebel();
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
   // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
@@ -230,7 +241,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TNotifyEvent FOnDuebelChanged;
   TSaveDialogProc FSaveDialog;
   TOpenDialogProc FOpenDialog;
-  std::function<void()> FOnPrintPreview;
+  TSystemPictureSource FSystemPictureSource;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
 };

@@ -1,0 +1,401 @@
+// The builders of the project, anchor, article, geometry, load, drawing, bending, section force
+// and plate thickness rows.
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "anchormodel/anchor_list_view.h"
+#include "anchormodel/article.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/product_material.h"
+#include "anchormodel/product_record.h"
+#include "anchormodel/project_container.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/format.h"
+#include "platform/known_folders.h"
+#include "platform/number_text.h"
+#include "report/report_build.h"
+
+namespace report {
+namespace {
+
+using cad::TStringGrid;
+
+constexpr int32_t kNoEdge = 10000;  // an edge distance of 10000 mm or more means no edge
+
+void Row(TStringGrid& Grid, const std::string& A, const std::string& B = {},
+         const std::string& C = {}) {
+  TReportData::AddReportRow(Grid, A, B, C);
+}
+void Heading(TStringGrid& Grid, const std::string& Text) {
+  Row(Grid, TReportData::BoldText(Text));
+}
+
+std::string General(double Value, const platform::TFormatSettings& Settings) {
+  return platform::FloatToStr(Value, Settings);
+}
+std::string Fixed(double Value, int Digits, const platform::TFormatSettings& Settings) {
+  return platform::FloatToStrF(Value, platform::ffFixed, 7, Digits, Settings);
+}
+std::string Int(double Value) {
+  return platform::IntToStr(static_cast<int64_t>(Value));
+}
+
+std::string trimmed(const std::string& Text) {
+  const size_t first = Text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
+}
+
+std::string MaterialText(const TReportContext& c, uint8_t Klasse) {
+  const std::string galvanised = c.Text(230017);
+  switch (Klasse) {
+    case 0:
+      return galvanised + " 5.8";
+    case 1:
+      return galvanised + " 6.8";
+    case 2:
+      return galvanised + " 8.8";
+    case 3:
+      return galvanised + " 10.9";
+    case 11:
+      return galvanised + " 4.8";
+    case 12:
+      return galvanised + " 4.6";
+    case 13:
+      return galvanised;
+    case 4:
+    case 5:
+    case 6:
+      return c.Text(90055 + (Klasse - 4));
+    case 7:
+    case 8:
+    case 9:
+      return c.Text(60048 + (Klasse - 7));
+    case 10:
+      return c.Text(30056);
+    default:
+      return {};
+  }
+}
+
+void BuildArticleRows(TReportContext& c) {
+  TReportData& d = c.Data;
+  anchormodel::TParameters& p = c.Params;
+  const objectlist::TUniversalObject* duebel = p.GetCurDuebel();
+  d.SetMemoText("artArtikelnummer", c.Text(20039));
+  d.SetMemoText("artLangname", c.Text(30040));
+  d.SetMemoText("artTFix", "t<sub>fix</sub>");
+  d.SetMemoText("artContent", c.Text(40023));
+  d.SetMemoText("artArtikelImage", c.Text(30050));
+  TStringGrid& grid = d.FDataDuebelArtikel;
+  TReportData::StartGrid(grid, 6);
+  objectlist::TUniversalObject* record = p.GetCurrentArtikel();
+  if (record == nullptr) {
+    d.SetComponentVisible("MasterData3", false);
+    d.SetComponentVisible("masterArtikeldaten", false);
+    grid.SetRowCount(2);
+    d.SetComponentVisible("FooterDuebelDaten", true);
+    d.SetMemoText("MemoSummaryDuebelDaten", c.Text(150023) + " (" + ")");
+    return;
+  }
+  d.SetComponentVisible("MasterData3", true);
+  d.SetComponentVisible("masterArtikeldaten", true);
+  anchormodel::TArtikel artikel;
+  artikel.Initialize(record);
+  const std::string folder = platform::ProductImagesDir();
+  const bool tr029 = duebel != nullptr && duebel->GetTypID() == 1015;
+  auto write = [&grid](int32_t row, std::initializer_list<std::string> cells) {
+    if (grid.GetRowCount() <= row + 1) grid.SetRowCount(row + 2);
+    int32_t col = 0;
+    for (const std::string& cell : cells) grid.SetCells(col++, row, cell);
+  };
+  int32_t row = 0;
+  write(row++, {artikel.GetArtikelnummer(), artikel.GetBezeichnung(), Int(artikel.GetTfix()),
+                artikel.GetContent(), folder + artikel.GetBild(), tr029 ? c.Text(90058) : ""});
+  const double diameter = anchormodel::GetDuebelDurchmesser(duebel);
+  const anchormodel::TZubehoerListe& accessories = *artikel.GetZubehoer();
+  for (int32_t i = 0; i < accessories.GetCount(); ++i) {
+    const anchormodel::TZubehoer& item = *accessories.Get(i);
+    write(row++, {item.GetNummerAuto(diameter), item.GetBezeichnungAuto(diameter), " ",
+                  item.GetContent(), folder + item.GetBild(), ""});
+  }
+  d.SetComponentVisible("FooterDuebelDaten", false);
+  d.SetMemoText("MemoSummaryDuebelDaten", "");
+}
+
+}  // namespace
+
+void BuildProjectData(TReportContext& c) {
+  const anchormodel::TProjektParameter& pp = *c.Params.GetProjektParameter();
+  TStringGrid& grid = c.Data.FDataProjekt;
+  TReportData::ResetReportGrid(grid);
+  auto value = [&](int32_t label, const std::string& text) { Row(grid, c.Text(label), " ", text); };
+  Row(grid, "");
+  Heading(grid, c.Text(30009));
+  value(30040, pp.GetBauvorhabenBezeichnung());
+  value(20042, pp.GetBauvorhabenAuftragsnummer());
+  value(20013, pp.GetBauvorhabenAdresse());
+  value(30005, pp.GetBauvorhabenBauabschnitt());
+  Row(grid, "");
+  Heading(grid, c.Text(170011));
+  value(150004, pp.GetAuftraggeberBearbeiter());
+  value(70006, pp.GetAuftraggeberFirma());
+  value(20013, pp.GetAuftraggeberAdresse());
+  value(210001, pp.GetAuftraggeberTelefon());
+  value(70002, pp.GetAuftraggeberTelefax());
+  value(60008, pp.GetAuftraggeberEmail());
+  Row(grid, "");
+  Heading(grid, c.Text(20041));
+  value(30010, pp.GetAufstellerBearbeiter());
+  value(70006, pp.GetAufstellerFirma());
+  value(20013, pp.GetAufstellerAdresse());
+  value(210001, pp.GetAufstellerTelefon());
+  value(70002, pp.GetAufstellerTelefax());
+  value(60008, pp.GetAufstellerEmail());
+  Row(grid, "");
+  Heading(grid, c.Text(30015));
+  c.Data.SetMemoText("projBemerkungen", pp.GetBemerkungen());
+}
+
+void BuildAnchorData(TReportContext& c) {
+  const objectlist::TUniversalObject* duebel = c.Params.GetCurDuebel();
+  const auto& fs = c.Settings;
+  TStringGrid& grid = c.Data.FDataDuebel;
+  TReportData::ResetReportGrid(grid);
+  const std::string approval = trimmed(anchormodel::GetDuebelZulassung(duebel));
+  if (!approval.empty()) Row(grid, c.Text(60036), approval);
+  Row(grid, c.Text(50051), General(anchormodel::GetDuebelDurchmesser(duebel), fs), "mm");
+  const uint8_t klasse = anchormodel::GetDuebelMaterialKlasse(duebel) & 0x7F;
+  const std::string material = MaterialText(c, klasse);
+  if (!material.empty()) Row(grid, c.Text(140001), material);
+  Row(grid, c.Text(30043) + ", d<sub>0</sub>",
+      General(anchormodel::GetDuebelBohrlochdurchmesser(duebel), fs), "mm");
+  const int32_t kind = duebel != nullptr ? duebel->GetTypID() : 0;
+  const std::string hef_label = c.Text(60001) + ", h<sub>ef</sub>";
+  const std::string depth_label = c.Text(30044) + ", h<sub>1</sub>";
+  if (kind == 1002 || kind == 1003) {
+    Row(grid, hef_label, General(anchormodel::GetDuebelHef(duebel), fs), "mm");
+    Row(grid, depth_label, General(anchormodel::GetDuebelBohrlochtiefe(duebel), fs), "mm");
+  } else if (kind == 1015) {
+    const anchormodel::TGeometrie& geometry = *c.Params.GetGeometrie();
+    const std::string hef = General(geometry.hef(duebel), fs);
+    Row(grid, hef_label, hef, "mm");
+    Row(grid, depth_label, hef, "mm");
+    Row(grid, c.Text(30053), c.Text(geometry.GetFloodedBoreHole() ? 30052 : 30051));
+  }
+  const int32_t torque = anchormodel::GetDuebelTinst(duebel);
+  if (torque > 0 && klasse != 10) {
+    Row(grid, c.Text(20033) + ", T<sub>inst</sub>", General(torque, fs), "Nm");
+  }
+  BuildArticleRows(c);
+}
+
+void BuildGeometryData(TReportContext& c) {
+  const anchormodel::TGeometrie& g = *c.Params.GetGeometrie();
+  const anchormodel::TMaterial& m = *c.Params.GetMaterial();
+  TStringGrid& grid = c.Data.FDataGeometrie;
+  TReportData::ResetReportGrid(grid);
+  auto mm = [&](const std::string& label, double value) { Row(grid, label, Int(value), "mm"); };
+  Heading(grid, c.Text(20025));
+  if (g.GetAnkerplatteVorhanden()) {
+    mm(c.Text(30045), g.Getb());
+    mm(c.Text(130001), g.Getd());
+    const int typ = g.GetTyp();
+    auto any = [typ](std::initializer_list<int> types) {
+      for (int t : types) {
+        if (t == typ) return true;
+      }
+      return false;
+    };
+    if (any({2, 4, 6, 7, 8})) mm(c.Text(30001), g.Getb1());
+    mm(c.Text(30002), g.Getb2());
+    mm(c.Text(30003), g.Getb3());
+    if (any({4, 8})) mm(c.Text(30004), g.Getb4());
+    if (any({3, 5, 6, 7, 8})) mm(c.Text(50001), g.Getd1());
+    mm(c.Text(50002), g.Getd2());
+    mm(c.Text(50003), g.Getd3());
+    if (any({5, 7})) mm(c.Text(50004), g.Getd4());
+    mm(c.Text(20022), std::ceil(g.Geth()));
+    mm(c.Text(50022), g.GetDicke_NichttragendeSchicht());
+    Row(grid, c.Text(g.GetDurchgangslochOk() ? 50054 : 50055));
+    if (g.GetLochMitMoertelGefuellt()) Row(grid, c.Text(130008));
+  } else {
+    Row(grid, c.Text(20066));
+  }
+  const std::pair<int32_t, int32_t> edges[] = {
+      {g.Getc1(), 190001}, {g.Getc2(), 190003}, {g.Getc3(), 190004}, {g.Getc4(), 190002}};
+  bool any_edge = false;
+  for (auto [distance, label] : edges) any_edge = any_edge || distance < kNoEdge;
+  if (any_edge) {
+    Row(grid, "");
+    Heading(grid, c.Text(190012));
+    for (auto [distance, label] : edges) {
+      if (distance < kNoEdge) mm(c.Text(label), distance);
+    }
+  }
+  if (g.GetAnkerplatteVorhanden()) {
+    Row(grid, "");
+    Heading(grid, c.Text(60040));
+    mm("ey", g.Getey());
+    mm("ez", g.Getez());
+  }
+  Row(grid, "");
+  Heading(grid, c.Text(30057));
+  mm(c.Text(30008) + " d", g.GetDicke());
+  Row(grid, c.Text(30007), m.GetBaustoffguete());
+  Row(grid, c.Text(m.GetGerissen() ? 30034 : 30037));
+  switch (m.GetRandbewehrung()) {
+    case 1:
+      Row(grid, c.Text(160003));
+      break;
+    case 2:
+      Row(grid, c.Text(80004));
+      break;
+    case 3:
+      Row(grid, c.Text(190009));
+      break;
+    default:
+      break;
+  }
+  Row(grid, c.Text(m.GetDicht() ? 200039 : 200040));
+  if (m.GetBewehrungRBO3vorh()) Row(grid, c.Text(190031));
+}
+
+void BuildLoadData(TReportContext& c) {
+  anchormodel::TBelastung& b = *c.Params.GetBelastung();
+  TStringGrid& grid = c.Data.FDataBelastung;
+  TReportData::ResetReportGrid(grid);
+  auto force = [&](const std::string& symbol, double newton) {
+    Row(grid, symbol, Fixed(std::fabs(newton / 1000.0), 3, c.Settings), "kN");
+  };
+  auto moment = [&](const std::string& symbol, double newton_mm) {
+    Row(grid, symbol, Fixed(std::fabs(newton_mm / 1000000.0), 3, c.Settings), "kNm");
+  };
+  if (b.GetBemessungswerte()) {
+    Heading(grid, c.Text(30025));
+    force("N<sub>d</sub>", b.GetNd(0));
+    force("V<sub>yd</sub>", b.GetVyd(0));
+    force("V<sub>zd</sub>", b.GetVzd(0));
+    moment("M<sub>xd</sub>", b.GetMxd(0));
+    moment("M<sub>yd</sub>", b.GetMyd(0));
+    moment("M<sub>zd</sub>", b.GetMzd(0));
+  } else {
+    Heading(grid, c.Text(20015));
+    Row(grid, TReportData::ItalicText(c.Text(200017)));
+    force("N<sub>g</sub>", b.GetNg());
+    force("V<sub>yg</sub>", b.GetVyg());
+    force("V<sub>zg</sub>", b.GetVzg());
+    moment("M<sub>xg</sub>", b.GetMxg());
+    moment("M<sub>yg</sub>", b.GetMyg());
+    moment("M<sub>zg</sub>", b.GetMzg());
+    Row(grid, TReportData::ItalicText(c.Text(230003)));
+    force("N<sub>q</sub>", b.GetNq());
+    force("V<sub>yq</sub>", b.GetVyq());
+    force("V<sub>zq</sub>", b.GetVzq());
+    moment("M<sub>xq</sub>", b.GetMxq());
+    moment("M<sub>yq</sub>", b.GetMyq());
+    moment("M<sub>zq</sub>", b.GetMzq());
+  }
+  Row(grid, " ");
+  if (b.GetTemperaturShort() > 0 && b.GetTemperaturLong() > 0) {
+    Row(grid, c.Text(210009), Int(b.GetTemperaturShort()), "°C");
+    Row(grid, c.Text(210010), Int(b.GetTemperaturLong()), "°C");
+  }
+}
+
+void BuildSystemPicture(TReportContext& c) {
+  TReportComponent* view = c.Data.Report().FindObject("imgSystemBild");
+  if (c.OnGetSystemImage && view != nullptr) {
+    constexpr double kPixelsPerMm = 96.0 / 25.4;
+    const auto width = static_cast<int32_t>(std::nearbyint(view->Width * kPixelsPerMm));
+    const auto height = static_cast<int32_t>(std::nearbyint(view->Height * kPixelsPerMm));
+    c.Data.SetPicture("imgSystemBild", c.OnGetSystemImage(width, height));
+  }
+  c.Data.SetMemoText("headlineSystemBild", c.Text(200036));
+}
+
+void BuildAnchorBendingData(TReportContext& c) {
+  const anchormodel::TGeometrie& g = *c.Params.GetGeometrie();
+  const auto& fs = c.Settings;
+  TStringGrid& grid = c.Data.FDataDuebelBiegung;
+  TReportData::ResetReportGrid(grid);
+  const double h = std::ceil(g.Geth());
+  const double dz = g.GetDicke_NichttragendeSchicht();
+  if (g.Gete() != 0) {
+    const std::string hs = General(h, fs);
+    const std::string dzs = General(dz, fs);
+    const std::string alpha = "= " + Fixed(g.GetAlpham(), 1, fs);
+    Row(grid, c.Text(180002) + ":");
+    Row(grid, "");
+    Row(grid, c.Text(50018) + ", h", "= " + hs + " mm");
+    Row(grid, c.Text(50021) + ", d<sub>z</sub>", "= " + dzs + " mm");
+    if (g.GetKlemmung()) {
+      Row(grid, c.Text(120023), c.Text(110001));
+      Row(grid, "α<sub>M</sub>", alpha);
+      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h ");
+      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm ");
+      Row(grid, "", "= " + General(0.5 * h + dz, fs) + " mm");
+    } else {
+      const double d0 = anchormodel::GetDuebelBohrlochdurchmesser(c.Params.GetCurDuebel());
+      Row(grid, c.Text(120023), c.Text(150005));
+      Row(grid, "α<sub>M</sub>", alpha);
+      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(30043));
+      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d0, fs) + " mm");
+      Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d0, fs) + " mm");
+    }
+  } else {
+    Row(grid, c.Text(140003) + ":");
+    Row(grid, c.Text(140004));
+    Row(grid, c.Text(140005));
+    Row(grid, c.Text(140006));
+  }
+}
+
+void BuildSectionForceData(TReportContext& c) {
+  TReportData& d = c.Data;
+  d.SetMemoText("skrDuebelNummer", c.Text(50031) + "-" + c.Text(150015));
+  d.SetMemoText("skrResN", "Nd");
+  d.SetMemoText("skrResV", "Vd");
+  d.SetMemoText("skrResM", "Ms");
+  const anchormodel::TDuebelList& list = *c.Params.GetDuebelList();
+  const int32_t count = list.GetCount();
+  TStringGrid& grid = d.FDataSchnittkraefte;
+  grid.SetRowCount(0);
+  grid.SetRowCount(count);
+  grid.SetColCount(4);
+  for (int32_t i = 0; i < count; ++i) {
+    const anchormodel::TCustomPrivateDuebel* anchor = list.GeTCustomPrivateDuebel(i);
+    if (anchor == nullptr) continue;
+    grid.SetCells(0, i, c.Text(50031) + " " + platform::IntToStr(i + 1));
+    grid.SetCells(1, i, Fixed(std::fabs(anchor->MaxKraft() / 1000), 3, c.Settings) + " kN");
+    grid.SetCells(2, i, Fixed(std::fabs(anchor->MaxQuerKraft() / 1000), 3, c.Settings) + " kN");
+    grid.SetCells(3, i, Fixed(std::fabs(anchor->MaxMoment() / 1000), 3, c.Settings) + " Nm");
+  }
+}
+
+void BuildPlateThicknessData(TReportContext& c) {
+  TReportData& d = c.Data;
+  TStringGrid& grid = d.FDataDickeAP;
+  TReportData::StartGrid(grid, 2);
+  if (c.Params.TypAnschlussprofil() != 0) {
+    const auto required =
+        static_cast<int64_t>(std::ceil(c.Params.GetErgebnis()->GetErfDickeAnkerplatte()));
+    const auto chosen = static_cast<int64_t>(std::ceil(c.Params.GetGeometrie()->Geth()));
+    if (required > chosen) {
+      Row(grid, platform::Format(c.Text(60021), {required}, c.Settings));
+      Row(grid, c.Text(90049));
+      d.SetMemoFontColor("TextDickeAP", 0xFF0000);
+    } else {
+      Row(grid, platform::Format(c.Text(60044), {chosen, required}, c.Settings));
+      d.SetMemoFontColor("TextDickeAP", 0x008000);
+    }
+  } else {
+    Row(grid, c.Text(90051));
+    d.SetMemoFontColor("TextDickeAP", 0x000000);
+  }
+}
+
+}  // namespace report

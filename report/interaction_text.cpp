@@ -1,0 +1,48 @@
+// The interaction line of the verification summary: which of the stored forms governed, with
+// its numbers filled in.
+
+#include <cmath>
+#include <string>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/interaction.h"
+#include "anchormodel/project_container.h"
+#include "platform/format.h"
+#include "report/report_build.h"
+
+namespace report {
+
+void GetInteractionText(const TReportContext& Context, std::string& Text) {
+  Text.clear();
+  const anchormodel::TErgebnis& r = *Context.Params.GetErgebnis();
+  const double betan = r.GetBetan();
+  const double betav = r.GetBetav();
+  const double interaktion = r.GetInteraktion();
+  // The sign follows the stored value rounded half to even, not the printed one.
+  const std::string relation = std::nearbyint(interaktion) > 100 ? ">" : "≤";
+  if (betan <= 0 || betav <= 0) return;
+  const double n = std::ceil(betan) / 100;
+  const double v = std::ceil(betav) / 100;
+  const platform::TFormatSettings& fs = Context.Settings;
+  double alpha = 2.0;
+  const bool steel = r.GetMaxAuslastung_Stahlversagen() == betan &&
+                     (r.GetMaxAuslastung_StahlversagenQ() == betav ||
+                      r.GetMaxAuslastung_StahlversagenQH() == betav);
+  if (!steel) {
+    alpha = 1.5;
+    if (interaktion != anchormodel::InteractionExponentForm(betan, betav)) {
+      const double sum = n + v;
+      Text =
+          platform::Format("β<sub>n</sub> + β<sub>v</sub> = %.2f + %.2f = %.2f ", {n, v, sum}, fs) +
+          relation + " 1" + fs.DecimalSeparator + "2";
+      return;
+    }
+  }
+  Text = platform::Format(
+             "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = "
+             "%.2f<sup>%.1f</sup> + %.2f<sup>%.1f</sup> = %.2f ",
+             {n, alpha, v, alpha, std::ceil(interaktion) / 100}, fs) +
+         relation + " 1";
+}
+
+}  // namespace report

@@ -1,0 +1,367 @@
+#include "report/report_build.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/interaction.h"
+#include "anchormodel/project_container.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+
+namespace report {
+namespace {
+
+// Texts are "#id", so that every expected row names its text ids.
+std::string T(int32_t Id) {
+  return "#" + std::to_string(Id);
+}
+
+class ReportBuildTest : public testing::Test {
+ protected:
+  ReportBuildTest() { UseKind(1002); }
+
+  void UseKind(int32_t Kind) {
+    products_.Clear();
+    record_ = products_.NewItem(1, 0, Kind, "Anker");
+    params_.SetCurDuebel(record_);
+  }
+  void Product(int32_t Id, double Value) { record_->SetShortPropValue_Double(Value, Id); }
+  TReportContext Context(
+      const platform::TFormatSettings& Settings = platform::TFormatSettings::German()) {
+    return TReportContext{data_, params_, T, Settings, {}, "", ""};
+  }
+  static std::string RowText(const cad::TStringGrid& Grid, int32_t Row) {
+    return Grid.GetCells(0, Row) + "|" + Grid.GetCells(1, Row) + "|" + Grid.GetCells(2, Row);
+  }
+  static std::vector<std::string> Rows(const cad::TStringGrid& Grid) {
+    std::vector<std::string> rows;
+    for (int32_t row = 0; row + 1 < Grid.GetRowCount(); ++row) rows.push_back(RowText(Grid, row));
+    return rows;
+  }
+  static bool Has(const cad::TStringGrid& Grid, const std::string& Row) {
+    for (const std::string& row : Rows(Grid)) {
+      if (row == Row) return true;
+    }
+    return false;
+  }
+  anchormodel::TGeometrie& G() { return *params_.GetGeometrie(); }
+  anchormodel::TErgebnis& R() { return *params_.GetErgebnis(); }
+  std::string Memo(const std::string& Name) { return data_.Report().FindObject(Name)->Text; }
+  bool Visible(const std::string& Name) { return data_.Report().FindObject(Name)->Visible; }
+
+  TReportData data_;
+  anchormodel::TParameters params_;
+  objectlist::TUniversalList products_;
+  objectlist::TUniversalObject* record_ = nullptr;
+};
+
+TEST_F(ReportBuildTest, EdgesOfTenThousandAreNoEdges) {
+  for (auto setter : {&anchormodel::TGeometrie::Setc1, &anchormodel::TGeometrie::Setc2,
+                      &anchormodel::TGeometrie::Setc3, &anchormodel::TGeometrie::Setc4}) {
+    (G().*setter)(10000);
+  }
+  G().SetisRandLinks(true);
+  G().SetisRandRechts(true);
+  G().SetisRandUnten(true);
+  G().SetisRandOben(true);
+  TReportContext c = Context();
+  BuildGeometryData(c);
+  EXPECT_FALSE(Has(data_.FDataGeometrie, "<b>#190012</b>||"));
+  G().Setc3(9999);
+  BuildGeometryData(c);
+  EXPECT_TRUE(Has(data_.FDataGeometrie, "<b>#190012</b>||"));
+  EXPECT_TRUE(Has(data_.FDataGeometrie, "#190004|9999|mm"));
+  for (int32_t label : {190001, 190003, 190002}) {
+    for (const std::string& row : Rows(data_.FDataGeometrie)) {
+      EXPECT_NE(row.rfind(T(label) + "|", 0), 0u) << row;
+    }
+  }
+}
+
+TEST_F(ReportBuildTest, LayoutFourListsItsSpacings) {
+  G().SetTyp(4);
+  TReportContext c = Context();
+  BuildGeometryData(c);
+  std::vector<int32_t> labels;
+  for (const std::string& row : Rows(data_.FDataGeometrie)) {
+    for (int32_t id : {30001, 30002, 30003, 30004, 50001, 50002, 50003, 50004}) {
+      if (row.rfind(T(id) + "|", 0) == 0) labels.push_back(id);
+    }
+  }
+  EXPECT_EQ(labels, (std::vector<int32_t>{30001, 30002, 30003, 30004, 50002, 50003}));
+}
+
+TEST_F(ReportBuildTest, LoadsPrintAbsoluteWithThreeDecimals) {
+  params_.GetBelastung()->SetBemessungswerte(true);
+  params_.GetBelastung()->SetN(-12500);
+  for (const auto& [settings, text] :
+       {std::pair{platform::TFormatSettings::German(), "12,500"},
+        std::pair{platform::TFormatSettings::Invariant(), "12.500"}}) {
+    TReportContext c = Context(settings);
+    BuildLoadData(c);
+    EXPECT_EQ(RowText(data_.FDataBelastung, 0), "<b>#30025</b>||");
+    EXPECT_EQ(RowText(data_.FDataBelastung, 1), std::string("N<sub>d</sub>|") + text + "|kN");
+  }
+}
+
+TEST_F(ReportBuildTest, PlateThicknessIsRoundedUp) {
+  G().Seth(14.2);
+  G().Sete(5);
+  TReportContext c = Context();
+  BuildAnchorBendingData(c);
+  EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 2), "#50018, h|= 15 mm|");
+}
+
+TEST_F(ReportBuildTest, AnchorRowsByKindAndClass) {
+  Product(3, 12);
+  Product(18, 14);
+  Product(20, 110);
+  Product(19, 115);
+  record_->SetShortPropValue_LongInt(20, 21);
+  TReportContext c = Context();
+  BuildAnchorData(c);
+  EXPECT_TRUE(Has(data_.FDataDuebel, "#60001, h<sub>ef</sub>|110|mm"));
+  EXPECT_TRUE(Has(data_.FDataDuebel, "#30044, h<sub>1</sub>|115|mm"));
+  EXPECT_TRUE(Has(data_.FDataDuebel, "#20033, T<sub>inst</sub>|20|Nm"));
+
+  UseKind(1015);
+  Product(3, 12);
+  BuildAnchorData(c);
+  std::string hef;
+  for (int32_t row = 0; row < data_.FDataDuebel.GetRowCount(); ++row) {
+    if (data_.FDataDuebel.GetCells(0, row) == "#60001, h<sub>ef</sub>") {
+      hef = data_.FDataDuebel.GetCells(1, row);
+    }
+  }
+  EXPECT_EQ(hef, "108");  // 9 d
+  EXPECT_TRUE(Has(data_.FDataDuebel, "#30044, h<sub>1</sub>|" + hef + "|mm"));
+  EXPECT_TRUE(Has(data_.FDataDuebel, "#30053|#30051|"));
+}
+
+TEST_F(ReportBuildTest, NoArticleHidesTheArticleBands) {
+  TReportContext c = Context();
+  BuildAnchorData(c);
+  EXPECT_FALSE(Visible("MasterData3"));
+  EXPECT_FALSE(Visible("masterArtikelDaten"));
+  EXPECT_TRUE(Visible("FooterDuebelDaten"));
+  EXPECT_EQ(Memo("MemoSummaryDuebelDaten"), "#150023 ()");
+}
+
+TEST_F(ReportBuildTest, PlateThicknessVerdictColours) {
+  TReportContext c = Context();
+  G().Seth(14.2);
+  params_.GetAnschlussProfil()->SetTypAnschlussprofil(1);
+  struct Case {
+    double Required;
+    std::string Row;
+    uint32_t Colour;
+  };
+  for (const Case& k : {Case{15, "#60044||", 0x008000}, Case{15.5, "#60021||", 0xFF0000}}) {
+    R().SetErfDickeAnkerplatte(k.Required);
+    BuildPlateThicknessData(c);
+    EXPECT_EQ(RowText(data_.FDataDickeAP, 0), k.Row);
+    EXPECT_EQ(data_.Report().FindObject("TextDickeAP")->FontColor, k.Colour);
+  }
+  params_.GetAnschlussProfil()->SetTypAnschlussprofil(0);
+  BuildPlateThicknessData(c);
+  EXPECT_EQ(RowText(data_.FDataDickeAP, 0), "#90051||");
+  EXPECT_EQ(data_.Report().FindObject("TextDickeAP")->FontColor, 0x000000u);
+}
+
+// --- Verification texts. ---
+
+TEST_F(ReportBuildTest, EuropeanEdgeOnlyWithinTenEmbedmentDepths) {
+  Product(20, 110);
+  R().SetVsdg_Betonkantenbruch1(1000);
+  G().SetisRandLinks(true);
+  TReportContext c = Context();
+  for (const auto& [distance, printed] : {std::pair{1100, false}, std::pair{1099, true}}) {
+    G().Setc1(distance);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(Visible("masterBetonkantenbruch_c1"), printed) << distance;
+    EXPECT_EQ(Visible("masterBetonkantenbruchSumme"), printed) << distance;
+  }
+  UseKind(1015);
+  G().Setc1(5000);
+  BuildVerificationTexts(c);
+  EXPECT_TRUE(Visible("masterBetonkantenbruch_c1"));
+  R().SetVsdg_Betonkantenbruch1(0);
+  BuildVerificationTexts(c);
+  EXPECT_FALSE(Visible("headerBetonkantenbruch_c1"));
+  EXPECT_FALSE(Visible("masterBetonkantenbruchSumme"));
+}
+
+TEST_F(ReportBuildTest, SplittingMessages) {
+  TReportContext c = Context();
+  BuildVerificationTexts(c);
+  EXPECT_EQ(Rows(data_.FDataSpalten), (std::vector<std::string>{"|#150002|"}));
+  R().SetMaxAuslastung_Spalten(12);
+  params_.GetMaterial()->SetGerissen(true);
+  params_.GetMaterial()->SetBewehrungRBO3vorh(true);
+  BuildVerificationTexts(c);
+  EXPECT_EQ(Rows(data_.FDataSpalten), (std::vector<std::string>{"|#150003|"}));
+}
+
+TEST_F(ReportBuildTest, LeverArm) {
+  TReportContext c = Context();
+  BuildVerificationTexts(c);
+  EXPECT_EQ(Rows(data_.FDataStahlversagenQuerlast).size(), 7u);
+  EXPECT_EQ(Memo("headlineStahlversagenQuerlast"), "#20053");
+  G().Sete(5);
+  G().SetKlemmung(true);
+  BuildVerificationTexts(c);
+  EXPECT_EQ(RowText(data_.FDataStahlversagenQuerlast, 4), "l|= 5,00 mm|#60046  (4.2)");
+  G().SetKlemmung(false);
+  Product(18, 14);
+  BuildVerificationTexts(c);
+  EXPECT_EQ(RowText(data_.FDataStahlversagenQuerlast, 4), "l|= 12,00 mm|#60046  (4.2)");
+}
+
+TEST_F(ReportBuildTest, EqualPryOutPrintsTheGroup) {
+  R().SetMaxAuslastung_BetonausbruchQ(87.5);
+  R().SetMaxAuslastung_BetonausbruchQDuebel(87.5);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  for (int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(Memo("headlinePryout"), "#20050") << kind;
+    const auto rows = Rows(data_.FDataPryout);
+    EXPECT_EQ(rows.back(), "|= 87.50 %|#20055") << kind;
+  }
+}
+
+TEST_F(ReportBuildTest, SummaryVerdictAndUtilisations) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  struct Case {
+    double Max;
+    std::string Text;
+    uint32_t Colour;
+  };
+  for (const Case& k : {Case{100, "#50044", 0x008000}, Case{100.01, "#50043", 0xFF0000}}) {
+    R().SetMaxAuslastung(k.Max);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(Memo("textDuebelZulaessigJaNein"), k.Text);
+    EXPECT_EQ(data_.Report().FindObject("textDuebelZulaessigJaNein")->FontColor, k.Colour);
+  }
+  for (const auto& [betan, text] : {std::pair{100.3, "β<sub>N</sub> = 1.01 > 1"},
+                                    std::pair{99.2, "β<sub>N</sub> = 1.00 ≤ 1"}}) {
+    R().SetBetan(betan);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(Memo("memoNachweiseZusammenfassung1"), text);
+  }
+}
+
+TEST_F(ReportBuildTest, ApprovalNote) {
+  TReportContext c = Context();
+  BuildVerificationTexts(c);
+  EXPECT_EQ(RowText(data_.FDataStahlversagen, 1), "N<sub>Rk,s</sub>|= 0,00 kN|#210004");
+  EXPECT_EQ(data_.FDataHerausziehen.GetCells(2, 5), "#60036");
+  UseKind(4711);
+  TReportData::AddReportRow(data_.FDataStahlversagen, "alt", "", "");
+  R().SetMaxAuslastung(50);
+  BuildVerificationTexts(c);
+  EXPECT_EQ(data_.FDataStahlversagen.GetCells(0, 7), "alt");
+  EXPECT_EQ(Memo("textDuebelZulaessigJaNein"), "#50044");
+}
+
+// A partial factor of 0 has no design resistance to print.
+TEST_F(ReportBuildTest, ZeroPartialFactorPrintsNoResistance) {
+  Product(43, 30);
+  TReportContext c = Context();
+  BuildVerificationTexts(c);
+  EXPECT_EQ(RowText(data_.FDataStahlversagen, 4), "N<sub>Rd,s</sub>|= - kN|#210004");
+}
+
+// --- Interaction. ---
+
+TEST_F(ReportBuildTest, InteractionForms) {
+  struct Case {
+    double Betan, Betav, Interaktion, SteelN, SteelV;
+    bool Comma;
+    std::string Text;
+  };
+  const Case cases[] = {
+      {45.2, 30.1, 29.49, 45.2, 30.1, false,
+       "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.46<sup>2.0</sup> + "
+       "0.31<sup>2.0</sup> = 0.30 ≤ 1"},
+      {80, 70, 125, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
+      {80, 70, 125, 0, 0, true, "β<sub>n</sub> + β<sub>v</sub> = 0,80 + 0,70 = 1,50 > 1,2"},
+      {0, 50, 50, 0, 0, false, ""},
+      {80, 70, 100.5, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 ≤ 1.2"},
+      {80, 70, 101.5, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
+  };
+  for (const Case& k : cases) {
+    R().SetBetan(k.Betan);
+    R().SetBetav(k.Betav);
+    R().SetInteraktion(k.Interaktion);
+    R().SetMaxAuslastung_Stahlversagen(k.SteelN);
+    R().SetMaxAuslastung_StahlversagenQ(k.SteelV);
+    TReportContext c = Context(k.Comma ? platform::TFormatSettings::German()
+                                       : platform::TFormatSettings::Invariant());
+    std::string text = "alt";
+    GetInteractionText(c, text);
+    EXPECT_EQ(text, k.Text) << k.Betan << " " << k.Interaktion;
+  }
+}
+
+TEST_F(ReportBuildTest, InteractionExponentFormAsStored) {
+  // Steel governs tension only: the exponent 1.5 form when it is the stored one.
+  R().SetBetan(60);
+  R().SetBetav(40);
+  R().SetMaxAuslastung_Stahlversagen(60);
+  R().SetMaxAuslastung_BetonkantenbruchQ(40);
+  R().SetInteraktion(anchormodel::InteractionUtilisation(60, 40, false));
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  std::string text;
+  GetInteractionText(c, text);
+  EXPECT_EQ(text.find("<sup>1.5</sup>") != std::string::npos, true) << text;
+  BuildVerificationTexts(c);
+  EXPECT_TRUE(Visible("memoNachweiseZusammenfassung3"));
+  R().SetBetan(0);
+  BuildVerificationTexts(c);
+  EXPECT_FALSE(Visible("memoNachweiseZusammenfassung3"));
+}
+
+// --- Remarks. ---
+
+TEST_F(ReportBuildTest, Remarks) {
+  TReportContext c = Context();
+  auto first = [&] { return data_.FDataAnmerkungen.GetCells(0, 0); };
+  params_.GetBelastung()->SetN(10000);
+  BuildRemarks(c);
+  EXPECT_EQ(first(), "#90029");
+  params_.GetBelastung()->SetN(10001);
+  BuildRemarks(c);
+  EXPECT_EQ(first(), "#20027");
+
+  UseKind(1015);
+  Product(156, 200);
+  Product(155, 60);
+  G().SetDefaulthef(false);
+  G().SetCustomHef(250);
+  BuildRemarks(c);
+  bool depth = false;
+  for (const std::string& row : Rows(data_.FDataAnmerkungen)) {
+    depth = depth || row == "#60001 hef = 250 mm. #60056.||";
+  }
+  EXPECT_TRUE(depth);
+
+  UseKind(1002);
+  Product(20, 100);
+  G().SetTyp(5);
+  G().SetAnnexC(false);
+  G().SetisRandOben(true);
+  G().Setc4(120);
+  BuildRemarks(c);
+  EXPECT_EQ(Rows(data_.FDataAnmerkungen).back(), "#90019||");
+  G().SetAnnexC(true);
+  BuildRemarks(c);
+  EXPECT_NE(Rows(data_.FDataAnmerkungen).back(), "#90019||");
+}
+
+}  // namespace
+}  // namespace report

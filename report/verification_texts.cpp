@@ -1,0 +1,473 @@
+// The verification of every failure mode as rows of symbol, value or formula, and source note;
+// the edge blocks with their shared summary; the summary memos of the verification page.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "anchormodel/bond_strength.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/product_record.h"
+#include "anchormodel/project_container.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/format.h"
+#include "platform/number_text.h"
+#include "report/report_build.h"
+
+namespace report {
+namespace {
+
+using cad::TStringGrid;
+
+constexpr int32_t kNoEdge = 10000;
+
+// One row of a check block: symbol, value or formula, source note.
+struct CheckRow {
+  std::string Symbol;
+  std::string Value;
+  std::string Note;
+};
+
+enum class Method { European, TR029 };
+
+// The block writer: the formats and notes every block shares.
+class Checks {
+ public:
+  Checks(TReportContext& Context, Method M)
+      : c_(Context),
+        fs_(Context.Settings),
+        method_(M),
+        r_(*Context.Params.GetErgebnis()),
+        g_(*Context.Params.GetGeometrie()),
+        m_(*Context.Params.GetMaterial()),
+        duebel_(Context.Params.GetCurDuebel()) {
+    const std::string approval = trimmed(anchormodel::GetDuebelZulassung(duebel_));
+    Z = c_.Text(approval.empty() ? 210004 : 60036);
+    ZAlways = c_.Text(60036);
+    D = c_.Text(30024);
+    N = c_.Text(20056);
+    V = c_.Text(20055);
+  }
+
+  // "= %.2f kN" and the other value formats.
+  std::string Fmt(const char* Format, double Value) const {
+    return platform::Format(Format, {Value}, fs_);
+  }
+  std::string kN(double Value) const { return Fmt("= %.2f kN", Value); }
+  std::string Factor(double Value) const { return Fmt("= %.2f", Value); }
+  std::string Area(double Value) const { return Fmt("= %.2f cm²", Value); }
+  std::string Percent(double Value) const { return Fmt("= %.2f %%", Value); }
+  // A design resistance: a characteristic value over its partial factor. A factor of 0 (or a
+  // quotient that is no number) has no resistance to print.
+  std::string DesignkN(double Characteristic, double Factor) const {
+    const double value = Characteristic / Factor;
+    if (Factor == 0 || !std::isfinite(value)) return "= - kN";
+    return kN(value);
+  }
+  // The clause notes: the European method's follow the language, TR 029's are literals.
+  std::string E(const std::string& Suffix) const { return c_.Text(60046) + Suffix; }
+  std::string Note(const std::string& EuropeanSuffix, const std::string& TR029Literal) const {
+    return method_ == Method::European ? E(EuropeanSuffix) : "TR 029  " + TR029Literal;
+  }
+
+  void Write(TStringGrid& Grid, const std::string& Headline, const std::string& HeadlineMemo,
+             const std::vector<CheckRow>& Rows) {
+    TReportData::ResetReportGrid(Grid);
+    c_.Data.SetMemoText(HeadlineMemo, Headline);
+    for (const CheckRow& row : Rows)
+      TReportData::AddReportRow(Grid, row.Symbol, row.Value, row.Note);
+  }
+
+  void Steel();
+  void PullOut();
+  void Cone();
+  void Splitting();
+  void SteelShear();
+  void PryOut();
+  // True when the edge was printed.
+  bool Edge(int32_t I);
+  void EdgeSummary(bool AnyEdge);
+
+  std::string Z, ZAlways, D, N, V;
+
+ private:
+  static std::string trimmed(const std::string& Text) {
+    const size_t first = Text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
+  }
+  double GammaMpTR029() const {
+    const bool cracked = m_.GetGerissen();
+    const bool flooded = g_.GetFloodedBoreHole();
+    if (cracked) {
+      return flooded ? anchormodel::GetDuebelGammaMpTR029GerissenNass(duebel_)
+                     : anchormodel::GetDuebelGammaMpTR029Gerissen(duebel_);
+    }
+    return flooded ? anchormodel::GetDuebelGammaMpTR029Nass(duebel_)
+                   : anchormodel::GetDuebelGammaMpTR029(duebel_);
+  }
+
+  TReportContext& c_;
+  const platform::TFormatSettings& fs_;
+  Method method_;
+  anchormodel::TErgebnis& r_;
+  anchormodel::TGeometrie& g_;
+  anchormodel::TMaterial& m_;
+  const objectlist::TUniversalObject* duebel_;
+};
+
+void Checks::Steel() {
+  const double nrks = anchormodel::GetDuebelNRks(duebel_);
+  const double gamma = anchormodel::GetDuebelGammaMs(duebel_);
+  Write(c_.Data.FDataStahlversagen, c_.Text(20052), "headlineStahlversagen",
+        {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
+         {"N<sub>Rk,s</sub>", kN(nrks), Z},
+         {"γ<sub>Ms</sub>", Factor(gamma), Z},
+         {"N<sub>Rd,s</sub>", "= N<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
+         {"N<sub>Rd,s</sub>", DesignkN(nrks, gamma), Z},
+         {"β<sub>N</sub>", "= N<sup>h</sup><sub>Sd</sub> / N<sub>Rd,s</sub>", ""},
+         {"", Percent(r_.GetMaxAuslastung_Stahlversagen()), N}});
+}
+
+void Checks::PullOut() {
+  if (method_ == Method::European) {
+    const double nrkp =
+        anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_, nullptr, g_);
+    const double gamma = anchormodel::GetDuebelGammaMp(duebel_);
+    const double psic = m_.GetPsiBeton();
+    Write(c_.Data.FDataHerausziehen, c_.Text(20046), "headlineHerausziehen",
+          {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
+           {"N<sub>Rk,p</sub>", kN(nrkp), Z},
+           {"γ<sub>Mp</sub>", Factor(gamma), Z},
+           {"ψ<sub>c</sub>", Factor(psic), Z},
+           {"N<sub>Rd,p</sub>", "= N<sub>Rk,p</sub> * ψ<sub>c</sub> / γ<sub>Mp</sub>", Z},
+           {"N<sub>Rd,p</sub>", DesignkN(nrkp * psic, gamma), ZAlways},
+           {"β<sub>N</sub>", "= N<sup>h</sup><sub>Sd</sub> / N<sub>Rd,p</sub>", ""},
+           {"", Percent(r_.GetMaxAuslastung_Herausziehen()), N}});
+    return;
+  }
+  const double taurk =
+      anchormodel::BestimmeTauRk(*c_.Params.GetBelastung(), g_, m_.GetGerissen(), nullptr, duebel_);
+  const double gamma = GammaMpTR029();
+  Write(c_.Data.FDataHerausziehen, c_.Text(20064), "headlineHerausziehen",
+        {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+         {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
+         {"t<sub>Rk</sub>", Fmt("= %.2f N/mm²", taurk), Z},
+         {"N<sup>0</sup><sub>Rk,p</sub>", kN(r_.GetNrkp0()), "TR 029  (5.2a)"},
+         {"A<sub>p,N</sub>", Area(r_.GetApn()), "TR 029  5.2.2.3"},
+         {"A<sup>0</sup><sub>p,N</sub>", Area(r_.GetApn0()), "TR 029  (5.2b)"},
+         {"ψ<sub>s,Np</sub>", Factor(r_.GetPsisnp()), "TR 029  (5.2e)"},
+         {"ψ<sub>g,Np</sub>", Factor(r_.GetPsignp()), "TR 029  (5.2f)"},
+         {"ψ<sup>0</sup><sub>g,Np</sub>", Factor(r_.GetPsignp0()), "TR 029  (5.2g)"},
+         {"ψ<sub>ec,Np</sub>", Factor(r_.GetPsiecnp()), "TR 029  (5.2h)"},
+         {"ψ<sub>re,Np</sub>", Factor(r_.GetPsirenp()), "TR 029  (5.2i)"},
+         {"N<sub>Rk,p</sub>",
+          "= N<sup>0</sup><sub>Rk,p</sub> * (A<sub>p,N</sub> / A<sup>0</sup><sub>p,N</sub>) * "
+          "ψ<sub>s,Np</sub> * ψ<sub>g,Np</sub> * ψ<sub>ec,Np</sub> * ψ<sub>re,Np</sub>",
+          ""},
+         {"", kN(r_.GetNrkp()), "TR 029  (5.2)"},
+         {"γ<sub>Mp</sub>", Factor(gamma), Z},
+         {"N<sub>Rd,p</sub>", "= N<sub>Rk,p</sub> / γ<sub>Mp</sub>", Z},
+         {"N<sub>Rd,p</sub>", DesignkN(r_.GetNrkp(), gamma), Z},
+         {"β<sub>N</sub>", "= N<sup>g</sup><sub>Sd</sub> / N<sub>Rd,p</sub>", ""},
+         {"", Percent(r_.GetMaxAuslastung_Herausziehen()), N}});
+}
+
+void Checks::Cone() {
+  const bool euro = method_ == Method::European;
+  const double gamma = euro ? anchormodel::GetDuebelGammaMc(duebel_) : GammaMpTR029();
+  std::vector<CheckRow> rows;
+  if (euro) {
+    rows = {
+        {"N<sup>g</sup><sub>Sd</sub>",
+         "= " + platform::FloatToStrF(r_.GetNsdg() / 1000, platform::ffFixed, 7, 2, fs_) + " kN",
+         D},
+        {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
+        {"A<sub>c,N</sub>", Area(r_.GetAcn()), E("  5.2.2.4b")},
+        {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), E("  (5.2b)")},
+        {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
+        {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
+        {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
+        {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
+        {"N<sub>Rk,c</sub>",
+         "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
+         "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * ψ<sub>ucr,N</sub> * "
+         "ψ<sub>c</sub>",
+         ""},
+        {"", kN(r_.GetNrkc()), E("  (5.2)")},
+        {"γ<sub>Mc</sub>", Factor(gamma), Z},
+        {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
+  } else {
+    rows = {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+            {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
+            {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), "TR 029  (5.3a)"},
+            {"A<sub>c,N</sub>", Area(r_.GetAcn()), "TR 029  5.2.2.4"},
+            {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), "TR 029  (5.3b)"},
+            {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), "TR 029  (5.3c)"},
+            {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), "TR 029  (5.3d)"},
+            {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), "TR 029  (5.3e)"},
+            {"N<sub>Rk,c</sub>",
+             "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
+             "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub>",
+             ""},
+            {"", kN(r_.GetNrkc()), "TR 029  (5.3)"},
+            {"γ<sub>Mc</sub>", Factor(gamma), Z},
+            {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mp</sub>", Z}};
+  }
+  rows.push_back({"N<sub>Rd,c</sub>", DesignkN(r_.GetNrkc(), gamma), Z});
+  rows.push_back({"β<sub>N</sub>", "= N<sup>g</sup><sub>Sd</sub> / N<sub>Rd,c</sub>", ""});
+  rows.push_back({"", Percent(r_.GetMaxAuslastung_Betonausbruch()), N});
+  Write(c_.Data.FDataBetonausbruch, c_.Text(20044), "headlineBetonausbruch", rows);
+}
+
+void Checks::Splitting() {
+  const bool euro = method_ == Method::European;
+  const std::string headline = c_.Text(20051);
+  if (euro && m_.GetBewehrungRBO3vorh() && m_.GetGerissen()) {
+    Write(c_.Data.FDataSpalten, headline, "headlineSpalten", {{"", c_.Text(150003), ""}});
+    return;
+  }
+  if (r_.GetMaxAuslastung_Spalten() == 0) {
+    Write(c_.Data.FDataSpalten, headline, "headlineSpalten", {{"", c_.Text(150002), ""}});
+    return;
+  }
+  const double gamma = euro                      ? anchormodel::GetDuebelGammaMsp(duebel_)
+                       : g_.GetFloodedBoreHole() ? anchormodel::GetDuebelGammaMspTR029Nass(duebel_)
+                                                 : anchormodel::GetDuebelGammaMspTR029(duebel_);
+  const std::string formula =
+      "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
+      "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * " +
+      std::string(euro ? "ψ<sub>ucr,N</sub> * " : "") + "ψ<sub>h,sp</sub>";
+  Write(c_.Data.FDataSpalten, headline, "headlineSpalten",
+        {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+         {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0sp()), Note("  (5.2a)", "(5.3a)")},
+         {"A<sub>c,N</sub>", Area(r_.GetAcnsp()), Note("  5.2.2.4b", "5.2.2.4b")},
+         {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0sp()), Note("  (5.2b)", "(5.3b)")},
+         {"ψ<sub>s,N</sub>", Factor(r_.GetPsisnsp()), Note("  (5.2c)", "(5.3c)")},
+         {"ψ<sub>re,N</sub>", Factor(r_.GetPsirensp()), Note("  (5.2d)", "(5.3d)")},
+         {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecnsp()), Note("  (5.2e)", "(5.3e)")},
+         {"ψ<sub>h,sp</sub>", Factor(r_.GetPsihsp()), Note("  (5.3a)", "(5.4a)")},
+         {"N<sub>Rk,sp</sub>", formula, ""},
+         {"", kN(r_.GetNrksp()), Note("  (5.3)", "(5.4)")},
+         {"γ<sub>Msp</sub>", Factor(gamma), Z},
+         {"N<sub>Rd,sp</sub>", "= N<sub>Rk,sp</sub> / γ<sub>Msp</sub>", Z},
+         {"N<sub>Rd,sp</sub>", DesignkN(r_.GetNrksp(), gamma), Z},
+         {"β<sub>N</sub>", "= N<sup>g</sup><sub>Sd</sub> / N<sub>Rd,sp</sub>", ""},
+         {"", Percent(r_.GetMaxAuslastung_Spalten()), N}});
+}
+
+void Checks::SteelShear() {
+  const std::string vsd = kN(r_.GetVsdh() / 1000);
+  if (g_.Gete() == 0) {
+    const double vrks = anchormodel::GetDuebelVRks(duebel_);
+    const double gamma = anchormodel::GetDuebelGammaMsV(duebel_);
+    Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(20053), "headlineStahlversagenQuerlast",
+          {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
+           {"V<sub>Rk,s</sub>", kN(vrks), Z},
+           {"γ<sub>Ms</sub>", Factor(gamma), Z},
+           {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
+           {"V<sub>Rd,s</sub>", DesignkN(vrks, gamma), Z},
+           {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
+           {"", Percent(r_.GetMaxAuslastung_StahlversagenQ()), V}});
+    return;
+  }
+  const double lever = g_.GetKlemmung()
+                           ? g_.Gete()
+                           : g_.Gete() + 0.5 * anchormodel::GetDuebelBohrlochdurchmesser(duebel_);
+  const double gamma = anchormodel::GetDuebelGammaMsVHebelarm(duebel_);
+  Write(
+      c_.Data.FDataStahlversagenQuerlast, c_.Text(20054), "headlineStahlversagenQuerlast",
+      {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
+       {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", anchormodel::GetDuebelM0Rks(duebel_)), Z},
+       {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
+       {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
+       {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
+       {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
+       {"", kN(r_.GetVrksh()), Z},
+       {"γ<sub>Ms</sub>", Factor(gamma), Z},
+       {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
+       {"V<sub>Rd,s</sub>", DesignkN(r_.GetVrksh(), gamma), Z},
+       {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
+       {"", Percent(r_.GetMaxAuslastung_StahlversagenQH()), V}});
+}
+
+void Checks::PryOut() {
+  const double single = r_.GetMaxAuslastung_BetonausbruchQDuebel();
+  const double group = r_.GetMaxAuslastung_BetonausbruchQ();
+  bool use_single;
+  if (method_ == Method::European) {
+    use_single = single > group;
+  } else {
+    const double tolerance = std::max(1E-12, 1E-12 * std::min(std::fabs(single), std::fabs(group)));
+    use_single = single > group && std::fabs(single - group) > tolerance;
+  }
+  const std::string headline =
+      use_single ? c_.Text(20050) + " (" + c_.Text(50031) + ")" : c_.Text(20050);
+  const double k = anchormodel::GetDuebelKPryout(duebel_);
+  const double gamma_group = anchormodel::GetDuebelGammaMcPryout(duebel_);
+  const double vrkcp = use_single ? r_.GetVrkcpDuebel() : r_.GetVrkcp();
+  const double utilisation = use_single ? single : group;
+  std::vector<CheckRow> rows;
+  if (method_ == Method::European) {
+    rows = {{"k", Factor(k), Z},
+            {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
+            {"A<sub>c,N</sub>", Area(use_single ? r_.GetAcnPryoutDuebel() : r_.GetAcnPryout()),
+             E("  5.2.2.4b")},
+            {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0Pryout()), E("  (5.2b)")},
+            {"ψ<sub>s,N</sub>",
+             Factor(use_single ? r_.GetPsisnPryoutDuebel() : r_.GetPsisnPryout()), E("  (5.2c)")},
+            {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
+            {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
+            {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()),
+             E("  5.2.2.4")},
+            {"V<sub>Rk,cp</sub>", "= k  * N<sub>Rk,c</sub>", ""},
+            {"", kN(vrkcp), E("  (5.6)")},
+            {"γ<sub>Mc</sub>", Factor(gamma_group), Z},
+            {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
+            {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma_group), Z},
+            {"β<sub>V</sub>", "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>", ""},
+            {"", Percent(utilisation), V}};
+  } else {
+    const double gamma = use_single ? anchormodel::GetDuebelGammaMcKante(duebel_) : gamma_group;
+    rows = {{"k", Factor(k), Z},
+            {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()), Z},
+            {"N<sub>Rk,p</sub>", kN(use_single ? r_.GetNrkpPryoutDuebel() : r_.GetNrkpPryout()), Z},
+            {"V<sub>Rk,cp</sub>", kN(vrkcp), "TR 029  (5.7/5.7a)"},
+            {"γ<sub>Mc</sub>", Factor(gamma), Z},
+            {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
+            {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma), Z},
+            {"β<sub>V</sub>",
+             use_single ? "= V<sup>s</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"
+                        : "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>",
+             ""},
+            {"", Percent(utilisation), V}};
+  }
+  Write(c_.Data.FDataPryout, headline, "headlinePryout", rows);
+}
+
+bool Checks::Edge(int32_t I) {
+  struct EdgeValues {
+    double Vsdg, Vrkc0, Acv, Acv0, Psisv, Psihv, Psiav, Psiecv, Vrkc;
+    int32_t Distance, Name;
+  };
+  const EdgeValues values[] = {
+      {r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(), r_.GetAcv01(), r_.GetPsisv1(),
+       r_.GetPsihv1(), r_.GetPsiav1(), r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(), 190001},
+      {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(), r_.GetAcv02(), r_.GetPsisv2(),
+       r_.GetPsihv2(), r_.GetPsiav2(), r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(), 190003},
+      {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(), r_.GetAcv03(), r_.GetPsisv3(),
+       r_.GetPsihv3(), r_.GetPsiav3(), r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(), 190004},
+      {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(), r_.GetAcv04(), r_.GetPsisv4(),
+       r_.GetPsihv4(), r_.GetPsiav4(), r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(), 190002}};
+  const EdgeValues& e = values[I - 1];
+  const std::string suffix = std::to_string(I);
+  const bool euro = method_ == Method::European;
+  bool printed = std::fabs(e.Vsdg) > 1E-12;
+  if (euro) printed = printed && e.Distance < 10 * anchormodel::GetDuebelHef(duebel_);
+  if (!printed) {
+    c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, false);
+    c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, false);
+    return false;
+  }
+  c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, true);
+  c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, true);
+  const double gamma = anchormodel::GetDuebelGammaMcKante(duebel_);
+  std::vector<CheckRow> rows = {
+      {"V<sup>g</sup><sub>Sd</sub>", kN(e.Vsdg / 1000), D},
+      {"V<sup>0</sup><sub>Rk,c</sub>", kN(e.Vrkc0 / 1000), Note("  (5.7a)", "(5.8a)")},
+      {"A<sub>c,V</sub>", Area(e.Acv), Note("  5.2.3.4b", "5.2.3.4b")},
+      {"A<sup>0</sup><sub>c,V</sub>", Area(e.Acv0), Note("  (5.7b)", "(5.8d)")},
+      {"ψ<sub>s,V</sub>", Factor(e.Psisv), Note("  (5.7c)", "(5.8e)")},
+      {"ψ<sub>h,V</sub>", Factor(e.Psihv), Note("  (5.7d)", "(5.8f)")},
+      {"ψ<sub>α,V</sub>", Factor(e.Psiav), Note("  (5.7e)", "(5.8g)")},
+      {"ψ<sub>ec,V</sub>", Factor(e.Psiecv), Note("  (5.7f)", "(5.8h)")}};
+  if (!euro) rows.push_back({"ψ<sub>re,V</sub>", Factor(r_.GetPsirev()), "TR 029  5.2.3.4g"});
+  rows.push_back(
+      {"V<sub>Rk,c</sub>",
+       "= V<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,V</sub> / A<sup>0</sup><sub>c,V</sub>) "
+       "* ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>α,V</sub> * ψ<sub>ec,V</sub> * " +
+           std::string(euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>"),
+       ""});
+  rows.push_back({"", kN(e.Vrkc / 1000), Note("  (5.7)", "(5.8)")});
+  rows.push_back({"γ<sub>Mc</sub>", Factor(gamma), Z});
+  rows.push_back({"V<sub>Rd,c</sub>", "= V<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z});
+  rows.push_back({"V<sub>Rd,c</sub>", DesignkN(e.Vrkc * 0.001, gamma), Z});
+  Write(c_.Data.EdgeGrid(I), c_.Text(20045) + " " + c_.Text(e.Name),
+        "headlineBetonkantenbruch_c" + suffix, rows);
+  return true;
+}
+
+// The summary and edge summary memos may be missing from the template: passed over then.
+void SetMemoIfPresent(TReportData& Data, const std::string& Name, const std::string& Text) {
+  const TReportComponent* memo = Data.Report().FindObject(Name);
+  if (memo != nullptr && memo->Kind == TComponentKind::Memo) Data.SetMemoText(Name, Text);
+}
+
+void Checks::EdgeSummary(bool AnyEdge) {
+  TReportData& d = c_.Data;
+  if (!AnyEdge) {
+    d.SetComponentVisible("masterBetonkantenbruchSumme", false);
+    return;
+  }
+  d.SetComponentVisible("masterBetonkantenbruchSumme", true);
+  SetMemoIfPresent(d, "textBetonkantenbruchSummeBezeichnung", "β<sub>V</sub>");
+  SetMemoIfPresent(d, "textBetonkantenbruchSummeWert",
+                   " = V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,c</sub>\r\n = " +
+                       platform::FloatToStrF(r_.GetMaxAuslastung_BetonkantenbruchQ(),
+                                             platform::ffFixed, 7, 2, fs_) +
+                       " %");
+  SetMemoIfPresent(d, "textBetonkantenbruchSummeAnmerkung", "\r\n" + V);
+}
+
+// "β<sub>N</sub> = 1.01 > 1": the utilisation rounded up to a hundredth, the sign by the stored
+// value.
+std::string SummaryLine(const std::string& Symbol, double Utilisation,
+                        const platform::TFormatSettings& Settings) {
+  return Symbol + " = " +
+         platform::FloatToStrF(std::ceil(Utilisation) / 100, platform::ffFixed, 7, 2, Settings) +
+         (Utilisation <= 100 ? " ≤ 1" : " > 1");
+}
+
+}  // namespace
+
+void BuildVerificationTexts(TReportContext& c) {
+  TReportData& d = c.Data;
+  const objectlist::TUniversalObject* duebel = c.Params.GetCurDuebel();
+  const int32_t kind = duebel != nullptr ? duebel->GetTypID() : 0;
+  if (kind == 1002 || kind == 1003 || kind == 1015) {
+    const Method method = kind == 1015 ? Method::TR029 : Method::European;
+    Checks checks(c, method);
+    d.SetMemoText("headlineNachweise", c.Text(method == Method::European ? 30028 : 30055));
+    checks.Steel();
+    checks.PullOut();
+    checks.Cone();
+    checks.Splitting();
+    checks.SteelShear();
+    checks.PryOut();
+    bool any_edge = false;
+    for (int32_t edge = 1; edge <= 4; ++edge) any_edge = checks.Edge(edge) || any_edge;
+    checks.EdgeSummary(any_edge);
+  }
+
+  const anchormodel::TErgebnis& r = *c.Params.GetErgebnis();
+  SetMemoIfPresent(d, "textNachweiseZusammenfassung", c.Text(20047));
+  if (d.Report().FindObject("textDuebelZulaessigJaNein") != nullptr) {
+    const bool suitable = r.GetMaxAuslastung() <= 100;
+    SetMemoIfPresent(d, "textDuebelZulaessigJaNein", c.Text(suitable ? 50044 : 50043));
+    d.SetMemoFontColor("textDuebelZulaessigJaNein", suitable ? 0x008000 : 0xFF0000);
+  }
+  SetMemoIfPresent(d, "memoNachweiseZusammenfassung1",
+                   SummaryLine("β<sub>N</sub>", r.GetBetan(), c.Settings));
+  SetMemoIfPresent(d, "memoNachweiseZusammenfassung2",
+                   SummaryLine("β<sub>V</sub>", r.GetBetav(), c.Settings));
+  if (d.Report().FindObject("memoNachweiseZusammenfassung3") != nullptr) {
+    std::string interaction;
+    GetInteractionText(c, interaction);
+    d.SetComponentVisible("memoNachweiseZusammenfassung3", !interaction.empty());
+    if (!interaction.empty()) d.SetMemoText("memoNachweiseZusammenfassung3", interaction);
+  }
+}
+
+}  // namespace report
