@@ -64,11 +64,20 @@ void TArc_::sweep(double& s, double& e) const {
   if (e <= s) e += kTwoPi;
 }
 
+bool TArc_::outline_fits(double start, double end, int32_t segments) {
+  constexpr double kMostPoints = 1 << 20;
+  constexpr int32_t kFullEllipse = 33;
+  // Both ends may be moved by a turn before the points are spaced.
+  const double turns = (std::abs(end - start) + 2 * kTwoPi) / kTwoPi;
+  return !(turns * std::max(segments, kFullEllipse) > kMostPoints);
+}
+
 void TArc_::CalcVirtualPoints() {
   if (FEntityKind != entity_kind::kArc) return;
   FVirtualPoints.Clear();
   double start = 0, end = 0;
   outline_angles(start, end);
+  if (!outline_fits(start, end, FSegments)) return;
   FVirtualPoints.AddList(TPointUtils::GetArcPoints(FRadius, start, end, FSegments));
 }
 

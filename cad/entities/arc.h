@@ -71,6 +71,10 @@ class TArc_ : public TCircle_ {
   void outline_angles(double& start, double& end) const;
   // The sweep [s, e): both angles brought into [0, 2 pi), e past s.
   void sweep(double& s, double& e) const;
+  // Whether an outline from start to end stays within a bound far above any drawing: an
+  // absurd sweep (a corrupt or careless value) would ask for billions of points, and such an
+  // entity gets no outline and draws nothing.
+  [[nodiscard]] static bool outline_fits(double start, double end, int32_t segments);
 
   double FEndAngle;
 };

@@ -57,6 +57,7 @@ void TEllipse_::CalcVirtualPoints() {
   FVirtualPoints.Clear();
   double start = 0, end = 0;
   outline_angles(start, end);
+  if (!outline_fits(start, end, FSegments)) return;
   FVirtualPoints.AddList(
       GetEllipseArcPoints(FP2.FromWcsToOcs(FExtrusion), TEllipseRatio(FRadius), start, end));
 }

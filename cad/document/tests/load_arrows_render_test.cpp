@@ -41,10 +41,11 @@ class LoadArrowsRenderTest : public ::testing::Test {
     document.SetCurrentColIndex(kRed);
   }
 
-  // Whether the drawing unit at (x, y) shows red.
+  // Whether the drawing unit at (x, y) shows the arrows' lit red, paled by the light where
+  // the surface faces it, against the black background.
   bool Red(int32_t x, int32_t y) {
     const std::array<uint8_t, 3> rgb = gl.Pixel(x + kSize / 2, y + kSize / 2);
-    return rgb[0] > 60 && rgb[1] < 30 && rgb[2] < 30;
+    return rgb[0] > 200 && rgb[1] + 20 < rgb[0] && rgb[2] + 20 < rgb[0];
   }
 
   void Render() {

@@ -81,6 +81,18 @@ TEST_F(ArcTest, Outlines) {
   EXPECT_EQ(Arc(0, 1)->SortOrder(), 34);
 }
 
+TEST_F(ArcTest, AnAbsurdSweepGetsNoOutline) {
+  // A billion radians would ask for some ten billion points.
+  for (TArc_* a : {Arc(-1e9, 0), static_cast<TArc_*>(list.AddEllipse(1, 1, 0, ZAxis3D, 0, -1e9, 0,
+                                                                     {}, {4, 0, 0}, 0.5))}) {
+    EXPECT_EQ(a->GetVirtualPoints().Count(), 0);
+    TPoint3D emax{-1e30, -1e30, -1e30}, emin{1e30, 1e30, 1e30};
+    EXPECT_FALSE(a->Max_Min_Extents(emax, emin)) << "nothing to measure";
+    a->SetAngle(-1);
+    EXPECT_GT(a->GetVirtualPoints().Count(), 0) << "a sane sweep again";
+  }
+}
+
 TEST_F(ArcTest, ExtentsAreThoseOfTheOutline) {
   TArc_* a = Arc(0, kPi / 2, 10, 5);
   TPoint3D emax{-1e30, -1e30, -1e30}, emin{1e30, 1e30, 1e30};

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -31,7 +30,7 @@ constexpr double kPi = std::numbers::pi;
 
 // What one drawing produced, back in object units.
 struct Drawn {
-  std::vector<std::vector<TPoint3D>> strips;  // line strips, vertex by vertex
+  std::vector<std::vector<TPoint3D>> strips;  // joined line segments, vertex by vertex
   int up = 0;                                 // triangles facing the viewer
   int down = 0;                               // facing away
   std::vector<TPoint3D> triangle_vertices;
@@ -68,12 +67,16 @@ class CurvesRenderTest : public testing::OSMesaOrthoTest<kSize, kExtent> {
         if (area > 1e-6) ++d.up;
         if (area < -1e-6) ++d.down;
         i += n * kVertex;
-      } else if (token == GL_LINE_RESET_TOKEN) {
-        d.strips.push_back({from_window(&buffer[i]), from_window(&buffer[i + kVertex])});
-        i += 2 * kVertex;
-      } else if (token == GL_LINE_TOKEN) {
-        if (d.strips.empty()) d.strips.emplace_back();
-        d.strips.back().push_back(from_window(&buffer[i + kVertex]));
+      } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+        // A segment that starts where the last one ended continues its strip.
+        const TPoint3D a = from_window(&buffer[i]);
+        const TPoint3D b = from_window(&buffer[i + kVertex]);
+        if (token == GL_LINE_TOKEN && !d.strips.empty() &&
+            d.strips.back().back().Distance(a) < 1e-3) {
+          d.strips.back().push_back(b);
+        } else {
+          d.strips.push_back({a, b});
+        }
         i += 2 * kVertex;
       } else {
         ADD_FAILURE() << "unexpected feedback token " << token;
@@ -143,6 +146,8 @@ TEST_F(CurvesRenderTest, ThickArcWireFrame) {
 }
 
 TEST_F(CurvesRenderTest, ArcBandsWithoutRadiusOrSweepDrawSafely) {
+  // From the front, where the walls face the viewer.
+  glRotated(-90, 1, 0, 0);
   for (TArc_* a : {list.AddArc(1, 1, 0, ZAxis3D, 10, 0, kPi, ZeroPoint3D, 0),
                    list.AddArc(1, 1, 0, ZAxis3D, 10, 1, 1, ZeroPoint3D, 20)}) {
     a->SetOCFlag(1);
@@ -189,8 +194,6 @@ TEST_F(CurvesRenderTest, LightweightCircleRingsAndRisers) {
   EXPECT_TRUE(disc_drawn.strips.empty());
 
   // Unfilled, a disc shows both outlines.
-  disc->SetOCFlag(0);
-  disc->SetThickness(0);
   TDisc_* ring = list.AddDisc(ZAxis3D, ZeroPoint3D, 50, 20);
   EXPECT_EQ(strips_of(Draw(*ring), 33), 2);
 }
