@@ -31,7 +31,7 @@
 
 namespace cad {
 
-// A copy was asked of an entity whose kind the factory cannot make.
+// A copy was asked of an entity whose kind cannot be copied (copy_maker_of_kind).
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
@@ -95,10 +95,10 @@ class TCAD_EntityList : public EntityOwner {
   // Frees the entities held, then takes over Source's document, draw style, block colour,
   // block material and list flag and appends a copy of each of its entities. List type, blend,
   // parent object and parent matrix stay. EEntityCopyError, the list unchanged, when an entity
-  // of Source has a kind the factory cannot make. Assigning the list itself changes nothing.
+  // of Source has a kind that cannot be copied. Assigning the list itself changes nothing.
   void assign(const TCAD_EntityList* Source);
-  // A copy of SourceItem appended with a new handle; null for null. EEntityCopyError when the
-  // factory cannot make its kind.
+  // A copy of SourceItem appended with a new handle; null for null. EEntityCopyError when its
+  // kind cannot be copied.
   TCAD_Entity* CopyItem(TCAD_Entity* SourceItem);
   // Takes over SourceList's document and appends a copy of each of its entities; nothing for
   // null. EEntityCopyError, the list unchanged, as for assign.
