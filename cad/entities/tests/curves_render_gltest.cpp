@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <set>
 #include <vector>
@@ -196,6 +197,56 @@ TEST_F(CurvesRenderTest, LightweightCircleRingsAndRisers) {
   // Unfilled, a disc shows both outlines.
   TDisc_* ring = list.AddDisc(ZAxis3D, ZeroPoint3D, 50, 20);
   EXPECT_EQ(strips_of(Draw(*ring), 33), 2);
+}
+
+// The texture heights (t) of every vertex a drawing hands back.
+std::set<long> texture_heights(TCAD_Entity& e, double scale) {
+  std::vector<GLfloat> buffer(1 << 20);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  TRenderContextInfo rci;
+  e.BuildList(rci, {});
+  const GLint size = glRenderMode(GL_RENDER);
+  EXPECT_GT(size, -1) << "feedback buffer overflow";
+  constexpr int kVertex = 3 + 4 + 4;  // window position, colour, texture
+  std::set<long> heights;
+  for (GLint i = 0; i < size;) {
+    const auto token = static_cast<GLint>(buffer[i++]);
+    if (token != GL_POLYGON_TOKEN) {
+      ADD_FAILURE() << "unexpected feedback token " << token;
+      break;
+    }
+    const auto n = static_cast<GLint>(buffer[i++]);
+    for (GLint k = 0; k < n; ++k) heights.insert(std::lround(buffer[i + k * kVertex + 8] * scale));
+    i += n * kVertex;
+  }
+  return heights;
+}
+
+TEST_F(CurvesRenderTest, TexturedWallsCoverOneCircumferenceOfTheirOwnRadius) {
+  // Seen at a slant, so that no wall is edge-on.
+  glRotated(-60, 1, 0, 0);
+  // Walls 4 high in two bands: one texture unit up the outer wall (radius 10) is its
+  // circumference, up the disc's inner wall (radius 5) the inner circumference.
+  const double outer_band = 2 / (2 * kPi * 10);
+  const double inner_band = 2 / (2 * kPi * 5);
+  const double scale = 1e4;
+  auto units = [&](std::initializer_list<double> ts) {
+    std::set<long> r;
+    for (double t : ts) r.insert(std::lround(t * scale));
+    return r;
+  };
+  TLWCircle_* c = list.AddLWCircle(ZAxis3D, ZeroPoint3D, 10);
+  TDisc_* d = list.AddDisc(ZAxis3D, ZeroPoint3D, 10, 5);
+  for (TLWCircle_* e : {c, static_cast<TLWCircle_*>(d)}) {
+    e->SetThickness(4);
+    e->SetStacks(2);
+    e->SetOCFlag(TLWCircle_::kFilledBit);
+    e->SetPrivateBrush("Steel");
+  }
+  EXPECT_EQ(texture_heights(*c, scale), units({0, outer_band, 2 * outer_band}));
+  EXPECT_EQ(texture_heights(*d, scale),
+            units({0, outer_band, 2 * outer_band, inner_band, 2 * inner_band}));
 }
 
 TEST_F(CurvesRenderTest, CurvedArrowTubeAndTip) {
