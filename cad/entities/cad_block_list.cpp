@@ -227,7 +227,7 @@ void TCAD_BlockList::AddRange(const TCAD_BlockList* aSource) {
   if (aSource == nullptr) return;
   // Checked before anything is appended, so that a refused copy leaves the table as it was.
   if (aSource->any_entity(
-          [](const TCAD_Entity& e) { return maker_of_kind(e.GetEntityKind()) == nullptr; })) {
+          [](const TCAD_Entity& e) { return copy_maker_of_kind(e.GetEntityKind()) == nullptr; })) {
     throw EEntityCopyError("A block holds an entity that cannot be copied");
   }
   // Copying a table into itself must not walk the blocks it appends.
@@ -239,10 +239,7 @@ void TCAD_BlockList::AddRange(const TCAD_BlockList* aSource) {
     const TCAD_EntityList& from = *source->GetEntityList();
     const int32_t count = from.Count();
     for (int32_t i = 0; i < count; ++i) {
-      TCAD_Entity* original = from.GetItem(i);
-      if (TCAD_Entity* copy = block->GetEntityList()->NewItem(original->GetEntityKind())) {
-        copy->Assign(original);
-      }
+      block->GetEntityList()->CopyItem(from.GetItem(i));
     }
   }
 }

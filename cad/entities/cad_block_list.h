@@ -53,7 +53,7 @@ class TCAD_Block {
   void SetBasePoint(const TPoint3D& v);
   [[nodiscard]] TCAD_EntityList* GetEntityList() const { return FEntityList.get(); }
   // Makes the block's own list a copy of Value (the list object stays the same).
-  // EEntityCopyError, nothing changed, when Value holds a kind the factory cannot make.
+  // EEntityCopyError, nothing changed, when Value holds a kind that cannot be copied.
   void SetEntityList(const TCAD_EntityList* Value);
   [[nodiscard]] const std::string& GetXRefPath() const { return FXRefPath; }
   void SetXRefPath(const std::string& v);
@@ -132,8 +132,8 @@ class TCAD_BlockList {
 
   // Appends, for every block of aSource, a block of the same name holding copies of its
   // entities (with new handles). The other block properties are not copied.
-  // EEntityCopyError, the table unchanged, when a source entity has a kind the factory cannot
-  // make.
+  // EEntityCopyError, the table unchanged, when a source entity has a kind that cannot be
+  // copied.
   void AddRange(const TCAD_BlockList* aSource);
 
   // ---- XML form (cad_utilities_xml.h) ----

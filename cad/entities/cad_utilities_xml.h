@@ -69,6 +69,13 @@ bool XMLGetVertexList(TVertexList& list, xmlNode* node);
 bool XMLGetVertexListHeader(TVertexList& list, xmlNode* node);
 // One "ocvertex"; false, the vertex unchanged, as above.
 bool XMLGetVertex(TOCVertex& vertex, xmlNode* node);
+// Replaces faces by those of a "facelist" element: one face per child element, four zeros for a
+// child that is not a "polyface"; an empty list for a missing node, a node without children or
+// another element. ECADXMLError, faces unchanged, for a "polyface" whose "nf1" .. "nf4" is
+// missing or not an integer, or for more faces than one load accepts.
+void XMLGetFaceList(xmlNode* node, TFaceList& faces);
+// The face of one "polyface" element; ECADXMLError as above.
+TPolyFace XMLGetPolyFace(xmlNode* node);
 
 // Loads the file as an XML document with the hardened parser. False when the file does not
 // exist; ECADXMLError when it exists but cannot be read or parsed.

@@ -11,7 +11,8 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
-#include "cad/entities/line.h"
+#include "cad/entities/gl_scopes.h"
+#include "cad/entities/round_wall.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/tables/cad_ltype.h"
 
@@ -21,29 +22,6 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 constexpr double kTinyLength = 1e-12;
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
-
-struct QuadricDeleter {
-  void operator()(GLUquadric* q) const { gluDeleteQuadric(q); }
-};
-
-void vertex(const TPoint3D& p) {
-  glVertex3d(p.x, p.y, p.z);
-}
-
-void riser(const TPoint3D& P, const TPoint3D& Raise) {
-  glBegin(GL_LINE_STRIP);
-  vertex(P);
-  vertex(P + Raise);
-  glEnd();
-}
 
 // A closed line strip of Segments vertices on radius r, closed at angle 0.
 void outline(double r, int32_t segments) {
@@ -68,9 +46,7 @@ int32_t TCircle_::wall_stacks() const {
 
 void TCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
-  TCAD_LType* lt = list != nullptr ? list->GetEffectiveLType(*this) : nullptr;
-  if (lt != nullptr && lt->GetLinestyle().GetFlag73() != 0 && !lt->GetHandle().empty()) {
+  if (TCAD_LType* lt = round_wall::dash_pattern(*this)) {
     render_dashed(lt, rci, ParentDrawStates);
     return;
   }
@@ -81,7 +57,7 @@ void TCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& Paren
     if ((FOCFlag & kRingBit) != 0) outline(FAngle, FSegments);
     return;
   }
-  const std::unique_ptr<GLUquadric, QuadricDeleter> quadric(gluNewQuadric());
+  const OwnedQuadric quadric(gluNewQuadric());
   if (!quadric) return;  // out of memory: nothing to draw with
   if (FThickness == 0) {
     render_flat(quadric.get());
@@ -97,25 +73,7 @@ void TCircle_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
     RenderLineTypeEntityList(LType, rci, ParentDrawStates);
     return;
   }
-  for (int32_t i = 0; i <= FStacks; ++i) {
-    PushedMatrix band;
-    const TPoint3D shift = FExtrusion.Scale(static_cast<double>(i) / FStacks * FThickness);
-    glTranslated(shift.x, shift.y, shift.z);
-    RenderLineTypeEntityList(LType, rci, ParentDrawStates);
-  }
-  // Strokes that join the dash ends of the bottom and top copies.
-  const TPoint3D raise = FExtrusion.Scale(FThickness);
-  TCAD_EntityList* pieces = GetLineTypeEntityList();
-  if (pieces == nullptr) return;
-  for (int32_t i = 0; i < pieces->Count(); ++i) {
-    TCAD_Entity* piece = pieces->GetItem(i);
-    if (const auto* line = dynamic_cast<const TLine_*>(piece)) {
-      riser(line->GetP1(), raise);
-      riser(line->GetP2(), raise);
-    } else if (const auto* point = dynamic_cast<const TPoint_*>(piece)) {
-      riser(point->GetP1(), raise);
-    }
-  }
+  round_wall::render_dashed_wall(*this, LType, rci, ParentDrawStates);
 }
 
 void TCircle_::render_flat(GLUquadric* quadric) {
@@ -229,36 +187,9 @@ void TCircle_::render_thick(GLUquadric* quadric) {
 
 void TCircle_::DrawWallQuad(TPoint3D A, TPoint3D B, TPoint3D topA, TPoint3D topB, double u,
                             bool back) {
-  const TPoint3D d = B - A;
-  const TPoint3D h = topA - A;
-  if (d.VectorLength() <= kTinyLength || h.VectorLength() <= kTinyLength) return;
-  if (d.Normalize().Equals(h.Normalize(), 0)) return;
-  TPoint3D m = d.Cross(h).Normalize();
-  if (FThickness < 0) {
-    // Rows swapped so that the face still points outwards.
-    std::swap(A, topA);
-    std::swap(B, topB);
-    m = m.Scale(-1);
-  }
   // One texture unit covers one circumference in both directions.
-  const double du = 1.0 / FSegments;
   const double dv = FRadius != 0 ? std::abs(FThickness) / (FRadius * kTwoPi) : 0;
-  auto strip = [&](const TPoint3D& normal, const TPoint3D& p0, const TPoint3D& p1,
-                   const TPoint3D& p2, const TPoint3D& p3) {
-    glBegin(GL_TRIANGLE_STRIP);
-    glNormal3d(normal.x, normal.y, normal.z);
-    glTexCoord2d(u, 0);
-    vertex(p0);
-    glTexCoord2d(u + du, 0);
-    vertex(p1);
-    glTexCoord2d(u, dv);
-    vertex(p2);
-    glTexCoord2d(u + du, dv);
-    vertex(p3);
-    glEnd();
-  };
-  strip(m, A, B, topA, topB);
-  if (back) strip(m.Scale(-1), B, A, topB, topA);
+  round_wall::draw_wall_quad(A, B, topA, topB, FThickness < 0, {u, 1.0 / FSegments, 0, dv}, back);
 }
 
 }  // namespace cad

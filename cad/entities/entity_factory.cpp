@@ -3,12 +3,17 @@
 
 #include "cad/entities/entity_factory.h"
 
+#include "cad/entities/arc.h"
+#include "cad/entities/arrow.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/light.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/quadric_point.h"
 
 namespace cad {
 
@@ -50,6 +55,53 @@ std::unique_ptr<TCAD_Entity> make_circle(TCAD_EntityList& List) {
                                     entity_kind::kCircle, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_arc(TCAD_EntityList& List) {
+  return std::make_unique<TArc_>(1, 1, true, ZAxis3D, 0, 0, 0, ZeroPoint3D, 0, 0, 0, 0, &List,
+                                 entity_kind::kArc, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_ellipse(TCAD_EntityList& List) {
+  return std::make_unique<TEllipse_>(1, 1, true, ZAxis3D, 0, 0, 0, ZeroPoint3D, ZeroPoint3D, 0, 0,
+                                     0, 0, &List, entity_kind::kEllipse, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_round_arrow(TCAD_EntityList& List) {
+  return std::make_unique<TRoundArrow_>(1, 1, true, ZAxis3D, 0, 0, 0, 0, 0, 0, 0, ZeroPoint3D, 0, 0,
+                                        0, &List, entity_kind::kRoundArrow, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_arrow(TCAD_EntityList& List) {
+  return std::make_unique<TArrow_>(1, 1, true, ZAxis3D, 0, 0, 0, 0, 0, ZeroPoint3D, 0, 0, 0, &List,
+                                   entity_kind::kArrow, "");
+}
+
+// ---- the kinds made only by their Add operations, as a copy starts from them ----
+
+std::unique_ptr<TCAD_Entity> make_light(TCAD_EntityList& List) {
+  return std::make_unique<TLight_>(1, 1, true, ZAxis3D, ZeroPoint3D, false, 0, 0, 0, 0, 0, 0, 0, 0,
+                                   lsOmni, ZeroPoint3D, 0, 0, 0, &List, entity_kind::kLight, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_sphere(TCAD_EntityList& List) {
+  return std::make_unique<TSphere_>(1, 1, true, ZAxis3D, ZeroPoint3D, 0, 0, 0, 0, &List,
+                                    entity_kind::kSphere, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_xline(TCAD_EntityList& List) {
+  return std::make_unique<TXLine_>(1, 1, true, ZAxis3D, 0, ZeroPoint3D, ZeroPoint3D, 0, 0, 0, &List,
+                                   entity_kind::kXLine, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_lwcircle(TCAD_EntityList& List) {
+  return std::make_unique<TLWCircle_>(1, 1, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, 0, &List,
+                                      entity_kind::kLWCircle, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_disc(TCAD_EntityList& List) {
+  return std::make_unique<TDisc_>(1, 1, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, 0, 0, &List,
+                                  entity_kind::kDisc, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -68,8 +120,33 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_solid;
     case entity_kind::kCircle:
       return &make_circle;
+    case entity_kind::kArc:
+      return &make_arc;
+    case entity_kind::kEllipse:
+      return &make_ellipse;
+    case entity_kind::kRoundArrow:
+      return &make_round_arrow;
+    case entity_kind::kArrow:
+      return &make_arrow;
     default:
       return nullptr;
+  }
+}
+
+EntityMaker copy_maker_of_kind(uint8_t EntityKind_) {
+  switch (EntityKind_) {
+    case entity_kind::kLight:
+      return &make_light;
+    case entity_kind::kSphere:
+      return &make_sphere;
+    case entity_kind::kXLine:
+      return &make_xline;
+    case entity_kind::kLWCircle:
+      return &make_lwcircle;
+    case entity_kind::kDisc:
+      return &make_disc;
+    default:
+      return maker_of_kind(EntityKind_);
   }
 }
 

@@ -31,7 +31,7 @@
 
 namespace cad {
 
-// A copy was asked of an entity whose kind the factory cannot make.
+// A copy was asked of an entity whose kind cannot be copied (copy_maker_of_kind).
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
@@ -44,6 +44,12 @@ class TPoint_;
 class TSphere_;
 class TCircle_;
 class TLight_;
+class TArc_;
+class TEllipse_;
+class TRoundArrow_;
+class TArrow_;
+class TLWCircle_;
+class TDisc_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -89,10 +95,10 @@ class TCAD_EntityList : public EntityOwner {
   // Frees the entities held, then takes over Source's document, draw style, block colour,
   // block material and list flag and appends a copy of each of its entities. List type, blend,
   // parent object and parent matrix stay. EEntityCopyError, the list unchanged, when an entity
-  // of Source has a kind the factory cannot make. Assigning the list itself changes nothing.
+  // of Source has a kind that cannot be copied. Assigning the list itself changes nothing.
   void assign(const TCAD_EntityList* Source);
-  // A copy of SourceItem appended with a new handle; null for null. EEntityCopyError when the
-  // factory cannot make its kind.
+  // A copy of SourceItem appended with a new handle; null for null. EEntityCopyError when its
+  // kind cannot be copied.
   TCAD_Entity* CopyItem(TCAD_Entity* SourceItem);
   // Takes over SourceList's document and appends a copy of each of its entities; nothing for
   // null. EEntityCopyError, the list unchanged, as for assign.
@@ -181,6 +187,27 @@ class TCAD_EntityList : public EntityOwner {
                     float ASpotCutOff, float ASpotExponent, float AConstAttenuation,
                     TColor ASpecular, TColor ADiffuse, TColor AAmbient, TLightStyle ALightStyle,
                     const TPoint3D& ASpotDirection);
+  TArc_* AddArc(uint8_t LW, double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_,
+                double Thickness_, double Angle_, double EndAngle_, const TPoint3D& P1_,
+                double Radius_);
+  // P2_ is the major semi-axis vector, Ratio_ the minor to major axis ratio.
+  TEllipse_* AddEllipse(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                        const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                        double EndAngle_, const TPoint3D& P1_, const TPoint3D& P2_, double Ratio_);
+  // Null, nothing added, when the arrow cannot be made. Its path is built when it gets its
+  // handle here; with a preset handle the caller notifies it once.
+  TRoundArrow_* AddRoundArrow(uint8_t LW, double LineTypeScale, uint8_t Visibility_,
+                              const TPoint3D& Extr, int32_t ASegments, double AStartAngle,
+                              double AEndAngle, double ARadius, double ARadiusSchaft,
+                              double ARadiusSpitze, double ALengthSpitze, const TPoint3D& P1_);
+  // Null, nothing added, when the arrow cannot be made.
+  TArrow_* AddArrow(uint8_t LW, double LineTypeScale, uint8_t Visibility_, const TPoint3D& Extr,
+                    int32_t ASegments, double ARadiusSchaft, double ARadiusSpitze,
+                    double ALengthSpitze, double ALengthSchaft, const TPoint3D& P1_);
+  // Visible, line width 1, no thickness, angle 0, line-type scale 1.
+  TLWCircle_* AddLWCircle(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_);
+  TDisc_* AddDisc(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_,
+                  double InnerRadius_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

@@ -1,6 +1,7 @@
 // Copies of entities and of whole entity lists. A copy is made by the factory from the source's
-// kind and then takes over the source's data; a kind the factory cannot make cannot be copied,
-// and a list copy checks that before it changes anything.
+// kind (or, for the Add-only kinds that can take over another's data, from a default entity)
+// and then takes over the source's data; any other kind cannot be copied, and a list copy
+// checks that before it changes anything.
 
 #include <string>
 
@@ -19,7 +20,9 @@ namespace {
 
 void TCAD_EntityList::check_copyable(const TCAD_EntityList& Source) {
   for (TCAD_Entity* entity : Source.entities) {
-    if (maker_of_kind(entity->GetEntityKind()) == nullptr) refuse_copy(entity->GetEntityKind());
+    if (copy_maker_of_kind(entity->GetEntityKind()) == nullptr) {
+      refuse_copy(entity->GetEntityKind());
+    }
   }
 }
 
@@ -32,10 +35,18 @@ void TCAD_EntityList::append_copies_of(const TCAD_EntityList& Source) {
 TCAD_Entity* TCAD_EntityList::CopyItem(TCAD_Entity* SourceItem) {
   if (SourceItem == nullptr) return nullptr;
   WriteBracket bracket(*this);
-  if (maker_of_kind(SourceItem->GetEntityKind()) == nullptr) {
-    refuse_copy(SourceItem->GetEntityKind());
+  const uint8_t kind = SourceItem->GetEntityKind();
+  const EntityMaker make = copy_maker_of_kind(kind);
+  if (make == nullptr) refuse_copy(kind);
+  TCAD_Entity* copy = nullptr;
+  if (maker_of_kind(kind) != nullptr) {
+    copy = NewItem(kind);
+  } else {
+    // As NewItem would, had the factory made the kind.
+    copy = make(*this).release();
+    AddEntity(copy);
+    DoChange(this);
   }
-  TCAD_Entity* copy = NewItem(SourceItem->GetEntityKind());
   copy->Assign(SourceItem);
   copy->SetOnChange(EntityChangeHandler());
   DoChange(this);

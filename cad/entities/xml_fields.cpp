@@ -68,6 +68,10 @@ void XMLReadContext::CountOutlinePoints(int64_t n, const xmlNode* node) {
   count(FOutlinePoints, FLimits.OutlinePoints, n, "outline points", node);
 }
 
+void XMLReadContext::CountFaces(int64_t n, const xmlNode* node) {
+  count(FFaces, FLimits.Faces, n, "faces", node);
+}
+
 // ---- refusals ----
 
 void xml_refuse(const xmlNode* node, const std::string& message) {

@@ -33,6 +33,8 @@ struct XMLReadLimits {
   int64_t Vertices = 1 << 19;
   // Points of the polylines' outlines (arcs resolved).
   int64_t OutlinePoints = 1 << 21;
+  // Faces of the face meshes' face lists.
+  int64_t Faces = 1 << 19;
 };
 
 class XMLReadContext {
@@ -44,6 +46,7 @@ class XMLReadContext {
   void CountBlocks(int64_t n, const xmlNode* node);
   void CountVertices(int64_t n, const xmlNode* node);
   void CountOutlinePoints(int64_t n, const xmlNode* node);
+  void CountFaces(int64_t n, const xmlNode* node);
 
  private:
   void count(int64_t& used, int64_t limit, int64_t n, const char* what, const xmlNode* node);
@@ -53,6 +56,7 @@ class XMLReadContext {
   int64_t FBlocks = 0;
   int64_t FVertices = 0;
   int64_t FOutlinePoints = 0;
+  int64_t FFaces = 0;
 };
 
 // ECADXMLError "line N: <what>: message".
@@ -105,5 +109,10 @@ TVertexList xml_read_vertex_list(xmlNode* Node, XMLReadContext& Context);
 TOCVertex xml_read_vertex(xmlNode* Node, XMLReadContext& Context);
 // FID and FParentID of a "cadlist" element into List.
 void xml_read_vertex_list_header(XMLFields& Fields, TVertexList& List);
+// The faces of a "facelist" element: one per child element, four zeros for a child that is
+// not a "polyface"; empty for a missing node or another element. Counts the faces.
+TFaceList xml_read_face_list(xmlNode* Node, XMLReadContext& Context);
+// The integer attributes "nf1" to "nf4" of a "polyface" element; each must be there.
+TPolyFace xml_read_poly_face(xmlNode* Node);
 
 }  // namespace cad

@@ -16,7 +16,7 @@ using testing::ChangeRecorder;
 using testing::RecordingEntity;
 
 // An entity the factory cannot make again, so no list holding it can be copied.
-constexpr uint8_t kUncopyableKind = 26;
+constexpr uint8_t kUncopyableKind = 27;
 
 RecordingEntity* add_entity(TCAD_PaperSpace& paper_space, const std::string& handle,
                             uint8_t kind = 3) {

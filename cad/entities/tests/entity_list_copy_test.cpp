@@ -63,12 +63,12 @@ TEST_F(EntityListCopyTest, AssignToItselfKeepsTheEntities) {
   EXPECT_EQ(target.GetItem(0), held);
 }
 
-// Until the factory makes a kind, an entity of that kind cannot be copied: the copy operations
-// refuse it before they change anything.
+// A kind that neither the factory makes nor takes over another's data (a dimension) cannot be
+// copied: the copy operations refuse it before they change anything.
 TEST_F(EntityListCopyTest, UncopyableKindsAreRefusedWithTheListUnchanged) {
   auto* held = new RecordingEntity(target, "held");
   target.AddEntity(held);
-  source.AddEntity(new RecordingEntity(source, "light", 26));
+  source.AddEntity(new RecordingEntity(source, "dimension", 27));
   changes = data_changes = 0;
 
   EXPECT_THROW(target.assign(&source), EEntityCopyError);
@@ -77,7 +77,7 @@ TEST_F(EntityListCopyTest, UncopyableKindsAreRefusedWithTheListUnchanged) {
     target.CopyItem(source.GetItem(0));
     FAIL() << "copied a kind the factory does not make";
   } catch (const EEntityCopyError& error) {
-    EXPECT_STREQ(error.what(), "An entity of kind 26 cannot be copied");
+    EXPECT_STREQ(error.what(), "An entity of kind 27 cannot be copied");
   }
   ASSERT_EQ(target.Count(), 1);
   EXPECT_EQ(target.GetItem(0), held);

@@ -18,7 +18,7 @@ using testing::RecordingEntity;
 TEST(EntityFactory, MakesTheKindsWhoseClassesExist) {
   // Numbers that name no kind, and kinds made only by their Add operations, stay null for
   // good; the kinds made with defaults are null until their classes exist.
-  const std::set<int> made{1, 2, 3, 12, 13, 14, 18};
+  const std::set<int> made{1, 2, 3, 4, 8, 12, 13, 14, 18, 24, 25};
   FakeDocument document;
   TCAD_EntityList list(&document, eltStandard);
   int changes = 0;
@@ -39,6 +39,16 @@ TEST(EntityFactory, MakesTheKindsWhoseClassesExist) {
     EXPECT_EQ(changes, makes ? 3 : 1) << kind;
   }
   EXPECT_EQ(list.Count(), static_cast<int32_t>(made.size()));
+}
+
+TEST(EntityFactory, CopiesStartFromTheFactoryOrTheAddOnlyKindsThatTakeOverData) {
+  // A light, a sphere, a construction line, a lightweight circle and a disc can take over
+  // another entity's data; a dimension and a lens flare cannot.
+  for (int kind = 0; kind <= 255; ++kind) {
+    const auto k = static_cast<uint8_t>(kind);
+    const bool add_only = kind == 26 || (kind >= 36 && kind <= 39);
+    EXPECT_EQ(copy_maker_of_kind(k) != nullptr, add_only || maker_of_kind(k) != nullptr) << kind;
+  }
 }
 
 TEST(TCAD_EntityListCurrentValues, FromTheDocument) {

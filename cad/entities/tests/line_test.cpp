@@ -360,8 +360,12 @@ TEST_F(LineTest, CopiesThroughTheList) {
   line->Assign(ray);
   EXPECT_EQ(line->GetP2(), (TPoint3D{0, 1, 0}));
 
-  // The factory does not make construction lines, so they cannot be copied.
-  EXPECT_THROW(list.CopyItem(XLine({0, 0, 0}, {1, 0, 0})), EEntityCopyError);
+  // Construction lines copy although only AddXLine makes them.
+  auto* xline_copy = dynamic_cast<TXLine_*>(list.CopyItem(XLine({2, 0, 0}, {0, 1, 0})));
+  ASSERT_NE(xline_copy, nullptr);
+  EXPECT_EQ(xline_copy->GetEntityKind(), entity_kind::kXLine);
+  EXPECT_EQ(xline_copy->GetP1(), (TPoint3D{2, 0, 0}));
+  EXPECT_EQ(xline_copy->GetP2(), (TPoint3D{0, 1, 0}));
 }
 
 // ---- XML form ----

@@ -265,14 +265,19 @@ TEST_F(PointTest, MovesAndCopies) {
   copy->Assign(p);
   EXPECT_EQ(copy->GetRadius(), 4);
 
-  // Copies through the list: a point is copyable, a sphere is not.
+  // Copies through the list: points, and spheres although only AddSphere makes them.
   TCAD_EntityList points(&document, eltStandard);
   points.AddPoint(1, 0, ZAxis3D, 0, 10, {5, 5, 5});
   TCAD_EntityList target(&document, eltStandard);
   target.assign(&points);
   ASSERT_EQ(target.Count(), 1);
   EXPECT_EQ(dynamic_cast<TPoint_*>(target.GetItem(0))->GetAngle(), 10);
-  EXPECT_THROW(target.assign(&list), EEntityCopyError);
+  target.assign(&list);
+  ASSERT_EQ(target.Count(), list.Count());
+  auto* sphere_copy = dynamic_cast<TSphere_*>(target.GetItem(target.Count() - 1));
+  ASSERT_NE(sphere_copy, nullptr);
+  EXPECT_EQ(sphere_copy->GetRadius(), 4);
+  EXPECT_NE(sphere_copy->GetEntityhandle(), copy->GetEntityhandle());
 }
 
 // ---- hit tests ----

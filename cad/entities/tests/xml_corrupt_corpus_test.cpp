@@ -106,5 +106,49 @@ TEST(XMLCorruptCorpus, LoadsHaveLimits) {
   EXPECT_THROW(ParseXMLDocument(std::string(kMaxXMLDocumentBytes + 1, ' '), "huge"), ECADXMLError);
 }
 
+// Face lists: one face per child, four zeros for a child that is not a "polyface"; a vertex
+// number that is not an integer, or more faces than one load accepts, refuse the whole list.
+TEST(XMLCorruptCorpus, FaceListsAreReadStrictly) {
+  const TFaceList kept{TPolyFace{{9, 9, 9, 9}}};
+  struct Row {
+    const char* text;
+    bool refused;
+    size_t faces;
+  };
+  const Row rows[] = {
+      {R"(<facelist><polyface nf1="1" nf2="2" nf3="3" nf4="-4"/><other/></facelist>)", false, 2},
+      {R"(<entities><polyface nf1="1" nf2="2" nf3="3" nf4="4"/></entities>)", false, 0},
+      {R"(<facelist/>)", false, 0},
+      {R"(<facelist><polyface nf1="x" nf2="2" nf3="3" nf4="4"/></facelist>)", true, 1},
+      {R"(<facelist><polyface nf1="1" nf2="2" nf3="3"/></facelist>)", true, 1},
+      {R"(<facelist><polyface nf1="1" nf2="2" nf3="3" nf4="99999999999"/></facelist>)", true, 1},
+  };
+  for (const Row& r : rows) {
+    TXMLDocument document = ParseXMLDocument(r.text, "faces");
+    TFaceList faces = kept;
+    if (r.refused) {
+      EXPECT_THROW(XMLGetFaceList(document.DocumentElement(), faces), ECADXMLError) << r.text;
+    } else {
+      XMLGetFaceList(document.DocumentElement(), faces);
+    }
+    EXPECT_EQ(faces.size(), r.faces) << r.text;
+  }
+  TXMLDocument document = ParseXMLDocument(rows[0].text, "faces");
+  TFaceList faces;
+  XMLGetFaceList(document.DocumentElement(), faces);
+  ASSERT_EQ(faces.size(), 2u);
+  EXPECT_EQ(faces[0].nf[3], -4);
+  EXPECT_EQ(faces[1].nf[0], 0);
+  XMLGetFaceList(nullptr, faces);
+  EXPECT_TRUE(faces.empty());
+
+  std::string many = "<facelist>";
+  for (int i = 0; i < 20; ++i) many += R"(<polyface nf1="1" nf2="2" nf3="3" nf4="4"/>)";
+  many += "</facelist>";
+  TXMLDocument big = ParseXMLDocument(many, "many faces");
+  XMLReadContext few({.Faces = 10});
+  EXPECT_THROW(xml_read_face_list(big.DocumentElement(), few), ECADXMLError);
+}
+
 }  // namespace
 }  // namespace cad

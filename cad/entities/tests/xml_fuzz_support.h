@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cad/entities/arc.h"
+#include "cad/entities/arrow.h"
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list.h"
@@ -41,7 +43,16 @@ inline void add_sample_polylines(TCAD_EntityList& list) {
   list.AddLWPolyLine(1, 1, 1, {0, 0, -1}, 0, {{-5, 2.25, 0}, {7, 1e-3, 0}}, {}, 0, 0, 0.75);
 }
 
-// Every object element with content, as text: entity list, block, block table, polyline.
+// An arc, an ellipse and both arrows.
+inline void add_sample_curves(TCAD_EntityList& list) {
+  list.AddArc(1, 1, 0, ZAxis3D, 5, 0.5, 2, {1, 2, 0}, 7)->SetOCFlag(1);
+  list.AddEllipse(1, 1, 0, {0, 1, 0}, 0, 0, 3, {}, {4, 0, 1}, 0.5);
+  list.AddRoundArrow(1, 1, 0, ZAxis3D, 24, 270, 90, 20, 2, 3, 8, {5, 5, 0});
+  list.AddArrow(1, 1, 0, XAxis3D, 16, 2, 5, 8, 30, {});
+}
+
+// Every object element with content, as text: entity list, block, block table, polyline, and a
+// list of curves.
 inline std::vector<std::string> xml_seed_documents() {
   FakeDocument document;
   TCAD_EntityList list(&document, eltStandard);
@@ -61,6 +72,11 @@ inline std::vector<std::string> xml_seed_documents() {
       saved_text([&](xmlNode* n) { return block->SaveToXML(n, ""); }),
       saved_text([&](xmlNode* n) { return table.SaveToXML(n, "Blocks"); }),
       saved_text([&](xmlNode* n) { return polyline->SaveToXML(n, ""); }),
+      saved_text([&](xmlNode* n) {
+        TCAD_EntityList curves(&document, eltStandard);
+        add_sample_curves(curves);
+        return curves.SaveToXML(n, "");
+      }),
   };
 }
 
