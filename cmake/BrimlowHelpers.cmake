@@ -122,8 +122,26 @@ function(brimlow_benchmark name)
   find_package(benchmark REQUIRED)
   find_package(ZLIB REQUIRED)
   add_executable(${name} ${ARG_SOURCES})
+  # Each program's main comes from platform/bench/bench_goals.h: it ends with the goal ratios.
   target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} ZLIB::ZLIB
-                        benchmark::benchmark benchmark::benchmark_main)
+                        benchmark::benchmark)
+  # scripts/bench.sh runs what build/.../benchmarks.txt lists, so no CMake helper target that
+  # happens to end in _bench is taken for a benchmark.
+  set_property(GLOBAL APPEND PROPERTY BRIMLOW_BENCHMARKS ${name})
+endfunction()
+
+# Writes benchmarks.txt into the build tree: one line per benchmark program, its name and its
+# path, tab-separated. Called once at the end of the top-level CMakeLists.txt.
+function(brimlow_write_benchmark_list)
+  if(NOT BRIMLOW_BENCH)
+    return()
+  endif()
+  get_property(benches GLOBAL PROPERTY BRIMLOW_BENCHMARKS)
+  set(lines)
+  foreach(bench IN LISTS benches)
+    string(APPEND lines "${bench}\t$<TARGET_FILE:${bench}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${lines}")
 endfunction()
 
 # brimlow_exports_test(LIBRARY SYMBOL...): a ctest that fails unless the run-time library

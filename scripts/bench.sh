@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Builds the optimised benchmarks into build/bench and runs them (or the one named).
+# Builds the optimised benchmarks into build/bench and runs them all, or the one named.
 #   scripts/bench.sh [NAME [google-benchmark args]]
+# BRIMLOW_JOBS sets the build's parallel jobs (default: every core). Each program ends with
+# its goal ratios, from CPU times of three interleaved repetitions.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/bench"
+jobs=${BRIMLOW_JOBS:-$(nproc)}
+export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/brimlow-ccache}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMLOW_BENCH=ON \
   -DBRIMLOW_TESTS=OFF >/dev/null
-mapfile -t benches < <(ninja -C "$build" -t targets all | sed -n 's/^\([A-Za-z0-9_]*_bench\): .*/\1/p')
-cmake --build "$build" -j "$(nproc)" --target "${benches[@]}"
+# name<TAB>path of every benchmark program, written by CMake (brimlow_write_benchmark_list).
+declare -A paths=()
+names=()
+while IFS=$'\t' read -r name path; do
+  [[ -n $name ]] || continue
+  names+=("$name")
+  paths[$name]=$path
+done <"$build/benchmarks.txt"
 if (($# == 0)); then
-  for b in "${benches[@]}"; do "$(find "$build" -name "$b" -type f -executable | head -n1)"; done
+  cmake --build "$build" -j "$jobs" --target "${names[@]}"
+  for name in "${names[@]}"; do
+    echo "=== $name"
+    "${paths[$name]}"
+  done
   exit 0
 fi
-name=$1; shift
-exec "$(find "$build" -name "$name" -type f -executable | head -n1)" "$@"
+name=$1
+shift
+if [[ -z ${paths[$name]:-} ]]; then
+  echo "no benchmark named $name; there are: ${names[*]}" >&2
+  exit 2
+fi
+cmake --build "$build" -j "$jobs" --target "$name"
+exec "${paths[$name]}" "$@"

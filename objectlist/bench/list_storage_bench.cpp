@@ -21,6 +21,7 @@
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list_short.h"
+#include "platform/bench/bench_goals.h"
 #include "platform/file_util.h"
 #include "platform/stream.h"
 
@@ -222,3 +223,7 @@ BENCHMARK(BM_Load_Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_WholeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare_JsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare_ByteCopy)->Unit(benchmark::kMillisecond);
+
+BRIMLOW_BENCH_MAIN(bench::Goal{"load speed of a 100 000-object list (file to list, the previous "
+                               "content freed) / nlohmann-json parse of the same content",
+                               "BM_Compare_JsonParse", "BM_Load_WholeFile", false, 5.0})

@@ -9,6 +9,7 @@
 
 #include "objectlist/packers/packed_stream.h"
 #include "objectlist/packers/tests/packer_test_data.h"
+#include "platform/bench/bench_goals.h"
 #include "platform/stream.h"
 
 namespace {
@@ -100,3 +101,11 @@ BENCHMARK_CAPTURE(BM_ZlibPack, level9, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ZlibUnpack, level9, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BRIMLOW_BENCH_MAIN(
+    bench::Goal{"fast packer (LZRW1/KH) pack speed / zlib level 1", "BM_ZlibPack/level1",
+                "BM_Pack/lzrw1kh", false, 2.0},
+    bench::Goal{"fast packer unpack speed / zlib inflate", "BM_ZlibUnpack/level1",
+                "BM_Unpack/lzrw1kh", false, 1.5},
+    bench::Goal{"LZH unpack speed / zlib inflate", "BM_ZlibUnpack/level9", "BM_Unpack/lzh", false,
+                0.5})

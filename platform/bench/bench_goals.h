@@ -1,0 +1,113 @@
+#pragma once
+// The main of every benchmark program. Unless the command line says otherwise, each benchmark
+// runs three times, the repetitions interleaved in random order, so that a load that comes and
+// goes on the machine spreads over all of them. The last lines compare CPU times, the least
+// and the median of the repetitions, against the program's goals, beside the core count and
+// the load average the figures were taken under.
+//   BRIMLOW_BENCH_MAIN(bench::Goal{...}, ...)
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Ratio = CPU time of Numerator / CPU time of Denominator (names as the console shows them,
+// without the repetition suffix); the goal is met when the ratio is at most Target (AtMost) or
+// at least Target.
+struct Goal {
+  std::string What;
+  std::string Numerator;
+  std::string Denominator;
+  bool AtMost;
+  double Target;
+};
+
+namespace detail {
+
+// Records the CPU time of every repetition beside showing it.
+class RecordingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& run : Runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      std::string name = run.run_name.function_name;
+      if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
+      times_[name].push_back(run.GetAdjustedCPUTime() /
+                             benchmark::GetTimeUnitMultiplier(run.time_unit));
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+  // The least and the median CPU time in seconds; false when the benchmark did not run.
+  bool Times(const std::string& Name, double& Least, double& Median) const {
+    const auto found = times_.find(Name);
+    if (found == times_.end() || found->second.empty()) return false;
+    std::vector<double> t = found->second;
+    std::sort(t.begin(), t.end());
+    Least = t.front();
+    Median = t[t.size() / 2];
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> times_;
+};
+
+inline std::string Load() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+}  // namespace detail
+
+inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
+  std::vector<char*> args(argv, argv + argc);
+  bool told = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) told = true;
+  std::string repetitions = "--benchmark_repetitions=3";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  if (!told) {
+    args.insert(args.begin() + 1, &interleave[0]);
+    args.insert(args.begin() + 1, &repetitions[0]);
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  const std::string load_before = detail::Load();
+  detail::RecordingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::printf("cores: %ld, load average before: %s, after: %s\n", sysconf(_SC_NPROCESSORS_ONLN),
+              load_before.c_str(), detail::Load().c_str());
+  for (const Goal& goal : Goals) {
+    double n_least = 0, n_median = 0, d_least = 0, d_median = 0;
+    if (!reporter.Times(goal.Numerator, n_least, n_median) ||
+        !reporter.Times(goal.Denominator, d_least, d_median)) {
+      std::printf("goal: %s: not measured in this run\n", goal.What.c_str());
+      continue;
+    }
+    const double least = n_least / d_least;
+    const double median = n_median / d_median;
+    const bool met = goal.AtMost ? median <= goal.Target : median >= goal.Target;
+    std::printf("goal: %s: %.2f (least) %.2f (median), goal %s %.2f: %s\n", goal.What.c_str(),
+                least, median, goal.AtMost ? "<=" : ">=", goal.Target, met ? "met" : "NOT met");
+  }
+  return 0;
+}
+
+}  // namespace bench
+
+#define BRIMLOW_BENCH_MAIN(...)                                   \
+  int main(int argc, char** argv) {                               \
+    return bench::RunWithGoals(argc, argv, {__VA_ARGS__}); \
+  }
