@@ -26,25 +26,29 @@ int32_t TCustomCalc::edge_distance(uint8_t Edge, Select selected) const {
                         g.GetisRandOben()};
   if (Edge > 3 || !flags[Edge]) return kNoEdge;
   double smallest = kNoEdge;
+  if (anchor_count() == 0) return ceil_to_int32(smallest);
+  // Left and top are measured from the first anchor, right and bottom from the last. The views
+  // read their values from the property lists: read them once, not once per anchor.
+  const TDuebelpoint2d first = anchor(0).GetDPoint();
+  const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
+  const double c[] = {static_cast<double>(g.Getc1()), static_cast<double>(g.Getc2()),
+                      static_cast<double>(g.Getc3()), static_cast<double>(g.Getc4())};
   for (int32_t i = 0; i < anchor_count(); ++i) {
     if (!selected(anchor(i))) continue;
     const TDuebelpoint2d p = anchor(i).GetDPoint();
-    // Left and top are measured from the first anchor, right and bottom from the last.
-    const TDuebelpoint2d first = anchor(0).GetDPoint();
-    const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
     double distance = 0;
     switch (Edge) {
       case 0:
-        distance = std::fabs(p.x - first.x) + g.Getc1();
+        distance = std::fabs(p.x - first.x) + c[0];
         break;
       case 1:
-        distance = std::fabs(p.x - last.x) + g.Getc2();
+        distance = std::fabs(p.x - last.x) + c[1];
         break;
       case 2:
-        distance = std::fabs(p.y - last.y) + g.Getc3();
+        distance = std::fabs(p.y - last.y) + c[2];
         break;
       case 3:
-        distance = std::fabs(p.y - first.y) + g.Getc4();
+        distance = std::fabs(p.y - first.y) + c[3];
         break;
     }
     smallest = std::min(smallest, distance);
@@ -107,13 +111,16 @@ int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) co
   // Left, right, bottom, top. The signed differences are rounded up before their magnitude is
   // taken, so the left and bottom distances end up rounded down.
   int64_t nearest[4] = {kNoEdge, kNoEdge, kNoEdge, kNoEdge};
-  for (int32_t i = 0; i < anchor_count(); ++i) {
+  // Read once, not once per anchor: the views look their values up in the property lists.
+  const int32_t count = anchor_count();
+  const TDuebelpoint2d first = count > 0 ? anchor(0).GetDPoint() : TDuebelpoint2d{};
+  const TDuebelpoint2d last = count > 0 ? anchor(count - 1).GetDPoint() : TDuebelpoint2d{};
+  const double c1 = g.Getc1(), c2 = g.Getc2(), c3 = g.Getc3(), c4 = g.Getc4();
+  for (int32_t i = 0; i < count; ++i) {
     if (!selected(anchor(i))) continue;
     const TDuebelpoint2d p = anchor(i).GetDPoint();
-    const TDuebelpoint2d first = anchor(0).GetDPoint();
-    const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
-    const double differences[4] = {first.x - p.x - g.Getc1(), g.Getc2() + last.x - p.x,
-                                   last.y - p.y - g.Getc3(), g.Getc4() + first.y - p.y};
+    const double differences[4] = {first.x - p.x - c1, c2 + last.x - p.x, last.y - p.y - c3,
+                                   c4 + first.y - p.y};
     for (int k = 0; k < 4; ++k)
       nearest[k] = std::min<int64_t>(nearest[k], std::llabs(ceil_to_int32(differences[k])));
   }

@@ -67,21 +67,30 @@ class TTR029 : public calc_base::TCustomCalc {
   struct PryoutPart {
     double N0, A, A0, Psis, Psig, Psiec, Psire, N;
   };
-  // The combined pull-out and the cone part for the shear anchors as a group (Anchor < 0) or
-  // for anchor Anchor alone; both answer the values without storing them.
+  // What a part shares between the group and every single anchor of one load case: the
+  // reduced distances and the part's values except A, ψs and N.
+  struct PryoutShared {
+    calc_base::CriticalDistances Reduced;
+    PryoutPart Part;
+  };
   // A0, A and ψs of a part for the reduced distances: the group's area and smallest shear edge
   // distance, or the anchor's own region and edge distance.
   void pryout_area(uint8_t LF, int32_t Anchor, const calc_base::CriticalDistances& Reduced,
                    PryoutPart& Part) const;
-  PryoutPart pryout_pullout_part(uint8_t LF, double Hef, int32_t Anchor);
-  PryoutPart pryout_cone_part(uint8_t LF, double Hef, int32_t Anchor) const;
+  // The combined pull-out and the cone part for the shear anchors as a group (Anchor < 0) or
+  // for anchor Anchor alone, from the load case's shared values; both answer the values
+  // without storing them (the pull-out's shared values store τRk).
+  PryoutShared pryout_pullout_shared(uint8_t LF, double Hef);
+  PryoutShared pryout_cone_shared(uint8_t LF, double Hef) const;
+  PryoutPart pryout_pullout_part(uint8_t LF, int32_t Anchor, const PryoutShared& Shared) const;
+  PryoutPart pryout_cone_part(uint8_t LF, int32_t Anchor, const PryoutShared& Shared) const;
   // The group's parts and one load case of the group (its utilisation).
   double PryoutHerausziehen(uint8_t LF, double Hef);
   double PryoutBetonausbruch(uint8_t LF, double Hef);
   double PryoutLastfall(uint8_t LF, double Hef);
   // One anchor's parts and the largest single-anchor utilisation of one load case.
-  PryoutPart PryoutDuebelHerausziehen(uint8_t LF, double Hef, int32_t Anchor);
-  PryoutPart PryoutDuebelBetonausbruch(uint8_t LF, double Hef, int32_t Anchor);
+  PryoutPart PryoutDuebelHerausziehen(uint8_t LF, int32_t Anchor, const PryoutShared& Shared);
+  PryoutPart PryoutDuebelBetonausbruch(uint8_t LF, int32_t Anchor, const PryoutShared& Shared);
   double PryoutDuebelLastfall(uint8_t LF, double Hef);
   // Whether some anchor carries a torsion share (y or z) above 1e-8 in load case LF.
   bool HatTorsionsanteile(uint8_t LF) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/product_record.h"
@@ -64,40 +65,53 @@ void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const CriticalDistances& Re
   }
 }
 
-TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, double Hef, int32_t Anchor) {
+TTR029::PryoutShared TTR029::pryout_pullout_shared(uint8_t LF, double Hef) {
   anchormodel::TErgebnis& result = Ergebnis();
   const anchormodel::TMaterial& material = Material();
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), material.GetGerissen(),
                                              nullptr, Duebel()));
   // The narrow member counts the edges near the tension anchors, also for pry-out.
-  const CriticalDistances reduced = narrow_member(LF, pullout_spacing(Hef), Hef);
-  PryoutPart part{};
+  PryoutShared shared{narrow_member(LF, pullout_spacing(Hef), Hef), {}};
+  PryoutPart& part = shared.Part;
   part.N0 = material.GetPsiBeton() * std::numbers::pi *
-            anchormodel::GetDuebelDurchmesser(Duebel()) * reduced.Hef * result.GetTaurk() * 0.001;
-  pryout_area(LF, Anchor, reduced, part);
-  part.Psig = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr).Psig;
+            anchormodel::GetDuebelDurchmesser(Duebel()) * shared.Reduced.Hef * result.GetTaurk() *
+            0.001;
+  part.Psig = group_factors(result.GetTaurk(), shared.Reduced.Hef, shared.Reduced.Scr).Psig;
   part.Psiec = 1;
-  part.Psire = calc_base::psi_re(material.GetDicht(), reduced.Hef);
+  part.Psire = calc_base::psi_re(material.GetDicht(), shared.Reduced.Hef);
+  return shared;
+}
+
+TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, int32_t Anchor,
+                                               const PryoutShared& Shared) const {
+  PryoutPart part = Shared.Part;
+  pryout_area(LF, Anchor, Shared.Reduced, part);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psig * part.Psiec * part.Psire;
   return part;
 }
 
-TTR029::PryoutPart TTR029::pryout_cone_part(uint8_t LF, double Hef, int32_t Anchor) const {
+TTR029::PryoutShared TTR029::pryout_cone_shared(uint8_t LF, double Hef) const {
   const anchormodel::TMaterial& material = Material();
-  const CriticalDistances reduced = narrow_member(LF, 3 * Hef, Hef);
-  PryoutPart part{};
+  PryoutShared shared{narrow_member(LF, 3 * Hef, Hef), {}};
+  PryoutPart& part = shared.Part;
   part.N0 = calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
-                                                 material.GetFck_cube(), reduced.Hef);
-  pryout_area(LF, Anchor, reduced, part);
+                                                 material.GetFck_cube(), shared.Reduced.Hef);
   part.Psig = 1;
   part.Psiec = 1;
-  part.Psire = calc_base::psi_re(material.GetDicht(), reduced.Hef);
+  part.Psire = calc_base::psi_re(material.GetDicht(), shared.Reduced.Hef);
+  return shared;
+}
+
+TTR029::PryoutPart TTR029::pryout_cone_part(uint8_t LF, int32_t Anchor,
+                                            const PryoutShared& Shared) const {
+  PryoutPart part = Shared.Part;
+  pryout_area(LF, Anchor, Shared.Reduced, part);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psire * part.Psiec;
   return part;
 }
 
 double TTR029::PryoutHerausziehen(uint8_t LF, double Hef) {
-  const PryoutPart part = pryout_pullout_part(LF, Hef, -1);
+  const PryoutPart part = pryout_pullout_part(LF, -1, pryout_pullout_shared(LF, Hef));
   anchormodel::TErgebnis& result = Ergebnis();
   result.SetNrkp0Pryout(part.N0);
   result.SetApn0Pryout(part.A0);
@@ -107,7 +121,7 @@ double TTR029::PryoutHerausziehen(uint8_t LF, double Hef) {
 }
 
 double TTR029::PryoutBetonausbruch(uint8_t LF, double Hef) {
-  const PryoutPart part = pryout_cone_part(LF, Hef, -1);
+  const PryoutPart part = pryout_cone_part(LF, -1, pryout_cone_shared(LF, Hef));
   anchormodel::TErgebnis& result = Ergebnis();
   result.SetNrkc0Pryout(part.N0);
   result.SetAcn0Pryout(part.A0);
@@ -137,14 +151,16 @@ void TTR029::NachweisBetonausbruchQ(double Hef) {
   raise_max_auslastung(u);
 }
 
-TTR029::PryoutPart TTR029::PryoutDuebelHerausziehen(uint8_t LF, double Hef, int32_t Anchor) {
-  const PryoutPart part = pryout_pullout_part(LF, Hef, Anchor);
+TTR029::PryoutPart TTR029::PryoutDuebelHerausziehen(uint8_t LF, int32_t Anchor,
+                                                    const PryoutShared& Shared) {
+  const PryoutPart part = pryout_pullout_part(LF, Anchor, Shared);
   Ergebnis().SetNrkp0PryoutDuebel(part.N0);
   return part;
 }
 
-TTR029::PryoutPart TTR029::PryoutDuebelBetonausbruch(uint8_t LF, double Hef, int32_t Anchor) {
-  const PryoutPart part = pryout_cone_part(LF, Hef, Anchor);
+TTR029::PryoutPart TTR029::PryoutDuebelBetonausbruch(uint8_t LF, int32_t Anchor,
+                                                     const PryoutShared& Shared) {
+  const PryoutPart part = pryout_cone_part(LF, Anchor, Shared);
   Ergebnis().SetNrkc0PryoutDuebel(part.N0);
   return part;
 }
@@ -153,12 +169,19 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
   anchormodel::TErgebnis& result = Ergebnis();
   result.Setgamma_Mcp(anchormodel::GetDuebelGammaMcKante(Duebel()));
   result.Setk_cp(anchormodel::GetDuebelKPryout(Duebel()));
+  // What does not depend on the anchor (the narrow-member rule walks every anchor, its values
+  // are read from the views) is formed once per load case, at the first shear anchor.
+  std::optional<PryoutShared> pullout_shared, cone_shared;
   double best = 0;
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double shear = anchor(i).GetQuerkraft(LF);
     if (shear == 0.0) continue;
-    const PryoutPart pullout = PryoutDuebelHerausziehen(LF, Hef, i);
-    const PryoutPart cone = PryoutDuebelBetonausbruch(LF, Hef, i);
+    if (!pullout_shared) {
+      pullout_shared = pryout_pullout_shared(LF, Hef);
+      cone_shared = pryout_cone_shared(LF, Hef);
+    }
+    const PryoutPart pullout = PryoutDuebelHerausziehen(LF, i, *pullout_shared);
+    const PryoutPart cone = PryoutDuebelBetonausbruch(LF, i, *cone_shared);
     const double v = result.Getk_cp() * std::min(pullout.N, cone.N);
     const double u =
         pryout_utilisation(shear, v, result.Getgamma_Mcp(), kSingleAnchorZeroTolerance);

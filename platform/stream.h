@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/byte_reader.h"
@@ -39,19 +41,13 @@ class TStream {
   // Copies Count bytes from Source's position; Count 0 copies the whole of Source from its start.
   int64_t CopyFrom(TStream& Source, int64_t Count);
 
-  // Little-endian fixed-size values, each through ReadBuffer/WriteBuffer, decoded and encoded
-  // by the byte reader whatever the host's byte order.
+  // Little-endian fixed-size values, each as ReadBuffer/WriteBuffer would read and write them,
+  // decoded and encoded by the byte reader whatever the host's byte order. A plain memory
+  // stream is read and written in place, without a virtual call per value (below).
   template <typename T>
-  T ReadValue() {
-    std::array<uint8_t, sizeof(T)> bytes;
-    ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-    return ByteReader(bytes).read<T>();
-  }
+  T ReadValue();
   template <typename T>
-  void WriteValue(const T& v) {
-    const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(v);
-    WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  }
+  void WriteValue(const T& v);
 };
 
 class TMemoryStream : public TStream {
@@ -70,6 +66,20 @@ class TMemoryStream : public TStream {
   const std::vector<uint8_t>& Bytes() const { return data_; }
   std::vector<uint8_t>& Bytes() { return data_; }
 
+  // ReadBuffer and WriteBuffer inline, for the values of TStream; a short read goes the
+  // general way, which reads what is there and raises.
+  void read_in_place(uint8_t* Buffer, int64_t Count) {
+    if (Count > GetSize() - pos_) return ReadBuffer(Buffer, Count);
+    std::memcpy(Buffer, data_.data() + pos_, static_cast<size_t>(Count));
+    pos_ += Count;
+  }
+  void write_in_place(const uint8_t* Buffer, int64_t Count) {
+    const int64_t end = pos_ + Count;
+    if (end > GetSize()) data_.resize(static_cast<size_t>(end));
+    std::memcpy(data_.data() + pos_, Buffer, static_cast<size_t>(Count));
+    pos_ = end;
+  }
+
   void LoadFromStream(TStream& Source);
   void SaveToStream(TStream& Dest);
   // EFOpenError when the file cannot be opened.
@@ -81,6 +91,29 @@ class TMemoryStream : public TStream {
   std::vector<uint8_t> data_;
   int64_t pos_ = 0;
 };
+
+// A stream that is exactly a TMemoryStream (a derived class may read or write its own way)
+// takes the values in place: reading a list holds hundreds of thousands of them.
+template <typename T>
+T TStream::ReadValue() {
+  std::array<uint8_t, sizeof(T)> bytes;
+  if (typeid(*this) == typeid(TMemoryStream)) {
+    static_cast<TMemoryStream*>(this)->read_in_place(bytes.data(), sizeof(T));
+  } else {
+    ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  }
+  return ByteReader(bytes).read<T>();
+}
+
+template <typename T>
+void TStream::WriteValue(const T& v) {
+  const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(v);
+  if (typeid(*this) == typeid(TMemoryStream)) {
+    static_cast<TMemoryStream*>(this)->write_in_place(bytes.data(), sizeof(T));
+  } else {
+    WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  }
+}
 
 enum TFileMode : uint32_t {
   fmOpenRead = 0x0000,

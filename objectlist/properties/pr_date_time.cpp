@@ -12,6 +12,15 @@ namespace objectlist {
 
 namespace {
 
+// How many ShortValueAboutToBeRead live on this thread.
+thread_local int values_about_to_be_read = 0;
+
+// The start value of a new short value: the clock's reading, or 0 when it is read at once.
+template <typename Clock>
+double short_start_value(Clock clock) {
+  return values_about_to_be_read > 0 ? 0.0 : clock();
+}
+
 constexpr double kFirstDate = -53688.0;   // 1753-01-01
 constexpr double kLastDate = 2958465.0;   // 9999-12-31
 constexpr double kLastTime = 0.99999999;  // 23:59:59.999
@@ -386,9 +395,18 @@ void DateTimeValue::read_value_block(platform::TStream& mStream, int32_t /*Versi
   FValue = mStream.ReadValue<double>();
 }
 
+ShortValueAboutToBeRead::ShortValueAboutToBeRead() {
+  ++values_about_to_be_read;
+}
+
+ShortValueAboutToBeRead::~ShortValueAboutToBeRead() {
+  --values_about_to_be_read;
+}
+
 TPr_Date_Short::TPr_Date_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
                                TPropertyKind PK_)
-    : DateTimeValue(SourceProperty_, ParentObject_, PK_, platform::Date()) {}
+    : DateTimeValue(SourceProperty_, ParentObject_, PK_,
+                    short_start_value([] { return platform::Date(); })) {}
 
 double TPr_Date_Short::current_standard(const DateTimeDefinition& /*Source*/) const {
   return platform::Date();
@@ -396,7 +414,8 @@ double TPr_Date_Short::current_standard(const DateTimeDefinition& /*Source*/) co
 
 TPr_Time_Short::TPr_Time_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
                                TPropertyKind PK_)
-    : DateTimeValue(SourceProperty_, ParentObject_, PK_, time_without_msec(platform::Time())) {}
+    : DateTimeValue(SourceProperty_, ParentObject_, PK_,
+                    short_start_value([] { return time_without_msec(platform::Time()); })) {}
 
 double TPr_Time_Short::current_standard(const DateTimeDefinition& /*Source*/) const {
   return platform::Time();
@@ -408,7 +427,8 @@ double TPr_Time_Short::finish_standard(double Value) const {
 
 TPr_DateTime_Short::TPr_DateTime_Short(TPropertyObject* SourceProperty_,
                                        TUniversalObject* ParentObject_, TPropertyKind PK_)
-    : DateTimeValue(SourceProperty_, ParentObject_, PK_, date_time_without_msec(platform::Now())) {}
+    : DateTimeValue(SourceProperty_, ParentObject_, PK_,
+                    short_start_value([] { return date_time_without_msec(platform::Now()); })) {}
 
 double TPr_DateTime_Short::current_standard(const DateTimeDefinition& Source) const {
   const auto* source = dynamic_cast<const TPr_DateTime*>(&Source);

@@ -6,7 +6,8 @@
 // They follow the numeric contract (inclusive limits on the definition, a value set with range
 // check, guarded limits, all three at once) and write their values in texts and messages as
 // dates and times with the process-wide format settings. A new property starts at the current date
-// or time from platform::Now(), without milliseconds.
+// or time from platform::Now(), without milliseconds (a short value being read from a stream:
+// see ShortValueAboutToBeRead).
 //
 // Bit 3 of PropStatus on a definition: its values' standard value is the current date or time
 // (kept within the definition's limits) instead of the definition's own value.
@@ -20,6 +21,17 @@ namespace objectlist {
 
 // The bit of PropStatus that makes "now" the standard value.
 inline constexpr int32_t kStandardValueIsNowBit = 3;
+
+// While one lives on this thread, a new short date, time or date-time value starts at 0
+// instead of the clock's reading: the stream reader creates each value only to overwrite it at
+// once, and reading the clock for every one of them was a large share of a large list's load.
+class ShortValueAboutToBeRead {
+ public:
+  ShortValueAboutToBeRead();
+  ~ShortValueAboutToBeRead();
+  ShortValueAboutToBeRead(const ShortValueAboutToBeRead&) = delete;
+  ShortValueAboutToBeRead& operator=(const ShortValueAboutToBeRead&) = delete;
+};
 
 // What the three definitions share: a value with inclusive limits.
 class DateTimeDefinition : public TPr_CustomNum {

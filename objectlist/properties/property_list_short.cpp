@@ -20,11 +20,13 @@ TPropertyList_Short::~TPropertyList_Short() {
 }
 
 void TPropertyList_Short::Clear() {
+  FIdIndex.drop();
   FItems.free_all();
   ClearListOnly();
 }
 
 void TPropertyList_Short::ClearListOnly() {
+  FIdIndex.drop();
   FItems.release_all();
   FItems.shrink_to(std::min(4, GetCapacity() - 1));
 }
@@ -66,6 +68,7 @@ bool TPropertyList_Short::HasListServerInfo(TServerInfos ServerInfos_) const {
 
 TPropertyObject_Short* TPropertyList_Short::create_item_of_kind(TPropertyKind Kind,
                                                                 TPropertyObject* SourceProperty_) {
+  FIdIndex.drop();
   return FItems.create_appended(
       [&] { return CreateShortPropertyOfKind(Kind, SourceProperty_, FParentObject); },
       [&] {
@@ -102,6 +105,7 @@ bool TPropertyList_Short::grow_for_one() {
 TPropertyObject_Short* TPropertyList_Short::Add(TPropertyObject_Short* Item_) {
   if (!Item_) return nullptr;
   if (!grow_for_one()) return nullptr;
+  FIdIndex.drop();
   FItems.append(std::unique_ptr<TPropertyObject_Short>(Item_));
   return Item_;
 }
@@ -110,6 +114,7 @@ bool TPropertyList_Short::Insert(TPropertyObject_Short* Item_, int32_t Index) {
   if (!Item_) return false;
   if (!CheckListIndex(Index, GetCount())) return false;
   if (!grow_for_one()) return false;
+  FIdIndex.drop();
   FItems.insert(Index, std::unique_ptr<TPropertyObject_Short>(Item_));
   return true;
 }
@@ -121,6 +126,7 @@ void TPropertyList_Short::Assign(TPropertyObject_Short& Destination,
 }
 
 bool TPropertyList_Short::Delete(int32_t Index, bool DoFree) {
+  FIdIndex.drop();
   return FItems.checked_delete(Index, DoFree);
 }
 
@@ -137,10 +143,12 @@ int32_t TPropertyList_Short::Remove_ByID(int32_t ID_) {
 }
 
 void TPropertyList_Short::Move(int32_t CurIndex, int32_t NewIndex) {
+  FIdIndex.drop();
   FItems.checked_move(CurIndex, NewIndex);
 }
 
 bool TPropertyList_Short::Exchange(int32_t Index1, int32_t Index2) {
+  FIdIndex.drop();
   return FItems.checked_swap(Index1, Index2);
 }
 
@@ -149,6 +157,7 @@ TPropertyObject_Short* TPropertyList_Short::Get(int32_t Index) const {
 }
 
 void TPropertyList_Short::Put(int32_t Index, TPropertyObject_Short* Item) {
+  FIdIndex.drop();
   FItems.checked_put(Index, Item);
 }
 
@@ -162,6 +171,7 @@ void TPropertyList_Short::ResetCapacity() {
 
 void TPropertyList_Short::CustomSort(const TShortPropCustomSortProcEx& ShortPropCustomSortProcEx,
                                      int32_t Param) {
+  FIdIndex.drop();
   gap_sort(
       GetCount(),
       [&](int32_t i, int32_t j) {

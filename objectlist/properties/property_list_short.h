@@ -10,6 +10,7 @@
 #include "objectlist/core/owned_slots.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "objectlist/core/unilist_types.h"
+#include "objectlist/properties/id_position_index.h"
 
 namespace platform {
 class TStream;
@@ -167,6 +168,8 @@ class TPropertyList_Short {
   bool ask_to_delete(const std::string& Question) const;
 
   OwnedSlots<TPropertyObject_Short> FItems;      // holds the count and the capacity
+  // Look-ups by id; dropped by every member that changes the slots.
+  mutable IdPositionIndex FIdIndex;
   TUniversalObject* FParentObject;               // not owned
   TPropertyList* FSourcePropertyList = nullptr;  // not owned
 };

@@ -54,7 +54,7 @@ int32_t TPropertyList_Short::IndexOfProperty(const TCustomPropertyObject* Item) 
 }
 
 int32_t TPropertyList_Short::IndexOfID(int32_t ID_) const {
-  return FItems.find([ID_](const TPropertyObject_Short& p) { return p.GetID() == ID_; });
+  return FIdIndex.find(ID_, GetCount(), [this](int32_t i) { return FItems.get(i)->GetID(); });
 }
 
 TPropertyObject_Short* TPropertyList_Short::SearchProperty(int32_t ID_) const {

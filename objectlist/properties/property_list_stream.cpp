@@ -3,6 +3,7 @@
 // own fields). The stored counts are only capacity hints: the end marker ends a list.
 #include "objectlist/format/stream_format.h"
 #include "objectlist/format/stream_strings.h"
+#include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
@@ -97,7 +98,11 @@ void TPropertyList_Short::read_values(platform::TStream& mStream, int32_t Versio
         if (kind == pkError || kind == pkVornakUser || kind == pkMultiBit || kind == pkWideString)
           refuse_kind();
         if (kind == pkTableFormel) return skip_short_table_formula(mStream, Version);
-        TPropertyObject_Short* value = NewItem(nullptr, kind);
+        TPropertyObject_Short* value = nullptr;
+        {
+          const ShortValueAboutToBeRead read_at_once;
+          value = NewItem(nullptr, kind);
+        }
         // NewItem has reported why it could not create one.
         if (!value) throw ShownLoadError(kShortListFailure);
         value->LoadFrom_MemoryStream(mStream, Version);

@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "objectlist/properties/property_list_short.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
+#include "platform/stream.h"
 
 namespace objectlist {
 namespace {
@@ -446,6 +448,37 @@ TEST_F(DateTimeKinds, ValueBlocksReadBackAsStoredWithoutMarkingChanged) {
     EXPECT_EQ(date_time_copy.GetValue_DateTime(), date_time.GetValue_DateTime());
     EXPECT_EQ(value_copy.GetValue_DateTime(), -700000.0);
   }
+}
+
+TEST_F(DateTimeKinds, ShortListsReadFromAStreamLeaveTheClockAlone) {
+  TPropertyList_Short stored;
+  static_cast<TPr_Date_Short*>(stored.NewItem(nullptr, pkDate))->SetValue_Date(kToday - 3);
+  static_cast<TPr_Time_Short*>(stored.NewItem(nullptr, pkTime))
+      ->SetValue_Time(EncodeTime(1, 2, 3, 0));
+  static_cast<TPr_DateTime_Short*>(stored.NewItem(nullptr, pkDateTime))
+      ->SetValue_DateTime(-700000.0);
+  const double values[] = {kToday - 3, EncodeTime(1, 2, 3, 0), -700000.0};
+  platform::TMemoryStream stream;
+  stored.SaveTo_MemoryStream(stream, 17);
+  stream.SetPosition(1);  // behind the list marker
+
+  int clock_reads = 0;
+  platform::SetClock([&clock_reads] {
+    ++clock_reads;
+    return kNow;
+  });
+  TPropertyList_Short loaded;
+  loaded.LoadFrom_MemoryStream(stream, 17);
+  EXPECT_EQ(clock_reads, 0);
+  ASSERT_EQ(loaded.GetCount(), 3);
+  for (int32_t i = 0; i < 3; ++i) {
+    bool ok = false;
+    EXPECT_EQ(loaded.Get(i)->GetValueAsDouble(ok), values[i]);
+  }
+  // Outside the reader new values start at the clock again.
+  TPr_DateTime_Short fresh(nullptr, nullptr, pkDateTime);
+  EXPECT_EQ(fresh.GetValue_DateTime(), kNowWithoutMSec);
+  EXPECT_GT(clock_reads, 0);
 }
 
 TEST_F(DateTimeKinds, OldDateTimeBlocksHoldTheModeAsAnInteger) {

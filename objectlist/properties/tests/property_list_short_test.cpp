@@ -120,6 +120,49 @@ TEST(PropertyListShort, AssignCopiesValuesAndResetsOnRequest) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
+// Long lists answer look-ups by id from an index; whatever happened to the list since, the
+// answer is the one a walk over the values gives.
+TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
+  for (int32_t count : {5, 40}) {
+    TPropertyList_Short list;
+    std::vector<TPropertyObject_Short*> values;
+    for (int32_t i = 0; i < count; ++i) {
+      values.push_back(add_number(list, i));
+      values.back()->SetID(1000 + 3 * i);
+    }
+    auto walk = [&list](int32_t id) {
+      for (int32_t i = 0; i < list.GetCount(); ++i)
+        if (list.Get(i)->GetID() == id) return i;
+      return -1;
+    };
+    auto expect_as_walk = [&](const char* step) {
+      for (int32_t id = 990; id < 1000 + 3 * count + 10; ++id)
+        ASSERT_EQ(list.IndexOfID(id), walk(id)) << step << ", id " << id << ", count " << count;
+    };
+    expect_as_walk("built");
+    values[1]->SetID(7);  // behind the list's back
+    EXPECT_EQ(list.SearchProperty(7), values[1]);
+    EXPECT_EQ(list.SearchProperty(1003), nullptr);
+    values[2]->SetID(1001);  // an id no value had
+    EXPECT_EQ(list.SearchProperty(1001), values[2]);
+    expect_as_walk("ids changed");
+    list.Move(0, count - 1);
+    expect_as_walk("moved");
+    list.Exchange(1, 3);
+    expect_as_walk("exchanged");
+    list.Delete(2, true);
+    expect_as_walk("deleted");
+    list.Insert(add_number(list, 99), 0);  // appended, then taken over again at 0
+    list.Delete(list.GetCount() - 1, false);
+    list.Get(0)->SetID(1000 + 3 * 5);
+    EXPECT_EQ(list.IndexOfID(1000 + 3 * 5), 0);  // the first of two with that id
+    list.Remove_ByID(1000 + 3 * 5);
+    expect_as_walk("removed");
+    list.Clear();
+    expect_as_walk("cleared");
+  }
+}
+
 TEST(PropertyListShort, CompareListValues) {
   TPropertyList_Short a, b;
   EXPECT_FALSE(a.CompareListValues(&b));
