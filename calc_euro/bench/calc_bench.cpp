@@ -17,7 +17,9 @@ void BM_Calc(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc)->Apply(anchor_counts);
 
-void BM_Frame(benchmark::State& state) { run_frame(state, kProduct); }
+void BM_Frame(benchmark::State& state) {
+  run_frame(state, kProduct);
+}
 BENCHMARK(BM_Frame)->Apply(anchor_counts);
 
 void BM_Checks(benchmark::State& state) {
@@ -27,7 +29,7 @@ BENCHMARK(BM_Checks)->Apply(anchor_counts);
 
 }  // namespace
 
-BRIMLOW_BENCH_MAIN(bench::Goal{"stream load and save inside calc of Kalvento.so, 4 anchors, "
-                               "design values, / the whole call",
-                               "BM_Frame/anchors:4/design:1", "BM_Calc/anchors:4/design:1",
-                               true, 0.35})
+BRIMLOW_BENCH_MAIN(bench::Goal{
+    "stream load and save inside calc of Kalvento.so, 4 anchors, "
+    "design values, / the whole call",
+    "BM_Frame/anchors:4/design:1", "BM_Calc/anchors:4/design:1", true, 0.35})

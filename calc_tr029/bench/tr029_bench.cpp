@@ -18,10 +18,14 @@ void BM_Calc(benchmark::State& state) {
 }
 BENCHMARK(BM_Calc)->Apply(anchor_counts);
 
-void BM_Frame(benchmark::State& state) { run_frame(state, kProduct); }
+void BM_Frame(benchmark::State& state) {
+  run_frame(state, kProduct);
+}
 BENCHMARK(BM_Frame)->Apply(anchor_counts);
 
-void BM_Checks(benchmark::State& state) { run_checks<calc_tr029::TTR029>(state, kProduct); }
+void BM_Checks(benchmark::State& state) {
+  run_checks<calc_tr029::TTR029>(state, kProduct);
+}
 BENCHMARK(BM_Checks)->Apply(anchor_counts);
 
 }  // namespace

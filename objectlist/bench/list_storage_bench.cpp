@@ -1,8 +1,8 @@
-// Saving and loading a large list (100 000 objects with mixed short properties, every tenth
-// with two children), phase by phase, beside parsing the same content as JSON with
-// nlohmann-json and a plain copy of the stored bytes.
+// Saving and loading a large list (objectlist/bench/project_like_list.h), phase by phase, beside
+// parsing the same content as JSON with nlohmann-json and a plain copy of the stored bytes.
 //   save: records into memory, packing, the whole SaveTo_File
-//   load: reading the file, unpacking, records from memory, the whole LoadFrom_File
+//   load: reading the file, unpacking, records from memory, the whole LoadFrom_File (the
+//         headline: it frees the previous content too), and records from memory by list size
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,15 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/bench/project_like_list.h"
 #include "objectlist/core/unilist_errors.h"
-#include "objectlist/core/universal_list.h"
-#include "objectlist/core/universal_object.h"
 #include "objectlist/format/stream_wrapping.h"
-#include "objectlist/properties/pr_boolean.h"
-#include "objectlist/properties/pr_date_time.h"
-#include "objectlist/properties/pr_number.h"
-#include "objectlist/properties/pr_text.h"
-#include "objectlist/properties/property_list_short.h"
 #include "platform/bench/bench_goals.h"
 #include "platform/file_util.h"
 #include "platform/stream.h"
@@ -30,58 +24,6 @@ namespace {
 using namespace objectlist;
 using platform::TMemoryStream;
 using Bytes = std::vector<uint8_t>;
-
-constexpr int32_t kObjects = 100000;
-
-template <typename T>
-T* Value(TPropertyList_Short& list, TPropertyKind kind, int32_t id) {
-  auto* value = static_cast<T*>(list.NewItem(nullptr, kind));
-  value->SetID(id);
-  return value;
-}
-
-// One object's values, shared by the list and its JSON twin.
-struct Values {
-  std::string name, text;
-  int32_t count;
-  double depth, date;
-  bool flag;
-  int64_t price;  // times 10000
-};
-
-Values ValuesOf(int32_t i) {
-  return {"Anker M" + std::to_string(8 + i % 23),
-          "Verbundanker Größe " + std::to_string(i % 97),
-          i * 7 - 50000,
-          60.0 + (i % 400) * 0.5,
-          45000.0 + i / 24.0,
-          i % 3 == 0,
-          int64_t{i % 5000} * 125};
-}
-
-void AddObject(TUniversalList& list, int32_t id, const Values& v) {
-  TUniversalObject* object = list.NewItem(id, 0, 1002, v.name);
-  TPropertyList_Short& values = *object->PreparePropertyListShort();
-  Value<TPr_Text_Short>(values, pkText, 1)->SetValue_Text(v.text);
-  Value<TPr_LongInt_Short>(values, pkLongInt, 2)->SetValue_LongInt(v.count);
-  Value<TPr_Double_Short>(values, pkDouble, 3)->SetValue_Double(v.depth);
-  Value<TPr_Boolean_Short>(values, pkBoolean, 4)->SetValue_Boolean(v.flag);
-  Value<TPr_DateTime_Short>(values, pkDateTime, 5)->SetValue_DateTime(v.date);
-  Value<TPr_Money_Short>(values, pkMoney, 6)->SetValue_Money(v.price);
-}
-
-nlohmann::json JsonObject(int32_t id, const Values& v) {
-  return {{"id", id},
-          {"typid", 1002},
-          {"name", v.name},
-          {"short",
-           {{{"id", 1}, {"kind", "pkText"}, {"value", v.text}},
-            {{"id", 2}, {"kind", "pkLongInt"}, {"value", v.count}},
-            {{"id", 3}, {"kind", "pkDouble"}, {"value", v.depth}},
-            {{"id", 4}, {"kind", "pkBoolean"}, {"value", v.flag}},
-            {{"id", 5}, {"kind", "pkDateTime"}, {"value", v.date}},
-            {{"id", 6}, {"kind", "pkMoney"}, {"value", static_cast<double>(v.price) / 1e4}}}}};
-}
 
 struct Corpus {
   TUniversalList list;
@@ -93,22 +35,9 @@ struct Corpus {
   Corpus() {
     UniList_ShowLoadSaveErrors = false;
     UniList_ShowValueMessages = false;
-    nlohmann::json objects = nlohmann::json::array();
-    for (int32_t i = 1; i <= kObjects; ++i) {
-      const Values v = ValuesOf(i);
-      AddObject(list, i, v);
-      nlohmann::json object = JsonObject(i, v);
-      if (i % 10 == 0) {
-        TUniversalList& children = *list.LastItem()->PrepareChildList();
-        object["children"] = nlohmann::json::array();
-        for (int32_t c = 1; c <= 2; ++c) {
-          AddObject(children, -c, ValuesOf(i + c));
-          object["children"].push_back(JsonObject(-c, ValuesOf(i + c)));
-        }
-      }
-      objects.push_back(std::move(object));
-    }
-    json = nlohmann::json{{"version", 17}, {"packed", true}, {"objects", objects}}.dump();
+    nlohmann::json content;
+    bench::FillProjectLikeList(list, &content);
+    json = content.dump();
     TMemoryStream stream;
     list.SaveTo_ExternMemoryStream(stream, false, "", 17);
     plain = stream.Bytes();
@@ -189,6 +118,20 @@ void BM_Load_Records(benchmark::State& state) {
   Bytes_(state, c.plain.size());
 }
 
+// How the load grows with the list: records from memory into a list that holds the previous
+// load, freeing included.
+void BM_Load_BySize(benchmark::State& state) {
+  const Bytes plain = bench::ProjectLikeStream(static_cast<int32_t>(state.range(0)));
+  TUniversalList list;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TMemoryStream stream(plain);
+    state.ResumeTiming();
+    list.LoadFrom_ExternMemoryStream(stream, "", true);
+  }
+  Bytes_(state, plain.size());
+}
+
 void BM_Load_WholeFile(benchmark::State& state) {
   Corpus& c = TheCorpus();
   TUniversalList list;
@@ -221,9 +164,16 @@ BENCHMARK(BM_Load_ReadFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Unpack)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_Records)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load_WholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load_BySize)
+    ->ArgName("objects")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare_JsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare_ByteCopy)->Unit(benchmark::kMillisecond);
 
-BRIMLOW_BENCH_MAIN(bench::Goal{"load speed of a 100 000-object list (file to list, the previous "
-                               "content freed) / nlohmann-json parse of the same content",
-                               "BM_Compare_JsonParse", "BM_Load_WholeFile", false, 5.0})
+BRIMLOW_BENCH_MAIN(bench::Goal{
+    "load speed of a 100 000-object list (file to list, the previous "
+    "content freed) / nlohmann-json parse of the same content",
+    "BM_Compare_JsonParse", "BM_Load_WholeFile", false, 5.0})

@@ -425,30 +425,43 @@ void TLZH::LZHUnpack(int32_t TextSize, const TReadProc& GetBytes, const TWritePr
   StartHuff();
   std::memset(t.text_buf.data(), ' ', N - F);
   int32_t r = N - F;
-  uint16_t done = 0;
-  for (int32_t count = 0; count < TextSize;) {
-    const int32_t c = DecodeChar();
-    if (c < 256) {
-      if (bits_used_ > bits_in_) break;
-      const uint8_t byte = static_cast<uint8_t>(c);
-      PutBytes(&byte, 1, done);
-      t.text_buf[r] = byte;
-      r = (r + 1) & (N - 1);
-      ++count;
-    } else {
-      // The source index is taken from r before the copy starts.
-      const int32_t from = (r - DecodePosition() - 1) & (N - 1);
-      if (bits_used_ > bits_in_) break;
-      const int32_t length = c - 255 + THRESHOLD;
-      for (int32_t k = 0; k < length; ++k) {
-        const uint8_t byte = t.text_buf[(from + k) & (N - 1)];
-        PutBytes(&byte, 1, done);
-        t.text_buf[r] = byte;
-        r = (r + 1) & (N - 1);
+  // The output goes to the sink in blocks, not byte by byte; what is decoded before a failure
+  // still reaches it, as it did one byte at a time.
+  std::array<uint8_t, 4096> out;
+  size_t pending = 0;
+  auto flush = [&] {
+    const size_t n = pending;
+    pending = 0;  // a sink that raises is not handed the same bytes again
+    uint16_t done = 0;
+    if (n > 0) PutBytes(out.data(), static_cast<uint16_t>(n), done);
+  };
+  auto put = [&](uint8_t byte) {
+    if (pending == out.size()) flush();
+    out[pending++] = byte;
+    t.text_buf[r] = byte;
+    r = (r + 1) & (N - 1);
+  };
+  try {
+    for (int32_t count = 0; count < TextSize;) {
+      const int32_t c = DecodeChar();
+      if (c < 256) {
+        if (bits_used_ > bits_in_) break;
+        put(static_cast<uint8_t>(c));
+        ++count;
+      } else {
+        // The source index is taken from r before the copy starts.
+        const int32_t from = (r - DecodePosition() - 1) & (N - 1);
+        if (bits_used_ > bits_in_) break;
+        const int32_t length = c - 255 + THRESHOLD;
+        for (int32_t k = 0; k < length; ++k) put(t.text_buf[(from + k) & (N - 1)]);
+        count += length;
       }
-      count += length;
     }
+  } catch (...) {
+    flush();
+    throw;
   }
+  flush();
   read_past_end_ = bits_used_ > bits_in_;
 }
 

@@ -15,8 +15,8 @@ namespace objectlist {
 
 BRIMLOW_DECLARE_EXCEPTION(ElzhException, platform::Exception);
 
-// Byte source and sink. The coder asks for and hands over one byte per call; Bytes_Got = 0
-// means the end of the input.
+// Byte source and sink. The coder asks for one byte per call and hands over up to 4096 (the
+// packer one byte per call, the unpacker in blocks); Bytes_Got = 0 means the end of the input.
 using TReadProc = std::function<void(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got)>;
 using TWriteProc = std::function<void(const uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put)>;
 

@@ -156,8 +156,13 @@ BufferSize TLZR::Decompression(const BufferArray& Source, BufferArray& Dest, uin
       } else {
         const int32_t length = (src[x + 1] & 0x0F) + kMinMatch;
         if (offset > y || length > kChunkSize - y) throw ELzrw1KHCompressor(kCorruptBlock);
-        // Byte by byte: an offset shorter than the length repeats the last bytes.
-        for (int32_t k = 0; k < length; ++k, ++y) dst[y] = dst[y - offset];
+        if (offset >= length) {
+          std::memcpy(dst + y, dst + y - offset, static_cast<size_t>(length));
+          y += length;
+        } else {
+          // Byte by byte: an offset shorter than the length repeats the last bytes.
+          for (int32_t k = 0; k < length; ++k, ++y) dst[y] = dst[y - offset];
+        }
         x += 2;
       }
     }

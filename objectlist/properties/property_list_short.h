@@ -167,7 +167,7 @@ class TPropertyList_Short {
   // Shows the question through the hook when value messages are on; true on Yes.
   bool ask_to_delete(const std::string& Question) const;
 
-  OwnedSlots<TPropertyObject_Short> FItems;      // holds the count and the capacity
+  OwnedSlots<TPropertyObject_Short> FItems;  // holds the count and the capacity
   // Look-ups by id; dropped by every member that changes the slots.
   mutable IdPositionIndex FIdIndex;
   TUniversalObject* FParentObject;               // not owned

@@ -107,7 +107,7 @@ inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
 
 }  // namespace bench
 
-#define BRIMLOW_BENCH_MAIN(...)                                   \
-  int main(int argc, char** argv) {                               \
+#define BRIMLOW_BENCH_MAIN(...)                            \
+  int main(int argc, char** argv) {                        \
     return bench::RunWithGoals(argc, argv, {__VA_ARGS__}); \
   }

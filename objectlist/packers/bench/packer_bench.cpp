@@ -1,12 +1,17 @@
-// Pack and unpack speed and ratio of both coders beside zlib at levels 1 and 9, over one
-// mixed corpus of 8 MB: object-list-like records, text and random bytes.
+// Pack and unpack speed and ratio of both coders beside zlib at levels 1 and 9, over three
+// corpora: a synthetic mix of 8 MB (object-list-like records, text and random bytes), the
+// stream of a 100 000-object list shaped like a project (objectlist/bench/project_like_list.h)
+// and the sample database files, unpacked. The goals are taken on the list's stream.
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
+#include "objectlist/bench/project_like_list.h"
+#include "objectlist/format/stream_wrapping.h"
 #include "objectlist/packers/packed_stream.h"
 #include "objectlist/packers/tests/packer_test_data.h"
 #include "platform/bench/bench_goals.h"
@@ -17,16 +22,34 @@ namespace {
 using objectlist::TCompressMode;
 using objectlist::testing::Bytes;
 
-const Bytes& Corpus() {
-  static const Bytes corpus = [] {
-    Bytes out = objectlist::testing::RecordBytes(5 << 20, 1);
-    const Bytes text = objectlist::testing::TextBytes(2 << 20, 2);
-    const Bytes random = objectlist::testing::RandomBytes(1 << 20, 3);
-    out.insert(out.end(), text.begin(), text.end());
-    out.insert(out.end(), random.begin(), random.end());
-    return out;
-  }();
-  return corpus;
+enum CorpusKind { kMixed, kList, kSample };
+
+Bytes MixedCorpus() {
+  Bytes out = objectlist::testing::RecordBytes(5 << 20, 1);
+  const Bytes text = objectlist::testing::TextBytes(2 << 20, 2);
+  const Bytes random = objectlist::testing::RandomBytes(1 << 20, 3);
+  out.insert(out.end(), text.begin(), text.end());
+  out.insert(out.end(), random.begin(), random.end());
+  return out;
+}
+
+// The stored streams of the sample database files the build wrote, unpacked, one after another.
+Bytes SampleCorpus() {
+  Bytes out;
+  for (const auto& entry : std::filesystem::directory_iterator(BRIMLOW_SAMPLE_DB_DIR)) {
+    if (entry.path().extension() != ".db") continue;
+    platform::TMemoryStream stream;
+    stream.LoadFromFile(entry.path().string());
+    objectlist::DecipherAndUnpackStream(stream, "");
+    out.insert(out.end(), stream.Bytes().begin(), stream.Bytes().end());
+  }
+  return out;
+}
+
+const Bytes& Corpus(int64_t Kind) {
+  static const Bytes corpora[] = {MixedCorpus(), objectlist::bench::ProjectLikeStream(),
+                                  SampleCorpus()};
+  return corpora[Kind];
 }
 
 Bytes ZlibPack(const Bytes& input, int level) {
@@ -49,14 +72,15 @@ Bytes ZlibUnpack(const Bytes& packed, size_t original) {
 }
 
 void Report(benchmark::State& state, size_t packed) {
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Corpus().size()));
-  state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(Corpus().size());
+  const size_t size = Corpus(state.range(0)).size();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+  state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(size);
 }
 
 void BM_Pack(benchmark::State& state, TCompressMode mode) {
   size_t packed = 0;
   for (auto _ : state) {
-    const Bytes out = objectlist::testing::Pack(Corpus(), mode);
+    const Bytes out = objectlist::testing::Pack(Corpus(state.range(0)), mode);
     packed = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -64,7 +88,7 @@ void BM_Pack(benchmark::State& state, TCompressMode mode) {
 }
 
 void BM_Unpack(benchmark::State& state, TCompressMode mode) {
-  const Bytes packed = objectlist::testing::Pack(Corpus(), mode);
+  const Bytes packed = objectlist::testing::Pack(Corpus(state.range(0)), mode);
   for (auto _ : state) {
     const Bytes out = objectlist::testing::Unpack(packed);
     benchmark::DoNotOptimize(out.data());
@@ -75,7 +99,7 @@ void BM_Unpack(benchmark::State& state, TCompressMode mode) {
 void BM_ZlibPack(benchmark::State& state, int level) {
   size_t packed = 0;
   for (auto _ : state) {
-    const Bytes out = ZlibPack(Corpus(), level);
+    const Bytes out = ZlibPack(Corpus(state.range(0)), level);
     packed = out.size();
     benchmark::DoNotOptimize(out.data());
   }
@@ -83,29 +107,34 @@ void BM_ZlibPack(benchmark::State& state, int level) {
 }
 
 void BM_ZlibUnpack(benchmark::State& state, int level) {
-  const Bytes packed = ZlibPack(Corpus(), level);
+  const Bytes packed = ZlibPack(Corpus(state.range(0)), level);
   for (auto _ : state) {
-    const Bytes out = ZlibUnpack(packed, Corpus().size());
+    const Bytes out = ZlibUnpack(packed, Corpus(state.range(0)).size());
     benchmark::DoNotOptimize(out.data());
   }
   Report(state, packed.size());
 }
 
-BENCHMARK_CAPTURE(BM_Pack, lzrw1kh, TCompressMode::Fast)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Unpack, lzrw1kh, TCompressMode::Fast)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pack, lzh, TCompressMode::Good)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Unpack, lzh, TCompressMode::Good)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZlibPack, level1, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZlibUnpack, level1, 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZlibPack, level9, 9)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ZlibUnpack, level9, 9)->Unit(benchmark::kMillisecond);
+// corpus 0: synthetic mix, 1: the project-like list's stream, 2: the sample database files.
+void Corpora(benchmark::internal::Benchmark* B) {
+  B->ArgName("corpus")->Arg(kMixed)->Arg(kList)->Arg(kSample)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK_CAPTURE(BM_Pack, lzrw1kh, TCompressMode::Fast)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_Unpack, lzrw1kh, TCompressMode::Fast)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_Pack, lzh, TCompressMode::Good)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_Unpack, lzh, TCompressMode::Good)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_ZlibPack, level1, 1)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_ZlibUnpack, level1, 1)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_ZlibPack, level9, 9)->Apply(Corpora);
+BENCHMARK_CAPTURE(BM_ZlibUnpack, level9, 9)->Apply(Corpora);
 
 }  // namespace
 
 BRIMLOW_BENCH_MAIN(
-    bench::Goal{"fast packer (LZRW1/KH) pack speed / zlib level 1", "BM_ZlibPack/level1",
-                "BM_Pack/lzrw1kh", false, 2.0},
-    bench::Goal{"fast packer unpack speed / zlib inflate", "BM_ZlibUnpack/level1",
-                "BM_Unpack/lzrw1kh", false, 1.5},
-    bench::Goal{"LZH unpack speed / zlib inflate", "BM_ZlibUnpack/level9", "BM_Unpack/lzh", false,
-                0.5})
+    bench::Goal{"list stream: fast packer (LZRW1/KH) pack speed / zlib level 1",
+                "BM_ZlibPack/level1/corpus:1", "BM_Pack/lzrw1kh/corpus:1", false, 2.0},
+    bench::Goal{"list stream: fast packer unpack speed / zlib inflate",
+                "BM_ZlibUnpack/level1/corpus:1", "BM_Unpack/lzrw1kh/corpus:1", false, 1.5},
+    bench::Goal{"list stream: LZH unpack speed / zlib inflate", "BM_ZlibUnpack/level9/corpus:1",
+                "BM_Unpack/lzh/corpus:1", false, 0.5})
