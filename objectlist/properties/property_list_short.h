@@ -167,11 +167,12 @@ class TPropertyList_Short {
   // Shows the question through the hook when value messages are on; true on Yes.
   bool ask_to_delete(const std::string& Question) const;
 
-  OwnedSlots<TPropertyObject_Short> FItems;  // holds the count and the capacity
-  // Look-ups by id; dropped by every member that changes the slots.
-  mutable IdPositionIndex FIdIndex;
+  OwnedSlots<TPropertyObject_Short> FItems;      // holds the count and the capacity
   TUniversalObject* FParentObject;               // not owned
   TPropertyList* FSourcePropertyList = nullptr;  // not owned
+
+  // Look-ups by id; dropped by every member that changes the slots.
+  mutable IdPositionIndex FIdIndex;
 };
 
 // True when both values belong to one family (texts, integer kinds, real kinds, dates, times,
