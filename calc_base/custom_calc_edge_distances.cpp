@@ -112,11 +112,11 @@ int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) co
   // taken, so the left and bottom distances end up rounded down.
   int64_t nearest[4] = {kNoEdge, kNoEdge, kNoEdge, kNoEdge};
   // Read once, not once per anchor: the views look their values up in the property lists.
-  const int32_t count = anchor_count();
-  const TDuebelpoint2d first = count > 0 ? anchor(0).GetDPoint() : TDuebelpoint2d{};
-  const TDuebelpoint2d last = count > 0 ? anchor(count - 1).GetDPoint() : TDuebelpoint2d{};
+  const int32_t anchors = anchor_count();
+  const TDuebelpoint2d first = anchors > 0 ? anchor(0).GetDPoint() : TDuebelpoint2d{};
+  const TDuebelpoint2d last = anchors > 0 ? anchor(anchors - 1).GetDPoint() : TDuebelpoint2d{};
   const double c1 = g.Getc1(), c2 = g.Getc2(), c3 = g.Getc3(), c4 = g.Getc4();
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < anchors; ++i) {
     if (!selected(anchor(i))) continue;
     const TDuebelpoint2d p = anchor(i).GetDPoint();
     const double differences[4] = {first.x - p.x - c1, c2 + last.x - p.x, last.y - p.y - c3,
