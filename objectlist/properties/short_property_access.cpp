@@ -1,5 +1,7 @@
 #include "objectlist/properties/short_property_access.h"
 
+#include <typeinfo>
+
 #include "objectlist/properties/pr_boolean.h"
 #include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/pr_image.h"
@@ -14,12 +16,21 @@ namespace objectlist {
 
 namespace {
 
+// Value as ValueClass, or nullptr. The exact class, by far the common case, is told by its type
+// alone; dynamic_cast, which walks the class tree, is left for descendants and other kinds.
+template <typename ValueClass>
+ValueClass* as_value_class(TPropertyObject_Short* Value) {
+  if (!Value) return nullptr;
+  if (typeid(*Value) == typeid(ValueClass)) return static_cast<ValueClass*>(Value);
+  return dynamic_cast<ValueClass*>(Value);
+}
+
 // The value with that id as ValueClass after FindOrCreateShortProperty, with Store applied to
 // it; nullptr when the id holds another kind.
 template <typename ValueClass, typename Store>
 TPropertyObject_Short* store_value(TUniversalObject& Object, TPropertyKind Kind, int32_t PropID,
                                    Store store) {
-  auto* value = dynamic_cast<ValueClass*>(Object.FindOrCreateShortProperty(Kind, PropID));
+  auto* value = as_value_class<ValueClass>(Object.FindOrCreateShortProperty(Kind, PropID));
   if (!value) return nullptr;
   store(*value);
   return value;
@@ -30,7 +41,7 @@ template <typename ValueClass, typename T, typename Read>
 TPropertyObject_Short* read_value(const TUniversalObject& Object, int32_t PropID, T& Value,
                                   T Neutral, Read read) {
   Value = Neutral;
-  auto* value = dynamic_cast<ValueClass*>(Object.FindShortProperty(PropID));
+  auto* value = as_value_class<ValueClass>(Object.FindShortProperty(PropID));
   if (!value) return nullptr;
   Value = read(*value);
   return value;
