@@ -29,7 +29,7 @@ BENCHMARK(BM_Checks)->Apply(anchor_counts);
 
 }  // namespace
 
-BRIMLOW_BENCH_MAIN(bench::Goal{
+BRIMLOW_BENCH_MAIN(bench_goals::Goal{
     "stream load and save inside calc of Kalvento.so, 4 anchors, "
     "design values, / the whole call",
     "BM_Frame/anchors:4/design:1", "BM_Calc/anchors:4/design:1", true, 0.35})

@@ -30,6 +30,6 @@ BENCHMARK(BM_Checks)->Apply(anchor_counts);
 
 }  // namespace
 
-BRIMLOW_BENCH_MAIN(bench::Goal{"calc of Kalkora.so, 16 anchors / 1 anchor, design values",
-                               "BM_Calc/anchors:16/design:1", "BM_Calc/anchors:1/design:1", true,
-                               3.0})
+BRIMLOW_BENCH_MAIN(bench_goals::Goal{"calc of Kalkora.so, 16 anchors / 1 anchor, design values",
+                                     "BM_Calc/anchors:16/design:1", "BM_Calc/anchors:1/design:1",
+                                     true, 3.0})

@@ -173,7 +173,7 @@ BENCHMARK(BM_Load_BySize)
 BENCHMARK(BM_Compare_JsonParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Compare_ByteCopy)->Unit(benchmark::kMillisecond);
 
-BRIMLOW_BENCH_MAIN(bench::Goal{
+BRIMLOW_BENCH_MAIN(bench_goals::Goal{
     "load speed of a 100 000-object list (file to list, the previous "
     "content freed) / nlohmann-json parse of the same content",
     "BM_Compare_JsonParse", "BM_Load_WholeFile", false, 5.0})

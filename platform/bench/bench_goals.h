@@ -4,7 +4,7 @@
 // goes on the machine spreads over all of them. The last lines compare CPU times, the least
 // and the median of the repetitions, against the program's goals, beside the core count and
 // the load average the figures were taken under.
-//   BRIMLOW_BENCH_MAIN(bench::Goal{...}, ...)
+//   BRIMLOW_BENCH_MAIN(bench_goals::Goal{...}, ...)
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace bench_goals {
 
 // Ratio = CPU time of Numerator / CPU time of Denominator (names as the console shows them,
 // without the repetition suffix); the goal is met when the ratio is at most Target (AtMost) or
@@ -105,9 +105,9 @@ inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
   return 0;
 }
 
-}  // namespace bench
+}  // namespace bench_goals
 
-#define BRIMLOW_BENCH_MAIN(...)                            \
-  int main(int argc, char** argv) {                        \
-    return bench::RunWithGoals(argc, argv, {__VA_ARGS__}); \
+#define BRIMLOW_BENCH_MAIN(...)                                    \
+  int main(int argc, char** argv) {                                \
+    return ::bench_goals::RunWithGoals(argc, argv, {__VA_ARGS__}); \
   }

@@ -132,9 +132,9 @@ BENCHMARK_CAPTURE(BM_ZlibUnpack, level9, 9)->Apply(Corpora);
 }  // namespace
 
 BRIMLOW_BENCH_MAIN(
-    bench::Goal{"list stream: fast packer (LZRW1/KH) pack speed / zlib level 1",
-                "BM_ZlibPack/level1/corpus:1", "BM_Pack/lzrw1kh/corpus:1", false, 2.0},
-    bench::Goal{"list stream: fast packer unpack speed / zlib inflate",
-                "BM_ZlibUnpack/level1/corpus:1", "BM_Unpack/lzrw1kh/corpus:1", false, 1.5},
-    bench::Goal{"list stream: LZH unpack speed / zlib inflate", "BM_ZlibUnpack/level9/corpus:1",
-                "BM_Unpack/lzh/corpus:1", false, 0.5})
+    bench_goals::Goal{"list stream: fast packer (LZRW1/KH) pack speed / zlib level 1",
+                      "BM_ZlibPack/level1/corpus:1", "BM_Pack/lzrw1kh/corpus:1", false, 2.0},
+    bench_goals::Goal{"list stream: fast packer unpack speed / zlib inflate",
+                      "BM_ZlibUnpack/level1/corpus:1", "BM_Unpack/lzrw1kh/corpus:1", false, 1.5},
+    bench_goals::Goal{"list stream: LZH unpack speed / zlib inflate",
+                      "BM_ZlibUnpack/level9/corpus:1", "BM_Unpack/lzh/corpus:1", false, 0.5})
