@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "calc_base/calc_frame.h"
+#include "calc_base/custom_calc.h"
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/calc_stream_buffer.h"
 #include "platform/runtime_abi.h"
