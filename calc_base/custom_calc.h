@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "anchormodel/datenformat.h"
 #include "cad/geometry/cad_types.h"
@@ -153,7 +154,15 @@ class TCustomCalc {
   // The concrete anchor Index has to itself: the square of side s centred on it, cut at the
   // middle toward every other anchor in its row or column (exact coordinate compares, loaded or
   // not), intersected with the member; in 100 mm² units. The list must not be empty.
-  double single_anchor_area(int32_t Index, double s) const;
+  double single_anchor_area(int32_t Index, double s) const {
+    return single_anchor_area(Index, s, anchor_points());
+  }
+  // The same with the positions of anchor_points: a caller that visits every anchor reads them
+  // once, not once per anchor and neighbour.
+  double single_anchor_area(int32_t Index, double s,
+                            const std::vector<anchormodel::TDuebelpoint2d>& Points) const;
+  // The positions of the anchors in list order.
+  std::vector<anchormodel::TDuebelpoint2d> anchor_points() const;
   // The smallest distance of anchor Index from the four edges where the member rectangle puts
   // them: c1 + (x - x0), (x_last + c2) - x, c3 + (y - y_last), (y0 + c4) - y.
   double single_anchor_edge_distance(int32_t Index) const;

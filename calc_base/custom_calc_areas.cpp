@@ -72,14 +72,21 @@ RectRegion TCustomCalc::member_region() const {
                           round_to_int32(last.y * 100 - g.Getc3() * 100.0));
 }
 
-double TCustomCalc::single_anchor_area(int32_t Index, double s) const {
-  const TDuebelpoint2d p = anchor(Index).GetDPoint();
+std::vector<TDuebelpoint2d> TCustomCalc::anchor_points() const {
+  std::vector<TDuebelpoint2d> points(static_cast<size_t>(anchor_count()));
+  for (int32_t i = 0; i < anchor_count(); ++i) points[i] = anchor(i).GetDPoint();
+  return points;
+}
+
+double TCustomCalc::single_anchor_area(int32_t Index, double s,
+                                       const std::vector<TDuebelpoint2d>& Points) const {
+  const TDuebelpoint2d p = Points[Index];
   RectRegion region;
   region.unite(grid_rect(p, s, s));
   // A neighbour in the same row or column takes the concrete beyond the middle between the two.
-  for (int32_t j = 0; j < anchor_count(); ++j) {
+  for (int32_t j = 0; j < static_cast<int32_t>(Points.size()); ++j) {
     if (j == Index) continue;
-    const TDuebelpoint2d q = anchor(j).GetDPoint();
+    const TDuebelpoint2d q = Points[j];
     if (q.x == p.x) {
       region.subtract(grid_rect(q, s, std::abs(p.y - q.y)));
     } else if (q.y == p.y) {

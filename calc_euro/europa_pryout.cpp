@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "anchormodel/product_record.h"
 #include "cad/geometry/tolerance.h"
@@ -70,11 +71,12 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   const CriticalDistances d = pryout_distances(LF);
   const double gamma = partial_factor(EuropaFactor::ConcreteShear);
   const double k = anchormodel::GetDuebelKPryout(Duebel());
+  const std::vector<anchormodel::TDuebelpoint2d> points = anchor_points();
   double best = 0;
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const double area = single_anchor_area(i, d.Scr);
+    const double area = single_anchor_area(i, d.Scr, points);
     const double cmin = single_anchor_edge_distance(i);
     const double psis = psi_s(cmin, d.Ccr);
     const double n = result.GetNrkc0() * area / reference_area(d.Scr) * psis * result.GetPsiren();

@@ -9,6 +9,7 @@
 // check that leaves an infinite or NaN value in the result view.
 
 #include <cstdint>
+#include <vector>
 
 #include "calc_base/custom_calc.h"
 #include "calc_base/design_rules.h"
@@ -72,11 +73,12 @@ class TTR029 : public calc_base::TCustomCalc {
   struct PryoutShared {
     calc_base::CriticalDistances Reduced;
     PryoutPart Part;
+    // The anchors' positions, for the single-anchor regions.
+    std::vector<anchormodel::TDuebelpoint2d> Points;
   };
   // A0, A and ψs of a part for the reduced distances: the group's area and smallest shear edge
   // distance, or the anchor's own region and edge distance.
-  void pryout_area(uint8_t LF, int32_t Anchor, const calc_base::CriticalDistances& Reduced,
-                   PryoutPart& Part) const;
+  void pryout_area(uint8_t LF, int32_t Anchor, const PryoutShared& Shared, PryoutPart& Part) const;
   // The combined pull-out and the cone part for the shear anchors as a group (Anchor < 0) or
   // for anchor Anchor alone, from the load case's shared values; both answer the values
   // without storing them (the pull-out's shared values store τRk).

@@ -53,15 +53,16 @@ double pryout_utilisation(double S, double R, double Gamma, double Tolerance) {
 
 }  // namespace
 
-void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const CriticalDistances& Reduced,
+void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const PryoutShared& Shared,
                          PryoutPart& Part) const {
-  Part.A0 = calc_base::reference_area(Reduced.Scr);
+  const CriticalDistances& reduced = Shared.Reduced;
+  Part.A0 = calc_base::reference_area(reduced.Scr);
   if (Anchor < 0) {
-    Part.A = BerechneAcnPryout(LF, Reduced.Scr);
-    Part.Psis = calc_base::psi_s(smallest_edge_distance_q(LF), Reduced.Ccr);
+    Part.A = BerechneAcnPryout(LF, reduced.Scr);
+    Part.Psis = calc_base::psi_s(smallest_edge_distance_q(LF), reduced.Ccr);
   } else {
-    Part.A = single_anchor_area(Anchor, Reduced.Scr);
-    Part.Psis = calc_base::psi_s(single_anchor_edge_distance(Anchor), Reduced.Ccr);
+    Part.A = single_anchor_area(Anchor, reduced.Scr, Shared.Points);
+    Part.Psis = calc_base::psi_s(single_anchor_edge_distance(Anchor), reduced.Ccr);
   }
 }
 
@@ -71,7 +72,7 @@ TTR029::PryoutShared TTR029::pryout_pullout_shared(uint8_t LF, double Hef) {
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), material.GetGerissen(),
                                              nullptr, Duebel()));
   // The narrow member counts the edges near the tension anchors, also for pry-out.
-  PryoutShared shared{narrow_member(LF, pullout_spacing(Hef), Hef), {}};
+  PryoutShared shared{narrow_member(LF, pullout_spacing(Hef), Hef), {}, anchor_points()};
   PryoutPart& part = shared.Part;
   part.N0 = material.GetPsiBeton() * std::numbers::pi *
             anchormodel::GetDuebelDurchmesser(Duebel()) * shared.Reduced.Hef * result.GetTaurk() *
@@ -85,14 +86,14 @@ TTR029::PryoutShared TTR029::pryout_pullout_shared(uint8_t LF, double Hef) {
 TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, int32_t Anchor,
                                                const PryoutShared& Shared) const {
   PryoutPart part = Shared.Part;
-  pryout_area(LF, Anchor, Shared.Reduced, part);
+  pryout_area(LF, Anchor, Shared, part);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psig * part.Psiec * part.Psire;
   return part;
 }
 
 TTR029::PryoutShared TTR029::pryout_cone_shared(uint8_t LF, double Hef) const {
   const anchormodel::TMaterial& material = Material();
-  PryoutShared shared{narrow_member(LF, 3 * Hef, Hef), {}};
+  PryoutShared shared{narrow_member(LF, 3 * Hef, Hef), {}, anchor_points()};
   PryoutPart& part = shared.Part;
   part.N0 = calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                  material.GetFck_cube(), shared.Reduced.Hef);
@@ -105,7 +106,7 @@ TTR029::PryoutShared TTR029::pryout_cone_shared(uint8_t LF, double Hef) const {
 TTR029::PryoutPart TTR029::pryout_cone_part(uint8_t LF, int32_t Anchor,
                                             const PryoutShared& Shared) const {
   PryoutPart part = Shared.Part;
-  pryout_area(LF, Anchor, Shared.Reduced, part);
+  pryout_area(LF, Anchor, Shared, part);
   part.N = part.N0 * part.A / part.A0 * part.Psis * part.Psire * part.Psiec;
   return part;
 }
