@@ -34,6 +34,8 @@ namespace detail {
 // Records the CPU time of every repetition beside showing it.
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
+  // Coloured only on a terminal.
+  RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& Runs) override {
     for (const Run& run : Runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
