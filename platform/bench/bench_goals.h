@@ -71,16 +71,19 @@ inline std::string Load() {
 }  // namespace detail
 
 inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
-  std::vector<char*> args(argv, argv + argc);
   bool told = false;
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0) told = true;
   std::string repetitions = "--benchmark_repetitions=3";
   std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args;
+  args.reserve(static_cast<size_t>(argc) + 3);
+  args.push_back(argv[0]);
   if (!told) {
-    args.insert(args.begin() + 1, &interleave[0]);
-    args.insert(args.begin() + 1, &repetitions[0]);
+    args.push_back(repetitions.data());
+    args.push_back(interleave.data());
   }
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
   int count = static_cast<int>(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());
