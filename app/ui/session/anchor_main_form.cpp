@@ -57,6 +57,7 @@
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
 #include "plate_drawing/drawing_materials.h"
+#include "platform/date_time.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
@@ -253,6 +254,11 @@ void TFormCustomerAnchorMain::BuildControls() {
 
   ilIcons = MainIcons(kIconCount);
   ilToolbar = ToolbarIcons();
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
+      image->setPixmap(ilIcons.value(icon.Index));
+    }
+  }
   connect(PageControlMain, &QTabWidget::currentChanged, this,
           [this] { platform::ui::RunGuarded([this] { PageControlMainChange(); }); });
 }
@@ -315,11 +321,6 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
     if (!FShowingProjectInfo)
       platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
   });
-  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
-    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
-      image->setPixmap(ilIcons.value(icon.Index));
-    }
-  }
 }
 
 void TFormCustomerAnchorMain::BuildGraphicInputPage() {
@@ -527,7 +528,8 @@ void TFormCustomerAnchorMain::ShowFailedStart() {
 
 void TFormCustomerAnchorMain::SetStyleTags() {
   SetStyleTag(PageControlMain, -1);
-  for (QWidget* panel : {PanelToolbarMain, imgTitle, pnlNewProject, pnlOpenProject})
+  for (QWidget* panel : std::initializer_list<QWidget*>{PanelToolbarMain, imgTitle, pnlNewProject,
+                                                        pnlOpenProject})
     SetStyleTag(panel, 8);
   SetStyleTag(ToolBarMain, 5);
   for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);
@@ -831,6 +833,14 @@ void TFormCustomerAnchorMain::FormDestroy() {
   // The trees' views borrow the trees and the tree handler, which go next.
   delete vstDuebel;
   vstDuebel = nullptr;
+  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
+  // An open cell editor is closed while its view is whole: its loss of the focus ends the edit.
+  if (TMainTrees* trees = Trees()) {
+    trees->Geometrie.EndEditNode();
+    trees->Belastung.EndEditNode();
+  }
+  GeometrieEditors = nullptr;  // children of their views
+  BelastungEditors = nullptr;
   delete vstInputGeometrie;
   vstInputGeometrie = nullptr;
   delete vstInputBelastung;

@@ -11,12 +11,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QRegularExpression>
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "anchormodel/datenformat.h"
+#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/langloch_picker.h"
 #include "app/session/startup_check.h"
@@ -178,7 +181,14 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
     }
   }
   ASSERT_NE(unticked, nullptr);
-  const QString name = QString::fromStdString(unticked->Data.Duebel->GetName());
+  // The anchor's name and type, as both trees show them.
+  const QModelIndex anchor_row = w.vstDuebel->duebelModel()->indexOf(unticked);
+  const QString name = anchor_row.siblingAtColumn(0).data().toString() + " " +
+                       anchor_row.siblingAtColumn(1).data().toString();
+  const auto overview_name = [&](int r) {
+    QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
+    return overview.index(r, 0).data().toString() + " " + overview.index(r, 1).data().toString();
+  };
   click_anchor_tick(unticked);
   EXPECT_EQ(unticked->CheckState, csUncheckedNormal);
 
@@ -191,30 +201,35 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   QAbstractItemModel& model = *w.vstResultOverview->overviewModel();
   for (int r = 0; r < model.rowCount(); ++r) {
     const QString utilisation = model.index(r, 5).data().toString();
-    EXPECT_FALSE(model.index(r, 0).data().toString().startsWith(name)) << rows[r];
+    EXPECT_NE(overview_name(r), name) << rows[r];
     if (utilisation.endsWith(" %")) {
       ++calculated;
       EXPECT_GT(utilisation.section(' ', 0, 0).replace(',', '.').toDouble(), 0) << rows[r];
       EXPECT_EQ(utilisation.section(' ', 0, 0).section(QRegularExpression("[.,]"), 1).size(), 3)
           << rows[r];
     } else {
+      // A rejected anchor's reasons are its rows.
       ++rejected;
-      EXPECT_FALSE(model.index(r, 6).data().toString().isEmpty()) << rows[r];
+      const QModelIndex reasons = model.index(r, 0);
+      ASSERT_GT(model.rowCount(reasons), 0) << rows[r];
+      EXPECT_FALSE(model.index(0, 6, reasons).data().toString().isEmpty()) << rows[r];
     }
   }
   for (int32_t i = 0; i < project().GetErgebnisList()->GetCount(); ++i) {
     methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
   }
   EXPECT_GT(calculated, 1) << ::testing::PrintToString(rows);
+  EXPECT_EQ(methods, (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
   EXPECT_GE(rejected, 1) << ::testing::PrintToString(rows);
 
   // Ticked again, it is calculated again.
   ShowPage(w.tsTableInput);
   click_anchor_tick(unticked);
+  EXPECT_EQ(unticked->CheckState, csCheckedNormal);
   w.actCalcProject->trigger();
   bool back = false;
   for (int r = 0; r < model.rowCount(); ++r) {
-    back |= model.index(r, 0).data().toString().startsWith(name);
+    back |= overview_name(r) == name;
   }
   EXPECT_TRUE(back);
 }
@@ -234,7 +249,9 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   key(Qt::Key_Return);
   InputTreeNode* first = handler.GetNextEditableNode(&belastung, nullptr);
   EXPECT_EQ(belastung.GetFocusedNode(), first);
-  EXPECT_TRUE(w.vstInputBelastung->hasFocus());
+  // In the row's value editor when it has one, else in the tree.
+  EXPECT_TRUE(w.vstInputBelastung->hasFocus() ||
+              w.vstInputBelastung->isAncestorOf(QApplication::focusWidget()));
   key(Qt::Key_Up);
   EXPECT_EQ(geometrie.GetFocusedNode(), last);
 
@@ -332,7 +349,7 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   g.SetLanglochvalue(5);
   QString layout_title;
   WhenModal([&](QWidget* d) {
-    auto* form = qobject_cast<TLanglochForm*>(d);
+    auto* form = dynamic_cast<TLanglochForm*>(d);
     ASSERT_NE(form, nullptr);
     layout_title = form->windowTitle();
     QTest::mouseClick(form->Button({2, 1}), Qt::LeftButton);
@@ -346,7 +363,7 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   // The slotted-hole picture opens the picker in its mode.
   QString langloch_title;
   WhenModal([&](QWidget* d) {
-    auto* form = qobject_cast<TLanglochForm*>(d);
+    auto* form = dynamic_cast<TLanglochForm*>(d);
     ASSERT_NE(form, nullptr);
     langloch_title = form->windowTitle();
     QTest::keyClick(form, Qt::Key_Escape);
@@ -468,6 +485,7 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
     methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
   }
   EXPECT_EQ(rejected, 1) << ::testing::PrintToString(OverviewRows());
+  EXPECT_EQ(methods, (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
 }
 
 TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
