@@ -318,8 +318,7 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
   dtpAufstellerDatum->setCalendarPopup(true);
   add_row("gbAufsteller", "lblAufstellerDatum", dtpAufstellerDatum);
   connect(dtpAufstellerDatum, &QDateEdit::dateChanged, this, [this] {
-    if (!FShowingProjectInfo)
-      platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
+    if (!FShowingProjectInfo) platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
   });
 }
 
@@ -528,8 +527,8 @@ void TFormCustomerAnchorMain::ShowFailedStart() {
 
 void TFormCustomerAnchorMain::SetStyleTags() {
   SetStyleTag(PageControlMain, -1);
-  for (QWidget* panel : std::initializer_list<QWidget*>{PanelToolbarMain, imgTitle, pnlNewProject,
-                                                        pnlOpenProject})
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{PanelToolbarMain, imgTitle, pnlNewProject, pnlOpenProject})
     SetStyleTag(panel, 8);
   SetStyleTag(ToolBarMain, 5);
   for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);

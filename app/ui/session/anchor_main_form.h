@@ -175,9 +175,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QFrame* PanelProjectLeft = nullptr;
   QFrame* PanelTableInputMain = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QFrame* PanelTableInputLeft = nullptr;  // the anchor tree's place on the table-input page
-  QFrame* PanelDataLeft = nullptr;        // the anchor tree; it moves between the input pages
-  QFrame* PanelTreeParent = nullptr;      // the input trees' place
+  QFrame* PanelTableInputLeft = nullptr;   // the anchor tree's place on the table-input page
+  QFrame* PanelDataLeft = nullptr;         // the anchor tree; it moves between the input pages
+  QFrame* PanelTreeParent = nullptr;       // the input trees' place
   QFrame* PanelGrafikInputLeft = nullptr;  // the anchor tree's place on the graphic-input page
   QFrame* PanelGrafikInputTop = nullptr;
   QCheckBox* cbBemessungswerte = nullptr;

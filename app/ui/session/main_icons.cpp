@@ -127,8 +127,8 @@ anchormodel::ImageList MainIcons(int32_t Count) {
         P.setBrush(QColor(0, 51, 153));
         P.drawEllipse(QRectF(1, 1, 14, 14));
         P.setPen(Pen(QColor(255, 204, 0), 1.6));
-        P.drawPolyline(QPolygonF({QPointF(10.5, 4.5), QPointF(6, 4.5), QPointF(6, 11.5),
-                                  QPointF(10.5, 11.5)}));
+        P.drawPolyline(QPolygonF(
+            {QPointF(10.5, 4.5), QPointF(6, 4.5), QPointF(6, 11.5), QPointF(10.5, 11.5)}));
         P.drawLine(QPointF(6, 8), QPointF(9.5, 8));
       }));
   return icons;
@@ -146,9 +146,8 @@ anchormodel::ImageList ToolbarIcons() {
     P.drawLine(QPointF(1, 8), QPointF(15, 8));
   });
   icons[10] = Stripes({QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, false);
-  icons[11] = Stripes({QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0),
-                       QColor(170, 21, 27)},
-                      false);
+  icons[11] = Stripes(
+      {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0), QColor(170, 21, 27)}, false);
   icons[12] = Stripes({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true);
   icons[13] = Stripes({Qt::white, QColor(0, 57, 166), QColor(213, 43, 30)}, false);
   return icons;

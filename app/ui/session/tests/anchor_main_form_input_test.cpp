@@ -14,15 +14,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
-#include <QRegularExpression>
-#include <QStyledItemDelegate>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -219,7 +219,8 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
     methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
   }
   EXPECT_GT(calculated, 1) << ::testing::PrintToString(rows);
-  EXPECT_EQ(methods, (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
+  EXPECT_EQ(methods,
+            (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
   EXPECT_GE(rejected, 1) << ::testing::PrintToString(rows);
 
   // Ticked again, it is calculated again.
@@ -417,8 +418,7 @@ TEST_F(MainInputTest, TheGraphicPageSwitchesRecentreTheLayoutAndChooseTheLoadRow
   ShowPage(w.tsGraphicInput);
   EXPECT_EQ(w.vstDuebel->parentWidget(), w.PanelDataLeft);
   EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelGrafikInputLeft);
-  EXPECT_EQ(w.cbBemessungswerte->isChecked(),
-            project().GetBelastung()->GetBemessungswerte());
+  EXPECT_EQ(w.cbBemessungswerte->isChecked(), project().GetBelastung()->GetBemessungswerte());
   EXPECT_EQ(w.cbBemessungswerte->text(), "");
   EXPECT_FALSE(w.lblBemessungswerte->text().isEmpty());
   EXPECT_FALSE(w.lblGraphicInputHead->text().isEmpty());
@@ -439,10 +439,10 @@ TEST_F(MainInputTest, TheGraphicPageSwitchesRecentreTheLayoutAndChooseTheLoadRow
   EXPECT_FALSE(project().GetBelastung()->GetBemessungswerte());
   ShowPage(w.tsTableInput);
   EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelTableInputLeft);
-  EXPECT_FALSE(w.vstInputBelastung->isRowHidden(index_of(10079, 0).row(),
-                                                index_of(10079, 0).parent()));
-  EXPECT_TRUE(w.vstInputBelastung->isRowHidden(index_of(10033, 0).row(),
-                                               index_of(10033, 0).parent()));
+  EXPECT_FALSE(
+      w.vstInputBelastung->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
+  EXPECT_TRUE(
+      w.vstInputBelastung->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
 }
 
 TEST_F(MainInputTest, SaveAsWritesTheTypedValueAndCaptionsTheWindowWithTheNewName) {
@@ -485,7 +485,27 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
     methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
   }
   EXPECT_EQ(rejected, 1) << ::testing::PrintToString(OverviewRows());
-  EXPECT_EQ(methods, (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
+  EXPECT_EQ(methods,
+            (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
+}
+
+TEST_F(MainInputTest, ThePicturesTheWindowShowsAreItsOwn) {
+  TFormCustomerAnchorMain& w = StartNew();
+  for (int index : {10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 28, 30, 39}) {
+    EXPECT_FALSE(w.ilIcons[index].isNull()) << index;
+  }
+  // The verdicts 10, 12 and 13 differ from each other.
+  EXPECT_NE(w.ilIcons[10].toImage(), w.ilIcons[12].toImage());
+  EXPECT_NE(w.ilIcons[12].toImage(), w.ilIcons[13].toImage());
+  // The language button shows a flag of the toolbar's own list, not a verdict.
+  EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
+  EXPECT_EQ(w.tbSprachauswahl->icon().pixmap(16, 16).toImage(),
+            QIcon(w.ilToolbar[10]).pixmap(16, 16).toImage());
+  EXPECT_NE(w.ilToolbar[10].toImage(), w.ilIcons[10].toImage());
+  auto* date_icon = w.PanelProjectLeft->findChild<QLabel*>("imgAufstellerDatum");
+  ASSERT_NE(date_icon, nullptr);
+  EXPECT_EQ(date_icon->pixmap().toImage(), w.ilIcons[14].toImage());
+  EXPECT_FALSE(w.lblProjectInfoHead->text().isEmpty());
 }
 
 TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
@@ -504,8 +524,7 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
          std::ofstream(data + "Profiles.db", std::ios::binary | std::ios::trunc) << "garbage";
        },
        std::string(kNoDatabaseMessage) + "\n" + data + "Profiles.db"},
-      {"truncated Duebel.db",
-       [&] { std::filesystem::resize_file(data + "Duebel.db", 40); },
+      {"truncated Duebel.db", [&] { std::filesystem::resize_file(data + "Duebel.db", 40); },
        std::string(kNoDatabaseMessage) + "\n" + data + "Duebel.db"},
   };
   for (const Case& c : cases) {
@@ -536,7 +555,8 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(messages_.size(), 1u);
 
-    QToolButton* exit = qobject_cast<QToolButton*>(w.ToolBarMain->widgetForAction(w.actExitProgram));
+    QToolButton* exit =
+        qobject_cast<QToolButton*>(w.ToolBarMain->widgetForAction(w.actExitProgram));
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), "Exit");
     EXPECT_TRUE(exit->isEnabled());
