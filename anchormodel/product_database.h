@@ -14,18 +14,19 @@
 
 #include "anchormodel/assignment_map.h"
 #include "objectlist/core/unilist_fwd.h"
-#include "platform/exception.h"
+#include "objectlist/core/unilist_errors.h"
 
 namespace anchormodel {
 
 class TArtikel;
 
 // A product file (or the profile file) that is there but does not read, with the object-list
-// layer set to raise load errors: the program cannot stand on part of its product data.
-class EProductFileError : public platform::Exception {
+// layer set to raise load errors: the program cannot stand on part of its product data. It is
+// the layer's read error, with the file's name at hand for the caller's message.
+class EProductFileError : public objectlist::EUniListReadError {
  public:
   EProductFileError(const std::string& FileName, const std::string& Reason)
-      : platform::Exception(FileName + ": " + Reason), FFileName(FileName) {}
+      : objectlist::EUniListReadError(FileName + ": " + Reason), FFileName(FileName) {}
   const char* ClassName() const override { return "EProductFileError"; }
   const std::string& FileName() const { return FFileName; }
 
