@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "anchormodel/assignment_map.h"
-#include "objectlist/core/unilist_fwd.h"
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
 
