@@ -25,14 +25,24 @@ std::string data_file(std::string_view Name) {
   return platform::PathUnder(platform::FolderRoot::kShared, {"data", Name});
 }
 
-void load_if_present(TUniversalList& List, std::string_view Name) {
+// Runs Load on the file when it exists; an error it raises names the file.
+template <typename LoadProc>
+void load_if_present(std::string_view Name, const LoadProc& Load) {
   const std::string file = data_file(Name);
-  if (platform::FileExists(file)) List.LoadFrom_File(file, "", false);
+  if (!platform::FileExists(file)) return;
+  try {
+    Load(file);
+  } catch (const std::exception& e) {
+    throw EProductFileError(file, e.what());
+  }
+}
+
+void load_if_present(TUniversalList& List, std::string_view Name) {
+  load_if_present(Name, [&](const std::string& File) { List.LoadFrom_File(File, "", false); });
 }
 
 void load_if_present(TZuordnung& Map, std::string_view Name) {
-  const std::string file = data_file(Name);
-  if (platform::FileExists(file)) Map.LoadFromFile(file);
+  load_if_present(Name, [&](const std::string& File) { Map.LoadFromFile(File); });
 }
 
 void set_type_ids(TUniversalList& List, int32_t TypID) {

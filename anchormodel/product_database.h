@@ -13,11 +13,26 @@
 #include <vector>
 
 #include "anchormodel/assignment_map.h"
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
 
 class TArtikel;
+
+// A product file (or the profile file) that is there but does not read, with the object-list
+// layer set to raise load errors: the program cannot stand on part of its product data. It is
+// the layer's read error, with the file's name at hand for the caller's message.
+class EProductFileError : public objectlist::EUniListReadError {
+ public:
+  EProductFileError(const std::string& FileName, const std::string& Reason)
+      : objectlist::EUniListReadError(FileName + ": " + Reason), FFileName(FileName) {}
+  const char* ClassName() const override { return "EProductFileError"; }
+  const std::string& FileName() const { return FFileName; }
+
+ private:
+  std::string FFileName;
+};
 
 // Type ids of the anchor records by the file they come from.
 constexpr int32_t kTypIdDuebel = 1002;
@@ -34,7 +49,8 @@ class TDatenbank {
 
   // Loads every file of the shared data folder that exists (a missing one leaves its list or
   // map empty), then gives every anchor record the type id of its file, whatever was stored.
-  // A file that exists but cannot be read is reported by the object-list layer's load rule.
+  // A file that exists but cannot be read is reported by the object-list layer's load rule;
+  // where that rule raises, the error passes out as an EProductFileError naming the file.
   void Initialize();
   // Writes the five record lists (packed, no password, version 17) and the two maps to their
   // files. False when a save was reported as failed; the files after it are still written.

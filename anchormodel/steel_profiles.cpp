@@ -1,5 +1,6 @@
 #include "anchormodel/steel_profiles.h"
 
+#include "anchormodel/product_database.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/known_folders.h"
 
@@ -10,7 +11,13 @@ std::string SteelProfilesFile() {
 }
 
 void LoadSteelProfiles(objectlist::TUniversalList& ProfilList) {
-  if (!ProfilList.LoadFrom_File(SteelProfilesFile(), "", false)) ProfilList.Clear();
+  const std::string file = SteelProfilesFile();
+  try {
+    if (!ProfilList.LoadFrom_File(file, "", false)) ProfilList.Clear();
+  } catch (const std::exception& e) {
+    ProfilList.Clear();
+    throw EProductFileError(file, e.what());
+  }
 }
 
 }  // namespace anchormodel

@@ -12,7 +12,8 @@ namespace anchormodel {
 std::string SteelProfilesFile();
 
 // Loads the profile file into ProfilList (no password). A load that answers false leaves the
-// list empty; with the object-list layer set to raise load errors the failure passes out.
+// list empty; with the object-list layer set to raise load errors the failure passes out as
+// an EProductFileError.
 void LoadSteelProfiles(objectlist::TUniversalList& ProfilList);
 
 }  // namespace anchormodel

@@ -5,6 +5,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" release
 tree="$root/build/release/install-tree"
 if [[ -x "$tree/bin/Fastenra" ]]; then
+  # Without a project of the caller's own, the sample project opens.
+  if [[ $# -eq 0 && -f "$tree/samples/Sample.prx" ]]; then
+    set -- "$tree/samples/Sample.prx"
+  fi
   exec "$tree/bin/Fastenra" "$@"
 fi
 echo "Fastenra is not built yet; the newest runnable piece is the object-list tool."

@@ -4,6 +4,7 @@
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
@@ -49,7 +50,16 @@ bool TAnchorMainSession::Create() {
   FParameters->GetProjektParameter()->SetCurRegion(FParameters->GetCurrentRegion());
   ChooseStartLanguage();
 
-  FExNav = std::make_unique<anchormodel::TExNav>();
+  try {
+    FExNav = std::make_unique<anchormodel::TExNav>();
+  } catch (const anchormodel::EProductFileError& e) {
+    // A product file that is there but does not read is as good as a missing one: the window
+    // stays empty as after a failed check, and the settings stay as they were.
+    program_base::MyMessageDlg(std::string(kNoDatabaseMessage) + "\n" + e.FileName(),
+                               objectlist::mtError, objectlist::mbOK, 0);
+    FParameters.reset();
+    return false;
+  }
   FTreeHandler = std::make_unique<TCustomerTreeHandler>(*FParameters, *FExNav, FParentForm);
   FTrees = std::make_unique<TMainTrees>();
   if (FMakeDrawing) FGrafikanzeige = FMakeDrawing(*FParameters);
@@ -85,7 +95,7 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
   // language and the last files are the user's choices whatever becomes of the project.
   bool can_close = true;
   try {
-    if (FParameters->GetChanged()) can_close = QuerySave && QuerySave();
+    if (HasUnsavedChanges()) can_close = QuerySave && QuerySave();
   } catch (...) {
     FParameters->SaveProgrammeinstellungen("");
     throw;
@@ -110,6 +120,7 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   // A failed save keeps the window open: the changes would otherwise be lost unnoticed.
   if (!FParameters->SaveProject(*file)) return false;
   FParameters->SetChanged(false);
+  FProjectInfoEdited = false;
   FNeverSaved = false;
   return true;
 }
@@ -117,7 +128,7 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
 TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
     const std::string& FileName, const std::function<bool()>& QuerySave) {
   if (!FParameters) return TOpenResult::NotOpened;
-  if (QuerySave && FParameters->GetChanged() && !QuerySave()) return TOpenResult::NotOpened;
+  if (QuerySave && HasUnsavedChanges() && !QuerySave()) return TOpenResult::NotOpened;
   if (!platform::FileExists(FileName)) return TOpenResult::NotOpened;
   std::string error;
   bool loaded = false;
@@ -140,11 +151,16 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
 
 void TAnchorMainSession::CloseProject() {
   if (FParameters) FParameters->SetDefaultProjectValues();
+  FProjectInfoEdited = false;
+}
+
+bool TAnchorMainSession::HasUnsavedChanges() const {
+  return FParameters && (FParameters->GetChanged() || FProjectInfoEdited);
 }
 
 bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
   if (!FParameters) return false;
-  if (QuerySave && FParameters->GetChanged() && !QuerySave()) return false;
+  if (QuerySave && HasUnsavedChanges() && !QuerySave()) return false;
   FParameters->NewProject();
   FNeverSaved = true;
   FParameters->GetPosLasten()->SetDefaultValues();
@@ -181,6 +197,7 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   if (allowed) {
     if (FParameters->SaveProject(*file)) {
       FNeverSaved = false;
+      FProjectInfoEdited = false;
       result = TSaveResult::Saved;
     } else {
       result = TSaveResult::Failed;
@@ -244,6 +261,7 @@ void TAnchorMainSession::FinishShowProject() {
     FParameters->GetAnschlussProfil()->SetTypname(Text(kTextNoProfile));
   }
   FParameters->SetChanged(false);
+  FProjectInfoEdited = false;
 }
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {

@@ -80,6 +80,8 @@ class TAnchorMainSession {
   // and checks the installation. A failed check shows its message and answers false: then
   // only the language manager exists. Otherwise it takes the first available language, creates
   // the container with the stored settings, chooses the language and creates the other objects.
+  // A product file that is there but does not read shows the database message with its name
+  // and answers false, with only the language manager left.
   bool Create();
   // Frees everything Create made, in the reverse order, the language manager last. Idempotent.
   void Destroy();
@@ -105,6 +107,11 @@ class TAnchorMainSession {
   // An existing file is replaced only after the overwrite question is answered Yes. Whatever
   // happens after the file is chosen, the project's file name goes first in the last files.
   TSaveResult SaveProject(const TSaveDialogProc& SaveDialog, bool SaveAs);
+  // Whether the save question is due: the project changed, or the project-information page was
+  // edited (which marks nothing changed, so that it runs none of the input's checks).
+  bool HasUnsavedChanges() const;
+  void NoteProjectInfoEdited() { FProjectInfoEdited = true; }
+
   // Whether the project has no file of its own yet: a new project until it is saved, and a
   // project whose name is the untitled text or empty.
   bool IsUntitled() const;
@@ -169,6 +176,7 @@ class TAnchorMainSession {
   // A new project keeps this until it is saved, also when a language switch has changed the
   // untitled text its name was made from.
   bool FNeverSaved = false;
+  bool FProjectInfoEdited = false;
 };
 
 }  // namespace app

@@ -320,16 +320,11 @@ bool TCustomerEditLink::EditKeyDown(TEditKey Key, bool Modifiers) {
 // Moving through the rows of both input trees.
 
 InputTree* TCustomerEditLink::NextTree(InputTree* Tree) {
-  InputTree* geometrie = FTreeHandler->GetInputTreeGeometrie();
-  InputTree* belastung = FTreeHandler->GetInputTreeBelastung();
-  if (Tree == geometrie && belastung != nullptr) return belastung;
-  if (Tree == belastung && geometrie != nullptr) return geometrie;
-  return Tree;
+  return FTreeHandler->GetNextTree(Tree);
 }
 
 InputTree* TCustomerEditLink::PrevTree(InputTree* Tree) {
-  // There are two input trees: the previous one is the next one.
-  return NextTree(Tree);
+  return FTreeHandler->GetPrevTree(Tree);
 }
 
 void TCustomerEditLink::FocusEditNode(InputTree* Tree, InputTreeNode* Node, int32_t Column) {

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/dialogs/input_condition_dialogs.h"
+#include "app/trees/customer_edit_link.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "app/trees/input_tree_paint.h"
@@ -124,6 +125,15 @@ class TCustomerTreeHandler {
   // Ends any edit, focuses Node without focus events, then Column, takes the keyboard focus
   // and starts editing the cell.
   void FocusNode(InputTree* VST, InputTreeNode* Node, int32_t Column);
+  // The other input tree (there are two: the previous one is the next one); any other tree is
+  // answered unchanged.
+  InputTree* GetNextTree(InputTree* Tree) const;
+  InputTree* GetPrevTree(InputTree* Tree) const { return GetNextTree(Tree); }
+  // A key in an input tree while no cell is edited: Return and Down focus the next editable
+  // row (after the last one, the other tree's first), Up the previous one (before the first,
+  // the other tree's last), in its value column when it has an editable value, else in its
+  // check column, and start editing there. True when the key was used.
+  bool vstDataGeometrieKeyDown(InputTree* Sender, TEditKey Key, bool Modifiers);
   // The input trees last built, while they live; nullptr otherwise.
   InputTree* GetInputTreeGeometrie() const { return FGeometrieTree.Tree; }
   InputTree* GetInputTreeBelastung() const { return FBelastungTree.Tree; }

@@ -22,6 +22,7 @@ namespace {
 
 namespace row = input_row;
 
+constexpr int32_t kCaptionColumn = 0;
 constexpr int32_t kValueColumn = 1;
 constexpr int32_t kUnitColumn = 2;
 
@@ -212,6 +213,38 @@ InputTreeNode* TCustomerTreeHandler::GetPrevEditableNode(InputTree* VST, InputTr
     if (is_editable_row(*VST, rows[i - 1])) return rows[i - 1];
   }
   return nullptr;
+}
+
+InputTree* TCustomerTreeHandler::GetNextTree(InputTree* Tree) const {
+  InputTree* geometrie = GetInputTreeGeometrie();
+  InputTree* belastung = GetInputTreeBelastung();
+  if (Tree == geometrie && belastung != nullptr) return belastung;
+  if (Tree == belastung && geometrie != nullptr) return geometrie;
+  return Tree;
+}
+
+bool TCustomerTreeHandler::vstDataGeometrieKeyDown(InputTree* Sender, TEditKey Key,
+                                                   bool Modifiers) {
+  if (Sender == nullptr || Modifiers) return false;
+  if (Key != TEditKey::Return && Key != TEditKey::Down && Key != TEditKey::Up) return false;
+  InputTree* tree = Sender;
+  InputTreeNode* target = nullptr;
+  if (Key == TEditKey::Up) {
+    target = GetPrevEditableNode(tree, tree->GetFocusedNode());
+    if (target == nullptr) {
+      tree = GetPrevTree(tree);
+      target = GetPrevEditableNode(tree, nullptr);
+    }
+  } else {
+    target = GetNextEditableNode(tree, tree->GetFocusedNode());
+    if (target == nullptr) {
+      tree = GetNextTree(tree);
+      target = GetNextEditableNode(tree, nullptr);
+    }
+  }
+  if (target == nullptr || !target->Data) return false;
+  FocusNode(tree, target, target->Data->EditableValue ? kValueColumn : kCaptionColumn);
+  return true;
 }
 
 void TCustomerTreeHandler::FocusNode(InputTree* VST, InputTreeNode* Node, int32_t Column) {

@@ -2,14 +2,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -20,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <map>
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/pre_selection.h"
@@ -30,10 +37,20 @@
 #include "app/dialogs/information_texts.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
+#include "app/session/project_information.h"
+#include "app/session/startup_check.h"
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/anchor_bending_form.h"
+#include "app/ui/dialogs/clearance_hole_form.h"
+#include "app/ui/dialogs/connection_profile_form.h"
+#include "app/ui/dialogs/edge_reinforcement_form.h"
 #include "app/ui/dialogs/information_form.h"
+#include "app/ui/dialogs/langloch_form.h"
+#include "app/ui/dialogs/material_condition_tick_crack_form.h"
+#include "app/ui/dialogs/material_condition_tick_surface_form.h"
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/main_icons.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_cell_editing_delegate.h"
@@ -44,6 +61,7 @@
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
 #include "plate_drawing/drawing_materials.h"
+#include "platform/date_time.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
@@ -55,6 +73,18 @@ namespace app {
 namespace {
 
 constexpr char kApplicationTitle[] = "Anchor Calculation";
+// The one action of a failed start has no language to take its caption from.
+constexpr char kExitCaption[] = "Exit";
+// Item ids the window's dialogs record as the last change.
+constexpr int32_t kItemAnschlussprofil = 10028;
+// Text ids of the page headings and the graphic page's switches.
+constexpr int32_t kTextProjectInfoHead = 170026;
+constexpr int32_t kTextGraphicInputHead = 60053;
+constexpr int32_t kTextResultOverviewHead = 60011;
+constexpr int32_t kTextShortResultHead = 170027;
+constexpr int32_t kTextBemessungswerte = 30025;
+constexpr int32_t kTextSymmetrie = 200033;
+constexpr int32_t kTextSymmetrieHint = 200034;
 constexpr int kHeaderHeightIntro = 42;
 constexpr int kHeaderHeightProject = 152;
 
@@ -196,27 +226,26 @@ void TFormCustomerAnchorMain::BuildControls() {
   intro->addWidget(pnlOpenProject);
   Fill(tsIntro, imgTitle);
 
-  ScrollBoxProjekt = Named(new QScrollArea(tsProjectInfo), "ScrollBoxProjekt");
-  PanelProjectLeft = Panel("PanelProjectLeft", ScrollBoxProjekt);
-  ScrollBoxProjekt->setWidget(PanelProjectLeft);
-  ScrollBoxProjekt->setWidgetResizable(true);
-  Fill(tsProjectInfo, ScrollBoxProjekt);
+  BuildProjectInfoPage();
 
   PanelTableInputMain = Panel("PanelTableInputMain", tsTableInput);
   Splitter1 = Named(new QSplitter(PanelTableInputMain), "Splitter1");
-  PanelDataLeft = Panel("PanelDataLeft", Splitter1);
+  PanelTableInputLeft = Panel("PanelTableInputLeft", Splitter1);
+  PanelDataLeft = Panel("PanelDataLeft", PanelTableInputLeft);
+  Fill(PanelTableInputLeft, PanelDataLeft);
   PanelTreeParent = Panel("PanelTreeParent", Splitter1);
-  Splitter1->addWidget(PanelDataLeft);
+  Splitter1->addWidget(PanelTableInputLeft);
   Splitter1->addWidget(PanelTreeParent);
   Fill(PanelTableInputMain, Splitter1);
   Fill(tsTableInput, PanelTableInputMain);
 
-  PanelGrafikMain = Panel("PanelGrafikMain", tsGraphicInput);
-  Fill(tsGraphicInput, PanelGrafikMain);
+  BuildGraphicInputPage();
   PanelShortResult = Panel("PanelShortResult", tsShortResult);
-  Fill(tsShortResult, PanelShortResult);
+  lblShortResultHead = PageHeading(tsShortResult, "lblShortResultHead");
+  tsShortResult->layout()->addWidget(PanelShortResult);
   PanelResultOverview = Panel("PanelResultOverview", tsResultOverview);
-  Fill(tsResultOverview, PanelResultOverview);
+  lblResultOverviewHead = PageHeading(tsResultOverview, "lblResultOverviewHead");
+  tsResultOverview->layout()->addWidget(PanelResultOverview);
 
   StatusText1 = Named(new QLabel, "StatusText1");
   StatusText2 = Named(new QLabel, "StatusText2");
@@ -228,7 +257,109 @@ void TFormCustomerAnchorMain::BuildControls() {
   BuildActions();
   BuildToolbar();
 
-  ilIcons = anchormodel::ImageList(kIconCount, QPixmap());
+  ilIcons = MainIcons(kIconCount);
+  ilToolbar = ToolbarIcons();
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
+      image->setPixmap(ilIcons.value(icon.Index));
+    }
+  }
+  connect(PageControlMain, &QTabWidget::currentChanged, this,
+          [this] { platform::ui::RunGuarded([this] { PageControlMainChange(); }); });
+}
+
+QLabel* TFormCustomerAnchorMain::PageHeading(QWidget* Page, const char* Name) {
+  auto* layout = new QVBoxLayout(Page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  QLabel* heading = Named(new QLabel(Page), Name);
+  SetStyleTag(heading, 6);
+  layout->addWidget(heading);
+  return heading;
+}
+
+void TFormCustomerAnchorMain::BuildProjectInfoPage() {
+  lblProjectInfoHead = PageHeading(tsProjectInfo, "lblProjectInfoHead");
+  ScrollBoxProjekt = Named(new QScrollArea(tsProjectInfo), "ScrollBoxProjekt");
+  PanelProjectLeft = Panel("PanelProjectLeft", ScrollBoxProjekt);
+  ScrollBoxProjekt->setWidget(PanelProjectLeft);
+  ScrollBoxProjekt->setWidgetResizable(true);
+  tsProjectInfo->layout()->addWidget(ScrollBoxProjekt);
+
+  auto* groups = new QVBoxLayout(PanelProjectLeft);
+  std::map<std::string, QGridLayout*> grids;
+  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
+    auto* box = Named(new QGroupBox(PanelProjectLeft), group.Name);
+    grids[group.Name] = new QGridLayout(box);
+    groups->addWidget(box);
+  }
+  groups->addStretch(1);
+  const auto add_row = [&](const char* Group, const char* Label, QWidget* Control) {
+    QGridLayout& grid = *grids.at(Group);
+    const int row = grid.rowCount();
+    const QString name = QString::fromLatin1(Label).mid(3);  // without "lbl"
+    if (*Label != '\0') {
+      grid.addWidget(Named(new QLabel(Control->parentWidget()), ("img" + name).toLatin1()), row, 0);
+      grid.addWidget(Named(new QLabel(Control->parentWidget()), Label), row, 1);
+    }
+    grid.addWidget(Control, row, 2);
+  };
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    QWidget* parent = PanelProjectLeft->findChild<QGroupBox*>(field.Group);
+    QWidget* control = nullptr;
+    if (field.Memo) {
+      auto* memo = new QPlainTextEdit(parent);
+      memo->setTabChangesFocus(true);
+      memo->setFixedHeight(60);
+      control = memo;
+    } else {
+      control = new QLineEdit(parent);
+    }
+    control->setObjectName(field.Control);
+    control->installEventFilter(this);
+    add_row(field.Group, field.Label, control);
+  }
+  dtpAufstellerDatum = Named(new QDateEdit(PanelProjectLeft), "dtpAufstellerDatum");
+  dtpAufstellerDatum->setCalendarPopup(true);
+  add_row("gbAufsteller", "lblAufstellerDatum", dtpAufstellerDatum);
+  connect(dtpAufstellerDatum, &QDateEdit::dateChanged, this, [this] {
+    if (!FShowingProjectInfo) platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
+  });
+}
+
+void TFormCustomerAnchorMain::BuildGraphicInputPage() {
+  lblGraphicInputHead = PageHeading(tsGraphicInput, "lblGraphicInputHead");
+  PanelGrafikInputTop = Panel("PanelGrafikInputTop", tsGraphicInput);
+  auto* top = new QHBoxLayout(PanelGrafikInputTop);
+  cbBemessungswerte = Named(new QCheckBox(PanelGrafikInputTop), "cbBemessungswerte");
+  lblBemessungswerte = Named(new QLabel(PanelGrafikInputTop), "lblBemessungswerte");
+  cbForceSymDuebelanordnung =
+      Named(new QCheckBox(PanelGrafikInputTop), "cbForceSymDuebelanordnung");
+  lblSymmetrie = Named(new QLabel(PanelGrafikInputTop), "lblSymmetrie");
+  for (QWidget* control :
+       {static_cast<QWidget*>(cbBemessungswerte), static_cast<QWidget*>(lblBemessungswerte),
+        static_cast<QWidget*>(cbForceSymDuebelanordnung), static_cast<QWidget*>(lblSymmetrie)}) {
+    top->addWidget(control);
+  }
+  top->addStretch(1);
+  // Clicks only: the page sets the boxes from the project without running them.
+  connect(cbBemessungswerte, &QCheckBox::clicked, this, [this](bool Checked) {
+    platform::ui::RunGuarded([&] { cbBemessungswerteClick(Checked); });
+  });
+  connect(cbForceSymDuebelanordnung, &QCheckBox::clicked, this, [this](bool Checked) {
+    platform::ui::RunGuarded([&] { cbForceSymDuebelanordnungClick(Checked); });
+  });
+  tsGraphicInput->layout()->addWidget(PanelGrafikInputTop);
+
+  auto* split = Named(new QSplitter(tsGraphicInput), "SplitterGrafik");
+  PanelGrafikInputLeft = Panel("PanelGrafikInputLeft", split);
+  PanelGrafikInputLeft->setLayout(new QVBoxLayout);
+  PanelGrafikInputLeft->layout()->setContentsMargins(0, 0, 0, 0);
+  PanelGrafikMain = Panel("PanelGrafikMain", split);
+  split->addWidget(PanelGrafikInputLeft);
+  split->addWidget(PanelGrafikMain);
+  split->setStretchFactor(1, 1);
+  tsGraphicInput->layout()->addWidget(split);
 }
 
 QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
@@ -334,7 +465,10 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   QApplication::setApplicationDisplayName(kApplicationTitle);
 
   FLoadedWithoutErrors = false;
-  if (!FSession.Create()) return;
+  if (!FSession.Create()) {
+    ShowFailedStart();
+    return;
+  }
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     drawing->SetParentPanel(PanelGrafikMain);
     drawing->Init();
@@ -342,6 +476,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
 
   CreateAnchorTree();
   CreateTreeViews();
+  WireInputTrees();
   FValEdit = Named(new QLineEdit(this), "FValEdit");
   FValEdit->hide();
 
@@ -351,6 +486,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   UpdateCaption();
   Parameter()->SetChanged(false);
   SetUpLanguageActions();
+  SetStyleTags();
   ApplyCustomerStyle(this);
   FitToWorkArea();
   ScaleStatusBar();
@@ -374,6 +510,62 @@ void TFormCustomerAnchorMain::LayOutWindow() {
   }
   actInternetUpdate->setVisible(true);
   resize(1024, 791);
+}
+
+void TFormCustomerAnchorMain::ShowFailedStart() {
+  FStartFailed = true;
+  PageControlMain->tabBar()->setVisible(false);
+  for (int i = 0; i < PageControlMain->count(); ++i) PageControlMain->setTabVisible(i, false);
+  for (QAction* action : findChildren<QAction*>()) {
+    if (action == actExitProgram) continue;
+    action->setEnabled(false);
+    action->setVisible(false);
+  }
+  for (QToolButton* button : findChildren<QToolButton*>()) {
+    if (button->defaultAction() == actExitProgram) continue;
+    button->setEnabled(false);
+    button->setVisible(false);
+  }
+  actExitProgram->setText(kExitCaption);
+  actExitProgram->setToolTip(kExitCaption);
+}
+
+void TFormCustomerAnchorMain::SetStyleTags() {
+  SetStyleTag(PageControlMain, -1);
+  for (QWidget* panel :
+       std::initializer_list<QWidget*>{PanelToolbarMain, imgTitle, pnlNewProject, pnlOpenProject})
+    SetStyleTag(panel, 8);
+  SetStyleTag(ToolBarMain, 5);
+  for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);
+  SetStyleTag(PanelGrafikInputTop, 5);
+  for (QWidget* tree : std::initializer_list<QWidget*>{vstInputGeometrie, vstInputBelastung,
+                                                       vstResultOverview, vstShortResult}) {
+    if (tree != nullptr) SetStyleTag(tree, 3);
+  }
+  if (vstDuebel != nullptr) SetStyleTag(vstDuebel, 7);
+}
+
+void TFormCustomerAnchorMain::WireInputTrees() {
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  TInputConditionDialogs dialogs;
+  dialogs.DurchgangslochOk = [](QWidget* Owner, anchormodel::TParameters& Project) {
+    return AskClearanceHole(Owner, Project);
+  };
+  dialogs.Flaechenbewehrung = [](QWidget* Owner, anchormodel::TParameters& Project) {
+    return EditSurfaceReinforcementTick(Owner, Project);
+  };
+  dialogs.Rissbreitenbegrenzung = [](QWidget* Owner, anchormodel::TParameters& Project) {
+    return EditCrackWidthTick(Owner, Project);
+  };
+  dialogs.Randbewehrung = [](QWidget* Owner, anchormodel::TParameters& Project) {
+    return EditEdgeReinforcement(Owner, Project);
+  };
+  dialogs.Duebelbiegung = [](QWidget* Owner, anchormodel::TParameters& Project) {
+    return EditAnchorBending(Owner, Project);
+  };
+  handler.SetConditionDialogs(std::move(dialogs));
+  handler.SetOnGetAnschlussProfil([this](const void*) { ShowAnschlussprofilDialog(); });
+  handler.SetOnGetDuebelAnordnung([this](bool LanglochMode) { ShowLanglochDialog(LanglochMode); });
 }
 
 void TFormCustomerAnchorMain::CreateAnchorTree() {
@@ -400,10 +592,12 @@ void TFormCustomerAnchorMain::CreateTreeViews() {
   inputs->setContentsMargins(0, 0, 0, 0);
   for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
     view->inputModel()->setImageList(icons);
-    // The value cells are typed into in place.
-    new app_ui::InputCellEditingDelegate(*view);
     inputs->addWidget(view);
+    view->installEventFilter(this);
   }
+  // The value cells are typed into in place.
+  GeometrieEditors = new app_ui::InputCellEditingDelegate(*vstInputGeometrie);
+  BelastungEditors = new app_ui::InputCellEditingDelegate(*vstInputBelastung);
 
   vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
   vstShortResult->setObjectName("vstShortResult");
@@ -480,6 +674,153 @@ void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
   }
 }
 
+bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Event->type() == QEvent::KeyPress &&
+      (Watched == vstInputGeometrie || Watched == vstInputBelastung)) {
+    bool used = false;
+    platform::ui::RunGuarded([&] {
+      used = vstDataGeometrieKeyDown(static_cast<app_ui::InputTreeView*>(Watched),
+                                     static_cast<QKeyEvent*>(Event));
+    });
+    return used;
+  }
+  if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() &&
+      PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {
+    platform::ui::RunGuarded([&] { edBauvorhabenBezeichnungExit(static_cast<QWidget*>(Watched)); });
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+bool TFormCustomerAnchorMain::vstDataGeometrieKeyDown(app_ui::InputTreeView* Sender,
+                                                      QKeyEvent* Key) {
+  TMainTrees* trees = Trees();
+  if (trees == nullptr) return false;
+  InputTree* tree = Sender == vstInputGeometrie ? &trees->Geometrie : &trees->Belastung;
+  // An open editor takes its keys itself.
+  if (tree->IsEditing()) return false;
+  TEditKey key = TEditKey::Other;
+  switch (Key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      key = TEditKey::Return;
+      break;
+    case Qt::Key_Down:
+      key = TEditKey::Down;
+      break;
+    case Qt::Key_Up:
+      key = TEditKey::Up;
+      break;
+    default:
+      return false;
+  }
+  const bool modifiers =
+      (Key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != 0;
+  return FSession.GetTreeHandler()->vstDataGeometrieKeyDown(tree, key, modifiers);
+}
+
+void TFormCustomerAnchorMain::LeaveEditors() {
+  if (isVisible()) statusBar()->setFocus();
+}
+
+void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  if (!ExecAnschlussprofilForm(this, FSession.GetExNav()->GetProfilList(), project)) return;
+  project->SetLastChangedItem(kItemAnschlussprofil);
+  project->SetChanged(true);
+}
+
+void TFormCustomerAnchorMain::ShowLanglochDialog(bool LanglochMode) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  TLayoutEditHooks hooks;
+  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  try {
+    app::ShowLanglochDialog(this, *project, LanglochMode, hooks);
+  } catch (...) {
+    FSession.GetTreeHandler()->ReinitTree(&Trees()->Belastung);
+    throw;
+  }
+  FSession.GetTreeHandler()->ReinitTree(&Trees()->Belastung);
+}
+
+void TFormCustomerAnchorMain::UpdateProjektDaten() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  const anchormodel::TProjektParameter& parameter = *project->GetProjektParameter();
+  FShowingProjectInfo = true;
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    const QString text = Q((parameter.*field.Get)());
+    if (auto* edit = PanelProjectLeft->findChild<QLineEdit*>(field.Control)) {
+      edit->setText(text);
+    } else if (auto* memo = PanelProjectLeft->findChild<QPlainTextEdit*>(field.Control)) {
+      memo->setPlainText(text);
+    }
+  }
+  FShowingProjectInfo = false;
+}
+
+void TFormCustomerAnchorMain::edBauvorhabenBezeichnungExit(QWidget* Sender) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || Sender == nullptr) return;
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    if (Sender->objectName() != QLatin1String(field.Control)) continue;
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(Sender)) {
+      text = edit->text();
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(Sender)) {
+      text = memo->toPlainText();
+    }
+    if (StoreProjectInfoText(*project->GetProjektParameter(), field, text.toStdString())) {
+      FSession.NoteProjectInfoEdited();
+    }
+    return;
+  }
+}
+
+void TFormCustomerAnchorMain::dtpAufstellerDatumChange() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  const QDate date = dtpAufstellerDatum->date();
+  const platform::TDateTime now = platform::Now();
+  const platform::TDateTime time_of_day = now - std::floor(now);
+  StoreAufstellerDatum(*project->GetProjektParameter(),
+                       platform::EncodeDate(date.year(), date.month(), date.day()) + time_of_day,
+                       now);
+  FSession.NoteProjectInfoEdited();
+}
+
+void TFormCustomerAnchorMain::PageControlMainChange() {
+  if (Parameter() == nullptr || FSettingIntroMode) return;
+  LeaveEditors();
+  if (FValEdit != nullptr) FValEdit->hide();
+  QWidget* page = PageControlMain->currentWidget();
+  if (page == tsProjectInfo) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    platform::DecodeDate(Parameter()->GetProjektParameter()->GetAufstellerDatum(), year, month,
+                         day);
+    FShowingProjectInfo = true;
+    dtpAufstellerDatum->setDate(QDate(year, month, day));
+    FShowingProjectInfo = false;
+  } else if (page == tsTableInput) {
+    TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+    handler.ReinitTree(&Trees()->Geometrie);
+    handler.ReinitTree(&Trees()->Belastung);
+    PanelTableInputLeft->layout()->addWidget(PanelDataLeft);
+    tsTableInput->update();
+  } else if (page == tsGraphicInput) {
+    const QSignalBlocker design(cbBemessungswerte);
+    const QSignalBlocker symmetric(cbForceSymDuebelanordnung);
+    cbBemessungswerte->setChecked(Parameter()->GetBelastung()->GetBemessungswerte());
+    cbForceSymDuebelanordnung->setChecked(
+        Parameter()->GetProjektParameter()->GetSymDuebelanordnung());
+    PanelGrafikInputLeft->layout()->addWidget(PanelDataLeft);
+    tsGraphicInput->update();
+  }
+}
+
 bool TFormCustomerAnchorMain::FormCloseQuery() {
   if (Parameter() == nullptr) return true;
   if (isVisible()) statusBar()->setFocus();
@@ -496,6 +837,14 @@ void TFormCustomerAnchorMain::FormDestroy() {
   // The trees' views borrow the trees and the tree handler, which go next.
   delete vstDuebel;
   vstDuebel = nullptr;
+  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
+  // An open cell editor is closed while its view is whole: its loss of the focus ends the edit.
+  if (TMainTrees* trees = Trees()) {
+    trees->Geometrie.EndEditNode();
+    trees->Belastung.EndEditNode();
+  }
+  GeometrieEditors = nullptr;  // children of their views
+  BelastungEditors = nullptr;
   delete vstInputGeometrie;
   vstInputGeometrie = nullptr;
   delete vstInputBelastung;
@@ -528,15 +877,22 @@ void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool Quer
 }
 
 bool TFormCustomerAnchorMain::QuerySaveChanges() {
+  LeaveEditors();
   const bool go_on = FSession.QuerySaveChanges(FSaveDialog);
   // Saved under the question: nothing is left to save until the next project is shown.
-  if (go_on && Parameter() != nullptr && !Parameter()->GetChanged()) {
+  if (go_on && Parameter() != nullptr && !FSession.HasUnsavedChanges()) {
     actSaveProject->setEnabled(false);
   }
   return go_on;
 }
 
 void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
+  // The page change below is handled once, at the end, for the page the project starts on.
+  FSettingIntroMode = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{FSettingIntroMode};
   for (QAction* action : {actExitProgram, actNewProject, actOpenProject}) {
     action->setEnabled(true);
     action->setVisible(true);
@@ -565,6 +921,8 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     }
     PageControlMain->setCurrentWidget(tsProjectInfo);
   }
+  FSettingIntroMode = false;
+  if (!Intro) PageControlMainChange();
   StatusText1->setText(Q(FStatus1Text));
   StatusText2->setText(Q(FStatus2Text));
   PanelToolbarMain->setFixedHeight(Intro ? kHeaderHeightIntro : kHeaderHeightProject);
@@ -593,6 +951,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     drawing->SetParentPanel(PanelGrafikMain);
   }
+  UpdateProjektDaten();
   SetIntroMode(false);
   // A shown project is checked like a changed one: implausible input cannot be calculated.
   UpdateChangedDuebelAnordnung();
@@ -605,15 +964,17 @@ void TFormCustomerAnchorMain::ShowProject() {
 
 void TFormCustomerAnchorMain::UpdateCaption() {
   const QString caption = Q(FSession.Caption());
-  setWindowTitle(caption);
+  // The display name first: the platform appends a display name that differs from the title,
+  // which would leave the previous caption in the title bar.
   QApplication::setApplicationDisplayName(caption);
+  setWindowTitle(caption);
 }
 
 bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   if (!FSession.ChangeLanguage(SprachID)) return false;
   FLanguageImage = LanguageButtonImage(SprachID);
-  tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilIcons.size()
-                               ? QIcon(ilIcons[FLanguageImage])
+  tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilToolbar.size()
+                               ? QIcon(ilToolbar[FLanguageImage])
                                : QIcon());
   TranslateTexts();
   UpdateCaption();
@@ -643,6 +1004,28 @@ void TFormCustomerAnchorMain::TranslateTexts() {
     }
   }
   tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
+  lblProjectInfoHead->setText(Text(kTextProjectInfoHead));
+  lblGraphicInputHead->setText(Text(kTextGraphicInputHead));
+  lblResultOverviewHead->setText(Text(kTextResultOverviewHead));
+  lblShortResultHead->setText(Text(kTextShortResultHead));
+  cbBemessungswerte->setText(QString());
+  cbBemessungswerte->setToolTip(Text(kTextBemessungswerte));
+  lblBemessungswerte->setText(Text(kTextBemessungswerte));
+  cbForceSymDuebelanordnung->setText(QString());
+  // The hint's short and long parts are separated by a bar; a tooltip shows the long one.
+  const QString symmetric = Text(kTextSymmetrieHint);
+  cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
+  lblSymmetrie->setText(Text(kTextSymmetrie));
+  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
+    if (auto* box = PanelProjectLeft->findChild<QGroupBox*>(group.Name))
+      box->setTitle(Text(group.Caption));
+  }
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    if (auto* label = PanelProjectLeft->findChild<QLabel*>(field.Label))
+      label->setText(Text(field.Caption));
+  }
+  if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
+    label->setText(Text(kTextAufstellerDatum));
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
   }
@@ -692,7 +1075,7 @@ void TFormCustomerAnchorMain::CloseProject() {
 void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
   if (isVisible()) statusBar()->setFocus();
   if (Parameter() == nullptr) return;
-  if (AskFirst && Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  if (AskFirst && FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
   SetIntroMode(true);
   FSession.CloseProject();
   UpdateCaption();
@@ -708,14 +1091,16 @@ void TFormCustomerAnchorMain::StartDuebelBerechnung() {
 }
 
 void TFormCustomerAnchorMain::actNewProjectExecute() {
+  if (Parameter() == nullptr) return;
   if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
   repaint();
   ShowProject();
 }
 
 void TFormCustomerAnchorMain::actOpenProjectExecute() {
+  if (Parameter() == nullptr) return;
   // The question comes before the dialog; a refused question shows no dialog.
-  if (Parameter()->GetChanged() && !QuerySaveChanges()) return;
+  if (FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
   const std::optional<std::string> file =
       FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(kTextOpen)) : std::nullopt;
   if (!file || file->empty()) return;
@@ -732,6 +1117,8 @@ void TFormCustomerAnchorMain::actSaveProjectAsExecute() {
 }
 
 void TFormCustomerAnchorMain::SaveProjectAs(bool SaveAs) {
+  if (Parameter() == nullptr) return;
+  LeaveEditors();
   if (FSession.SaveProject(FSaveDialog, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) {
     return;
   }
@@ -745,6 +1132,7 @@ void TFormCustomerAnchorMain::actCloseProjectExecute() {
 }
 
 void TFormCustomerAnchorMain::actCalcProjectExecute() {
+  if (Parameter() == nullptr) return;
   if (isVisible()) statusBar()->setFocus();
   StartDuebelBerechnung();
 }
@@ -799,11 +1187,13 @@ void TFormCustomerAnchorMain::UpdateChangedDuebel() {
 }
 
 void TFormCustomerAnchorMain::actShowAboutDialogExecute() {
+  if (Parameter() == nullptr) return;
   TInformationForm about(this);
   about.exec();
 }
 
 void TFormCustomerAnchorMain::actGoToWebsiteExecute() {
+  if (Parameter() == nullptr) return;
   OpenWebAddress(kCustomerWebsite);
 }
 
@@ -826,6 +1216,8 @@ std::optional<std::string> TFormCustomerAnchorMain::AskSaveFileName(const std::s
   QFileDialog dialog(this, Q(Title), Q(FileName), "*.prx");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix("prx");
+  // The window asks its own overwrite question after the dialog.
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }

@@ -24,8 +24,11 @@
 #include "cad/entities/material_library.h"
 
 class QAction;
+class QCheckBox;
+class QDateEdit;
 class QImage;
 class QFrame;
+class QKeyEvent;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -42,6 +45,7 @@ class TParameters;
 
 namespace app_ui {
 class DuebelTreeView;
+class InputCellEditingDelegate;
 class InputTreeView;
 class ResultOverviewView;
 class ShortResultView;
@@ -124,6 +128,24 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void cbForceSymDuebelanordnungClick(bool Checked) { SetForceSymDuebelanordnung(Checked); }
   void cbBemessungswerteClick(bool Checked);
 
+  // --- Input editing, dialogs and the project-information page. ---
+  // The connection-profile dialog; OK records item 10028 and marks the project changed.
+  void ShowAnschlussprofilDialog();
+  // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
+  // the project afterwards, whatever was chosen.
+  void ShowLanglochDialog(bool LanglochMode);
+  // Fills the project-information page from the project.
+  void UpdateProjektDaten();
+  // A text field of the project-information page was left: its text goes into the project.
+  void edBauvorhabenBezeichnungExit(QWidget* Sender);
+  void dtpAufstellerDatumChange();
+  // What a change of the page does: editors closed, the new page filled from the project.
+  void PageControlMainChange();
+  // Return, Down and Up in an input tree whose cells are not being edited; true when used.
+  bool vstDataGeometrieKeyDown(app_ui::InputTreeView* Sender, QKeyEvent* Key);
+  // Whether the start-up check failed: then only Exit does anything.
+  bool StartFailed() const { return FStartFailed; }
+
   // --- Action handlers. ---
   void actNewProjectExecute();
   void actOpenProjectExecute();
@@ -164,8 +186,22 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QFrame* PanelProjectLeft = nullptr;
   QFrame* PanelTableInputMain = nullptr;
   QSplitter* Splitter1 = nullptr;
-  QFrame* PanelDataLeft = nullptr;
-  QFrame* PanelTreeParent = nullptr;  // the input trees' place
+  QFrame* PanelTableInputLeft = nullptr;   // the anchor tree's place on the table-input page
+  QFrame* PanelDataLeft = nullptr;         // the anchor tree; it moves between the input pages
+  QFrame* PanelTreeParent = nullptr;       // the input trees' place
+  QFrame* PanelGrafikInputLeft = nullptr;  // the anchor tree's place on the graphic-input page
+  QFrame* PanelGrafikInputTop = nullptr;
+  QCheckBox* cbBemessungswerte = nullptr;
+  QLabel* lblBemessungswerte = nullptr;
+  QCheckBox* cbForceSymDuebelanordnung = nullptr;
+  QLabel* lblSymmetrie = nullptr;
+  QLabel* lblProjectInfoHead = nullptr;
+  QLabel* lblGraphicInputHead = nullptr;
+  QLabel* lblResultOverviewHead = nullptr;
+  QLabel* lblShortResultHead = nullptr;
+  // The project-information page's text fields are found by their names
+  // (ProjectInfoFields()); the date has its own picker.
+  QDateEdit* dtpAufstellerDatum = nullptr;
   QFrame* PanelGrafikMain = nullptr;
   QFrame* PanelShortResult = nullptr;
   QFrame* PanelResultOverview = nullptr;
@@ -173,6 +209,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   app_ui::DuebelTreeView* vstDuebel = nullptr;
   app_ui::InputTreeView* vstInputGeometrie = nullptr;
   app_ui::InputTreeView* vstInputBelastung = nullptr;
+  app_ui::InputCellEditingDelegate* GeometrieEditors = nullptr;  // the trees' cell editors
+  app_ui::InputCellEditingDelegate* BelastungEditors = nullptr;
   app_ui::ResultOverviewView* vstResultOverview = nullptr;
   app_ui::ShortResultView* vstShortResult = nullptr;
   QLineEdit* FValEdit = nullptr;  // the in-place number editor
@@ -200,16 +238,29 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QAction* actSprache_rus = nullptr;
   QAction* actSprache_spa = nullptr;
   anchormodel::ImageList ilIcons;
+  // The toolbar's own pictures: the language flags, by the language button's image index.
+  anchormodel::ImageList ilToolbar;
   // The materials of the drawing; its document takes a copy.
   std::unique_ptr<cad::TGLMaterialLibrary> glMaterialLib;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The input trees' keys and the project-information fields' loss of the keyboard focus.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void BuildControls();
   void BuildActions();
   void BuildToolbar();
+  void BuildProjectInfoPage();
+  void BuildGraphicInputPage();
+  QLabel* PageHeading(QWidget* Page, const char* Name);
+  void SetStyleTags();
+  // After a failed start-up check: no tabs, and nothing but Exit.
+  void ShowFailedStart();
+  void WireInputTrees();
+  // Moves the keyboard focus to the status bar, so that an open editor writes its value.
+  void LeaveEditors();
   QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
   void CreateTreeViews();
   // Back to the start page with a default project; AskFirst: the save question first.
@@ -244,6 +295,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TSystemPictureSource FSystemPictureSource;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
+  bool FStartFailed = false;
+  bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
+  bool FSettingIntroMode = false;
 };
 
 }  // namespace app

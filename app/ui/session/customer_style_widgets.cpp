@@ -18,6 +18,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <optional>
+#include <typeinfo>
 
 #include "app/session/customer_style.h"
 #include "platform/font_map.h"
@@ -117,7 +118,10 @@ void StyleTree(QWidget* widget) {
   header_font.setResolveMask(QFont::AllPropertiesResolved);  // not the tree's bold or colour
   header->setFont(header_font);
   header->setFixedHeight(kTreeLook.header_height);
-  if (tree->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+  // Own delegates declare no meta-object of their own, so only the exact type tells Qt's stock
+  // delegate from a tree's own painter and editors, which must stay.
+  QAbstractItemDelegate* delegate = tree->itemDelegate();
+  if (delegate != nullptr && typeid(*delegate) == typeid(QStyledItemDelegate))
     tree->setItemDelegate(new FixedRowHeightDelegate(tree));
   // Highlight in every group: the selection looks alike with and without the focus.
   SetColor(tree, QPalette::Highlight, kTreeLook.selection_color);

@@ -297,7 +297,33 @@ void InputTreeView::keyPressEvent(QKeyEvent* Event) {
     Event->accept();
     return;
   }
+  // F2 opens the focused cell's editor again, after Escape closed it.
+  if (Event->key() == Qt::Key_F2 && Event->modifiers() == Qt::NoModifier && tree_ != nullptr) {
+    platform::ui::RunGuarded(
+        [&] { tree_->EditNode(tree_->GetFocusedNode(), tree_->GetFocusedColumn()); });
+    Event->accept();
+    return;
+  }
   QTreeView::keyPressEvent(Event);
+}
+
+void InputTreeView::mouseDoubleClickEvent(QMouseEvent* Event) {
+  // A double click on a value cell opens its editor also when that cell already has the focus
+  // (a click does that only by moving the focus there).
+  const QModelIndex index = indexAt(Event->position().toPoint());
+  InputTreeNode* node = model_->nodeAt(index);
+  if (tree_ != nullptr && node != nullptr && index.column() == InputTreeModel::kValueColumn &&
+      Event->button() == Qt::LeftButton) {
+    platform::ui::RunGuarded([&] {
+      if (tree_->GetFocusedNode() != node || tree_->GetFocusedColumn() != index.column()) {
+        tree_->SetFocus(node, index.column());
+      }
+      if (!tree_->IsEditing()) tree_->EditNode(node, index.column());
+    });
+    Event->accept();
+    return;
+  }
+  QTreeView::mouseDoubleClickEvent(Event);
 }
 
 void InputTreeView::focusInEvent(QFocusEvent* Event) {

@@ -4,7 +4,8 @@
 // tree lines; full-row selection with a focused cell; no drawn selection; rows as high as the
 // tree says). It shows the tree's rows, visibility, focus and pointer, paints the cells as the
 // handler says, and forwards clicks on the check boxes, radio buttons and buttons, focus moves
-// and mouse moves to the tree and its handler. The in-place editors are not part of it.
+// and mouse moves to the tree and its handler; F2 and a double click reopen a value cell's
+// editor. The in-place editors themselves are not part of it.
 
 #include <QTreeView>
 
@@ -36,6 +37,7 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;
 

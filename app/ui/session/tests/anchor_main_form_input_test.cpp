@@ -1,0 +1,571 @@
+// The main window made usable the user's way, offscreen, over the sample installation: typing
+// values into the input trees, the keys that walk them, the dialogs their rows open, the
+// project-information page, the graphic page's switches, Save as, the sample project, and a
+// start over a broken installation. Messages are recorded through the message-dialog hook.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "app/dialogs/langloch_picker.h"
+#include "app/session/startup_check.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/langloch_form.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+#include "platform/date_time.h"
+
+namespace app {
+namespace {
+
+class MainInputTest : public testing::AnchorMainFormTest {
+ protected:
+  TFormCustomerAnchorMain& Start(const QStringList& Arguments = {}) {
+    TFormCustomerAnchorMain& window = OpenShown(Arguments);
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.SetSaveDialogProc([this](const std::string&, const std::string&) { return save_pick_; });
+    messages_.clear();
+    return window;
+  }
+  TFormCustomerAnchorMain& StartNew() {
+    TFormCustomerAnchorMain& window = Start();
+    window.actNewProject->trigger();
+    return window;
+  }
+  anchormodel::TParameters& project() { return *window_->Parameter(); }
+  void ShowPage(QWidget* Page) {
+    QTabBar& tabs = *window_->PageControlMain->tabBar();
+    const int index = window_->PageControlMain->indexOf(Page);
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
+    ASSERT_EQ(window_->PageControlMain->currentWidget(), Page);
+  }
+  InputTree& tree_of(int32_t RowId) {
+    TMainTrees& trees = *window_->Trees();
+    TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
+    return handler.GetNodeByKategorie(&trees.Geometrie, RowId) != nullptr ? trees.Geometrie
+                                                                          : trees.Belastung;
+  }
+  InputTreeNode* row(int32_t RowId) {
+    return window_->Session().GetTreeHandler()->GetNodeByKategorie(&tree_of(RowId), RowId);
+  }
+  app_ui::InputTreeView& view_of(int32_t RowId) {
+    return &tree_of(RowId) == &window_->Trees()->Geometrie ? *window_->vstInputGeometrie
+                                                           : *window_->vstInputBelastung;
+  }
+  QModelIndex index_of(int32_t RowId, int Column) {
+    return view_of(RowId).inputModel()->indexOf(row(RowId), Column);
+  }
+  void click_cell(int32_t RowId, int Column = 1) {
+    app_ui::InputTreeView& view = view_of(RowId);
+    view.scrollTo(index_of(RowId, Column));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.visualRect(index_of(RowId, Column)).center());
+  }
+  void click_check(int32_t RowId) {
+    app_ui::InputTreeView& view = view_of(RowId);
+    view.scrollTo(index_of(RowId, 0));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      view.checkRect(index_of(RowId, 0)).center());
+  }
+  static void type(const char* Text) { QTest::keyClicks(QApplication::focusWidget(), Text); }
+  static void key(Qt::Key Key) { QTest::keyClick(QApplication::focusWidget(), Key); }
+  // Runs Act on the dialog the next modal loop shows; Act must close it.
+  static void WhenModal(std::function<void(QWidget*)> Act) {
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+      QWidget* shown = QApplication::activePopupWidget();
+      if (shown == nullptr) shown = QApplication::activeModalWidget();
+      if (shown == nullptr) {
+        ADD_FAILURE() << "no dialog is shown";
+        return;
+      }
+      Act(shown);
+    });
+  }
+  static void Click(QWidget* Dialog, const char* Button) {
+    auto* button = Dialog->findChild<QAbstractButton*>(Button);
+    ASSERT_NE(button, nullptr) << Button;
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  // Overview rows as "name | utilisation | verdict".
+  std::vector<std::string> OverviewRows() {
+    std::vector<std::string> rows;
+    QAbstractItemModel& model = *window_->vstResultOverview->overviewModel();
+    for (int r = 0; r < model.rowCount(); ++r) {
+      rows.push_back(model.index(r, 0).data().toString().toStdString() + " | " +
+                     model.index(r, 5).data().toString().toStdString() + " | " +
+                     model.index(r, 6).data().toString().toStdString());
+    }
+    return rows;
+  }
+  void click_anchor_tick(const DuebelTreeNode* Node) {
+    app_ui::DuebelTreeView& view = *window_->vstDuebel;
+    const QModelIndex index = view.duebelModel()->indexOf(Node);
+    view.scrollTo(index);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = view.visualRect(index);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    const QRect box =
+        view.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, box.center());
+  }
+
+  std::optional<std::string> save_pick_;
+};
+
+TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCalculated) {
+  TFormCustomerAnchorMain& w = StartNew();
+  ShowPage(w.tsTableInput);
+  TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
+  DuebelTree& anchors = w.DuebelRows();
+  ASSERT_FALSE(anchors.Rows().empty());
+  for (const DuebelTreeNode* n : anchors.Rows()) {
+    EXPECT_EQ(handler.vstDuebelGetImageIndex(&anchors, n, ImageKind::Normal, 0), kImageDuebelNotOk);
+  }
+  EXPECT_FALSE(w.actCalcProject->isEnabled());
+
+  click_cell(10045);  // member thickness
+  ASSERT_NE(w.GeometrieEditors->editorWidget(), nullptr);
+  type("200");
+  key(Qt::Key_Return);
+  click_cell(10034);  // Nd
+  type("30");
+  key(Qt::Key_Return);
+  EXPECT_EQ(project().GetGeometrie()->GetDicke(), 200);
+  EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 30000);
+  EXPECT_EQ(project().GetPosLasten()->GetNd(), 1);
+  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  EXPECT_TRUE(messages_.empty());
+
+  // The first applicable anchor of each method stays ticked; one of them is unticked.
+  const DuebelTreeNode* unticked = nullptr;
+  for (const DuebelTreeNode* n : anchors.Rows()) {
+    if (n->Data.IsOk && anchors.IsVisible(n)) {
+      unticked = n;
+      break;
+    }
+  }
+  ASSERT_NE(unticked, nullptr);
+  // The anchor's name and type, as both trees show them.
+  const QModelIndex anchor_row = w.vstDuebel->duebelModel()->indexOf(unticked);
+  const QString name = anchor_row.siblingAtColumn(0).data().toString() + " " +
+                       anchor_row.siblingAtColumn(1).data().toString();
+  const auto overview_name = [&](int r) {
+    QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
+    return overview.index(r, 0).data().toString() + " " + overview.index(r, 1).data().toString();
+  };
+  click_anchor_tick(unticked);
+  EXPECT_EQ(unticked->CheckState, csUncheckedNormal);
+
+  QTest::mouseClick(w.ToolBarMain->widgetForAction(w.actCalcProject), Qt::LeftButton);
+  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  const std::vector<std::string> rows = OverviewRows();
+  int calculated = 0;
+  int rejected = 0;
+  std::set<int32_t> methods;
+  QAbstractItemModel& model = *w.vstResultOverview->overviewModel();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    const QString utilisation = model.index(r, 5).data().toString();
+    EXPECT_NE(overview_name(r), name) << rows[r];
+    if (utilisation.endsWith(" %")) {
+      ++calculated;
+      EXPECT_GT(utilisation.section(' ', 0, 0).replace(',', '.').toDouble(), 0) << rows[r];
+      EXPECT_EQ(utilisation.section(' ', 0, 0).section(QRegularExpression("[.,]"), 1).size(), 3)
+          << rows[r];
+    } else {
+      // A rejected anchor's reasons are its rows.
+      ++rejected;
+      const QModelIndex reasons = model.index(r, 0);
+      ASSERT_GT(model.rowCount(reasons), 0) << rows[r];
+      EXPECT_FALSE(model.index(0, 6, reasons).data().toString().isEmpty()) << rows[r];
+    }
+  }
+  for (int32_t i = 0; i < project().GetErgebnisList()->GetCount(); ++i) {
+    methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
+  }
+  EXPECT_GT(calculated, 1) << ::testing::PrintToString(rows);
+  EXPECT_EQ(methods,
+            (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
+  EXPECT_GE(rejected, 1) << ::testing::PrintToString(rows);
+
+  // Ticked again, it is calculated again.
+  ShowPage(w.tsTableInput);
+  click_anchor_tick(unticked);
+  EXPECT_EQ(unticked->CheckState, csCheckedNormal);
+  w.actCalcProject->trigger();
+  bool back = false;
+  for (int r = 0; r < model.rowCount(); ++r) {
+    back |= overview_name(r) == name;
+  }
+  EXPECT_TRUE(back);
+}
+
+TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEscape) {
+  TFormCustomerAnchorMain& w = StartNew();
+  ShowPage(w.tsTableInput);
+  InputTree& geometrie = w.Trees()->Geometrie;
+  InputTree& belastung = w.Trees()->Belastung;
+  TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
+  InputTreeNode* last = handler.GetPrevEditableNode(&geometrie, nullptr);
+  ASSERT_NE(last, nullptr);
+  ASSERT_FALSE(last->Data->EditableValue);  // the flooded bore hole: a check box
+  click_cell(last->Data->RowId, 0);
+  EXPECT_EQ(geometrie.GetFocusedNode(), last);
+  EXPECT_FALSE(geometrie.IsEditing());
+  key(Qt::Key_Return);
+  InputTreeNode* first = handler.GetNextEditableNode(&belastung, nullptr);
+  EXPECT_EQ(belastung.GetFocusedNode(), first);
+  // In the row's value editor when it has one, else in the tree.
+  EXPECT_TRUE(w.vstInputBelastung->hasFocus() ||
+              w.vstInputBelastung->isAncestorOf(QApplication::focusWidget()));
+  key(Qt::Key_Up);
+  EXPECT_EQ(geometrie.GetFocusedNode(), last);
+
+  click_cell(10045);
+  EXPECT_TRUE(geometrie.IsEditing());
+  key(Qt::Key_Escape);
+  EXPECT_FALSE(geometrie.IsEditing());
+  EXPECT_EQ(w.GeometrieEditors->editorWidget(), nullptr);
+  key(Qt::Key_F2);
+  EXPECT_EQ(geometrie.GetEditNode(), row(10045));
+  ASSERT_NE(w.GeometrieEditors->editorWidget(), nullptr);
+  EXPECT_TRUE(w.GeometrieEditors->editorWidget()->hasFocus());
+  type("150");
+  key(Qt::Key_Escape);
+  QTest::mouseDClick(w.vstInputGeometrie->viewport(), Qt::LeftButton, {},
+                     w.vstInputGeometrie->visualRect(index_of(10045, 1)).center());
+  EXPECT_EQ(geometrie.GetEditNode(), row(10045));
+  // The trees keep their own painters and editors after the window's style pass.
+  EXPECT_EQ(w.vstInputGeometrie->itemDelegateForColumn(1), w.GeometrieEditors);
+  EXPECT_NE(typeid(*w.vstInputGeometrie->itemDelegate()), typeid(QStyledItemDelegate));
+}
+
+TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
+  TFormCustomerAnchorMain& w = StartNew();
+  ShowPage(w.tsTableInput);
+  anchormodel::TGeometrie& g = *project().GetGeometrie();
+  anchormodel::TMaterial& m = *project().GetMaterial();
+
+  // Clearance holes: Yes, No, Cancel.
+  const struct {
+    const char* button;
+    bool kept;
+  } answers[] = {{"btnNo", false}, {"btnYes", true}, {"btnCancel", true}};
+  for (const auto& answer : answers) {
+    WhenModal([&](QWidget* d) { Click(d, answer.button); });
+    click_check(10013);
+    EXPECT_EQ(g.GetDurchgangslochOk(), answer.kept) << answer.button;
+    EXPECT_EQ(row(10013)->CheckState == csCheckedNormal, answer.kept) << answer.button;
+  }
+
+  WhenModal([](QWidget* d) {
+    Click(d, "cbFlaechenbewehrung");
+    Click(d, "btnOk");
+  });
+  click_check(10021);
+  EXPECT_TRUE(m.GetDicht());
+  EXPECT_EQ(row(10021)->CheckState, csCheckedNormal);
+
+  const bool crack_width = m.GetBewehrungRBO3vorh();
+  WhenModal([](QWidget* d) {
+    Click(d, "cbRissbreitenbegrenzung");
+    Click(d, "btnOk");
+  });
+  click_check(10022);
+  EXPECT_EQ(m.GetBewehrungRBO3vorh(), !crack_width);
+  EXPECT_EQ(row(10022)->CheckState == csCheckedNormal, !crack_width);
+
+  WhenModal([](QWidget* d) {
+    Click(d, "cbGeradeRandbewehrung");
+    Click(d, "cbEngmaschigeAufhaengebewehrung");
+    Click(d, "btnOK");
+  });
+  click_check(10043);
+  EXPECT_EQ(m.GetRandbewehrung(), 3);
+  EXPECT_EQ(row(10043)->CheckState, csCheckedNormal);
+
+  bool bending_shown = false;
+  WhenModal([&](QWidget* d) {
+    bending_shown = d->findChild<QCheckBox*>("cbKlemmung") != nullptr;
+    Click(d, "btnCancel");
+  });
+  click_check(10104);
+  EXPECT_TRUE(bending_shown);
+
+  project().SetChanged(false);
+  WhenModal([](QWidget* d) {
+    auto* family = d->findChild<QComboBox*>("cbProfile");
+    ASSERT_NE(family, nullptr);
+    family->setCurrentIndex(family->findText("HEA"));
+    auto* profiles = d->findChild<QTreeView*>("vstProfile");
+    ASSERT_NE(profiles, nullptr);
+    QTest::mouseClick(profiles->viewport(), Qt::LeftButton, {},
+                      profiles->visualRect(profiles->model()->index(0, 0)).center());
+    Click(d, "btnOk");
+  });
+  click_check(10029);
+  EXPECT_NE(project().TypAnschlussprofil(), 0);
+  EXPECT_EQ(project().GetAnschlussProfil()->GetTypname().rfind("HEA", 0), 0u);
+  EXPECT_EQ(project().GetLastChangedItem(), 10028);
+  EXPECT_TRUE(project().GetChanged());
+  EXPECT_EQ(index_of(10029, 1).data().toString().toStdString(),
+            project().GetAnschlussProfil()->GetTypname());
+
+  // The layout picture: type 2; its slotted holes go back to none.
+  g.SetLanglochvalue(5);
+  QString layout_title;
+  WhenModal([&](QWidget* d) {
+    auto* form = dynamic_cast<TLanglochForm*>(d);
+    ASSERT_NE(form, nullptr);
+    layout_title = form->windowTitle();
+    QTest::mouseClick(form->Button({2, 1}), Qt::LeftButton);
+  });
+  click_cell(10040);
+  EXPECT_EQ(g.GetTyp(), 2);
+  EXPECT_EQ(g.GetLanglochvalue(), 0);
+  EXPECT_EQ(project().GetLastChangedItem(), 10011);
+  EXPECT_FALSE(w.Trees()->Belastung.IsVisible(row(10119)));  // the plate switch: type 1 only
+
+  // The slotted-hole picture opens the picker in its mode.
+  QString langloch_title;
+  WhenModal([&](QWidget* d) {
+    auto* form = dynamic_cast<TLanglochForm*>(d);
+    ASSERT_NE(form, nullptr);
+    langloch_title = form->windowTitle();
+    QTest::keyClick(form, Qt::Key_Escape);
+  });
+  click_cell(10012);
+  EXPECT_FALSE(langloch_title.isEmpty());
+  EXPECT_NE(langloch_title, layout_title);
+  EXPECT_EQ(g.GetLanglochvalue(), 0);
+  EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
+}
+
+TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQuestion) {
+  TFormCustomerAnchorMain& w = StartNew();
+  auto* name = w.PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  ASSERT_NE(name, nullptr);
+  QTest::mouseClick(name, Qt::LeftButton);
+  type("Hall 7");
+  key(Qt::Key_Tab);
+  EXPECT_EQ(project().GetProjektParameter()->GetBauvorhabenBezeichnung(), "Hall 7");
+  EXPECT_FALSE(project().GetChanged());  // no check of the input runs for it
+
+  // The report's date: a picked day of its own, or today.
+  QDateEdit& date = *w.dtpAufstellerDatum;
+  date.setFocus();
+  date.setDate(QDate(2003, 4, 5));
+  EXPECT_EQ(project().GetProjektParameter()->GetPrintDateType(), 2003);
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  platform::DecodeDate(project().GetProjektParameter()->GetAufstellerDatum(), year, month, day);
+  EXPECT_EQ(QDate(year, month, day), QDate(2003, 4, 5));
+  date.setDate(QDate::currentDate());
+  EXPECT_EQ(project().GetProjektParameter()->GetPrintDateType(), 2002);
+
+  answers_ = {objectlist::mrCancel};
+  EXPECT_FALSE(w.close());
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find(project().GetFileName()), std::string::npos);
+
+  // Shown again from the project.
+  w.actCloseProject->trigger();  // answered with OK: neither Yes nor No
+  messages_.clear();
+  answers_ = {objectlist::mrNo};
+  w.actCloseProject->trigger();
+  w.actNewProject->trigger();
+  EXPECT_EQ(name->text(), "");
+}
+
+TEST_F(MainInputTest, TheGraphicPageSwitchesRecentreTheLayoutAndChooseTheLoadRows) {
+  TFormCustomerAnchorMain& w = StartNew();
+  ShowPage(w.tsGraphicInput);
+  EXPECT_EQ(w.vstDuebel->parentWidget(), w.PanelDataLeft);
+  EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelGrafikInputLeft);
+  EXPECT_EQ(w.cbBemessungswerte->isChecked(), project().GetBelastung()->GetBemessungswerte());
+  EXPECT_EQ(w.cbBemessungswerte->text(), "");
+  EXPECT_FALSE(w.lblBemessungswerte->text().isEmpty());
+  EXPECT_FALSE(w.lblGraphicInputHead->text().isEmpty());
+
+  // Symmetric: the plate's edge distances become equal again.
+  anchormodel::TGeometrie& g = *project().GetGeometrie();
+  const bool symmetric = project().GetProjektParameter()->GetSymDuebelanordnung();
+  if (symmetric) QTest::mouseClick(w.cbForceSymDuebelanordnung, Qt::LeftButton);
+  g.Setb2(10);
+  g.Setb3(g.Getb() - g.Getb1() - 10);
+  QTest::mouseClick(w.cbForceSymDuebelanordnung, Qt::LeftButton);
+  EXPECT_TRUE(project().GetProjektParameter()->GetSymDuebelanordnung());
+  EXPECT_EQ(g.Getb2(), g.Getb3());
+  EXPECT_EQ(project().GetLastChangedItem(), 10102);
+
+  if (!w.cbBemessungswerte->isChecked()) QTest::mouseClick(w.cbBemessungswerte, Qt::LeftButton);
+  QTest::mouseClick(w.cbBemessungswerte, Qt::LeftButton);
+  EXPECT_FALSE(project().GetBelastung()->GetBemessungswerte());
+  ShowPage(w.tsTableInput);
+  EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelTableInputLeft);
+  EXPECT_FALSE(
+      w.vstInputBelastung->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
+  EXPECT_TRUE(
+      w.vstInputBelastung->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
+}
+
+TEST_F(MainInputTest, SaveAsWritesTheTypedValueAndCaptionsTheWindowWithTheNewName) {
+  TFormCustomerAnchorMain& w = StartNew();
+  ShowPage(w.tsTableInput);
+  click_cell(10045);
+  type("180");  // still being typed when Save as runs
+  save_pick_ = folder_.str() + "/a.prx";
+  w.actSaveProjectAs->trigger();
+  EXPECT_EQ(project().GetGeometrie()->GetDicke(), 180);
+  EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
+  EXPECT_EQ(w.windowTitle(), "a.prx - Brimlow Seltra 1.2");
+  // The platform adds the display name to a title that differs from it.
+  EXPECT_EQ(QApplication::applicationDisplayName(), w.windowTitle());
+  anchormodel::TParameters saved;
+  ASSERT_TRUE(saved.LoadProject(*save_pick_));
+  EXPECT_EQ(saved.GetGeometrie()->GetDicke(), 180);
+}
+
+TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
+  const std::string sample = std::string(BRIMLOW_SAMPLE_PROJECT);
+  ASSERT_TRUE(std::filesystem::exists(sample));
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(sample)});
+  EXPECT_EQ(w.windowTitle(), "Sample.prx - Brimlow Seltra 1.2");
+  EXPECT_FALSE(project().GetProjektParameter()->GetBauvorhabenBezeichnung().empty());
+  EXPECT_FALSE(project().GetProjektParameter()->GetAufstellerFirma().empty());
+  auto* name = w.PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  EXPECT_EQ(name->text().toStdString(),
+            project().GetProjektParameter()->GetBauvorhabenBezeichnung());
+  ASSERT_TRUE(w.actCalcProject->isEnabled());
+  w.actCalcProject->trigger();
+  EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
+  std::set<int32_t> methods;
+  int rejected = 0;
+  QAbstractItemModel& model = *w.vstResultOverview->overviewModel();
+  for (int r = 0; r < model.rowCount(); ++r) {
+    if (!model.index(r, 5).data().toString().endsWith(" %")) ++rejected;
+  }
+  for (int32_t i = 0; i < project().GetErgebnisList()->GetCount(); ++i) {
+    methods.insert(project().GetErgebnisList()->Get(i)->GetTypID());
+  }
+  EXPECT_EQ(rejected, 1) << ::testing::PrintToString(OverviewRows());
+  EXPECT_EQ(methods,
+            (std::set<int32_t>{anchormodel::kTypIdDuebel, anchormodel::kTypIdDuebelTR029}));
+}
+
+TEST_F(MainInputTest, ThePicturesTheWindowShowsAreItsOwn) {
+  TFormCustomerAnchorMain& w = StartNew();
+  for (int index : {10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 28, 30, 39}) {
+    EXPECT_FALSE(w.ilIcons[index].isNull()) << index;
+  }
+  // The verdicts 10, 12 and 13 differ from each other.
+  EXPECT_NE(w.ilIcons[10].toImage(), w.ilIcons[12].toImage());
+  EXPECT_NE(w.ilIcons[12].toImage(), w.ilIcons[13].toImage());
+  // The language button shows a flag of the toolbar's own list, not a verdict.
+  EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
+  EXPECT_EQ(w.tbSprachauswahl->icon().pixmap(16, 16).toImage(),
+            QIcon(w.ilToolbar[10]).pixmap(16, 16).toImage());
+  EXPECT_NE(w.ilToolbar[10].toImage(), w.ilIcons[10].toImage());
+  auto* date_icon = w.PanelProjectLeft->findChild<QLabel*>("imgAufstellerDatum");
+  ASSERT_NE(date_icon, nullptr);
+  EXPECT_EQ(date_icon->pixmap().toImage(), w.ilIcons[14].toImage());
+  EXPECT_FALSE(w.lblProjectInfoHead->text().isEmpty());
+}
+
+TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
+  const std::string shared = folder_.str() + "/shared";
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    std::string message;
+  };
+  const std::string data = shared + "/data/";
+  const Case cases[] = {
+      {"empty", [&] { std::filesystem::remove_all(shared); }, kNoLanguageMessage},
+      {"garbage Profiles.db",
+       [&] {
+         std::ofstream(data + "Profiles.db", std::ios::binary | std::ios::trunc) << "garbage";
+       },
+       std::string(kNoDatabaseMessage) + "\n" + data + "Profiles.db"},
+      {"truncated Duebel.db", [&] { std::filesystem::resize_file(data + "Duebel.db", 40); },
+       std::string(kNoDatabaseMessage) + "\n" + data + "Duebel.db"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(shared);
+    std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                          std::filesystem::copy_options::recursive);
+    c.spoil();
+    messages_.clear();
+    int opened = 0;
+    TFormCustomerAnchorMain& w = OpenShown();
+    w.SetOpenDialogProc([&](const std::string&) {
+      ++opened;
+      return std::nullopt;
+    });
+    EXPECT_EQ(messages_, std::vector<std::string>{c.message});
+    EXPECT_TRUE(w.StartFailed());
+    EXPECT_FALSE(w.PageControlMain->tabBar()->isVisible());
+    for (QAction* action : w.findChildren<QAction*>()) {
+      if (action == w.actExitProgram) continue;
+      EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+      EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
+    }
+    EXPECT_FALSE(w.btnNewProject->isVisible());
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    w.actOpenProject->trigger();
+    w.actNewProject->trigger();
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(messages_.size(), 1u);
+
+    QToolButton* exit =
+        qobject_cast<QToolButton*>(w.ToolBarMain->widgetForAction(w.actExitProgram));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_TRUE(exit->isEnabled());
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
+    window_.reset();
+  }
+}
+
+}  // namespace
+}  // namespace app
