@@ -1162,7 +1162,12 @@ void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QIma
   constexpr int32_t kScale = 3;
   Image = QImage(std::max(1, Width * kScale), std::max(1, Height * kScale), QImage::Format_RGB32);
   Image.fill(Qt::white);
-  if (FSystemPictureSource) FSystemPictureSource(Image);
+  if (FSystemPictureSource) {
+    FSystemPictureSource(Image);
+  } else if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+    const QImage picture = drawing->SystemImage(Image.size());
+    if (!picture.isNull()) Image = picture;
+  }
 }
 
 void TFormCustomerAnchorMain::UpdateChangedDuebel() {

@@ -94,7 +94,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void SetSaveDialogProc(TSaveDialogProc Proc) { FSaveDialog = std::move(Proc); }
   void SetOpenDialogProc(TOpenDialogProc Proc) { FOpenDialog = std::move(Proc); }
   // Draws the drawing of the connection into a picture that GetSystemImage has sized and
-  // whitened; the plate drawing provides it. Without one the report's drawing stays white.
+  // whitened, in place of the plate drawing's own off-screen render (tests use it).
   using TSystemPictureSource = std::function<void(QImage& Picture)>;
   void SetSystemPictureSource(TSystemPictureSource Source) {
     FSystemPictureSource = std::move(Source);

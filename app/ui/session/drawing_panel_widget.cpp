@@ -7,6 +7,7 @@
 
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
+#include "cad/ui/document_picture.h"
 #include "plate_drawing/load_taking_rules.h"
 
 namespace app {
@@ -14,6 +15,8 @@ namespace {
 
 // The smoothing of the drawing's edges.
 constexpr int kMultisamples = 4;
+// How much larger than its frame the report's drawing is drawn, so it fills the frame.
+constexpr double kReportPictureFactor = 1.2;
 
 void FillPanel(QWidget* Form, QWidget* Panel) {
   if (Panel == nullptr) return;
@@ -73,6 +76,32 @@ void TGrafikanzeige::Init() {
 
 void TGrafikanzeige::UpdateGrafik(int32_t Item) {
   FDrawing->UpdateGrafik(Item);
+}
+
+QImage TGrafikanzeige::SystemImage(QSize Size) {
+  if (FCADMainForm == nullptr) return {};
+  cad::TCAD_Document& document = *FCADMainForm->GetDocument();
+  cad::TCAD_View* view = document.GetCurrentView();
+  if (view == nullptr) return {};
+  // The report's picture is on white whatever the user's background is; the live view gets
+  // its colour back however the render ends.
+  struct ColourBack {
+    cad::TCAD_View& View;
+    cad::TColor Colour;
+    ~ColourBack() { View.SetClientAreaColor(Colour); }
+  } colourBack{*view, view->GetClientAreaColor()};
+  view->BeginUpdate();
+  try {
+    document.New(true);
+    FDrawing->UpdateGrafik(255);
+    view->SetClientAreaColor(0xFFFFFF);
+  } catch (...) {
+    view->EndUpdate();
+    throw;
+  }
+  view->EndUpdate();
+  document.Zoom->Zoom_Alles();
+  return cad::ui::DocumentImage(document, Size, kReportPictureFactor);
 }
 
 bool TGrafikanzeige::canTorsion() const {

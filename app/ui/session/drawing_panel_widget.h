@@ -6,8 +6,10 @@
 // The panel owns the host form and may free it (and with it the document) before this object
 // goes: the plate drawing then forgets the document and draws nothing more.
 
+#include <QImage>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 
@@ -43,6 +45,11 @@ class TGrafikanzeige : public DrawingPanel {
   bool canTorsion() const override;
   bool Zentr_V_y() const override;
   bool Zentr_V_z() const override;
+
+  // The whole drawing, freshly rebuilt on white and fitted, as a picture of Size for the
+  // report (scaled by 1.2 so it fills its frame). A null picture once the host form is gone.
+  // Raises what the off-screen render raises.
+  QImage SystemImage(QSize Size);
 
   // The panel whose hint shows what the mouse points at.
   QWidget* GetParentPanel() const { return FParentPanel; }

@@ -13,6 +13,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "platform/format_settings.h"
 #include "report/ui/print_preview_form.h"
@@ -78,11 +79,6 @@ TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
   EXPECT_GT(window.Parameter()->GetErgebnis()->GetMaxAuslastung(), 0);
   const std::string anchor_name =
       anchormodel::GetDuebelBezeichnung(window.Parameter()->GetCurDuebel());
-  // The drawing stands in as a filled plate square.
-  window.SetSystemPictureSource([](QImage& picture) {
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect().adjusted(300, 300, -300, -300), Qt::darkGray);
-  });
 
   const std::string pdf = folder_.str() + "/Bericht.pdf";
   bool shown = false;
@@ -153,6 +149,29 @@ TEST_F(MainReportTest, SystemImageIsThreeTimesTheFrameOnWhite) {
   EXPECT_EQ(image.size(), QSize(1983, 1617));
   EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white));
   EXPECT_EQ(image.pixelColor(950, 750), QColor(Qt::black));
+}
+
+// Without a stand-in the report gets the plate drawing itself, rendered off screen on white
+// while the live view keeps its own background.
+TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
+  TFormCustomerAnchorMain& window = OpenShown();
+  window.actNewProject->trigger();
+  auto* drawing = dynamic_cast<TGrafikanzeige*>(window.Session().GetGrafikanzeige());
+  ASSERT_NE(drawing, nullptr);
+  cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
+  const cad::TColor background = view.GetClientAreaColor();
+  QImage image;
+  window.GetSystemImage(200, 150, image);
+  ASSERT_EQ(image.size(), QSize(600, 450));
+  for (const QPoint corner : {QPoint(0, 0), QPoint(599, 0), QPoint(0, 449), QPoint(599, 449)}) {
+    EXPECT_EQ(image.pixelColor(corner), QColor(Qt::white)) << corner.x() << "," << corner.y();
+  }
+  int drawn = 0;
+  for (int y = 0; y < image.height(); y += 5) {
+    for (int x = 0; x < image.width(); x += 5) drawn += image.pixelColor(x, y) != Qt::white;
+  }
+  EXPECT_GT(drawn, 600 * 450 / 25 / 10) << "the drawing covers less than a tenth of the picture";
+  EXPECT_EQ(view.GetClientAreaColor(), background);
 }
 
 TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
