@@ -22,7 +22,7 @@
 #include "cad/document/cad_styles.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/cad_zoom.h"
-#include "cad/document/font_manager.h"
+#include "cad/entities/font_manager.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_events.h"
 #include "cad/entities/cad_block_list.h"
