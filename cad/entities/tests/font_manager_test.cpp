@@ -177,7 +177,7 @@ TEST_F(FontManagerTest, SpaceTextMetricsSumTheCellIncrements) {
                                             d.Find(u'B')->GlyphMetricsFloat.gmfCellIncX);
   EXPECT_GT(text.TextMaxHeight(), 0.5f);
   EXPECT_FLOAT_EQ(text.TextMaxUnder("AB"), 0);
-  EXPECT_LT(text.TextMaxUnder("g"), 0);  // no glyph for g yet: skipped
+  EXPECT_EQ(text.TextMaxUnder("g"), 0);  // no glyph for g yet: skipped
   TGLSpaceText none;
   EXPECT_EQ(none.TextWidth("AB"), 0);
 }

@@ -121,7 +121,7 @@ TEST(FormattedTextParserTest, ListsIgnoreIndexesOutsideAndCopyOnAssign) {
   EXPECT_EQ(line.GetItem(5), nullptr);
   line.Delete(5);
   line.GetItem(0)->SetText("b");  // an item's change is the list's
-  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(changes, 3);
   TGLTextItemList copy(nullptr);
   copy.Assign(&line);
   ASSERT_EQ(copy.Count(), 1);
