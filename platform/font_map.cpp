@@ -18,11 +18,11 @@ struct FontEntry {
   StyleFiles files;
 };
 
-#define LIBERATION(name)                                                 \
-  StyleFiles {                                                           \
-    "/usr/share/fonts/truetype/liberation/Liberation" name "-Regular.ttf", \
-        "/usr/share/fonts/truetype/liberation/Liberation" name "-Bold.ttf",  \
-        "/usr/share/fonts/truetype/liberation/Liberation" name "-Italic.ttf", \
+#define LIBERATION(name)                                                         \
+  StyleFiles {                                                                   \
+    "/usr/share/fonts/truetype/liberation/Liberation" name "-Regular.ttf",       \
+        "/usr/share/fonts/truetype/liberation/Liberation" name "-Bold.ttf",      \
+        "/usr/share/fonts/truetype/liberation/Liberation" name "-Italic.ttf",    \
         "/usr/share/fonts/truetype/liberation/Liberation" name "-BoldItalic.ttf" \
   }
 constexpr StyleFiles kDejaVuSans{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

@@ -107,8 +107,8 @@ PFontEntry TFontManager::FindFont(const std::string& AName, TFontStyles FStyles,
 }
 
 PFontEntry TFontManager::GetFontBase(const std::string& AName, const std::string& AText,
-                                     TFontStyles FStyles, float FExtrusion,
-                                     float allowedDeviation, TFontManagerClient* client) {
+                                     TFontStyles FStyles, float FExtrusion, float allowedDeviation,
+                                     TFontManagerClient* client) {
   PFontEntry e = FindFont(AName, FStyles, FExtrusion, allowedDeviation, -1, -1);
   bool client_added = false;
   if (e != nullptr) {
@@ -168,8 +168,8 @@ void TFontManager::Release(PFontEntry entry, TFontManagerClient* client) {
   }
   if (entry->RefCount > 0) return;
   // Out of the manager first, so that a client reacting to the message finds it gone.
-  const auto it = std::find_if(list->begin(), list->end(),
-                               [entry](const auto& e) { return e.get() == entry; });
+  const auto it =
+      std::find_if(list->begin(), list->end(), [entry](const auto& e) { return e.get() == entry; });
   std::unique_ptr<TFontEntry> owned = std::move(*it);
   list->erase(it);
   free_entry(*owned);

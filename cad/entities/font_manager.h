@@ -92,8 +92,8 @@ class TFontManager {
 
   // The first listed entry of that name (any letter case), styles, extrusion and deviation
   // made in the current context; null when none. FFirstChar and FLastChar are not used.
-  [[nodiscard]] PFontEntry FindFont(const std::string& AName, TFontStyles FStyles,
-                                    float FExtrusion, float FAllowedDeviation, int32_t FFirstChar,
+  [[nodiscard]] PFontEntry FindFont(const std::string& AName, TFontStyles FStyles, float FExtrusion,
+                                    float FAllowedDeviation, int32_t FFirstChar,
                                     int32_t FLastChar) const;
   // The entry for the font with the glyphs of AText, counting one more use by client.
   // Raises "FontManager: no more display lists available" or "FontManager: font creation
@@ -108,7 +108,9 @@ class TFontManager {
   void Clear();
 
   [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FEntries.size()); }
-  [[nodiscard]] PFontEntry Items(int32_t Index) const { return FEntries.at(static_cast<size_t>(Index)).get(); }
+  [[nodiscard]] PFontEntry Items(int32_t Index) const {
+    return FEntries.at(static_cast<size_t>(Index)).get();
+  }
   // Listed and forgotten entries together.
   [[nodiscard]] size_t HeldEntries() const { return FEntries.size() + FForgotten.size(); }
   [[nodiscard]] uint32_t GetCurrentBase() const { return FCurrentBase; }

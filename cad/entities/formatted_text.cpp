@@ -191,8 +191,7 @@ void TGLTextItem::SetTextDescription(TGLTextDescription* v) {
 }
 
 TGLTextCharRange TGLTextItem::CharRange() const {
-  TGLTextCharRange range{std::numeric_limits<int32_t>::max(),
-                         -std::numeric_limits<int32_t>::max()};
+  TGLTextCharRange range{std::numeric_limits<int32_t>::max(), -std::numeric_limits<int32_t>::max()};
   for (const char16_t c : GlyphCodes(FString)) {
     range.FirstChar = std::min<int32_t>(range.FirstChar, c);
     range.LastChar = std::max<int32_t>(range.LastChar, c);

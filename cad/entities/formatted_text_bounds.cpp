@@ -45,9 +45,9 @@ LineSize measure_line(const TGLTextItemList& line, GlyphMetricsSource& metrics) 
 
 void GetMTextBoundingBox(TAffineVector& MaxCorner, TAffineVector& MinCorner,
                          const qvztext::TGLTextAdjust* Adjust, TFontManager* FontManager,
-                         const std::string& Text, double /*LineSpaceValue*/,
-                         int32_t /*SpaceType*/, int32_t /*SpaceStyle*/, double XScale,
-                         double Angle, double StartHeight, GlyphMetricsSource& Metrics) {
+                         const std::string& Text, double /*LineSpaceValue*/, int32_t /*SpaceType*/,
+                         int32_t /*SpaceStyle*/, double XScale, double Angle, double StartHeight,
+                         GlyphMetricsSource& Metrics) {
   if (Adjust == nullptr) return;
   TGLTextLines lines(FontManager);
   TGLTextACTextParser(FontManager).Parse(Text, StartHeight, &lines);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "cad/entities/formatted_text.h"
-#include "cad/entities/glyph_outliner.h"
 #include "cad/entities/gl_matrix.h"
+#include "cad/entities/glyph_outliner.h"
 
 namespace cad {
 

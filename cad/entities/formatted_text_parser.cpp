@@ -190,8 +190,7 @@ void TGLTextACTextParser::ApplyCode(char16_t Code) {
     case u'S': {
       std::u16string argument = ReadUntil(u';');
       d.VerticalOffset = argument.starts_with(u"^ ") ? -0.6 : 0.6;
-      if (const size_t at = argument.find(u"^ "); at != std::u16string::npos)
-        argument.erase(at, 2);
+      if (const size_t at = argument.find(u"^ "); at != std::u16string::npos) argument.erase(at, 2);
       if (!argument.empty()) AddItem(argument);
       break;
     }

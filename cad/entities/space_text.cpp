@@ -126,8 +126,8 @@ void TGLSpaceText::Assign(TPersistent* Source) {
 void TGLSpaceText::CheckText() {
   if (FTextFontEntry == nullptr) return;
   for (const std::string& line : FLines) {
-    FTextFontEntry->glyphMetricsDict->UpdateText(
-        GlyphCodes(line), FTextFontEntry->FVirtualHandle, GlobalFontManager().CurrentBase());
+    FTextFontEntry->glyphMetricsDict->UpdateText(GlyphCodes(line), FTextFontEntry->FVirtualHandle,
+                                                 GlobalFontManager().CurrentBase());
   }
 }
 
@@ -167,8 +167,8 @@ void TGLSpaceText::DoRender(TRenderContextInfo& rci, bool renderSelf, bool rende
   if (!GetText().empty() &&
       (FFontChanged || (FTextFontEntry != nullptr && FTextFontEntry->FVirtualHandle == 0))) {
     GlobalFontManager().Release(FTextFontEntry, this);
-    FTextFontEntry = GlobalFontManager().GetFontBase(FFont.Name, GetText(), FFont.Style,
-                                                     FExtrusion, FAllowedDeviation, this);
+    FTextFontEntry = GlobalFontManager().GetFontBase(FFont.Name, GetText(), FFont.Style, FExtrusion,
+                                                     FAllowedDeviation, this);
     FFontChanged = false;
   }
   if (renderSelf) CheckText();

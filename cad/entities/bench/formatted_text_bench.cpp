@@ -19,9 +19,9 @@ std::vector<std::unique_ptr<cad::TGLTextLines>> parse_labels(cad::TFontManager& 
   std::vector<std::unique_ptr<cad::TGLTextLines>> labels;
   for (int i = 0; i < kLabels; ++i) {
     auto lines = std::make_unique<cad::TGLTextLines>(&manager);
-    cad::TGLTextACTextParser(&manager)
-        .Parse("{\\H1.2x;" + std::to_string(i) + "} " + std::to_string(i * 2.5) + " kN\\Pz", 2.5,
-               lines.get());
+    cad::TGLTextACTextParser(&manager).Parse(
+        "{\\H1.2x;" + std::to_string(i) + "} " + std::to_string(i * 2.5) + " kN\\Pz", 2.5,
+        lines.get());
     labels.push_back(std::move(lines));
   }
   return labels;

@@ -13,8 +13,7 @@ namespace {
 // 10 below the baseline, the others rise 50.
 class FakeMetrics : public GlyphMetricsSource {
  public:
-  bool CellMetrics(const std::string&, TFontStyles, char16_t Code,
-                   TGlyphMetricsFloat& m) override {
+  bool CellMetrics(const std::string&, TFontStyles, char16_t Code, TGlyphMetricsFloat& m) override {
     m.gmfCellIncX = 25;
     m.gmfptGlyphOrigin.y = Code == u'.' ? 0 : Code == u'g' ? 30 : 50;
     m.gmfBlackBoxY = Code == u'.' ? 0 : Code == u'g' ? 40 : 50;
