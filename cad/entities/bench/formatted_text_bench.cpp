@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/tests/offscreen_gl_context.h"
+#include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/formatted_text_parser.h"
 
 namespace {
@@ -39,7 +39,7 @@ void draw(const std::vector<std::unique_ptr<cad::TGLTextLines>>& labels) {
 }
 
 void BM_FirstFrame(benchmark::State& state) {
-  cad::testing::OffscreenGLContext gl(64, 64);
+  cad::OffscreenGLContext gl(64, 64);
   if (!gl.Ok()) {
     state.SkipWithError(gl.Reason().c_str());
     return;
@@ -54,7 +54,7 @@ void BM_FirstFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstFrame);
 
 void BM_LaterFrame(benchmark::State& state) {
-  cad::testing::OffscreenGLContext gl(64, 64);
+  cad::OffscreenGLContext gl(64, 64);
   if (!gl.Ok()) {
     state.SkipWithError(gl.Reason().c_str());
     return;
