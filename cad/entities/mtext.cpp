@@ -98,8 +98,13 @@ void TMText_::TextLinesChanged() {
 
 void TMText_::NotifyChange(TObject* Sender) {
   TText_::NotifyChange(Sender);
+  // An empty text has no lines at all (not one empty line): it draws and measures nothing.
   if (FDecodedText) {
     FDecodedText->Clear();
+    if (FTextStr.empty()) {
+      FOptions.Include(mtoTextAttribsDirty);
+      return;
+    }
     // The parser is a local: freed also when parsing raises.
     TGLTextACTextParser parser(font_manager());
     parser.Parse(FTextStr, FTextHeight, FDecodedText.get());
