@@ -23,12 +23,12 @@
 #include "cad/document/cad_styles.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/cad_zoom.h"
-#include "cad/document/font_manager.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_events.h"
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/cad_colors.h"
 #include "cad/entities/entity_list_document.h"
+#include "cad/entities/font_manager.h"
 #include "cad/entities/material_library.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/view_limits.h"
@@ -212,6 +212,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TCAD_ModelSpaceList& GetModelSpaces() const { return *FModelSpaces; }
   [[nodiscard]] TCAD_LayoutList& GetLayouts() const { return *FLayouts; }
   [[nodiscard]] TFontManager& GetFontManager() const { return *FGLFontManager; }
+  [[nodiscard]] TFontManager* FontManager() const override { return FGLFontManager.get(); }
   // The current model space or paper space; null after construction.
   [[nodiscard]] TObject* GetCurrentSpace() const { return FCurrentSpace; }
   void SetCurrentSpace(TObject* v) { FCurrentSpace = v; }

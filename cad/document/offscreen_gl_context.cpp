@@ -4,6 +4,8 @@
 #include <EGL/eglext.h>
 #include <GL/gl.h>
 
+#include "cad/entities/gl_context_key.h"
+
 namespace cad {
 
 OffscreenGLContext::OffscreenGLContext(int32_t Width, int32_t Height)
@@ -56,6 +58,8 @@ const char* OffscreenGLContext::create() {
 
 OffscreenGLContext::~OffscreenGLContext() {
   if (!FInitialized) return;
+  // The font manager's glyph lists of this context go with it.
+  if (FContext != nullptr && MakeCurrent()) NotifyGLContextDestroyed(FContext);
   eglMakeCurrent(FDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   if (FContext != nullptr) eglDestroyContext(FDisplay, FContext);
   if (FSurface != nullptr) eglDestroySurface(FDisplay, FSurface);
@@ -63,7 +67,9 @@ OffscreenGLContext::~OffscreenGLContext() {
 
 bool OffscreenGLContext::MakeCurrent() {
   if (FContext == nullptr || FSurface == nullptr) return false;
-  return eglMakeCurrent(FDisplay, FSurface, FSurface, FContext) != EGL_FALSE;
+  if (eglMakeCurrent(FDisplay, FSurface, FSurface, FContext) == EGL_FALSE) return false;
+  SetCurrentGLContext(FContext);
+  return true;
 }
 
 void OffscreenGLContext::Clear() {

@@ -23,6 +23,8 @@ class OffscreenGLContext {
   [[nodiscard]] const std::string& Reason() const { return FReason; }
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
+  // The key under which the library keeps this context's display lists.
+  [[nodiscard]] const void* Context() const { return FContext; }
 
   // Makes this context current again (after another one was).
   bool MakeCurrent();

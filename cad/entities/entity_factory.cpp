@@ -14,6 +14,7 @@
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
 #include "cad/entities/quadric_point.h"
+#include "cad/entities/text_entity.h"
 
 namespace cad {
 
@@ -102,6 +103,28 @@ std::unique_ptr<TCAD_Entity> make_disc(TCAD_EntityList& List) {
                                   entity_kind::kDisc, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_text(TCAD_EntityList& List) {
+  return std::make_unique<TText_>(1, 0, true, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "", "", 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, &List, entity_kind::kText, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_attrib(TCAD_EntityList& List) {
+  return std::make_unique<TAttrib_>(1, 0, true, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "", "", "",
+                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &List, entity_kind::kAttrib,
+                                    "");
+}
+
+std::unique_ptr<TCAD_Entity> make_attdef(TCAD_EntityList& List) {
+  return std::make_unique<TAttdef_>(1, 0, true, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "", "", "",
+                                    "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &List,
+                                    entity_kind::kAttdef, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_mtext(TCAD_EntityList& List) {
+  return std::make_unique<TMText_>(1, 0, true, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "", "", 0,
+                                   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &List, entity_kind::kMText, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -128,6 +151,14 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_round_arrow;
     case entity_kind::kArrow:
       return &make_arrow;
+    case entity_kind::kText:
+      return &make_text;
+    case entity_kind::kAttrib:
+      return &make_attrib;
+    case entity_kind::kAttdef:
+      return &make_attdef;
+    case entity_kind::kMText:
+      return &make_mtext;
     default:
       return nullptr;
   }

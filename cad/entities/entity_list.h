@@ -50,6 +50,10 @@ class TRoundArrow_;
 class TArrow_;
 class TLWCircle_;
 class TDisc_;
+class TText_;
+class TAttrib_;
+class TAttdef_;
+class TMText_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -208,6 +212,33 @@ class TCAD_EntityList : public EntityOwner {
   TLWCircle_* AddLWCircle(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_);
   TDisc_* AddDisc(const TPoint3D& Extrusion_, const TPoint3D& P1_, double Radius_,
                   double InnerRadius_);
+
+  // Texts: Rotation_ in degrees for texts, in radians for attributes and definitions.
+  // AddText makes nothing and answers null for an empty text.
+  TText_* AddText(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                  double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                  const TPoint3D& AlignmentPoint_, const std::string& TextString_,
+                  const std::string& TextStyle_, double TextHeight_, double XScale_,
+                  double ObliqueAngle_, int32_t Flag71_, int32_t Hor_Align, int32_t Flag73_);
+  TAttrib_* AddAttrib(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                      double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                      const TPoint3D& AlignmentPoint_, const std::string& TextString_,
+                      const std::string& TagStr_, const std::string& TextStyle_, double TextHeight_,
+                      double XScale_, double ObliqueAngle_, int32_t Flag70_, int32_t Flag71_,
+                      int32_t Hor_Align, int32_t Flag73_, int32_t Flag74_);
+  TAttdef_* AddAttdef(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                      double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                      const TPoint3D& AlignmentPoint_, const std::string& TextString_,
+                      const std::string& TagStr_, const std::string& Promptstr_,
+                      const std::string& TextStyle_, double TextHeight_, double XScale_,
+                      double ObliqueAngle_, int32_t Flag70_, int32_t Flag71_, int32_t Hor_Align,
+                      int32_t Flag73_, int32_t Flag74_);
+  TMText_* AddMText(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                    double Thickness_, double Rotation_, const TPoint3D& StartPoint_,
+                    const TPoint3D& AlignmentPoint_, const std::string& TextString_,
+                    const std::string& TextStyle_, double TextHeight_, double XScale_,
+                    double Flag42_, double Flag43_, double Flag44_, double ObliqueAngle_,
+                    int32_t Flag71_, int32_t Hor_Align, int32_t Flag73_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

@@ -16,6 +16,7 @@
 namespace cad {
 
 class TCAD_Layer;
+class TFontManager;
 class TCAD_LType;
 struct TGLLightSource;
 
@@ -71,6 +72,8 @@ class EntityListDocument {
   // again; without a view nothing happens.
   virtual void AddLightSource(std::shared_ptr<TGLLightSource> /*Light*/) {}
   virtual void RemoveLightSource(const TGLLightSource* /*Light*/) {}
+  // The document's font manager, which the texts take their glyphs from; null without one.
+  [[nodiscard]] virtual TFontManager* FontManager() const { return nullptr; }
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.

@@ -10,6 +10,7 @@
 #include <QSurfaceFormat>
 #include <QToolButton>
 
+#include "cad/entities/gl_context_key.h"
 #include "cad/ui/window_messages.h"
 #include "platform/ui/guarded_call.h"
 
@@ -94,10 +95,21 @@ CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(P
   setMouseTracking(true);
 }
 
-void CadGLViewer::initializeGL() {}
+void CadGLViewer::initializeGL() {
+  // The glyph lists of the texts belong to this context: they are given up with it.
+  QOpenGLContext* own = context();
+  connect(own, &QOpenGLContext::aboutToBeDestroyed, this, [this, own] {
+    platform::ui::RunGuarded([&] {
+      makeCurrent();
+      NotifyGLContextDestroyed(own);
+      doneCurrent();
+    });
+  });
+}
 
 void CadGLViewer::paintGL() {
   platform::ui::RunGuarded([&] {
+    SetCurrentGLContext(context());
     if (TCAD_View* view = FPanel.View()) view->RenderFrame();
   });
 }
