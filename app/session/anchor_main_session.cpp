@@ -87,11 +87,25 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
   try {
     if (FParameters->GetChanged()) can_close = QuerySave && QuerySave();
   } catch (...) {
-    FParameters->SaveProgrammeinstellungen("");
+    SaveSettings();
     throw;
   }
-  FParameters->SaveProgrammeinstellungen("");
+  SaveSettings();
   return can_close;
+}
+
+void TAnchorMainSession::SaveSettings() {
+  // Settings that cannot be written (a full or read-only settings folder) must not keep the
+  // window from closing: the failure is shown once, and the close goes on.
+  std::string error;
+  try {
+    FParameters->SaveProgrammeinstellungen("");
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) {
+    program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+  }
 }
 
 bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {

@@ -19,6 +19,7 @@
 #include "app/trees/customer_tree_handler.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "platform/version.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
@@ -60,6 +61,14 @@ TEST_F(AnchorMainSessionTest, AFailedCheckLeavesOnlyTheLanguagesAndClosesWithout
   EXPECT_TRUE(session.CloseQuery([] { return false; }));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
   EXPECT_EQ(session.Caption(), "Brimlow Seltra 1.2");
+}
+
+// The caption's version and the file version the about box shows are one version.
+TEST(ProductTitle, CarriesTheProgramsFileVersion) {
+  const std::string title = kProductTitle;
+  const std::string version = title.substr(title.rfind(' ') + 1);
+  EXPECT_EQ(std::string(platform::kVersionText).rfind(version + ".", 0), 0u)
+      << title << " against " << platform::kVersionText;
 }
 
 TEST_F(AnchorMainSessionTest, TheStoredLanguageThenTheSetupLanguageThenTheFirstAvailable) {
