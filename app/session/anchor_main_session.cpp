@@ -21,6 +21,21 @@
 #include "update_client/client_language.h"
 
 namespace app {
+namespace {
+
+// Settings that cannot be written (a full or read-only settings folder) must not keep the window
+// from closing: the failure is shown once, and the close goes on.
+void SaveSettings(anchormodel::TParameters& Parameters) {
+  std::string error;
+  try {
+    Parameters.SaveProgrammeinstellungen("");
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+}
+
+}  // namespace
 
 TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
                                        platform::TFormatSettings FormatSettings)
@@ -87,25 +102,11 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
   try {
     if (FParameters->GetChanged()) can_close = QuerySave && QuerySave();
   } catch (...) {
-    SaveSettings();
+    SaveSettings(*FParameters);
     throw;
   }
-  SaveSettings();
+  SaveSettings(*FParameters);
   return can_close;
-}
-
-void TAnchorMainSession::SaveSettings() {
-  // Settings that cannot be written (a full or read-only settings folder) must not keep the
-  // window from closing: the failure is shown once, and the close goes on.
-  std::string error;
-  try {
-    FParameters->SaveProgrammeinstellungen("");
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  if (!error.empty()) {
-    program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
-  }
 }
 
 bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {

@@ -22,7 +22,6 @@
 #include "app/trees/result_tree_nodes.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "platform/format_settings.h"
-#include "platform/version.h"
 
 class QWidget;
 
@@ -36,10 +35,8 @@ namespace app {
 class TCustomerTreeHandler;
 class TEditExitProcs;
 
-// The product title the window caption ends with; its version is the one the programs carry
-// in their version note (platform/version.h), so the caption and the about box agree.
-inline constexpr char kProductTitle[] = "Brimlow Seltra " BRIMLOW_VERSION_STR(
-    BRIMLOW_VERSION_MAJOR) "." BRIMLOW_VERSION_STR(BRIMLOW_VERSION_MINOR);
+// The product title the window caption ends with (its version is platform/version.h's).
+inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
 // Text ids the session shows.
 inline constexpr int32_t kTextSaveChanges = 50026;  // "... save the changes in - %s -?"
 inline constexpr int32_t kTextSave = 200001;        // the save dialog's title
@@ -88,8 +85,7 @@ class TAnchorMainSession {
   void Destroy();
 
   // Whether the window may close: always without a container; otherwise when the project is
-  // unchanged or QuerySave answers true. The settings file is written in either case; a failure
-  // to write it is shown and does not keep the window open.
+  // unchanged or QuerySave answers true. The settings file is written in either case.
   bool CloseQuery(const std::function<bool()>& QuerySave);
   // The save question: Cancel answers false, No true; Yes asks for a file (cancel: false) and
   // saves the project there without asking to overwrite, and answers whether that worked.
@@ -156,8 +152,6 @@ class TAnchorMainSession {
 
  private:
   void ChooseStartLanguage();
-  // Writes the settings file; a failure is shown as an error, never raised.
-  void SaveSettings();
   // The signs of the loads into the load-position record.
   void RecordLoadSigns();
 

@@ -186,9 +186,8 @@ class TUniversalList {
   double MaxItemDate(bool TestOnlyObjects, bool OnlyOneLevel);
   double MaxItemDateByParent(int32_t _ParentID);
   // Fills ParentOfParentList_ with the ancestors of StartObject_ as borrowed entries (nearest
-  // first, or topmost first with StartAtTopList), after freeing the entries it owns (borrowed
-  // ones are only forgotten). The caller empties it with ClearListOnly before it frees it.
-  // False, with nothing changed, when StartObject_ lies in ParentOfParentList_ or below it.
+  // first, or topmost first with StartAtTopList); earlier borrowed entries are only forgotten.
+  // False, changing nothing, when StartObject_ lies in ParentOfParentList_ or below it.
   bool GetParentOfParent_ObjectList(TUniversalObject* StartObject_,
                                     TUniversalList* ParentOfParentList_, bool StartAtTopList);
   // Replaces DestinationList's content by copies of the ancestors of Item, each nested in the

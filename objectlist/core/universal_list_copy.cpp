@@ -64,6 +64,7 @@ bool TUniversalList::GetParentOfParent_ObjectList(TUniversalObject* StartObject_
     const TUniversalObject* item = ParentOfParentList_->Get(i);
     ParentOfParentList_->Delete(i, item->GetParentList() == ParentOfParentList_);
   }
+  ParentOfParentList_->ClearListOnly();
   if (StartAtTopList) std::reverse(path.begin(), path.end());
   for (TUniversalObject* ancestor : path) ParentOfParentList_->Add(ancestor, false);
   return true;

@@ -8,6 +8,7 @@
 
 #include "platform/exception.h"
 #include "platform/file_util.h"
+#include "platform/tests/folder_faults.h"
 #include "platform/tests/test_support.h"
 
 namespace platform {

@@ -9,6 +9,7 @@
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/tests/folder_faults.h"
 #include "platform/tests/test_support.h"
 #include "program_base/message_dialog.h"
 
