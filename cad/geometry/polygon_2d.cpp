@@ -1,6 +1,7 @@
 #include "cad/geometry/polygon_2d.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/exception.h"
@@ -143,11 +144,12 @@ TPoint2D TPolygon::Schwerpunkt() const {
     sx += c * (p0.x + p1.x);
     sy += c * (p0.y + p1.y);
     twice_area += c;
-    scale += std::abs(c);
+    scale += std::abs(p0.x * p1.y) + std::abs(p1.x * p0.y);
   });
-  // The sums change sign with the orientation, so their quotient holds for either. An area that
-  // is only the rounding left of cancelling terms (points on one line) has no centre.
-  if (!(std::abs(twice_area) > 1e-12 * scale)) return {0, 0};
+  // The sums change sign with the orientation, so their quotient holds for either. An area no
+  // larger than the rounding of its products (points on one line) has no centre.
+  constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
+  if (!(std::abs(twice_area) > kRounding * scale)) return {0, 0};
   return {sx / twice_area / 3, sy / twice_area / 3};
 }
 
