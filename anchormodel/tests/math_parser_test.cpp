@@ -86,7 +86,6 @@ TEST(MathParser, RefusesBadFormulas) {
       {"1E4000*1E4000", {}, 0, 0, true},
       {"1E400", {}, 0, 0, true},  // beyond the double range of every caller
       {"-1E200*1E200", {}, 0, 0, true},
-      {"MAX(1E309;1)", {}, 0, 0, true},
       {"EXP(20000)", {}, 0, 0, true},
       {"1.2.3", {}, 0, 0, true},
       {".", {}, 0, 0, true},

@@ -148,6 +148,28 @@ TEST_F(AnchorMainSessionTest, CloseRequestAsksForAChangedProjectAndAlwaysWritesT
   }
 }
 
+// Settings that cannot be written (where the settings folder should be, a file stands) are
+// reported once, shown or raised by the object list, and the close goes on.
+TEST_F(AnchorMainSessionTest, UnwritableSettingsAreReportedOnceAndDoNotKeepTheWindowOpen) {
+  std::filesystem::create_directories(folder_.str() + "/config");
+  std::ofstream(folder_.str() + "/config/Brimlow") << "in the way";
+  const bool saved_switch = objectlist::UniList_ShowLoadSaveErrors;
+  objectlist::UniList_MessageProc = program_base::MyMessageDlg;
+  for (const bool shown_by_the_list : {true, false}) {
+    TAnchorMainSession& session = MakeSession();
+    ASSERT_TRUE(session.Create());
+    objectlist::UniList_ShowLoadSaveErrors = shown_by_the_list;
+    questions_.clear();
+    EXPECT_TRUE(session.CloseQuery([] { return true; })) << shown_by_the_list;
+    ASSERT_EQ(questions_.size(), 1u) << shown_by_the_list;
+    EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+    EXPECT_NE(questions_[0].Msg.find(SettingsFile()), std::string::npos) << questions_[0].Msg;
+    session_.reset();
+  }
+  objectlist::UniList_MessageProc = nullptr;
+  objectlist::UniList_ShowLoadSaveErrors = saved_switch;
+}
+
 TEST_F(AnchorMainSessionTest, OpensAnExistingProjectAndTakesItsRegionAndLastFile) {
   const std::string file = WriteProject("bridge.prx");
   TAnchorMainSession& session = MakeSession();

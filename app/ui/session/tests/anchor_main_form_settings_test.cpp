@@ -50,6 +50,7 @@ TEST_F(SettingsCloseTest, ClosesAfterOneMessageWhenTheSettingsFolderIsReadOnly) 
   std::filesystem::create_directories(settings_folder);
   TFormCustomerAnchorMain& window = OpenShown();
   messages_.clear();
+  std::filesystem::remove(SettingsFile());  // else it would be rewritten in place
   platform_test::ReadOnlyFolder read_only(settings_folder);
   if (!read_only.Active()) GTEST_SKIP() << read_only.Why();
   EXPECT_TRUE(window.close());
