@@ -100,14 +100,14 @@ endfunction()
 
 # brimlow_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer target, built only in the fuzz tree
 # (scripts/fuzz.sh: clang with -DBRIMLOW_FUZZ=ON). Its seeds lie beside its source in
-# corpus/NAME/; in the test build the same body replays them as the test
-# NAME.replays_its_seed_corpus. The fuzzers themselves are run by scripts/fuzz.sh.
+# corpus/NAME/ (tools/fuzz_seeds writes them); in the test build the same body replays them as
+# the test NAME.replays_its_seed_corpus. The fuzzers themselves are run by scripts/fuzz.sh.
 function(brimlow_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT BRIMLOW_FUZZ)
-    if(BRIMLOW_TESTS)
-      list(GET ARG_SOURCES 0 first_source)
-      get_filename_component(folder ${first_source} DIRECTORY)
+    list(GET ARG_SOURCES 0 first_source)
+    get_filename_component(folder ${first_source} DIRECTORY)
+    if(BRIMLOW_TESTS AND EXISTS ${folder}/corpus/${name})
       add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
       target_link_libraries(${name}_replay PRIVATE brimlow_options ${ARG_DEPS})
       add_test(NAME ${name}.replays_its_seed_corpus

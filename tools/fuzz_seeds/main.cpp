@@ -195,8 +195,12 @@ void ValueBlockSeeds(const fs::path& root) {
   for (uint8_t k = 0; k < kKinds; ++k) {
     for (const bool short_form : {false, true}) {
       if (short_form && kinds[k] == pkError) continue;
-      auto property = short_form ? CreateShortPropertyOfKind(kinds[k], nullptr, nullptr)
-                                 : CreatePropertyOfKind(kinds[k], 1, "p", nullptr);
+      std::unique_ptr<TCustomPropertyObject> property;
+      if (short_form) {
+        property = CreateShortPropertyOfKind(kinds[k], nullptr, nullptr);
+      } else {
+        property = CreatePropertyOfKind(kinds[k], 1, "p", nullptr);
+      }
       platform::TMemoryStream out;
       property->write_value_block(out, 17);
       Bytes bytes{static_cast<uint8_t>(k << 1 | (short_form ? 1 : 0)), 15};
