@@ -253,6 +253,8 @@ SetOutcome distribute_actions(objectlist::TUniversalList& Parameterlist,
 
   std::vector<std::vector<AnchorCase>> cases(kLoadCases, std::vector<AnchorCase>(n));
   double largest_tension = 0;
+  // The neutral line of the load case with the most loaded anchor, the one Mrks is taken from.
+  double neutral_line_angle = 0;
   double required_thickness = 0;
   for (uint8_t lf = 0; lf < kLoadCases; ++lf) {
     const double N = belastung.GetNd(lf), Vy = belastung.GetVyd(lf), Vz = belastung.GetVzd(lf);
@@ -288,7 +290,10 @@ SetOutcome distribute_actions(objectlist::TUniversalList& Parameterlist,
         c.Moment = c.shear.Querkraft * in.lever_arm;
       }
       if (!finite(c)) return refuse(kInvalidInput);
-      largest_tension = std::max(largest_tension, c.Kraft);
+      if (c.Kraft > largest_tension) {
+        largest_tension = c.Kraft;
+        neutral_line_angle = plate.neutral_line_angle;
+      }
     }
     if (in.has_profile) {
       required_thickness = std::max(
@@ -318,6 +323,7 @@ SetOutcome distribute_actions(objectlist::TUniversalList& Parameterlist,
     }
   }
   ergebnis.SetMrks(mrks);
+  ergebnis.SetWinkel_NL(neutral_line_angle);
   ergebnis.SetErfDickeAnkerplatte(required_thickness);
   return SetOutcome::Calculated;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace anchor_forces {
@@ -299,6 +300,13 @@ PlateForces solve_plate(const PlateModel& Model, const PlateActions& Actions) {
   }
   const double tilt = std::hypot(u[1], u[2]) / L;
   const bool tilts = std::hypot(u[1], u[2]) > kEquilibriumTolerance * std::abs(u[0]);
+  if (tilts) {
+    // The line runs across the strain's gradient (b, c).
+    const double degrees = std::atan2(u[1], -u[2]) * 180 / std::numbers::pi;
+    result.neutral_line_angle = degrees < 0      ? degrees + 180
+                                : degrees >= 180 ? degrees - 180
+                                                 : degrees;
+  }
   for (size_t i = 0; i < n; ++i) {
     const double eps = dot(plate.anchors()[i], u);
     result.tension[i] = eps > 0 ? size * Model.anchor_stiffness * eps : 0.0;

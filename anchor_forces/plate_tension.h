@@ -58,6 +58,9 @@ struct PlateForces {
   // line (mm, positive on the tension side; 0 when the plate does not tilt).
   std::vector<double> tension;
   std::vector<double> neutral_distance;
+  // The angle of the neutral line against the x axis, in degrees from 0 up to 180 (x toward y);
+  // 0 when the plate does not tilt.
+  double neutral_line_angle = 0;
   double compression = 0;        // resultant of the concrete stress, N, never positive
   cad::TPoint2D compression_at;  // where it acts; the origin without compression
   // The strain field: eps(p) = a + b·(p.x − origin.x) + c·(p.y − origin.y).

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/number_text.h"
 
@@ -645,6 +646,12 @@ void TMathParser::Parse() {
   FInput = ExpandGroups(FInput, 0, outcome);
   if (outcome.token_error == 0) outcome = Run(FInput);
 
+  // Values are worked out in long double, but every caller takes a double: a result beyond the
+  // double's range would reach it as infinity, so it is an overflow here.
+  if (outcome.token_error == 0 && !outcome.math_error &&
+      !(std::fabs(outcome.value) <= std::numeric_limits<double>::max())) {
+    outcome.math_error = true;
+  }
   FLastErrorCode = outcome.token_error;
   FErrorPosition = outcome.error_position;
   FMathError = outcome.math_error;

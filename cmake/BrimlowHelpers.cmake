@@ -99,13 +99,23 @@ function(brimlow_subsystem name)
 endfunction()
 
 # brimlow_fuzzer(NAME SOURCES ... DEPS ...): a libFuzzer target, built only in the fuzz tree
-# (scripts/fuzz.sh: clang with -DBRIMLOW_FUZZ=ON). The corpus replay tests run in the normal
-# test build; the fuzzers themselves are run by hand.
+# (scripts/fuzz.sh: clang with -DBRIMLOW_FUZZ=ON). Its seeds lie beside its source in
+# corpus/NAME/ (tools/fuzz_seeds writes them); in the test build the same body replays them as
+# the test NAME.replays_its_seed_corpus. The fuzzers themselves are run by scripts/fuzz.sh.
 function(brimlow_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(NOT BRIMLOW_FUZZ)
+    list(GET ARG_SOURCES 0 first_source)
+    get_filename_component(first_source ${first_source} ABSOLUTE)
+    get_filename_component(folder ${first_source} DIRECTORY)
+    if(BRIMLOW_TESTS AND EXISTS ${folder}/corpus/${name})
+      add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/fuzz_replay_main.cpp)
+      target_link_libraries(${name}_replay PRIVATE brimlow_options ${ARG_DEPS})
+      add_test(NAME ${name}.replays_its_seed_corpus
+        COMMAND ${name}_replay ${folder}/corpus/${name})
+    endif()
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)

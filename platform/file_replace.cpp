@@ -1,10 +1,12 @@
 #include "platform/file_replace.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <vector>
 
 namespace platform {
@@ -61,10 +63,97 @@ void SyncFolder(const std::string& folder) {
   if (dir.Valid()) ::fsync(dir.get());
 }
 
-// The temporary file beside aTarget, one name per process, created with 0644 so that the umask
-// applies as to any new file; a leftover of an earlier run is overwritten.
-std::string TemporaryName(const std::string& aTarget) {
-  return aTarget + ".tmp-" + std::to_string(::getpid());
+// Where a save of aPath lands: aPath itself, or, for a symbolic link, the file the chain of
+// links ends in (which need not exist yet), so that the link stays a link. A loop of links
+// gives ELOOP.
+int ResolveLinks(const std::string& aPath, std::string& Resolved) {
+  Resolved = aPath;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(Resolved.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t length = ::readlink(Resolved.c_str(), link.data(), link.size());
+    if (length < 0) return errno;
+    if (static_cast<size_t>(length) >= link.size()) return ENAMETOOLONG;  // grew meanwhile
+    link.resize(static_cast<size_t>(length));
+    Resolved = link.front() == '/' ? link : FolderOf(Resolved) + "/" + link;
+  }
+  return ELOOP;
+}
+
+// Creates a temporary file beside aTarget under a name nobody can foresee, exclusively, so that
+// a file or link planted under that name is never written through. Created with 0644 so that
+// the umask applies as to any new file. Answers the descriptor, or -1 with errno set.
+int CreateTemporaryBeside(const std::string& aTarget, std::string& Name) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    Name = aTarget + ".tmp-";
+    for (int i = 0; i < 12; ++i) Name += kLetters[entropy() % (sizeof kLetters - 1)];
+    const int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+// Reads the whole file behind fd from its start.
+int ReadAll(int fd, std::string& Content) {
+  Content.clear();
+  char buffer[64 * 1024];
+  for (off_t at = 0;;) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return 0;
+    Content.append(buffer, static_cast<size_t>(n));
+    at += n;
+  }
+}
+
+int WriteAllAt(int fd, const std::string& Content) {
+  size_t done = 0;
+  while (done < Content.size()) {
+    const ssize_t n =
+        ::pwrite(fd, Content.data() + done, Content.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return n < 0 ? errno : EIO;
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+// Puts Content into the file behind fd, whatever was there, and checks that it arrived.
+int RewriteInPlace(int fd, const std::string& Content) {
+  if (int error = WriteAllAt(fd, Content)) return error;
+  if (::ftruncate(fd, static_cast<off_t>(Content.size())) != 0) return errno;
+  if (::fsync(fd) != 0) return errno;
+  std::string written;
+  if (int error = ReadAll(fd, written)) return error;
+  return written == Content ? 0 : EIO;
+}
+
+// A folder where no file may be created (a read-only folder beside a writable file): the file
+// itself is rewritten. The whole new content is written and flushed first (into an unnamed
+// file in memory), and the old content is kept in memory until the new one has been read back,
+// so that a failure half-way puts the old content back.
+int ReplaceInPlace(const std::string& aTarget, const std::function<int(int)>& WriteContent) {
+  FileHandle fresh(::memfd_create("brimlow-save", MFD_CLOEXEC));
+  if (!fresh.Valid()) return errno;
+  if (int error = WriteContent(fresh.get())) return error;
+  std::string content;
+  if (int error = ReadAll(fresh.get(), content)) return error;
+  fresh.Close();
+
+  FileHandle target(::open(aTarget.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+  if (!target.Valid()) return errno;
+  std::string old_content;
+  if (int error = ReadAll(target.get(), old_content)) return error;
+  const int error = RewriteInPlace(target.get(), content);
+  if (error != 0) RewriteInPlace(target.get(), old_content);
+  if (!target.Close() && error == 0) return errno;
+  return error;
 }
 
 }  // namespace
@@ -72,28 +161,37 @@ std::string TemporaryName(const std::string& aTarget) {
 FileReplaceResult ReplaceFileAtomically(const std::string& aTarget,
                                         const std::function<int(int)>& WriteContent,
                                         std::optional<mode_t> ModeWithoutTarget) {
+  std::string path;
+  if (int error = ResolveLinks(aTarget, path)) return {error, true};
   struct stat target_info {};
+  const bool target_exists = ::stat(path.c_str(), &target_info) == 0;
   std::optional<mode_t> mode = ModeWithoutTarget;
-  if (::stat(aTarget.c_str(), &target_info) == 0) {
+  if (target_exists) {
     if (!S_ISREG(target_info.st_mode)) return {EISDIR, false};
     mode = target_info.st_mode & 07777;
   }
 
-  const std::string temp = TemporaryName(aTarget);
-  FileHandle target(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (!target.Valid()) return {errno, true};
+  std::string temp;
+  FileHandle target(CreateTemporaryBeside(path, temp));
+  if (!target.Valid()) {
+    const int error = errno;
+    if (target_exists && (error == EACCES || error == EPERM)) {
+      return {ReplaceInPlace(path, WriteContent), false};
+    }
+    return {error, true};
+  }
 
   int error = 0;
   if (mode && ::fchmod(target.get(), *mode) != 0) error = errno;
   if (error == 0) error = WriteContent(target.get());
   if (error == 0 && ::fsync(target.get()) != 0) error = errno;
   if (!target.Close() && error == 0) error = errno;
-  if (error == 0 && ::rename(temp.c_str(), aTarget.c_str()) != 0) error = errno;
+  if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
     ::unlink(temp.c_str());
     return {error, false};
   }
-  SyncFolder(FolderOf(aTarget));
+  SyncFolder(FolderOf(path));
   return {};
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 // Replacing a file so that it is at every moment either the whole old file or the whole new one:
-// the new content goes into a temporary file beside the target, is flushed to disk and renamed
-// over the target, and the folder is flushed so that the rename survives a crash.
+// the new content goes into a temporary file beside the target (created exclusively under a name
+// nobody can foresee), is flushed to disk and renamed over the target, and the folder is flushed
+// so that the rename survives a crash. A symbolic link stays a link: the file it leads to is
+// replaced. Where the folder allows no new file but the file itself may be written, the file is
+// rewritten in place from the complete new content, and the old content is put back when that
+// fails.
 
 #include <sys/types.h>
 
@@ -21,7 +25,7 @@ struct FileReplaceResult {
 // Writes the new content through WriteContent, which gets the temporary file's descriptor and
 // answers 0 or an error number, and renames it over aTarget. The new file keeps the permissions
 // of the file it replaces; without a target it takes ModeWithoutTarget, or 0644 less the umask.
-// On failure aTarget is untouched and no temporary file remains.
+// On failure aTarget keeps its old content and no temporary file remains.
 FileReplaceResult ReplaceFileAtomically(const std::string& aTarget,
                                         const std::function<int(int)>& WriteContent,
                                         std::optional<mode_t> ModeWithoutTarget = std::nullopt);

@@ -1,5 +1,6 @@
 #include "platform/processes.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <spawn.h>
@@ -48,7 +49,10 @@ std::string CheckStartable(const std::string& path) {
 // The arguments and attributes of one posix_spawn call, prepared in full beforehand.
 class SpawnRequest {
  public:
-  SpawnRequest(const std::string& path, const std::vector<std::string>& arguments) : path_(path) {
+  // WithoutOurStreams puts the child's standard input, output and error on /dev/null.
+  SpawnRequest(const std::string& path, const std::vector<std::string>& arguments,
+               bool WithoutOurStreams = false)
+      : path_(path) {
     argv_.reserve(arguments.size() + 2);
     argv_.push_back(const_cast<char*>(path_.c_str()));
     for (const std::string& argument : arguments) {
@@ -65,20 +69,31 @@ class SpawnRequest {
     posix_spawnattr_setsigmask(&attributes_, &none);
     posix_spawnattr_setsigdefault(&attributes_, &all);
     posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    posix_spawn_file_actions_init(&file_actions_);
+    if (WithoutOurStreams) {
+      posix_spawn_file_actions_addopen(&file_actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+      posix_spawn_file_actions_addopen(&file_actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+      posix_spawn_file_actions_addopen(&file_actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
   }
-  ~SpawnRequest() { posix_spawnattr_destroy(&attributes_); }
+  ~SpawnRequest() {
+    posix_spawn_file_actions_destroy(&file_actions_);
+    posix_spawnattr_destroy(&attributes_);
+  }
   SpawnRequest(const SpawnRequest&) = delete;
   SpawnRequest& operator=(const SpawnRequest&) = delete;
 
   // 0 or the error number of posix_spawn.
   int Spawn(pid_t& pid) {
-    return posix_spawn(&pid, path_.c_str(), nullptr, &attributes_, argv_.data(), environ);
+    return posix_spawn(&pid, path_.c_str(), &file_actions_, &attributes_, argv_.data(), environ);
   }
 
  private:
   const std::string& path_;  // and the arguments: the caller's, alive for the whole call
   std::vector<char*> argv_;
   posix_spawnattr_t attributes_;
+  posix_spawn_file_actions_t file_actions_;
 };
 
 }  // namespace
@@ -128,8 +143,9 @@ bool StartDetachedProgram(const std::string& path, const std::vector<std::string
   if (!CheckStartable(path).empty()) return false;
 
   // Everything that allocates happens before the fork: the intermediate child of a program
-  // with threads may only spawn and exit.
-  SpawnRequest request(path, arguments);
+  // with threads may only spawn and exit. The program outlives us: holding on to our standard
+  // streams it would keep a pipe that a script reads our output from open after we ended.
+  SpawnRequest request(path, arguments, true);
   pid_t intermediate = fork();
   if (intermediate < 0) return false;
   if (intermediate == 0) {

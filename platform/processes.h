@@ -33,8 +33,8 @@ struct StartResult {
 // without execute permission is refused before anything is started.
 StartResult StartProgram(const std::string& path, const std::vector<std::string>& arguments = {});
 
-// Starts the program like StartProgram, but as a grandchild that the system adopts: nothing is
-// left for us to wait for and no zombie stays behind when it ends. Answers whether it started.
+// Starts the program like StartProgram, but as a grandchild that the system adopts, with its
+// standard streams on /dev/null: no zombie and none of our streams stay behind. Answers if started.
 bool StartDetachedProgram(const std::string& path, const std::vector<std::string>& arguments = {});
 
 // Waits for a program we started to end: its exit code, 128 + the signal when a signal ended

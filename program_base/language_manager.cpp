@@ -150,10 +150,13 @@ TGetRes TGetResources::GetGetRes() {
     if (process_messages == nullptr) break;
     process_messages();
   }
-  // A failed load leaves no export bound; the lookup then answers "" instead of crashing
-  // every caller that fetches a text.
-  GetWResFunction bound = FGetRes;
-  return [bound](int32_t id) { return bound != nullptr ? CallGetWRes(bound, id) : std::string(); };
+  // The lookup asks for the export bound at the time of each call, never for one that a
+  // language change has unloaded since; with none bound (a failed load, a freed manager) it
+  // answers "" instead of crashing every caller that fetches a text.
+  return [bound = FBoundGetRes](int32_t id) {
+    const GetWResFunction function = bound->load();
+    return function != nullptr ? CallGetWRes(function, id) : std::string();
+  };
 }
 
 void TGetResources::SetLanguageSelect(TLanguageSelect Value) {
@@ -232,11 +235,13 @@ void TGetResources::LoadLibrary() {
     FErrorState = esNoFile;
     return;
   }
+  FBoundGetRes->store(FGetRes);
   LoadDialogTexts();
 }
 
 void TGetResources::UnloadLibrary() {
   FGetRes = nullptr;
+  FBoundGetRes->store(nullptr);
   FDllHandle.Free();
 }
 

@@ -7,6 +7,7 @@
 // Where a library is looked for: beside the program first, then in the shared dll folder; a
 // language without a library falls back to the English library of the shared dll folder.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,8 +69,9 @@ class TGetResources {
   TGetResources& operator=(const TGetResources&) = delete;
 
   // The text lookup of the library in use; waits while a language change is in progress.
-  // Always callable: it answers "" while no library is bound. It calls into the library that
-  // is bound now, so fetch it again after any language change or copy.
+  // Always callable, also when kept: each call asks the library bound at that time, so a kept
+  // lookup follows a language change, and it answers "" while no library is bound or after the
+  // manager is gone.
   TGetRes GetGetRes();
 
   TErrorState GetErrorState() const { return FErrorState; }
@@ -105,6 +107,9 @@ class TGetResources {
 
   TLanguageSelect FLanguageSelect;
   GetWResFunction FGetRes = nullptr;
+  // FGetRes as the handed-out lookups see it: they may outlive the manager.
+  std::shared_ptr<std::atomic<GetWResFunction>> FBoundGetRes =
+      std::make_shared<std::atomic<GetWResFunction>>(nullptr);
   platform::DynamicLibrary FDllHandle;
   TErrorState FErrorState = esNoError;
   bool FLanguageChangeLock = false;

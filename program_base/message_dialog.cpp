@@ -123,10 +123,13 @@ TMessageDlgProc SetMessageDlgProc(TMessageDlgProc Proc) {
 int32_t MyMessageDlgPosHelp(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                             int32_t HelpCtx, int32_t X, int32_t Y,
                             const std::string& HelpFileName) {
+  // An error also goes to standard error, so that a failure (a failed start, a file that does
+  // not load) leaves a trace outside the dialog.
+  const bool to_stderr = DlgType == objectlist::mtError;
+  if (to_stderr || !message_dlg_proc.load()) std::fprintf(stderr, "%s\n", Msg.c_str());
   if (TMessageDlgProc proc = message_dlg_proc.load()) {
     return proc(TMsgDlgRequest{Msg, DlgType, Buttons, HelpCtx, X, Y, HelpFileName});
   }
-  std::fprintf(stderr, "%s\n", Msg.c_str());
   return HeadlessAnswer(Buttons);
 }
 

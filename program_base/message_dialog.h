@@ -79,7 +79,7 @@ struct TMsgDlgRequest {
 using TMessageDlgProc = int32_t (*)(const TMsgDlgRequest& Request);
 TMessageDlgProc SetMessageDlgProc(TMessageDlgProc Proc);
 
-// The general call and its short form (no position, no help file).
+// The general call and its short form (no position, no help file); an error also goes to stderr.
 int32_t MyMessageDlgPosHelp(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,
                             int32_t HelpCtx, int32_t X, int32_t Y, const std::string& HelpFileName);
 int32_t MyMessageDlg(const std::string& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons,

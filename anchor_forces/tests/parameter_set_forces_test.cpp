@@ -101,6 +101,26 @@ TEST(ParameterSetForces, CharacteristicLoadsGiveThreeLoadCases) {
   EXPECT_NEAR(set.ergebnis.GetMrks(), 100 * (1 - 5250 / (42200 / 1.5)), 1e-9);
 }
 
+// The neutral line runs along the axis a moment turns about: My (tension toward +z) lays it
+// along y, Mz (tension toward −y) along z, both together on a diagonal.
+TEST(ParameterSetForces, AngleOfTheNeutralLine) {
+  const struct {
+    double N, My, Mz, angle;
+  } cases[] = {
+      {0, 1e6, 0, 0},      {0, 0, 1e6, 90}, {0, 1e6, 1e6, 45},
+      {0, 1e6, -1e6, 135}, {0, -1e6, 0, 0}, {40000, 0, 0, 0},  // no tilt
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "N " << c.N << " My " << c.My << " Mz " << c.Mz);
+    ParameterSet set;
+    set.belastung.SetN(c.N);
+    set.belastung.SetMy(c.My);
+    set.belastung.SetMz(c.Mz);
+    ASSERT_EQ(set.run(), SetOutcome::Calculated);
+    EXPECT_NEAR(set.ergebnis.GetWinkel_NL(), c.angle, 1e-9);
+  }
+}
+
 // Design values: N at the profile 50 mm right of the anchors' centroid tilts the plate by
 // Mz = −N·50 (right anchors 10000 + 5000); Vy and Mx spread as in the shear tests, and the
 // stand-off e = 20 (not clamped, d 12) bends each rod by V·26 / αM.

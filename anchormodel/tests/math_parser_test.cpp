@@ -35,6 +35,7 @@ TEST(MathParser, Evaluates) {
       {"MIN(MAX(1;2);3)", {}, 2, 0, false},
       {"max(5;min(1;2))+1", {}, 6, 0, false},
       {"1e3", {}, 1000, 0, false},
+      {"1E300*1E300/1E599", {}, 10, 0, false},  // only the result must fit a double
       {"1E+3", {}, 1000, 0, false},
       {".5+1", {}, 1.5, 0, false},
       {"INT(-2.7)", {}, -2, 0, false},
@@ -83,6 +84,8 @@ TEST(MathParser, RefusesBadFormulas) {
       {"0^-1", {}, 0, 0, true},
       {"(-10)^5001", {}, 0, 0, true},
       {"1E4000*1E4000", {}, 0, 0, true},
+      {"1E400", {}, 0, 0, true},  // beyond the double range of every caller
+      {"-1E200*1E200", {}, 0, 0, true},
       {"EXP(20000)", {}, 0, 0, true},
       {"1.2.3", {}, 0, 0, true},
       {".", {}, 0, 0, true},

@@ -15,6 +15,7 @@
 #include "objectlist/properties/picture.h"
 #include "objectlist/properties/tests/picture_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "platform/tests/test_support.h"
 
 namespace anchormodel {
 namespace {
@@ -289,7 +290,6 @@ TEST(ProductRangesTest, EachSetterSavesAtOnce) {
 TEST(ProductRangesTest, FailedSaveAnswersFalseAndKeepsTheOldFile) {
   SharedFolder folder;
   save_ranges(folder, {"DEU", "AUT"});
-  const std::string file = folder.file("ProductRanges.db");
   for (bool show : {true, false}) {
     const std::vector<uint8_t> before = folder.bytes("ProductRanges.db");
     MessageLog log;
@@ -298,13 +298,12 @@ TEST(ProductRangesTest, FailedSaveAnswersFalseAndKeepsTheOldFile) {
     ranges.InitializeList();
     TProduktpalettenInfo* aut = ranges.GetRegionInfoByRegion(1);
 
-    // A read-only folder; the blocked temporary name stops the save also for root.
-    fs::create_directory(file + ".tmp-" + std::to_string(::getpid()));
-    fs::permissions(folder.data(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(ranges.NewProduktpalette("GBR", nullptr));
-    EXPECT_FALSE(ranges.DeleteByZuordnungsnummer(2));
-    fs::permissions(folder.data(), fs::perms::owner_all);
-    fs::remove(file + ".tmp-" + std::to_string(::getpid()));
+    {
+      // A disk that fills up after a few bytes: root cannot be kept from writing any other way.
+      platform_test::FileSizeLimit limit(16);
+      EXPECT_FALSE(ranges.NewProduktpalette("GBR", nullptr));
+      EXPECT_FALSE(ranges.DeleteByZuordnungsnummer(2));
+    }
 
     EXPECT_EQ(log.size(), show ? 2u : 0u);
     EXPECT_EQ(folder.bytes("ProductRanges.db"), before);

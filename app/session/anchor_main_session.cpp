@@ -22,6 +22,21 @@
 #include "update_client/client_language.h"
 
 namespace app {
+namespace {
+
+// Settings that cannot be written (a full or read-only settings folder) must not keep the window
+// from closing: the failure is shown once, and the close goes on.
+void SaveSettings(anchormodel::TParameters& Parameters) {
+  std::string error;
+  try {
+    Parameters.SaveProgrammeinstellungen("");
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (!error.empty()) program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
+}
+
+}  // namespace
 
 TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
                                        platform::TFormatSettings FormatSettings)
@@ -97,10 +112,10 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
   try {
     if (HasUnsavedChanges()) can_close = QuerySave && QuerySave();
   } catch (...) {
-    FParameters->SaveProgrammeinstellungen("");
+    SaveSettings(*FParameters);
     throw;
   }
-  FParameters->SaveProgrammeinstellungen("");
+  SaveSettings(*FParameters);
   return can_close;
 }
 

@@ -35,7 +35,7 @@ namespace app {
 class TCustomerTreeHandler;
 class TEditExitProcs;
 
-// The product title the window caption ends with.
+// The product title the window caption ends with (its version is platform/version.h's).
 inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
 // Text ids the session shows.
 inline constexpr int32_t kTextSaveChanges = 50026;  // "... save the changes in - %s -?"

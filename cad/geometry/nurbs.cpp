@@ -178,11 +178,17 @@ void TNurbsKnotList::SetNKP(int32_t Index, double Value) {
 
 double nurbs_basis(const TNurbsKnotList& knots, int32_t i, int32_t p, double t) {
   if (p < 0) return 0;
+  // Spans are half-open, except that the last one also holds the last knot: there the curve
+  // ends at its last control point instead of falling to the origin.
+  const double last = knots.Count() > 0 ? knots.GetNKP(knots.Count() - 1) : 0.0;
+  const auto within = [&](double from, double to) {
+    return from <= t && (t < to || (t == last && to == last && from < to));
+  };
   // Bottom-up over the recursion's triangle: the same products and sums as the plain
   // recursion, each formed once (the recursion would form N(i+j, q) many times over).
   std::vector<double> n(p + 1);
   for (int32_t j = 0; j <= p; ++j) {
-    n[j] = knots.GetNKP(i + j) <= t && t < knots.GetNKP(i + j + 1) ? 1.0 : 0.0;
+    n[j] = within(knots.GetNKP(i + j), knots.GetNKP(i + j + 1)) ? 1.0 : 0.0;
   }
   for (int32_t q = 1; q <= p; ++q) {
     for (int32_t j = 0; j + q <= p; ++j) {
@@ -191,8 +197,8 @@ double nurbs_basis(const TNurbsKnotList& knots, int32_t i, int32_t p, double t) 
       const double kq = knots.GetNKP(k + q);
       const double k1 = knots.GetNKP(k + 1);
       const double kq1 = knots.GetNKP(k + q + 1);
-      const double a = k0 <= t && t < kq ? (t - k0) / (kq - k0) : 0.0;
-      const double b = k1 <= t && t < kq1 ? (kq1 - t) / (kq1 - k1) : 0.0;
+      const double a = within(k0, kq) ? (t - k0) / (kq - k0) : 0.0;
+      const double b = within(k1, kq1) ? (kq1 - t) / (kq1 - k1) : 0.0;
       n[j] = a * n[j] + b * n[j + 1];
     }
   }

@@ -68,8 +68,8 @@ class TNurbs {
   TNurbsKnotList FKnots;
 };
 
-// The basis function N(i, p) of the knots at t (Cox–de Boor; half-open spans, so at the last
-// knot every function is 0).
+// The basis function N(i, p) of the knots at t (Cox–de Boor; half-open spans, but the last
+// non-empty span holds the last knot too, so that the curve ends at its last control point).
 double nurbs_basis(const TNurbsKnotList& knots, int32_t i, int32_t p, double t);
 // The curve point at t: the weighted mean of the control points, or the origin when the
 // weighted basis sum is exactly 0.

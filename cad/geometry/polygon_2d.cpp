@@ -1,6 +1,7 @@
 #include "cad/geometry/polygon_2d.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/exception.h"
@@ -136,14 +137,20 @@ double TPolygon::Flaeche() const {
 TPoint2D TPolygon::Schwerpunkt() const {
   double sx = 0;
   double sy = 0;
+  double twice_area = 0;
+  double scale = 0;
   for_each_edge(FItems, [&](const TPoint2D& p0, const TPoint2D& p1) {
     const double c = p0.x * p1.y - p1.x * p0.y;
     sx += c * (p0.x + p1.x);
     sy += c * (p0.y + p1.y);
+    twice_area += c;
+    scale += std::abs(p0.x * p1.y) + std::abs(p1.x * p0.y);
   });
-  const double area = Flaeche();
-  if (area > 0) return {sx / area / 6, sy / area / 6};
-  return {0, 0};
+  // The sums change sign with the orientation, so their quotient holds for either. An area no
+  // larger than the rounding of its products (points on one line) has no centre.
+  constexpr double kRounding = 64 * std::numeric_limits<double>::epsilon();
+  if (!(std::abs(twice_area) > kRounding * scale)) return {0, 0};
+  return {sx / twice_area / 3, sy / twice_area / 3};
 }
 
 double TPolygon::Ix(const TPoint2D& APoint) const {

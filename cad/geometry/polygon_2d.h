@@ -77,7 +77,7 @@ class TPolygon {
 
   // Signed area; 0 when empty.
   double Flaeche() const;
-  // Centre of gravity for a counterclockwise polygon; (0, 0) when the area is not positive.
+  // Centre of gravity, for either orientation; (0, 0) when the polygon encloses no area.
   TPoint2D Schwerpunkt() const;
   // ∫(y − Py)² dA, ∫(x − Px)² dA and ∫(x − Px)(y − Py) dA.
   double Ix(const TPoint2D& APoint) const;

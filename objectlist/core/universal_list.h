@@ -186,8 +186,8 @@ class TUniversalList {
   double MaxItemDate(bool TestOnlyObjects, bool OnlyOneLevel);
   double MaxItemDateByParent(int32_t _ParentID);
   // Fills ParentOfParentList_ with the ancestors of StartObject_ as borrowed entries (nearest
-  // first, or topmost first with StartAtTopList). The caller empties it with ClearListOnly
-  // before it frees it or passes it again.
+  // first, or topmost first with StartAtTopList); earlier borrowed entries are only forgotten.
+  // False, changing nothing, when StartObject_ lies in ParentOfParentList_ or below it.
   bool GetParentOfParent_ObjectList(TUniversalObject* StartObject_,
                                     TUniversalList* ParentOfParentList_, bool StartAtTopList);
   // Replaces DestinationList's content by copies of the ancestors of Item, each nested in the

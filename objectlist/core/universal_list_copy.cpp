@@ -56,8 +56,15 @@ bool TUniversalList::GetParentOfParent_ObjectList(TUniversalObject* StartObject_
                                                   TUniversalList* ParentOfParentList_,
                                                   bool StartAtTopList) {
   if (!StartObject_ || !ParentOfParentList_) return false;
-  ParentOfParentList_->Clear();
+  // Emptying the list must free neither StartObject_ nor one of its ancestors.
+  if (is_within(StartObject_->GetParentList(), ParentOfParentList_)) return false;
   std::vector<TUniversalObject*> path = ancestors_of(*StartObject_);
+  // Entries borrowed by an earlier call still belong to their own lists: forget, never free.
+  for (int32_t i = ParentOfParentList_->GetCount() - 1; i >= 0; --i) {
+    const TUniversalObject* item = ParentOfParentList_->Get(i);
+    ParentOfParentList_->Delete(i, item->GetParentList() == ParentOfParentList_);
+  }
+  ParentOfParentList_->ClearListOnly();
   if (StartAtTopList) std::reverse(path.begin(), path.end());
   for (TUniversalObject* ancestor : path) ParentOfParentList_->Add(ancestor, false);
   return true;

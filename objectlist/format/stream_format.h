@@ -73,7 +73,8 @@ BRIMLOW_DECLARE_EXCEPTION(ShownLoadError, EUniListReadError);
 
 // Counts the block readers active on the call stack. Real files nest a few levels; a corrupt
 // stream could nest a list record or a table in every few bytes and exhaust the stack, so a
-// reader deeper than kMaxBlockNesting raises EReadError instead.
+// reader deeper than kMaxBlockNesting raises EReadError instead. Counted per thread: streams
+// are read on several threads at once.
 inline constexpr int32_t kMaxBlockNesting = 256;
 class BlockNestingGuard {
  public:
@@ -83,7 +84,7 @@ class BlockNestingGuard {
   BlockNestingGuard& operator=(const BlockNestingGuard&) = delete;
 
  private:
-  static inline int32_t depth_ = 0;
+  static inline thread_local int32_t depth_ = 0;
 };
 
 // The capacity a stored count may reserve: the count, but no more entries than the bytes left

@@ -19,6 +19,10 @@ TIntegerList::TIntegerList() : NumberList1D<int32_t>(kIntegerListFormat, 4) {
 
 TIntegerList::~TIntegerList() {
   FListStatus = lsDestroying;
+  // Whoever listens may be the list's owner, half destroyed by now.
+  OnDeleting = nullptr;
+  OnChange = nullptr;
+  OnNewItem = nullptr;
   Clear();
 }
 

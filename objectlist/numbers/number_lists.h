@@ -218,7 +218,7 @@ using TILICustomSortProc = bool (*)(int32_t Item1, int32_t Item2, int32_t Param)
 class TIntegerList : public NumberList1D<int32_t> {
  public:
   TIntegerList();
-  // Runs Clear, so OnDeleting hears of every entry.
+  // Fires no event: a listener may be the list's owner, already half destroyed.
   ~TIntegerList() override;
 
   // Fires only while the list is ready: after a number was stored, deleted, moved, exchanged,

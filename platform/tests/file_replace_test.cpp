@@ -1,12 +1,14 @@
 #include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
 #include "platform/exception.h"
 #include "platform/file_util.h"
+#include "platform/tests/folder_faults.h"
 #include "platform/tests/test_support.h"
 
 namespace platform {
@@ -15,7 +17,9 @@ namespace {
 using platform_test::Exists;
 using platform_test::FileSizeLimit;
 using platform_test::ModeOf;
+using platform_test::ReadOnlyFolder;
 using platform_test::ReadText;
+using platform_test::SmallFileSystem;
 using platform_test::TempFolder;
 using platform_test::WriteText;
 
@@ -117,6 +121,92 @@ TEST_F(ReplaceFileTest, FailedSaveLeavesTheTargetWholeAndNamesIt) {
   }
   EXPECT_EQ(ReadText(Path("data")), "old data");
   ExpectOnlyFiles({"data"});
+}
+
+TEST_F(ReplaceFileTest, PrivateFileStaysPrivate) {
+  WriteText(Path("data"), "old data");
+  ::chmod(Path("data").c_str(), 0600);
+  SaveFileAtomically(Path("data"), std::string("new data"));
+  EXPECT_EQ(ModeOf(Path("data")), 0600u);
+}
+
+TEST_F(ReplaceFileTest, SavingThroughALinkReplacesTheFileItLeadsTo) {
+  std::filesystem::create_directory(Path("real"));
+  WriteText(Path("real/data"), "old data");
+  ::chmod(Path("real/data").c_str(), 0640);
+  std::filesystem::create_symlink("real/data", Path("relative"));
+  std::filesystem::create_symlink(Path("relative"), Path("chain"));
+  std::filesystem::create_symlink("real/absent", Path("dangling"));
+  const struct {
+    const char* link;
+    const char* file;
+  } cases[] = {{"relative", "real/data"}, {"chain", "real/data"}, {"dangling", "real/absent"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link);
+    SaveFileAtomically(Path(c.link), std::string("saved through ") + c.link);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(c.link)));
+    EXPECT_EQ(ReadText(Path(c.file)), std::string("saved through ") + c.link);
+  }
+  EXPECT_EQ(ModeOf(Path("real/data")), 0640u);
+  ExpectOnlyFiles({"real", "relative", "chain", "dangling"});
+}
+
+TEST_F(ReplaceFileTest, LinkLoopIsRefused) {
+  std::filesystem::create_symlink(Path("b"), Path("a"));
+  std::filesystem::create_symlink(Path("a"), Path("b"));
+  EXPECT_THROW(SaveFileAtomically(Path("a"), std::string("data")), EFCreateError);
+  ExpectOnlyFiles({"a", "b"});
+}
+
+// Whatever lies beside the target under a name a temporary file might take (here every name
+// the old scheme used), the save never writes through it.
+TEST_F(ReplaceFileTest, TemporaryFileIsCreatedExclusively) {
+  WriteText(Path("victim"), "not to be touched");
+  WriteText(Path("data"), "old data");
+  const std::string planted = Path("data.tmp-" + std::to_string(::getpid()));
+  std::filesystem::create_symlink(Path("victim"), planted);
+  SaveFileAtomically(Path("data"), std::string("new data"));
+  EXPECT_EQ(ReadText(Path("data")), "new data");
+  EXPECT_EQ(ReadText(Path("victim")), "not to be touched");
+  EXPECT_TRUE(std::filesystem::is_symlink(planted));
+}
+
+TEST_F(ReplaceFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
+  WriteText(Path("data"), "old data, longer than the new");
+  ::chmod(Path("data").c_str(), 0640);
+  ReadOnlyFolder read_only(folder_.str());
+  if (!read_only.Active()) GTEST_SKIP() << read_only.Why();
+  SaveFileAtomically(Path("data"), std::string("new data"));
+  EXPECT_EQ(ReadText(Path("data")), "new data");
+  EXPECT_EQ(ModeOf(Path("data")), 0640u);
+  // A new file still cannot be made there.
+  EXPECT_THROW(SaveFileAtomically(Path("other"), std::string("data")), EFCreateError);
+  ExpectOnlyFiles({"data"});
+}
+
+TEST_F(ReplaceFileTest, FailedRewriteInPlacePutsTheOldContentBack) {
+  WriteText(Path("data"), "old data");
+  ReadOnlyFolder read_only(folder_.str());
+  if (!read_only.Active()) GTEST_SKIP() << read_only.Why();
+  {
+    FileSizeLimit limit(100000);
+    EXPECT_THROW(SaveFileAtomically(Path("data"), std::string(200000, 'x')), EFCreateError);
+  }
+  EXPECT_EQ(ReadText(Path("data")), "old data");
+  ExpectOnlyFiles({"data"});
+}
+
+TEST_F(ReplaceFileTest, FullFileSystemLeavesTheTargetWhole) {
+  std::filesystem::create_directory(Path("small"));
+  SmallFileSystem small(Path("small"), 256 * 1024);
+  if (!small.Active()) GTEST_SKIP() << "mounting a small file system needs root";
+  const std::string old_content(150 * 1024, 'o');
+  WriteText(Path("small/data"), old_content);
+  EXPECT_THROW(SaveFileAtomically(Path("small/data"), std::string(150 * 1024, 'n')), EFCreateError);
+  EXPECT_EQ(ReadText(Path("small/data")), old_content);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("small")),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 }  // namespace

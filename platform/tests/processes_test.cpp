@@ -111,6 +111,19 @@ TEST(ProcessesTest, DetachedProgramRunsAndLeavesNoChildBehind) {
   EXPECT_FALSE(HasChildren());
 }
 
+// A detached program keeps none of our standard streams: a script piping our output would
+// otherwise wait for it to end too.
+TEST(ProcessesTest, DetachedProgramGetsNoneOfOurStreams) {
+  TempFolder folder;
+  platform_test::ReportPipe report(folder.path() / "report");
+  const std::string script = folder.str() + "/reporter";
+  std::ofstream(script) << "#!/bin/sh\nprintf '%s %s %s' \"$(readlink /proc/$$/fd/0)\" "
+                           "\"$(readlink /proc/$$/fd/1)\" \"$(readlink /proc/$$/fd/2)\" > \"$1\"\n";
+  fs::permissions(script, fs::perms::owner_all);
+  ASSERT_TRUE(StartDetachedProgram(script, {report.path().string()}));
+  EXPECT_EQ(report.Read(), "/dev/null /dev/null /dev/null");
+}
+
 TEST(ProcessesTest, WaitingForAStrangerAnswersMinusOne) {
   EXPECT_EQ(WaitForProgram(1), -1);
 }

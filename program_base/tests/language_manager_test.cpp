@@ -150,6 +150,21 @@ TEST_F(LanguageManagerTest, SetLanguageSwitchesOnlyForAnotherKnownLanguage) {
   EXPECT_EQ(manager.GetGetRes()(20001), "beta:20001");
 }
 
+// A lookup kept by a module never calls into a library that was unloaded since.
+TEST_F(LanguageManagerTest, KeptLookupFollowsTheLanguageAndOutlivesTheManager) {
+  Place(kAlpha, shared_, "de_DE");
+  Place(kBeta, shared_, "es_ES");
+  TGetRes kept;
+  {
+    TGetResources manager(lng_deu, Folders());
+    kept = manager.GetGetRes();
+    EXPECT_EQ(kept(20001), "alpha:20001");
+    EXPECT_TRUE(manager.SetLanguage(4));
+    EXPECT_EQ(kept(20001), "beta:20001");
+  }
+  EXPECT_EQ(kept(20001), "");
+}
+
 TEST_F(LanguageManagerTest, LngAllIsRefused) {
   Place(kAlpha, shared_, "de_DE");
   TGetResources manager(lng_deu, Folders());

@@ -61,6 +61,25 @@ TEST(MulDivTest, RoundsToNearestWithHalvesAwayFromZero) {
   }
 }
 
+int32_t AnswerYes(const TMsgDlgRequest&) {
+  return mrYes;
+}
+
+// With the dialog installed an error still leaves its trace on standard error; other messages
+// only show.
+TEST_F(MessageDialogTest, ErrorsAlsoGoToStandardError) {
+  SetMessageDlgProc(AnswerYes);
+  const struct {
+    TMsgDlgType type;
+    const char* expected;
+  } cases[] = {{mtError, "the start failed\n"}, {mtConfirmation, ""}, {mtWarning, ""}};
+  for (const auto& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(MyMessageDlg("the start failed", c.type, mbOK, 0), mrYes);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.expected) << c.type;
+  }
+}
+
 TEST_F(MessageDialogTest, DefaultAndCancelButtonsAndTheHeadlessAnswer) {
   struct Case {
     TMsgDlgButtons buttons;

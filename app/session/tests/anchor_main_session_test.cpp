@@ -19,6 +19,7 @@
 #include "app/trees/customer_tree_handler.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
+#include "platform/version.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
@@ -60,6 +61,14 @@ TEST_F(AnchorMainSessionTest, AFailedCheckLeavesOnlyTheLanguagesAndClosesWithout
   EXPECT_TRUE(session.CloseQuery([] { return false; }));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
   EXPECT_EQ(session.Caption(), "Brimlow Seltra 1.2");
+}
+
+// The caption's version and the file version the about box shows are one version.
+TEST(ProductTitle, CarriesTheProgramsFileVersion) {
+  const std::string title = kProductTitle;
+  const std::string version = title.substr(title.rfind(' ') + 1);
+  EXPECT_EQ(std::string(platform::kVersionText).rfind(version + ".", 0), 0u)
+      << title << " against " << platform::kVersionText;
 }
 
 TEST_F(AnchorMainSessionTest, TheStoredLanguageThenTheSetupLanguageThenTheFirstAvailable) {
@@ -137,6 +146,28 @@ TEST_F(AnchorMainSessionTest, CloseRequestAsksForAChangedProjectAndAlwaysWritesT
     }
     session_.reset();
   }
+}
+
+// Settings that cannot be written (where the settings folder should be, a file stands) are
+// reported once, shown or raised by the object list, and the close goes on.
+TEST_F(AnchorMainSessionTest, UnwritableSettingsAreReportedOnceAndDoNotKeepTheWindowOpen) {
+  std::filesystem::create_directories(folder_.str() + "/config");
+  std::ofstream(folder_.str() + "/config/Brimlow") << "in the way";
+  const bool saved_switch = objectlist::UniList_ShowLoadSaveErrors;
+  objectlist::UniList_MessageProc = program_base::MyMessageDlg;
+  for (const bool shown_by_the_list : {true, false}) {
+    TAnchorMainSession& session = MakeSession();
+    ASSERT_TRUE(session.Create());
+    objectlist::UniList_ShowLoadSaveErrors = shown_by_the_list;
+    questions_.clear();
+    EXPECT_TRUE(session.CloseQuery([] { return true; })) << shown_by_the_list;
+    ASSERT_EQ(questions_.size(), 1u) << shown_by_the_list;
+    EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+    EXPECT_NE(questions_[0].Msg.find(SettingsFile()), std::string::npos) << questions_[0].Msg;
+    session_.reset();
+  }
+  objectlist::UniList_MessageProc = nullptr;
+  objectlist::UniList_ShowLoadSaveErrors = saved_switch;
 }
 
 TEST_F(AnchorMainSessionTest, OpensAnExistingProjectAndTakesItsRegionAndLastFile) {

@@ -45,15 +45,15 @@ TEST(Nurbs, BasisValues) {
     sum += n;
   }
   EXPECT_NEAR(sum, 1, 1e-15);
-  // Half-open spans: at the last knot every function is 0, and the point is the origin.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(nurbs_basis(nurbs.Knots(), i, 3, 1.0), 0) << i;
+  // At the last knot the last function alone is 1: the curve ends at its last control point.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(nurbs_basis(nurbs.Knots(), i, 3, 1.0), i == 4) << i;
 }
 
 TEST(Nurbs, ClampedCubicPoints) {
   const TNurbs nurbs = ClampedCubic();
   ExpectPoint(nurbs_point(nurbs, 0.25), {0.90625, 1.125, 0});
   ExpectPoint(nurbs_point(nurbs, 0.5), {2, 1.5, 0});
-  ExpectPoint(nurbs_point(nurbs, 1.0), {0, 0, 0});
+  ExpectPoint(nurbs_point(nurbs, 1.0), {4, 0, 0});
 
   const TPointList flat = nurbs.NurbSpline(0.001);
   ASSERT_GE(flat.size(), 3u);
@@ -217,8 +217,7 @@ TEST(SplineFit, FiveFitPointsInterpolate) {
     TNurbs nurbs;
     nurbs.ControlPoints().GetFromPointList(control);
     nurbs.Knots().GetFromDoubleArray(knots);
-    for (size_t i = 0; i + 1 < fit.size(); ++i)
-      ExpectPoint(nurbs_point(nurbs, u[i]), fit[i], 1e-12);
+    for (size_t i = 0; i < fit.size(); ++i) ExpectPoint(nurbs_point(nurbs, u[i]), fit[i], 1e-12);
     ExpectPoint(nurbs_point(nurbs, 1 - 1e-12), fit.back(), 1e-9);
   }
 }

@@ -63,8 +63,19 @@ TEST(Polygon, AreaCentreAndMoments) {
 
   const TPolygon clockwise = Make({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
   EXPECT_DOUBLE_EQ(clockwise.Flaeche(), -1);
-  EXPECT_EQ(clockwise.Schwerpunkt(), TPoint2D(0, 0));
+  EXPECT_EQ(clockwise.Schwerpunkt(), TPoint2D(0.5, 0.5));
   EXPECT_EQ(clockwise.AllMomentValues({0, 0}).SchwerPunkt, TPoint2D(0.5, 0.5));
+
+  // Points on one line, far from the origin: their terms cancel only up to rounding.
+  const TPolygon line = Make({{1e6, 1e6}, {1e6 + 0.1, 1e6 + 0.3}, {1e6 + 0.3, 1e6 + 0.9}});
+  EXPECT_EQ(line.Schwerpunkt(), TPoint2D(0, 0));
+  const TPolygon far_square =
+      Make({{1e6, 1e6}, {1e6 + 1, 1e6}, {1e6 + 1, 1e6 + 1}, {1e6, 1e6 + 1}});
+  EXPECT_NEAR(far_square.Schwerpunkt().x, 1e6 + 0.5, 1e-6);
+  EXPECT_NEAR(far_square.Schwerpunkt().y, 1e6 + 0.5, 1e-6);
+  const TPolygon triangle_clockwise = Make({{0, 0}, {0, 3}, {3, 0}});
+  EXPECT_NEAR(triangle_clockwise.Schwerpunkt().x, 1, 1e-15);
+  EXPECT_NEAR(triangle_clockwise.Schwerpunkt().y, 1, 1e-15);
 
   const TPolygon empty;
   EXPECT_EQ(empty.Flaeche(), 0);

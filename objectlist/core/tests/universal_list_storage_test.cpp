@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/file_util.h"
+#include "platform/tests/test_support.h"
 
 namespace objectlist {
 namespace {
@@ -412,16 +414,15 @@ TEST_F(ListFiles, FailedSaveLeavesTheEarlierFile) {
   const struct {
     const char* what;
     std::function<void(TUniversalList&)> sabotage;
+    bool disk_fills_up;
   } cases[] = {
-      {"the temporary file cannot be created",
-       [&](TUniversalList&) {
-         std::filesystem::create_directory(path + ".tmp-" + std::to_string(::getpid()));
-       }},
+      {"the disk fills up", [](TUniversalList&) {}, true},
       {"the last step before writing fails",
        [](TUniversalList& list) {
          list.SetBeforeDirectSaveToFile(
              [](TUniversalList*) { throw platform::EWriteError("Stream write error"); });
-       }},
+       },
+       false},
   };
   for (const auto& c : cases) {
     for (bool show : {true, false}) {
@@ -431,6 +432,9 @@ TEST_F(ListFiles, FailedSaveLeavesTheEarlierFile) {
       list.NewItem(5, 0, 5, "neu");
       c.sabotage(list);
       try {
+        // Root cannot be kept from writing any other way than by a file size limit.
+        std::optional<platform_test::FileSizeLimit> limit;
+        if (c.disk_fills_up) limit.emplace(16);
         EXPECT_FALSE(list.SaveTo_File(path, true, "", false, 17)) << c.what;
         ASSERT_EQ(log.size(), 1u) << c.what;
         EXPECT_EQ(log.last().rfind(failed, 0), 0u) << log.last();
@@ -441,7 +445,6 @@ TEST_F(ListFiles, FailedSaveLeavesTheEarlierFile) {
       EXPECT_EQ(Read("alt.prx"), before) << c.what;
       EXPECT_EQ(list.GetListStatus(), lsReady);
     }
-    std::filesystem::remove(path + ".tmp-" + std::to_string(::getpid()));
   }
 }
 

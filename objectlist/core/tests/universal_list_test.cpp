@@ -415,6 +415,19 @@ TEST(UniversalList, AncestorPathsAndTheirCopies) {
   EXPECT_EQ(names(path), (std::vector<std::string>{"R0", "R1"}));
   path.ClearListOnly();
   EXPECT_FALSE(top.GetParentOfParent_ObjectList(nullptr, &path, true));
+  // Passed again without being emptied: the borrowed entries are forgotten, not freed.
+  path.NewItem(9, 0, 1, "own");
+  EXPECT_TRUE(top.GetParentOfParent_ObjectList(r2, &path, true));
+  EXPECT_TRUE(top.GetParentOfParent_ObjectList(r2, &path, false));
+  EXPECT_EQ(names(path), (std::vector<std::string>{"R1", "R0"}));
+  path.ClearListOnly();
+  // A list holding the object or one of its ancestors cannot take the path: emptying it would
+  // free what the path is made of.
+  for (TUniversalList* holder : {&top, top.Get(0)->GetChildList(), r2->GetParentList()}) {
+    EXPECT_FALSE(top.GetParentOfParent_ObjectList(r2, holder, true));
+  }
+  EXPECT_EQ(r2->GetName(), "R2");
+  EXPECT_EQ(top.Get(0)->GetName(), "R0");
 
   TUniversalList copies;
   copies.NewItem(8, 0, 1, "old");

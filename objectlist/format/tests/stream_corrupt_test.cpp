@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <thread>
+#include <vector>
 
 #include "objectlist/tests/stream_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
@@ -130,6 +133,25 @@ TEST(StreamCorrupt, NestingIsBounded) {
   ASSERT_EQ(LoadStream(list, NestedStream(100)), 0);
   EXPECT_EQ(list.MaxLevel(), 100);  // the innermost list is empty
   EXPECT_FALSE(ExpectLoadOrCleanFailure(NestedStream(kMaxBlockNesting + 1), "too deep"));
+}
+
+// The depth is the reading thread's own: deep readers on one thread leave the whole depth to a
+// reader on another thread.
+TEST(StreamCorrupt, NestingIsCountedPerThread) {
+  const int32_t deep = kMaxBlockNesting - 6;
+  std::vector<std::unique_ptr<BlockNestingGuard>> held;
+  for (int32_t i = 0; i < deep; ++i) held.push_back(std::make_unique<BlockNestingGuard>());
+  bool other_thread_refused = false;
+  std::thread other([&] {
+    try {
+      std::vector<std::unique_ptr<BlockNestingGuard>> own;
+      for (int32_t i = 0; i < deep; ++i) own.push_back(std::make_unique<BlockNestingGuard>());
+    } catch (const platform::EReadError&) {
+      other_thread_refused = true;
+    }
+  });
+  other.join();
+  EXPECT_FALSE(other_thread_refused);
 }
 
 TEST(StreamCorrupt, ServerAnswersOutsideTheEnumeration) {

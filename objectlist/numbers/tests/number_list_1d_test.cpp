@@ -165,16 +165,17 @@ TEST(IntegerList, VetoedDeleteFailsButClearEmpties) {
                                                  "deleting 1", "deleting 2"}));
 }
 
-TEST(IntegerList, DestructionAnnouncesEveryEntry) {
+// A listener is often the list's owner, already half destroyed when the list goes: the
+// destructor tells it nothing.
+TEST(IntegerList, DestructionIsSilent) {
   std::vector<std::string> seen;
   {
     TIntegerList list;
     Fill(list, Ints{8, 9});
-    list.OnDeleting = [&](TIntegerList* s, int32_t i, bool&) {
-      seen.push_back(std::to_string(i) + (s->GetListStatus() == lsDestroying ? " destroying" : ""));
-    };
+    list.OnDeleting = [&](TIntegerList*, int32_t i, bool&) { seen.push_back(std::to_string(i)); };
+    list.OnChange = [&](TIntegerList*) { seen.push_back("change"); };
   }
-  EXPECT_EQ(seen, (std::vector<std::string>{"0 destroying", "1 destroying"}));
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST(IntegerList, AssignCopiesThroughNewItemWhileLoading) {

@@ -1,0 +1,323 @@
+// fuzz-seeds ROOT SHARED_DIR: writes the seed corpus of every fuzz target into the tree
+// (ROOT/<folder>/fuzz/corpus/<target>/), from what the readers really meet: the sample
+// database files of SHARED_DIR/data, object lists, packed containers of both coders, number
+// lists, matrices, value blocks, CAD XML documents, calculation payloads, update records and
+// messages, formulas. Each seed is a valid input; the fuzzers mutate from there.
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "anchormodel/project_container.h"
+#include "cad/entities/tests/xml_fuzz_support.h"
+#include "cad/geometry/double_matrix.h"
+#include "calc_base/tests/calc_fuzz_support.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/numbers/number_lists.h"
+#include "objectlist/packers/lzrw1kh.h"
+#include "objectlist/packers/packed_stream.h"
+#include "objectlist/properties/property_factory.h"
+#include "objectlist/properties/property_object.h"
+#include "platform/stream.h"
+#include "update_client/ipc_message.h"
+#include "update_client/update_records.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+class Corpus {
+ public:
+  Corpus(const fs::path& root, const std::string& folder, const std::string& target)
+      : path_(root / folder / "fuzz" / "corpus" / target) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  void Add(const std::string& name, const Bytes& bytes) {
+    std::ofstream(path_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+  }
+  void Add(const std::string& name, const std::string& text) {
+    Add(name, Bytes(text.begin(), text.end()));
+  }
+  void Add(const std::string& name, uint8_t first, const Bytes& rest) {
+    Bytes bytes{first};
+    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    Add(name, bytes);
+  }
+
+ private:
+  fs::path path_;
+};
+
+Bytes ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+Bytes Packed(const Bytes& input, objectlist::TCompressMode mode) {
+  platform::TMemoryStream in(input);
+  platform::TMemoryStream out;
+  objectlist::Tlzrw1 packer;
+  packer.SetCompressMode(mode);
+  packer.SetInputStream(&in);
+  packer.SetOutputStream(&out);
+  packer.Compress();
+  return out.Bytes();
+}
+
+Bytes UnpackedStream(objectlist::TUniversalList& list) {
+  platform::TMemoryStream stream;
+  objectlist::TUniversalList::WriteUniListHeader(stream, "", 17);
+  list.SaveTo_MemoryStream(stream, 17);
+  return stream.Bytes();
+}
+
+Bytes NumberList(objectlist::TCustomNumberList& list) {
+  platform::TMemoryStream out;
+  list.SaveTo_MemoryStream(out, false);
+  return out.Bytes();
+}
+
+// The object lists of the sample installation and of a project and its settings as the
+// program writes them.
+std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> SampleLists(
+    const fs::path& shared, const fs::path& scratch) {
+  std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> lists;
+  for (const auto& entry : fs::directory_iterator(shared / "data")) {
+    if (entry.path().extension() != ".db") continue;
+    auto list = std::make_unique<objectlist::TUniversalList>();
+    if (list->LoadFrom_File(entry.path().string(), "", false)) {
+      lists.emplace_back(entry.path().stem().string(), std::move(list));
+    }
+  }
+  for (const char* name : {"project.prx", "Anchor.conf"}) {
+    auto list = std::make_unique<objectlist::TUniversalList>();
+    if (list->LoadFrom_File((scratch / name).string(), "", false)) {
+      lists.emplace_back(name, std::move(list));
+    }
+  }
+  return lists;
+}
+
+// A project and the settings as the program writes them, into scratch, and as seeds of the
+// project-file target.
+void ProjectSeeds(const fs::path& root, const fs::path& scratch) {
+  anchormodel::TParameters parameters;
+  const fs::path project = scratch / "project.prx";
+  const fs::path settings = scratch / "Anchor.conf";
+  parameters.SaveProject(project.string());
+  parameters.SaveProgrammeinstellungen(settings.string());
+  Corpus corpus(root, "anchormodel", "project_file_fuzz");
+  corpus.Add("project", 0, ReadFile(project));
+  corpus.Add("settings", 1, ReadFile(settings));
+}
+
+void RegistrySeeds(const fs::path& root) {
+  Corpus corpus(root, "platform", "registry_fuzz");
+  corpus.Add("install", std::string(R"({"Software\\Brimlow": {"InstallDir": "/opt/brimlow/bin/", )"
+                                    R"("SetupLanguage": 1031, "LastCheck": 45000.5}})"));
+  corpus.Add("update",
+             std::string(R"({"Software\\Brimlow\\Update\\": {"installdir": 7}, "x": {}})"));
+}
+
+void UnilistJsonSeeds(const fs::path& root) {
+  Corpus corpus(root, "tools/unilist_tool", "unilist_json_fuzz");
+  for (const auto& entry : fs::directory_iterator(root / "data")) {
+    if (entry.path().extension() == ".json")
+      corpus.Add(entry.path().filename().string(), ReadFile(entry.path()));
+  }
+}
+
+void ObjectListSeeds(const fs::path& root, const fs::path& shared, const fs::path& scratch) {
+  Corpus stored(root, "objectlist", "stored_list_fuzz");
+  Corpus streams(root, "objectlist", "unilist_stream_fuzz");
+  Corpus packers(root, "objectlist/packers", "packer_fuzz");
+  for (auto& [name, list] : SampleLists(shared, scratch)) {
+    stored.Add(name + ".packed", 0, list->SaveTo_OleVariant(true, "", 17));
+    stored.Add(name + ".plain", 1, list->SaveTo_OleVariant(false, "", 17));
+    stored.Add(name + ".enciphered", 2, list->SaveTo_OleVariant(true, "Geheim", 17));
+    const Bytes stream = UnpackedStream(*list);
+    streams.Add(name + ".shown", 1, stream);
+    streams.Add(name + ".raised", 0, stream);
+    packers.Add(name + ".lzh", Packed(stream, objectlist::TCompressMode::Good));
+    packers.Add(name + ".lzrw1kh", Packed(stream, objectlist::TCompressMode::Fast));
+  }
+  const std::string text = "Verbundanker M12 Verbundanker M16 Verbundanker M20 aaaaaaaaaaaaaaaa";
+  packers.Add("text.lzh", Packed(Bytes(text.begin(), text.end()), objectlist::TCompressMode::Good));
+  packers.Add("text.lzrw1kh",
+              Packed(Bytes(text.begin(), text.end()), objectlist::TCompressMode::Fast));
+  packers.Add("empty.lzh", Packed({}, objectlist::TCompressMode::Good));
+}
+
+void NumberListSeeds(const fs::path& root) {
+  using namespace objectlist;
+  Corpus corpus(root, "objectlist/numbers", "number_list_fuzz");
+  TIntegerList integers;
+  for (int32_t n : {5, -3, 70000, 5}) integers.NewItem(n);
+  corpus.Add("integers", 0, NumberList(integers));
+  TDoubleList doubles;
+  for (double d : {1.5, -2.25, 1e300, 0.0}) doubles.NewItem(d);
+  corpus.Add("doubles", 1, NumberList(doubles));
+  TIntegerDoubleList pairs;
+  pairs.NewItem(1, 0.5);
+  pairs.NewItem(-7, 3e-5);
+  corpus.Add("pairs", 2, NumberList(pairs));
+  TIntegerList2D integer_rows(3);
+  TDoubleList2D double_rows(2);
+  for (int i = 0; i < 3; ++i) {
+    integer_rows.NewItem();
+    double_rows.NewItem();
+  }
+  corpus.Add("integer_rows", 3, NumberList(integer_rows));
+  corpus.Add("double_rows", 4, NumberList(double_rows));
+  corpus.Add("integers_unique", 0x80, NumberList(integers));
+}
+
+void ValueBlockSeeds(const fs::path& root) {
+  using namespace objectlist;
+  constexpr int kKinds = 23;  // the kinds the fuzz target reads, in its order
+  Corpus corpus(root, "objectlist", "value_block_fuzz");
+  // Written by the properties themselves: every kind, long and short form, current version.
+  const TPropertyKind kinds[] = {pkText,        pkChar5,     pkChar100, pkByte,     pkSmallInt,
+                                 pkLongInt,     pkCardinal,  pkSingle,  pkDouble,   pkMoney,
+                                 pkBoolean,     pkDate,      pkTime,    pkDateTime, pkError,
+                                 pkGraphicLink, pkCondition, pkChoose,  pkTable,    pkMultilist,
+                                 pkLink,        pkImage,     pkStream};
+  static_assert(std::size(kinds) == kKinds);
+  for (uint8_t k = 0; k < kKinds; ++k) {
+    for (const bool short_form : {false, true}) {
+      if (short_form && kinds[k] == pkError) continue;
+      std::unique_ptr<TCustomPropertyObject> property;
+      if (short_form) {
+        property = CreateShortPropertyOfKind(kinds[k], nullptr, nullptr);
+      } else {
+        property = CreatePropertyOfKind(kinds[k], 1, "p", nullptr);
+      }
+      platform::TMemoryStream out;
+      property->write_value_block(out, 17);
+      Bytes bytes{static_cast<uint8_t>(k << 1 | (short_form ? 1 : 0)), 15};
+      bytes.insert(bytes.end(), out.Bytes().begin(), out.Bytes().end());
+      corpus.Add("kind" + std::to_string(k) + (short_form ? "_short" : ""), bytes);
+    }
+  }
+}
+
+void MatrixSeeds(const fs::path& root) {
+  Corpus corpus(root, "cad/geometry", "matrix_stream_fuzz");
+  for (const auto& [cols, rows] :
+       std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {4, 4}, {0, 0}}) {
+    cad::TMatrix m(cols, rows);
+    for (int x = 0; x < cols; ++x)
+      for (int y = 0; y < rows; ++y) m.setvalues(x, y, x * 10.5 - y);
+    platform::TMemoryStream out;
+    m.SaveToStream(out);
+    corpus.Add(std::to_string(cols) + "x" + std::to_string(rows), out.Bytes());
+  }
+}
+
+void CadXmlSeeds(const fs::path& root) {
+  Corpus corpus(root, "cad/entities", "cad_xml_fuzz");
+  const std::vector<std::string> documents = cad::testing::xml_seed_documents();
+  for (size_t i = 0; i < documents.size(); ++i)
+    corpus.Add("document" + std::to_string(i), documents[i]);
+}
+
+void CalcSeeds(const fs::path& root) {
+  const std::vector<calc_base::testing::SeedPayload> seeds =
+      calc_base::testing::calc_seed_payloads();
+  Corpus euro(root, "calc_euro", "calc_fuzz");
+  Corpus tr029(root, "calc_tr029", "kalkora_fuzz");
+  Corpus forces(root, "anchor_forces", "kalmendo_fuzz");
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    // A first byte below the seed count picks that seed unchanged; the count itself sends the
+    // rest as it is.
+    euro.Add(seeds[i].name + ".picked", Bytes{static_cast<uint8_t>(i)});
+    tr029.Add(seeds[i].name + ".picked", Bytes{static_cast<uint8_t>(i)});
+    euro.Add(seeds[i].name + ".sent", static_cast<uint8_t>(seeds.size()), seeds[i].bytes);
+    tr029.Add(seeds[i].name + ".sent", static_cast<uint8_t>(seeds.size()), seeds[i].bytes);
+    forces.Add(seeds[i].name + ".sent", 0, seeds[i].bytes);
+  }
+  forces.Add("built", Bytes{1, 4, 0, 0, 0, 100, 0, 200, 1, 50, 2, 0, 3});
+}
+
+void UpdateClientSeeds(const fs::path& root) {
+  using namespace update_client;
+  Corpus records(root, "update_client", "update_records_fuzz");
+  TUpdateSettings settings;
+  records.Add("settings", SettingsToJson(settings).dump());
+  TProxySettings proxy;
+  records.Add("proxy", ProxySettingsToJson(proxy).dump());
+  TUpdateJob job;
+  records.Add("job", JobToJson(job).dump());
+  JsonObject all = SettingsToJson(settings);
+  all.update(ProxySettingsToJson(proxy));
+  all.update(JobToJson(job));
+  records.Add("together", all.dump());
+
+  Corpus ipc(root, "update_client", "ipc_message_fuzz");
+  const JsonObject payload = JobToJson(job);
+  const TIPCMessage messages[] = {
+      {1, "Updora", "UpdateService", 3, {}},
+      {42, "Fastenra", "Updora", 7, {1, 0, 0, 0}},
+      {7, "UpdateService", "Updora", 12, JsonPayload(&payload)},
+  };
+  for (size_t i = 0; i < std::size(messages); ++i)
+    ipc.Add("message" + std::to_string(i), MessageToBytes(messages[i]));
+
+  Corpus service(root, "update_client", "update_service_messages_fuzz");
+  const JsonObject state = SettingsToJson(settings);
+  for (uint8_t type = 0; type < 26; ++type) {
+    service.Add("type" + std::to_string(type) + ".int", type, Bytes{2, 0, 0, 0});
+  }
+  service.Add("reply_state.json", 21, JsonPayload(&state));
+  service.Add("reply_job.json", 23, JsonPayload(&payload));
+  service.Add("text", 14, Bytes{'E', 0, 'r', 0, 'r', 0});
+}
+
+void FormulaSeeds(const fs::path& root) {
+  Corpus corpus(root, "anchormodel", "math_parser_fuzz");
+  const char* formulas[] = {"1.5*HEF",           "MAX(2*HEF;100)",   "MIN(MAX(1;DO);3)",
+                            "SQRT(HEF)+SQR(DO)", "(HEF-DO)/2^3",     "ROUND(HEF/3)+FRAC(DO)",
+                            "-2.5E2*INT(DO)",    "LN(HEF)*EXP(0.5)", "ABS(-DO)+CEIL(2.1)"};
+  for (size_t i = 0; i < std::size(formulas); ++i)
+    corpus.Add("formula" + std::to_string(i), std::string(formulas[i]));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: fuzz-seeds REPOSITORY_ROOT SHARED_DIR\n");
+    return 2;
+  }
+  const fs::path root = argv[1];
+  const fs::path shared = argv[2];
+  const fs::path scratch = fs::temp_directory_path() / "fuzz-seeds";
+  fs::create_directories(scratch);
+  objectlist::UniList_MessageProc = [](const std::string& Msg, objectlist::TMsgDlgType,
+                                       objectlist::TMsgDlgButtons, int32_t) -> int32_t {
+    std::fprintf(stderr, "%s\n", Msg.c_str());
+    return objectlist::mrOk;
+  };
+  ProjectSeeds(root, scratch);
+  RegistrySeeds(root);
+  UnilistJsonSeeds(root);
+  ObjectListSeeds(root, shared, scratch);
+  NumberListSeeds(root);
+  ValueBlockSeeds(root);
+  MatrixSeeds(root);
+  CadXmlSeeds(root);
+  CalcSeeds(root);
+  UpdateClientSeeds(root);
+  FormulaSeeds(root);
+  fs::remove_all(scratch);
+  return 0;
+}
