@@ -28,9 +28,12 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/calc/calc_payload.h"
 #include "app/dialogs/information_texts.h"
+#include "app/edit_checks/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/connection_profile_form.h"
+#include "app/ui/dialogs/duebel_options_form.h"
 #include "app/ui/dialogs/information_form.h"
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
@@ -44,6 +47,7 @@
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
 #include "plate_drawing/drawing_materials.h"
+#include "plate_drawing/drawing_vocabulary.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
@@ -337,6 +341,9 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   if (!FSession.Create()) return;
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     drawing->SetParentPanel(PanelGrafikMain);
+    drawing->Drawing().SetOnGetAnschlussProfil(
+        [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
+    drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
     drawing->Init();
   }
 
@@ -668,6 +675,24 @@ void TFormCustomerAnchorMain::ParameterChanged() {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }
   if (FOnParameterChanged) FOnParameterChanged(this);
+}
+
+void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  const anchormodel::TExNav* exnav = FSession.GetExNav();
+  if (!ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
+    return;
+  project->SetLastChangedItem(plate_drawing::kSortAnschlussprofil);
+  project->SetChanged(true);
+}
+
+void TFormCustomerAnchorMain::ShowDuebelOptions() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  TLayoutEditHooks hooks;
+  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  ShowDuebelOptionsDialog(this, *project, hooks);
 }
 
 void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {

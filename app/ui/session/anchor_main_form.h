@@ -118,6 +118,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ParameterChanged();
   // The layout rules; a loaded project being shown keeps its stored spacings.
   void UpdateChangedDuebelAnordnung();
+  // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
+  // marks the project changed on OK.
+  void ShowAnschlussprofilDialog();
+  void ShowDuebelOptions();
   // The symmetric-layout switch and the switch between design and characteristic values of the
   // graphic-input page; each marks the project changed when it changes something.
   void SetForceSymDuebelanordnung(bool Value);
