@@ -16,6 +16,8 @@ inline constexpr char kGroupAnschluss[] = "Anschluss";
 inline constexpr char kGroupKoordinatensystem[] = "Koordinatensystem";
 inline constexpr char kGroupBeton[] = "Beton";
 inline constexpr char kGroupAnkerplatte[] = "Ankerplatte";
+// The dimension chains: a dimension hovered or clicked wins over what lies behind it.
+inline constexpr char kGroupMassketten[] = "Massketten";
 
 // Constructions.
 inline constexpr char kConstructionLicht[] = "Licht1";

@@ -61,6 +61,8 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
     v->GetCamera().SetCameraStyle(cad::csPerspective);
     v->SetCameraFocallength(kFocalLength);
     v->GetCamera().SetSceneScale(1);
+    v->SetOnZoomSpecialBtnClick(
+        [this](cad::TObject* Sender) { OnCADViewZoomSpecialClick(Sender); });
   }
   FDocument->Fang->SetSearchType(cad::ftObject);
   FDocument->Fang->SetFangStyle(cad::fsFangBold);
@@ -72,6 +74,8 @@ TGrafikanzeige::~TGrafikanzeige() {
   FOngetDuebelOptions = nullptr;
   FOnEndPan = nullptr;
   FOnEndRotate = nullptr;
+  // The view may outlive the drawing: it must not call back into it.
+  if (cad::TCAD_View* v = view()) v->SetOnZoomSpecialBtnClick(nullptr);
 }
 
 void TGrafikanzeige::Init() {
@@ -101,7 +105,8 @@ void TGrafikanzeige::RedrawAll() {
   DrawLight();
   DrawAnchors();
   DrawConnectionProfile();
-  // The load arrows and the dimension chains join here, before the axes.
+  DrawLoads();
+  // The dimension chains join here, before the axes.
   DrawAxes();
   DrawConcrete();
   DrawPlate();

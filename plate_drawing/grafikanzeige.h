@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "cad/document/cad_document.h"
 #include "cad/geometry/point_list.h"
+#include "platform/format_settings.h"
 #include "platform/screen_point.h"
 
 namespace anchormodel {
@@ -31,6 +33,7 @@ class TLine_;
 class TLWPolyline_;
 class TSolid_;
 class TCAD_Entity;
+class TUniversalCADObject;
 }  // namespace cad
 
 namespace plate_drawing {
@@ -80,6 +83,24 @@ class TGrafikanzeige : public cad::TObject {
   // Raises OnShowValEdit with the index.
   void ShowMainValEdit(int32_t index);
 
+  // ---- pointing and clicking ----
+  // The hover hint of a construction: the name of the input value or the load it shows.
+  [[nodiscard]] std::string HintText(const cad::TUniversalCADObject& Construction) const;
+  // Of the constructions under the mouse (ids, in the catcher's order) the one the hint is
+  // about: a dimension wins over what lies behind it, else the first.
+  [[nodiscard]] const cad::TUniversalCADObject* HoveredConstruction(
+      const std::vector<int32_t>& HitIds) const;
+  // The catcher's selection handler: always ends any value editing (OnShowValEdit -1), then,
+  // unless pan or rotate mode is on, acts on the construction picked: opens the editor of its
+  // value, raises the anchor or profile dialog's event, or reverses a load whose arrow was
+  // clicked (the project then hears LastChangedItem and Changed).
+  void OnConstructionsSelected();
+  // Escape ends pan and rotate mode through OnEndPan and OnEndRotate.
+  void ViewKeyDown(uint16_t& Key);
+  // The view's special zoom button: fits the plate, the profile and their dimensions. With
+  // none of them visible the view stays as it is.
+  void OnCADViewZoomSpecialClick(cad::TObject* Sender);
+
   // ---- the sub-drawings, each into its own group ----
   void DrawLight();
   void DrawAnchors();
@@ -87,6 +108,8 @@ class TGrafikanzeige : public cad::TObject {
   void DrawAxes();
   void DrawConcrete();
   void DrawPlate();
+  // An arrow and a label per load component shown (load_marks.h), in the group "Lasten".
+  void DrawLoads();
 
   // ---- the drawing operations: each sets the document's current colour index, adds one
   // visible entity to the current construction with fixed settings and returns it ----
@@ -127,6 +150,8 @@ class TGrafikanzeige : public cad::TObject {
   [[nodiscard]] bool GetRotateModeOn() const { return FRotateModeOn; }
   void SetRotateModeOn(bool v) { FRotateModeOn = v; }
   void SetPanelSizeSource(TPanelSizeSource v) { FPanelSize = std::move(v); }
+  // How the load labels write numbers; the process's settings by default.
+  void SetFormatSettings(const platform::TFormatSettings& v) { FFormatSettings = v; }
 
   [[nodiscard]] const TShowValEditEvent& GetOnShowValEdit() const { return FOnShowValEdit; }
   void SetOnShowValEdit(TShowValEditEvent v) { FOnShowValEdit = std::move(v); }
@@ -164,6 +189,7 @@ class TGrafikanzeige : public cad::TObject {
   bool FRotateModeOn = false;
   TTextSource FTexts;
   TPanelSizeSource FPanelSize;
+  platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();
 };
 
 }  // namespace plate_drawing

@@ -74,7 +74,7 @@ TEST_F(PlateDrawingTest, EveryConstructionCarriesItsGroupSortOrderAndCatchFlag) 
   const cad::TUniversalCADList& groups = *document().GetCurrentFloor()->GetChildList();
   std::vector<std::string> names;
   for (int32_t i = 0; i < groups.Count(); ++i) names.push_back(groups.Get(i)->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"Standard", "Licht", "Duebel", "Anschluss",
+  EXPECT_EQ(names, (std::vector<std::string>{"Standard", "Licht", "Duebel", "Anschluss", "Lasten",
                                              "Koordinatensystem", "Beton", "Ankerplatte"}));
 }
 

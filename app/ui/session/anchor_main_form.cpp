@@ -35,6 +35,7 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/calc/calc_payload.h"
 #include "app/dialogs/information_texts.h"
+#include "app/edit_checks/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
 #include "app/session/project_information.h"
@@ -43,6 +44,7 @@
 #include "app/ui/dialogs/anchor_bending_form.h"
 #include "app/ui/dialogs/clearance_hole_form.h"
 #include "app/ui/dialogs/connection_profile_form.h"
+#include "app/ui/dialogs/duebel_options_form.h"
 #include "app/ui/dialogs/edge_reinforcement_form.h"
 #include "app/ui/dialogs/information_form.h"
 #include "app/ui/dialogs/langloch_form.h"
@@ -61,6 +63,7 @@
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
 #include "plate_drawing/drawing_materials.h"
+#include "plate_drawing/drawing_vocabulary.h"
 #include "platform/date_time.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
@@ -471,6 +474,9 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   }
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     drawing->SetParentPanel(PanelGrafikMain);
+    drawing->Drawing().SetOnGetAnschlussProfil(
+        [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
+    drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
     drawing->Init();
   }
 
@@ -725,7 +731,9 @@ void TFormCustomerAnchorMain::LeaveEditors() {
 void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
-  if (!ExecAnschlussprofilForm(this, FSession.GetExNav()->GetProfilList(), project)) return;
+  const anchormodel::TExNav* exnav = FSession.GetExNav();
+  if (!ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
+    return;
   project->SetLastChangedItem(kItemAnschlussprofil);
   project->SetChanged(true);
 }
@@ -1051,6 +1059,14 @@ void TFormCustomerAnchorMain::ParameterChanged() {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }
   if (FOnParameterChanged) FOnParameterChanged(this);
+}
+
+void TFormCustomerAnchorMain::ShowDuebelOptions() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  TLayoutEditHooks hooks;
+  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  ShowDuebelOptionsDialog(this, *project, hooks);
 }
 
 void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {

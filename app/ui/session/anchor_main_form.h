@@ -122,6 +122,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ParameterChanged();
   // The layout rules; a loaded project being shown keeps its stored spacings.
   void UpdateChangedDuebelAnordnung();
+  // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
+  // marks the project changed on OK.
+  void ShowAnschlussprofilDialog();
+  void ShowDuebelOptions();
   // The symmetric-layout switch and the switch between design and characteristic values of the
   // graphic-input page; each marks the project changed when it changes something.
   void SetForceSymDuebelanordnung(bool Value);
@@ -129,8 +133,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void cbBemessungswerteClick(bool Checked);
 
   // --- Input editing, dialogs and the project-information page. ---
-  // The connection-profile dialog; OK records item 10028 and marks the project changed.
-  void ShowAnschlussprofilDialog();
   // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
   // the project afterwards, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);

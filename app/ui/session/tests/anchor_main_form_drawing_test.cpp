@@ -5,17 +5,23 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
+#include "anchormodel/datenformat.h"
+#include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/trees/input_tree_rows.h"
+#include "app/ui/dialogs/connection_profile_form.h"
+#include "app/ui/dialogs/duebel_options_form.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_fang.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/ui/cad_main_form.h"
@@ -44,6 +50,29 @@ class MainDrawingTest : public AnchorMainFormTest {
       hi = std::max(hi, vertices.GetItem(i)->GetX());
     }
     return {lo, hi};
+  }
+  // What the pick by click does with a construction under the mouse: it becomes the catcher's
+  // selection, and the drawing hears of it.
+  void Pick(const std::string& Name) {
+    cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), Name);
+    ASSERT_NE(node, nullptr) << Name;
+    document().Fang->SelectedConstr->Clear();
+    document().Fang->SelectedConstr->NewItem(node->GetID());
+    dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige())
+        ->Drawing()
+        .OnConstructionsSelected();
+  }
+  // Picks Name and answers the modal dialog it opens with Cancel; the class of that dialog.
+  template <typename Dialog>
+  bool PickOpens(const std::string& Name) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      opened = dynamic_cast<Dialog*>(dialog) != nullptr;
+      if (dialog != nullptr) dialog->close();
+    });
+    Pick(Name);
+    return opened;
   }
   // The left end of the concrete box: the left side's top line.
   double ConcreteLeft() {
@@ -89,6 +118,40 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   EXPECT_EQ(w.Parameter()->GetGeometrie()->Getb(), 300);
   EXPECT_EQ(PlateSpan(), std::make_pair(-150.0, 150.0));
   EXPECT_EQ(ConcreteLeft(), -450);
+}
+
+TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndPlateOpenDialogs) {
+  const std::string file = WriteProject("loads.prx");
+  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
+  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  anchormodel::TParameters& project = *w.Parameter();
+  project.GetBelastung()->SetBemessungswerte(true);
+  project.GetBelastung()->SetN(-25000);
+  project.GetPosLasten()->SetNd(-1);
+  project.SetChanged(false);
+  int changes = 0;
+  const auto redraw = project.GetOnDataChanged();
+  project.SetOnDataChanged([&](anchormodel::TParameters* p) {
+    ++changes;
+    redraw(p);
+  });
+
+  Pick("katBemessungslastenNd_Pfeil");
+  EXPECT_EQ(project.GetBelastung()->GetN(), 25000);
+  EXPECT_EQ(project.GetPosLasten()->GetNd(), 1);
+  EXPECT_EQ(project.GetLastChangedItem(), 10084);
+  EXPECT_TRUE(project.GetChanged());
+  EXPECT_EQ(changes, 1);
+  // The window redrew the drawing: the arrow is there again, to be clicked once more.
+  Pick("katBemessungslastenNd_Pfeil");
+  EXPECT_EQ(project.GetBelastung()->GetN(), -25000);
+  EXPECT_EQ(project.GetPosLasten()->GetNd(), -1);
+  EXPECT_EQ(changes, 2);
+
+  EXPECT_TRUE(PickOpens<TAnschlussprofilForm>("katAnschlussprofil"));
+  EXPECT_TRUE(PickOpens<TDuebelOptions>("AP"));
+  EXPECT_TRUE(PickOpens<TDuebelOptions>("katDuebel 1"));
+  EXPECT_EQ(changes, 2);  // both dialogs cancelled
 }
 
 }  // namespace

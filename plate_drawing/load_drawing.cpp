@@ -1,0 +1,34 @@
+// The loads: an arrow and a label per load component, each in a construction of its own.
+
+#include "cad/entities/gl_matrix.h"
+#include "plate_drawing/drawing_groups.h"
+#include "plate_drawing/grafikanzeige.h"
+#include "plate_drawing/load_marks.h"
+
+namespace plate_drawing {
+namespace {
+
+constexpr double kLabelTextHeight = 35;
+constexpr double kArrowShaft = 50;
+
+}  // namespace
+
+void TGrafikanzeige::DrawLoads() {
+  cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupLasten);
+  for (const LoadMark& m : LoadMarks(*FParams, FFormatSettings)) {
+    cad::TUniversalCADObject& label = NewConstruction(group, m.LabelName, m.LabelSortOrder, true);
+    DrawLabel(m.Colour, m.LabelPoint, m.Text, kLabelTextHeight, 0, m.Attachment);
+    label.SetVisible(m.Visible);
+    cad::TUniversalCADObject& arrow =
+        NewConstruction(group, m.LabelName + kArrowSuffix, m.ArrowSortOrder, true);
+    const cad::TPoint3D at = cad::PointFromWcsToOcs(m.Direction, m.P);
+    if (m.Straight) {
+      DrawArrow(m.Colour, at, m.Direction, kArrowShaft);
+    } else {
+      DrawRoundArrow(m.Colour, at, m.Direction);
+    }
+    arrow.SetVisible(m.Visible);
+  }
+}
+
+}  // namespace plate_drawing
