@@ -1,10 +1,12 @@
 // The plate drawing's drawing operations: the one place that knows the fixed settings of every
 // entity the sub-drawings add.
 
+#include "cad/entities/arrow.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "plate_drawing/grafikanzeige.h"
 
@@ -17,6 +19,20 @@ constexpr cad::TPoint3D kUp{0, 0, 1};
 constexpr uint8_t kClosed = 1;
 constexpr double kConstantWidth = 1.0;
 constexpr double kSamePoint = 1e-10;
+
+// Labels: upright Arial, the reference width wide enough that no label wraps.
+const std::string kLabelFormat = "\\fArial|b0|i0|c0|p34;";
+constexpr double kLabelReferenceWidth = 1000;
+// Force arrows and moment arrows (a half turn about their axis).
+constexpr int32_t kForceSegments = 16;
+constexpr double kForceShaftRadius = 4;
+constexpr double kForceTipRadius = 10;
+constexpr int32_t kMomentSegments = 32;
+constexpr double kMomentSweepDeg = 180;
+constexpr double kMomentArcRadius = 30;
+constexpr double kMomentShaftRadius = 2;
+constexpr double kMomentTipRadius = 5;
+constexpr double kTipLength = 30;
 
 }  // namespace
 
@@ -60,21 +76,37 @@ cad::TSolid_* TGrafikanzeige::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
   return solid;
 }
 
-cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
-                                            const std::string& /*text*/, double /*height*/,
-                                            double /*rotation*/, int32_t /*attachment*/) {
-  return nullptr;
+cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t colour, const cad::TPoint3D& point,
+                                            const std::string& text, double height, double rotation,
+                                            int32_t attachment) {
+  FDocument->SetCurrentColIndex(colour);
+  cad::TMText_* label = current_entities().AddMText(
+      1, kLineTypeScale, kVisible, kUp, 0, rotation, point, point, kLabelFormat + text, "", height,
+      kLabelReferenceWidth, 1.0, 1.0, 1.0, 0, attachment, 0, 0);
+  // Labels read the same from every side, so the scene's lights must not shade them.
+  if (label != nullptr) label->EnableLightning(false);
+  return label;
 }
 
-cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
-                                            const cad::TPoint3D& /*direction*/,
-                                            double /*shaftLength*/) {
-  return nullptr;
+cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t colour, const cad::TPoint3D& point,
+                                            const cad::TPoint3D& direction, double shaftLength) {
+  FDocument->SetCurrentColIndex(colour);
+  cad::TArrow_* arrow = current_entities().AddArrow(
+      1, kLineTypeScale, kVisible, direction, kForceSegments, kForceShaftRadius, kForceTipRadius,
+      kTipLength, shaftLength, point);
+  // The arrow builds its mesh on its change notification.
+  if (arrow != nullptr) arrow->NotifyChange(nullptr);
+  return arrow;
 }
 
-cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
-                                                 const cad::TPoint3D& /*axis*/) {
-  return nullptr;
+cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t colour, const cad::TPoint3D& point,
+                                                 const cad::TPoint3D& axis) {
+  FDocument->SetCurrentColIndex(colour);
+  cad::TRoundArrow_* arrow = current_entities().AddRoundArrow(
+      1, kLineTypeScale, kVisible, axis, kMomentSegments, 0, kMomentSweepDeg, kMomentArcRadius,
+      kMomentShaftRadius, kMomentTipRadius, kTipLength, point);
+  if (arrow != nullptr) arrow->NotifyChange(nullptr);
+  return arrow;
 }
 
 }  // namespace plate_drawing
