@@ -34,8 +34,8 @@ TPolyline_* TCAD_EntityList::AddPolyLine(uint8_t LW, double LTS, uint8_t Visibil
   return AddMadeEntity([&](const CurrentIndexValues& current) {
     return std::make_unique<TPolyline_>(LW, LTS, VisibleFromByte(Visibility_), Extr, P1_,
                                         Thickness_, &VertexList_, StartWidth_, EndWidth_, Flag70_,
-                                        current.ColIndex, current.LayerID, current.LinetypeID,
-                                        this, entity_kind::kPolyline, current.Entityhandle);
+                                        current.ColIndex, current.LayerID, current.LinetypeID, this,
+                                        entity_kind::kPolyline, current.Entityhandle);
   });
 }
 

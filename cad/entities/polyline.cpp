@@ -19,11 +19,11 @@ constexpr double kNoThickness = 1e-12;
 
 }  // namespace
 
-TPolyline_::TPolyline_(uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr,
-                       const TPoint3D& P1_, double Thickness_, const TVertexList* VertexList_,
-                       double StartWidth_, double EndWidth_, uint8_t Flag70_, int16_t ColIndex,
-                       int32_t LayerID, int32_t LinetypeID, EntityOwner* ParentEntityList_,
-                       uint8_t EntityKind_, const std::string& Entityhandle)
+TPolyline_::TPolyline_(uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, const TPoint3D& P1_,
+                       double Thickness_, const TVertexList* VertexList_, double StartWidth_,
+                       double EndWidth_, uint8_t Flag70_, int16_t ColIndex, int32_t LayerID,
+                       int32_t LinetypeID, EntityOwner* ParentEntityList_, uint8_t EntityKind_,
+                       const std::string& Entityhandle)
     : TCAD_Entity(LW, LTS, Visi, Extr, ColIndex, LayerID, LinetypeID, Thickness_, ParentEntityList_,
                   EntityKind_, Entityhandle),
       FP1(P1_),

@@ -21,6 +21,7 @@ namespace {
 using platform::TPoint;
 using testing::ExpectNear;
 using testing::FakeDocument;
+using testing::saved_text;
 using testing::Snap;
 using testing::SnapResult;
 using testing::View;
@@ -91,11 +92,12 @@ TEST_F(PolylineTest, OutlineAndSplineFramePoints) {
   };
   const Row rows[] = {
       {"not fitted: every vertex", 0, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {}},
-      {"spline-fit, open: the ends in both", 4, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
+      {"spline-fit, open: the ends in both",
+       4,
+       {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
        {{0, 0, 0}, {2, 0, 0}}},
       {"spline-fit, closed: the ends only in the frame", 5, {{1, 0, 0}}, {{0, 0, 0}, {2, 0, 0}}},
-      {"curve-fit counts as fitted", 2, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}},
-       {{0, 0, 0}, {2, 0, 0}}},
+      {"curve-fit counts as fitted", 2, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {{0, 0, 0}, {2, 0, 0}}},
   };
   for (const Row& r : rows) {
     TPolyline_* p = Add(framed, r.flag70);
@@ -203,7 +205,7 @@ TEST_F(PolylineTest, SnapsFromThreeVerticesOnToVerticesAndStraightMidpoints) {
   const Row rows[] = {
       {"vertex", {2, 1}, 1, {0, 0, 0}},
       {"straight midpoint", {52, 1}, 2, {50, 0, 0}},
-      {"no midpoint on the bulged segment", {101, 52}, 1, {100, 0, 0}},
+      {"no midpoint on the bulged segment", {101, 45}, 1, {100, 0, 0}},
   };
   for (const Row& r : rows) {
     const SnapResult result = Snap(*Add(three), r.pixel, View(false, 200));
