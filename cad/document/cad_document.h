@@ -138,6 +138,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   int32_t OSMode() const override { return Globals->GetOSMode(); }
   int16_t PDMode() const override { return Globals->GetPDMode(); }
   double PDSize() const override { return Globals->GetPDSize(); }
+  int16_t SPLFrame() const override { return Globals->GetSPLFrame(); }
   coord_convert ViewMapping() const override {
     return FCADView ? FCADView->CoordConvert() : coord_convert{};
   }

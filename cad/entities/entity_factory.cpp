@@ -13,6 +13,7 @@
 #include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/polyline.h"
 #include "cad/entities/quadric_point.h"
 #include "cad/entities/text_entity.h"
 
@@ -125,6 +126,11 @@ std::unique_ptr<TCAD_Entity> make_mtext(TCAD_EntityList& List) {
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &List, entity_kind::kMText, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_polyline(TCAD_EntityList& List) {
+  return std::make_unique<TPolyline_>(1, 1, true, ZAxis3D, ZeroPoint3D, 0, nullptr, 0, 0, 0, 0, 0,
+                                      0, &List, entity_kind::kPolyline, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -159,6 +165,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_attdef;
     case entity_kind::kMText:
       return &make_mtext;
+    case entity_kind::kPolyline:
+      return &make_polyline;
     default:
       return nullptr;
   }

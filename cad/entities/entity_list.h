@@ -35,6 +35,8 @@ namespace cad {
 BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
+class TPolyline_;
+class TVertexList;
 class TLine_;
 class TRay_;
 class TXLine_;
@@ -161,6 +163,13 @@ class TCAD_EntityList : public EntityOwner {
                               double Thickness_, const TPointList& Points_,
                               const TBulgeList& Bulges_, uint8_t Flag70_, double Flag38_,
                               double Flag43_);
+  // The heavy polyline takes copies of the vertices, or one plain vertex per point.
+  TPolyline_* AddPolyLine(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const TVertexList& VertexList_,
+                          double StartWidth_, double EndWidth_, uint8_t Flag70_);
+  TPolyline_* AddPolyLine(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                          const TPoint3D& P1_, double Thickness_, const TPoint3DList& Points_,
+                          double StartWidth_, double EndWidth_, uint8_t Flag70_);
   // P2_ of a ray or construction line is its direction, stored as a unit vector.
   TLine_* AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,

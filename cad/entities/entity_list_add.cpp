@@ -10,6 +10,7 @@
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/polyline.h"
 #include "cad/entities/quadric_point.h"
 
 namespace cad {
@@ -24,6 +25,28 @@ TLWPolyline_* TCAD_EntityList::AddLWPolyLine(uint8_t LW, double LTS, uint8_t Vis
                                           current.ColIndex, current.LayerID, current.LinetypeID,
                                           this, entity_kind::kLWPolyline, current.Entityhandle);
   });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(uint8_t LW, double LTS, uint8_t Visibility_,
+                                         const TPoint3D& Extr, const TPoint3D& P1_,
+                                         double Thickness_, const TVertexList& VertexList_,
+                                         double StartWidth_, double EndWidth_, uint8_t Flag70_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TPolyline_>(LW, LTS, VisibleFromByte(Visibility_), Extr, P1_,
+                                        Thickness_, &VertexList_, StartWidth_, EndWidth_, Flag70_,
+                                        current.ColIndex, current.LayerID, current.LinetypeID, this,
+                                        entity_kind::kPolyline, current.Entityhandle);
+  });
+}
+
+TPolyline_* TCAD_EntityList::AddPolyLine(uint8_t LW, double LTS, uint8_t Visibility_,
+                                         const TPoint3D& Extr, const TPoint3D& P1_,
+                                         double Thickness_, const TPoint3DList& Points_,
+                                         double StartWidth_, double EndWidth_, uint8_t Flag70_) {
+  TVertexList vertices;
+  for (const TPoint3D& p : Points_) vertices.NewItem()->FP = p;
+  return AddPolyLine(LW, LTS, Visibility_, Extr, P1_, Thickness_, vertices, StartWidth_, EndWidth_,
+                     Flag70_);
 }
 
 TLine_* TCAD_EntityList::AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,

@@ -35,6 +35,8 @@ class EntityListDocument {
   // The document globals' point display: PDMode picks the point figure, PDSize sizes it.
   [[nodiscard]] virtual int16_t PDMode() const { return 0; }
   [[nodiscard]] virtual double PDSize() const { return 0; }
+  // The globals' SPLFrame: 1 shows the spline frame of spline-fit polylines.
+  [[nodiscard]] virtual int16_t SPLFrame() const { return 0; }
   // The current view's point-to-pixel mapping (empty without a view) and its viewer's size.
   [[nodiscard]] virtual coord_convert ViewMapping() const { return {}; }
   [[nodiscard]] virtual platform::TPoint ViewerSize() const { return {0, 0}; }

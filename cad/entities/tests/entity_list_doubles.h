@@ -21,6 +21,7 @@ class FakeDocument : public EntityListDocument {
   TGLMaterialLibrary* MaterialLibrary() const override { return materials.get(); }
   bool HasCurrentView() const override { return has_view; }
   int32_t Fillmode() const override { return fill_mode; }
+  int16_t SPLFrame() const override { return spl_frame; }
   int32_t OSMode() const override { return os_mode; }
   bool IsLayerVisible(int32_t LayerID) const override {
     auto it = layers.find(LayerID);
@@ -69,6 +70,7 @@ class FakeDocument : public EntityListDocument {
   std::unique_ptr<TGLMaterialLibrary> materials = std::make_unique<TGLMaterialLibrary>();
   bool has_view = true;
   int32_t fill_mode = 1;
+  int16_t spl_frame = 0;
   int32_t os_mode = 0;
   // Layer id -> visible. Layer 0 is visible, layer 1 hidden.
   std::map<int32_t, bool> layers{{0, true}, {1, false}};
