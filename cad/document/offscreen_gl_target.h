@@ -27,8 +27,8 @@ class OffscreenGLTarget {
   OffscreenGLTarget(const OffscreenGLTarget&) = delete;
   OffscreenGLTarget& operator=(const OffscreenGLTarget&) = delete;
 
-  // Makes this context current again, after another one was.
-  void MakeCurrent();
+  // Makes this context current again, after another one was; false when EGL refuses.
+  bool MakeCurrent();
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The framebuffer's pixels, top row first, three bytes (red, green, blue) a pixel.
