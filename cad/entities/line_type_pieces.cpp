@@ -226,14 +226,18 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist
   Entitylist->Clear();
 
   PieceBuilder walk(*this, *Entity, *Entitylist, Entity->GetLineTypeScale() * doc->LTScale());
+  // An entity of a kind's number but not its class (a stand-in) gets no pieces.
+  const auto* line = dynamic_cast<const TLine_*>(Entity);
+  auto* round = dynamic_cast<TCircle_*>(Entity);
+  const auto* lwpolyline = dynamic_cast<const TLWPolyline_*>(Entity);
   switch (Entity->GetEntityKind()) {
     case entity_kind::kLine: {
-      const auto& line = dynamic_cast<const TLine_&>(*Entity);
-      walk.SingleSegment(line.GetP1(), line.GetP2());
+      if (line != nullptr) walk.SingleSegment(line->GetP1(), line->GetP2());
       break;
     }
     case kCircleKind: {
-      auto& circle = dynamic_cast<TCircle_&>(*Entity);
+      if (round == nullptr) return;
+      TCircle_& circle = *round;
       if (circle.GetVirtualPoints().Count() == 0) return;
       walk.Outline(ToList(circle.GetVirtualPoints()));
       const bool inner = (circle.GetOCFlag() & 2) != 0;
@@ -250,8 +254,8 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist
       break;
     }
     case kLWPolylineKind: {
-      const auto& polyline = dynamic_cast<const TLWPolyline_&>(*Entity);
-      const TPointList points = ToList(polyline.GetVirtualPoints());
+      if (lwpolyline == nullptr) return;
+      const TPointList points = ToList(lwpolyline->GetVirtualPoints());
       if (points.size() < 2) return;
       TPointList recorded;
       walk.Outline(points, &recorded);
