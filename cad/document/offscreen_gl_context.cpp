@@ -18,6 +18,10 @@ OffscreenGLContext::OffscreenGLContext(int32_t Width, int32_t Height)
 
 OffscreenGLContext::~OffscreenGLContext() = default;
 
+const void* OffscreenGLContext::Context() const {
+  return FTarget != nullptr ? FTarget->Context() : nullptr;
+}
+
 bool OffscreenGLContext::MakeCurrent() {
   return FTarget != nullptr && FTarget->MakeCurrent();
 }

@@ -26,7 +26,7 @@ class OffscreenGLContext {
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The key under which the library keeps this context's display lists.
-  [[nodiscard]] const void* Context() const { return FContext; }
+  [[nodiscard]] const void* Context() const;
 
   // Makes this context current again (after another one was).
   bool MakeCurrent();

@@ -136,6 +136,10 @@ OffscreenGLTarget::OffscreenGLTarget(int32_t Width, int32_t Height)
 
 OffscreenGLTarget::~OffscreenGLTarget() = default;
 
+const void* OffscreenGLTarget::Context() const {
+  return FHandles->context;
+}
+
 bool OffscreenGLTarget::MakeCurrent() {
   if (eglMakeCurrent(FHandles->display, FHandles->surface, FHandles->surface, FHandles->context) ==
       EGL_FALSE) {

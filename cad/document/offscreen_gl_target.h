@@ -29,6 +29,8 @@ class OffscreenGLTarget {
 
   // Makes this context current again, after another one was; false when EGL refuses.
   bool MakeCurrent();
+  // The key under which the library keeps this context's display lists.
+  [[nodiscard]] const void* Context() const;
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The framebuffer's pixels, top row first, three bytes (red, green, blue) a pixel.
