@@ -161,6 +161,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   std::optional<int32_t> FirstLTypeID() const override;
   void SetCurrentLTypeID(int32_t LTypeID) override;
   std::string IncHandseed() override { return Globals->IncHandseed(); }
+  double LTScale() const override { return Globals->GetLTScale(); }
 
   // ---- what the layer and line-type tables ask ----
   bool IsLayerInUse(int32_t LayerID) const override;
@@ -183,7 +184,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TUniversalCADObject* GetCurrentConstruction() const { return FCurrentConstruction; }
   void SetCurrentConstruction(TUniversalCADObject* v) { FCurrentConstruction = v; }
   [[nodiscard]] int16_t GetCurrentColIndex() const { return FCurrentColIndex; }
-  void SetCurrentColIndex(int16_t v) { FCurrentColIndex = v; }
+  void SetCurrentColIndex(int16_t v) override { FCurrentColIndex = v; }
   [[nodiscard]] TCAD_Layer* GetCurrentLayer() const override { return FCurrentLayer; }
   void SetCurrentLayer(TCAD_Layer* v) override { FCurrentLayer = v; }
   [[nodiscard]] TCAD_Style* GetCurrentStyle() const { return FCurrentStyle; }
@@ -193,7 +194,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TCAD_LType* GetCurrentLType() const override { return FCurrentLType; }
   void SetCurrentLType(TCAD_LType* v) override { FCurrentLType = v; }
   [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }
-  void SetCurrentEntityhandle(const std::string& v) { FEntityhandle = v; }
+  void SetCurrentEntityhandle(const std::string& v) override { FEntityhandle = v; }
   [[nodiscard]] bool GetShowAttribs() const { return FShowAttribs; }
   void SetShowAttribs(bool v) { FShowAttribs = v; }
   [[nodiscard]] TMove_Status GetMoveStatus() const { return FMoveStatus; }

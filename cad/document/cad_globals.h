@@ -40,6 +40,7 @@ class TCAD_Globals {
   // A different value drops every line-type cache.
   void SetPSLTScale(int16_t value);
   [[nodiscard]] const TCAD_DimStyle& GetDimstyle() const { return *FDimstyle; }
+  [[nodiscard]] TCAD_DimStyle& GetDimstyle() { return *FDimstyle; }
   // Copies Value into the owned default style, which stays the same object.
   void SetDimstyle(const TCAD_DimStyle& Value) { FDimstyle->assign(Value); }
 

@@ -1,20 +1,22 @@
 #pragma once
-// An OpenGL context without any window: Mesa's surfaceless EGL platform with a pixel buffer of
-// a fixed size, made current on construction. It lets a drawing be rendered and read back on
-// a machine without a display. Ok() is false (with a reason) when the machine cannot give one.
+// An OpenGL context without any window, for rendering tests: the picture renderer's own
+// OffscreenGLTarget (one EGL set-up for both), made current on construction, that reports a
+// context the machine cannot give by Ok() and Reason() instead of raising, so a test can decide
+// between skipping and failing.
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace cad {
 
+class OffscreenGLTarget;
+
 class OffscreenGLContext {
  public:
   OffscreenGLContext(int32_t Width, int32_t Height);
-  // Releases the context and its pixel buffer; the display stays initialised (terminating it
-  // unloads the driver, whose own process-lifetime allocations could then no longer be told
-  // apart from ours).
+  // Releases the context and its pixel buffer (OffscreenGLTarget's destructor).
   ~OffscreenGLContext();
   OffscreenGLContext(const OffscreenGLContext&) = delete;
   OffscreenGLContext& operator=(const OffscreenGLContext&) = delete;
@@ -24,7 +26,7 @@ class OffscreenGLContext {
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The key under which the library keeps this context's display lists.
-  [[nodiscard]] const void* Context() const { return FContext; }
+  [[nodiscard]] const void* Context() const;
 
   // Makes this context current again (after another one was).
   bool MakeCurrent();
@@ -34,15 +36,9 @@ class OffscreenGLContext {
   std::array<uint8_t, 3> Pixel(int32_t x, int32_t y);
 
  private:
-  // Why no context could be made, or nullptr.
-  const char* create();
-
   int32_t FWidth;
   int32_t FHeight;
-  void* FDisplay = nullptr;
-  void* FSurface = nullptr;
-  void* FContext = nullptr;
-  bool FInitialized = false;
+  std::unique_ptr<OffscreenGLTarget> FTarget;
   bool FOk = false;
   std::string FReason;
 };

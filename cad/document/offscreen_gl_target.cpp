@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include "cad/entities/gl_context_key.h"
+
 namespace cad {
 
 struct OffscreenGLTarget::Handles {
@@ -22,6 +24,12 @@ struct OffscreenGLTarget::Handles {
 
   ~Handles() {
     if (display == EGL_NO_DISPLAY) return;
+    // The font manager's glyph lists of this context go with it.
+    if (context != EGL_NO_CONTEXT &&
+        eglMakeCurrent(display, surface, surface, context) != EGL_FALSE) {
+      NotifyGLContextDestroyed(context);
+    }
+    if (CurrentGLContext() == context) SetCurrentGLContext(nullptr);
     if (eglGetCurrentContext() == context) {
       if (previous_context != EGL_NO_CONTEXT) {
         eglMakeCurrent(previous_display, previous_draw, previous_read, previous_context);
@@ -114,6 +122,7 @@ OffscreenGLTarget::OffscreenGLTarget(int32_t Width, int32_t Height)
   if (eglMakeCurrent(h.display, h.surface, h.surface, h.context) == EGL_FALSE) {
     fail("the context cannot be made current");
   }
+  SetCurrentGLContext(h.context);
   GLint viewport_limit[2] = {0, 0};
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport_limit);
   GLint texture_limit = 0;
@@ -127,8 +136,17 @@ OffscreenGLTarget::OffscreenGLTarget(int32_t Width, int32_t Height)
 
 OffscreenGLTarget::~OffscreenGLTarget() = default;
 
-void OffscreenGLTarget::MakeCurrent() {
-  eglMakeCurrent(FHandles->display, FHandles->surface, FHandles->surface, FHandles->context);
+const void* OffscreenGLTarget::Context() const {
+  return FHandles->context;
+}
+
+bool OffscreenGLTarget::MakeCurrent() {
+  if (eglMakeCurrent(FHandles->display, FHandles->surface, FHandles->surface, FHandles->context) ==
+      EGL_FALSE) {
+    return false;
+  }
+  SetCurrentGLContext(FHandles->context);
+  return true;
 }
 
 std::vector<uint8_t> OffscreenGLTarget::ReadRgb() {

@@ -27,8 +27,10 @@ class OffscreenGLTarget {
   OffscreenGLTarget(const OffscreenGLTarget&) = delete;
   OffscreenGLTarget& operator=(const OffscreenGLTarget&) = delete;
 
-  // Makes this context current again, after another one was.
-  void MakeCurrent();
+  // Makes this context current again, after another one was; false when EGL refuses.
+  bool MakeCurrent();
+  // The key under which the library keeps this context's display lists.
+  [[nodiscard]] const void* Context() const;
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The framebuffer's pixels, top row first, three bytes (red, green, blue) a pixel.

@@ -67,6 +67,11 @@ class EntityListDocument {
   [[nodiscard]] virtual std::optional<int32_t> CurrentLTypeID() const = 0;
   [[nodiscard]] virtual std::optional<int32_t> FirstLTypeID() const = 0;
   virtual void SetCurrentLTypeID(int32_t LTypeID) = 0;
+  // Line-type pieces are made in their entity's colour and with no preset handle.
+  virtual void SetCurrentColIndex(int16_t ColIndex) = 0;
+  virtual void SetCurrentEntityhandle(const std::string& Handle) = 0;
+  // The globals' line-type scale, applied to every entity's own.
+  [[nodiscard]] virtual double LTScale() const = 0;
 
   // The globals' next entity handle (IncHandseed): hands out the seed and advances it.
   virtual std::string IncHandseed() = 0;

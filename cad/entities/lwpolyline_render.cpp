@@ -4,10 +4,12 @@
 
 #include <GL/gl.h>
 
+#include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/polyline_nodes.h"
 #include "cad/geometry/angle_utils.h"
+#include "cad/tables/cad_ltype.h"
 
 namespace cad {
 
@@ -35,8 +37,15 @@ class PushedMatrix {
 
 }  // namespace
 
-void TLWPolyline_::BuildList(TRenderContextInfo&, const TParentDrawStates&) {
+void TLWPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
+  // A patterned polyline draws its pieces (world coordinates) and no walls, caps or fill.
+  const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
+  TCAD_LType* lt = list != nullptr ? list->GetEffectiveLType(*this) : nullptr;
+  if (lt != nullptr && lt->GetLinestyle().GetFlag73() != 0 && !lt->GetHandle().empty()) {
+    RenderLineTypeEntityList(lt, rci, ParentDrawStates);
+    return;
+  }
   const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
   glMultMatrixd(&ocs[0][0]);
 

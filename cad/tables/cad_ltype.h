@@ -149,7 +149,10 @@ class TCAD_LType {
   // when an entity of the document's object tree refers to its id. Blocks are not asked.
   [[nodiscard]] bool IsLTypeUsed() const;
   // Fills Entitylist with the dash pieces of Entity drawn in this line type; nothing for a
-  // null list.
+  // null list. The document's current colour index becomes the entity's; its current line
+  // type and layer are given back, also when the entity's layer is missing
+  // (platform::EArgumentOutOfRangeException) or the pattern names more entries than it has.
+  // A pattern whose entries add up to no length draws each segment solid.
   void GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist);
 
   [[nodiscard]] const std::string& GetName() const { return FName; }
@@ -170,6 +173,8 @@ class TCAD_LType {
 
  private:
   friend class TCAD_LTypeList;
+  // The walks that cut an entity's outlines into pieces (beside the entities).
+  class PieceBuilder;
 
   TCAD_LTypeList* FParentlist;
   std::string FName;

@@ -205,7 +205,7 @@ class DimStyleTest : public ::testing::Test {
 };
 
 // Every variable with a default, as a fresh style must have it.
-void ExpectDefaults(const TCAD_DimStyle& s) {
+void ExpectDefaults(const TCAD_DimStyle& s, int16_t dimtdec = 2) {
   struct Number {
     const char* name;
     double value;
@@ -230,7 +230,7 @@ void ExpectDefaults(const TCAD_DimStyle& s) {
       {"DIMLWE", double(s.GetDIMLWE()), -2},
       {"DIMSCALE", s.GetDIMSCALE(), 1.0},
       {"DIMTAD", double(s.GetDIMTAD()), 1},
-      {"DIMTDEC", double(s.GetDIMTDEC()), 2},
+      {"DIMTDEC", double(s.GetDIMTDEC()), double(dimtdec)},
       {"DIMTFAC", s.GetDIMTFAC(), 1.0},
       {"DIMTOFL", double(s.GetDIMTOFL()), 1},
       {"DIMTOLJ", double(s.GetDIMTOLJ()), 1},
@@ -278,7 +278,8 @@ TEST_F(DimStyleTest, NewDocumentHoldsTheCurrentStandardStyleWithDefaults) {
 
 TEST_F(DimStyleTest, TheGlobalsDefaultStyleHasDefaultsButNoTable) {
   const TCAD_DimStyle& fallback = document.Globals->GetDimstyle();
-  ExpectDefaults(fallback);
+  // The document's variables differ from a fresh style only in the tolerance decimals.
+  ExpectDefaults(fallback, 4);
   EXPECT_EQ(fallback.GetDimStyle_Name(), "Standard");
   EXPECT_EQ(fallback.GetDimStyle_Handle(), "01");
   EXPECT_EQ(fallback.GetDimStyle_ID(), -1);
@@ -287,6 +288,15 @@ TEST_F(DimStyleTest, TheGlobalsDefaultStyleHasDefaultsButNoTable) {
   EXPECT_EQ(loose.GetDimStyle_Handle(), "");
   loose.SetDIMASZ(5);  // no table to mark: must not crash
   EXPECT_EQ(loose.GetDIMASZ(), 5);
+}
+
+TEST_F(DimStyleTest, ANewDocumentGivesTheGlobalsStyleItsValuesBack) {
+  document.Globals->GetDimstyle().SetDIMASZ(7);
+  document.Globals->GetDimstyle().SetDIMTXSTY("OTHER");
+  document.New(true);
+  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMASZ(), 2.5);
+  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMTXSTY(), "STANDARD");
+  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMTDEC(), 4);
 }
 
 TEST_F(DimStyleTest, NamesAndHandlesMatchRegardlessOfCase) {

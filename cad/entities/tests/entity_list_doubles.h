@@ -59,6 +59,9 @@ class FakeDocument : public EntityListDocument {
   std::optional<int32_t> CurrentLTypeID() const override { return current_ltype; }
   std::optional<int32_t> FirstLTypeID() const override { return first_ltype; }
   void SetCurrentLTypeID(int32_t id) override { current_ltype = id; }
+  void SetCurrentColIndex(int16_t v) override { col_index = v; }
+  void SetCurrentEntityhandle(const std::string& v) override { preset_handle = v; }
+  double LTScale() const override { return lt_scale; }
   // Upper-case hexadecimal, counting from the seed.
   std::string IncHandseed() override {
     char text[16];
@@ -75,6 +78,7 @@ class FakeDocument : public EntityListDocument {
   // Layer id -> visible. Layer 0 is visible, layer 1 hidden.
   std::map<int32_t, bool> layers{{0, true}, {1, false}};
   int16_t col_index = 256;
+  double lt_scale = 1;
   std::string preset_handle;
   std::optional<int32_t> current_layer;
   std::optional<int32_t> current_ltype;
