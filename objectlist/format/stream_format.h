@@ -84,7 +84,10 @@ class BlockNestingGuard {
   BlockNestingGuard& operator=(const BlockNestingGuard&) = delete;
 
  private:
-  static inline thread_local int32_t depth_ = 0;
+  // Initial-exec: the calculation libraries that carry this code are loaded and unloaded at
+  // run time, and a dynamically allocated thread-local slot of an unloaded library trips the
+  // leak checker; a few bytes of static TLS cost nothing.
+  static inline thread_local int32_t depth_ __attribute__((tls_model("initial-exec"))) = 0;
 };
 
 // The capacity a stored count may reserve: the count, but no more entries than the bytes left

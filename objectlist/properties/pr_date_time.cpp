@@ -13,7 +13,8 @@ namespace objectlist {
 namespace {
 
 // How many ShortValueAboutToBeRead live on this thread.
-thread_local int values_about_to_be_read = 0;
+// Initial-exec for the same reason as the stream's block nesting depth.
+thread_local int values_about_to_be_read __attribute__((tls_model("initial-exec"))) = 0;
 
 // The start value of a new short value: the clock's reading, or 0 when it is read at once.
 template <typename Clock>
