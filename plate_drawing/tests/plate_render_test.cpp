@@ -140,7 +140,8 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
                                       cad::TPoint3D{-75, -75, 0}, cad::TPoint3D{75, -75, 0}}) {
     EXPECT_GE(CountAt(drawn, Mapped(anchor), 5 * scale), 8) << anchor.x << ", " << anchor.y;
   }
-  // (The load arrows stand at the plate's centre.)
+  // The load arrows stand at the plate's centre, as real 3D arrows.
+  EXPECT_GE(CountAt(drawn, Mapped({0, 0, 0}), 5 * scale), 8);
   EXPECT_EQ(CountAt(drawn, Mapped({-75, 0, 0}), 5 * scale), 0);
   EXPECT_EQ(CountAt(drawn, Mapped({75, 0, 0}), 5 * scale), 0);
 }
