@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cad/entities/entity_list.h"
+#include "cad/geometry/entity_utils.h"
 
 namespace cad::entity_pick {
 
@@ -28,6 +29,17 @@ PickSquare pick_square(const platform::TPoint& cursor, const TFangContextInfo& F
   const int32_t h = FCI.Fangrectwidth / 2;
   return {platform::TPoint{cursor.X - h, cursor.Y + h},
           platform::TPoint{cursor.X + h, cursor.Y - h}};
+}
+
+bool all_in_window(TCAD_Entity& entity, const TPoint3DList& points, const TFangContextInfo& FCI,
+                   const platform::TPoint& corner1, const platform::TPoint& corner2) {
+  if (points.Count() == 0) return true;
+  if (!FCI.map_fn) return false;
+  const TDblRect rect = window_rect(corner1, corner2);
+  Matrix m = screen_matrix(entity, FCI);
+  return std::all_of(points.begin(), points.end(), [&](const TPoint3D& p) {
+    return TCADEntityUtils::IsPointInRect(to_2d(FCI.map_fn(p, &m)), rect);
+  });
 }
 
 Matrix screen_matrix(TCAD_Entity& entity, const TFangContextInfo& FCI) {

@@ -8,6 +8,7 @@
 #include "cad/entities/cad_entity.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/geometry/point_list.h"
 #include "cad/geometry/polygon_2d.h"
 #include "platform/screen_point.h"
 
@@ -36,6 +37,11 @@ struct PickSquare {
 // Where a snap point is offered: in a block where the block shows (the view's OCS applied too),
 // elsewhere in world coordinates.
 [[nodiscard]] Matrix snap_matrix(TCAD_Entity& entity, bool in_block, const TFangContextInfo& FCI);
+// Every point, taken to the screen by the entity's screen matrix, lies in the window spanned by
+// the two corners; an entity without points lies in every window.
+[[nodiscard]] bool all_in_window(TCAD_Entity& entity, const TPoint3DList& points,
+                                 const TFangContextInfo& FCI, const platform::TPoint& corner1,
+                                 const platform::TPoint& corner2);
 // The snap kinds (OSMode bits) switched on in the document of the entity's list; none
 // without a list or document.
 [[nodiscard]] int32_t snap_modes(const TCAD_EntityList* list);

@@ -23,14 +23,7 @@ constexpr int32_t kSnapMidPoint = 2;
 
 bool TPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                                 const TPoint& RectP2) {
-  if (FVirtualPoints.Count() == 0) return true;
-  if (!FangContext.map_fn) return false;
-  const TDblRect rect = window_rect(RectP1, RectP2);
-  Matrix m = screen_matrix(*this, FangContext);
-  for (const TPoint3D& p : FVirtualPoints) {
-    if (!TCADEntityUtils::IsPointInRect(to_2d(FangContext.map_fn(p, &m)), rect)) return false;
-  }
-  return true;
+  return all_in_window(*this, FVirtualPoints, FangContext, RectP1, RectP2);
 }
 
 bool TPolyline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
