@@ -8,13 +8,17 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/hatch.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/polyface_mesh.h"
+#include "cad/entities/polygon_mesh.h"
 #include "cad/entities/polyline.h"
 #include "cad/entities/quadric_point.h"
+#include "cad/entities/spline.h"
 #include "cad/entities/text_entity.h"
 
 namespace cad {
@@ -131,6 +135,26 @@ std::unique_ptr<TCAD_Entity> make_polyline(TCAD_EntityList& List) {
                                       0, &List, entity_kind::kPolyline, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_polyface_mesh(TCAD_EntityList& List) {
+  return std::make_unique<TPolyface_mesh_>(1, 1, true, ZAxis3D, nullptr, 0, 0, 0, 0, 0, 0, 0, 0,
+                                           &List, entity_kind::kPolyfaceMesh, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_polygon_mesh(TCAD_EntityList& List) {
+  return std::make_unique<TPolygon_mesh_>(1, 1, true, ZAxis3D, ZeroPoint3D, nullptr, 0, 0, 0, 0, 0,
+                                          0, 0, 0, 0, &List, entity_kind::kPolygonMesh, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_spline(TCAD_EntityList& List) {
+  return std::make_unique<TSpline_>(1, 1, true, ZAxis3D, ZeroPoint3D, ZeroPoint3D, 0, 0, 0, 0, 0,
+                                    &List, entity_kind::kSpline, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_hatch(TCAD_EntityList& List) {
+  return std::make_unique<THatch_>(1, 1, true, ZAxis3D, 0, 0, 0, &List, "", 0, ZeroPoint3D, 0,
+                                   entity_kind::kHatch, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -167,6 +191,14 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_mtext;
     case entity_kind::kPolyline:
       return &make_polyline;
+    case entity_kind::kPolyfaceMesh:
+      return &make_polyface_mesh;
+    case entity_kind::kPolygonMesh:
+      return &make_polygon_mesh;
+    case entity_kind::kSpline:
+      return &make_spline;
+    case entity_kind::kHatch:
+      return &make_hatch;
     default:
       return nullptr;
   }

@@ -36,6 +36,10 @@ BRIMLOW_DECLARE_EXCEPTION(EEntityCopyError, platform::Exception);
 
 class TLWPolyline_;
 class TPolyline_;
+class TPolygon_mesh_;
+class TPolyface_mesh_;
+class TSpline_;
+class THatch_;
 class TVertexList;
 class TLine_;
 class TRay_;
@@ -170,6 +174,24 @@ class TCAD_EntityList : public EntityOwner {
   TPolyline_* AddPolyLine(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
                           const TPoint3D& P1_, double Thickness_, const TPoint3DList& Points_,
                           double StartWidth_, double EndWidth_, uint8_t Flag70_);
+  // The meshes take copies of the vertices: the polygon mesh M x N grid points row by row, the
+  // polyface mesh PointCount points, then FaceCount face records.
+  TPolyface_mesh_* AddPolyFace_mesh(uint8_t LW, double LTS, uint8_t Visibility_,
+                                    const TPoint3D& Extr, const TVertexList& VertexList_,
+                                    double StartWidth_, double EndWidth_, int32_t Flag70_,
+                                    int32_t PointCount, int32_t FaceCount);
+  TPolygon_mesh_* AddPolygon_mesh(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                                  const TPoint3D& P1_, const TVertexList& VertexList_,
+                                  uint8_t Flag70_, uint8_t Flag71_, uint8_t Flag72_,
+                                  uint8_t Flag73_, uint8_t Flag74_, uint8_t Flag75_);
+  // A spline without points yet; its arrays are set afterwards.
+  TSpline_* AddSpline(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                      const TPoint3D& P3_, const TPoint3D& P4_, uint8_t SplineFlag_,
+                      int32_t Degree_);
+  // A hatch without paths yet; Solidfill_ 1 fills solidly.
+  THatch_* AddHatch(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                    const TPoint3D& Extrusion_, const std::string& Namestr, double Angle_,
+                    const TPoint3D& P1_, uint8_t Solidfill_);
   // P2_ of a ray or construction line is its direction, stored as a unit vector.
   TLine_* AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "cad/entities/entity_sort_order.h"
+#include "cad/entities/extents_box.h"
 #include "cad/entities/polyline_nodes.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
@@ -120,23 +121,19 @@ void TPolyline_::Move_(const TPoint3D& Relativ_dPoint) {
 }
 
 void TPolyline_::RebuildExtents() {
+  GrowExtentsByOutline(true);
+  FEntityOptions.Exclude(eoExtentsDirty);
+}
+
+bool TPolyline_::GrowExtentsByOutline(bool WithThickness) {
   const Matrix m = *GetOCS_WCS();
   const TPoint3D raise(0, 0, FThickness);
-  const bool thick = std::abs(FThickness) > kNoThickness;
-  auto grow = [this, &m](const TPoint3D& p) {
-    const TPoint3D w = TransformPoint3D(p, m);
-    if (w.x > FMaxExtent.x) FMaxExtent.x = w.x;
-    if (w.y > FMaxExtent.y) FMaxExtent.y = w.y;
-    if (w.z > FMaxExtent.z) FMaxExtent.z = w.z;
-    if (w.x < FMinExtent.x) FMinExtent.x = w.x;
-    if (w.y < FMinExtent.y) FMinExtent.y = w.y;
-    if (w.z < FMinExtent.z) FMinExtent.z = w.z;
-  };
+  const bool thick = WithThickness && std::abs(FThickness) > kNoThickness;
   for (const TPoint3D& p : FVirtualPoints) {
-    grow(p);
-    if (thick) grow(p + raise);
+    grow_box(FMaxExtent, FMinExtent, TransformPoint3D(p, m));
+    if (thick) grow_box(FMaxExtent, FMinExtent, TransformPoint3D(p + raise, m));
   }
-  FEntityOptions.Exclude(eoExtentsDirty);
+  return FVirtualPoints.Count() > 0;
 }
 
 int32_t TPolyline_::SortOrder() {

@@ -81,6 +81,10 @@ class TPolyline_ : public TCAD_Entity {
   [[nodiscard]] const TPoint3DList& GetSplineFramePoints() const { return Fsplfrm_pts; }
 
  protected:
+  // Widens the extents by every outline point taken to the world, with WithThickness also by
+  // its copy raised by the thickness; whether there was a point.
+  bool GrowExtentsByOutline(bool WithThickness);
+
   // int "FFlag70", floats "FStartWidth" and "FEndWidth", point3d "FP1", cadlist "VertexList".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
@@ -91,6 +95,7 @@ class TPolyline_ : public TCAD_Entity {
   void render_dashed(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates);
   void render_continuous();
 
+ protected:
   TPoint3D FP1;
   int32_t FFlag70;
   double FStartWidth;

@@ -51,8 +51,30 @@ struct TessDeleter {
 
 }  // namespace
 
+void TGLPolyLineNode::Assign(const TGLPolyLineNode& Source) {
+  FStartWidth = Source.FStartWidth;
+  FEndWidth = Source.FEndWidth;
+  P = Source.P;
+}
+
+void TGLPolyLineNode::SetStartWidth(double Value) {
+  if (Value == FStartWidth) return;
+  FStartWidth = Value;
+  if (FCollection != nullptr) FCollection->NotifyChange();
+}
+
+void TGLPolyLineNode::SetEndWidth(double Value) {
+  if (Value == FEndWidth) return;
+  FEndWidth = Value;
+  if (FCollection != nullptr) FCollection->NotifyChange();
+}
+
 void TGLPolyLineNodes::AddNode(float x, float y, float z) {
-  FNodes.push_back({{x, y, z}});
+  FNodes.emplace_back(this, TAffineVector{x, y, z});
+  NotifyChange();
+}
+
+void TGLPolyLineNodes::NotifyChange() {
   if (FOwner != nullptr) FOwner->StructureChanged();
 }
 
