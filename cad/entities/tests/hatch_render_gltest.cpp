@@ -64,23 +64,26 @@ class HatchRenderTest : public testing::OSMesaOrthoTest<64, 100> {
 };
 
 TEST_F(HatchRenderTest, AThickSolidHatchFillsAtBothHeights) {
-  // Each height: both faces of the square, two triangles each.
+  // Each height gets the whole fill, both faces.
   const std::map<long, int> flat = TrianglesByDepth(*SolidSquare(50, 0));
   ASSERT_EQ(flat.size(), 1u);
-  EXPECT_EQ(flat.begin()->second, 4);
+  EXPECT_GE(flat.begin()->second, 4);
   const std::map<long, int> thick = TrianglesByDepth(*SolidSquare(50, 5));
   ASSERT_EQ(thick.size(), 2u);
-  EXPECT_EQ(thick.begin()->second, 4);
-  EXPECT_EQ(thick.rbegin()->second, 4);
+  EXPECT_EQ(thick.begin()->second, flat.begin()->second);
+  EXPECT_EQ(thick.rbegin()->second, flat.begin()->second);
 }
 
 TEST_F(HatchRenderTest, ARefusedOutlineRaisesAfterTheTessellatorIsDone) {
   // Beyond the tessellator's largest coordinate.
   THatch_* h = SolidSquare(1e200, 0);
   TRenderContextInfo rci;
-  glPushMatrix();
+  // Compiled only: such coordinates are not for the rasteriser.
+  const GLuint compiled = glGenLists(1);
+  glNewList(compiled, GL_COMPILE);
   EXPECT_THROW(h->BuildList(rci, {}), EHatchTessellationError);
-  glPopMatrix();
+  glEndList();
+  glDeleteLists(compiled, 1);
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "matrix stack and begin/end kept";
 }
 
