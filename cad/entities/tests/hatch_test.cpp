@@ -148,6 +148,18 @@ TEST_F(HatchTest, ThicknessReachesEveryBoundaryEntity) {
   ExpectNear(max, {10, 10, 5}, "extents take the thickness");
 }
 
+TEST_F(HatchTest, AssignCopiesThePathsDeeply) {
+  THatch_* source = Patterned({family(0.5, 1, {})}, 0, true);
+  THatch_* copy = Add(true);
+  copy->Assign(source);
+  ASSERT_EQ(copy->GetPathListArray().size(), 2u);
+  EXPECT_NE(copy->GetPathListArray()[0].get(), source->GetPathListArray()[0].get());
+  EXPECT_EQ(copy->GetPathListArray()[1]->Count(), 4);
+  EXPECT_EQ(copy->GetPointListArray(), source->GetPointListArray());
+  EXPECT_FALSE(copy->GetSolidFill());
+  EXPECT_EQ(copy->GetPatternLineData().size(), 1u);
+}
+
 TEST_F(HatchTest, MoveShiftsP1AndThePatternButNotTheBoundaries) {
   THatch_* h = Patterned({family(0.5, 1, {})});
   h->Move_({10, 0, 0});
