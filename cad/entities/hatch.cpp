@@ -43,6 +43,12 @@ void piece_angles(const TArc_& arc, double& start, double& end) {
   }
 }
 
+// A sweep of more than two turns only comes from absurd stored angles; the point count grows
+// with the sweep, so such a piece adds nothing rather than billions of points.
+bool sweep_fits(double start, double end) {
+  return std::isfinite(start) && std::isfinite(end) && std::abs(end - start) <= 2 * kTwoPi;
+}
+
 void append_piece(TPointList& Path, TPointList Points, bool Forward) {
   if (!Forward) std::reverse(Points.begin(), Points.end());
   Path.insert(Path.end(), Points.begin(), Points.end());
@@ -62,6 +68,7 @@ void append_entity_points(TCAD_Entity& entity, TPointList& path) {
         double start = 0;
         double end = 0;
         piece_angles(*arc, start, end);
+        if (!sweep_fits(start, end)) break;
         TPointList points = TPointUtils::GetArcPoints(arc->GetRadius(), start, end, kArcSegments);
         for (TPoint3D& p : points) p = p + arc->GetP1();
         append_piece(path, std::move(points), (arc->GetOCFlag() & TArc_::kKeepDirectionBit) != 0);
@@ -75,6 +82,7 @@ void append_entity_points(TCAD_Entity& entity, TPointList& path) {
         // Bounded, so that an absurd stored angle cannot keep the loop going.
         for (int32_t turns = 0; start > end && turns < 64; ++turns) start -= kTwoPi;
         if (start == end) end += kTwoPi;
+        if (!sweep_fits(start, end)) break;
         append_piece(path,
                      GetEllipseArcPointsAt(ellipse->GetP1(), ellipse->GetP2(),
                                            TEllipseRatio(ellipse->GetRadius()), start, end),

@@ -134,6 +134,17 @@ TEST_F(HatchTest, ArcPathsRunMirroredUnlessTheyKeepTheirDirection) {
   }
 }
 
+TEST_F(HatchTest, AnAbsurdArcSweepAddsNoPoints) {
+  auto path = std::make_unique<TCAD_EntityList>(&document, eltHatchlist);
+  path->AddArc(1, 1, 0, ZAxis3D, 0, -1e12, 0, {}, 10);
+  path->AddEllipse(1, 1, 0, ZAxis3D, 0, 1e12, 0, {}, {10, 0, 0}, 0.5);
+  TCAD_EntityListArray paths;
+  paths.push_back(std::move(path));
+  THatch_* h = Add();
+  h->SetPathListArray(std::move(paths));
+  EXPECT_TRUE(h->GetPointListArray().at(0).empty());
+}
+
 TEST_F(HatchTest, ThicknessReachesEveryBoundaryEntity) {
   THatch_* h = Patterned({});
   h->SetThickness(5);
