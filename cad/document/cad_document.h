@@ -215,6 +215,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TCAD_LayoutList& GetLayouts() const { return *FLayouts; }
   [[nodiscard]] TFontManager& GetFontManager() const { return *FGLFontManager; }
   [[nodiscard]] TFontManager* FontManager() const override { return FGLFontManager.get(); }
+  [[nodiscard]] TCAD_BlockList* BlockList() const override { return Blockliste.get(); }
   // The current model space or paper space; null after construction.
   [[nodiscard]] TObject* GetCurrentSpace() const { return FCurrentSpace; }
   void SetCurrentSpace(TObject* v) { FCurrentSpace = v; }

@@ -265,6 +265,9 @@ class TCAD_Entity : public TGLQVZSceneObject {
   static constexpr int32_t kChoosedBit = 0x200;
   // GetRenderColorIndex: the entity's own colour or material.
   static constexpr int32_t kOwnColor = -2;
+  // The colour the layer table gives a new layer: what an entity "by layer" draws with when
+  // its layer is missing.
+  static constexpr int32_t kDefaultLayerColor = 7;
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entity" element (named aName when given) with the base fields, then the kind's

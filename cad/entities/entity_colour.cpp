@@ -8,9 +8,6 @@ namespace cad {
 
 namespace {
 
-// The colour the layer table gives a new layer: what an entity "by layer" draws with when its
-// layer is missing.
-constexpr int32_t kDefaultLayerColor = 7;
 constexpr int16_t kByBlock = 0;
 constexpr int16_t kByLayer = 256;
 

@@ -9,6 +9,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/hatch.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
@@ -130,6 +131,11 @@ std::unique_ptr<TCAD_Entity> make_mtext(TCAD_EntityList& List) {
                                    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &List, entity_kind::kMText, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_insert(TCAD_EntityList& List) {
+  return std::make_unique<TInsert_>(1, 1, true, ZAxis3D, 0, ZeroPoint3D, TPoint3D{1, 1, 1}, 0, 0, 0,
+                                    0, 0, 0, "", 0, 0, 0, &List, entity_kind::kInsert, "");
+}
+
 std::unique_ptr<TCAD_Entity> make_polyline(TCAD_EntityList& List) {
   return std::make_unique<TPolyline_>(1, 1, true, ZAxis3D, ZeroPoint3D, 0, nullptr, 0, 0, 0, 0, 0,
                                       0, &List, entity_kind::kPolyline, "");
@@ -199,6 +205,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_spline;
     case entity_kind::kHatch:
       return &make_hatch;
+    case entity_kind::kInsert:
+      return &make_insert;
     default:
       return nullptr;
   }

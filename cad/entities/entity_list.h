@@ -60,6 +60,7 @@ class TText_;
 class TAttrib_;
 class TAttdef_;
 class TMText_;
+class TInsert_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -270,6 +271,13 @@ class TCAD_EntityList : public EntityOwner {
                     const std::string& TextStyle_, double TextHeight_, double XScale_,
                     double Flag42_, double Flag43_, double Flag44_, double ObliqueAngle_,
                     int32_t Flag71_, int32_t Hor_Align, int32_t Flag73_);
+
+  // A reference to the document's block Blockname_; Rotation_ in radians. Flag70_ columns and
+  // Flag71_ rows, Flag44_ and Flag45_ apart in block coordinates.
+  TInsert_* AddInsert(uint8_t LW, double LTS, uint8_t Visibility_, const TPoint3D& Extr,
+                      double Thickness_, double Rotation_, const std::string& Blockname_,
+                      const TPoint3D& StartPoint_, const TPoint3D& Scale_, double Flag44_,
+                      double Flag45_, uint8_t Flag66_, uint8_t Flag70_, uint8_t Flag71_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,

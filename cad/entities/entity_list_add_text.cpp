@@ -1,8 +1,10 @@
-// The entity list's Add operations of the text kinds.
+// The entity list's Add operations of the text kinds and of the insert, which carries
+// attributes.
 
 #include <memory>
 
 #include "cad/entities/entity_list.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/text_entity.h"
 
 namespace cad {
@@ -70,6 +72,19 @@ TMText_* TCAD_EntityList::AddMText(uint8_t LW, double LTS, uint8_t Visibility_,
         AlignmentPoint_, TextString_, TextStyle_, TextHeight_, XScale_, Flag42_, Flag43_, Flag44_,
         ObliqueAngle_, Flag71_, Hor_Align, Flag73_, current.ColIndex, current.LayerID,
         current.LinetypeID, this, entity_kind::kMText, current.Entityhandle);
+  });
+}
+
+TInsert_* TCAD_EntityList::AddInsert(uint8_t LW, double LTS, uint8_t Visibility_,
+                                     const TPoint3D& Extr, double Thickness_, double Rotation_,
+                                     const std::string& Blockname_, const TPoint3D& StartPoint_,
+                                     const TPoint3D& Scale_, double Flag44_, double Flag45_,
+                                     uint8_t Flag66_, uint8_t Flag70_, uint8_t Flag71_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TInsert_>(
+        LW, LTS, VisibleFromByte(Visibility_), Extr, Thickness_, StartPoint_, Scale_, Rotation_,
+        Flag44_, Flag45_, Flag66_, Flag70_, Flag71_, Blockname_, current.ColIndex, current.LayerID,
+        current.LinetypeID, this, entity_kind::kInsert, current.Entityhandle);
   });
 }
 

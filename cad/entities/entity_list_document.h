@@ -15,6 +15,7 @@
 
 namespace cad {
 
+class TCAD_BlockList;
 class TCAD_Layer;
 class TFontManager;
 class TCAD_LType;
@@ -81,6 +82,8 @@ class EntityListDocument {
   virtual void RemoveLightSource(const TGLLightSource* /*Light*/) {}
   // The document's font manager, which the texts take their glyphs from; null without one.
   [[nodiscard]] virtual TFontManager* FontManager() const { return nullptr; }
+  // The document's block table, from which inserts take their blocks; null without one.
+  [[nodiscard]] virtual TCAD_BlockList* BlockList() const { return nullptr; }
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.

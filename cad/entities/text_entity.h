@@ -14,6 +14,7 @@
 #include "cad/entities/formatted_text.h"
 #include "cad/entities/point_entity.h"
 #include "cad/entities/space_text.h"
+#include "cad/entities/style_users.h"
 
 namespace cad {
 
@@ -24,7 +25,7 @@ inline constexpr uint8_t kAttdef = 7;
 inline constexpr uint8_t kMText = 17;
 }  // namespace entity_kind
 
-class TText_ : public TPoint_, public TFontManagerClient {
+class TText_ : public TPoint_, public TFontManagerClient, public TextStyleUser {
  public:
   // Angle1_ in degrees; an alignment point shorter than 1e-10 becomes P1_.
   TText_(uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_, double Angle1_,
@@ -45,6 +46,17 @@ class TText_ : public TPoint_, public TFontManagerClient {
   // The insertion point alone, unchanged.
   void RebuildExtents() override;
   void Assign(TPersistent* Source) override;
+  // The insertion snap (OSMode bit 64) at P1 and at Align_pt, once the outline is touched.
+  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
+                     TFangResult& Fangresult) override;
+  // The eight corners of the extents box lie strictly inside the window (a single-line
+  // text's box is its insertion point, turned into the OCS of the extrusion).
+  bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                      const TPoint& RectP2) override;
+  // An edge of the outline (ExtentPoints, world coordinates) touches the window; false
+  // without an outline.
+  bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                     const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int32_t SortOrder() override { return 40; }
   void DestroyHandle() override;
@@ -56,7 +68,7 @@ class TText_ : public TPoint_, public TFontManagerClient {
 
   [[nodiscard]] const std::string& GetTextStr() const { return FTextStr; }
   virtual void SetTextStr(const std::string& Value);
-  [[nodiscard]] const std::string& GetTextStyleName() const { return FTextStyleName; }
+  [[nodiscard]] const std::string& GetTextStyleName() const override { return FTextStyleName; }
   void SetTextStyleName(const std::string& v);
   [[nodiscard]] const TPoint3D& GetAlign_pt() const { return FAlign_pt; }
   void SetAlign_pt(const TPoint3D& v);
@@ -198,6 +210,9 @@ class TMText_ : public TText_ {
   // The laid-out box, turned and moved to P1; nothing while the text has no lines.
   void RebuildExtents() override;
   void Assign(TPersistent* Source) override;
+  // Every outline point lies strictly inside the window.
+  bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                      const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int32_t SortOrder() override { return 41; }
   void SetTextStr(const std::string& Value) override;

@@ -9,6 +9,7 @@
 
 #include "cad/document/tests/document_doubles.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/text_entity.h"
 
 namespace cad {
 namespace {
@@ -220,6 +221,8 @@ TEST_F(BlockListTest, UsageQueriesLookIntoEveryBlock) {
   add_to<TextEntity>(*block, "Beschriftung");
   add_to<DimensionEntity>(*block, "1F");
   add_to(*block, "on layer 7", 2, 7);
+  block->GetEntityList()->AddMText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "12,5 kN",
+                                   "Lasten", 2.5, 1, 0, 0, 1, 0, 5, 0, 0);
 
   struct Row {
     const char* what;
@@ -233,6 +236,7 @@ TEST_F(BlockListTest, UsageQueriesLookIntoEveryBlock) {
       {"text style", table.IsStyleUsed("Beschriftung"), true},
       {"text style, other case", table.IsStyleUsed("beschriftung"), false},
       {"a dimension handle is no text style", table.IsStyleUsed("1F"), false},
+      {"a multi-line text's style", table.IsStyleUsed("Lasten"), true},
       {"dimension style", table.IsDimStyleUsed("1F"), true},
       {"dimension style, other case", table.IsDimStyleUsed("1f"), false},
       {"a text style is no dimension style", table.IsDimStyleUsed("Beschriftung"), false},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/entities/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
@@ -62,6 +63,7 @@ class FakeDocument : public EntityListDocument {
   void SetCurrentColIndex(int16_t v) override { col_index = v; }
   void SetCurrentEntityhandle(const std::string& v) override { preset_handle = v; }
   double LTScale() const override { return lt_scale; }
+  TCAD_BlockList* BlockList() const override { return blocks.get(); }
   // Upper-case hexadecimal, counting from the seed.
   std::string IncHandseed() override {
     char text[16];
@@ -89,6 +91,8 @@ class FakeDocument : public EntityListDocument {
   std::vector<std::unique_ptr<TCAD_LType>> ltype_table;
   TCAD_LType* current_ltype_entry = nullptr;
   SelectionDrawSettings selection;
+  // Its blocks' entity lists live on this document.
+  std::unique_ptr<TCAD_BlockList> blocks = std::make_unique<TCAD_BlockList>(this);
 
   TCAD_Layer& AddLayer(int32_t id, uint8_t colour, int32_t ltype_index = 0) {
     auto layer = std::make_unique<TCAD_Layer>("L" + std::to_string(id), nullptr);

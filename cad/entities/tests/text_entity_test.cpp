@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "cad/entities/entity_list.h"
@@ -16,6 +17,12 @@ namespace {
 
 using testing::FakeDocument;
 using testing::saved_text;
+
+// One pixel per drawing unit: the point through the context's OCS, x and y rounded.
+platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
+  const TPoint3D q = ocs != nullptr ? TransformPoint3D(p, *ocs) : p;
+  return {static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
+}
 
 class TextEntityTest : public ::testing::Test {
  protected:
@@ -106,6 +113,78 @@ TEST_F(TextEntityTest, XMLChildrenReadBackPerKind) {
   EXPECT_EQ(back->Getflag_44(), 2);
   EXPECT_EQ(back->DecodedText().Count(), 2);
   EXPECT_EQ(static_cast<TAttdef_*>(pairs[1].second)->GetPromptstr(), "Which?");
+}
+
+TEST_F(TextEntityTest, TheOutlineIsTouchedAndSnapsAtInsertionAndAlignmentPoints) {
+  TText_* text =
+      list.AddText(1, 1, 0, ZAxis3D, 0, 0, {0, 0, 0}, {20, 0, 0}, "a", "", 1, 0, 0, 0, 0, 0);
+  TFangContextInfo context;
+  context.map_fn = plan_pixel;
+  context.Fangrectwidth = 4;
+  // No outline: never touched, so never registered nor snapped.
+  TFangResult untouched;
+  text->ClosestVertex({0, 0}, context, untouched);
+  EXPECT_TRUE(untouched.EntityList.empty());
+  text->ExtentPoints = {{0, 10, 0}, {0, 0, 0}, {20, 0, 0}, {20, 10, 0}};
+
+  struct Row {
+    const char* name;
+    int32_t os_mode;
+    platform::TPoint cursor;
+    bool touched;
+    int32_t flag;
+    TPoint3D snapped;
+  };
+  const Row rows[] = {
+      {"insertion point", 64, {1, 1}, true, 64, {0, 0, 0}},
+      {"alignment point", 64, {19, 1}, true, 64, {20, 0, 0}},
+      {"an edge without the insertion snap", 8, {10, 0}, true, 0, {}},
+      {"inside the outline, off its edges", 64, {10, 5}, false, 0, {}},
+  };
+  for (const Row& r : rows) {
+    document.os_mode = r.os_mode;
+    TFangResult result;
+    result.SquareDistance = 1e9;
+    text->ClosestVertex(r.cursor, context, result);
+    EXPECT_EQ(result.EntityList.size(), r.touched ? 1U : 0U) << r.name;
+    EXPECT_EQ(result.OsModeFlag, r.flag) << r.name;
+    EXPECT_EQ(result.Entity, r.flag != 0 ? text : nullptr) << r.name;
+    if (r.flag != 0) {
+      EXPECT_EQ(result.closest_vertex, r.snapped) << r.name;
+    }
+  }
+}
+
+TEST_F(TextEntityTest, WindowsHoldATextsInsertionPointOrAMultiLineTextsOutline) {
+  TFangContextInfo context;
+  context.map_fn = plan_pixel;
+  TText_* text =
+      list.AddText(1, 1, 0, ZAxis3D, 0, 0, {3, 4, 0}, ZeroPoint3D, "a", "", 1, 0, 0, 0, 0, 0);
+  TMText_* multi = mtext("");
+  multi->ExtentPoints = {{0, 10, 0}, {0, 0, 0}, {20, 0, 0}, {20, 10, 0}};
+  struct Row {
+    const char* name;
+    TText_* entity;
+    platform::TPoint corner1, corner2;
+    bool inside;
+  };
+  const Row rows[] = {
+      {"text around its insertion point", text, {2, 3}, {4, 5}, true},
+      {"text, the point on the window's edge", text, {3, 3}, {5, 5}, false},
+      {"outline inside", multi, {-1, -1}, {21, 11}, true},
+      {"outline on the edge", multi, {0, -1}, {21, 11}, false},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(r.entity->IsInsideRect3D(context, r.corner1, r.corner2), r.inside) << r.name;
+}
+
+TEST_F(TextEntityTest, TextsNameTheirStyleForTheUsageQueries) {
+  TCAD_Entity* entity = mtext("a");
+  const auto* user = dynamic_cast<TextStyleUser*>(entity);
+  ASSERT_NE(user, nullptr);
+  EXPECT_EQ(user->GetTextStyleName(), "");
+  static_cast<TMText_*>(entity)->SetTextStyleName("Lasten");
+  EXPECT_EQ(user->GetTextStyleName(), "Lasten");
 }
 
 }  // namespace

@@ -1,0 +1,200 @@
+// Where texts, attributes and multi-line texts of the document lay out their glyphs: each is
+// drawn in OpenGL's feedback mode and the box of the vertices it produced is compared with
+// its insertion point and with other layouts (relations, not glyph sizes).
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+#include "cad/document/cad_document.h"
+#include "cad/document/tests/offscreen_gl_context.h"
+#include "cad/entities/tests/gl_context_required.h"
+#include "cad/entities/text_entity.h"
+
+namespace cad {
+namespace {
+
+constexpr int32_t kSize = 256;
+// Drawing units from the centre to the edge of the window.
+constexpr double kExtent = 64;
+constexpr double kHeight = 10;
+// The ink of a glyph starts a side bearing away from its cell.
+constexpr double kBearing = 0.1 * kHeight;
+constexpr double kExact = 0.05;
+
+struct Vertex {
+  double x, y;
+};
+
+struct Box {
+  double left = std::numeric_limits<double>::max(), right = -left, bottom = left, top = -left;
+  [[nodiscard]] double Width() const { return right - left; }
+  [[nodiscard]] double Height() const { return top - bottom; }
+  [[nodiscard]] double CentreX() const { return (left + right) / 2; }
+  [[nodiscard]] double CentreY() const { return (bottom + top) / 2; }
+};
+
+Box box_of(const std::vector<Vertex>& vertices, const std::function<bool(const Vertex&)>& keep) {
+  Box b;
+  for (const Vertex& v : vertices) {
+    if (!keep(v)) continue;
+    b.left = std::min(b.left, v.x);
+    b.right = std::max(b.right, v.x);
+    b.bottom = std::min(b.bottom, v.y);
+    b.top = std::max(b.top, v.y);
+  }
+  return b;
+}
+
+class TextLayoutRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
+    document.New(true);
+    glViewport(0, 0, kSize, kSize);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-kExtent, kExtent, -kExtent, kExtent, -kExtent, kExtent);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
+
+  TCAD_EntityList& list() { return *document.GetCurrentConstruction()->GetEntities(); }
+  TText_* Text(const std::string& text, double x_scale, int32_t flag73) {
+    return list().AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kHeight,
+                          x_scale, 0, 0, 0, flag73);
+  }
+  TMText_* MText(const std::string& text, int32_t attachment, double flag_44 = 1) {
+    return list().AddMText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kHeight, 1,
+                           0, 0, flag_44, 0, attachment, 0, 0);
+  }
+
+  // Every vertex the entity's drawing produced, in drawing coordinates.
+  std::vector<Vertex> Draw(TCAD_Entity& entity) {
+    std::vector<GLfloat> buffer(1 << 18);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    TRenderContextInfo rci;
+    entity.Render(rci, {});
+    const GLint size = glRenderMode(GL_RENDER);
+    EXPECT_GT(size, 0) << "nothing drawn, or the feedback buffer overflowed";
+    auto back = [](GLfloat w) { return (2.0 * w / kSize - 1) * kExtent; };
+    std::vector<Vertex> vertices;
+    auto take = [&](GLint& i, GLint n) {
+      for (GLint k = 0; k < n; ++k, i += 2)
+        vertices.push_back({back(buffer[i]), back(buffer[i + 1])});
+    };
+    for (GLint i = 0; i < size;) {
+      const auto token = static_cast<GLint>(buffer[i++]);
+      if (token == GL_POLYGON_TOKEN) {
+        const auto corners = static_cast<GLint>(buffer[i++]);
+        take(i, corners);
+      } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+        take(i, 2);
+      } else if (token == GL_POINT_TOKEN) {
+        take(i, 1);
+      } else if (token == GL_PASS_THROUGH_TOKEN) {
+        ++i;
+      } else {
+        ADD_FAILURE() << "unexpected feedback token " << token;
+        break;
+      }
+    }
+    return vertices;
+  }
+  Box DrawBox(TCAD_Entity& entity) {
+    return box_of(Draw(entity), [](const Vertex&) { return true; });
+  }
+
+  testing::OffscreenGLContext gl{kSize, kSize};
+  TCAD_Document document;
+};
+
+TEST_F(TextLayoutRenderTest, VerticalAlignmentOfTextsAndAttributes) {
+  enum Edge { kTop, kBottom };
+  struct Row {
+    const char* name;
+    TText_* text;
+    Edge edge;
+  };
+  TAttrib_* attribute = list().AddAttrib(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "Hg",
+                                         "TAG", "", kHeight, 0, 0, 0, 0, 0, 1, 3);
+  const Row rows[] = {
+      {"Flag73 3 hangs below the insertion point", Text("Hg", 0, 3), kTop},
+      {"Flag73 1 stands on it", Text("Hg", 0, 1), kBottom},
+      {"an attribute is aligned by its Flag74 3, not Flag73 1", attribute, kTop},
+  };
+  for (const Row& r : rows) {
+    const Box b = DrawBox(*r.text);
+    EXPECT_NEAR(r.edge == kTop ? b.top : b.bottom, 0, kExact) << r.name;
+    EXPECT_NEAR(b.Height(), kHeight, 0.5 * kHeight) << r.name;
+  }
+  // Flag73 0 keeps the baseline on the insertion point: the descender hangs below it.
+  const Box baseline = DrawBox(*Text("Hg", 0, 0));
+  EXPECT_LT(baseline.bottom, -kExact);
+  EXPECT_GT(baseline.top, kHeight / 2);
+}
+
+TEST_F(TextLayoutRenderTest, XScaleTwoDoublesTheWidthOnly) {
+  const Box plain = DrawBox(*Text("Hg", 0, 0));
+  const Box wide = DrawBox(*Text("Hg", 2, 0));
+  EXPECT_NEAR(wide.Width(), 2 * plain.Width(), kExact);
+  EXPECT_NEAR(wide.Height(), plain.Height(), kExact);
+}
+
+TEST_F(TextLayoutRenderTest, AttachmentPointsPlaceTheMultiLineText) {
+  const Box top_left = DrawBox(*MText("Hg", 1));
+  const Box outside = DrawBox(*MText("Hg", 0));
+  const Box centre = DrawBox(*MText("Hg", 5));
+  const Box bottom_left = DrawBox(*MText("Hg", 7));
+  EXPECT_NEAR(top_left.top, 0, kExact);
+  EXPECT_NEAR(top_left.left, 0, kBearing);
+  // A value outside 1 .. 9 lays out as 1 does.
+  EXPECT_NEAR(outside.top, top_left.top, kExact);
+  EXPECT_NEAR(outside.left, top_left.left, kExact);
+  EXPECT_NEAR(centre.CentreY(), 0, kExact);
+  EXPECT_NEAR(centre.CentreX(), 0, kBearing);
+  EXPECT_NEAR(bottom_left.bottom, 0, kExact);
+  EXPECT_NEAR(bottom_left.left, 0, kBearing);
+}
+
+TEST_F(TextLayoutRenderTest, AShorterCentredLineShiftsByHalfTheDifference) {
+  for (const int32_t attachment : {1, 2}) {
+    const std::vector<Vertex> vertices = Draw(*MText("WWWW\\PWW", attachment));
+    const Box all = box_of(vertices, [](const Vertex&) { return true; });
+    const double middle = all.CentreY();
+    const Box first = box_of(vertices, [&](const Vertex& v) { return v.y > middle; });
+    const Box second = box_of(vertices, [&](const Vertex& v) { return v.y < middle; });
+    EXPECT_NEAR(second.Width(), first.Width() / 2, kBearing) << attachment;
+    if (attachment == 2) {
+      EXPECT_NEAR(second.CentreX(), first.CentreX(), kExact);
+    } else {
+      EXPECT_NEAR(second.left, first.left, kExact);
+    }
+  }
+}
+
+TEST_F(TextLayoutRenderTest, Flag44TwoDoublesThePitchButNotTheHeight) {
+  double pitch[2] = {};
+  double height[2] = {};
+  for (const int factor : {1, 2}) {
+    TMText_* text = MText("H\\PH", 1, factor);
+    const std::vector<Vertex> vertices = Draw(*text);
+    const double middle = box_of(vertices, [](const Vertex&) { return true; }).CentreY();
+    const Box first = box_of(vertices, [&](const Vertex& v) { return v.y > middle; });
+    const Box second = box_of(vertices, [&](const Vertex& v) { return v.y < middle; });
+    pitch[factor - 1] = first.top - second.top;
+    height[factor - 1] = text->TextAttributes().BlackBox.Height;
+  }
+  EXPECT_GT(pitch[0], kHeight);
+  EXPECT_NEAR(pitch[1], 2 * pitch[0], kExact);
+  EXPECT_DOUBLE_EQ(height[1], height[0]);
+}
+
+}  // namespace
+}  // namespace cad

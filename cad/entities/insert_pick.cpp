@@ -1,0 +1,136 @@
+// The insert on the screen: its insertion snap and the hit tests, snaps and window test of its
+// block's entities, asked with the insert's matrix (and the cell's offset) as their OCS.
+
+#include "cad/entities/cad_block_list.h"
+#include "cad/entities/entity_list.h"
+#include "cad/entities/entity_pick.h"
+#include "cad/entities/insert.h"
+#include "cad/entities/text_entity.h"
+
+namespace cad {
+
+using namespace entity_pick;
+
+namespace {
+
+constexpr int32_t kSnapInsertion = 64;
+// AttribFlag bit 0: the attribute is invisible.
+constexpr uint8_t kInvisibleAttribute = 1;
+
+// The block list's parent matrix while the block's entities are asked, back to the identity
+// afterwards, also when one of them raises.
+class ParentMatrixScope {
+ public:
+  ParentMatrixScope(TCAD_EntityList& list, const Matrix& m) : FList(list) {
+    FList.SetParentMatrix(m);
+  }
+  ~ParentMatrixScope() { FList.SetParentMatrix(IdentityMatrix); }
+  ParentMatrixScope(const ParentMatrixScope&) = delete;
+  ParentMatrixScope& operator=(const ParentMatrixScope&) = delete;
+
+ private:
+  TCAD_EntityList& FList;
+};
+
+TAttrib_* visible_attribute(TCAD_EntityList& list, int32_t i) {
+  auto* attribute = dynamic_cast<TAttrib_*>(list.GetItem(i));
+  if (attribute == nullptr || (attribute->GetAttribFlag() & kInvisibleAttribute) != 0)
+    return nullptr;
+  return attribute;
+}
+
+}  // namespace
+
+void TInsert_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
+                             TFangResult& Fangresult) {
+  const PickSquare square = pick_square(P_, FCI);
+  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
+  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
+
+  TCAD_EntityList* entities = block_entities();
+  Matrix m = screen_matrix(*this, FCI);
+  Matrix s = *GetOCS_WCS();
+  auto* parent = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
+  if (parent != nullptr && parent->GetListType() == eltBlock)
+    s = s.MatrixMultiply(parent->GetParentMatrix());
+  if ((snap_modes(parent) & kSnapInsertion) != 0) {
+    const TPoint own = FCI.map_fn(ZeroPoint3D, &m);
+    if (Check_closest_vertex(own, P_, Fangresult, kSnapInsertion,
+                             TransformPoint3DHomogeneous(ZeroPoint3D, s))) {
+      Fangresult.Entity = this;
+    }
+  }
+
+  if (entities == nullptr || FFlag70 == 0) return;
+  ParentMatrixScope scope(*entities, *GetOCS_WCS());
+  for (int32_t c = 0; c < FFlag70; ++c) {
+    for (int32_t r = 0; r < FFlag71; ++r) {
+      Matrix cell = insert_cell_matrix(c, r, FFlag44, FFlag45).MatrixMultiply(m);
+      TFangContextInfo context = FCI;
+      context.OCS = &cell;
+      entities->ClosestVertex(P_, context, Fangresult);
+    }
+  }
+}
+
+bool TInsert_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                             const TPoint& RectP2) {
+  TCAD_EntityList* entities = block_entities();
+  if (entities == nullptr) return false;
+  const Matrix m = screen_matrix(*this, FangContext);
+  for (int32_t c = 0; c < FFlag70; ++c) {
+    for (int32_t r = 0; r < FFlag71; ++r) {
+      // Where the drawing puts the cell: its offset turns with the block.
+      Matrix cell = insert_cell_matrix(c, r, FFlag44, FFlag45).MatrixMultiply(m);
+      TFangContextInfo context = FangContext;
+      context.OCS = &cell;
+      for (int32_t i = 0; i < entities->Count(); ++i) {
+        if (entities->GetItem(i)->IsTouchRect3D(context, RectP1, RectP2)) return true;
+      }
+    }
+  }
+  if (!AttribList) return false;
+  for (int32_t i = 0; i < AttribList->Count(); ++i) {
+    TAttrib_* attribute = visible_attribute(*AttribList, i);
+    if (attribute != nullptr && attribute->IsTouchRect3D(FangContext, RectP1, RectP2)) return true;
+  }
+  return false;
+}
+
+bool TInsert_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
+  TCAD_EntityList* entities = FBlockName.empty() ? nullptr : block_entities();
+  Matrix m = screen_matrix(*this, FangContext);
+  TFangContextInfo context = FangContext;
+  context.OCS = &m;
+  if (entities != nullptr) {
+    for (int32_t i = 0; i < entities->Count(); ++i) {
+      if (entities->GetItem(i)->Is_Point_Inside_Object3D(aPoint, context)) return true;
+    }
+  }
+  if (!AttribList) return false;
+  for (int32_t i = 0; i < AttribList->Count(); ++i) {
+    TAttrib_* attribute = visible_attribute(*AttribList, i);
+    if (attribute != nullptr && attribute->Is_Point_Inside_Object3D(aPoint, FangContext))
+      return true;
+  }
+  return false;
+}
+
+bool TInsert_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
+                              const TPoint& RectP2) {
+  if (FBlockName.empty()) return true;
+  TCAD_EntityList* entities = block_entities();
+  // A block that is missing draws nothing, so there is nothing to select.
+  if (entities == nullptr) return false;
+  Matrix m = screen_matrix(*this, FangContext);
+  TFangContextInfo context = FangContext;
+  context.OCS = &m;
+  for (int32_t i = 0; i < entities->Count(); ++i) {
+    TCAD_Entity* entity = entities->GetItem(i);
+    if (dynamic_cast<TAttdef_*>(entity) != nullptr) continue;
+    if (!entity->IsInsideRect3D(context, RectP1, RectP2)) return false;
+  }
+  return true;
+}
+
+}  // namespace cad
