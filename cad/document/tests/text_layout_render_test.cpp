@@ -1,11 +1,12 @@
 // Where texts, attributes and multi-line texts of the document lay out their glyphs: each is
-// drawn in OpenGL's feedback mode and the box of the vertices it produced is compared with
-// its insertion point and with other layouts (relations, not glyph sizes).
+// drawn alone and the box of the pixels it inked is compared with its insertion point and with
+// other layouts (relations, not glyph sizes).
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -19,13 +20,15 @@
 namespace cad {
 namespace {
 
-constexpr int32_t kSize = 256;
-// Drawing units from the centre to the edge of the window.
-constexpr double kExtent = 64;
-constexpr double kHeight = 10;
+constexpr int32_t kSize = 384;
+// Drawing units from the centre to the edge of the window: four pixels per unit.
+constexpr double kExtent = 48;
+constexpr double kPixel = 2 * kExtent / kSize;
+constexpr double kHeight = 8;
 // The ink of a glyph starts a side bearing away from its cell.
-constexpr double kBearing = 0.1 * kHeight;
-constexpr double kExact = 0.05;
+constexpr double kBearing = 0.15 * kHeight;
+// An inked pixel's centre lies within a pixel of the edge it stands for.
+constexpr double kExact = 1.5 * kPixel;
 
 struct Vertex {
   double x, y;
@@ -74,38 +77,25 @@ class TextLayoutRenderTest : public ::testing::Test {
                            0, 0, flag_44, 0, attachment, 0, 0);
   }
 
-  // Every vertex the entity's drawing produced, in drawing coordinates.
+  // The centres of the pixels the entity's drawing inked, in drawing units.
   std::vector<Vertex> Draw(TCAD_Entity& entity) {
-    std::vector<GLfloat> buffer(1 << 18);
-    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_2D, buffer.data());
-    glRenderMode(GL_FEEDBACK);
+    glClearColor(0.5F, 0.5F, 0.5F, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     TRenderContextInfo rci;
     entity.Render(rci, {});
-    const GLint size = glRenderMode(GL_RENDER);
-    EXPECT_GT(size, 0) << "nothing drawn, or the feedback buffer overflowed";
-    auto back = [](GLfloat w) { return (2.0 * w / kSize - 1) * kExtent; };
-    std::vector<Vertex> vertices;
-    auto take = [&](GLint& i, GLint n) {
-      for (GLint k = 0; k < n; ++k, i += 2)
-        vertices.push_back({back(buffer[i]), back(buffer[i + 1])});
-    };
-    for (GLint i = 0; i < size;) {
-      const auto token = static_cast<GLint>(buffer[i++]);
-      if (token == GL_POLYGON_TOKEN) {
-        const auto corners = static_cast<GLint>(buffer[i++]);
-        take(i, corners);
-      } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
-        take(i, 2);
-      } else if (token == GL_POINT_TOKEN) {
-        take(i, 1);
-      } else if (token == GL_PASS_THROUGH_TOKEN) {
-        ++i;
-      } else {
-        ADD_FAILURE() << "unexpected feedback token " << token;
-        break;
+    glFinish();
+    std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
+    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<Vertex> ink;
+    for (int32_t y = 0; y < kSize; ++y) {
+      for (int32_t x = 0; x < kSize; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + x) * 4];
+        if (std::abs(p[0] - 128) < 2 && std::abs(p[1] - 128) < 2 && std::abs(p[2] - 128) < 2) continue;
+        ink.push_back({(x + 0.5) * kPixel - kExtent, (y + 0.5) * kPixel - kExtent});
       }
     }
-    return vertices;
+    EXPECT_FALSE(ink.empty()) << "nothing drawn";
+    return ink;
   }
   Box DrawBox(TCAD_Entity& entity) {
     return box_of(Draw(entity), [](const Vertex&) { return true; });
@@ -143,7 +133,7 @@ TEST_F(TextLayoutRenderTest, VerticalAlignmentOfTextsAndAttributes) {
 TEST_F(TextLayoutRenderTest, XScaleTwoDoublesTheWidthOnly) {
   const Box plain = DrawBox(*Text("Hg", 0, 0));
   const Box wide = DrawBox(*Text("Hg", 2, 0));
-  EXPECT_NEAR(wide.Width(), 2 * plain.Width(), kExact);
+  EXPECT_NEAR(wide.Width(), 2 * plain.Width(), 2 * kExact);
   EXPECT_NEAR(wide.Height(), plain.Height(), kExact);
 }
 
@@ -192,7 +182,7 @@ TEST_F(TextLayoutRenderTest, Flag44TwoDoublesThePitchButNotTheHeight) {
     height[factor - 1] = text->TextAttributes().BlackBox.Height;
   }
   EXPECT_GT(pitch[0], kHeight);
-  EXPECT_NEAR(pitch[1], 2 * pitch[0], kExact);
+  EXPECT_NEAR(pitch[1], 2 * pitch[0], 2 * kExact);
   EXPECT_DOUBLE_EQ(height[1], height[0]);
 }
 

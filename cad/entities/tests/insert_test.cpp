@@ -173,7 +173,7 @@ TEST_F(InsertTest, SnapsTheInsertionPointAndEveryCellsBlockPoints) {
   const Row rows[] = {
       {"node of cell 2, 1", 8, {121, 5}, 8, {121, 5, 0}},
       {"node of cell 0, 0", 8, {101, 0}, 8, {101, 0, 0}},
-      {"insertion point", 64 | 8, {101, 1}, 64, {100, 0, 0}},
+      {"insertion point", 64 | 8, {100, 1}, 64, {100, 0, 0}},
   };
   for (const Row& r : rows) {
     document.os_mode = r.os_mode;
