@@ -90,7 +90,8 @@ class TextLayoutRenderTest : public ::testing::Test {
     for (int32_t y = 0; y < kSize; ++y) {
       for (int32_t x = 0; x < kSize; ++x) {
         const uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + x) * 4];
-        if (std::abs(p[0] - 128) < 2 && std::abs(p[1] - 128) < 2 && std::abs(p[2] - 128) < 2) continue;
+        if (std::abs(p[0] - 128) < 2 && std::abs(p[1] - 128) < 2 && std::abs(p[2] - 128) < 2)
+          continue;
         ink.push_back({(x + 0.5) * kPixel - kExtent, (y + 0.5) * kPixel - kExtent});
       }
     }
@@ -130,11 +131,18 @@ TEST_F(TextLayoutRenderTest, VerticalAlignmentOfTextsAndAttributes) {
   EXPECT_GT(baseline.top, kHeight / 2);
 }
 
-TEST_F(TextLayoutRenderTest, XScaleTwoDoublesTheWidthOnly) {
-  const Box plain = DrawBox(*Text("Hg", 0, 0));
-  const Box wide = DrawBox(*Text("Hg", 2, 0));
-  EXPECT_NEAR(wide.Width(), 2 * plain.Width(), 2 * kExact);
-  EXPECT_NEAR(wide.Height(), plain.Height(), kExact);
+TEST_F(TextLayoutRenderTest, XScaleTwoStretchesAlongXAfterTheTurn) {
+  // The glyphs are turned first, then stretched along the x axis: a turned text grows across.
+  for (const double angle : {0.0, 90.0}) {
+    TText_* plain_text = Text("Hg", 0, 0);
+    TText_* wide_text = Text("Hg", 2, 0);
+    plain_text->SetAngle(angle);
+    wide_text->SetAngle(angle);
+    const Box plain = DrawBox(*plain_text);
+    const Box wide = DrawBox(*wide_text);
+    EXPECT_NEAR(wide.Width(), 2 * plain.Width(), 2 * kExact) << angle;
+    EXPECT_NEAR(wide.Height(), plain.Height(), kExact) << angle;
+  }
 }
 
 TEST_F(TextLayoutRenderTest, AttachmentPointsPlaceTheMultiLineText) {

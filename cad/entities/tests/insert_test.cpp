@@ -159,6 +159,24 @@ TEST_F(InsertTest, ATurnedArrayIsHitWhereItIsDrawn) {
   EXPECT_FALSE(Touches(*insert, {10, 0}));
 }
 
+TEST_F(InsertTest, WindowAndPixelTestsAskTheBlocksEntitiesThroughTheMatrix) {
+  TCAD_EntityList& entities = *MakeBlock("P").GetEntityList();
+  entities.AddPoint(1, 0, ZAxis3D, 0, 0, {1, 0, 0});
+  // Definitions are not what a window selects.
+  entities.AddAttdef(1, 1, 0, ZAxis3D, 0, 0, {50, 0, 0}, ZeroPoint3D, "v", "TAG", "?", "", 1, 0, 0,
+                     0, 0, 0, 0, 0);
+  TInsert_* insert = Insert("P", {100, 0, 0}, 1, 0);
+  EXPECT_TRUE(insert->IsInsideRect3D(context, {100, -1}, {102, 1}));
+  EXPECT_FALSE(insert->IsInsideRect3D(context, {90, -1}, {95, 1}));
+
+  TCAD_EntityList& boxes = *MakeBlock("Box").GetEntityList();
+  boxes.AddEntity(new RecordingEntity(boxes, "box"));
+  TInsert_* box = Insert("Box", {10, 0, 0}, 1, 0);
+  Extents(*box);  // the block's entities hit-test their measured box
+  EXPECT_TRUE(box->Is_Point_Inside_Object3D({11, 1}, context));
+  EXPECT_FALSE(box->Is_Point_Inside_Object3D({5, 5}, context));
+}
+
 TEST_F(InsertTest, SnapsTheInsertionPointAndEveryCellsBlockPoints) {
   MakeBlock("P").GetEntityList()->AddPoint(1, 0, ZAxis3D, 0, 0, {1, 0, 0});
   TInsert_* insert = Insert("P", {100, 0, 0}, 1, 0, 3, 2);
