@@ -1,0 +1,138 @@
+// The pair routines of lines, circles, discs and arcs: the points they give, on their own and
+// carried by a block's parent matrix.
+
+#include "cad/entities/cad_intersections.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+#include "cad/entities/arc.h"
+#include "cad/entities/circle.h"
+#include "cad/entities/entity_list.h"
+#include "cad/entities/line.h"
+#include "cad/entities/lwcircle.h"
+#include "cad/entities/tests/entity_list_doubles.h"
+
+namespace cad {
+namespace {
+
+using testing::FakeDocument;
+
+void ExpectPoints(const TPoint3DList& actual, const std::vector<TPoint3D>& expected,
+                  const char* what) {
+  ASSERT_EQ(actual.Count(), static_cast<int32_t>(expected.size())) << what;
+  for (int32_t i = 0; i < actual.Count(); ++i) {
+    EXPECT_NEAR(actual.GetItem(i).x, expected[i].x, 1e-9) << what << " point " << i;
+    EXPECT_NEAR(actual.GetItem(i).y, expected[i].y, 1e-9) << what << " point " << i;
+    EXPECT_NEAR(actual.GetItem(i).z, expected[i].z, 1e-9) << what << " point " << i;
+  }
+}
+
+class CADIntersectionsTest : public ::testing::Test {
+ protected:
+  TLine_* Line(TCAD_EntityList& in, const TPoint3D& p1, const TPoint3D& p2) {
+    return in.AddLine(1, 1, 0, ZAxis3D, 0, p1, p2);
+  }
+  TCircle_* Circle(TCAD_EntityList& in, const TPoint3D& centre, double radius) {
+    return in.AddCircle(1, 1, 0, ZAxis3D, 0, 0, centre, radius);
+  }
+
+  FakeDocument document;
+  TCAD_EntityList list{&document, eltStandard};
+  TCAD_EntityList block{&document, eltBlock};
+};
+
+TEST_F(CADIntersectionsTest, LinesMeetThemselvesAtTheirFirstPointCirclesNever) {
+  TLine_* line = Line(list, {1, 2, 0}, {10, 0, 0});
+  TPoint3D x;
+  EXPECT_TRUE(IntersectLineLine(*line, *line, x, true));
+  EXPECT_EQ(x, (TPoint3D{1, 2, 0}));
+  TCircle_* circle = Circle(list, ZeroPoint3D, 5);
+  TPoint3DList points;
+  EXPECT_FALSE(IntersectCircleCircle(*circle, *circle, points));
+  TArc_* arc = list.AddArc(1, 1, 0, ZAxis3D, 0, 0, std::numbers::pi, ZeroPoint3D, 5);
+  EXPECT_FALSE(IntersectArcArc(*arc, *arc, points));
+  EXPECT_EQ(points.Count(), 0);
+}
+
+TEST_F(CADIntersectionsTest, ALineAcrossCirclesDiscsAndArcs) {
+  TLine_* across = Line(list, {-10, 3, 0}, {10, 3, 0});
+  TLine_* inside_ring = Line(list, {-1, 0, 0}, {1, 0, 0});
+  TDisc_* disc = list.AddDisc(ZAxis3D, ZeroPoint3D, 5, 0.5);
+  struct Row {
+    const char* name;
+    bool (*routine)(TLine_&, TCAD_Entity&, TPoint3DList&);
+    TLine_* line;
+    TCAD_Entity* other;
+    std::vector<TPoint3D> points;
+  };
+  const Row rows[] = {
+      {"circle",
+       [](TLine_& l, TCAD_Entity& e, TPoint3DList& p) {
+         return IntersectLineCircle(l, static_cast<TCircle_&>(e), p, true);
+       },
+       across,
+       Circle(list, ZeroPoint3D, 5),
+       {{4, 3, 0}, {-4, 3, 0}}},
+      {"lightweight circle",
+       [](TLine_& l, TCAD_Entity& e, TPoint3DList& p) {
+         return IntersectLineLWCircle(l, static_cast<TLWCircle_&>(e), p, true);
+       },
+       across,
+       list.AddLWCircle(ZAxis3D, ZeroPoint3D, 5),
+       {{4, 3, 0}, {-4, 3, 0}}},
+      {"disc: the outer circle only",
+       [](TLine_& l, TCAD_Entity& e, TPoint3DList& p) {
+         return IntersectLineDisc(l, static_cast<TDisc_&>(e), p, true);
+       },
+       across,
+       disc,
+       {{4, 3, 0}, {-4, 3, 0}}},
+      {"disc: the inner circle when the outer gives nothing",
+       [](TLine_& l, TCAD_Entity& e, TPoint3DList& p) {
+         return IntersectLineDisc(l, static_cast<TDisc_&>(e), p, true);
+       },
+       inside_ring,
+       disc,
+       {{0.5, 0, 0}, {-0.5, 0, 0}}},
+      {"arc 0 .. pi/2",
+       [](TLine_& l, TCAD_Entity& e, TPoint3DList& p) {
+         return IntersectLineArc(l, static_cast<TArc_&>(e), p, true);
+       },
+       across,
+       list.AddArc(1, 1, 0, ZAxis3D, 0, 0, std::numbers::pi / 2, ZeroPoint3D, 5),
+       {{4, 3, 0}}},
+  };
+  for (const Row& r : rows) {
+    TPoint3DList points;
+    EXPECT_EQ(r.routine(*r.line, *r.other, points), !r.points.empty()) << r.name;
+    ExpectPoints(points, r.points, r.name);
+  }
+}
+
+TEST_F(CADIntersectionsTest, BlockEntitiesAreCarriedByTheParentMatrix) {
+  block.SetParentMatrix(TMatrixUtils::TranslateMatrix({100, 0, 0}));
+  TLine_* a = Line(block, {0, 0, 0}, {10, 0, 0});
+  TLine_* b = Line(block, {5, -5, 0}, {5, 5, 0});
+  TPoint3D x;
+  EXPECT_TRUE(IntersectLineLine(*a, *b, x, true));
+  EXPECT_EQ(x, (TPoint3D{105, 0, 0}));
+
+  TCircle_* c1 = Circle(block, ZeroPoint3D, 5);
+  TCircle_* c2 = Circle(block, {8, 0, 0}, 5);
+  TPoint3DList points;
+  EXPECT_TRUE(IntersectCircleCircle(*c1, *c2, points));
+  ExpectPoints(points, {{104, -3, 0}, {104, 3, 0}}, "circles");
+
+  // A circle against an arc takes both as stored.
+  TArc_* arc =
+      block.AddArc(1, 1, 0, ZAxis3D, 0, std::numbers::pi, 2 * std::numbers::pi, {8, 0, 0}, 5);
+  TPoint3DList stored;
+  EXPECT_TRUE(IntersectCircleArc(*c1, *arc, stored));
+  ExpectPoints(stored, {{4, -3, 0}}, "circle and arc");
+}
+
+}  // namespace
+}  // namespace cad
