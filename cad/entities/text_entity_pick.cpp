@@ -60,7 +60,9 @@ bool TText_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& R
   if (!FangContext.map_fn) return false;
   TPoint3D emax(-kFarCoord, -kFarCoord, -kFarCoord);
   TPoint3D emin(kFarCoord, kFarCoord, kFarCoord);
-  Max_Min_Extents(emax, emin);
+  // Nothing measured (an attribute without outline): the far start corners lie outside
+  // every window, and would not even map to pixels.
+  if (!Max_Min_Extents(emax, emin)) return false;
   Matrix m = GetEntityKind() == entity_kind::kText
                  ? extrusion_rotation(FExtrusion).MatrixMultiply(context_ocs(FangContext))
                  : context_ocs(FangContext);
