@@ -160,6 +160,8 @@ TEST_F(TextEntityTest, WindowsHoldATextsInsertionPointOrAMultiLineTextsOutline) 
   context.map_fn = plan_pixel;
   TText_* text =
       list.AddText(1, 1, 0, ZAxis3D, 0, 0, {3, 4, 0}, ZeroPoint3D, "a", "", 1, 0, 0, 0, 0, 0);
+  TAttrib_* attribute = list.AddAttrib(1, 1, 0, ZAxis3D, 0, 0, {3, 4, 0}, ZeroPoint3D, "v", "T", "",
+                                       1, 0, 0, 0, 0, 0, 0, 0);
   TMText_* multi = mtext("");
   multi->ExtentPoints = {{0, 10, 0}, {0, 0, 0}, {20, 0, 0}, {20, 10, 0}};
   struct Row {
@@ -171,6 +173,7 @@ TEST_F(TextEntityTest, WindowsHoldATextsInsertionPointOrAMultiLineTextsOutline) 
   const Row rows[] = {
       {"text around its insertion point", text, {2, 3}, {4, 5}, true},
       {"text, the point on the window's edge", text, {3, 3}, {5, 5}, false},
+      {"an attribute without outline is in no window", attribute, {-100, -100}, {100, 100}, false},
       {"outline inside", multi, {-1, -1}, {21, 11}, true},
       {"outline on the edge", multi, {0, -1}, {21, 11}, false},
   };
