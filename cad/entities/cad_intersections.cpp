@@ -18,6 +18,7 @@ namespace {
 
 constexpr long double kSegmentSlack = 1e-10L;
 constexpr double kZAxisEpsilon = 1e-10;
+constexpr double kZero = 1e-12;
 
 // The parent matrix of the entity's list when that list holds a block's entities.
 const Matrix* block_matrix(const TCAD_Entity& Entity) {
@@ -105,6 +106,48 @@ bool IntersectLineArc(TLine_& Line, TArc_& Arc, TPoint3DList& List, bool Segment
   const Circle c = circle_of(Arc, Arc.GetRadius());
   return LineArcIntersection(s.P1, s.P2 - s.P1, c.C, c.N, c.R, Arc.GetAngle(), Arc.GetEndAngle(),
                              List, SegmentsOnly);
+}
+
+bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, bool SegmentsOnly) {
+  const TPoint3D n = Ellipse.GetExtrusion();
+  const double ratio = Ellipse.GetRadius();
+  const TPoint3D axis = is_z_axis(n) ? Ellipse.GetP2() : Ellipse.GetP2().FromWcsToOcs(n);
+  const TPoint3D centre = is_z_axis(n) ? Ellipse.GetP1() : Ellipse.GetP1().FromWcsToOcs(n);
+  const double a = axis.VectorLength();
+  // Nothing to map onto a circle: no point rather than a division by zero.
+  if (ratio <= 0 || a <= kZero) return false;
+  const double radius = ratio <= 1 ? a : a * ratio;
+  // Onto the circle of that radius at the origin: moved, turned so that the major axis lies
+  // on x, and stretched along the shorter axis; and back.
+  Matrix turn = IdentityMatrix;
+  Matrix turn_back = IdentityMatrix;
+  if (!TPoint3D(axis.x, axis.y, 0).Normalize().Equals(TPoint3D(1, 0, 0), 0)) {
+    const double alpha = std::atan2(axis.y, axis.x);
+    turn = TMatrixUtils::RotateMatrix(-alpha, ZAxis3D);
+    turn_back = TMatrixUtils::RotateMatrix(alpha, ZAxis3D);
+  }
+  const Matrix stretch = ratio <= 1 ? TMatrixUtils::ScaleMatrix(TPoint3D(1, 1 / ratio, 1))
+                                    : TMatrixUtils::ScaleMatrix(TPoint3D(ratio, 1, 1));
+  const Matrix shrink = ratio <= 1 ? TMatrixUtils::ScaleMatrix(TPoint3D(1, ratio, 1))
+                                   : TMatrixUtils::ScaleMatrix(TPoint3D(1 / ratio, 1, 1));
+  const Matrix forward =
+      TMatrixUtils::TranslateMatrix(-centre).MatrixMultiply(turn).MatrixMultiply(stretch);
+  const Matrix back =
+      shrink.MatrixMultiply(turn_back).MatrixMultiply(TMatrixUtils::TranslateMatrix(centre));
+  auto onto_circle = [&](const TPoint3D& p) {
+    const TPoint3D q = TransformPoint3DHomogeneous(is_z_axis(n) ? p : p.FromWcsToOcs(n), forward);
+    return TPoint3D(q.x, q.y, 0);
+  };
+  const TPoint3D q1 = onto_circle(Line.GetP1());
+  const TPoint3D q2 = onto_circle(Line.GetP2());
+  TPoint3DList found;
+  if (!LineCircleIntersection(q1, q2 - q1, ZeroPoint3D, ZAxis3D, radius, found, SegmentsOnly))
+    return false;
+  for (const TPoint3D& p : found) {
+    const TPoint3D ocs = TransformPoint3DHomogeneous(p, back);
+    List.Add(is_z_axis(n) ? ocs : ocs.FromOcsToWcs(n));
+  }
+  return true;
 }
 
 bool IntersectCircleCircle(TCircle_& Circle1, TCircle_& Circle2, TPoint3DList& List) {

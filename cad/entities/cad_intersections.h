@@ -14,6 +14,7 @@ namespace cad {
 class TArc_;
 class TCircle_;
 class TDisc_;
+class TEllipse_;
 class TLine_;
 class TLWCircle_;
 
@@ -24,6 +25,11 @@ bool IntersectLineLWCircle(TLine_& Line, TLWCircle_& Circle, TPoint3DList& List,
 // The outer circle; the inner one only when the outer gives nothing.
 bool IntersectLineDisc(TLine_& Line, TDisc_& Disc, TPoint3DList& List, bool SegmentsOnly);
 bool IntersectLineArc(TLine_& Line, TArc_& Arc, TPoint3DList& List, bool SegmentsOnly);
+// The line, projected onto the ellipse's plane along its extrusion, against the whole ellipse
+// (its start and end are ignored), both as stored. Appends to a list that may hold points
+// already and answers whether it added one; an ellipse of ratio 0 or without a major axis
+// gives none.
+bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, bool SegmentsOnly);
 bool IntersectCircleCircle(TCircle_& Circle1, TCircle_& Circle2, TPoint3DList& List);
 // A disc counts with its outer radius.
 bool IntersectLWCircleLWCircle(TLWCircle_& Circle1, TLWCircle_& Circle2, TPoint3DList& List);

@@ -112,6 +112,42 @@ TEST_F(CADIntersectionsTest, ALineAcrossCirclesDiscsAndArcs) {
   }
 }
 
+TEST_F(CADIntersectionsTest, ALineAgainstWholeEllipses) {
+  struct Row {
+    const char* name;
+    TPoint3D major;
+    double ratio;
+    TPoint3D p1, p2;
+    std::vector<TPoint3D> points;
+  };
+  const Row rows[] = {
+      {"ratio 0.5", {10, 0, 0}, 0.5, {6, -10, 0}, {6, 10, 0}, {{6, 4, 0}, {6, -4, 0}}},
+      {"ratio 2: the longer axis across",
+       {5, 0, 0},
+       2,
+       {-10, 6, 0},
+       {10, 6, 0},
+       {{4, 6, 0}, {-4, 6, 0}}},
+      {"turned a quarter", {0, 10, 0}, 0.5, {-10, 6, 0}, {10, 6, 0}, {{4, 6, 0}, {-4, 6, 0}}},
+      {"a segment at another height is projected",
+       {10, 0, 0},
+       0.5,
+       {6, -10, 3},
+       {6, 10, 3},
+       {{6, 4, 0}, {6, -4, 0}}},
+      {"ratio 0", {10, 0, 0}, 0, {6, -10, 0}, {6, 10, 0}, {}},
+      {"no major axis", {0, 0, 0}, 0.5, {6, -10, 0}, {6, 10, 0}, {}},
+  };
+  for (const Row& r : rows) {
+    TEllipse_* ellipse = list.AddEllipse(1, 1, 0, ZAxis3D, 0, 0, 1, ZeroPoint3D, r.major, r.ratio);
+    TPoint3DList points;
+    EXPECT_EQ(IntersectLineEllipse(*Line(list, r.p1, r.p2), *ellipse, points, true),
+              !r.points.empty())
+        << r.name;
+    ExpectPoints(points, r.points, r.name);
+  }
+}
+
 TEST_F(CADIntersectionsTest, BlockEntitiesAreCarriedByTheParentMatrix) {
   block.SetParentMatrix(TMatrixUtils::TranslateMatrix({100, 0, 0}));
   TLine_* a = Line(block, {0, 0, 0}, {10, 0, 0});
