@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 namespace cad {
 
@@ -297,11 +297,11 @@ bool CircleCircleIntersection(const TPoint3D& C1, const TPoint3D& N1, const TPoi
   const bool b2 = LineCircleIntersection(point, dir, C2, N2, R2, l2, false);
   if (!b1 || !b2) return false;
   for (const TPoint3D& p : l1) {
-    const auto matches = std::count_if(
+    const std::ptrdiff_t matches = std::count_if(
         l2.begin(), l2.end(), [&](const TPoint3D& q) { return p.Equals(q, kSameCirclePoint); });
     // A single point of the first circle is added once for every point of the second it meets.
-    const auto times = l1.Count() == 1 ? matches : std::min<decltype(matches)>(matches, 1);
-    for (decltype(matches) i = 0; i < times; ++i) List.Add(p);
+    const std::ptrdiff_t times = l1.Count() == 1 ? matches : std::min<std::ptrdiff_t>(matches, 1);
+    for (std::ptrdiff_t i = 0; i < times; ++i) List.Add(p);
   }
   return List.Count() > 0;
 }
