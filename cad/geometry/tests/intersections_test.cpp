@@ -130,6 +130,8 @@ TEST(Intersections, CirclesInOnePlane) {
       {"one inside the other", {1, 0, 0}, 5, 2, {}},
       {"equal and concentric", {0, 0, 0}, 5, 5, {}},
       {"two points", {3, 0, 0}, 0, 0, {}},
+      // Parallel planes: the centres' distance in space decides, the point lies between them.
+      {"planes 6 apart touch over a distance of 10", {8, 0, 6}, 5, 5, {{4, 0, 3}}},
   };
   for (const Row& r : rows) {
     TPoint3DList list;
