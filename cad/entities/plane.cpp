@@ -3,6 +3,7 @@
 #include "cad/entities/plane.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cad/entities/entity_sort_order.h"
 

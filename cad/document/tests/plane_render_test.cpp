@@ -47,21 +47,28 @@ class PlaneDocumentRenderTest : public ::testing::Test {
     document.Render(rci, true, true);
   }
 
-  OffscreenGLContext gl{40, 40};
-  TCAD_Document document;
-  const Rgb background{0, 0, 0};
-};
-
-TEST_F(PlaneDocumentRenderTest, QuadAndTilesCoverTheRectangle) {
   // Pixels are half units: the plane spans x -3 .. 7 (pixels 14 .. 34), y -3 .. 3 (14 .. 26).
-  for (const TPlaneStyles style : {TPlaneStyles{psSingleQuad}, TPlaneStyles{psTileTexture}}) {
-    Draw(ZAxis3D, style);
+  void ExpectTheRectangleOnly() {
     EXPECT_NE(gl.Pixel(24, 20), background) << "centre";
     EXPECT_NE(gl.Pixel(15, 15), background) << "lower left";
     EXPECT_NE(gl.Pixel(33, 25), background) << "upper right";
     EXPECT_EQ(gl.Pixel(12, 20), background) << "left of it";
     EXPECT_EQ(gl.Pixel(24, 28), background) << "above it";
   }
+
+  OffscreenGLContext gl{40, 40};
+  TCAD_Document document;
+  const Rgb background{0, 0, 0};
+};
+
+TEST_F(PlaneDocumentRenderTest, TheQuadCoversTheRectangle) {
+  Draw(ZAxis3D, TPlaneStyles{psSingleQuad});
+  ExpectTheRectangleOnly();
+}
+
+TEST_F(PlaneDocumentRenderTest, TheTilesCoverTheRectangle) {
+  Draw(ZAxis3D, TPlaneStyles{psTileTexture});
+  ExpectTheRectangleOnly();
 }
 
 TEST_F(PlaneDocumentRenderTest, APlaneSeenEdgeOnCoversNothing) {

@@ -64,8 +64,12 @@ TEST_F(PlaneRenderTest, GLReceivesTheTextureSpanAcrossThePlane) {
     p->SetXOffset(0.2f);
     // Left edge (window x 8) at s 0.2, right edge (x 24) at s 0.5.
     for (const auto& [x, s] : XAndS(*p)) {
-      if (x < 9) EXPECT_NEAR(s, 0.2f, 1e-5) << single;
-      if (x > 23) EXPECT_NEAR(s, 0.5f, 1e-5) << single;
+      if (x < 9) {
+        EXPECT_NEAR(s, 0.2f, 1e-5) << single;
+      }
+      if (x > 23) {
+        EXPECT_NEAR(s, 0.5f, 1e-5) << single;
+      }
     }
   }
 }

@@ -15,6 +15,7 @@
 namespace cad {
 namespace {
 
+using platform::TPoint;
 using testing::ExpectNear;
 using testing::FakeDocument;
 using testing::Snap;
@@ -188,8 +189,8 @@ TEST_F(PlaneTest, WindowSelectionAndTouch) {
       {{-10, -10}, {10, 10}, false, false},  // inside the plane, away from its edges
   };
   for (const auto& r : rows) {
-    EXPECT_EQ(p->IsInsideRect3D(View(), r.a, r.b), r.inside) << r.a.x;
-    EXPECT_EQ(p->IsTouchRect3D(View(), r.a, r.b), r.touch) << r.a.x;
+    EXPECT_EQ(p->IsInsideRect3D(View(), r.a, r.b), r.inside) << r.a.X;
+    EXPECT_EQ(p->IsTouchRect3D(View(), r.a, r.b), r.touch) << r.a.X;
   }
 }
 
