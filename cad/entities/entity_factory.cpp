@@ -14,6 +14,7 @@
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/point_entity.h"
 #include "cad/entities/polyface_mesh.h"
 #include "cad/entities/polygon_mesh.h"
@@ -161,6 +162,11 @@ std::unique_ptr<TCAD_Entity> make_hatch(TCAD_EntityList& List) {
                                    entity_kind::kHatch, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_plane(TCAD_EntityList& List) {
+  return std::make_unique<TPlane_>(1, 1, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, &List,
+                                   entity_kind::kPlane, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -207,6 +213,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_hatch;
     case entity_kind::kInsert:
       return &make_insert;
+    case entity_kind::kPlane:
+      return &make_plane;
     default:
       return nullptr;
   }

@@ -40,6 +40,7 @@ class TPolygon_mesh_;
 class TPolyface_mesh_;
 class TSpline_;
 class THatch_;
+class TPlane_;
 class TVertexList;
 class TLine_;
 class TRay_;
@@ -193,6 +194,10 @@ class TCAD_EntityList : public EntityOwner {
   THatch_* AddHatch(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                     const TPoint3D& Extrusion_, const std::string& Namestr, double Angle_,
                     const TPoint3D& P1_, uint8_t Solidfill_);
+  // A plane of no size centred on P1_; its measures are set afterwards.
+  TPlane_* AddPlane(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                    const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                    const TPoint3D& P1_);
   // P2_ of a ray or construction line is its direction, stored as a unit vector.
   TLine_* AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,

@@ -1,9 +1,10 @@
-// The entity list's Add operations of the meshes, splines and hatches.
+// The entity list's Add operations of the meshes, splines, hatches and planes.
 
 #include <memory>
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/hatch.h"
+#include "cad/entities/plane.h"
 #include "cad/entities/polyface_mesh.h"
 #include "cad/entities/polygon_mesh.h"
 #include "cad/entities/spline.h"
@@ -55,6 +56,17 @@ THatch_* TCAD_EntityList::AddHatch(uint8_t LW, double LineTypeScale_, uint8_t Vi
     return std::make_unique<THatch_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
                                      current.ColIndex, current.LayerID, current.LinetypeID, this,
                                      Namestr, Angle_, P1_, Solidfill_, entity_kind::kHatch,
+                                     current.Entityhandle);
+  });
+}
+
+TPlane_* TCAD_EntityList::AddPlane(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
+                                   const TPoint3D& Extrusion_, double Thickness_, double Angle_,
+                                   const TPoint3D& P1_) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TPlane_>(LW, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                     Thickness_, Angle_, P1_, current.ColIndex, current.LayerID,
+                                     current.LinetypeID, this, entity_kind::kPlane,
                                      current.Entityhandle);
   });
 }
