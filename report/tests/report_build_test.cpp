@@ -176,8 +176,9 @@ TEST_F(ReportBuildTest, PlateThicknessVerdictColours) {
 TEST_F(ReportBuildTest, HeaderDateByPrintDateType) {
   anchormodel::TProjektParameter& pp = *params_.GetProjektParameter();
   pp.SetAufstellerDatum(46380);  // 24 December 2026
-  const std::pair<int32_t, std::string> cases[] = {
-      {2003, "24.12.2026"}, {2001, ""}, {2002, "[DATE]"}, {0, ""}, {2003, "24.12.2026"}, {2004, ""}};
+  const std::pair<int32_t, std::string> cases[] = {{2003, "24.12.2026"}, {2001, ""},
+                                                   {2002, "[DATE]"},     {0, ""},
+                                                   {2003, "24.12.2026"}, {2004, ""}};
   for (const auto& [type, date] : cases) {
     pp.SetPrintDateType(type);
     TReportContext c = Context();

@@ -33,8 +33,8 @@ class ReportGermanTextsTest : public testing::Test {
     params_.SetCurDuebel(record_);
   }
   TReportContext Context() {
-    return TReportContext{data_, params_,  texts_.GetGetRes(), platform::TFormatSettings::German(),
-                          {},    "",       ""};
+    return TReportContext{
+        data_, params_, texts_.GetGetRes(), platform::TFormatSettings::German(), {}, "", ""};
   }
   static std::vector<std::string> Rows(const cad::TStringGrid& Grid) {
     std::vector<std::string> rows;
@@ -114,8 +114,9 @@ TEST_F(ReportGermanTextsTest, PlateThicknessVerdicts) {
   const Case cases[] = {
       {1, 15.5, "Die erforderliche Ankerplattendicke von 16 mm ist nicht eingehalten.||", 2,
        0xFF0000},
-      {1, 15, "Die gewählte Ankerplattendicke von 15 mm ist größer als die erforderliche von 15 mm.||",
-       1, 0x008000},
+      {1, 15,
+       "Die gewählte Ankerplattendicke von 15 mm ist größer als die erforderliche von 15 mm.||", 1,
+       0x008000},
       {0, 15,
        "Die Bemessung der Ankerplatte kann aufgrund der fehlenden Angabe zum befestigten Profil "
        "nicht vorgenommen werden. Sie ist vom Planer gesondert vozunehmen.||",

@@ -105,6 +105,7 @@ class MainReportTest : public AnchorMainFormTest {
     EXPECT_TRUE(Window.PanelGrafikMain->isVisible());
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     images_ = report::PdfImages(pdf);
+    lines_ = report::Compact(report::PdfLayoutText(pdf));
     return report::Compact(report::PdfText(pdf));
   }
 
@@ -170,9 +171,10 @@ class MainReportTest : public AnchorMainFormTest {
     for (int32_t i = 0; i < anchors.GetCount(); ++i) {
       const anchormodel::TCustomPrivateDuebel& anchor = *anchors.GeTCustomPrivateDuebel(i);
       tension += anchor.MaxKraft();
-      expected.push_back("Dübel" + std::to_string(i + 1) +
-                         Text("%.3f kN", {std::fabs(anchor.MaxKraft()) / 1000}) +
-                         Text("%.3f kN", {std::fabs(anchor.MaxQuerKraft()) / 1000}));
+      const std::string row = "Dübel" + std::to_string(i + 1) +
+                              Text("%.3f kN", {std::fabs(anchor.MaxKraft()) / 1000}) +
+                              Text("%.3f kN", {std::fabs(anchor.MaxQuerKraft()) / 1000});
+      EXPECT_NE(lines_.find(row), std::string::npos) << row << "\n" << lines_;
     }
     EXPECT_NEAR(tension, 12500, 1);
     for (const std::string& one : expected) {
@@ -211,6 +213,7 @@ class MainReportTest : public AnchorMainFormTest {
   }
 
   std::string images_;
+  std::string lines_;  // the text line by line, for table rows
 };
 
 TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
