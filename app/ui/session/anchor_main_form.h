@@ -168,6 +168,21 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void actViewInfofensterExecute() {}
   void actFilterNameExecute() {}
 
+  // --- The window's layout (anchor_main_form_layout.cpp). ---
+  // The window's own pictures: header band, badges, title picture, field and action icons.
+  void LoadBitmaps();
+  void LoadTitleBitmap();
+  void AssignIconBitmap(QLabel& Image, int32_t Index);
+  // The start page's title picture at the page's size, the New and Open panels on its areas.
+  void pnlIntroResize();
+  // Opens the approval documents of header badge Tag (0..9) that exist.
+  void imgHeaderLinkClick(int Tag);
+  void AdjustPanelWidths();
+  void Splitter1Moved();
+  // How a document file is opened; the default hands it to the desktop.
+  using TDocumentOpener = std::function<void(const std::string& File)>;
+  void SetDocumentOpener(TDocumentOpener Opener) { FDocumentOpener = std::move(Opener); }
+
   // --- Controls. ---
   QFrame* PanelToolbarMain = nullptr;
   QLabel* imgHeader = nullptr;
@@ -276,7 +291,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void SetUpLanguageActions();
   void FitToWorkArea();
   void ScaleStatusBar();
-  void AdjustPanelWidths();
+  void InstallLayoutRules();
   void LoadRangeAndDocumentIcons();
   void OpenCommandLineProject(const QStringList& Arguments);
   void LanguageActionTriggered(QAction* Action);
@@ -295,6 +310,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TSaveDialogProc FSaveDialog;
   TOpenDialogProc FOpenDialog;
   TSystemPictureSource FSystemPictureSource;
+  TDocumentOpener FDocumentOpener;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
   bool FStartFailed = false;
