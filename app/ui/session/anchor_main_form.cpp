@@ -482,6 +482,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   FValEdit->hide();
 
   InstallLayoutRules();
+  BuildZoomActions();
   LoadBitmaps();
   SetIntroMode(true);
   ChangeLanguage(Parameter()->GetCurrentLanguage());
@@ -785,6 +786,7 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
   if (Parameter() == nullptr || FSettingIntroMode) return;
   LeaveEditors();
   if (FValEdit != nullptr) FValEdit->hide();
+  ZoomActionsPageChanged();
   QWidget* page = PageControlMain->currentWidget();
   if (page == tsProjectInfo) {
     int year = 0;

@@ -37,6 +37,14 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 class QScrollArea;
+class QWheelEvent;
+
+namespace cad {
+class TCAD_View;
+}
+namespace plate_drawing {
+class TGrafikanzeige;
+}
 
 namespace anchormodel {
 class TDataModule1;
@@ -183,6 +191,31 @@ class TFormCustomerAnchorMain : public QMainWindow {
   using TDocumentOpener = std::function<void(const std::string& File)>;
   void SetDocumentOpener(TDocumentOpener Opener) { FDocumentOpener = std::move(Opener); }
 
+  // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
+  void actZoomAllesExecute();
+  void actZoomAnkerplatteExecute();
+  void actZoomFensterExecute();
+  void actZoomOriginalExecute();
+  void actZoomInExecute();
+  void actZoomOutExecute();
+  void actZoomPanExecute();
+  void actZoomRotateExecute();
+  // The drawing's end of a pan or rotate gesture (Escape): the mode's action is turned off.
+  void EndPan();
+  void EndRotate();
+  // A wheel turn that reached Receiver: scrolls the project page or zooms the drawing; true
+  // when it is used up here.
+  bool FormMouseWheel(const QWheelEvent& Event, QWidget& Receiver);
+  QAction* actZoomAlles = nullptr;
+  QAction* actZoomAnkerplatte = nullptr;
+  QAction* actZoomFenster = nullptr;
+  QAction* actZoomOriginal = nullptr;
+  QAction* actZoomIn = nullptr;
+  QAction* actZoomOut = nullptr;
+  QAction* actZoomPan = nullptr;
+  QAction* actZoomRotate = nullptr;
+  QToolBar* ToolBarGrafik = nullptr;
+
   // --- Controls. ---
   QFrame* PanelToolbarMain = nullptr;
   QLabel* imgHeader = nullptr;
@@ -292,6 +325,12 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void FitToWorkArea();
   void ScaleStatusBar();
   void InstallLayoutRules();
+  void BuildZoomActions();
+  // Leaving a page ends pan mode; the graphic page shows the whole drawing.
+  void ZoomActionsPageChanged();
+  plate_drawing::TGrafikanzeige* PlateDrawing() const;
+  cad::TCAD_View* DrawingView() const;
+  QWidget* DrawingClientArea() const;  // where the view's cursor is set
   void LoadRangeAndDocumentIcons();
   void OpenCommandLineProject(const QStringList& Arguments);
   void LanguageActionTriggered(QAction* Action);

@@ -63,6 +63,20 @@ void PaintArea(QPainter& P, const QRectF& Area, const QString& Text) {
   P.drawText(Area.adjusted(Area.width() / 10, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, Text);
 }
 
+// A magnifying glass at the lower right with a sign in its lens.
+void Magnifier(QPainter& P, const QPen& Line, const QString& Sign) {
+  P.setPen(Line);
+  P.setBrush(QColor(220, 235, 250));
+  P.drawEllipse(QRectF(8, 8, 10, 10));
+  P.setPen(QPen(kBrand, 2.5, Qt::SolidLine, Qt::RoundCap));
+  P.drawLine(QPointF(17, 17), QPointF(22, 22));
+  if (Sign.isEmpty()) return;
+  P.setPen(QPen(kBrand, 1.5));
+  P.drawLine(QPointF(10.5, 13), QPointF(15.5, 13));
+  if (Sign == "+") P.drawLine(QPointF(13, 10.5), QPointF(13, 15.5));
+  if (Sign == "*") P.drawRect(QRectF(10.5, 10.5, 5, 5));
+}
+
 }  // namespace
 
 QImage AppPicture(const QString& Name) {
@@ -211,6 +225,50 @@ QIcon ActionIcon(const QString& ActionName) {
          p.drawLine(QPointF(11, 12), QPointF(22, 12));
          p.drawLine(QPointF(18, 8), QPointF(22, 12));
          p.drawLine(QPointF(18, 16), QPointF(22, 12));
+       }},
+      {"actZoomIn", [line](QPainter& p) { Magnifier(p, line, "+"); }},
+      {"actZoomOut", [line](QPainter& p) { Magnifier(p, line, "-"); }},
+      {"actZoomAlles", [line](QPainter& p) { Magnifier(p, line, "*"); }},
+      {"actZoomFenster",
+       [line](QPainter& p) {
+         p.setPen(QPen(kBrand, 1.2, Qt::DashLine));
+         p.drawRect(QRectF(2, 2, 14, 11));
+         Magnifier(p, line, "");
+       }},
+      {"actZoomAnkerplatte",
+       [line](QPainter& p) {
+         p.setPen(line);
+         p.setBrush(QColor(200, 200, 200));
+         p.drawRect(QRectF(3, 3, 13, 13));
+         p.setBrush(kAccent);
+         for (const QPointF corner :
+              {QPointF(6, 6), QPointF(13, 6), QPointF(6, 13), QPointF(13, 13)})
+           p.drawEllipse(corner, 1.5, 1.5);
+         Magnifier(p, line, "");
+       }},
+      {"actZoomOriginal",
+       [line](QPainter& p) {
+         p.setPen(line);
+         p.drawLine(QPointF(4, 20), QPointF(20, 20));
+         p.drawLine(QPointF(4, 20), QPointF(4, 4));
+         p.drawLine(QPointF(4, 20), QPointF(14, 10));
+       }},
+      {"actZoomPan",
+       [line](QPainter& p) {
+         p.setPen(line);
+         for (const auto& [a, b] : {std::pair{QPointF(12, 2), QPointF(12, 22)},
+                                    std::pair{QPointF(2, 12), QPointF(22, 12)}})
+           p.drawLine(a, b);
+         p.drawPolyline(QPolygonF({{9, 5}, {12, 2}, {15, 5}}));
+         p.drawPolyline(QPolygonF({{9, 19}, {12, 22}, {15, 19}}));
+         p.drawPolyline(QPolygonF({{5, 9}, {2, 12}, {5, 15}}));
+         p.drawPolyline(QPolygonF({{19, 9}, {22, 12}, {19, 15}}));
+       }},
+      {"actZoomRotate",
+       [line](QPainter& p) {
+         p.setPen(line);
+         p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
+         p.drawPolyline(QPolygonF({{16, 2}, {17, 6}, {13, 7}}));
        }},
   };
   const auto found = icons.find(ActionName);
