@@ -49,38 +49,6 @@ std::string trimmed(const std::string& Text) {
   return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
 }
 
-std::string MaterialText(const TReportContext& c, uint8_t Klasse) {
-  const std::string galvanised = c.Text(230017);
-  switch (Klasse) {
-    case 0:
-      return galvanised + " 5.8";
-    case 1:
-      return galvanised + " 6.8";
-    case 2:
-      return galvanised + " 8.8";
-    case 3:
-      return galvanised + " 10.9";
-    case 11:
-      return galvanised + " 4.8";
-    case 12:
-      return galvanised + " 4.6";
-    case 13:
-      return galvanised;
-    case 4:
-    case 5:
-    case 6:
-      return c.Text(90055 + (Klasse - 4));
-    case 7:
-    case 8:
-    case 9:
-      return c.Text(60048 + (Klasse - 7));
-    case 10:
-      return c.Text(30056);
-    default:
-      return {};
-  }
-}
-
 void BuildArticleRows(TReportContext& c) {
   TReportData& d = c.Data;
   anchormodel::TParameters& p = c.Params;
@@ -169,7 +137,7 @@ void BuildAnchorData(TReportContext& c) {
   if (!approval.empty()) Row(grid, c.Text(60036), approval);
   Row(grid, c.Text(50051), General(anchormodel::GetDuebelDurchmesser(duebel), fs), "mm");
   const uint8_t klasse = anchormodel::GetDuebelMaterialKlasse(duebel) & 0x7F;
-  const std::string material = MaterialText(c, klasse);
+  const std::string material = anchormodel::material_class_text(klasse, c.GetRes);
   if (!material.empty()) Row(grid, c.Text(140001), material);
   Row(grid, c.Text(30043) + ", d<sub>0</sub>",
       General(anchormodel::GetDuebelBohrlochdurchmesser(duebel), fs), "mm");

@@ -80,6 +80,7 @@ void ReplaceWithFileIcon(const std::string& FileName, ImageList& List, int32_t I
 void RemaskImageList(ImageList* List) {
   if (List == nullptr) return;
   for (QPixmap& image : *List) {
+    if (image.isNull()) continue;  // an empty place of the list stays empty
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(kMaskColor);
     QPainter painter(&flat);

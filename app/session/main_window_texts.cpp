@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<TActionTexts, 16> kActionTexts = {{
+constexpr std::array<TActionTexts, 24> kActionTexts = {{
     {"actNewProject", 150007, 150007},
     {"actOpenProject", 160001, 160001},
     {"actSaveProject", 200001, 200001},
@@ -22,6 +22,15 @@ constexpr std::array<TActionTexts, 16> kActionTexts = {{
     {"actSprache_fra", 70013, 0},
     {"actSprache_rus", 190033, 0},
     {"actSprache_spa", 200050, 0},
+    // The graphic page's zoom actions: hints only.
+    {"actZoomAlles", 0, 80001},
+    {"actZoomIn", 0, 230012},
+    {"actZoomOut", 0, 230013},
+    {"actZoomPan", 0, 230014},
+    {"actZoomOriginal", 0, 170014},
+    {"actZoomAnkerplatte", 0, 20040},
+    {"actZoomFenster", 0, 30030},
+    {"actZoomRotate", 0, 190029},
 }};
 
 constexpr std::array<TPageText, 5> kPageTexts = {{

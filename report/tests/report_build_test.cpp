@@ -172,6 +172,33 @@ TEST_F(ReportBuildTest, PlateThicknessVerdictColours) {
   EXPECT_EQ(data_.Report().FindObject("TextDickeAP")->FontColor, 0x000000u);
 }
 
+// The header date by the project's date type: none, the day of printing, the planner's date.
+TEST_F(ReportBuildTest, HeaderDateByPrintDateType) {
+  anchormodel::TProjektParameter& pp = *params_.GetProjektParameter();
+  pp.SetAufstellerDatum(46380);  // 24 December 2026
+  const std::pair<int32_t, std::string> cases[] = {{2003, "24.12.2026"}, {2001, ""},
+                                                   {2002, "[DATE]"},     {0, ""},
+                                                   {2003, "24.12.2026"}, {2004, ""}};
+  for (const auto& [type, date] : cases) {
+    pp.SetPrintDateType(type);
+    TReportContext c = Context();
+    BuildHeaderFooter(c);
+    EXPECT_EQ(Memo("heaDate"), date) << type;
+  }
+}
+
+// Only a single anchor can go without a plate.
+TEST_F(ReportBuildTest, NoPlateHidesTheBendingHeaderAndBand) {
+  G().SetTyp(1);
+  for (const bool plate : {false, true, false}) {
+    G().SetAnkerplatteVorhanden(plate);
+    TReportContext c = Context();
+    BuildReportData(c);
+    EXPECT_EQ(Visible("headerDuebelBiegung"), plate);
+    EXPECT_EQ(Visible("masterDuebelBiegung"), plate);
+  }
+}
+
 // --- Verification texts. ---
 
 TEST_F(ReportBuildTest, EuropeanEdgeOnlyWithinTenEmbedmentDepths) {

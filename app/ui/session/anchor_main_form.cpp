@@ -50,6 +50,7 @@
 #include "app/ui/dialogs/langloch_form.h"
 #include "app/ui/dialogs/material_condition_tick_crack_form.h"
 #include "app/ui/dialogs/material_condition_tick_surface_form.h"
+#include "app/ui/session/app_pictures.h"
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/main_icons.h"
@@ -222,11 +223,8 @@ void TFormCustomerAnchorMain::BuildControls() {
 
   // The start page: the title picture behind the New and Open panels.
   imgTitle = Named(new QLabel(tsIntro), "imgTitle");
-  auto* intro = new QHBoxLayout(imgTitle);
   pnlNewProject = Panel("pnlNewProject", imgTitle);
   pnlOpenProject = Panel("pnlOpenProject", imgTitle);
-  intro->addWidget(pnlNewProject);
-  intro->addWidget(pnlOpenProject);
   Fill(tsIntro, imgTitle);
 
   BuildProjectInfoPage();
@@ -262,11 +260,6 @@ void TFormCustomerAnchorMain::BuildControls() {
 
   ilIcons = MainIcons(kIconCount);
   ilToolbar = ToolbarIcons();
-  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
-    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
-      image->setPixmap(ilIcons.value(icon.Index));
-    }
-  }
   connect(PageControlMain, &QTabWidget::currentChanged, this,
           [this] { platform::ui::RunGuarded([this] { PageControlMainChange(); }); });
 }
@@ -425,7 +418,8 @@ void TFormCustomerAnchorMain::BuildActions() {
 
 void TFormCustomerAnchorMain::BuildToolbar() {
   ToolBarMain = Named(new QToolBar(PanelToolbarMain), "ToolBarMain");
-  ToolBarMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Icons with the captions as hints: every button fits at 1024 pixels in every language.
+  ToolBarMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ToolBarMain->setMovable(false);
   auto* header = new QVBoxLayout(PanelToolbarMain);
   header->setContentsMargins(0, 0, 0, 0);
@@ -449,6 +443,7 @@ void TFormCustomerAnchorMain::BuildToolbar() {
   ToolBarMain->addActions({actShowAboutDialog, actGoToWebsite, actInternetUpdate});
   ToolBarMain->addSeparator();
   ToolBarMain->addAction(actExitProgram);
+  AssignActionIcons(*ToolBarMain);
 
   btnNewProject = Named(new QToolButton(pnlNewProject), "btnNewProject");
   btnNewProject->setDefaultAction(actNewProject);
@@ -486,6 +481,9 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   FValEdit = Named(new QLineEdit(this), "FValEdit");
   FValEdit->hide();
 
+  InstallLayoutRules();
+  BuildZoomActions();
+  LoadBitmaps();
   SetIntroMode(true);
   ChangeLanguage(Parameter()->GetCurrentLanguage());
   FValEdit->hide();
@@ -628,23 +626,9 @@ void TFormCustomerAnchorMain::SetUpLanguageActions() {
   }
 }
 
-void TFormCustomerAnchorMain::FitToWorkArea() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const QRect work = screen->availableGeometry();
-  if (width() > work.width() || height() > work.height()) {
-    setWindowState(windowState() | Qt::WindowMaximized);
-  }
-}
-
 void TFormCustomerAnchorMain::ScaleStatusBar() {
   const int height = statusBar()->sizeHint().height();
   statusBar()->setFixedHeight(static_cast<int>(std::ceil(height * logicalDpiY() / 96.0)));
-}
-
-void TFormCustomerAnchorMain::AdjustPanelWidths() {
-  const int width = PanelTableInputMain->width();
-  Splitter1->setSizes({width / 2, width - width / 2});
 }
 
 void TFormCustomerAnchorMain::LoadRangeAndDocumentIcons() {
@@ -802,6 +786,7 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
   if (Parameter() == nullptr || FSettingIntroMode) return;
   LeaveEditors();
   if (FValEdit != nullptr) FValEdit->hide();
+  ZoomActionsPageChanged();
   QWidget* page = PageControlMain->currentWidget();
   if (page == tsProjectInfo) {
     int year = 0;

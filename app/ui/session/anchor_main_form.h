@@ -37,6 +37,14 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 class QScrollArea;
+class QWheelEvent;
+
+namespace cad {
+class TCAD_View;
+}
+namespace plate_drawing {
+class TGrafikanzeige;
+}
 
 namespace anchormodel {
 class TDataModule1;
@@ -168,6 +176,46 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void actViewInfofensterExecute() {}
   void actFilterNameExecute() {}
 
+  // --- The window's layout (anchor_main_form_layout.cpp). ---
+  // The window's own pictures: header band, badges, title picture, field and action icons.
+  void LoadBitmaps();
+  void LoadTitleBitmap();
+  void AssignIconBitmap(QLabel& Image, int32_t Index);
+  // The start page's title picture at the page's size, the New and Open panels on its areas.
+  void pnlIntroResize();
+  // Opens the approval documents of header badge Tag (0..9) that exist.
+  void imgHeaderLinkClick(int Tag);
+  void AdjustPanelWidths();
+  void Splitter1Moved();
+  // How a document file is opened; the default hands it to the desktop.
+  using TDocumentOpener = std::function<void(const std::string& File)>;
+  void SetDocumentOpener(TDocumentOpener Opener) { FDocumentOpener = std::move(Opener); }
+
+  // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
+  void actZoomAllesExecute();
+  void actZoomAnkerplatteExecute();
+  void actZoomFensterExecute();
+  void actZoomOriginalExecute();
+  void actZoomInExecute();
+  void actZoomOutExecute();
+  void actZoomPanExecute();
+  void actZoomRotateExecute();
+  // The drawing's end of a pan or rotate gesture (Escape): the mode's action is turned off.
+  void EndPan();
+  void EndRotate();
+  // A wheel turn that reached Receiver: scrolls the project page or zooms the drawing; true
+  // when it is used up here.
+  bool FormMouseWheel(const QWheelEvent& Event, QWidget& Receiver);
+  QAction* actZoomAlles = nullptr;
+  QAction* actZoomAnkerplatte = nullptr;
+  QAction* actZoomFenster = nullptr;
+  QAction* actZoomOriginal = nullptr;
+  QAction* actZoomIn = nullptr;
+  QAction* actZoomOut = nullptr;
+  QAction* actZoomPan = nullptr;
+  QAction* actZoomRotate = nullptr;
+  QToolBar* ToolBarGrafik = nullptr;
+
   // --- Controls. ---
   QFrame* PanelToolbarMain = nullptr;
   QLabel* imgHeader = nullptr;
@@ -276,7 +324,13 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void SetUpLanguageActions();
   void FitToWorkArea();
   void ScaleStatusBar();
-  void AdjustPanelWidths();
+  void InstallLayoutRules();
+  void BuildZoomActions();
+  // Leaving a page ends pan mode; the graphic page shows the whole drawing.
+  void ZoomActionsPageChanged();
+  plate_drawing::TGrafikanzeige* PlateDrawing() const;
+  cad::TCAD_View* DrawingView() const;
+  QWidget* DrawingClientArea() const;  // where the view's cursor is set
   void LoadRangeAndDocumentIcons();
   void OpenCommandLineProject(const QStringList& Arguments);
   void LanguageActionTriggered(QAction* Action);
@@ -295,6 +349,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TSaveDialogProc FSaveDialog;
   TOpenDialogProc FOpenDialog;
   TSystemPictureSource FSystemPictureSource;
+  TDocumentOpener FDocumentOpener;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
   bool FStartFailed = false;

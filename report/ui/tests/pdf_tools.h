@@ -52,6 +52,11 @@ inline std::string PdfText(const std::string& File, int Page = 0) {
   return RunTool("pdftotext" + range + " '" + File + "' -");
 }
 
+// The text with each printed line kept as one line (table rows stay together).
+inline std::string PdfLayoutText(const std::string& File) {
+  return RunTool("pdftotext -layout '" + File + "' -");
+}
+
 inline std::string PdfImages(const std::string& File) {
   return RunTool("pdfimages -list '" + File + "'");
 }

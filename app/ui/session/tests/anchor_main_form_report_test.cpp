@@ -7,15 +7,21 @@
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/interaction.h"
 #include "anchormodel/product_record.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "platform/format.h"
 #include "platform/format_settings.h"
+#include "platform/version.h"
 #include "report/ui/print_preview_form.h"
 #include "report/ui/tests/pdf_tools.h"
 
@@ -24,8 +30,8 @@ namespace {
 
 class MainReportTest : public AnchorMainFormTest {
  protected:
-  // The project of the report: texts, design loads N −12.5 kN and Vy 5 kN, a 250 × 250 plate
-  // with four anchors, the left edge at 100 mm.
+  // The project of the report: texts, design loads N 12.5 kN tension and Vy 5 kN toward the
+  // left edge, a 250 × 250 plate with four anchors, the left edge at 100 mm.
   std::string WriteReportProject() {
     TFormCustomerAnchorMain& window = OpenShown();
     window.actNewProject->trigger();
@@ -43,8 +49,8 @@ class MainReportTest : public AnchorMainFormTest {
     g.Setc1(100);
     anchormodel::TBelastung& loads = *project.GetBelastung();
     loads.SetBemessungswerte(true);
-    loads.SetN(-12500);
-    loads.SetVy(5000);
+    loads.SetN(12500);
+    loads.SetVy(-5000);
     project.SetChanged(true);
     const std::string file = folder_.str() + "/report.prx";
     EXPECT_TRUE(project.SaveProject(file));
@@ -52,85 +58,177 @@ class MainReportTest : public AnchorMainFormTest {
     return file;
   }
 
-  // Opens the file through the open action, ticks and selects the first applicable anchor.
-  TFormCustomerAnchorMain& OpenAndChooseAnchor(const std::string& File) {
+  // Opens the file through the open action, ticks and selects the first applicable anchor of
+  // the method the type id selects (TR 029 or the European one).
+  TFormCustomerAnchorMain& OpenAndChooseAnchor(const std::string& File, bool TR029 = false) {
     TFormCustomerAnchorMain& window = OpenShown();
     window.SetOpenDialogProc([File](const std::string&) { return File; });
     window.actOpenProject->trigger();
     EXPECT_EQ(window.Parameter()->GetDuebelList()->GetCount(), 4);
     TCustomerTreeHandler& handler = *window.Session().GetTreeHandler();
+    bool chosen = false;
     for (DuebelTreeNode* node : window.DuebelRows().Rows()) {
       if (!node->Data.IsOk || !window.DuebelRows().IsVisible(node)) continue;
+      if ((node->Data.Duebel->GetTypID() == 1015) != TR029) continue;
       handler.SelectDuebel(&window.DuebelRows(), node->Data.Duebel);
       window.DuebelRows().SetCheckState(node, csCheckedNormal);
       handler.vstDuebelChecked(&window.DuebelRows(), node);
+      chosen = true;
       break;
     }
+    EXPECT_TRUE(chosen) << (TR029 ? "no TR 029 anchor" : "no European anchor");
     return window;
   }
+
+  // The print-preview action, then the preview's PDF export; the file's text without blanks.
+  std::string ExportReport(TFormCustomerAnchorMain& Window) {
+    const std::string pdf = folder_.str() + "/Bericht.pdf";
+    bool shown = false;
+    // The action lets pending events run before it opens the preview: wait for the preview.
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
+      if (preview == nullptr || !preview->isVisible()) return;
+      poll.stop();
+      shown = true;
+      EXPECT_FALSE(Window.PanelGrafikMain->isVisible());
+      preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
+        return std::optional<QString>(QString::fromStdString(pdf));
+      });
+      preview->actExportPDF->trigger();
+      preview->actClosePreview->trigger();
+    });
+    poll.start();
+    Window.actPrintPreview->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(Window.PanelGrafikMain->isVisible());
+    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    images_ = report::PdfImages(pdf);
+    lines_ = report::Compact(report::PdfLayoutText(pdf));
+    return report::Compact(report::PdfText(pdf));
+  }
+
+  static std::string Text(const char* Format, std::initializer_list<platform::FormatArg> Values) {
+    return report::Compact(platform::Format(Format, Values, platform::TFormatSettings::German()));
+  }
+  static std::string Percent(double Value) { return Text("= %.2f %%", {Value}); }
+  static std::string Hundredths(double Utilisation) {
+    return Text("%.2f", {std::ceil(Utilisation) / 100});
+  }
+
+  // The interaction line of the form the calculation library stored: the linear form prints
+  // the sum of the rounded utilisations against 1,2, the exponent forms the stored total.
+  static std::string InteractionLine(const anchormodel::TErgebnis& R) {
+    const double betan = R.GetBetan();
+    const double betav = R.GetBetav();
+    const double stored = R.GetInteraktion();
+    const std::string sign = std::nearbyint(stored) > 100 ? ">" : "≤";
+    if (stored == anchormodel::InteractionLinearForm(betan, betav)) {
+      return "βn+βv=" + Hundredths(betan) + "+" + Hundredths(betav) + "=" +
+             Text("%.2f", {std::ceil(betan) / 100 + std::ceil(betav) / 100}) + sign + "1,2";
+    }
+    const double alpha = stored == anchormodel::InteractionSteelForm(betan, betav) ? 2.0 : 1.5;
+    EXPECT_EQ(stored, alpha == 2.0 ? anchormodel::InteractionSteelForm(betan, betav)
+                                   : anchormodel::InteractionExponentForm(betan, betav))
+        << "the stored interaction is none of the three forms";
+    const std::string exponent = Text("%.1f", {alpha});
+    return "(βn)α+(βv)α=" + Hundredths(betan) + exponent + "+" + Hundredths(betav) + exponent +
+           "=" + Hundredths(stored) + sign + "1";
+  }
+
+  // The report of the calculated anchor, checked against the results the library stored.
+  void ExpectReportOfTheCalculatedAnchor(TFormCustomerAnchorMain& Window, bool TR029) {
+    ASSERT_TRUE(Window.actPrintPreview->isEnabled());
+    anchormodel::TParameters& project = *Window.Parameter();
+    const anchormodel::TErgebnis& r = *project.GetErgebnis();
+    EXPECT_GT(r.GetMaxAuslastung(), 0);
+    ASSERT_GT(r.GetBetan(), 0);
+    ASSERT_GT(r.GetBetav(), 0);
+    const std::string text = ExportReport(Window);
+
+    std::vector<std::string> expected = {
+        "HalleNord",
+        "ErikaPlaner",
+        report::Compact(anchormodel::GetDuebelBezeichnung(project.GetCurDuebel())),
+        "Durchmesser",
+        "Bemessungswerte",
+        "12,500",
+        "5,000",
+        TR029 ? "BerechnungnachEOTATR029" : "BerechnungnachEOTAETAG001,AnhangC",
+        "βN=" + Hundredths(r.GetBetan()) + (r.GetBetan() <= 100 ? "≤" : ">") + "1",
+        "βV=" + Hundredths(r.GetBetav()) + (r.GetBetav() <= 100 ? "≤" : ">") + "1",
+        InteractionLine(r),
+        r.GetMaxAuslastung() <= 100 ? "DerDübelistfürdasgewählteSystemgeeignet."
+                                    : "DerDübelistfürdasgewählteSystemnichtgeeignet.",
+        "HinweisefürdieBerechnungen",
+        "Seite1|",
+        "Version:" + std::string(platform::kVersionText),
+        "BrimlowSeltra1.2"};
+    // The anchor forces of the tension load: a rigid plate shares N among the four anchors.
+    const anchormodel::TDuebelList& anchors = *project.GetDuebelList();
+    double tension = 0;
+    for (int32_t i = 0; i < anchors.GetCount(); ++i) {
+      const anchormodel::TCustomPrivateDuebel& anchor = *anchors.GeTCustomPrivateDuebel(i);
+      tension += anchor.MaxKraft();
+      const std::string row = "Dübel" + std::to_string(i + 1) +
+                              Text("%.3f kN", {std::fabs(anchor.MaxKraft()) / 1000}) +
+                              Text("%.3f kN", {std::fabs(anchor.MaxQuerKraft()) / 1000});
+      EXPECT_NE(lines_.find(row), std::string::npos) << row << "\n" << lines_;
+    }
+    EXPECT_NEAR(tension, 12500, 1);
+    for (const std::string& one : expected) {
+      EXPECT_NE(text.find(one), std::string::npos) << one << "\n" << text;
+    }
+
+    // Every check headline with its utilisation as the result view holds it, in print order.
+    const double pryout =
+        std::max(r.GetMaxAuslastung_BetonausbruchQ(), r.GetMaxAuslastung_BetonausbruchQDuebel());
+    const std::vector<std::pair<std::string, std::string>> checks = {
+        {"AuslastunginfolgeStahlversagen", Percent(r.GetMaxAuslastung_Stahlversagen())},
+        {TR029 ? "AuslastunginfolgeHerausziehenundBetonausbruch" : "AuslastunginfolgeHerausziehen",
+         Percent(r.GetMaxAuslastung_Herausziehen())},
+        {"AuslastunginfolgeBetonausbruch", Percent(r.GetMaxAuslastung_Betonausbruch())},
+        {"AuslastunginfolgeSpalten", r.GetMaxAuslastung_Spalten() == 0
+                                         ? "NachweisSpaltennichterforderlich"
+                                         : Percent(r.GetMaxAuslastung_Spalten())},
+        {"AuslastunginfolgeStahlversagenbeiQuerlast", Percent(r.GetMaxAuslastung_StahlversagenQ())},
+        {"AuslastunginfolgePryout", Percent(pryout)},
+        {"AuslastunginfolgeBetonkantenbruchRandlinks",
+         Percent(r.GetMaxAuslastung_BetonkantenbruchQ())},
+        {"AuslastunginfolgeInteraktion", InteractionLine(r)},
+        {"Anmerkungen", "HinweisefürdieBerechnungen"}};
+    size_t at = 0;
+    for (size_t i = 0; i + 1 < checks.size(); ++i) {
+      const auto& [headline, value] = checks[i];
+      const size_t found = text.find(headline, at);
+      ASSERT_NE(found, std::string::npos) << headline << "\n" << text;
+      const size_t next = text.find(checks[i + 1].first, found + headline.size());
+      const size_t shown = text.find(value, found);
+      EXPECT_LT(shown, next) << headline << " without " << value << "\n" << text;
+      at = found + headline.size();
+    }
+    EXPECT_NE(r.GetVsdg_Betonkantenbruch1(), 0);
+    EXPECT_TRUE(report::HasImage(images_, 1983, 1617)) << images_;
+  }
+
+  std::string images_;
+  std::string lines_;  // the text line by line, for table rows
 };
 
 TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
   const platform::TFormatSettings saved = platform::ProcessFormatSettings();
   platform::ProcessFormatSettings() = platform::TFormatSettings::German();
   const std::string file = WriteReportProject();
-  TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
-  ASSERT_TRUE(window.actPrintPreview->isEnabled());
-  EXPECT_GT(window.Parameter()->GetErgebnis()->GetMaxAuslastung(), 0);
-  const std::string anchor_name =
-      anchormodel::GetDuebelBezeichnung(window.Parameter()->GetCurDuebel());
+  ExpectReportOfTheCalculatedAnchor(OpenAndChooseAnchor(file), false);
+  platform::ProcessFormatSettings() = saved;
+}
 
-  const std::string pdf = folder_.str() + "/Bericht.pdf";
-  bool shown = false;
-  // The action lets pending events run before it opens the preview: wait for the preview.
-  QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
-    if (preview == nullptr || !preview->isVisible()) return;
-    poll.stop();
-    shown = true;
-    EXPECT_FALSE(window.PanelGrafikMain->isVisible());
-    preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
-      return std::optional<QString>(QString::fromStdString(pdf));
-    });
-    preview->actExportPDF->trigger();
-    preview->actClosePreview->trigger();
-  });
-  poll.start();
-  window.actPrintPreview->trigger();
-  ASSERT_TRUE(shown);
-  EXPECT_TRUE(window.PanelGrafikMain->isVisible());
-  EXPECT_TRUE(messages_.empty()) << messages_.front();
-
-  const std::string text = report::Compact(report::PdfText(pdf));
-  for (const std::string& expected : {std::string("HalleNord"),
-                                      std::string("ErikaPlaner"),
-                                      report::Compact(anchor_name),
-                                      std::string("Durchmesser"),
-                                      std::string("Bemessungswerte"),
-                                      std::string("12,500"),
-                                      std::string("5,000"),
-                                      std::string("Dübel1"),
-                                      std::string("Dübel2"),
-                                      std::string("Dübel3"),
-                                      std::string("Dübel4"),
-                                      std::string("AuslastunginfolgeStahlversagen"),
-                                      std::string("AuslastunginfolgeHerausziehen"),
-                                      std::string("AuslastunginfolgeBetonausbruch"),
-                                      std::string("AuslastunginfolgePryout"),
-                                      std::string("AuslastunginfolgeStahlversagenbeiQuerlast"),
-                                      std::string("AusnutzungsgradQuerbeanspruchung"),
-                                      std::string("DerDübelistfürdasgewählteSystemgeeignet."),
-                                      std::string("AusnutzungsgradZugbeanspruchung"),
-                                      std::string("HinweisefürdieBerechnungen"),
-                                      std::string("BerechnungnachEOTAETAG001,AnhangC"),
-                                      std::string("Seite1|"),
-                                      std::string("Version:"),
-                                      std::string("BrimlowSeltra1.2")}) {
-    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-  }
-  EXPECT_TRUE(report::HasImage(report::PdfImages(pdf), 1983, 1617)) << report::PdfImages(pdf);
+TEST_F(MainReportTest, PrintPreviewExportsTheReportOfATR029Anchor) {
+  const platform::TFormatSettings saved = platform::ProcessFormatSettings();
+  platform::ProcessFormatSettings() = platform::TFormatSettings::German();
+  const std::string file = WriteReportProject();
+  ExpectReportOfTheCalculatedAnchor(OpenAndChooseAnchor(file, true), true);
   platform::ProcessFormatSettings() = saved;
 }
 

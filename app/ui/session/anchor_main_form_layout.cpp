@@ -1,0 +1,170 @@
+// The main window's fixed layout work: its own pictures, the start page's scaled title picture
+// with the New and Open panels on its areas, the header band's badges and the documents they
+// open, the panel widths on every resize and the window's fit to the work area.
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSizePolicy>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/session/project_information.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/app_pictures.h"
+#include "app/ui/session/window_layout.h"
+#include "platform/file_util.h"
+#include "platform/known_folders.h"
+#include "platform/ui/guarded_call.h"
+
+namespace app {
+namespace {
+
+// The start page's ground around the title picture: 16315632 as blue-green-red.
+const QColor kIntroGround(240, 244, 248);
+// The header picture lies below the toolbar, over the band's full width.
+constexpr int kHeaderTop = 42;
+constexpr int kHeaderWidth = 1920;
+
+// Runs the window's layout rules on the resize and click events of the controls they serve.
+class LayoutEvents : public QObject {
+ public:
+  explicit LayoutEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    TFormCustomerAnchorMain& w = window_;
+    if (Event->type() == QEvent::Resize) {
+      platform::ui::RunGuarded([&] {
+        // A page hidden during the window's resize gets its size when it is shown. The rule
+        // runs once the layouts have handed out the new sizes.
+        if (Watched == &w || Watched == w.ScrollBoxProjekt || Watched == w.PanelTableInputMain) {
+          TFormCustomerAnchorMain* window = &w;
+          QTimer::singleShot(0, window, [window] {
+            platform::ui::RunGuarded([window] { window->AdjustPanelWidths(); });
+          });
+        }
+        if (Watched == w.imgTitle) w.pnlIntroResize();
+      });
+    } else if (Event->type() == QEvent::MouseButtonRelease) {
+      for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
+        if (Watched == w.imgHeaderLink[tag]) {
+          platform::ui::RunGuarded([&] { w.imgHeaderLinkClick(static_cast<int>(tag)); });
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  TFormCustomerAnchorMain& window_;
+};
+
+}  // namespace
+
+void TFormCustomerAnchorMain::InstallLayoutRules() {
+  auto* events = new LayoutEvents(*this);
+  installEventFilter(events);
+  for (QWidget* watched : {static_cast<QWidget*>(imgTitle), static_cast<QWidget*>(ScrollBoxProjekt),
+                           static_cast<QWidget*>(PanelTableInputMain)}) {
+    watched->installEventFilter(events);
+  }
+  for (QLabel* badge : imgHeaderLink) badge->installEventFilter(events);
+  connect(Splitter1, &QSplitter::splitterMoved, this,
+          [this] { platform::ui::RunGuarded([this] { Splitter1Moved(); }); });
+  if (!FDocumentOpener) {
+    FDocumentOpener = [](const std::string& File) {
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(File)));
+    };
+  }
+}
+
+void TFormCustomerAnchorMain::LoadBitmaps() {
+  imgHeader->setPixmap(QPixmap::fromImage(AppPicture("AppHeader")));
+  imgHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  imgHeader->setGeometry(0, kHeaderTop, kHeaderWidth, imgHeader->pixmap().height());
+  imgHeader->lower();
+  const std::span<const THeaderBadge> badges = HeaderBadges();
+  for (size_t tag = 0; tag < imgHeaderLink.size(); ++tag) {
+    QLabel& badge = *imgHeaderLink[tag];
+    badge.setPixmap(HeaderBadge(static_cast<int>(tag), badge.size()));
+    badge.setToolTip(QString::fromLatin1(badges[tag].Hint));
+    badge.setCursor(Qt::PointingHandCursor);
+  }
+  LoadTitleBitmap();
+  // Masked first, so that the fields show the very pictures the list holds.
+  anchormodel::RemaskImageList(&ilIcons);
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
+      AssignIconBitmap(*image, icon.Index);
+    }
+  }
+}
+
+void TFormCustomerAnchorMain::LoadTitleBitmap() {
+  // The picture follows the page, never the other way round; the buttons cover their areas.
+  for (QWidget* widget : {static_cast<QWidget*>(imgTitle), static_cast<QWidget*>(btnNewProject),
+                          static_cast<QWidget*>(btnOpenProject)}) {
+    widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    widget->setMinimumSize(0, 0);
+  }
+  pnlIntroResize();
+}
+
+void TFormCustomerAnchorMain::AssignIconBitmap(QLabel& Image, int32_t Index) {
+  Image.setPixmap(ilIcons.value(Index));
+}
+
+void TFormCustomerAnchorMain::pnlIntroResize() {
+  if (PageControlMain->currentWidget() != tsIntro) return;
+  const QSize panel = imgTitle->size();
+  const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
+  if (layout.Picture.isEmpty()) return;
+  QPixmap title(panel.width() - 2, panel.height() - 2);
+  title.fill(kIntroGround);
+  QPainter painter(&title);
+  PaintAppFront(painter, layout.Picture);
+  painter.end();
+  imgTitle->setPixmap(title);
+  pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
+  pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
+}
+
+void TFormCustomerAnchorMain::imgHeaderLinkClick(int Tag) {
+  const std::span<const THeaderBadge> badges = HeaderBadges();
+  if (Tag < 0 || Tag >= static_cast<int>(badges.size()) || !FDocumentOpener) return;
+  for (const std::string& name : badges[Tag].Documents) {
+    const std::string file = platform::ProductDocumentsDir() + "/" + name;
+    if (platform::FileExists(file)) FDocumentOpener(file);
+  }
+}
+
+void TFormCustomerAnchorMain::FitToWorkArea() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr) return;
+  if (ExceedsWorkArea(size(), screen->availableGeometry().size())) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+  }
+}
+
+void TFormCustomerAnchorMain::AdjustPanelWidths() {
+  PanelProjectLeft->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
+  Splitter1Moved();
+}
+
+// The anchor tree's pane takes half the page; the other pane the rest less the handle.
+void TFormCustomerAnchorMain::Splitter1Moved() {
+  const QList<int> sizes = Splitter1->sizes();
+  const int total = sizes.size() == 2 ? sizes[0] + sizes[1] : 0;
+  const int half = PanelTableInputMain->width() / 2;
+  if (total <= half) return;
+  Splitter1->setSizes({half, total - half});
+}
+
+}  // namespace app

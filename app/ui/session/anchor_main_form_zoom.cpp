@@ -1,0 +1,214 @@
+// The graphic page's zoom, pan and rotate actions and the mouse wheel over the window: they
+// drive the plate drawing's CAD view.
+
+#include <QAction>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/app_pictures.h"
+#include "app/ui/session/drawing_panel_widget.h"
+#include "cad/document/cad_document.h"
+#include "cad/document/cad_view.h"
+#include "cad/document/cad_zoom.h"
+#include "cad/ui/cad_main_form.h"
+#include "plate_drawing/grafikanzeige.h"
+#include "platform/ui/guarded_call.h"
+
+namespace app {
+namespace {
+
+constexpr double kZoomInFactor = 1.02;
+constexpr double kZoomOutFactor = 0.98;
+
+// Hands the window the wheel turns that reach the drawing's panel or the project page.
+class WheelEvents : public QObject {
+ public:
+  explicit WheelEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() != QEvent::Wheel || !Watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(Watched);
+    bool used = false;
+    platform::ui::RunGuarded(
+        [&] { used = window_.FormMouseWheel(*static_cast<QWheelEvent*>(Event), *widget); });
+    return used;
+  }
+
+ private:
+  TFormCustomerAnchorMain& window_;
+};
+
+}  // namespace
+
+plate_drawing::TGrafikanzeige* TFormCustomerAnchorMain::PlateDrawing() const {
+  auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige());
+  return drawing != nullptr ? &drawing->Drawing() : nullptr;
+}
+
+cad::TCAD_View* TFormCustomerAnchorMain::DrawingView() const {
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (drawing == nullptr || drawing->GetDocument() == nullptr) return nullptr;
+  return drawing->GetDocument()->GetCurrentView();
+}
+
+QWidget* TFormCustomerAnchorMain::DrawingClientArea() const {
+  auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige());
+  if (drawing == nullptr || drawing->GetCADMainForm() == nullptr) return nullptr;
+  return drawing->GetCADMainForm()->CADViewPanel;
+}
+
+void TFormCustomerAnchorMain::BuildZoomActions() {
+  using F = TFormCustomerAnchorMain;
+  actZoomAlles = NewAction("actZoomAlles", &F::actZoomAllesExecute);
+  actZoomAnkerplatte = NewAction("actZoomAnkerplatte", &F::actZoomAnkerplatteExecute);
+  actZoomFenster = NewAction("actZoomFenster", &F::actZoomFensterExecute);
+  actZoomOriginal = NewAction("actZoomOriginal", &F::actZoomOriginalExecute);
+  actZoomIn = NewAction("actZoomIn", &F::actZoomInExecute);
+  actZoomOut = NewAction("actZoomOut", &F::actZoomOutExecute);
+  actZoomPan = NewAction("actZoomPan", &F::actZoomPanExecute);
+  actZoomRotate = NewAction("actZoomRotate", &F::actZoomRotateExecute);
+  actZoomPan->setCheckable(true);
+  actZoomRotate->setCheckable(true);
+
+  ToolBarGrafik = new QToolBar(PanelGrafikInputTop);
+  ToolBarGrafik->setObjectName("ToolBarGrafik");
+  ToolBarGrafik->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ToolBarGrafik->addActions({actZoomAlles, actZoomAnkerplatte, actZoomFenster, actZoomOriginal,
+                             actZoomIn, actZoomOut, actZoomPan, actZoomRotate});
+  AssignActionIcons(*ToolBarGrafik);
+  if (auto* top = qobject_cast<QHBoxLayout*>(PanelGrafikInputTop->layout())) {
+    top->insertWidget(0, ToolBarGrafik);
+  }
+  auto* wheel = new WheelEvents(*this);
+  PanelGrafikMain->installEventFilter(wheel);
+  ScrollBoxProjekt->viewport()->installEventFilter(wheel);
+
+  if (plate_drawing::TGrafikanzeige* drawing = PlateDrawing()) {
+    drawing->SetOnEndPan([this](cad::TObject*) { EndPan(); });
+    drawing->SetOnEndRotate([this](cad::TObject*) { EndRotate(); });
+  }
+}
+
+void TFormCustomerAnchorMain::actZoomAllesExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->ZoomAllesSBtn.Click();
+}
+
+void TFormCustomerAnchorMain::actZoomAnkerplatteExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->SpecialSBtn.Click();
+}
+
+void TFormCustomerAnchorMain::actZoomFensterExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->ZoomFensterSBtn.Click();
+}
+
+void TFormCustomerAnchorMain::actZoomOriginalExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->OriginSBtn.Click();
+  actZoomAllesExecute();
+}
+
+void TFormCustomerAnchorMain::actZoomInExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->Zoom(kZoomInFactor);
+}
+
+void TFormCustomerAnchorMain::actZoomOutExecute() {
+  if (cad::TCAD_View* view = DrawingView()) view->Zoom(kZoomOutFactor);
+}
+
+void TFormCustomerAnchorMain::actZoomPanExecute() {
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (drawing == nullptr) return;
+  if (drawing->GetRotateModeOn()) EndRotate();
+  const bool on = actZoomPan->isChecked();
+  drawing->SetPanModeOn(on);
+  QWidget* client = DrawingClientArea();
+  if (on) {
+    if (client != nullptr) client->setCursor(Qt::PointingHandCursor);
+  } else {
+    if (client != nullptr) client->unsetCursor();
+    if (isVisible()) statusBar()->setFocus();
+  }
+}
+
+void TFormCustomerAnchorMain::actZoomRotateExecute() {
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (drawing == nullptr) return;
+  if (drawing->GetPanModeOn()) EndPan();
+  const bool on = actZoomRotate->isChecked();
+  drawing->SetRotateModeOn(on);
+  QWidget* client = DrawingClientArea();
+  cad::TCAD_View* view = DrawingView();
+  // The click toggles the grouped button: it ends up down exactly while rotate mode is on.
+  if (view != nullptr) {
+    view->SetRotateButtonDown(!on);
+    view->RotateSBtn.Click();
+  }
+  if (on) {
+    if (client != nullptr) client->setCursor(Qt::CrossCursor);
+  } else {
+    if (client != nullptr) client->unsetCursor();
+    if (isVisible()) statusBar()->setFocus();
+  }
+}
+
+void TFormCustomerAnchorMain::EndPan() {
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (drawing != nullptr && drawing->GetPanModeOn()) actZoomPan->trigger();
+}
+
+void TFormCustomerAnchorMain::EndRotate() {
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (drawing != nullptr && drawing->GetRotateModeOn()) actZoomRotate->trigger();
+}
+
+void TFormCustomerAnchorMain::ZoomActionsPageChanged() {
+  EndPan();
+  if (PageControlMain->currentWidget() != tsGraphicInput) return;
+  // Once the page is laid out: the whole drawing is fitted into the view's new size.
+  QTimer::singleShot(0, this, [this] {
+    platform::ui::RunGuarded([this] {
+      plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+      if (PageControlMain->currentWidget() == tsGraphicInput && drawing != nullptr &&
+          drawing->GetDocument() != nullptr && drawing->GetDocument()->Zoom != nullptr) {
+        drawing->GetDocument()->Zoom->Zoom_Alles();
+      }
+    });
+  });
+}
+
+bool TFormCustomerAnchorMain::FormMouseWheel(const QWheelEvent& Event, QWidget& Receiver) {
+  const int delta = Event.angleDelta().y();
+  QWidget* page = PageControlMain->currentWidget();
+  if (page == tsProjectInfo && &Receiver == ScrollBoxProjekt->viewport()) {
+    QScrollBar* bar = ScrollBoxProjekt->verticalScrollBar();
+    if (!bar->isVisible()) return false;
+    // Our own step replaces the scroll area's, which would scroll the page a second time.
+    bar->setValue(bar->value() - delta / 10);
+    return true;
+  }
+  QWidget* client = DrawingClientArea();
+  const bool over_drawing = &Receiver == PanelGrafikMain;
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (page == tsGraphicInput && over_drawing && client != nullptr && drawing != nullptr &&
+      !drawing->GetPanModeOn() && (FValEdit == nullptr || !FValEdit->isVisible())) {
+    statusBar()->setFocus();
+    if (delta <= 0) {
+      actZoomOutExecute();
+    } else {
+      actZoomInExecute();
+    }
+  }
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,177 @@
+// The window's layout the user's way: the start page's title picture at two shapes of the
+// window, the header band with its badges and the documents they open, the panel widths on
+// resizing, the fit to the work area, and the toolbar at 1024 pixels in German and Spanish.
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/session/window_layout.h"
+
+namespace app {
+namespace {
+
+using testing::AnchorMainFormTest;
+
+void Settle() {
+  QTest::qWait(0);
+  QApplication::processEvents();
+}
+
+TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  for (const QSize window : {QSize(1400, 600), QSize(700, 900)}) {
+    w.resize(window);
+    Settle();
+    const QSize panel = w.imgTitle->size();
+    // The picture keeps its proportions: the ground shows beside it or above and below it.
+    const double s = std::min((panel.width() - 2) / 3600.0, (panel.height() - 2) / 2447.0);
+    const int x0 = static_cast<int>((panel.width() - 2 - 3600 * s) / 2);
+    const int y0 = static_cast<int>((panel.height() - 2 - 2447 * s) / 2);
+    const QImage title = w.imgTitle->pixmap().toImage();
+    ASSERT_EQ(title.size(), panel - QSize(2, 2)) << window.width();
+    EXPECT_EQ(title.pixelColor(x0 / 2, y0 / 2), QColor(240, 244, 248)) << window.width();
+    EXPECT_EQ(x0 > 2, window.width() > window.height());
+
+    const double W = 3600 * s;
+    const double H = 2447 * s;
+    const int left = static_cast<int>(x0 + W * 32 / 996);
+    const int right = static_cast<int>(x0 + W * 835 / 996);
+    const QRect expected_new(left, static_cast<int>(y0 + H * 186 / 568),
+                             panel.width() - left - right,
+                             panel.height() - static_cast<int>(y0 + H * 186 / 568) -
+                                 static_cast<int>(y0 + H * 349 / 568));
+    EXPECT_EQ(w.pnlNewProject->geometry(), expected_new) << window.width();
+    const int open_top = static_cast<int>(y0 + H * 245 / 568);
+    EXPECT_EQ(w.pnlOpenProject->geometry().top(), open_top) << window.width();
+    EXPECT_EQ(w.pnlOpenProject->geometry().bottom() + 1,
+              panel.height() - static_cast<int>(y0 + H * 290 / 568))
+        << window.width();
+    // Each button lies on the light area the picture draws for it, within the dark picture.
+    for (QToolButton* button : {w.btnNewProject, w.btnOpenProject}) {
+      const QRect area(button->mapTo(w.imgTitle, QPoint(0, 0)), button->size());
+      EXPECT_EQ(title.pixelColor(area.center()), QColor(255, 255, 255)) << window.width();
+      EXPECT_NE(title.pixelColor(area.center().x(), area.top() - 4), QColor(255, 255, 255));
+    }
+  }
+}
+
+TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  std::vector<std::string> opened;
+  w.SetDocumentOpener([&](const std::string& File) { opened.push_back(File); });
+  w.actNewProject->trigger();
+  Settle();
+  EXPECT_EQ(w.PanelToolbarMain->height(), 152);
+  EXPECT_EQ(w.imgHeader->pixmap().size(), QSize(1005, 110));
+  EXPECT_TRUE(w.imgHeader->isVisible());
+  std::vector<std::string> hints;
+  for (QLabel* badge : w.imgHeaderLink) {
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_FALSE(badge->pixmap().isNull());
+    hints.push_back(badge->toolTip().toStdString());
+  }
+  EXPECT_EQ(hints.size(), 10u);
+  EXPECT_EQ(hints[8], "F120");
+  EXPECT_EQ(hints[9], "F240");
+
+  // The documents folder of a shared folder of our own: tag 8 names two files.
+  const std::filesystem::path documents = folder_.path() / "shared/products/pdf";
+  std::filesystem::create_directories(documents);
+  const std::vector<std::string>& names = HeaderBadges()[8].Documents;
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& name : names) std::ofstream(documents / name) << "%PDF-1.4\n";
+  platform_test::ScopedEnv shared{"BRIMLOW_SHARED_DIR", folder_.str() + "/shared"};
+  QTest::mouseClick(w.imgHeaderLink[8], Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[0]);
+  EXPECT_EQ(std::filesystem::path(opened[1]).filename(), names[1]);
+
+  opened.clear();
+  std::filesystem::remove(documents / names[0]);
+  QTest::mouseClick(w.imgHeaderLink[8], Qt::LeftButton);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[1]);
+  opened.clear();
+  QTest::mouseClick(w.imgHeaderLink[0], Qt::LeftButton);  // its document is missing
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  w.actNewProject->trigger();
+  for (const int width : {1100, 900}) {
+    w.resize(width, 700);
+    Settle();
+    EXPECT_EQ(w.PanelProjectLeft->width(), w.ScrollBoxProjekt->width() / 2) << width;
+    w.PageControlMain->setCurrentWidget(w.tsTableInput);
+    Settle();
+    EXPECT_EQ(w.PanelDataLeft->width(), w.PanelTableInputMain->width() / 2) << width;
+    w.Splitter1->setSizes({100, w.PanelTableInputMain->width() - 100});
+    emit w.Splitter1->splitterMoved(100, 1);
+    Settle();
+    EXPECT_EQ(w.PanelDataLeft->width(), w.PanelTableInputMain->width() / 2) << width;
+    w.PageControlMain->setCurrentWidget(w.tsProjectInfo);
+  }
+}
+
+TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
+  struct Case {
+    QSize Window, WorkArea;
+    bool Maximise;
+  };
+  const Case cases[] = {
+      {{1024, 791}, {1280, 984}, false}, {{1024, 791}, {1024, 791}, false},
+      {{1024, 791}, {1024, 740}, true},  {{1024, 791}, {1000, 984}, true},
+      {{1920, 1040}, {960, 520}, true},  // a 2× screen: both sides in the same pixels
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(ExceedsWorkArea(k.Window, k.WorkArea), k.Maximise)
+        << k.Window.width() << "x" << k.Window.height() << " in " << k.WorkArea.width() << "x"
+        << k.WorkArea.height();
+  }
+}
+
+// Every toolbar button, Exit included, fits at the window's design width in either language.
+TEST_F(AnchorMainFormTest, ToolbarShowsEveryButtonAt1024PixelsInGermanAndSpanish) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  w.actNewProject->trigger();
+  w.resize(1024, 791);
+  for (const int32_t language : {2, 4}) {
+    ASSERT_TRUE(w.ChangeLanguage(language));
+    Settle();
+    QToolButton* more = w.ToolBarMain->findChild<QToolButton*>("qt_toolbar_ext_button");
+    EXPECT_TRUE(more == nullptr || !more->isVisible()) << language;
+    for (QAction* action : w.ToolBarMain->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      QWidget* button = w.ToolBarMain->widgetForAction(action);
+      ASSERT_NE(button, nullptr);
+      EXPECT_TRUE(button->isVisible()) << action->objectName().toStdString() << " " << language;
+      EXPECT_LE(button->geometry().right(), w.ToolBarMain->width())
+          << action->objectName().toStdString();
+      if (qobject_cast<QToolButton*>(button) != nullptr && action != w.actExitProgram &&
+          action->menu() == nullptr && button != w.tbSprachauswahl) {
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+      }
+    }
+    EXPECT_TRUE(w.ToolBarMain->widgetForAction(w.actExitProgram)->isVisible()) << language;
+    EXPECT_FALSE(w.actExitProgram->icon().isNull());
+  }
+}
+
+}  // namespace
+}  // namespace app

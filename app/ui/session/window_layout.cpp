@@ -1,0 +1,62 @@
+#include "app/ui/session/window_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace app {
+namespace {
+
+// The title picture's areas are given on a grid of 996 × 568 over the whole picture.
+constexpr double kGridWidth = 996;
+constexpr double kGridHeight = 568;
+
+int Trunc(double Value) {
+  return static_cast<int>(std::trunc(Value));
+}
+
+}  // namespace
+
+TIntroLayout LayOutIntro(QSize Panel, QSize Picture) {
+  TIntroLayout layout;
+  const int w = Panel.width() - 2;
+  const int h = Panel.height() - 2;
+  if (w <= 0 || h <= 0 || Picture.isEmpty()) return layout;
+  const double s =
+      std::min(static_cast<double>(w) / Picture.width(), static_cast<double>(h) / Picture.height());
+  const int x0 = Trunc((w - Picture.width() * s) / 2);
+  const int y0 = Trunc((h - Picture.height() * s) / 2);
+  layout.Scale = s;
+  layout.Picture = QRect(x0, y0, Trunc(s * Picture.width()), Trunc(s * Picture.height()));
+  const double W = s * Picture.width();
+  const double H = s * Picture.height();
+  const int left = Trunc(x0 + W * 32 / kGridWidth);
+  const int right = Trunc(x0 + W * 835 / kGridWidth);
+  layout.NewProject =
+      QMargins(left, Trunc(y0 + H * 186 / kGridHeight), right, Trunc(y0 + H * 349 / kGridHeight));
+  layout.OpenProject =
+      QMargins(left, Trunc(y0 + H * 245 / kGridHeight), right, Trunc(y0 + H * 290 / kGridHeight));
+  return layout;
+}
+
+bool ExceedsWorkArea(QSize Window, QSize WorkArea) {
+  return Window.width() > WorkArea.width() || Window.height() > WorkArea.height();
+}
+
+std::span<const THeaderBadge> HeaderBadges() {
+  static const std::array<THeaderBadge, 10> badges = {{
+      {"ETA-26/0101", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0102", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0103", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0104", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0105", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0106", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ETA-26/0107", {"SAMPLE-EU_datasheet.pdf"}},
+      {"ER-2601", {"SAMPLE-TR_datasheet.pdf"}},
+      {"F120", {"SAMPLE-F120_fire_report.pdf", "SAMPLE-F120_fire_annex.pdf"}},
+      {"F240", {"SAMPLE-F240_fire_report.pdf"}},
+  }};
+  return badges;
+}
+
+}  // namespace app
