@@ -78,9 +78,11 @@ void TExNav::Load() {
 void TExNav::BuildGlobalDuebelList() {
   TUniversalList& global = *FGlobalDuebelList;
   global.Clear();
+  // The records of the main file keep their ids, and their children too: the product-range
+  // entries below them are what puts an anchor into a product range.
   TUniversalList& duebel = *FDatenbank->GetDuebelList();
   for (int32_t i = 0; i < duebel.GetCount(); ++i)
-    global.CopyItem(duebel.Get(i), true, false, kAllChildLevels);
+    global.CopyItem(duebel.Get(i), true, true, kAllChildLevels);
   append_with_new_ids(global, *FDatenbank->GetDuebelListTR029());
   append_with_new_ids(global, *FDatenbank->GetCustomDuebelList());
 }

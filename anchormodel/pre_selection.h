@@ -5,9 +5,10 @@
 // one error entry per failed rule into the caller's list.
 //
 // The global list holds copies of the anchor records with the type id the database forced:
-// kTypIdDuebel records keep their ids and come without child objects; kTypIdDuebelTR029 and
-// kTypIdCustomDuebel records come with their children and get the list's next free ids (-2, -3,
-// ...). Other parts of the program keep references into it: it is built once and never rebuilt.
+// every record comes with its child objects (its product-range entries among them);
+// kTypIdDuebel records keep their ids, kTypIdDuebelTR029 and kTypIdCustomDuebel records get the
+// list's next free ids (-2, -3, ...). Other parts of the program keep references into it: it is
+// built once and never rebuilt.
 
 #include <cstdint>
 #include <memory>

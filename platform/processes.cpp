@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -84,9 +85,16 @@ class SpawnRequest {
   SpawnRequest(const SpawnRequest&) = delete;
   SpawnRequest& operator=(const SpawnRequest&) = delete;
 
-  // 0 or the error number of posix_spawn.
-  int Spawn(pid_t& pid) {
-    return posix_spawn(&pid, path_.c_str(), &file_actions_, &attributes_, argv_.data(), environ);
+  // The child reads /dev/null and writes its standard output into the descriptor.
+  void SendOutputTo(int fd) {
+    posix_spawn_file_actions_addopen(&file_actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&file_actions_, fd, STDOUT_FILENO);
+  }
+
+  // 0 or the error number of posix_spawn; SearchPath looks a bare name up on PATH.
+  int Spawn(pid_t& pid, bool SearchPath = false) {
+    return (SearchPath ? posix_spawnp : posix_spawn)(&pid, path_.c_str(), &file_actions_,
+                                                     &attributes_, argv_.data(), environ);
   }
 
  private:
@@ -153,6 +161,37 @@ bool StartDetachedProgram(const std::string& path, const std::vector<std::string
     _exit(request.Spawn(pid) == 0 ? 0 : 1);
   }
   return WaitForProgram(intermediate) == 0;
+}
+
+ProgramOutput RunProgramForOutput(const std::string& name,
+                                  const std::vector<std::string>& arguments, size_t output_limit) {
+  ProgramOutput result;
+  int pipe_ends[2];
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    result.start_error = errno;
+    return result;
+  }
+  SpawnRequest request(name, arguments);
+  request.SendOutputTo(pipe_ends[1]);
+  pid_t pid = 0;
+  const int rc = request.Spawn(pid, true);
+  ::close(pipe_ends[1]);
+  if (rc != 0) {
+    ::close(pipe_ends[0]);
+    result.start_error = rc;
+    return result;
+  }
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = ::read(pipe_ends[0], buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    const size_t room = output_limit - std::min(output_limit, result.output.size());
+    result.output.append(buffer, std::min(room, static_cast<size_t>(got)));
+  }
+  ::close(pipe_ends[0]);
+  result.exit_code = WaitForProgram(pid);
+  return result;
 }
 
 int WaitForProgram(pid_t pid) {

@@ -37,6 +37,21 @@ StartResult StartProgram(const std::string& path, const std::vector<std::string>
 // standard streams on /dev/null: no zombie and none of our streams stay behind. Answers if started.
 bool StartDetachedProgram(const std::string& path, const std::vector<std::string>& arguments = {});
 
+struct ProgramOutput {
+  int exit_code = -1;   // as WaitForProgram answers; -1 when it could not be started
+  int start_error = 0;  // the error number when it could not be started
+  std::string output;   // its standard output, cut after the limit
+  bool Ran() const { return start_error == 0; }
+};
+
+// Runs the program named (looked up on PATH when the name holds no "/") with the arguments and
+// waits for it to end. Its standard input is /dev/null and its standard output is read into
+// the answer, of which at most output_limit bytes are kept (the rest is read and dropped, so a
+// talkative program never blocks); its standard error stays ours.
+ProgramOutput RunProgramForOutput(const std::string& name,
+                                  const std::vector<std::string>& arguments,
+                                  size_t output_limit = 1 << 16);
+
 // Waits for a program we started to end: its exit code, 128 + the signal when a signal ended
 // it, -1 when pid is not a child of ours.
 int WaitForProgram(pid_t pid);

@@ -1,14 +1,9 @@
 #pragma once
 // The little of a service manager that the update programs use: whether a service exists, its
 // current state, and (for the update installer) installing, starting, stopping and deleting it.
-// There is no systemd here and tests run without root, so the backend is a folder of state
-// files: BRIMLOW_SERVICE_DIR holds one file per installed service, named by
-// SafeFileName(service name) + ".state", whose one word is its state ("stopped",
-// "start-pending", "stop-pending", "running", "continue-pending", "pause-pending", "paused"),
-// and beside it the service's configuration, SafeFileName(service name) + ".service", with the
-// lines "executable=<path>" and "start=auto". This backend has no process to wait for: a start or
-// stop it accepts is reported done at once. Without BRIMLOW_SERVICE_DIR there is no service
-// manager: opening it fails (ENOTSUP).
+// Two backends answer: with BRIMLOW_SERVICE_DIR set, the folder of state files of
+// service_files_backend.h (tests, machines without systemd); without it, systemd through the
+// systemctl program on PATH (service_systemd_backend.h).
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
+#include "anchormodel/product_range_entries.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/tests/product_fixtures.h"
 #include "objectlist/core/universal_list.h"
@@ -90,9 +92,9 @@ TEST(PreSelectionLoad, GlobalListCopiesFiltersAndLoadsProfiles) {
   DialogRecorder::messages.clear();
 
   TExNav nav;
-  // The copies of Duebel.db keep their ids and lose their children; the others keep theirs
-  // and are numbered from -2 in file order, a dropped one included.
-  const std::vector<Offered> expected = {{5, kTypIdDuebel, "EU offered", 0},
+  // The copies of Duebel.db keep their ids, the others are numbered from -2 in file order, a
+  // dropped one included; all keep their children.
+  const std::vector<Offered> expected = {{5, kTypIdDuebel, "EU offered", 1},
                                          {-2, kTypIdDuebelTR029, "TR first", 1},
                                          {-4, kTypIdDuebelTR029, "TR last", 0},
                                          {-5, kTypIdCustomDuebel, "Own", 1}};
@@ -139,6 +141,29 @@ TEST(PreSelectionLoad, SampleAnchorsPassWithTheDefaultProject) {
   EXPECT_GE(european, 1);
   EXPECT_GE(tr029, 1);
   EXPECT_GT(nav.GetProfilList()->GetCount(), 0);
+}
+
+// The offered anchors of every file, the main file's included, are in the product ranges their
+// records name.
+TEST(PreSelectionLoad, SampleAnchorsAreInTheirProductRanges) {
+  platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR",
+                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/..");
+  TExNav nav;
+  const TUniversalList& global = *nav.GetGlobalDuebelList();
+  std::map<int32_t, int32_t> in_range_by_type;
+  for (int32_t i = 0; i < global.GetCount(); ++i) {
+    TUniversalObject* anchor = global.Get(i);
+    TUniversalObject* entries = GetDuebelProduktpalettenListe(anchor);
+    ASSERT_NE(entries, nullptr) << anchor->GetName();
+    ASSERT_NE(entries->GetChildList(), nullptr) << anchor->GetName();
+    for (int32_t e = 0; e < entries->GetChildList()->GetCount(); ++e) {
+      const int32_t range = entries->GetChildList()->Get(e)->GetZuordnungNr();
+      EXPECT_TRUE(IsDuebelInProduktpalette(anchor, range)) << anchor->GetName() << " " << range;
+      ++in_range_by_type[anchor->GetTypID()];
+    }
+  }
+  EXPECT_GT(in_range_by_type[kTypIdDuebel], 0);
+  EXPECT_GT(in_range_by_type[kTypIdDuebelTR029], 0);
 }
 
 }  // namespace

@@ -163,11 +163,15 @@ void TPr_Table::SortHeader() {
 }
 
 void TPr_Table::DeleteColByID(int32_t ColIDToDelete) {
-  const int32_t index = FColValue->IndexOfID(ColIDToDelete);
-  if (index < 0) return;
-  FColValue->Delete(index, true);
-  if (index < FColWidths.GetCount()) FColWidths.Delete(index);
-  if (index < FColSortIndexes.GetCount()) FColSortIndexes.Delete(index);
+  DeleteCol(FColValue->IndexOfID(ColIDToDelete));
+}
+
+bool TPr_Table::DeleteCol(int32_t ColIndex) {
+  if (ColIndex < 0 || ColIndex >= GetColCount()) return false;
+  FColValue->Delete(ColIndex, true);
+  if (ColIndex < FColWidths.GetCount()) FColWidths.Delete(ColIndex);
+  if (ColIndex < FColSortIndexes.GetCount()) FColSortIndexes.Delete(ColIndex);
+  return true;
 }
 
 int32_t TPr_Table::GetSaveSize() const {

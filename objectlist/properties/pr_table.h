@@ -90,6 +90,10 @@ class TPr_Table : public TPropertyObject {
   void SortHeader();
   // Deletes and frees the column with that id, with its width and sort index.
   void DeleteColByID(int32_t ColIDToDelete);
+  // The same for the column at ColIndex; false when there is none. Whoever takes a column out
+  // goes through here: removed from the column list alone, it would leave its width and sort
+  // index to the column behind it.
+  bool DeleteCol(int32_t ColIndex);
 
   int32_t GetSaveSize() const override;
   // "Tabelle".

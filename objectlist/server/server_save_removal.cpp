@@ -71,10 +71,15 @@ int32_t remove_entries(List* list, const Remove& remove) {
 }
 
 // Deletes, from the last to the first, the columns of a table definition for which Remove
-// holds.
+// holds, each with its width and sort index.
 template <typename Remove>
 int32_t remove_columns(TPropertyObject& Definition, const Remove& remove) {
-  return remove_entries(Definition.HeaderRow(), remove);
+  auto* table = dynamic_cast<TPr_Table*>(&Definition);
+  if (!table) return remove_entries(Definition.HeaderRow(), remove);
+  int32_t removed = 0;
+  for (int32_t c = table->GetColCount() - 1; c >= 0; --c)
+    if (remove(*table->GetCol(c)) && table->DeleteCol(c)) ++removed;
+  return removed;
 }
 
 // Deletes, from the last to the first, the rows of a table value for which Remove holds.

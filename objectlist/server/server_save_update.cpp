@@ -284,6 +284,18 @@ class SavedListUpdate {
     return false;
   }
 
+  // A column leaves its table with its width and sort index (see release_from).
+  bool release_column(TPropertyObject& Table, TPropertyObject& Column) {
+    auto* table = dynamic_cast<TPr_Table*>(&Table);
+    const int32_t index = Table.HeaderRow()->IndexOfProperty(&Column);
+    if (delete_directly_ && table && index >= 0) {
+      released_.insert(&Column);
+      table->DeleteCol(index);
+      return true;
+    }
+    return release_from(Table.HeaderRow(), Column);
+  }
+
   // Column c of the answer's table goes with column c of the local table.
   void columns(TUniversalObject& Owner, TPropertyObject& Sent, TPropertyObject& Local,
                TPropertyObject& Answer) {
@@ -316,7 +328,7 @@ class SavedListUpdate {
         case siPrivateDeleted:
           if (sent_columns && index < sent_columns->GetCount())
             sent_columns->Get(index)->SetPropServerInfo(siDeletedSuccess);
-          release_from(local_columns, column);
+          release_column(Local, column);
           break;
         default:
           refused_property(column, answer, psTableProperty, &Local, nullptr);

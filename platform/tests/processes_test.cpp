@@ -124,6 +124,32 @@ TEST(ProcessesTest, DetachedProgramGetsNoneOfOurStreams) {
   EXPECT_EQ(report.Read(), "/dev/null /dev/null /dev/null");
 }
 
+TEST(ProcessesTest, ProgramOutputIsReadWhole_CutAtTheLimitAndNeverWaitsForOurInput) {
+  struct Case {
+    const char* script;
+    size_t limit;
+    const char* output;
+    int exit_code;
+  };
+  const Case cases[] = {
+      {"printf 'a b\\nc'; exit 3", 100, "a b\nc", 3},
+      // The rest is read and dropped: the program is never blocked on a full pipe.
+      {"head -c 200000 /dev/zero | tr '\\0' x", 4, "xxxx", 0},
+      {"cat; echo done", 100, "done\n", 0},
+  };
+  for (const Case& c : cases) {
+    const ProgramOutput ran = RunProgramForOutput("sh", {"-c", c.script}, c.limit);
+    EXPECT_TRUE(ran.Ran()) << c.script;
+    EXPECT_EQ(ran.output, c.output) << c.script;
+    EXPECT_EQ(ran.exit_code, c.exit_code) << c.script;
+  }
+  const ProgramOutput missing = RunProgramForOutput("brimlow-no-such-program", {});
+  EXPECT_FALSE(missing.Ran());
+  EXPECT_EQ(missing.start_error, ENOENT);
+  EXPECT_EQ(missing.exit_code, -1);
+  EXPECT_FALSE(HasChildren());
+}
+
 TEST(ProcessesTest, WaitingForAStrangerAnswersMinusOne) {
   EXPECT_EQ(WaitForProgram(1), -1);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "objectlist/packers/packed_stream.h"
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_object.h"
+#include "platform/encoding.h"
 #include "platform/stream.h"
 #include "update_client/ipc_message.h"
 #include "update_client/update_records.h"
@@ -282,6 +284,78 @@ void UpdateClientSeeds(const fs::path& root) {
   service.Add("text", 14, Bytes{'E', 0, 'r', 0, 'r', 0});
 }
 
+// The product database target's input: each file as its index, a four-byte little-endian
+// length and its bytes, after the byte that picks the load-error rule.
+void ProductDatabaseSeeds(const fs::path& root, const fs::path& shared) {
+  const char* files[] = {"Artikel.db",
+                         "Duebel.db",
+                         "DuebelTR029.db",
+                         "CustomDuebel.db",
+                         "Dokumente.db",
+                         "ZuordnungDuebelArtikel.db",
+                         "ZuordnungDuebelDokumente.db",
+                         "ProductRanges.db",
+                         "Profiles.db"};
+  const auto chunk = [](uint8_t index, const Bytes& bytes) {
+    Bytes out{index};
+    for (int shift = 0; shift < 32; shift += 8)
+      out.push_back(static_cast<uint8_t>(bytes.size() >> shift));
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+  };
+  Corpus corpus(root, "anchormodel", "product_database_fuzz");
+  Bytes installation;
+  for (uint8_t i = 0; i < std::size(files); ++i) {
+    const Bytes file = ReadFile(shared / "data" / files[i]);
+    const Bytes one = chunk(i, file);
+    installation.insert(installation.end(), one.begin(), one.end());
+  }
+  corpus.Add("installation.raised", 0, installation);
+  corpus.Add("installation.shown", 1, installation);
+  corpus.Add("nothing", Bytes{0});
+}
+
+void ServiceStateSeeds(const fs::path& root) {
+  Corpus corpus(root, "update_client", "service_state_fuzz");
+  const std::string config = std::string(1, '\0') + "executable=/bin/sh\nstart=auto\n";
+  for (const char* state : {"stopped", "running", "start-pending", "paused"})
+    corpus.Add(std::string("files.") + state, 0, Bytes(state, state + std::strlen(state)));
+  for (const char* state : {"stopped", "running"}) {
+    const std::string text = state + config;
+    corpus.Add(std::string("files.") + state + ".configured", 0, Bytes(text.begin(), text.end()));
+  }
+  for (const char* active : {"active", "inactive", "activating", "deactivating", "failed"}) {
+    const std::string text = std::string("LoadState=loaded\nActiveState=") + active + "\n";
+    corpus.Add(std::string("show.") + active, 1, Bytes(text.begin(), text.end()));
+  }
+  const std::string missing = "LoadState=not-found\nActiveState=inactive\n";
+  corpus.Add("show.not-found", 1, Bytes(missing.begin(), missing.end()));
+}
+
+// An update file in each encoding the client reads, with a text beyond ASCII.
+void UpdateFileSeeds(const fs::path& root) {
+  using namespace update_client;
+  Corpus corpus(root, "update_client", "update_files_fuzz");
+  TUpdateJob job;
+  JsonObject json = JobToJson(job);
+  json["Note"] = "Größe 1 m²";
+  const std::string text = json.dump();
+  corpus.Add("utf8.bom", std::string("\xEF\xBB\xBF") + text);
+  Bytes le{0xFF, 0xFE};
+  const Bytes units = platform::Utf8ToUtf16LE(text);
+  le.insert(le.end(), units.begin(), units.end());
+  corpus.Add("utf16le.bom", le);
+  Bytes be{0xFE, 0xFF};
+  for (size_t k = 0; k + 1 < units.size(); k += 2) {
+    be.push_back(units[k + 1]);
+    be.push_back(units[k]);
+  }
+  corpus.Add("utf16be.bom", be);
+  corpus.Add("windows-1252", platform::Utf8ToWin1252(text));
+  TUpdateSettings settings;
+  corpus.Add("settings", SettingsToJson(settings).dump());
+}
+
 void FormulaSeeds(const fs::path& root) {
   Corpus corpus(root, "anchormodel", "math_parser_fuzz");
   const char* formulas[] = {"1.5*HEF",           "MAX(2*HEF;100)",   "MIN(MAX(1;DO);3)",
@@ -318,6 +392,9 @@ int main(int argc, char** argv) {
   CalcSeeds(root);
   UpdateClientSeeds(root);
   FormulaSeeds(root);
+  ProductDatabaseSeeds(root, shared);
+  ServiceStateSeeds(root);
+  UpdateFileSeeds(root);
   fs::remove_all(scratch);
   return 0;
 }

@@ -127,14 +127,5 @@ TEST_F(ServiceInfoFileTest, MissingServiceIsNotInstalledUntilFound) {
   EXPECT_EQ(info.GetStateString(), "SERVICE_STOPPED");
 }
 
-TEST(ServiceInfoNoManagerTest, WithoutServiceFolderTheManagerDoesNotOpen) {
-  unsetenv("BRIMLOW_SERVICE_DIR");
-  TServiceInfo info("svc");
-  EXPECT_EQ(info.GetState(), ssNotInstalled);
-  // ENOTSUP is 95 in glibc.
-  EXPECT_EQ(info.GetLastErrorMessageFull(),
-            "TServiceInfo.IsInstalled(): OpenSCManager (95, Operation not supported)");
-}
-
 }  // namespace
 }  // namespace update_client

@@ -79,14 +79,6 @@ TEST_F(ServiceAdminTest, FailuresNameTheOperationAndTheCall) {
             "TServiceAdmin.Stop(): ControlService (16, Device or resource busy)");
 }
 
-TEST_F(ServiceAdminTest, WithoutManagerNothingIsInstalled) {
-  unsetenv("BRIMLOW_SERVICE_DIR");
-  TServiceAdmin admin("svc", Path("svc"));
-  EXPECT_FALSE(admin.Install());
-  EXPECT_EQ(admin.GetLastErrorMessageFull(),
-            "TServiceAdmin.Install(): OpenSCManager (95, Operation not supported)");
-}
-
 TEST_F(ServiceAdminTest, BlankNameOrMissingFileAreRecordedAtOnce) {
   TServiceAdmin blank(" ", Path("svc"));
   EXPECT_TRUE(blank.GetErrorState().Contains(seInvalidName));

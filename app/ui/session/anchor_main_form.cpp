@@ -71,6 +71,7 @@
 #include "platform/ui/guarded_call.h"
 #include "program_base/installation.h"
 #include "program_base/language_manager.h"
+#include "program_base/ui/qt_translations.h"
 #include "report/ui/print_preview_form.h"
 
 namespace app {
@@ -965,6 +966,7 @@ void TFormCustomerAnchorMain::UpdateCaption() {
 
 bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   if (!FSession.ChangeLanguage(SprachID)) return false;
+  program_base::ShowQtTextsIn(program_base::LanguageManager()->GetLanguageSelect());
   FLanguageImage = LanguageButtonImage(SprachID);
   tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilToolbar.size()
                                ? QIcon(ilToolbar[FLanguageImage])

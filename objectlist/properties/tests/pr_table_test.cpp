@@ -86,6 +86,8 @@ TEST(TableDefinition, WidthsAndSortIndexesRunParallelToTheColumns) {
 
   t.definition.DeleteColByID(2);
   t.definition.DeleteColByID(99);
+  EXPECT_FALSE(t.definition.DeleteCol(3));
+  EXPECT_FALSE(t.definition.DeleteCol(-1));
   EXPECT_EQ(testing::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{4, 1, 3}));
   EXPECT_EQ(entries(t.definition.GetColWidths()), (std::vector<int32_t>{64, 64, 80}));
   EXPECT_EQ(entries(t.definition.GetColSortIndexes()), (std::vector<int32_t>{-1, 0, 0}));

@@ -508,6 +508,8 @@ TEST(ServerSaveRemoval, ValuesAndChoicesThatReferToLocalIds) {
   choice(table->HeaderRow(), 1, -1, 1);
   choice(table->HeaderRow(), 2, 1, -1);
   TPropertyObject* text_column = table->HeaderRow()->NewItem(3, "text", pkText);
+  for (int32_t c = 0; c < 3; ++c) table->SetColWidth(c, 10 * (c + 1));
+  table->SetColSortIndex(2, -1);
 
   TPropertyList_Short* values = o->PreparePropertyListShort();
   values->NewItem(nullptr, pkText)->SetID(-1);
@@ -534,7 +536,11 @@ TEST(ServerSaveRemoval, ValuesAndChoicesThatReferToLocalIds) {
   EXPECT_EQ(props->IndexOfProperty(local_default), -1);
   EXPECT_EQ(props->GetCount(), 2);               // the server's choice and the table
   EXPECT_EQ(table->HeaderRow()->GetCount(), 1);  // the text column
-  EXPECT_EQ(values->GetCount(), 4);              // two texts, a choice, the table
+  // With its own width and sort index, not those of the columns taken out before it.
+  EXPECT_EQ(table->GetColWidth(0), 30);
+  EXPECT_EQ(table->GetColSortIndex(0), -1);
+  EXPECT_EQ(table->GetColWidths().GetCount(), 1);
+  EXPECT_EQ(values->GetCount(), 4);  // two texts, a choice, the table
   EXPECT_EQ(rows->GetRowCount(), 3);
 
   EXPECT_EQ(save.RemoveShortProperties_WithNegativeID(), 2);  // a text and a row

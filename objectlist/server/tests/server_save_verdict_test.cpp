@@ -186,6 +186,8 @@ TEST(ServerSaveVerdicts, EveryKindOfItemNewChangedDeletedAndRefused) {
     const int32_t old_row_ids[] = {f.rows[0]->GetRowID(), f.rows[2]->GetRowID()};
     TRowPropertyList_Short* sent_deleted_row = f.sent_value(4)->GetRow(kDeleted);
 
+    for (Item i : kItems) f.table->SetColWidth(i, 10 * (i + 1));
+    f.table->SetColSortIndex(kRefused, -1);
     EXPECT_EQ(f.save.Update_SavedListFromServer(&f.answer, directly, true, false), 6);
     EXPECT_EQ(events, expected_events);
 
@@ -232,6 +234,10 @@ TEST(ServerSaveVerdicts, EveryKindOfItemNewChangedDeletedAndRefused) {
       EXPECT_EQ(f.local.GetCount(), 4);
       EXPECT_EQ(f.holder->GetProps()->GetCount(), 4);
       EXPECT_EQ(f.table->HeaderRow()->GetCount(), 3);
+      // The columns behind the deleted one keep their own widths and sort indexes.
+      EXPECT_EQ(f.table->GetColWidth(2), 40);
+      EXPECT_EQ(f.table->GetColSortIndex(2), -1);
+      EXPECT_EQ(f.table->GetColWidths().GetCount(), 3);
       EXPECT_EQ(f.holder->GetShortProps()->GetCount(), 4);
       EXPECT_EQ(f.table_value->GetRowCount(), 4);
       EXPECT_EQ(f.rows[4]->GetCount(), 3);

@@ -1,0 +1,125 @@
+// The product database as the program loads it at start: the anchor, article and document
+// files, the two assignment maps, the product ranges and the steel profiles, read from a shared
+// folder of this process's own. The input holds any of those files, each as one byte naming the
+// file (its index in kFiles, modulo their count), a four-byte little-endian length and that many
+// bytes (fewer at the end); a file named twice takes the last. The first byte picks the
+// object-list layer's rule: raised load errors (the program's) or reported ones. Everything is
+// loaded and joined as the program does: anchors with their articles, documents and ranges.
+// A load fails cleanly or gives whole lists; no other exception may escape.
+#include <unistd.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/product_range_entries.h"
+#include "anchormodel/product_ranges.h"
+#include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/exception.h"
+#include "program_base/message_dialog.h"
+
+namespace {
+
+constexpr std::array<const char*, 9> kFiles = {"Artikel.db",
+                                               "Duebel.db",
+                                               "DuebelTR029.db",
+                                               "CustomDuebel.db",
+                                               "Dokumente.db",
+                                               "ZuordnungDuebelArtikel.db",
+                                               "ZuordnungDuebelDokumente.db",
+                                               "ProductRanges.db",
+                                               "Profiles.db"};
+
+int32_t silent(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgButtons, int32_t) {
+  return objectlist::mrOk;
+}
+
+// The shared folder of this process, set once; its data/ folder is emptied for every input.
+const std::filesystem::path& DataFolder() {
+  static const std::filesystem::path data = [] {
+    const std::filesystem::path shared = std::filesystem::temp_directory_path() /
+                                         ("brimlow-product-fuzz-" + std::to_string(::getpid()));
+    setenv("BRIMLOW_SHARED_DIR", shared.c_str(), 1);
+    return shared / "data";
+  }();
+  return data;
+}
+
+uint32_t ReadLength(const uint8_t* data) {
+  return data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
+}
+
+void WriteFiles(const uint8_t* data, size_t size) {
+  std::map<size_t, std::string> files;
+  while (size >= 5) {
+    const size_t file = data[0] % kFiles.size();
+    const size_t length = std::min<size_t>(ReadLength(data + 1), size - 5);
+    files[file] = std::string(reinterpret_cast<const char*>(data + 5), length);
+    data += 5 + length;
+    size -= 5 + length;
+  }
+  std::filesystem::remove_all(DataFolder());
+  std::filesystem::create_directories(DataFolder());
+  for (const auto& [file, bytes] : files) {
+    if (FILE* out = std::fopen((DataFolder() / kFiles[file]).c_str(), "wb")) {
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      std::fclose(out);
+    }
+  }
+}
+
+void UseEverything(anchormodel::TExNav& nav, const anchormodel::TProduktpalettenInfoList& ranges) {
+  anchormodel::TDatenbank& db = *nav.GetDatenbank();
+  const objectlist::TUniversalList& global = *nav.GetGlobalDuebelList();
+  for (int32_t i = 0; i < global.GetCount(); ++i) {
+    objectlist::TUniversalObject* anchor = global.Get(i);
+    const int32_t typ = anchor->GetTypID();
+    if (typ != anchormodel::kTypIdDuebel && typ != anchormodel::kTypIdDuebelTR029 &&
+        typ != anchormodel::kTypIdCustomDuebel) {
+      std::abort();
+    }
+    db.GetArtikelByDuebel(anchor);
+    db.GetDokumentObjekteByDuebel(anchor);
+    db.GetDokumentNamenByDuebel(anchor);
+    for (int32_t r = 0; r < ranges.GetCount(); ++r)
+      anchormodel::IsDuebelInProduktpalette(anchor, ranges.Get(r)->GetZuordnungsnummer());
+  }
+  db.GetArtikelBilder();
+  db.GetDokumente();
+  db.GetZubehoerBilder();
+  db.GetNextFreeDuebelZuordNr();
+  for (int32_t r = 0; r < ranges.GetCount(); ++r) {
+    const anchormodel::TProduktpalettenInfo& range = *ranges.Get(r);
+    if (ranges.GetRegionInfoByZuordnungsnummer(range.GetZuordnungsnummer()) == nullptr)
+      std::abort();
+    ranges.GetImageIndexByRegion(range.GetRegion());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  objectlist::UniList_MessageProc = &silent;
+  program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest&) { return int32_t{0}; });
+  objectlist::UniList_ShowLoadSaveErrors = (data[0] & 1) != 0;
+  objectlist::UniList_ShowValueMessages = false;
+  WriteFiles(data + 1, size - 1);
+  try {
+    anchormodel::TProduktpalettenInfoList ranges;
+    ranges.InitializeList();
+    anchormodel::TExNav nav;
+    UseEverything(nav, ranges);
+  } catch (const platform::Exception&) {
+    // What the program shows as the start's message.
+  }
+  return 0;
+}

@@ -1,0 +1,129 @@
+// Service administration and the installer program on a systemd machine: systemctl is a
+// stand-in on PATH that records its command lines and answers as systemd does.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/processes.h"
+#include "update_client/tests/systemctl_stand_in.h"
+#include "update_installer/command_line.h"
+#include "update_installer/service_admin.h"
+#include "update_installer/tests/installer_test_support.h"
+
+namespace update_installer {
+namespace {
+
+using Calls = std::vector<std::string>;
+using testing::ReadText;
+using testing::WriteScript;
+using update_client::ssNotInstalled;
+using update_client::ssRunning;
+using update_client::ssStopped;
+
+const std::string kShow = "show --property=LoadState --property=ActiveState svc.service";
+
+class ServiceAdminSystemdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteScript(Path("svc"), "echo old");
+    WriteScript(Path("svc.new"), "echo new");
+  }
+  std::string Path(const std::string& name) const { return systemctl_.Path(name); }
+
+  update_client::testing::SystemctlStandIn systemctl_;
+};
+
+TEST_F(ServiceAdminSystemdTest, InstallStartStopUninstallThroughSystemctl) {
+  TServiceAdmin admin("svc", Path("svc"));
+  EXPECT_EQ(admin.GetState(), ssNotInstalled);
+  systemctl_.TakeCalls();
+
+  ASSERT_TRUE(admin.Install());
+  EXPECT_EQ(systemctl_.TakeCalls(), (Calls{kShow, "--no-ask-password daemon-reload",
+                                           "--no-ask-password --quiet enable svc.service"}));
+  EXPECT_EQ(ReadText(systemctl_.UnitFile("svc.service")),
+            "[Unit]\nDescription=svc\n\n[Service]\nType=exec\nExecStart=\"" + Path("svc") +
+                "\"\n\n[Install]\nWantedBy=multi-user.target\n");
+  EXPECT_EQ(admin.GetState(), ssStopped);
+  EXPECT_FALSE(admin.Install());  // EEXIST is 17
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Install(): CreateService (17, File exists)");
+  systemctl_.TakeCalls();
+
+  ASSERT_TRUE(admin.Start());
+  EXPECT_EQ(systemctl_.TakeCalls(), (Calls{kShow, "--no-ask-password start svc.service", kShow}));
+  EXPECT_EQ(admin.GetState(), ssRunning);
+  ASSERT_TRUE(admin.Stop());
+  EXPECT_EQ(systemctl_.ActiveState("svc.service"), "inactive");
+  EXPECT_FALSE(admin.Stop());  // ESRCH is 3 in glibc
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Stop(): ControlService (3, No such process)");
+
+  ASSERT_TRUE(admin.Start());
+  systemctl_.TakeCalls();
+  ASSERT_TRUE(admin.Uninstall());  // stops it first
+  EXPECT_EQ(
+      systemctl_.TakeCalls(),
+      (Calls{kShow, kShow, "--no-ask-password stop svc.service", kShow, kShow,
+             "--no-ask-password --quiet disable svc.service", "--no-ask-password daemon-reload"}));
+  EXPECT_FALSE(testing::Exists(systemctl_.UnitFile("svc.service")));
+  EXPECT_FALSE(update_client::TServiceInfo("svc").IsInstalled());
+}
+
+TEST_F(ServiceAdminSystemdTest, RefusalsAreRecordedAndChangeNothing) {
+  systemctl_.AddUnit("svc.service", "inactive");
+  systemctl_.RefuseStart("svc.service");
+  TServiceAdmin admin("svc", Path("svc"));
+  EXPECT_FALSE(admin.Start());  // EIO is 5
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Start(): ServiceStatus (5, Input/output error)");
+  EXPECT_EQ(admin.GetState(), ssStopped);
+
+  systemctl_.SetActiveState("svc.service", "activating");
+  EXPECT_FALSE(admin.ReplaceExe(Path("svc.new")));  // EBUSY is 16
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Stop(): ControlService (16, Device or resource busy)");
+  EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
+
+  // A unit whose file lies elsewhere came with the system: it is not removed.
+  systemctl_.SetActiveState("svc.service", "inactive");
+  std::filesystem::remove(systemctl_.UnitFile("svc.service"));
+  EXPECT_FALSE(admin.Uninstall());  // EPERM is 1
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Uninstall(): DeleteService (1, Operation not permitted)");
+
+  systemctl_.GoDown();
+  TServiceAdmin down("other", Path("svc"));
+  EXPECT_FALSE(down.Install());  // ECONNREFUSED is 111
+  EXPECT_EQ(down.GetLastErrorMessageFull(),
+            "TServiceAdmin.Install(): OpenSCManager (111, Connection refused)");
+}
+
+TEST_F(ServiceAdminSystemdTest, TheInstallerReplacesInstallsAndRestartsTheService) {
+  const auto relvane = [](const std::vector<std::string>& parameters) {
+    const platform::StartResult started = platform::StartProgram(RELVANE_PROGRAM, parameters);
+    return started.Started() ? platform::WaitForProgram(started.pid) : -1;
+  };
+  ASSERT_EQ(relvane({"-service", "svc", Path("svc"), Path("svc.new")}), kExitDone);
+  EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho new\n");
+  EXPECT_EQ(systemctl_.ActiveState("svc.service"), "active");
+  EXPECT_EQ(systemctl_.TakeCalls(), (Calls{kShow, kShow, "--no-ask-password daemon-reload",
+                                           "--no-ask-password --quiet enable svc.service", kShow,
+                                           "--no-ask-password start svc.service", kShow}));
+
+  WriteScript(Path("svc.new"), "echo newer");
+  ASSERT_EQ(relvane({"-service", "svc", Path("svc"), Path("svc.new")}), kExitDone);
+  EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho newer\n");
+  EXPECT_EQ(systemctl_.ActiveState("svc.service"), "active");
+  const Calls calls = systemctl_.TakeCalls();
+  EXPECT_NE(std::find(calls.begin(), calls.end(), "--no-ask-password stop svc.service"),
+            calls.end());
+  EXPECT_EQ(calls.back(), kShow);
+}
+
+}  // namespace
+}  // namespace update_installer
