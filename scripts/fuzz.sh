@@ -33,7 +33,8 @@ if [[ $1 == --all ]]; then
   seconds=${2:?"--all needs the seconds per fuzzer"}
   mkdir -p "$build/findings"
   failed=()
-  printf '%-32s %12s %8s %8s  %s\n' fuzzer executions coverage features result
+  # load: the machine's one-minute load average as each run ends (the figures depend on it).
+  printf '%-32s %12s %8s %8s %6s  %s\n' fuzzer executions coverage features load result
   for name in "${fuzzers[@]}"; do
     corpus="$build/corpus/$name"
     mkdir -p "$corpus"
@@ -49,7 +50,9 @@ if [[ $1 == --all ]]; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
     cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
     ft=$(grep -o 'ft: [0-9]*' "$log" | tail -n1 | cut -d' ' -f2)
-    printf '%-32s %12s %8s %8s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$result"
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    printf '%-32s %12s %8s %8s %6s  %s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$load" \
+      "$result"
   done
   if ((${#failed[@]} > 0)); then
     echo "findings: ${failed[*]}" >&2

@@ -67,7 +67,9 @@ TEST(SystemdNamesTest, ShowOutputGivesInstallationAndState) {
     TServiceStatus status;
     EXPECT_EQ(systemd_backend::ReadShowOutput(c.text, installed, status), c.read) << c.text;
     EXPECT_EQ(installed, c.installed) << c.text;
-    if (c.read && c.installed) EXPECT_EQ(status.CurrentState, c.state) << c.text;
+    if (c.read && c.installed) {
+      EXPECT_EQ(status.CurrentState, c.state) << c.text;
+    }
   }
 }
 

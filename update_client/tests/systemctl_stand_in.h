@@ -63,7 +63,7 @@ class SystemctlStandIn {
  private:
   std::string Bin() const { return Path("bin"); }
 
-  static constexpr const char* kBody = R"(printf '%s\n' "$*" >> "$d/log"
+  static constexpr const char* kBody = R"sh(printf '%s\n' "$*" >> "$d/log"
 if [ -e "$d/down" ]; then
   echo "System has not been booted with systemd as init system (PID 1). Can't operate." >&2
   echo "Failed to connect to bus: Host is down" >&2
@@ -82,43 +82,24 @@ case "$verb" in
   show)
     if known; then echo "LoadState=loaded"; else echo "LoadState=not-found"; fi
     if [ -f "$d/$unit.active" ]; then echo "ActiveState=$(cat "$d/$unit.active")";
-  else echo "ActiveState=inactive";
-  fi;
-  ;
+    else echo "ActiveState=inactive"; fi ;;
   start)
-    known || {
-    echo "Failed to start $unit: Unit $unit not found." > &2;
-    exit 5;
-  }
-  if
-    [-e "$d/$unit.refuse"];
-  then echo "Job for $unit failed." > &2;
-  exit 1;
-  fi echo active > "$d/$unit.active";
-  ;
+    known || { echo "Failed to start $unit: Unit $unit not found." >&2; exit 5; }
+    if [ -e "$d/$unit.refuse" ]; then echo "Job for $unit failed." >&2; exit 1; fi
+    echo active > "$d/$unit.active" ;;
   stop)
-    known || {
-    echo "Failed to stop $unit: Unit $unit not loaded." > &2;
-    exit 5;
-  }
-  echo inactive > "$d/$unit.active";
-  ;
+    known || { echo "Failed to stop $unit: Unit $unit not loaded." >&2; exit 5; }
+    echo inactive > "$d/$unit.active" ;;
   enable|disable)
-    [ -f "$u/$unit" ] || {
-    echo "Failed to $verb unit: Unit file $unit does not exist." > &2;
-    exit 1;
-  };
-  ;
-  *) echo "Unknown command verb $verb." >&2;
-  exit 1;
-  ;
+    [ -f "$u/$unit" ] || { echo "Failed to $verb unit: Unit file $unit does not exist." >&2; exit 1; } ;;
+  *) echo "Unknown command verb $verb." >&2; exit 1 ;;
 esac
-)";
+)sh";
 
   platform_test::TempFolder folder_;
-platform_test::ScopedEnv path_{"PATH", Bin() + ":" + (getenv("PATH") ? getenv("PATH") : "")};
-platform_test::ScopedEnv unit_dir_{"BRIMLOW_SYSTEMD_UNIT_DIR", UnitDir()};
-platform_test::ScopedEnv no_service_folder_{"BRIMLOW_SERVICE_DIR", std::nullopt};
+  platform_test::ScopedEnv path_{"PATH", Bin() + ":" + (getenv("PATH") ? getenv("PATH") : "")};
+  platform_test::ScopedEnv unit_dir_{"BRIMLOW_SYSTEMD_UNIT_DIR", UnitDir()};
+  platform_test::ScopedEnv no_service_folder_{"BRIMLOW_SERVICE_DIR", std::nullopt};
 };
 
 }  // namespace update_client::testing
