@@ -132,7 +132,8 @@ bool WriteSmallFile(const std::string& path, const std::string& text, ServiceQue
 
 }  // namespace
 
-ServiceQueryResult Query(const std::string& dir, const std::string& aServiceName, TServiceStatus* aStatus) {
+ServiceQueryResult Query(const std::string& dir, const std::string& aServiceName,
+                         TServiceStatus* aStatus) {
   ServiceFiles files;
   ServiceQueryResult result = OpenService(dir, aServiceName, files);
   if (!result.ok || aStatus == nullptr) return result;
@@ -143,7 +144,8 @@ ServiceQueryResult Query(const std::string& dir, const std::string& aServiceName
   return {true};
 }
 
-ServiceQueryResult Install(const std::string& dir, const std::string& aServiceName, const std::string& aExePath) {
+ServiceQueryResult Install(const std::string& dir, const std::string& aServiceName,
+                           const std::string& aExePath) {
   ServiceFiles files;
   ServiceQueryResult result = OpenService(dir, aServiceName, files);
   if (result.ok) return Failed(ServiceCall::kCreateService, EEXIST);
