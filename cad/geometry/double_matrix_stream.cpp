@@ -25,6 +25,8 @@ void TMatrix::SaveToStream(platform::TStream& AStream) const {
   AStream.WriteValue<uint16_t>(kVersion);
   AStream.WriteValue<int32_t>(Acol);
   AStream.WriteValue<int32_t>(Arow);
+  // A shape without elements (no columns of two billion rows) is written at once.
+  if (AItems.empty()) return;
   for (int32_t r = 0; r < Arow; ++r) {
     for (int32_t c = 0; c < Acol; ++c) AStream.WriteValue<double>(At(r, c));
   }
@@ -55,7 +57,8 @@ void TMatrix::LoadFromStream(platform::TStream& AStream) {
     throw platform::EReadError("Stream read error");
   }
   TMatrix loaded(cols, rows);
-  for (int32_t r = 0; r < rows; ++r) {
+  // A 24-byte stream may name no columns of two billion rows: it holds no element to read.
+  for (int32_t r = 0; cols > 0 && r < rows; ++r) {
     for (int32_t c = 0; c < cols; ++c) loaded.At(r, c) = AStream.ReadValue<double>();
   }
   *this = std::move(loaded);

@@ -215,7 +215,7 @@ void ValueBlockSeeds(const fs::path& root) {
 void MatrixSeeds(const fs::path& root) {
   Corpus corpus(root, "cad/geometry", "matrix_stream_fuzz");
   for (const auto& [cols, rows] :
-       std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {4, 4}, {0, 0}}) {
+       std::vector<std::pair<int, int>>{{1, 1}, {3, 2}, {4, 4}, {0, 0}, {0, 0x7EFFFF00}}) {
     cad::TMatrix m(cols, rows);
     for (int x = 0; x < cols; ++x)
       for (int y = 0; y < rows; ++y) m.setvalues(x, y, x * 10.5 - y);

@@ -42,6 +42,19 @@ TEST(MatrixStream, HeaderBytesAndRoundTrip) {
   EXPECT_EQ(stream.Remaining(), 0);
 }
 
+// No columns of 2 130 705 152 rows: the shape loads and saves back to its 16 bytes with no
+// element to read or write (the fuzzer found it costing seconds in a loop over empty rows).
+TEST(MatrixStream, ShapeWithoutElementsLoadsAndSavesAtOnce) {
+  const std::vector<uint8_t> bytes = {0x03, 0x4D, 0x4D, 0x45, 0x52, 0x25, 0x01, 0x01,
+                                      0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x7E};
+  platform::TMemoryStream stream(bytes);
+  TMatrix loaded(1, 1);
+  loaded.LoadFromStream(stream);
+  EXPECT_EQ(loaded.GetColCount(), 0);
+  EXPECT_EQ(loaded.GetRowCount(), 0x7EFFFF00);
+  EXPECT_EQ(Saved(loaded), bytes);
+}
+
 TEST(MatrixStream, BadOrShortStreamsLeaveTheMatrix) {
   const std::vector<uint8_t> good = Saved(FromRows({{1, 2}, {3, 4}}));
   struct Case {
