@@ -44,8 +44,10 @@ void draw_wall_quad(TPoint3D A, TPoint3D B, TPoint3D topA, TPoint3D topB, bool d
     m = m.Scale(-1);
   }
   const auto& [u, du, t0, dv] = texture;
-  auto strip = [&](const TPoint3D& normal, const TPoint3D& p0, const TPoint3D& p1,
-                   const TPoint3D& p2, const TPoint3D& p3) {
+  // Copied in by name: clang does not capture structured bindings by [&].
+  auto strip = [&, u = u, du = du, t0 = t0, dv = dv](const TPoint3D& normal, const TPoint3D& p0,
+                                                     const TPoint3D& p1, const TPoint3D& p2,
+                                                     const TPoint3D& p3) {
     glBegin(GL_TRIANGLE_STRIP);
     glNormal3d(normal.x, normal.y, normal.z);
     glTexCoord2d(u, t0);

@@ -38,9 +38,9 @@ Texts OpenDialogTexts(TFormCustomerAnchorMain& Window) {
 
 TEST_F(AnchorMainFormTest, QtsFileDialogSpeaksTheProgramsLanguage) {
   TFormCustomerAnchorMain& w = OpenShown();
-  EXPECT_EQ(OpenDialogTexts(w), Texts("Suchen in:", "&Abbrechen"));
+  EXPECT_EQ(OpenDialogTexts(w), Texts("Suchen in:", "Abbrechen"));
   w.actSprache_spa->trigger();
-  EXPECT_EQ(OpenDialogTexts(w), Texts("Ver en:", "&Cancelar"));
+  EXPECT_EQ(OpenDialogTexts(w), Texts("Ver en:", "Cancelar"));
 }
 
 }  // namespace
