@@ -93,7 +93,8 @@ class FangTest : public ::testing::Test {
     first = document.GetCurrentConstruction();
     group_b = document.Floors->Get(0)->GetChildList()->NewGroup("B");
     second = document.GetCurrentConstruction();
-    for (TUniversalCADObject* c : {first, second}) add_entity<PickEntity>(*c, "hit")->touches = true;
+    for (TUniversalCADObject* c : {first, second})
+      add_entity<PickEntity>(*c, "hit")->touches = true;
     fang().SetSearchType(ftObject);
     fang().SetOnConstructionsSelected([this](TObject* sender) {
       EXPECT_EQ(sender, &fang());
