@@ -150,6 +150,34 @@ TEST_F(FangTest, TheMouseClickPicksThroughTheDocumentsRouting) {
   EXPECT_EQ(fang().SelectedConstr->GetCount(), 0);
 }
 
+TEST_F(FangTest, APriorityPickStartsTheDragOfAMovableConstruction) {
+  fang().SelectionPrioryList->NewItem(group_b->GetID());
+  int started = 0;
+  document.SetOnMovingStarted([&](TObject* sender) {
+    EXPECT_EQ(sender, &fang());
+    ++started;
+  });
+  document.DoCADViewMouseDown(view, mbLeft, {}, 5, 5);
+  EXPECT_EQ(document.GetMoveStatus(), msNone) << "the document does not allow dragging";
+  document.SetVisibleMoving(true);
+  document.DoCADViewMouseDown(view, mbLeft, {}, 5, 5);
+  EXPECT_EQ(document.GetMoveStatus(), msMoving);
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(FangTest, AWindowOfTwoCornersSelectsWhatItTouches) {
+  fang().SelectedConstr->NewItem(-4711);
+  fang().FangFenster_Start();
+  document.DoCADViewMouseDown(view, mbLeft, {}, 5, 5);
+  EXPECT_EQ(fang().GetFangstatus(), fsWindow_TO);
+  document.DoCADViewMouseMove(view, {}, 20, 30);
+  EXPECT_TRUE(fang().GetZoomRect().GetDragging());
+  document.DoCADViewMouseDown(view, mbLeft, {}, 20, 30);
+  EXPECT_EQ(fang().GetFangstatus(), fsNothing);
+  EXPECT_EQ(ids(*fang().SelectedConstr), (std::vector<int32_t>{first->GetID(), second->GetID()}));
+  EXPECT_EQ(selections, 1);
+}
+
 TEST_F(FangTest, ThePointQuestionAnswersTheIdsAndLeavesTheSelection) {
   fang().SelectedConstr->NewItem(second->GetID());
   objectlist::TIntegerList found;
