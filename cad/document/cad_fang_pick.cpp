@@ -16,11 +16,12 @@ TUniversalCADObject* parent_node(const TUniversalCADObject& Node) {
   return list != nullptr ? list->GetParentObject() : nullptr;
 }
 
-// The group a construction lies in answers for it in the priorities; 0 without one.
-int32_t group_id(const TUniversalCADList& Floors, int32_t ConstructionID) {
+// The group a construction lies in answers for it in the priorities; an id that names no
+// node, or a node without a group, matches no priority.
+bool in_group(const TUniversalCADList& Floors, int32_t ConstructionID, int32_t GroupID) {
   const TUniversalCADObject* node = Floors.SearchObjectByID(ConstructionID, false);
   const TUniversalCADObject* group = node != nullptr ? parent_node(*node) : nullptr;
-  return group != nullptr ? group->GetID() : 0;
+  return group != nullptr && group->GetID() == GroupID;
 }
 
 // The first child node; a node without children is an error of the caller's tree.
@@ -140,7 +141,7 @@ objectlist::TIntegerList* TCAD_Fang::apply_priorities(bool DeleteOldSelection,
     for (int32_t i = SelectedConstr->GetCount() - 1; i >= 0 && !matched; --i) {
       const int32_t id = SelectedConstr->Get(i);
       examined = floors.SearchObjectByID(id, false);
-      if (group_id(floors, id) != priority) continue;
+      if (!in_group(floors, id, priority)) continue;
       matched = true;
       if (DeleteOldSelection) {
         SelectedConstr->Clear();
@@ -148,7 +149,7 @@ objectlist::TIntegerList* TCAD_Fang::apply_priorities(bool DeleteOldSelection,
       } else {
         // Ids after the winner stay; those before it stay only when of the same group.
         for (int32_t j = i - 1; j >= 0; --j) {
-          if (group_id(floors, SelectedConstr->Get(j)) != priority) SelectedConstr->Delete(j);
+          if (!in_group(floors, SelectedConstr->Get(j), priority)) SelectedConstr->Delete(j);
         }
       }
     }
