@@ -138,6 +138,15 @@ TEST_F(FangTest, AClickHittingTwoGroupsIsNarrowedByTheGroupPriorities) {
   }
 }
 
+TEST_F(FangTest, AnIdOfNoNodeMatchesNoGroupPriority) {
+  fang().SelectedConstr->NewItem(-4711);  // left from an earlier drawing
+  fang().SelectionPrioryList->NewItem(0);
+  EXPECT_EQ(fang().SearchForConstr_FromCAD(false, view->CoordConvert(), IdentityMatrix, {5, 5}),
+            nullptr);
+  EXPECT_EQ(ids(*fang().SelectedConstr),
+            (std::vector<int32_t>{first->GetID(), second->GetID(), -4711}));
+}
+
 TEST_F(FangTest, TheMouseClickPicksThroughTheDocumentsRouting) {
   document.DoCADViewMouseDown(view, mbLeft, {}, 5, 5);
   EXPECT_EQ(ids(*fang().SelectedConstr), (std::vector<int32_t>{first->GetID(), second->GetID()}));
