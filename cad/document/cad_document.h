@@ -41,9 +41,6 @@ namespace cad {
 enum TMove_Status : uint8_t { msNone, msMoving };
 enum TMove_Style : uint8_t { msAll, msHorz, msVert };
 
-// The window that gets the library's notifications.
-using TWindowHandle = uintptr_t;
-
 class TCAD_Document : public TObject, public EntityListDocument, public DrawingTableOwner {
  public:
   TCAD_Document();
@@ -162,6 +159,7 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   void SetCurrentLTypeID(int32_t LTypeID) override;
   std::string IncHandseed() override { return Globals->IncHandseed(); }
   double LTScale() const override { return Globals->GetLTScale(); }
+  std::optional<double> TextStyleHeight(const std::string& Handle) const override;
 
   // ---- what the layer and line-type tables ask ----
   bool IsLayerInUse(int32_t LayerID) const override;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "cad/document/cad_camera.h"
@@ -40,6 +41,15 @@ enum TScrollCode : uint8_t {
 
 class TCAD_View;
 
+// A single-shot timer of the window that shows a view; its handler runs on the window thread.
+class TViewTimer {
+ public:
+  virtual ~TViewTimer() = default;
+  // Starts the countdown afresh; the handler runs once when it ends.
+  virtual void Start(int32_t IntervalMs) = 0;
+  virtual void Stop() = 0;
+};
+
 // The window that shows a view. It outlives no view it shows: a view going away calls
 // ViewDestroyed, a window going away calls TCAD_View::SetHost(nullptr).
 class TCADViewHost {
@@ -61,6 +71,20 @@ class TCADViewHost {
   virtual void ReleaseViewerMouse() {}
   // The mouse buttons held down now, as the last mouse event the window forwarded had them.
   [[nodiscard]] virtual TShiftState MouseButtonsDown() const { return {}; }
+  // Where the mouse cursor is now, in viewer pixels; none when the window cannot tell.
+  [[nodiscard]] virtual std::optional<platform::TPoint> ViewerCursorPos() const { return {}; }
+  // A timer that runs OnTimeout; null when the window has none to give.
+  [[nodiscard]] virtual std::unique_ptr<TViewTimer> MakeSingleShotTimer(
+      std::function<void()> /*OnTimeout*/) {
+    return nullptr;
+  }
+  // Delivers a window message to Handle at once; true when that window handled it.
+  virtual bool SendWindowMessage(TWindowHandle /*Handle*/, uint32_t /*Msg*/, uintptr_t /*WParam*/,
+                                 intptr_t /*LParam*/) {
+    return false;
+  }
+  // The short system sound of a refused action.
+  virtual void Beep() {}
 };
 
 using TGetCurrentSpace = std::function<void(TObject* Sender, TObject*& CurrentSpace)>;
@@ -95,6 +119,20 @@ class TCAD_View : public TObject {
   }
   [[nodiscard]] TShiftState MouseButtonsDown() const {
     return FHost != nullptr ? FHost->MouseButtonsDown() : TShiftState{};
+  }
+  // The window's cursor position, timer, message delivery and beep, through the host;
+  // without a host: no position, no timer, nothing delivered, silence.
+  [[nodiscard]] std::optional<platform::TPoint> ViewerCursorPos() const {
+    return FHost != nullptr ? FHost->ViewerCursorPos() : std::nullopt;
+  }
+  [[nodiscard]] std::unique_ptr<TViewTimer> MakeSingleShotTimer(std::function<void()> OnTimeout) {
+    return FHost != nullptr ? FHost->MakeSingleShotTimer(std::move(OnTimeout)) : nullptr;
+  }
+  bool SendWindowMessage(TWindowHandle Handle, uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
+    return FHost != nullptr && FHost->SendWindowMessage(Handle, Msg, WParam, LParam);
+  }
+  void Beep() {
+    if (FHost != nullptr) FHost->Beep();
   }
   // The viewer repaints soon.
   void InvalidateViewer() {

@@ -15,6 +15,9 @@ enum TMouseButton : uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateItem : uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 using TShiftState = EnumSet<TShiftStateItem>;
 
+// The window that gets the library's notifications; 0 names none.
+using TWindowHandle = uintptr_t;
+
 // A cursor of the window library by its id.
 using TCursor = int16_t;
 inline constexpr TCursor crDefault = 0;

@@ -196,8 +196,7 @@ void TCAD_Entity::EnableLightning(bool Value) {
   NotifyChange(this);
 }
 
-bool TCAD_Entity::IsIntersection(TCAD_Entity*, TPoint3DList&, const TFangContextInfo&,
-                                 TFangResult&) {
+bool TCAD_Entity::IsIntersection(const TPoint&, int32_t, const TFangContextInfo&, TFangResult&) {
   return false;
 }
 

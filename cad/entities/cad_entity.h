@@ -180,8 +180,10 @@ class TCAD_Entity : public TGLQVZSceneObject {
   // The kinds move their points, then call this.
   virtual void Move_(const TPoint3D& Relativ_dPoint);
   virtual void EnableLightning(bool Value);
-  // Intersections with P appended to inx (world coordinates); false in the base.
-  virtual bool IsIntersection(TCAD_Entity* P, TPoint3DList& inx, const TFangContextInfo& FCI,
+  // The intersection snap around the mouse P: the entity meets itself and the candidates
+  // of Fangresult.EntityList from index inx on, each crossing offered to the result as a
+  // snap point of kind 32; true when one became the best hit. False in the base.
+  virtual bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
                               TFangResult& Fangresult);
   // A library material that is blended and whose front diffuse alpha is below 1.
   [[nodiscard]] virtual bool IsBlended();

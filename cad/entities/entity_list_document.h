@@ -73,6 +73,10 @@ class EntityListDocument {
   virtual void SetCurrentEntityhandle(const std::string& Handle) = 0;
   // The globals' line-type scale, applied to every entity's own.
   [[nodiscard]] virtual double LTScale() const = 0;
+  // The height of the text style with that handle; none when no style has it.
+  [[nodiscard]] virtual std::optional<double> TextStyleHeight(const std::string& /*Handle*/) const {
+    return std::nullopt;
+  }
 
   // The globals' next entity handle (IncHandseed): hands out the seed and advances it.
   virtual std::string IncHandseed() = 0;

@@ -99,7 +99,7 @@ class TRay_ : public TLine_ {
                      const TPoint& RectP2) override;
   // Moves the start; the direction stays.
   void Move_(const TPoint3D& Relativ_dPoint) override;
-  bool IsIntersection(TCAD_Entity* P, TPoint3DList& inx, const TFangContextInfo& FCI,
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
                       TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
@@ -140,7 +140,7 @@ class TXLine_ : public TRay_ {
                      const TPoint& RectP2) override;
   // Nothing: a construction line stays where it is.
   void Move_(const TPoint3D& Relativ_dPoint) override;
-  bool IsIntersection(TCAD_Entity* P, TPoint3DList& inx, const TFangContextInfo& FCI,
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
                       TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 

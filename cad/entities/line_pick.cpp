@@ -111,7 +111,7 @@ bool TRay_::IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&)
   return false;
 }
 
-bool TRay_::IsIntersection(TCAD_Entity*, TPoint3DList&, const TFangContextInfo&, TFangResult&) {
+bool TRay_::IsIntersection(const TPoint&, int32_t, const TFangContextInfo&, TFangResult&) {
   return false;
 }
 
@@ -125,7 +125,7 @@ bool TXLine_::IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint
   return false;
 }
 
-bool TXLine_::IsIntersection(TCAD_Entity*, TPoint3DList&, const TFangContextInfo&, TFangResult&) {
+bool TXLine_::IsIntersection(const TPoint&, int32_t, const TFangContextInfo&, TFangResult&) {
   return false;
 }
 

@@ -1,19 +1,21 @@
-// The dash pieces a line type cuts from an entity. Defined beside the entities rather than with
-// the line-type table: the pieces are entities, and the table stays below them.
-//
-// Lines, circles and lightweight polylines are cut here; the other outline kinds add their
-// rows as they arrive. A text element of the pattern reaches AddComplexLineTypeText, which
-// places nothing until the entity list can make texts.
+// The dash pieces a line type cuts from an entity: lines, dots and the texts of its pattern.
+// Defined beside the entities rather than with the line-type table: the pieces are entities,
+// and the table stays below them.
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
+#include "cad/entities/arc.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
+#include "cad/entities/entity_list_document.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/polyline.h"
+#include "cad/entities/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_generators.h"
@@ -25,8 +27,6 @@ namespace cad {
 
 namespace {
 
-constexpr uint8_t kCircleKind = 3;
-constexpr uint8_t kLWPolylineKind = 12;
 constexpr double kDotLength = 1e-8;
 const TPoint3D kUp{0, 0, 1};
 
@@ -53,8 +53,9 @@ class CurrentStylesGuard {
 // The walks over one entity's outlines; shares the pattern state of the line type.
 class TCAD_LType::PieceBuilder {
  public:
-  PieceBuilder(TCAD_LType& LType, TCAD_Entity& Entity, TCAD_EntityList& Target, double Scale)
-      : FLType(LType), FEntity(Entity), FTarget(Target), FScale(Scale) {
+  PieceBuilder(TCAD_LType& LType, TCAD_Entity& Entity, TCAD_EntityList& Target,
+               const EntityListDocument& Doc, double Scale)
+      : FLType(LType), FEntity(Entity), FTarget(Target), FDoc(Doc), FScale(Scale) {
     const TLinestyle& style = LType.GetLinestyle();
     const objectlist::TDoubleList& dashes = style.Getdashlength();
     FHasDashes = dashes.GetCount() > 0 && style.GetFlag73() > 0;
@@ -91,7 +92,7 @@ class TCAD_LType::PieceBuilder {
           dot->SetLineWidth(FEntity.GetLineWidth());
         }
       } else if (std::fabs(d) * FScale < length - acc && IsTextEntry()) {
-        AddComplexLineTypeText(0);
+        AddComplexLineTypeText(prev, cur, 0);
       }
       d = NextDashLength();
     } while (acc <= length);
@@ -133,7 +134,7 @@ class TCAD_LType::PieceBuilder {
           AddDot(prev);
           Record(Recorded, prev);
         } else if (TextFits(d, length - acc) && IsTextEntry()) {
-          AddComplexLineTypeText(rest);
+          AddComplexLineTypeText(prev, cur, rest);
         }
         if (rest == 0) d = NextDashLength();
       } while (acc <= length);
@@ -163,7 +164,8 @@ class TCAD_LType::PieceBuilder {
   // Polylines give a gap its text only where the text fits before the segment's end; the round
   // outlines always do.
   bool TextFits(double d, double Remaining) const {
-    if (FEntity.GetEntityKind() != kLWPolylineKind) return true;
+    const uint8_t kind = FEntity.GetEntityKind();
+    if (kind != entity_kind::kLWPolyline && kind != entity_kind::kPolyline) return true;
     return std::fabs(d) * FScale < Remaining;
   }
   bool IsTextEntry() const {
@@ -171,8 +173,27 @@ class TCAD_LType::PieceBuilder {
         FLType.GetLinestyle().Getcomplexelement().GetItem(FLType.FCurDashIndex);
     return (element->GetFlag74() & TComplexLineType::kIsText) != 0;
   }
-  // Texts are placed once the entity list can make them; a gap cut at a vertex never gets one.
-  void AddComplexLineTypeText(double Rest) { static_cast<void>(Rest); }
+  // The text of the current entry in the gap Prev .. Cur. A gap cut at a vertex gets its text
+  // only from the part that ends inside a segment.
+  void AddComplexLineTypeText(const TPoint3D& Prev, const TPoint3D& Cur, double Rest) {
+    if (std::fabs(Rest) > kDotLength) return;
+    const TComplexLineType& e =
+        *FLType.GetLinestyle().Getcomplexelement().GetItem(FLType.FCurDashIndex);
+    // The text scales with the entity alone, not with the document.
+    const double s = FEntity.GetLineTypeScale();
+    const double rotation = (e.GetFlag74() & TComplexLineType::kAbsoluteRotation) != 0
+                                ? e.GetFlag50()
+                                : VectorAngleXYDeg(Cur - Prev) + e.GetFlag50();
+    double height = s;
+    if (const std::optional<double> style = FDoc.TextStyleHeight(e.GetFlag340())) {
+      height = *style > 0 ? *style * e.GetFlag46() * s : e.GetFlag46() * s;
+    }
+    const TPoint3D offset = RotatePointXY(
+        TPoint3D(0, 0, 0), TPoint3D(e.GetFlag44() * s, e.GetFlag45() * s, 0), rotation);
+    const TPoint3D position = Cur + offset;
+    FTarget.AddText(FEntity.GetLineWidth(), 1.0, FVisibility, kUp, 0, rotation, position, position,
+                    e.GetFlag9(), "", height, 1.0, 0, 0, 0, 0);
+  }
 
   void AddDash(const TPoint3D& A, const TPoint3D& B) {
     FTarget.AddLine(FEntity.GetLineWidth(), 1.0, FVisibility, kUp, 0, A, B);
@@ -185,6 +206,7 @@ class TCAD_LType::PieceBuilder {
   TCAD_LType& FLType;
   TCAD_Entity& FEntity;
   TCAD_EntityList& FTarget;
+  const EntityListDocument& FDoc;
   double FScale;
   bool FHasDashes = false;
   uint8_t FVisibility = 0;
@@ -225,17 +247,52 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist
   doc->SetCurrentLayerID(Entity->GetLayerID());
   Entitylist->Clear();
 
-  PieceBuilder walk(*this, *Entity, *Entitylist, Entity->GetLineTypeScale() * doc->LTScale());
+  PieceBuilder walk(*this, *Entity, *Entitylist, *doc, Entity->GetLineTypeScale() * doc->LTScale());
   // An entity of a kind's number but not its class (a stand-in) gets no pieces.
   const auto* line = dynamic_cast<const TLine_*>(Entity);
+  const auto* ray = dynamic_cast<const TRay_*>(Entity);
+  const auto* xline = dynamic_cast<const TXLine_*>(Entity);
   auto* round = dynamic_cast<TCircle_*>(Entity);
+  const auto* lwcircle = dynamic_cast<const TLWCircle_*>(Entity);
+  const auto* disc = dynamic_cast<const TDisc_*>(Entity);
+  const auto* polyline = dynamic_cast<const TPolyline_*>(Entity);
   const auto* lwpolyline = dynamic_cast<const TLWPolyline_*>(Entity);
+  // Kinds whose one outline is their computed points; none when there are none.
+  const auto outline_of = [&walk](const TPoint3DList& Points) {
+    if (Points.Count() > 0) walk.Outline(ToList(Points));
+  };
   switch (Entity->GetEntityKind()) {
-    case entity_kind::kLine: {
+    case entity_kind::kLine:
       if (line != nullptr) walk.SingleSegment(line->GetP1(), line->GetP2());
       break;
+    case entity_kind::kRay:
+      if (ray != nullptr) walk.SingleSegment(ray->GetP1(), ray->GetCalculatedP2());
+      break;
+    case entity_kind::kXLine:
+      if (xline != nullptr) walk.SingleSegment(xline->GetCalculatedP1(), xline->GetCalculatedP2());
+      break;
+    case entity_kind::kArc:
+    case entity_kind::kEllipse:
+      if (dynamic_cast<const TArc_*>(Entity) != nullptr) outline_of(round->GetVirtualPoints());
+      break;
+    case entity_kind::kLWCircle:
+      if (lwcircle != nullptr) outline_of(lwcircle->GetVirtualPoints());
+      break;
+    case entity_kind::kDisc:
+      if (disc != nullptr && disc->GetVirtualPoints().Count() > 0) {
+        walk.Outline(ToList(disc->GetVirtualPoints()));
+        outline_of(disc->GetInnerPoints());
+      }
+      break;
+    case entity_kind::kPolyline: {
+      if (polyline == nullptr) return;
+      TPointList points = polyline->GetPolyPoints();
+      if (points.empty()) return;
+      if ((polyline->GetFlag70() & 1) != 0) points.push_back(points.front());
+      walk.Outline(points);
+      break;
     }
-    case kCircleKind: {
+    case entity_kind::kCircle: {
       if (round == nullptr) return;
       TCircle_& circle = *round;
       if (circle.GetVirtualPoints().Count() == 0) return;
@@ -253,7 +310,7 @@ void TCAD_LType::GetLTypePoints(TCAD_Entity* Entity, TCAD_EntityList* Entitylist
       }
       break;
     }
-    case kLWPolylineKind: {
+    case entity_kind::kLWPolyline: {
       if (lwpolyline == nullptr) return;
       const TPointList points = ToList(lwpolyline->GetVirtualPoints());
       if (points.size() < 2) return;

@@ -15,6 +15,7 @@
 #include "cad/document/cad_view.h"
 
 class QScrollBar;
+class QTimer;
 class QToolButton;
 
 namespace cad::ui {
@@ -89,6 +90,12 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   // Qt sends a release to the widget that got the press, so the buttons of the last mouse
   // event forwarded from the viewer are those held now.
   void SetMouseButtonsDown(TShiftState Buttons) { FButtonsDown = Buttons; }
+  // The window services the document's snap and pick ask for (cad_view_widget_services.cpp).
+  std::optional<platform::TPoint> ViewerCursorPos() const override;
+  std::unique_ptr<TViewTimer> MakeSingleShotTimer(std::function<void()> OnTimeout) override;
+  bool SendWindowMessage(TWindowHandle Handle, uint32_t Msg, uintptr_t WParam,
+                         intptr_t LParam) override;
+  void Beep() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -111,6 +118,20 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   std::array<QToolButton*, 9> FButtons{};
   QImage FFramebuffer;
   TShiftState FButtonsDown;
+};
+
+// A view timer on a QTimer of its own (no parent: it lives as long as its owner keeps it). The
+// handler runs guarded, like every slot.
+class QtViewTimer : public TViewTimer {
+ public:
+  explicit QtViewTimer(std::function<void()> OnTimeout);
+  ~QtViewTimer() override;
+  void Start(int32_t IntervalMs) override;
+  void Stop() override;
+  [[nodiscard]] const QTimer& Timer() const { return *FTimer; }
+
+ private:
+  std::unique_ptr<QTimer> FTimer;
 };
 
 // The Qt cursor of a cursor id of the view; the arrow for ids it does not know.

@@ -1,19 +1,29 @@
-// The pieces a patterned line type cuts from lines and polylines of a real document, the
-// document's current values around the build, and a dashed line drawn off screen.
+// The pieces a patterned line type cuts from the outlines of a real document's entities, the
+// texts of its pattern, the document's current values around the build, and dashed lines,
+// circles and polylines drawn off screen.
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
+#include "cad/entities/arc.h"
+#include "cad/entities/circle.h"
 #include "cad/entities/line.h"
+#include "cad/entities/lwcircle.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/polyline.h"
 #include "cad/entities/tests/gl_context_required.h"
+#include "cad/entities/text_entity.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
 #include "platform/exception.h"
@@ -21,10 +31,13 @@
 namespace cad {
 namespace {
 
-// A piece as "line x1 y1 x2 y2 width" or "dot x y width".
+// A piece as "line x1 y1 x2 y2 width", "dot x y width" or "text string x y height angle".
 std::string Describe(const TCAD_Entity& e) {
   char text[96];
-  if (const auto* line = dynamic_cast<const TLine_*>(&e)) {
+  if (const auto* words = dynamic_cast<const TText_*>(&e)) {
+    std::snprintf(text, sizeof text, "text %s %g %g h%g a%g", words->GetTextStr().c_str(),
+                  words->GetP1().x, words->GetP1().y, words->GetTextHeight(), words->GetAngle());
+  } else if (const auto* line = dynamic_cast<const TLine_*>(&e)) {
     std::snprintf(text, sizeof text, "line %g %g %g %g w%d", line->GetP1().x, line->GetP1().y,
                   line->GetP2().x, line->GetP2().y, e.GetLineWidth());
   } else if (const auto* dot = dynamic_cast<const TPoint_*>(&e)) {
@@ -51,9 +64,130 @@ class LineTypePiecesTest : public ::testing::Test {
     return out;
   }
 
+  // The distinct distances of the pieces' ends from the origin, to 0.1 (a dash cut inside a
+  // chord lies a little inside its circle).
+  std::set<double> Radii(TCAD_LType& lt, TCAD_Entity& e) {
+    lt.GetLTypePoints(&e, &pieces);
+    std::set<double> radii;
+    for (int32_t i = 0; i < pieces.Count(); ++i) {
+      const auto* line = dynamic_cast<const TLine_*>(pieces.GetItem(i));
+      if (line == nullptr) continue;
+      for (const TPoint3D& p : {line->GetP1(), line->GetP2()}) {
+        radii.insert(std::round(std::hypot(p.x, p.y) * 10) / 10);
+      }
+    }
+    return radii;
+  }
+  int32_t LayerID() { return document.GetCurrentLayer()->GetID(); }
+
   TCAD_Document document;
   TCAD_EntityList pieces{&document, eltStandard};
 };
+
+// Rays and construction lines are cut where they were drawn last.
+template <typename Kind>
+class DrawnLine : public Kind {
+ public:
+  using Kind::Kind;
+  void Draw(double Length) {
+    this->SetLength(Length);
+    this->CalculateDrawnEnds();
+  }
+};
+
+TEST_F(LineTypePiecesTest, RaysAndConstructionLinesAreCutWhereTheyWereDrawn) {
+  const TPoint3D up{0, 0, 1};
+  auto* ray = new DrawnLine<TRay_>(3, 1, true, up, 0, {0, 0, 0}, {1, 0, 0}, 256, LayerID(), 0,
+                                   &Entities(), entity_kind::kRay, "");
+  Entities().AddEntity(ray);
+  ray->Draw(12);
+  // Unlike a line's, the dots of a ray keep the width of a new point.
+  EXPECT_EQ(Pieces(LType("Dotted line"), *ray),
+            (std::vector<std::string>{"dot 5 0 w1", "dot 10 0 w1"}));
+  auto* xline = new DrawnLine<TXLine_>(1, 1, true, up, 0, {0, 0, 0}, {1, 0, 0}, 256, LayerID(), 0,
+                                       &Entities(), entity_kind::kXLine, "");
+  Entities().AddEntity(xline);
+  xline->Draw(24);
+  EXPECT_EQ(
+      Pieces(LType("Dashed line"), *xline),
+      (std::vector<std::string>{"line -12 0 -7 0 w1", "line -2 0 3 0 w1", "line 8 0 12 0 w1"}));
+}
+
+TEST_F(LineTypePiecesTest, RoundOutlinesAreCutAlongTheirPoints) {
+  const TPoint3D up{0, 0, 1};
+  TCAD_LType& dashed = LType("Dashed line");
+  EXPECT_EQ(Radii(dashed, *Entities().AddArc(1, 1, 0, up, 0, 0, M_PI / 2, {0, 0, 0}, 5)),
+            (std::set<double>{5}));
+  EXPECT_EQ(Radii(dashed, *Entities().AddLWCircle(up, {0, 0, 0}, 5)), (std::set<double>{5}));
+  EXPECT_EQ(Radii(dashed, *Entities().AddDisc(up, {0, 0, 0}, 5, 2)), (std::set<double>{2, 5}));
+  // An inner outline without length adds nothing.
+  EXPECT_EQ(Radii(dashed, *Entities().AddDisc(up, {0, 0, 0}, 5, 0)), (std::set<double>{5}));
+}
+
+TEST_F(LineTypePiecesTest, AHeavyPolylineIsCutLikeALightweightOne) {
+  TPoint3DList points;
+  for (const TPoint3D& p : {TPoint3D(0, 0, 0), TPoint3D(3, 0, 0), TPoint3D(3, 8, 0)}) {
+    points.Add(p);
+  }
+  TPolyline_* open = Entities().AddPolyLine(1, 1, 0, {0, 0, 1}, {0, 0, 0}, 0, points, 0, 0, 0);
+  const std::vector<std::string> cut = {"line 0 0 3 0 w1", "line 3 0 3 2 w1", "line 3 7 3 8 w1"};
+  EXPECT_EQ(Pieces(LType("Dashed line"), *open), cut);
+  TPolyline_* closed = Entities().AddPolyLine(1, 1, 0, {0, 0, 1}, {0, 0, 0}, 0, points, 0, 0, 1);
+  const std::vector<std::string> closing = Pieces(LType("Dashed line"), *closed);
+  ASSERT_EQ(closing.size(), 4u);
+  EXPECT_EQ(closing[3].rfind("line 3 8 ", 0), 0u) << closing[3];
+}
+
+TEST_F(LineTypePiecesTest, OtherKindsGetNoPieces) {
+  TText_* words =
+      Entities().AddText(1, 1, 0, {0, 0, 1}, 0, 0, {0, 0, 0}, {0, 0, 0}, "A", "", 1, 1, 0, 0, 0, 0);
+  EXPECT_TRUE(Pieces(LType("Dashed line"), *words).empty());
+}
+
+TEST_F(LineTypePiecesTest, AGapWithATextElementPlacesItsTextWhereItFits) {
+  TCAD_LType& lt = LType("Dashed line");
+  TComplexLineType& gap = *lt.GetLinestyle().Getcomplexelement().GetItem(1);
+  gap.SetFlag74(TComplexLineType::kIsText);
+  gap.SetFlag9("GAS");
+  gap.SetFlag44(0.5);
+  gap.SetFlag45(-0.5);
+  gap.SetFlag46(1);
+  TCAD_Style* standard = document.Styles->Get(0);
+  standard->SetHandle("1F");
+  standard->SetHeight(2);
+  struct Case {
+    const char* name;
+    TPoint3D to;
+    double scale;  // the line's own line-type scale
+    uint8_t flag74;
+    double flag50;
+    std::string style;
+    std::string text;  // the second piece
+  };
+  const std::vector<Case> cases = {
+      {"along the line, no style", {25, 0, 0}, 1, 2, 0, "", "text GAS 10.5 -0.5 h1 a0"},
+      {"turned with the line", {0, 25, 0}, 1, 2, 0, "", "text GAS 0.5 10.5 h1 a90"},
+      {"absolute rotation", {0, 25, 0}, 1, 3, 30, "", "text GAS 0.683013 9.81699 h1 a30"},
+      {"a style's height, all scaled",
+       {50, 0, 0},
+       2,
+       2,
+       0,
+       standard->GetHandle(),
+       "text GAS 21 -1 h4 a0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gap.SetFlag74(c.flag74);
+    gap.SetFlag50(c.flag50);
+    gap.SetFlag340(c.style);
+    TLine_* line = Entities().AddLine(1, c.scale, 0, {0, 0, 1}, 0, {0, 0, 0}, c.to);
+    const std::vector<std::string> cut = Pieces(lt, *line);
+    // dash, text, dash, dash: the second gap's text would not fit before the end.
+    ASSERT_EQ(cut.size(), 4u);
+    EXPECT_EQ(cut[1], c.text);
+  }
+}
 
 TEST_F(LineTypePiecesTest, ALineIsCutIntoTheDashesAndDotsOfItsPattern) {
   const TPoint3D up{0, 0, 1};
@@ -146,6 +280,52 @@ TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
   std::string row;
   for (int32_t x = 0; x < 40; ++x) row += gl.Pixel(x, 4)[0] > 0 ? '#' : '.';
   EXPECT_EQ(row, "#####.....#####.....#####.....#####.....");
+}
+
+TEST_F(LineTypePiecesTest, DashedCirclesAndPolylinesDrawTheirDashesOffScreen) {
+  OffscreenGLContext gl{40, 40};
+  if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
+  const TPoint3D up{0, 0, 1};
+  const TPointList corner = {{5, 5, 0}, {35, 5, 0}, {35, 35, 0}};
+  const std::vector<std::pair<const char*, std::function<TCAD_Entity*()>>> kinds = {
+      {"circle",
+       [&] {
+         return Entities().AddCircle(1, 1, 0, up, 0, 0, {20, 20, 0}, 15);
+       }},
+      {"polyline",
+       [&] {
+         return Entities().AddLWPolyLine(1, 1, 0, up, 0, corner, TBulgeList(corner.size(), 0), 0, 0,
+                                         0);
+       }},
+  };
+  // The red pixels of the entity drawn alone in the line type.
+  const auto lit = [&](const std::function<TCAD_Entity*()>& make, const char* ltype) {
+    Entities().Clear();
+    document.SetCurrentLType(&LType(ltype));
+    make()->SetColIndex(1);
+    gl.Clear();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, 40, 0, 40, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    TRenderContextInfo rci;
+    document.Render(rci, true, true);
+    int count = 0;
+    for (int32_t y = 0; y < 40; ++y) {
+      for (int32_t x = 0; x < 40; ++x) count += gl.Pixel(x, y)[0] > 0 ? 1 : 0;
+    }
+    return count;
+  };
+  for (const auto& [name, make] : kinds) {
+    SCOPED_TRACE(name);
+    const int solid = lit(make, "Continuous");
+    const int dashed = lit(make, "Dashed line");
+    EXPECT_GT(dashed, solid / 4);
+    EXPECT_LT(dashed, solid * 3 / 4);
+  }
 }
 
 }  // namespace

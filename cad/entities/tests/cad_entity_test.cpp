@@ -372,8 +372,7 @@ TEST(TCAD_Entity, AbstractOperationsRaise) {
   EXPECT_THROW(e.ClosestVertex({}, fci, result), EAbstractError);
   EXPECT_THROW(e.IsTouchRect3D(fci, {}, {}), EAbstractError);
   EXPECT_THROW(e.IsInsideRect3D(fci, {}, {}), EAbstractError);
-  TPoint3DList inx;
-  EXPECT_FALSE(e.IsIntersection(&e, inx, fci, result));
+  EXPECT_FALSE(e.IsIntersection({}, 0, fci, result));
 }
 
 TEST(TCAD_Entity, AssignCopiesTheSharedData) {

@@ -256,8 +256,7 @@ TEST_F(LineTest, RaysAndConstructionLinesAreNeverCaught) {
     line->ClosestVertex({0, 0}, context, result);
     EXPECT_EQ(result.Entity, nullptr) << line->ClassName();
     EXPECT_TRUE(result.EntityList.empty()) << line->ClassName();
-    TPoint3DList points;
-    EXPECT_FALSE(line->IsIntersection(line, points, context, result)) << line->ClassName();
+    EXPECT_FALSE(line->IsIntersection({0, 0}, 0, context, result)) << line->ClassName();
   }
 }
 

@@ -369,8 +369,7 @@ TEST_F(PointTest, TouchAndSnap) {
       EXPECT_EQ(result.OsModeFlag, 8) << r.name;
       ExpectNear(result.closest_vertex, r.point, r.name);
     }
-    TPoint3DList inx;
-    EXPECT_FALSE(e->IsIntersection(e, inx, context, result)) << r.name;
+    EXPECT_FALSE(e->IsIntersection({0, 0}, 0, context, result)) << r.name;
   }
 
   // The excluded entity is not listed.
