@@ -203,6 +203,27 @@ TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
   EXPECT_EQ(VerdictColour(), kNotSuitableColour);
 }
 
+TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtilisation) {
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  // A single anchor without a plate under compression: the forces library refuses the set and
+  // answers 0.
+  project().GetGeometrie()->SetTyp(1);
+  project().GetGeometrie()->SetAnkerplatteVorhanden(false);
+  project().GetBelastung()->SetN(-30000);
+  project().SetChanged(true);
+  ASSERT_NE(project().GetErgebnis()->GetFehlernummer(), 0)
+      << window_->Status2Text() << " " << project().GetErgebnis()->GetMaxAuslastung() << " "
+      << window_->actCalcProject->isEnabled();
+  const std::string reason = Text(project().GetErgebnis()->GetFehlernummer());
+  EXPECT_EQ(window_->Status2Text().rfind(reason, 0), 0u) << window_->Status2Text();
+  EXPECT_NE(window_->Status2Text().find(Text(kTextReviseSystem)), std::string::npos);
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+}
+
 TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShortResult) {
   StartWithSample();
   window_->actCalcProject->trigger();
