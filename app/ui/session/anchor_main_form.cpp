@@ -577,6 +577,7 @@ void TFormCustomerAnchorMain::CreateAnchorTree() {
     return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
   });
   Fill(PanelDataLeft, vstDuebel);
+  BuildDuebelFilterPanel();
 }
 
 void TFormCustomerAnchorMain::CreateTreeViews() {
@@ -929,6 +930,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   SetStatus2Text({});
 
   WireCurrentDuebelEvents();
+  ShowFilterSettings();
   FValEdit->resize(kValEditWidth, kValEditHeight);
   project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
   FSession.ShowProjectTrees();
@@ -1021,6 +1023,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
     vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
   }
   TranslateShortResultTexts();
+  TranslateFilterTexts();
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
     Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
   }

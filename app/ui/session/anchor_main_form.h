@@ -26,6 +26,7 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QImage;
 class QFrame;
@@ -51,6 +52,7 @@ class TGrafikanzeige;
 namespace anchormodel {
 class TDataModule1;
 class TParameters;
+class TProjektParameter;
 }  // namespace anchormodel
 
 namespace app_ui {
@@ -196,6 +198,26 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // How product documents and pictures are opened; the default is the desktop's program.
   void SetFileOpenProc(TFileOpener::TOpenProc Proc) { FFileOpener.SetOpenProc(std::move(Proc)); }
   const TFileOpener& FileOpener() const { return FFileOpener; }
+
+  // --- The anchor filters and the anchor tree's popup (anchor_main_form_filters.cpp). ---
+  void actShowVerzinkteDuebelExecute();
+  void actShowEdelstahlDuebelExecute();
+  void actShowHCDuebelExecute();
+  void actShowBStDuebelExecute();
+  // Turns the approval filter over and refreshes the current anchor.
+  void actShowOnlyCertifiedAnchorsExecute();
+  // The nominal-diameter pop-up above the filter panel.
+  void actShowDiameterExecute();
+  void cmbFilterBohrartChange(int Index);
+  void actSelectAllExecute();
+  void actSelectNoneExecute();
+  void actOptimizeColumnWidthExecute();
+  // Fills the anchor tree's popup for the current anchor before it opens.
+  void PopupDuebelTreePopup();
+  // A document (tag 1005) or picture (tag 1007) item of the popup.
+  void DocumentMenuClick(QAction* Sender);
+  // An input row was selected: the anchors follow the input (cracked concrete and others).
+  void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
   // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
@@ -299,6 +321,29 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QLabel* lblPDF = nullptr;
   QToolButton* ToolButtonDocuments = nullptr;
   QMenu* PopupMenuPDF = nullptr;
+  // The anchor filters below the anchor tree and the tree's popup.
+  QFrame* pnlDuebelFilter = nullptr;
+  QToolButton* btnFilterMaterialVerzinkt = nullptr;
+  QToolButton* btnFilterMaterialA4 = nullptr;
+  QToolButton* btnFilterMaterialHCR = nullptr;
+  QToolButton* btnFilterMaterialBSt = nullptr;
+  QCheckBox* chkFilterETA = nullptr;
+  QLabel* imgFilterETA = nullptr;
+  QToolButton* btnFilterDurchmesser = nullptr;
+  QComboBox* cmbFilterBohrart = nullptr;
+  QAction* actShowVerzinkteDuebel = nullptr;
+  QAction* actShowEdelstahlDuebel = nullptr;
+  QAction* actShowHCDuebel = nullptr;
+  QAction* actShowBStDuebel = nullptr;
+  QAction* actShowOnlyCertifiedAnchors = nullptr;
+  QAction* actShowDiameter = nullptr;
+  QAction* actSelectAll = nullptr;
+  QAction* actSelectNone = nullptr;
+  QAction* actOptimizeColumnWidth = nullptr;
+  QMenu* PopupDuebelTree = nullptr;
+  QMenu* miDuebelDokumente = nullptr;
+  QMenu* miDuebelBilder = nullptr;
+  QAction* N4 = nullptr;
   QToolBar* ToolBarMain = nullptr;
   QAction* tbTrenner2 = nullptr;  // the toolbar separator of the project actions
   QToolButton* tbSprachauswahl = nullptr;
@@ -375,6 +420,11 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void WireCurrentDuebelEvents();
   void TranslateShortResultTexts();
   TLayoutEditHooks LayoutHooks();
+  void BuildDuebelFilterPanel();
+  void TranslateFilterTexts();
+  // The filter controls from the project.
+  void ShowFilterSettings();
+  void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
   QPixmap StatusIcon() const;
 
   anchormodel::TDataModule1* FDataModule;
@@ -398,6 +448,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Refreshing the current anchor focuses its overview row, which selects it again.
   bool FUpdatingDuebel = false;
   TFileOpener FFileOpener;
+  // The pictures of the popup's picture items, made anew at every opening.
+  anchormodel::ImageList FPopupPictureIcons;
 };
 
 }  // namespace app

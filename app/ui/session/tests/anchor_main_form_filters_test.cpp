@@ -1,0 +1,192 @@
+// The anchor filters, the selection actions and the anchor tree's popup the user's way on the
+// sample project: what each stores in the project, which anchors stay shown, and when the
+// current anchor is refreshed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_record.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "platform/known_folders.h"
+
+namespace app {
+namespace {
+
+class MainFiltersTest : public testing::SampleWindowTest {
+ protected:
+  TFormCustomerAnchorMain& Start() {
+    TFormCustomerAnchorMain& w = StartWithSample();
+    w.SetOnDuebelChanged([this](TFormCustomerAnchorMain*) { ++duebel_changes_; });
+    return w;
+  }
+  // The names of the shown anchors that contain Part; all shown ones for "".
+  std::vector<std::string> Shown(const std::string& Part = "") {
+    std::vector<std::string> names;
+    DuebelTree& rows = window_->DuebelRows();
+    for (DuebelTreeNode* node : rows.Rows()) {
+      if (rows.IsVisible(node) && FullName(*node).find(Part) != std::string::npos)
+        names.push_back(FullName(*node));
+    }
+    return names;
+  }
+  static std::string FullName(const DuebelTreeNode& Node) {
+    return Node.Data.Name + " " + Node.Data.Name2;
+  }
+  // The first shown applicable European anchor whose name has (or lacks) Part.
+  DuebelTreeNode* Applicable(const std::string& Part, bool Has = true) {
+    DuebelTree& rows = window_->DuebelRows();
+    for (DuebelTreeNode* node : rows.Rows()) {
+      const bool has = FullName(*node).find(Part) != std::string::npos;
+      if (has == Has && node->Data.IsOk && rows.IsVisible(node) &&
+          node->Data.Duebel->GetTypID() == anchormodel::kTypIdDuebel) {
+        return node;
+      }
+    }
+    return nullptr;
+  }
+  // The popup as a right click on the anchor tree opens it; closed again.
+  void OpenPopup() {
+    QWidget& viewport = *window_->vstDuebel->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&viewport, &event);
+    ASSERT_TRUE(window_->PopupDuebelTree->isVisible());
+    window_->PopupDuebelTree->close();
+  }
+  const anchormodel::TProjektParameter& options() { return *project().GetProjektParameter(); }
+
+  int duebel_changes_ = 0;
+};
+
+TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCurrentAnchor) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(Shown("A4").empty());
+  ASSERT_TRUE(w.actShowEdelstahlDuebel->isChecked());
+  ASSERT_NE(Applicable("A4", false), nullptr);
+  ClickAnchor(Applicable("A4", false));
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_FALSE(options().GetShowDuebelA4());
+  EXPECT_FALSE(w.actShowEdelstahlDuebel->isChecked());
+  EXPECT_TRUE(Shown("A4").empty());
+  EXPECT_EQ(duebel_changes_, 0);
+
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_FALSE(Shown("A4").empty());
+  ASSERT_NE(Applicable("A4"), nullptr);
+  ClickAnchor(Applicable("A4"));
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_EQ(duebel_changes_, 1);
+  EXPECT_EQ(project().GetCurDuebel(), nullptr);
+  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+}
+
+TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrentAnchor) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(options().GetHideDuebelOhneETA());
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  EXPECT_TRUE(options().GetHideDuebelOhneETA());
+  EXPECT_TRUE(w.chkFilterETA->isChecked());
+  EXPECT_TRUE(w.actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_EQ(duebel_changes_, 1);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    if (w.DuebelRows().IsVisible(node)) {
+      EXPECT_TRUE(node->Data.HasApproval) << node->Data.Name;
+    }
+  }
+  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  EXPECT_FALSE(options().GetHideDuebelOhneETA());
+  EXPECT_FALSE(w.chkFilterETA->isChecked());
+  EXPECT_FALSE(w.actShowOnlyCertifiedAnchors->isChecked());
+}
+
+TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_EQ(w.cmbFilterBohrart->currentIndex(), 0);
+  ASSERT_FALSE(Shown().empty());
+  w.cmbFilterBohrart->setFocus();
+  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  EXPECT_EQ(options().GetFuerBohrart(), 192);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    if (w.DuebelRows().IsVisible(node)) {
+      EXPECT_EQ(anchormodel::GetDuebelBohrart(node->Data.Duebel), 192) << node->Data.Name;
+    }
+  }
+  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
+}
+
+TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEveryShownOne) {
+  TFormCustomerAnchorMain& w = Start();
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  duebel_changes_ = 0;
+  w.actSelectNone->trigger();
+  EXPECT_EQ(duebel_changes_, 1);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    const bool shown = w.DuebelRows().IsVisible(node);
+    EXPECT_EQ(node->Data.Duebel->GetStatus_X(), !shown) << node->Data.Name;
+  }
+  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+  w.actSelectAll->trigger();
+  EXPECT_EQ(duebel_changes_, 2);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    EXPECT_TRUE(node->Data.Duebel->GetStatus_X()) << node->Data.Name;
+  }
+}
+
+TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
+  TFormCustomerAnchorMain& w = Start();
+  DuebelTreeNode* zinc = Applicable("A4", false);
+  ASSERT_NE(zinc, nullptr);
+  ClickAnchor(zinc);
+  const int icons = static_cast<int>(w.ilIcons.size());
+  for (int i = 0; i < 5; ++i) OpenPopup();
+  EXPECT_EQ(static_cast<int>(w.ilIcons.size()), icons);
+
+  ASSERT_TRUE(w.miDuebelDokumente->isEnabled());
+  const QList<QAction*> documents = w.miDuebelDokumente->actions();
+  ASSERT_EQ(documents.size(), 1);
+  EXPECT_EQ(documents[0]->text(), "SAMPLE-EU_datasheet.pdf");
+  documents[0]->trigger();
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0],
+            std::filesystem::canonical(platform::ProductDocumentsDir() + "/SAMPLE-EU_datasheet.pdf")
+                .string());
+
+  ASSERT_TRUE(w.miDuebelBilder->isEnabled());
+  const QList<QAction*> pictures = w.miDuebelBilder->actions();
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(pictures[0]->toolTip().toStdString().rfind("article_rod_", 0), 0u);
+  pictures[0]->trigger();
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(opened_[1]).filename().string(),
+            pictures[0]->toolTip().toStdString());
+
+  // The user's own anchor has neither documents nor articles.
+  anchormodel::TExNav& anchors = *w.Session().GetExNav();
+  objectlist::TUniversalObject* own = nullptr;
+  for (int32_t i = 0; i < anchors.GetGlobalDuebelList()->GetCount(); ++i) {
+    objectlist::TUniversalObject* d = anchors.GetGlobalDuebelList()->Get(i);
+    if (d->GetTypID() == anchormodel::kTypIdCustomDuebel) own = d;
+  }
+  ASSERT_NE(own, nullptr);
+  project().SetCurDuebel(own);
+  OpenPopup();
+  EXPECT_FALSE(w.miDuebelDokumente->isEnabled());
+  EXPECT_FALSE(w.miDuebelBilder->isEnabled());
+}
+
+}  // namespace
+}  // namespace app
