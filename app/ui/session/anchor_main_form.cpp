@@ -474,6 +474,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   }
 
   CreateAnchorTree();
+  BuildRegionMenu();
   CreateTreeViews();
   WireInputTrees();
   FValEdit = Named(new QLineEdit(this), "FValEdit");

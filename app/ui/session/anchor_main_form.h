@@ -216,6 +216,11 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void PopupDuebelTreePopup();
   // A document (tag 1005) or picture (tag 1007) item of the popup.
   void DocumentMenuClick(QAction* Sender);
+  // The product-range menu, once: one item per range of the data module (the window's own
+  // when it was given none), the button showing the project's range.
+  void BuildRegionMenu();
+  // A range chosen: the project's and the container's region, and the short result anew.
+  void RegionMenuClick(QAction* Sender);
   // An input row was selected: the anchors follow the input (cracked concrete and others).
   void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
@@ -344,6 +349,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QMenu* miDuebelDokumente = nullptr;
   QMenu* miDuebelBilder = nullptr;
   QAction* N4 = nullptr;
+  // The product range on the short-result page.
+  QLabel* lblRegion = nullptr;
+  QToolButton* ToolButtonRegion = nullptr;
+  QMenu* PopupMenuRegion = nullptr;
   QToolBar* ToolBarMain = nullptr;
   QAction* tbTrenner2 = nullptr;  // the toolbar separator of the project actions
   QToolButton* tbSprachauswahl = nullptr;
@@ -448,6 +457,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Refreshing the current anchor focuses its overview row, which selects it again.
   bool FUpdatingDuebel = false;
   TFileOpener FFileOpener;
+  // The product ranges when the program gave the window no data module.
+  std::unique_ptr<anchormodel::TDataModule1> FOwnDataModule;
   // The pictures of the popup's picture items, made anew at every opening.
   anchormodel::ImageList FPopupPictureIcons;
 };

@@ -55,6 +55,7 @@ constexpr int kPictureHeight = 180;
 // Texts of the page's labels.
 constexpr int32_t kTextPlateTooThin = 60045;
 constexpr int32_t kTextDocuments = 270008;
+constexpr int32_t kTextRegion = 170028;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -130,6 +131,19 @@ void TFormCustomerAnchorMain::BuildShortResultPage() {
   documents->addWidget(ToolButtonDocuments);
   documents->addStretch(1);
   column->addLayout(documents);
+  auto* region = new QHBoxLayout;
+  lblRegion = new QLabel(side);
+  lblRegion->setObjectName("lblRegion");
+  PopupMenuRegion = new QMenu(this);
+  PopupMenuRegion->setObjectName("PopupMenuRegion");
+  ToolButtonRegion = new QToolButton(side);
+  ToolButtonRegion->setObjectName("ToolButtonRegion");
+  ToolButtonRegion->setMenu(PopupMenuRegion);
+  ToolButtonRegion->setPopupMode(QToolButton::InstantPopup);
+  region->addWidget(lblRegion);
+  region->addWidget(ToolButtonRegion);
+  region->addStretch(1);
+  column->addLayout(region);
   column->addStretch(1);
   row->addWidget(side);
 
@@ -146,6 +160,7 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
   lblErrorDickeAP->setText(Q(Text(kTextPlateTooThin)));
   lblPDF->setText(Q(Text(kTextDocuments)));
+  lblRegion->setText(Q(Text(kTextRegion)));
 }
 
 void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {

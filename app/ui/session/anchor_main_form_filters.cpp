@@ -20,6 +20,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/ui/data_module.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/anchor_main_form.h"
@@ -198,6 +199,14 @@ void TFormCustomerAnchorMain::ShowFilterSettings() {
   cmbFilterBohrart->setCurrentIndex(drilling == kHammerDrilled    ? 0
                                     : drilling == kDiamondDrilled ? 1
                                                                   : -1);
+  const int32_t range =
+      FDataModule != nullptr
+          ? FDataModule->GetProduktpalettenlist()->GetImageIndexByRegion(options.GetCurRegion())
+          : -1;
+  const anchormodel::ImageList* pictures =
+      FDataModule != nullptr ? FDataModule->GetImageListPalette() : nullptr;
+  ToolButtonRegion->setIcon(range >= 0 && pictures != nullptr ? QIcon(pictures->value(range))
+                                                              : QIcon());
 }
 
 void TFormCustomerAnchorMain::StoreMaterialFilter(
@@ -325,6 +334,34 @@ void TFormCustomerAnchorMain::DocumentMenuClick(QAction* Sender) {
   } else if (tag == kTagPicture) {
     FFileOpener.OpenIn(platform::ProductImagesDir(), Sender->toolTip().toStdString());
   }
+}
+
+void TFormCustomerAnchorMain::BuildRegionMenu() {
+  if (FDataModule == nullptr) {
+    FOwnDataModule = std::make_unique<anchormodel::TDataModule1>();
+    FDataModule = FOwnDataModule.get();
+  }
+  anchormodel::TProduktpalettenInfoList& ranges = *FDataModule->GetProduktpalettenlist();
+  ranges.InitializeList();
+  const anchormodel::ImageList& pictures = *FDataModule->GetImageListPalette();
+  for (int32_t i = 0; i < ranges.GetCount(); ++i) {
+    QAction* item =
+        PopupMenuRegion->addAction(QIcon(pictures.value(i)), Q(ranges.Get(i)->GetName()));
+    item->setData(ranges.Get(i)->GetRegion());
+    connect(item, &QAction::triggered, this,
+            [this, item] { platform::ui::RunGuarded([this, item] { RegionMenuClick(item); }); });
+  }
+  ShowFilterSettings();
+}
+
+void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || Sender == nullptr) return;
+  ToolButtonRegion->setIcon(Sender->icon());
+  const int32_t region = Sender->data().toInt();
+  project->SetCurrentRegion(region);
+  project->GetProjektParameter()->SetCurRegion(region);
+  FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
 }
 
 void TFormCustomerAnchorMain::UpdateOnInputNodeChanged(int32_t /*TypID*/, bool /*IsGeometrie*/,

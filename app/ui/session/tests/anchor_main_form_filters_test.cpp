@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/anchor_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
@@ -59,7 +60,8 @@ class MainFiltersTest : public testing::SampleWindowTest {
   // The popup as a right click on the anchor tree opens it; closed again.
   void OpenPopup() {
     QWidget& viewport = *window_->vstDuebel->viewport();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport.mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&viewport, &event);
     ASSERT_TRUE(window_->PopupDuebelTree->isVisible());
     window_->PopupDuebelTree->close();
@@ -186,6 +188,36 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   OpenPopup();
   EXPECT_FALSE(w.miDuebelDokumente->isEnabled());
   EXPECT_FALSE(w.miDuebelBilder->isEnabled());
+}
+
+TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
+  TFormCustomerAnchorMain& w = Start();
+  const QList<QAction*> ranges = w.PopupMenuRegion->actions();
+  ASSERT_GE(ranges.size(), 2);
+  QAction* other = nullptr;
+  for (QAction* range : ranges) {
+    EXPECT_FALSE(range->icon().isNull()) << range->text().toStdString();
+    const int32_t tag = range->data().toInt();
+    if (tag != options().GetCurRegion() && tag != anchormodel::GetDefaultRegion()) other = range;
+  }
+  ASSERT_NE(other, nullptr);
+  const int32_t region = other->data().toInt();
+  const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+  other->trigger();
+  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(project().GetCurrentRegion(), region);
+  EXPECT_EQ(options().GetCurRegion(), region);
+
+  const std::string file = folder_.str() + "/region.prx";
+  w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
+  w.actSaveProjectAs->trigger();
+  w.actNewProject->trigger();
+  EXPECT_NE(options().GetCurRegion(), region);
+  w.SetOpenDialogProc([file](const std::string&) { return file; });
+  w.actOpenProject->trigger();
+  EXPECT_EQ(options().GetCurRegion(), region);
+  EXPECT_EQ(project().GetCurrentRegion(), region);
+  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
 }
 
 }  // namespace
