@@ -8,10 +8,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
+#include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "platform/known_folders.h"
 
@@ -188,6 +193,46 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   OpenPopup();
   EXPECT_FALSE(w.miDuebelDokumente->isEnabled());
   EXPECT_FALSE(w.miDuebelBilder->isEnabled());
+}
+
+TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(Shown(" M12 ").empty());
+  // Runs Act on the pop-up the next modal loop shows; Act closes it.
+  const auto when_shown = [](std::function<void(TNenndurchmesserForm&)> Act) {
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+      auto* form = dynamic_cast<TNenndurchmesserForm*>(QApplication::activeModalWidget());
+      if (form == nullptr) {
+        ADD_FAILURE() << "no diameter pop-up";
+        return;
+      }
+      Act(*form);
+    });
+  };
+  when_shown([&](TNenndurchmesserForm& form) {
+    const QRect panel(w.pnlDuebelFilter->mapToGlobal(QPoint(0, 0)), w.pnlDuebelFilter->size());
+    EXPECT_EQ(form.frameGeometry().bottom() + 1, panel.top());
+    EXPECT_EQ(form.frameGeometry().left(), panel.left());
+    EXPECT_EQ(form.frameGeometry().width(), panel.width());
+    const QList<QListWidgetItem*> twelve =
+        form.chblstDurchmesser->findItems("12 mm", Qt::MatchExactly);
+    ASSERT_EQ(twelve.size(), 1);
+    twelve.front()->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  EXPECT_FALSE(project().IsDurchmesserEnabled(12));
+  EXPECT_TRUE(Shown(" M12 ").empty());
+  EXPECT_EQ(w.actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+
+  when_shown([](TNenndurchmesserForm& form) {
+    form.chbAlle->click();
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  EXPECT_TRUE(project().IsDurchmesserEnabled(0));
+  EXPECT_FALSE(Shown(" M12 ").empty());
+  EXPECT_EQ(w.actShowDiameter->text().toStdString(), testing::Text(20018));
 }
 
 TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
