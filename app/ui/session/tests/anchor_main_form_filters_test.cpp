@@ -235,6 +235,31 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
   EXPECT_EQ(w.actShowDiameter->text().toStdString(), testing::Text(20018));
 }
 
+TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
+  TFormCustomerAnchorMain& w = Start();
+  w.cmbFilterBohrart->setFocus();
+  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  ASSERT_EQ(options().GetFuerBohrart(), 192);
+  const QString german_hint = w.actShowVerzinkteDuebel->toolTip();
+  w.actSprache_spa->trigger();
+  ASSERT_EQ(project().GetCurrentLanguage(), 4);
+  const auto text = [](int32_t Id) { return QString::fromStdString(testing::Text(Id)); };
+  EXPECT_NE(w.actShowVerzinkteDuebel->toolTip(), german_hint);
+  EXPECT_EQ(w.actShowVerzinkteDuebel->toolTip(), text(90011));
+  EXPECT_EQ(w.actShowEdelstahlDuebel->text(), text(20001));
+  EXPECT_EQ(w.actSelectAll->text(), text(20019));
+  EXPECT_EQ(w.imgFilterETA->toolTip(), text(90059));
+  EXPECT_EQ(w.miDuebelDokumente->title(), text(50024));
+  EXPECT_EQ(w.miDuebelBilder->title(), text(20035));
+  EXPECT_EQ(w.lblRegion->text(), text(170028));
+  EXPECT_EQ(w.lblPDF->text(), text(270008));
+  ASSERT_EQ(w.cmbFilterBohrart->count(), 2);
+  EXPECT_EQ(w.cmbFilterBohrart->itemText(0), text(90061));
+  EXPECT_EQ(w.cmbFilterBohrart->itemText(1), text(50064));
+  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
+  EXPECT_EQ(w.actShowBStDuebel->text(), "BSt");
+}
+
 TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   TFormCustomerAnchorMain& w = Start();
   const QList<QAction*> ranges = w.PopupMenuRegion->actions();
