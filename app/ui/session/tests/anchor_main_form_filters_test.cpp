@@ -209,11 +209,13 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
       Act(*form);
     });
   };
+  // The panel as it was when the pop-up was placed: the window may lay itself out anew after.
+  const int placed_width = w.pnlDuebelFilter->width();
   when_shown([&](TNenndurchmesserForm& form) {
     const QRect panel(w.pnlDuebelFilter->mapToGlobal(QPoint(0, 0)), w.pnlDuebelFilter->size());
     EXPECT_EQ(form.frameGeometry().bottom() + 1, panel.top());
     EXPECT_EQ(form.frameGeometry().left(), panel.left());
-    EXPECT_EQ(form.frameGeometry().width(), panel.width());
+    EXPECT_EQ(form.frameGeometry().width(), placed_width);
     const QList<QListWidgetItem*> twelve =
         form.chblstDurchmesser->findItems("12 mm", Qt::MatchExactly);
     ASSERT_EQ(twelve.size(), 1);
