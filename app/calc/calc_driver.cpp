@@ -73,7 +73,8 @@ int32_t run_further_library_pass(TUniversalList& List, const TCalcItemDone& OnIt
   return result;
 }
 
-int32_t run_method_pass(TUniversalList& List, const TCalcItemDone& OnItemDone) {
+int32_t run_method_pass(TUniversalList& List, const TCalcItemDone& OnItemDone,
+                        TCalcAnswered& Answered) {
   // Both are bound before the first item, so a missing Kalkora fails a list of European-method
   // anchors too: the installation is incomplete either way.
   const BoundCalc kalvento(kKalvento);
@@ -92,6 +93,7 @@ int32_t run_method_pass(TUniversalList& List, const TCalcItemDone& OnItemDone) {
       default:
         break;  // no method of its own: the payload stays as it is
     }
+    if (static_cast<size_t>(i) < Answered.size()) Answered[static_cast<size_t>(i)] = true;
     if (OnItemDone) OnItemDone();
   }
   return result;
@@ -99,14 +101,18 @@ int32_t run_method_pass(TUniversalList& List, const TCalcItemDone& OnItemDone) {
 
 }  // namespace
 
-int32_t BerechneMitDLLs(TUniversalList* List, const TCalcItemDone& OnItemDone) noexcept {
+int32_t BerechneMitDLLs(TUniversalList* List, const TCalcItemDone& OnItemDone,
+                        TCalcAnswered* Answered) noexcept {
+  TCalcAnswered own_answered;
+  TCalcAnswered& answered = Answered != nullptr ? *Answered : own_answered;
   try {
+    answered.assign(List != nullptr ? static_cast<size_t>(List->GetCount()) : 0, false);
     const LoadSaveErrorsRaise raise;
     TUniversalList no_items;
     TUniversalList& items = List != nullptr ? *List : no_items;
     const int32_t result = run_further_library_pass(items, OnItemDone);
     if (result != 0) return result;
-    return run_method_pass(items, OnItemDone);
+    return run_method_pass(items, OnItemDone, answered);
   } catch (...) {
     return kCalcLibraryError;
   }

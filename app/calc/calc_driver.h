@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "objectlist/core/unilist_fwd.h"
 
@@ -30,10 +31,14 @@ constexpr int32_t kCalcLibraryError = 60015;
 // it raises ends the run with kCalcLibraryError.
 using TCalcItemDone = std::function<void()>;
 
+// Which items of the list, by position, came back from the second pass (an item of no method
+// counts as come back once the pass has gone past it).
+using TCalcAnswered = std::vector<bool>;
+
 // Runs both passes over List (nullptr counts as an empty list). Answers 0, kCalcLibraryError,
 // or the first nonzero code Kalmendo's calc returned (the second pass is then skipped). Never
-// throws.
-int32_t BerechneMitDLLs(objectlist::TUniversalList* List,
-                        const TCalcItemDone& OnItemDone = {}) noexcept;
+// throws. Answered, when given, is filled for every item of the list.
+int32_t BerechneMitDLLs(objectlist::TUniversalList* List, const TCalcItemDone& OnItemDone = {},
+                        TCalcAnswered* Answered = nullptr) noexcept;
 
 }  // namespace app

@@ -106,6 +106,29 @@ void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject
   }
 }
 
+// A set the driver's failure left as it was sent still holds the results the project cleared,
+// which read as a utilisation of 0 %: it gets the library failure as its error, unless it
+// carries an error of its own already.
+void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answered) {
+  for (int32_t i = 0; i < Items.GetCount(); ++i) {
+    if (static_cast<size_t>(i) < Answered.size() && Answered[static_cast<size_t>(i)]) continue;
+    TUniversalList* set = payload_parameter_set(*Items.Get(i));
+    if (set == nullptr) continue;
+    anchormodel::TErgebnis result(set);
+    if (result.LoadErgebnisFromUniList(set) && result.GetFehlernummer() == 0) {
+      result.SetFehlernummer(kCalcLibraryError);
+    }
+  }
+}
+
+// The driver over Items; after a failure the sets that did not come back are marked.
+int32_t calculate(TUniversalList& Items, const TCalcItemDone& OnItemDone) {
+  TCalcAnswered answered;
+  const int32_t result = BerechneMitDLLs(&Items, OnItemDone, &answered);
+  if (result != 0) mark_sets_not_calculated(Items, answered);
+  return result;
+}
+
 }  // namespace
 
 TUniversalList* payload_parameter_set(TUniversalObject& Item) {
@@ -133,7 +156,7 @@ void build_batch_payloads(TParameters& Project, TExNav& PreSelection) {
 int32_t run_batch_calculation(TParameters& Project, TExNav& PreSelection,
                               const TCalcItemDone& OnItemDone) {
   build_batch_payloads(Project, PreSelection);
-  return BerechneMitDLLs(Project.GetErgebnisList(), OnItemDone);
+  return calculate(*Project.GetErgebnisList(), OnItemDone);
 }
 
 TCurrentDuebelResult calc_current_duebel(TParameters& Project) {
@@ -147,7 +170,7 @@ TCurrentDuebelResult calc_current_duebel(TParameters& Project) {
   copy_project(Project, add_load_case(item, payload, kSingleNames));
 
   TCurrentDuebelResult answer;
-  answer.Result = BerechneMitDLLs(&payload);
+  answer.Result = calculate(payload, {});
   TUniversalList* parameter_set = payload_parameter_set(item);
   if (parameter_set == nullptr) return {kCalcLibraryError, false};
   Project.NewParameterList(parameter_set);

@@ -34,7 +34,9 @@ constexpr int32_t kPropCalculate = 152;
 void build_batch_payloads(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection);
 
 // The batch calculation without its window: the payloads, then the driver over the result list.
-// Answers the driver's code.
+// Answers the driver's code. After a failed run every parameter set that did not come back and
+// carries no error of its own gets kCalcLibraryError as its Fehlernummer, so that it shows the
+// failure instead of the 0 % of its cleared results; the same holds for the single anchor.
 int32_t run_batch_calculation(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection,
                               const TCalcItemDone& OnItemDone = {});
 

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr std::array<TActionTexts, 24> kActionTexts = {{
+constexpr std::array<TActionTexts, 33> kActionTexts = {{
     {"actNewProject", 150007, 150007},
     {"actOpenProject", 160001, 160001},
     {"actSaveProject", 200001, 200001},
@@ -31,6 +31,16 @@ constexpr std::array<TActionTexts, 24> kActionTexts = {{
     {"actZoomAnkerplatte", 0, 20040},
     {"actZoomFenster", 0, 30030},
     {"actZoomRotate", 0, 190029},
+    // The anchor filters and the anchor tree's popup.
+    {"actShowVerzinkteDuebel", 270001, 90011},
+    {"actShowEdelstahlDuebel", 20001, 90010},
+    {"actShowHCDuebel", 90052, 90054},
+    {"actShowOnlyCertifiedAnchors", 0, 90059},
+    {"actShowDiameter", 0, 90009},
+    {"actSelectAll", 20019, 90016},
+    {"actSelectNone", 120003, 90017},
+    {"actOptimizeColumnWidth", 160005, 160005},
+    {"actShowCustomDuebel", 60002, 90012},
 }};
 
 constexpr std::array<TPageText, 5> kPageTexts = {{

@@ -66,6 +66,28 @@ TUniversalList* parameter_set_of(TUniversalObject& Item) {
   return node->GetChildList()->Get(0)->GetChildList()->Get(0)->GetChildList();
 }
 
+// The answer of a library that sends back a copy of ProjectList in a single load case whose
+// result carries Fehlernummer and whose member is Dicke thick.
+void set_answer_with_error_number(testing::CalcLibraryFolder& Libraries,
+                                  TUniversalList& ProjectList, int32_t Fehlernummer,
+                                  int32_t Dicke) {
+  TUniversalList answer;
+  TUniversalObject* node = answer.NewItem(-2, 0, kLoadCaseNodeTypID, "Lastfaelle");
+  TUniversalList& set = *node->PrepareChildList()
+                             ->NewItem(-3, 0, 0, "Lastfall 1")
+                             ->PrepareChildList()
+                             ->NewItem(-4, 0, 0, "Item1")
+                             ->PrepareChildList();
+  set.Assign(&ProjectList, false, true, 0, false);
+  anchormodel::TErgebnis result(&set);
+  anchormodel::TGeometrie geometry(&set);
+  ASSERT_TRUE(result.LoadErgebnisFromUniList(&set));
+  ASSERT_TRUE(geometry.LoadGeometrieFromUniList(&set));
+  result.SetFehlernummer(Fehlernummer);
+  geometry.SetDicke(Dicke);
+  Libraries.set_answer(answer);
+}
+
 class CalcPayloadTest : public ::testing::Test {
  protected:
   CalcPayloadTest() {
@@ -255,6 +277,46 @@ TEST_F(CalcPayloadTest, TheBatchRunPassesARejectedAnchorThroughUnchanged) {
             (std::vector<std::string>{"Kalmendo.so", "Kalmendo.so", "Kalvento.so", "Kalkora.so"}));
 }
 
+TEST_F(CalcPayloadTest, AfterAFailedRunEverySetThatDidNotComeBackCarriesTheLibraryFailure) {
+  struct Case {
+    const char* name;
+    const char* kalmendo;
+    const char* kalvento;
+    bool kalkora;
+    int32_t code;
+    std::vector<int32_t> fehlernummern;  // of the items A, B, C
+  };
+  const Case cases[] = {
+      {"success", "", "", true, 0, {0, 0, 0}},
+      {"Kalkora missing", "", "", false, kCalcLibraryError, {60015, 60015, 60015}},
+      {"Kalmendo refuses the second", "0,7", "", true, 7, {60015, 60015, 60015}},
+      {"Kalmendo answers an own error", "answer,7", "", true, 7, {5, 60015, 60015}},
+      {"junk for the second", "", "0,junk", true, kCalcLibraryError, {0, 60015, 60015}},
+  };
+  add_anchor(kTypIdDuebel, "A", true);
+  add_anchor(kTypIdDuebel, "B", true);
+  add_anchor(kTypIdDuebel, "C", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::CalcLibraryFolder libraries;
+    libraries.install_all();
+    if (!c.kalkora) libraries.remove("Kalkora.so");
+    libraries.script("Kalmendo", c.kalmendo);
+    libraries.script("Kalvento", c.kalvento);
+    set_answer_with_error_number(libraries, *project_->GetParameterList(), 5, 200);
+    EXPECT_EQ(run_batch_calculation(*project_, *nav_), c.code);
+    std::vector<int32_t> fehlernummern;
+    for (int32_t i = 0; i < results().GetCount(); ++i) {
+      TUniversalList* set = payload_parameter_set(*results().Get(i));
+      ASSERT_NE(set, nullptr);
+      anchormodel::TErgebnis result(set);
+      ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
+      fehlernummern.push_back(result.GetFehlernummer());
+    }
+    EXPECT_EQ(fehlernummern, c.fehlernummern);
+  }
+}
+
 class CurrentDuebelTest : public CalcPayloadTest {
  protected:
   CurrentDuebelTest() {
@@ -264,21 +326,7 @@ class CurrentDuebelTest : public CalcPayloadTest {
   }
   // The project as it would come back with an error number in its result.
   void answer_with_error_number(int32_t Fehlernummer) {
-    TUniversalList answer;
-    TUniversalObject* node = answer.NewItem(-2, 0, kLoadCaseNodeTypID, "Lastfaelle");
-    TUniversalList& set = *node->PrepareChildList()
-                               ->NewItem(-3, 0, 0, "Lastfall 1")
-                               ->PrepareChildList()
-                               ->NewItem(-4, 0, 0, "Item1")
-                               ->PrepareChildList();
-    set.Assign(project_->GetParameterList(), false, true, 0, false);
-    anchormodel::TErgebnis result(&set);
-    anchormodel::TGeometrie geometry(&set);
-    ASSERT_TRUE(result.LoadErgebnisFromUniList(&set));
-    ASSERT_TRUE(geometry.LoadGeometrieFromUniList(&set));
-    result.SetFehlernummer(Fehlernummer);
-    geometry.SetDicke(300);
-    libraries_.set_answer(answer);
+    set_answer_with_error_number(libraries_, *project_->GetParameterList(), Fehlernummer, 300);
   }
 };
 
@@ -331,6 +379,8 @@ TEST_F(CurrentDuebelTest, AFailedRunLeavesTheSentCopyAndHidesTheShortResult) {
   EXPECT_EQ(r.Result, kCalcLibraryError);
   EXPECT_FALSE(r.ShowShortResult);
   EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 250);
+  // Not the 0 % of the cleared results: the failure is the anchor's error.
+  EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), kCalcLibraryError);
 }
 
 TEST_F(CurrentDuebelTest, AnAnswerWithoutParameterSetLeavesTheProjectAndCountsAsFailure) {

@@ -54,6 +54,7 @@
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/main_icons.h"
+#include "app/ui/session/status_panel.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_cell_editing_delegate.h"
@@ -245,16 +246,13 @@ void TFormCustomerAnchorMain::BuildControls() {
   PanelShortResult = Panel("PanelShortResult", tsShortResult);
   lblShortResultHead = PageHeading(tsShortResult, "lblShortResultHead");
   tsShortResult->layout()->addWidget(PanelShortResult);
+  BuildShortResultPage();
   PanelResultOverview = Panel("PanelResultOverview", tsResultOverview);
   lblResultOverviewHead = PageHeading(tsResultOverview, "lblResultOverviewHead");
   tsResultOverview->layout()->addWidget(PanelResultOverview);
 
-  StatusText1 = Named(new QLabel, "StatusText1");
-  StatusText2 = Named(new QLabel, "StatusText2");
   statusBar()->setObjectName("StatusBar");
   statusBar()->setFocusPolicy(Qt::StrongFocus);
-  statusBar()->addWidget(StatusText1, 1);
-  statusBar()->addWidget(StatusText2, 1);
 
   BuildActions();
   BuildToolbar();
@@ -477,6 +475,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   }
 
   CreateAnchorTree();
+  BuildRegionMenu();
   CreateTreeViews();
   WireInputTrees();
   FValEdit = Named(new QLineEdit(this), "FValEdit");
@@ -580,6 +579,7 @@ void TFormCustomerAnchorMain::CreateAnchorTree() {
     return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
   });
   Fill(PanelDataLeft, vstDuebel);
+  BuildDuebelFilterPanel();
 }
 
 void TFormCustomerAnchorMain::CreateTreeViews() {
@@ -607,7 +607,7 @@ void TFormCustomerAnchorMain::CreateTreeViews() {
   vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
   vstShortResult->setObjectName("vstShortResult");
   vstShortResult->shortResultModel()->setImageList(icons);
-  Fill(PanelShortResult, vstShortResult);
+  PlaceShortResultTree();
   vstResultOverview = new app_ui::ResultOverviewView(trees.Overview, handler, PanelResultOverview);
   vstResultOverview->setObjectName("vstResultOverview");
   vstResultOverview->overviewModel()->setImageList(icons);
@@ -726,10 +726,8 @@ void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
 void TFormCustomerAnchorMain::ShowLanglochDialog(bool LanglochMode) {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
-  TLayoutEditHooks hooks;
-  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
   try {
-    app::ShowLanglochDialog(this, *project, LanglochMode, hooks);
+    app::ShowLanglochDialog(this, *project, LanglochMode, LayoutHooks());
   } catch (...) {
     FSession.GetTreeHandler()->ReinitTree(&Trees()->Belastung);
     throw;
@@ -812,6 +810,8 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
         Parameter()->GetProjektParameter()->GetSymDuebelanordnung());
     PanelGrafikInputLeft->layout()->addWidget(PanelDataLeft);
     tsGraphicInput->update();
+  } else if (page == tsShortResult) {
+    UpdateChangedDuebel();
   }
 }
 
@@ -917,8 +917,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
   }
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
-  StatusText1->setText(Q(FStatus1Text));
-  StatusText2->setText(Q(FStatus2Text));
+  StatusPanel->update();
   PanelToolbarMain->setFixedHeight(Intro ? kHeaderHeightIntro : kHeaderHeightProject);
   for (QLabel* link : imgHeaderLink) {
     link->setVisible(!Intro);
@@ -929,13 +928,11 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
 void TFormCustomerAnchorMain::ShowProject() {
   anchormodel::TParameters& project = *Parameter();
   UpdateCaption();
-  FStatus1Text = project.GetFileName();
-  FStatus2Text.clear();
+  SetStatus1Text(project.GetFileName());
+  SetStatus2Text({});
 
-  FSession.GetTreeHandler()->SetOnDuebelChanged([this](const void*) {
-    UpdateChangedDuebel();
-    if (FOnDuebelChanged) FOnDuebelChanged(this);
-  });
+  WireCurrentDuebelEvents();
+  ShowFilterSettings();
   FValEdit->resize(kValEditWidth, kValEditHeight);
   project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
   FSession.ShowProjectTrees();
@@ -953,6 +950,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
   actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
   FSession.UpdateLoadComponents();
+  UpdateChangedDuebel();
   FSession.FinishShowProject();
 }
 
@@ -980,7 +978,7 @@ bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   // shown overview is calculated again in the new one.
   Parameter()->SetChanged(true);
   if (overview_shown) actCalcProjectExecute();
-  if (FOnDuebelChanged) FOnDuebelChanged(this);
+  UpdateChangedDuebel();
   return true;
 }
 
@@ -1027,6 +1025,8 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   if (vstResultOverview != nullptr) {
     vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
   }
+  TranslateShortResultTexts();
+  TranslateFilterTexts();
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
     Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
   }
@@ -1040,7 +1040,10 @@ void TFormCustomerAnchorMain::ParameterChanged() {
   if (actPrintPreview->isEnabled() && !actCalcProject->isEnabled()) {
     actPrintPreview->setEnabled(false);
   }
+  // Loads the layout cannot take are zeroed before the current anchor is calculated with them.
   FSession.UpdateLoadComponents();
+  UpdateChangedDuebel();
+  if (vstDuebel != nullptr) vstDuebel->viewport()->update();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
     drawing->UpdateGrafik(project.GetLastChangedItem());
@@ -1051,9 +1054,7 @@ void TFormCustomerAnchorMain::ParameterChanged() {
 void TFormCustomerAnchorMain::ShowDuebelOptions() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
-  TLayoutEditHooks hooks;
-  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
-  ShowDuebelOptionsDialog(this, *project, hooks);
+  ShowDuebelOptionsDialog(this, *project, LayoutHooks());
 }
 
 void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {
@@ -1126,8 +1127,7 @@ void TFormCustomerAnchorMain::SaveProjectAs(bool SaveAs) {
     return;
   }
   UpdateCaption();
-  FStatus1Text = Parameter()->GetFileName();
-  StatusText1->setText(Q(FStatus1Text));
+  SetStatus1Text(Parameter()->GetFileName());
 }
 
 void TFormCustomerAnchorMain::actCloseProjectExecute() {
@@ -1171,27 +1171,6 @@ void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QIma
     const QImage picture = drawing->SystemImage(Image.size());
     if (!picture.isNull()) Image = picture;
   }
-}
-
-void TFormCustomerAnchorMain::UpdateChangedDuebel() {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr) return;
-  project->SetCurrentArtikel(nullptr);
-  actPrintPreview->setEnabled(false);
-  objectlist::TUniversalObject* duebel = project->GetCurDuebel();
-  bool calculated = false;
-  if (duebel != nullptr && duebel->GetStatus_X()) {
-    anchormodel::SetzeBetonkennwerte(*project->GetMaterial(), duebel);
-    anchormodel::SetzeHebelarm(*project->GetGeometrie());
-    if (FSession.GetTreeHandler()->IsDuebelOk(&DuebelRows(), duebel)) {
-      calculated = calc_current_duebel(*project).Result == 0;
-    }
-  }
-  actPrintPreview->setEnabled(calculated);
-  if (!calculated) return;
-  const std::unique_ptr<objectlist::TUniversalList> articles =
-      FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
-  if (articles != nullptr && articles->GetCount() > 0) project->SetCurrentArtikel(articles->Get(0));
 }
 
 void TFormCustomerAnchorMain::actShowAboutDialogExecute() {

@@ -20,11 +20,13 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/anchor_main_session.h"
+#include "app/session/file_opener.h"
 #include "app/trees/duebel_tree.h"
 #include "cad/entities/material_library.h"
 
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QDateEdit;
 class QImage;
 class QFrame;
@@ -37,6 +39,7 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 class QScrollArea;
+class QPainter;
 class QWheelEvent;
 
 namespace cad {
@@ -49,6 +52,7 @@ class TGrafikanzeige;
 namespace anchormodel {
 class TDataModule1;
 class TParameters;
+class TProjektParameter;
 }  // namespace anchormodel
 
 namespace app_ui {
@@ -57,11 +61,13 @@ class InputCellEditingDelegate;
 class InputTreeView;
 class ResultOverviewView;
 class ShortResultView;
+class StatusPanel;
 }  // namespace app_ui
 
 namespace app {
 
 class TEditExitProcs;
+struct TLayoutEditHooks;
 
 class TFormCustomerAnchorMain : public QMainWindow {
  public:
@@ -167,9 +173,56 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The report's drawing: a white picture of 3 × Width by 3 × Height (the drawing is made at
   // the factor 1.2 of the frame), filled by the picture source.
   void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
-  // The current anchor alone: calculated when it is ticked and applicable; the report is
-  // offered, and the first of its articles becomes the project's article, only then.
+  // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
+  // The current anchor alone: calculated when it is ticked and applicable; the short-result
+  // tab and the report are offered, and the first of its articles becomes the project's
+  // article, only then. The status bar shows its utilisation or the reason.
   void UpdateChangedDuebel();
+  // 0 when the current anchor was calculated without error, else -1 with the reason noted.
+  int32_t CalcAndCheckCurrentDuebel();
+  // The driver's code for the current anchor alone.
+  int32_t CalcCurrentDuebel();
+  // The short result chose Artikel (nullptr: none): picture, suitability label, documents.
+  void ShortResultChanged(const void* Tree, objectlist::TUniversalObject* Artikel);
+  // A double click on an overview row: its short result when it was calculated without error.
+  void ShowErgebnis(objectlist::TUniversalObject* Row);
+  // A document item of PopupMenuPDF: opens the document at the item's position once.
+  void DoShowPDF(QAction* Sender);
+  void StatusBar_DrawPanel(QPainter& Painter, const QRect& Rect);
+  void SetStatus1Text(const std::string& Value);
+  void SetStatus2Text(const std::string& Value);
+  void SetStatusbarImageState(anchormodel::TDuebelStatus Value);
+  const std::string& Status1Text() const { return FStatus1Text; }
+  const std::string& Status2Text() const { return FStatus2Text; }
+  anchormodel::TDuebelStatus StatusbarImageState() const { return FStatusbarImageState; }
+  // How product documents and pictures are opened; the default is the desktop's program.
+  void SetFileOpenProc(TFileOpener::TOpenProc Proc) { FFileOpener.SetOpenProc(std::move(Proc)); }
+  const TFileOpener& FileOpener() const { return FFileOpener; }
+
+  // --- The anchor filters and the anchor tree's popup (anchor_main_form_filters.cpp). ---
+  void actShowVerzinkteDuebelExecute();
+  void actShowEdelstahlDuebelExecute();
+  void actShowHCDuebelExecute();
+  void actShowBStDuebelExecute();
+  // Turns the approval filter over and refreshes the current anchor.
+  void actShowOnlyCertifiedAnchorsExecute();
+  // The nominal-diameter pop-up above the filter panel.
+  void actShowDiameterExecute();
+  void cmbFilterBohrartChange(int Index);
+  void actSelectAllExecute();
+  void actSelectNoneExecute();
+  void actOptimizeColumnWidthExecute();
+  // Fills the anchor tree's popup for the current anchor before it opens.
+  void PopupDuebelTreePopup();
+  // A document (tag 1005) or picture (tag 1007) item of the popup.
+  void DocumentMenuClick(QAction* Sender);
+  // The product-range menu, once: one item per range of the data module (the window's own
+  // when it was given none), the button showing the project's range.
+  void BuildRegionMenu();
+  // A range chosen: the project's and the container's region, and the short result anew.
+  void RegionMenuClick(QAction* Sender);
+  // An input row was selected: the anchors follow the input (cracked concrete and others).
+  void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
   // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
@@ -264,8 +317,42 @@ class TFormCustomerAnchorMain : public QMainWindow {
   app_ui::ResultOverviewView* vstResultOverview = nullptr;
   app_ui::ShortResultView* vstShortResult = nullptr;
   QLineEdit* FValEdit = nullptr;  // the in-place number editor
-  QLabel* StatusText1 = nullptr;
-  QLabel* StatusText2 = nullptr;
+  app_ui::StatusPanel* StatusPanel = nullptr;
+  // The short-result page beside its tree.
+  QLabel* imgKurzergebnisDuebel = nullptr;
+  QFrame* pnlShortResultDuebelEignung = nullptr;  // the suitability panel
+  QLabel* lblShortResultDuebelEignung = nullptr;
+  QLabel* lblErrorDickeAP = nullptr;  // no rule shows it
+  QLabel* lblPDF = nullptr;
+  QToolButton* ToolButtonDocuments = nullptr;
+  QMenu* PopupMenuPDF = nullptr;
+  // The anchor filters below the anchor tree and the tree's popup.
+  QFrame* pnlDuebelFilter = nullptr;
+  QToolButton* btnFilterMaterialVerzinkt = nullptr;
+  QToolButton* btnFilterMaterialA4 = nullptr;
+  QToolButton* btnFilterMaterialHCR = nullptr;
+  QToolButton* btnFilterMaterialBSt = nullptr;
+  QCheckBox* chkFilterETA = nullptr;
+  QLabel* imgFilterETA = nullptr;
+  QToolButton* btnFilterDurchmesser = nullptr;
+  QComboBox* cmbFilterBohrart = nullptr;
+  QAction* actShowVerzinkteDuebel = nullptr;
+  QAction* actShowEdelstahlDuebel = nullptr;
+  QAction* actShowHCDuebel = nullptr;
+  QAction* actShowBStDuebel = nullptr;
+  QAction* actShowOnlyCertifiedAnchors = nullptr;
+  QAction* actShowDiameter = nullptr;
+  QAction* actSelectAll = nullptr;
+  QAction* actSelectNone = nullptr;
+  QAction* actOptimizeColumnWidth = nullptr;
+  QMenu* PopupDuebelTree = nullptr;
+  QMenu* miDuebelDokumente = nullptr;
+  QMenu* miDuebelBilder = nullptr;
+  QAction* N4 = nullptr;
+  // The product range on the short-result page.
+  QLabel* lblRegion = nullptr;
+  QToolButton* ToolButtonRegion = nullptr;
+  QMenu* PopupMenuRegion = nullptr;
   QToolBar* ToolBarMain = nullptr;
   QAction* tbTrenner2 = nullptr;  // the toolbar separator of the project actions
   QToolButton* tbSprachauswahl = nullptr;
@@ -336,6 +423,18 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void LanguageActionTriggered(QAction* Action);
   std::optional<std::string> AskSaveFileName(const std::string& Title, const std::string& FileName);
   std::optional<std::string> AskOpenFileName(const std::string& Title);
+  // The current anchor's side of the window (anchor_main_form_current_duebel.cpp).
+  void BuildShortResultPage();
+  void PlaceShortResultTree();
+  void WireCurrentDuebelEvents();
+  void TranslateShortResultTexts();
+  TLayoutEditHooks LayoutHooks();
+  void BuildDuebelFilterPanel();
+  void TranslateFilterTexts();
+  // The filter controls from the project.
+  void ShowFilterSettings();
+  void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
+  QPixmap StatusIcon() const;
 
   anchormodel::TDataModule1* FDataModule;
   TAnchorMainSession FSession;
@@ -355,6 +454,13 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool FStartFailed = false;
   bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
   bool FSettingIntroMode = false;
+  // Refreshing the current anchor focuses its overview row, which selects it again.
+  bool FUpdatingDuebel = false;
+  TFileOpener FFileOpener;
+  // The product ranges when the program gave the window no data module.
+  std::unique_ptr<anchormodel::TDataModule1> FOwnDataModule;
+  // The pictures of the popup's picture items, made anew at every opening.
+  anchormodel::ImageList FPopupPictureIcons;
 };
 
 }  // namespace app

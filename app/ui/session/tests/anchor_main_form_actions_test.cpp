@@ -101,13 +101,14 @@ TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
   EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
   EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
   EXPECT_FALSE(w.Parameter()->GetChanged());
-  for (QAction* action :
-       {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.actPrintPreview, w.tbTrenner2}) {
+  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.tbTrenner2}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
-  // A new project has no member thickness yet: there is nothing to calculate.
-  EXPECT_TRUE(w.actCalcProject->isVisible());
-  EXPECT_FALSE(w.actCalcProject->isEnabled());
+  // A new project has no member thickness yet: there is nothing to calculate, nor to report.
+  for (QAction* action : {w.actCalcProject, w.actPrintPreview}) {
+    EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
+    EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+  }
   EXPECT_FALSE(w.actShowCustomDuebel->isVisible() || w.actShowCustomDuebel->isChecked());
   EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
   EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
@@ -206,7 +207,7 @@ TEST_F(MainActionsTest, SaveWritesTheProjectsFileAfterTheOverwriteQuestionAndSav
   EXPECT_EQ(dialogs_, std::vector<std::string>{"Speichern unter"});
   EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
   EXPECT_EQ(w.windowTitle(), "other.prx - Brimlow Seltra 1.2");
-  EXPECT_EQ(w.StatusText1->text().toStdString(), other);
+  EXPECT_EQ(w.Status1Text(), other);
   EXPECT_EQ(w.Parameter()->GetLastOpenFiles().front(), other);
   anchormodel::TParameters reread;
   ASSERT_TRUE(reread.LoadProject(other));

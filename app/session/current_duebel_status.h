@@ -1,0 +1,44 @@
+#pragma once
+// What the main window shows of the current anchor's utilisation, without any widget: the
+// status bar's icon and right-hand text, and the short-result page's suitability label.
+//
+// The icon compares the exact utilisation, the label the utilisation rounded to a whole
+// percent (halves to even): 100.4 % shows the suitable label beside the red icon. A negative
+// utilisation means that the anchor does not suit the chosen system: red icon and red label.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "anchormodel/anchor_utils.h"
+#include "platform/format_settings.h"
+
+namespace app {
+
+// Text ids of the verdicts and of the utilisation.
+inline constexpr int32_t kTextSuitable = 50044;
+inline constexpr int32_t kTextNotSuitable = 50043;
+inline constexpr int32_t kTextUtilisation = 20043;
+// Appended to a calculation's error message: a request to revise the system.
+inline constexpr int32_t kTextReviseSystem = 200035;
+
+// Colours of the suitability label, 0xRRGGBB.
+inline constexpr uint32_t kSuitableColour = 0x008000;
+inline constexpr uint32_t kNotSuitableColour = 0xFF0000;
+
+struct TSuitabilityLabel {
+  int32_t Text = kTextNotSuitable;
+  uint32_t Colour = kNotSuitableColour;
+};
+
+// dsOk for a utilisation from 0 to 100 %, else dsNotOk.
+anchormodel::TDuebelStatus StatusbarImageStateFor(double MaxAuslastung);
+
+TSuitabilityLabel SuitabilityLabelFor(double MaxAuslastung);
+
+// Text 20043, ": ", the utilisation fixed with 7 significant digits and 2 decimals, and "%".
+std::string UtilisationStatusText(double MaxAuslastung,
+                                  const std::function<std::string(int32_t)>& GetText,
+                                  const platform::TFormatSettings& FormatSettings);
+
+}  // namespace app

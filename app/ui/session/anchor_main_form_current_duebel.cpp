@@ -1,0 +1,360 @@
+// The main window's current anchor: it is calculated alone whenever it, its tick or the
+// project changes; the short-result page and the report are offered only for a calculated
+// anchor; the status bar shows its utilisation or the reason why it cannot be used; the
+// short-result page shows its article's picture, its suitability and its documents.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+#include <string>
+
+#include "anchormodel/article.h"
+#include "anchormodel/bond_strength.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "app/calc/calc_payload.h"
+#include "app/edit_checks/layout_edit.h"
+#include "app/edit_checks/layout_rules.h"
+#include "app/session/current_duebel_status.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/status_panel.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/result_tree_short_view.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/format_settings.h"
+#include "platform/known_folders.h"
+#include "platform/ui/guarded_call.h"
+
+namespace app {
+
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+constexpr int32_t kImageStatusOk = 10;
+constexpr int32_t kImageStatusNotOk = 12;
+constexpr int32_t kPropDocumentFile = 200;
+constexpr int kSuitabilityPanelHeight = 28;
+constexpr int kPictureWidth = 240;
+constexpr int kPictureHeight = 180;
+// Texts of the page's labels.
+constexpr int32_t kTextPlateTooThin = 60045;
+constexpr int32_t kTextDocuments = 270008;
+constexpr int32_t kTextRegion = 170028;
+
+QString Q(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
+
+std::string Text(int32_t Id) {
+  return TAnchorMainSession::Text(Id);
+}
+
+void OpenWithDesktop(const std::string& Path) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(Q(Path)));
+}
+
+std::string DocumentFileName(const TUniversalObject& Document) {
+  std::string name;
+  Document.GetShortPropValue_Text(kPropDocumentFile, name);
+  return name;
+}
+
+// Keeps a flag set while it lives.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& Flag) : flag_(Flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void TFormCustomerAnchorMain::BuildShortResultPage() {
+  FFileOpener.SetOpenProc(OpenWithDesktop);
+  auto* row = new QHBoxLayout(PanelShortResult);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* side = new QFrame(PanelShortResult);
+  side->setObjectName("PanelShortResultSide");
+  auto* column = new QVBoxLayout(side);
+  imgKurzergebnisDuebel = new QLabel(side);
+  imgKurzergebnisDuebel->setObjectName("imgKurzergebnisDuebel");
+  imgKurzergebnisDuebel->setFixedSize(kPictureWidth, kPictureHeight);
+  imgKurzergebnisDuebel->setAlignment(Qt::AlignCenter);
+  column->addWidget(imgKurzergebnisDuebel);
+
+  pnlShortResultDuebelEignung = new QFrame(side);
+  pnlShortResultDuebelEignung->setObjectName("pnlShortResultDuebelEignung");
+  lblShortResultDuebelEignung = new QLabel(pnlShortResultDuebelEignung);
+  lblShortResultDuebelEignung->setObjectName("lblShortResultDuebelEignung");
+  lblShortResultDuebelEignung->setWordWrap(true);
+  auto* suitability = new QVBoxLayout(pnlShortResultDuebelEignung);
+  suitability->setContentsMargins(0, 0, 0, 0);
+  suitability->addWidget(lblShortResultDuebelEignung);
+  column->addWidget(pnlShortResultDuebelEignung);
+
+  lblErrorDickeAP = new QLabel(side);
+  lblErrorDickeAP->setObjectName("lblErrorDickeAP");
+  lblErrorDickeAP->hide();
+  column->addWidget(lblErrorDickeAP);
+
+  auto* documents = new QHBoxLayout;
+  lblPDF = new QLabel(side);
+  lblPDF->setObjectName("lblPDF");
+  PopupMenuPDF = new QMenu(this);
+  PopupMenuPDF->setObjectName("PopupMenuPDF");
+  ToolButtonDocuments = new QToolButton(side);
+  ToolButtonDocuments->setObjectName("ToolButtonDocuments");
+  ToolButtonDocuments->setMenu(PopupMenuPDF);
+  ToolButtonDocuments->setPopupMode(QToolButton::InstantPopup);
+  ToolButtonDocuments->setEnabled(false);
+  documents->addWidget(lblPDF);
+  documents->addWidget(ToolButtonDocuments);
+  documents->addStretch(1);
+  column->addLayout(documents);
+  auto* region = new QHBoxLayout;
+  lblRegion = new QLabel(side);
+  lblRegion->setObjectName("lblRegion");
+  PopupMenuRegion = new QMenu(this);
+  PopupMenuRegion->setObjectName("PopupMenuRegion");
+  ToolButtonRegion = new QToolButton(side);
+  ToolButtonRegion->setObjectName("ToolButtonRegion");
+  ToolButtonRegion->setMenu(PopupMenuRegion);
+  ToolButtonRegion->setPopupMode(QToolButton::InstantPopup);
+  region->addWidget(lblRegion);
+  region->addWidget(ToolButtonRegion);
+  region->addStretch(1);
+  column->addLayout(region);
+  column->addStretch(1);
+  row->addWidget(side);
+
+  StatusPanel = new app_ui::StatusPanel;
+  StatusPanel->setDrawPanel(
+      [this](QPainter& Painter, const QRect& Rect) { StatusBar_DrawPanel(Painter, Rect); });
+  statusBar()->addWidget(StatusPanel);
+}
+
+void TFormCustomerAnchorMain::PlaceShortResultTree() {
+  static_cast<QBoxLayout*>(PanelShortResult->layout())->insertWidget(0, vstShortResult, 1);
+}
+
+void TFormCustomerAnchorMain::TranslateShortResultTexts() {
+  lblErrorDickeAP->setText(Q(Text(kTextPlateTooThin)));
+  lblPDF->setText(Q(Text(kTextDocuments)));
+  lblRegion->setText(Q(Text(kTextRegion)));
+}
+
+void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  handler.SetOnDuebelChanged([this](const void*) { UpdateChangedDuebel(); });
+  handler.SetOnShortResultChanged(
+      [this](const void* Tree, TUniversalObject* Artikel) { ShortResultChanged(Tree, Artikel); });
+  handler.SetOnShowErgebnis([this](TUniversalObject* Row) { ShowErgebnis(Row); });
+}
+
+TLayoutEditHooks TFormCustomerAnchorMain::LayoutHooks() {
+  TLayoutEditHooks hooks;
+  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  hooks.UpdateChangedDuebel = [this] { UpdateChangedDuebel(); };
+  return hooks;
+}
+
+void TFormCustomerAnchorMain::UpdateChangedDuebel() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || FUpdatingDuebel) return;
+  const FlagScope updating(FUpdatingDuebel);
+  project->SetCurrentArtikel(nullptr);
+  actPrintPreview->setEnabled(false);
+  SetStatus2Text({});
+  SetStatusbarImageState(anchormodel::dsNone);
+
+  project->SetMaxAbstandSchraubePlatte();
+  RegenerateDuebelpositionen(*project);
+
+  TUniversalObject* duebel = project->GetCurDuebel();
+  const bool calculated =
+      duebel != nullptr && duebel->GetStatus_X() && CalcAndCheckCurrentDuebel() == 0;
+  // Every calculation replaced the project list: read the project only through the container.
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  if (PageControlMain->currentWidget() == tsShortResult) {
+    if (calculated) {
+      handler.BuildShortResultTree(&Trees()->ShortResult);
+    } else {
+      PageControlMain->setCurrentWidget(tsTableInput);
+    }
+  }
+  actPrintPreview->setEnabled(calculated);
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsShortResult), calculated);
+
+  if (calculated) {
+    const std::unique_ptr<TUniversalList> articles =
+        FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
+    if (articles != nullptr && articles->GetCount() > 0) {
+      project->SetCurrentArtikel(articles->Get(0));
+    }
+  }
+
+  if (PageControlMain->isTabVisible(PageControlMain->indexOf(tsResultOverview))) {
+    ResultOverviewTree& overview = Trees()->Overview;
+    if (ResultOverviewNode* node = handler.GetResultNodeForDuebel(duebel)) {
+      overview.SetFocusedNode(node);
+      overview.SetSelected(node, true);
+      handler.vstResultOverviewFocusChanged(&overview, node, 0);
+    }
+  }
+
+  if (calculated) {
+    const double utilisation = project->GetErgebnis()->GetMaxAuslastung();
+    SetStatusbarImageState(StatusbarImageStateFor(utilisation));
+    SetStatus2Text(UtilisationStatusText(utilisation, Text, platform::ProcessFormatSettings()));
+  } else if (duebel == nullptr || !duebel->GetStatus_X()) {
+    SetStatus2Text({});
+    SetStatusbarImageState(anchormodel::dsNone);
+  } else {
+    // The reason the calculation noted, else the anchor tree's; the red icon with either.
+    if (FStatus2Text.empty()) SetStatus2Text(handler.GetErrorTextForDuebel(&DuebelRows(), duebel));
+    SetStatusbarImageState(anchormodel::dsNotOk);
+  }
+  StatusPanel->update();
+  if (FOnDuebelChanged) FOnDuebelChanged(this);
+}
+
+int32_t TFormCustomerAnchorMain::CalcAndCheckCurrentDuebel() {
+  anchormodel::TParameters& project = *Parameter();
+  TUniversalObject* duebel = project.GetCurDuebel();
+  anchormodel::SetzeBetonkennwerte(*project.GetMaterial(), duebel);
+  anchormodel::SetzeHebelarm(*project.GetGeometrie());
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  int32_t result = -1;
+  if (handler.IsDuebelOk(&DuebelRows(), duebel)) {
+    result = CalcCurrentDuebel();
+    if (PageControlMain->currentWidget() == tsShortResult) {
+      handler.BuildShortResultTree(&Trees()->ShortResult);
+    }
+  }
+  // A library may answer without failing and still refuse the set with an error of its own:
+  // then there is no utilisation to show either.
+  const anchormodel::TErgebnis& ergebnis = *project.GetErgebnis();
+  if (result == 0 && ergebnis.GetFehlernummer() == 0) return 0;
+
+  DuebelTreeNode* node = handler.GetNodeForDuebel(&DuebelRows(), duebel);
+  if (node == nullptr) return -1;
+  if (node->Data.IsOk) {
+    node->Data.ErrorText =
+        FSession.GetExNav()->getErrorText(ergebnis.GetFehlertext(), ergebnis.GetFehlernummer()) +
+        " " + Text(kTextReviseSystem);
+  } else {
+    SetStatus2Text(node->Data.ErrorText);
+  }
+  return -1;
+}
+
+int32_t TFormCustomerAnchorMain::CalcCurrentDuebel() {
+  const TCurrentDuebelResult answer = calc_current_duebel(*Parameter());
+  PanelShortResult->setVisible(answer.ShowShortResult);
+  return answer.Result;
+}
+
+void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversalObject* Artikel) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  project->SetCurrentArtikel(Artikel);
+  if (Artikel != nullptr) {
+    anchormodel::TArtikel artikel;
+    artikel.Initialize(Artikel);
+    anchormodel::LoadImageFitted(ExistingFileIn(platform::ProductImagesDir(), artikel.GetBild()),
+                                 imgKurzergebnisDuebel);
+  } else {
+    imgKurzergebnisDuebel->clear();
+  }
+
+  pnlShortResultDuebelEignung->setFixedHeight(kSuitabilityPanelHeight);
+  const TSuitabilityLabel label = SuitabilityLabelFor(project->GetErgebnis()->GetMaxAuslastung());
+  lblShortResultDuebelEignung->setText(Q(Text(label.Text)));
+  QPalette palette = lblShortResultDuebelEignung->palette();
+  palette.setColor(QPalette::WindowText, QColor::fromRgb(label.Colour));
+  lblShortResultDuebelEignung->setPalette(palette);
+
+  PopupMenuPDF->clear();
+  TUniversalObject* duebel = project->GetCurDuebel();
+  const std::unique_ptr<TUniversalList> documents =
+      duebel != nullptr ? FSession.GetExNav()->GetDatenbank()->GetDokumentObjekteByDuebel(duebel)
+                        : nullptr;
+  for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
+    QAction* item = PopupMenuPDF->addAction(Q(DocumentFileName(*documents->Get(i))));
+    item->setData(i);
+    if (kImageDocument < ilIcons.size()) item->setIcon(QIcon(ilIcons[kImageDocument]));
+    connect(item, &QAction::triggered, this,
+            [this, item] { platform::ui::RunGuarded([this, item] { DoShowPDF(item); }); });
+  }
+  ToolButtonDocuments->setEnabled(!PopupMenuPDF->actions().isEmpty());
+}
+
+void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || Sender == nullptr || project->GetCurDuebel() == nullptr) return;
+  const std::unique_ptr<TUniversalList> documents =
+      FSession.GetExNav()->GetDatenbank()->GetDokumentObjekteByDuebel(project->GetCurDuebel());
+  bool is_position = false;
+  const int position = Sender->data().toInt(&is_position);
+  if (documents == nullptr || !is_position || position < 0 || position >= documents->GetCount()) {
+    return;
+  }
+  FFileOpener.OpenIn(platform::ProductDocumentsDir(), DocumentFileName(*documents->Get(position)));
+}
+
+void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {
+  if (Row == nullptr || Parameter() == nullptr) return;
+  const bool calculated = Row->GetStatus_Archiv();
+  PageControlMain->setTabVisible(PageControlMain->indexOf(tsShortResult), calculated);
+  if (!calculated) return;
+  PageControlMain->setCurrentWidget(tsShortResult);
+  FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
+}
+
+void TFormCustomerAnchorMain::StatusBar_DrawPanel(QPainter& Painter, const QRect& Rect) {
+  app_ui::DrawStatusPanel(Painter, Rect, Q(FStatus1Text), Q(FStatus2Text), StatusIcon());
+}
+
+QPixmap TFormCustomerAnchorMain::StatusIcon() const {
+  int32_t index = -1;
+  if (FStatusbarImageState == anchormodel::dsOk) index = kImageStatusOk;
+  if (FStatusbarImageState == anchormodel::dsNotOk) index = kImageStatusNotOk;
+  return index >= 0 && index < ilIcons.size() ? ilIcons[index] : QPixmap();
+}
+
+void TFormCustomerAnchorMain::SetStatus1Text(const std::string& Value) {
+  FStatus1Text = Value;
+  if (StatusPanel != nullptr) StatusPanel->update();
+}
+
+void TFormCustomerAnchorMain::SetStatus2Text(const std::string& Value) {
+  FStatus2Text = Value;
+  if (StatusPanel != nullptr) StatusPanel->update();
+}
+
+void TFormCustomerAnchorMain::SetStatusbarImageState(anchormodel::TDuebelStatus Value) {
+  FStatusbarImageState = Value;
+  if (StatusPanel != nullptr) StatusPanel->update();
+}
+
+}  // namespace app

@@ -1,0 +1,373 @@
+// The main window's anchor filters below the anchor tree (material, approval, nominal
+// diameter, drill method), the tree's selection actions and its popup with the current
+// anchor's documents and article pictures. The settings live in the project; the tree handler
+// applies them to the tree.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+#include <string>
+
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
+#include "anchormodel/project_container.h"
+#include "anchormodel/ui/data_module.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/dialogs/nenndurchmesser_form.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/known_folders.h"
+#include "platform/ui/guarded_call.h"
+
+namespace app {
+
+namespace {
+
+using objectlist::TUniversalList;
+using objectlist::TUniversalObject;
+
+// The tags of the popup's items: a document opens from the PDF folder by its caption, a
+// picture from the picture folder by its hint.
+constexpr int kTagDocument = 1005;
+constexpr int kTagPicture = 1007;
+constexpr int32_t kPropDocumentFile = 200;
+constexpr int32_t kPropArticleDesignation = 251;
+constexpr int32_t kPropArticlePicture = 256;
+// Images of the icon list.
+constexpr int32_t kImageApprovalFilter = 39;
+constexpr int32_t kImageSelectAll = 11;
+constexpr int32_t kImageOptimizeWidth = 15;
+// Texts.
+constexpr int32_t kTextApprovalHint = 90059;
+constexpr int32_t kTextHammerDrilled = 90061;
+constexpr int32_t kTextDiamondDrilled = 50064;
+constexpr int32_t kTextDocumentsMenu = 50024;
+constexpr int32_t kTextPicturesMenu = 20035;
+constexpr int32_t kTextOpenDocumentHint = 90015;
+constexpr char kBStCaption[] = "BSt";
+// The project's drill methods by the box's entries.
+constexpr int32_t kHammerDrilled = 191;
+constexpr int32_t kDiamondDrilled = 192;
+
+QString Q(const std::string& Text) {
+  return QString::fromStdString(Text);
+}
+
+QString Text(int32_t Id) {
+  return Q(TAnchorMainSession::Text(Id));
+}
+
+std::string TextProperty(const TUniversalObject& Object, int32_t PropID) {
+  std::string value;
+  Object.GetShortPropValue_Text(PropID, value);
+  return value;
+}
+
+}  // namespace
+
+void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
+  const auto action = [this](const char* Name, void (TFormCustomerAnchorMain::*Handler)(),
+                             bool Checkable) {
+    auto* a = new QAction(this);
+    a->setObjectName(Name);
+    a->setCheckable(Checkable);
+    connect(a, &QAction::triggered, this,
+            [this, Handler] { platform::ui::RunGuarded([this, Handler] { (this->*Handler)(); }); });
+    return a;
+  };
+  using F = TFormCustomerAnchorMain;
+  actShowVerzinkteDuebel =
+      action("actShowVerzinkteDuebel", &F::actShowVerzinkteDuebelExecute, true);
+  actShowEdelstahlDuebel =
+      action("actShowEdelstahlDuebel", &F::actShowEdelstahlDuebelExecute, true);
+  actShowHCDuebel = action("actShowHCDuebel", &F::actShowHCDuebelExecute, true);
+  actShowBStDuebel = action("actShowBStDuebel", &F::actShowBStDuebelExecute, true);
+  actShowOnlyCertifiedAnchors =
+      action("actShowOnlyCertifiedAnchors", &F::actShowOnlyCertifiedAnchorsExecute, true);
+  actShowDiameter = action("actShowDiameter", &F::actShowDiameterExecute, false);
+  actSelectAll = action("actSelectAll", &F::actSelectAllExecute, false);
+  actSelectNone = action("actSelectNone", &F::actSelectNoneExecute, false);
+  actOptimizeColumnWidth =
+      action("actOptimizeColumnWidth", &F::actOptimizeColumnWidthExecute, false);
+
+  pnlDuebelFilter = new QFrame(PanelDataLeft);
+  pnlDuebelFilter->setObjectName("pnlDuebelFilter");
+  auto* rows = new QVBoxLayout(pnlDuebelFilter);
+  rows->setContentsMargins(2, 2, 2, 2);
+  auto* materials = new QHBoxLayout;
+  const auto button = [this](const char* Name, QAction* Action) {
+    auto* b = new QToolButton(pnlDuebelFilter);
+    b->setObjectName(Name);
+    b->setDefaultAction(Action);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+  };
+  btnFilterMaterialVerzinkt = button("btnFilterMaterialVerzinkt", actShowVerzinkteDuebel);
+  btnFilterMaterialA4 = button("btnFilterMaterialA4", actShowEdelstahlDuebel);
+  btnFilterMaterialHCR = button("btnFilterMaterialHCR", actShowHCDuebel);
+  btnFilterMaterialBSt = button("btnFilterMaterialBSt", actShowBStDuebel);
+  for (QToolButton* b :
+       {btnFilterMaterialVerzinkt, btnFilterMaterialA4, btnFilterMaterialHCR, btnFilterMaterialBSt})
+    materials->addWidget(b);
+  materials->addStretch(1);
+  rows->addLayout(materials);
+
+  auto* others = new QHBoxLayout;
+  chkFilterETA = new QCheckBox(pnlDuebelFilter);
+  chkFilterETA->setObjectName("chkFilterETA");
+  // The box only asks the action; the action's handler sets both from the project.
+  connect(chkFilterETA, &QCheckBox::clicked, this,
+          [this] { actShowOnlyCertifiedAnchors->trigger(); });
+  imgFilterETA = new QLabel(pnlDuebelFilter);
+  imgFilterETA->setObjectName("imgFilterETA");
+  if (kImageApprovalFilter < ilIcons.size()) imgFilterETA->setPixmap(ilIcons[kImageApprovalFilter]);
+  btnFilterDurchmesser = button("btnFilterDurchmesser", actShowDiameter);
+  cmbFilterBohrart = new QComboBox(pnlDuebelFilter);
+  cmbFilterBohrart->setObjectName("cmbFilterBohrart");
+  connect(cmbFilterBohrart, &QComboBox::activated, this,
+          [this](int Index) { platform::ui::RunGuarded([&] { cmbFilterBohrartChange(Index); }); });
+  others->addWidget(chkFilterETA);
+  others->addWidget(imgFilterETA);
+  others->addWidget(btnFilterDurchmesser);
+  others->addWidget(cmbFilterBohrart, 1);
+  rows->addLayout(others);
+  PanelDataLeft->layout()->addWidget(pnlDuebelFilter);
+
+  PopupDuebelTree = new QMenu(this);
+  PopupDuebelTree->setObjectName("PopupDuebelTree");
+  PopupDuebelTree->addActions({actSelectAll, actSelectNone, actOptimizeColumnWidth});
+  PopupDuebelTree->addSeparator();
+  miDuebelDokumente = PopupDuebelTree->addMenu(QString());
+  miDuebelDokumente->setObjectName("miDuebelDokumente");
+  miDuebelDokumente->setIcon(QIcon(ilIcons.value(kImageDocument)));
+  miDuebelBilder = PopupDuebelTree->addMenu(QString());
+  miDuebelBilder->setObjectName("miDuebelBilder");
+  N4 = PopupDuebelTree->addSeparator();
+  N4->setObjectName("N4");
+  N4->setVisible(false);
+  PopupDuebelTree->addAction(actShowCustomDuebel);
+  // Two pictures of the icon list, set once: the popup opens many times.
+  actSelectAll->setIcon(QIcon(ilIcons.value(kImageSelectAll)));
+  actOptimizeColumnWidth->setIcon(QIcon(ilIcons.value(kImageOptimizeWidth)));
+  vstDuebel->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(vstDuebel, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
+    platform::ui::RunGuarded([&] { PopupDuebelTreePopup(); });
+    PopupDuebelTree->popup(vstDuebel->viewport()->mapToGlobal(At));
+  });
+
+  FSession.GetTreeHandler()->SetOnInputNodeSelected(
+      [this](int32_t TypID, bool IsGeometrie, bool IsBelastung) {
+        UpdateOnInputNodeChanged(TypID, IsGeometrie, IsBelastung);
+      });
+}
+
+void TFormCustomerAnchorMain::TranslateFilterTexts() {
+  if (pnlDuebelFilter == nullptr) return;
+  actShowBStDuebel->setText(kBStCaption);
+  imgFilterETA->setToolTip(Text(kTextApprovalHint));
+  chkFilterETA->setToolTip(Text(kTextApprovalHint));
+  miDuebelDokumente->setTitle(Text(kTextDocumentsMenu));
+  miDuebelBilder->setTitle(Text(kTextPicturesMenu));
+  cmbFilterBohrart->clear();
+  cmbFilterBohrart->addItems({Text(kTextHammerDrilled), Text(kTextDiamondDrilled)});
+  ShowFilterSettings();
+}
+
+void TFormCustomerAnchorMain::ShowFilterSettings() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || pnlDuebelFilter == nullptr) return;
+  const anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  actShowDiameter->setText(Q(project->GetSelectedDurchmesserText()));
+  actShowVerzinkteDuebel->setChecked(options.GetShowDuebelVerzinkt());
+  actShowEdelstahlDuebel->setChecked(options.GetShowDuebelA4());
+  actShowHCDuebel->setChecked(options.GetShowDuebelHCR());
+  actShowBStDuebel->setChecked(options.GetShowDuebelBSt());
+  actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
+  chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
+  const int32_t drilling = options.GetFuerBohrart();
+  cmbFilterBohrart->setCurrentIndex(drilling == kHammerDrilled    ? 0
+                                    : drilling == kDiamondDrilled ? 1
+                                                                  : -1);
+  const int32_t range =
+      FDataModule != nullptr
+          ? FDataModule->GetProduktpalettenlist()->GetImageIndexByRegion(options.GetCurRegion())
+          : -1;
+  const anchormodel::ImageList* pictures =
+      FDataModule != nullptr ? FDataModule->GetImageListPalette() : nullptr;
+  ToolButtonRegion->setIcon(range >= 0 && pictures != nullptr ? QIcon(pictures->value(range))
+                                                              : QIcon());
+}
+
+void TFormCustomerAnchorMain::StoreMaterialFilter(
+    QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool)) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  (project->GetProjektParameter()->*Store)(Action->isChecked());
+  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+}
+
+void TFormCustomerAnchorMain::actShowVerzinkteDuebelExecute() {
+  StoreMaterialFilter(actShowVerzinkteDuebel,
+                      &anchormodel::TProjektParameter::SetShowDuebelVerzinkt);
+}
+
+void TFormCustomerAnchorMain::actShowEdelstahlDuebelExecute() {
+  StoreMaterialFilter(actShowEdelstahlDuebel, &anchormodel::TProjektParameter::SetShowDuebelA4);
+}
+
+void TFormCustomerAnchorMain::actShowHCDuebelExecute() {
+  StoreMaterialFilter(actShowHCDuebel, &anchormodel::TProjektParameter::SetShowDuebelHCR);
+}
+
+void TFormCustomerAnchorMain::actShowBStDuebelExecute() {
+  StoreMaterialFilter(actShowBStDuebel, &anchormodel::TProjektParameter::SetShowDuebelBSt);
+}
+
+void TFormCustomerAnchorMain::actShowOnlyCertifiedAnchorsExecute() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  // The stored setting decides, not the toggle the action made on its own.
+  options.SetHideDuebelOhneETA(!options.GetHideDuebelOhneETA());
+  actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
+  chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
+  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+  UpdateChangedDuebel();
+}
+
+void TFormCustomerAnchorMain::actShowDiameterExecute() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  // The caption and the tree follow the set however the dialog ended.
+  struct Refresh {
+    TFormCustomerAnchorMain& w;
+    ~Refresh() {
+      w.actShowDiameter->setText(Q(w.Parameter()->GetSelectedDurchmesserText()));
+      w.FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&w.DuebelRows());
+    }
+  } refresh{*this};
+  ShowNenndurchmesserDialog(pnlDuebelFilter, *project);
+}
+
+void TFormCustomerAnchorMain::cmbFilterBohrartChange(int Index) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || Index < 0) return;
+  project->GetProjektParameter()->SetFuerBohrart(Index == 0 ? kHammerDrilled : kDiamondDrilled);
+  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+}
+
+void TFormCustomerAnchorMain::actSelectAllExecute() {
+  if (Parameter() == nullptr) return;
+  FSession.GetTreeHandler()->CheckAllVisibleDuebel(&DuebelRows(), true);
+  UpdateChangedDuebel();
+}
+
+void TFormCustomerAnchorMain::actSelectNoneExecute() {
+  if (Parameter() == nullptr) return;
+  FSession.GetTreeHandler()->CheckAllVisibleDuebel(&DuebelRows(), false);
+  UpdateChangedDuebel();
+}
+
+void TFormCustomerAnchorMain::actOptimizeColumnWidthExecute() {
+  if (vstDuebel == nullptr) return;
+  const int column = vstDuebel->currentIndex().isValid() ? vstDuebel->currentIndex().column() : 0;
+  vstDuebel->resizeColumnToContents(column);
+}
+
+void TFormCustomerAnchorMain::PopupDuebelTreePopup() {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr) return;
+  miDuebelDokumente->clear();
+  miDuebelBilder->clear();
+  FPopupPictureIcons.clear();
+  TUniversalObject* duebel = project->GetCurDuebel();
+  anchormodel::TDatenbank& database = *FSession.GetExNav()->GetDatenbank();
+  const auto connect_click = [this](QAction* Item) {
+    connect(Item, &QAction::triggered, this,
+            [this, Item] { platform::ui::RunGuarded([this, Item] { DocumentMenuClick(Item); }); });
+  };
+  if (duebel != nullptr) {
+    const std::unique_ptr<TUniversalList> documents = database.GetDokumentObjekteByDuebel(duebel);
+    for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
+      const std::string name = TextProperty(*documents->Get(i), kPropDocumentFile);
+      if (name.empty()) continue;
+      QAction* item = miDuebelDokumente->addAction(QIcon(ilIcons.value(kImageDocument)), Q(name));
+      item->setData(kTagDocument);
+      item->setToolTip(Text(kTextOpenDocumentHint));
+      connect_click(item);
+    }
+    const std::unique_ptr<TUniversalList> articles = database.GetArtikelByDuebel(duebel);
+    for (int32_t i = 0; articles != nullptr && i < articles->GetCount(); ++i) {
+      const std::string designation = TextProperty(*articles->Get(i), kPropArticleDesignation);
+      if (designation.empty()) continue;
+      QAction* item = miDuebelBilder->addAction(Q(designation));
+      item->setData(kTagPicture);
+      const std::string picture = TextProperty(*articles->Get(i), kPropArticlePicture);
+      if (picture.empty()) continue;
+      item->setToolTip(Q(picture));
+      connect_click(item);
+      const int32_t icon = anchormodel::AddFileIconToImageList(
+          platform::ProductImagesDir() + "/" + picture, FPopupPictureIcons);
+      if (icon >= 0) item->setIcon(QIcon(FPopupPictureIcons[icon]));
+    }
+  }
+  miDuebelDokumente->setEnabled(!miDuebelDokumente->actions().isEmpty());
+  miDuebelBilder->setEnabled(!miDuebelBilder->actions().isEmpty());
+}
+
+void TFormCustomerAnchorMain::DocumentMenuClick(QAction* Sender) {
+  if (Sender == nullptr) return;
+  const int tag = Sender->data().toInt();
+  if (tag == kTagDocument) {
+    FFileOpener.OpenIn(platform::ProductDocumentsDir(), Sender->text().toStdString());
+  } else if (tag == kTagPicture) {
+    FFileOpener.OpenIn(platform::ProductImagesDir(), Sender->toolTip().toStdString());
+  }
+}
+
+void TFormCustomerAnchorMain::BuildRegionMenu() {
+  if (FDataModule == nullptr) {
+    FOwnDataModule = std::make_unique<anchormodel::TDataModule1>();
+    FDataModule = FOwnDataModule.get();
+  }
+  anchormodel::TProduktpalettenInfoList& ranges = *FDataModule->GetProduktpalettenlist();
+  ranges.InitializeList();
+  const anchormodel::ImageList& pictures = *FDataModule->GetImageListPalette();
+  for (int32_t i = 0; i < ranges.GetCount(); ++i) {
+    QAction* item =
+        PopupMenuRegion->addAction(QIcon(pictures.value(i)), Q(ranges.Get(i)->GetName()));
+    item->setData(ranges.Get(i)->GetRegion());
+    connect(item, &QAction::triggered, this,
+            [this, item] { platform::ui::RunGuarded([this, item] { RegionMenuClick(item); }); });
+  }
+  ShowFilterSettings();
+}
+
+void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {
+  anchormodel::TParameters* project = Parameter();
+  if (project == nullptr || Sender == nullptr) return;
+  ToolButtonRegion->setIcon(Sender->icon());
+  const int32_t region = Sender->data().toInt();
+  project->SetCurrentRegion(region);
+  project->GetProjektParameter()->SetCurRegion(region);
+  FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
+}
+
+void TFormCustomerAnchorMain::UpdateOnInputNodeChanged(int32_t /*TypID*/, bool /*IsGeometrie*/,
+                                                       bool /*IsBelastung*/) {
+  if (Parameter() == nullptr) return;
+  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// The main window's status bar: one owner-drawn panel, 700 pixels wide, with the project's file
+// name on the left and the current anchor's utilisation or reason with its icon on the right.
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QPainter;
+
+namespace app_ui {
+
+class StatusPanel : public QWidget {
+ public:
+  static constexpr int kWidth = 700;
+  // Draws the panel into Rect.
+  using DrawPanel = std::function<void(QPainter& Painter, const QRect& Rect)>;
+
+  explicit StatusPanel(QWidget* Parent = nullptr);
+  void setDrawPanel(DrawPanel Draw) { draw_ = std::move(Draw); }
+
+ protected:
+  void paintEvent(QPaintEvent* Event) override;
+
+ private:
+  DrawPanel draw_;
+};
+
+// Within Rect, its bottom moved up by 2 pixels: Left from Rect's left + 5, Right ending 48 pixels
+// before the right edge, and Icon (none when null) at the right edge − 36 with its white pixels
+// left out.
+void DrawStatusPanel(QPainter& Painter, const QRect& Rect, const QString& Left,
+                     const QString& Right, const QPixmap& Icon);
+
+}  // namespace app_ui

@@ -1,0 +1,260 @@
+// The current anchor the user's way, offscreen, over the sample installation and the sample
+// project: a click on an anchor calculates it alone, the status bar shows its utilisation or
+// its reason, the short-result page shows its articles, forces, checks, picture, verdict and
+// documents (opened through a recorded opener), and the overview opens a short result on a
+// double click. Also the status bar's drawing and an installation without Kalkora.so.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "anchormodel/project_container.h"
+#include "app/session/current_duebel_status.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/status_panel.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+#include "platform/known_folders.h"
+
+namespace app {
+namespace {
+
+constexpr int32_t kTextLibraryError = 60015;
+constexpr int32_t kTextAdmissible = 50032;
+constexpr int32_t kItemNd = 10034;
+
+using MainCurrentDuebelTest = testing::SampleWindowTest;
+using testing::Text;
+
+TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultShown) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.actNewProject->trigger();
+  EXPECT_FALSE(w.actPrintPreview->isEnabled());
+  window_.reset();
+
+  StartWithSample();
+  DuebelTreeNode* applicable = Anchor(true);
+  ASSERT_NE(applicable, nullptr);
+  ClickAnchor(applicable);
+  ASSERT_EQ(project().GetCurDuebel(), applicable->Data.Duebel);
+  // Alone: the batch's result list stays empty; the project holds the anchor's own result.
+  EXPECT_EQ(project().GetErgebnisList()->GetCount(), 0);
+  const double utilisation = project().GetErgebnis()->GetMaxAuslastung();
+  EXPECT_GT(utilisation, 0);
+  EXPECT_LE(utilisation, 100);
+  EXPECT_EQ(window_->Status2Text(),
+            UtilisationStatusText(utilisation, Text, platform::ProcessFormatSettings()));
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  EXPECT_TRUE(TabShown(window_->tsShortResult));
+  EXPECT_TRUE(window_->actPrintPreview->isEnabled());
+  ASSERT_NE(project().GetCurrentArtikel(), nullptr);
+
+  ShowPage(window_->tsShortResult);
+  const ShortResultTree& tree = window_->Trees()->ShortResult;
+  const auto& groups = tree.ChildrenOf(nullptr);
+  ASSERT_EQ(groups.size(), 3u);
+  ASSERT_EQ(groups[0]->Children.size(), 1u);  // the sample's anchors have one article each
+  EXPECT_EQ(groups[0]->Children[0]->CheckState, csCheckedNormal);
+  // The heading row, then a row per anchor of the layout.
+  EXPECT_EQ(static_cast<int32_t>(groups[1]->Children.size()),
+            project().GetDuebelList()->GetCount() + 1);
+  EXPECT_EQ(groups[2]->Children.size(), 8u);
+  EXPECT_FALSE(window_->imgKurzergebnisDuebel->pixmap().isNull());
+  EXPECT_EQ(Verdict(), Text(kTextSuitable));
+  EXPECT_EQ(VerdictColour(), kSuitableColour);
+  EXPECT_EQ(window_->pnlShortResultDuebelEignung->height(), 28);
+
+  ASSERT_TRUE(window_->ToolButtonDocuments->isEnabled());
+  const QList<QAction*> documents = window_->PopupMenuPDF->actions();
+  ASSERT_EQ(documents.size(), 1);
+  documents.front()->trigger();
+  ASSERT_EQ(opened_.size(), 1u);
+  const std::filesystem::path pdf(opened_.front());
+  EXPECT_EQ(pdf.parent_path(), std::filesystem::canonical(platform::ProductDocumentsDir()));
+  EXPECT_EQ(pdf.filename().string(), documents.front()->text().toStdString());
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainCurrentDuebelTest, ARejectedOrUntickedAnchorOffersNoShortResult) {
+  StartWithSample();
+  DuebelTreeNode* rejected = Anchor(false);
+  ASSERT_NE(rejected, nullptr);
+  ClickAnchor(rejected);
+  ASSERT_EQ(project().GetCurDuebel(), rejected->Data.Duebel);
+  EXPECT_FALSE(rejected->Data.ErrorText.empty());
+  EXPECT_EQ(window_->Status2Text(), rejected->Data.ErrorText);
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+
+  DuebelTreeNode* applicable = Anchor(true);
+  ASSERT_NE(applicable, nullptr);
+  ClickAnchor(applicable);
+  ShowPage(window_->tsShortResult);
+  // The tick box in the anchor tree's model, as a click on it sets it.
+  app_ui::DuebelTreeModel& model = *window_->vstDuebel->duebelModel();
+  model.setData(model.indexOf(applicable), Qt::Unchecked, Qt::CheckStateRole);
+  EXPECT_EQ(applicable->CheckState, csUncheckedNormal);
+  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsTableInput);
+  EXPECT_EQ(window_->Status2Text(), "");
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+}
+
+TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  TypeLoad(kItemNd, "300");
+  EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 300000);
+  EXPECT_GT(project().GetErgebnis()->GetMaxAuslastung(), 100);
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
+  ShowPage(window_->tsShortResult);
+  EXPECT_EQ(Verdict(), Text(kTextNotSuitable));
+  EXPECT_EQ(VerdictColour(), kNotSuitableColour);
+}
+
+TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtilisation) {
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  // A single anchor without a plate under compression: the forces library refuses the set and
+  // answers 0.
+  project().GetGeometrie()->SetTyp(1);
+  project().GetGeometrie()->SetAnkerplatteVorhanden(false);
+  project().GetBelastung()->SetN(-30000);
+  project().SetChanged(true);
+  ASSERT_NE(project().GetErgebnis()->GetFehlernummer(), 0)
+      << window_->Status2Text() << " " << project().GetErgebnis()->GetMaxAuslastung() << " "
+      << window_->actCalcProject->isEnabled();
+  const std::string reason = Text(project().GetErgebnis()->GetFehlernummer());
+  EXPECT_EQ(window_->Status2Text().rfind(reason, 0), 0u) << window_->Status2Text();
+  EXPECT_NE(window_->Status2Text().find(Text(kTextReviseSystem)), std::string::npos);
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+}
+
+TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShortResult) {
+  StartWithSample();
+  window_->actCalcProject->trigger();
+  ASSERT_EQ(window_->PageControlMain->currentWidget(), window_->tsResultOverview);
+  QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+  int admissible = -1;
+  int rejected = -1;
+  for (int r = 0; r < overview.rowCount(); ++r) {
+    const QString verdict = overview.index(r, 6).data().toString();
+    if (admissible < 0 && verdict == QString::fromStdString(Text(kTextAdmissible))) admissible = r;
+    if (rejected < 0 && !overview.index(r, 5).data().toString().endsWith(" %")) rejected = r;
+  }
+  ASSERT_GE(admissible, 0);
+  ASSERT_GE(rejected, 0);
+
+  DoubleClickOverviewRow(rejected);
+  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsResultOverview);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+
+  DoubleClickOverviewRow(admissible);
+  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsShortResult);
+  EXPECT_EQ(window_->Trees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
+  EXPECT_EQ(Verdict(), Text(kTextSuitable));
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
+  const std::string shared = folder_.str() + "/shared";
+  std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::remove(shared + "/dll/Kalkora.so");
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  const std::string failure = Text(kTextLibraryError);
+  ASSERT_FALSE(failure.empty());
+  EXPECT_NE(window_->Status2Text().find(failure), std::string::npos) << window_->Status2Text();
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(window_->tsShortResult));
+
+  window_->actCalcProject->trigger();
+  QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+  int calculated = 0;
+  for (int r = 0; r < overview.rowCount(); ++r) {
+    const std::string verdict = overview.index(r, 6).data().toString().toStdString();
+    EXPECT_NE(verdict, Text(kTextAdmissible)) << r;
+    if (overview.index(r, 5).data().toString() != " - ") {
+      ++calculated;
+      EXPECT_NE(verdict.find(failure), std::string::npos) << verdict;
+    }
+  }
+  EXPECT_GT(calculated, 1);
+}
+
+TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {
+  static int argc = 1;
+  static char name[] = "app_ui_tests";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  QImage panel(app_ui::StatusPanel::kWidth, 24, QImage::Format_RGB32);
+  panel.fill(Qt::blue);
+  QPixmap icon(16, 16);
+  icon.fill(Qt::red);
+  {
+    QPainter corner(&icon);
+    corner.fillRect(0, 0, 4, 4, Qt::white);
+  }
+  {
+    QPainter painter(&panel);
+    painter.setPen(Qt::black);
+    app_ui::DrawStatusPanel(painter, panel.rect(), "WWWW", "WWWW", icon);
+  }
+  const auto columns_with = [&](QRgb Colour) {
+    std::set<int> columns;
+    for (int y = 0; y < panel.height(); ++y) {
+      for (int x = 0; x < panel.width(); ++x) {
+        if ((panel.pixel(x, y) & 0xFFFFFF) == (Colour & 0xFFFFFF)) columns.insert(x);
+      }
+    }
+    return columns;
+  };
+  const std::set<int> red = columns_with(qRgb(255, 0, 0));
+  ASSERT_FALSE(red.empty());
+  EXPECT_EQ(*red.begin(), app_ui::StatusPanel::kWidth - 36);
+  EXPECT_EQ(*red.rbegin(), app_ui::StatusPanel::kWidth - 36 + 15);
+  // The icon's white corner lets the panel through.
+  EXPECT_EQ(panel.pixel(app_ui::StatusPanel::kWidth - 36 + 1, (24 - 2 - 16) / 2 + 1),
+            qRgb(0, 0, 255));
+  std::set<int> text;
+  for (int y = 0; y < panel.height(); ++y) {
+    for (int x = 0; x < panel.width(); ++x) {
+      const QRgb p = panel.pixel(x, y) & 0xFFFFFF;
+      if (p != 0x0000FF && p != 0xFF0000 && p != 0xFFFFFF) text.insert(x);
+    }
+  }
+  ASSERT_FALSE(text.empty());
+  EXPECT_GE(*text.begin(), 5);
+  EXPECT_LE(*text.begin(), 7);
+  EXPECT_LT(*text.rbegin(), app_ui::StatusPanel::kWidth - 48);
+  EXPECT_GE(*text.rbegin(), app_ui::StatusPanel::kWidth - 48 - 3);
+}
+
+}  // namespace
+}  // namespace app

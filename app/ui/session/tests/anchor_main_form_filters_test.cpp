@@ -1,0 +1,296 @@
+// The anchor filters, the selection actions and the anchor tree's popup the user's way on the
+// sample project: what each stores in the project, which anchors stay shown, and when the
+// current anchor is refreshed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_record.h"
+#include "app/ui/dialogs/nenndurchmesser_form.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "platform/known_folders.h"
+
+namespace app {
+namespace {
+
+class MainFiltersTest : public testing::SampleWindowTest {
+ protected:
+  TFormCustomerAnchorMain& Start() {
+    TFormCustomerAnchorMain& w = StartWithSample();
+    w.SetOnDuebelChanged([this](TFormCustomerAnchorMain*) { ++duebel_changes_; });
+    return w;
+  }
+  // The names of the shown anchors that contain Part; all shown ones for "".
+  std::vector<std::string> Shown(const std::string& Part = "") {
+    std::vector<std::string> names;
+    DuebelTree& rows = window_->DuebelRows();
+    for (DuebelTreeNode* node : rows.Rows()) {
+      if (rows.IsVisible(node) && FullName(*node).find(Part) != std::string::npos)
+        names.push_back(FullName(*node));
+    }
+    return names;
+  }
+  static std::string FullName(const DuebelTreeNode& Node) {
+    return Node.Data.Name + " " + Node.Data.Name2;
+  }
+  // The first shown applicable European anchor whose name has (or lacks) Part.
+  DuebelTreeNode* Applicable(const std::string& Part, bool Has = true) {
+    DuebelTree& rows = window_->DuebelRows();
+    for (DuebelTreeNode* node : rows.Rows()) {
+      const bool has = FullName(*node).find(Part) != std::string::npos;
+      if (has == Has && node->Data.IsOk && rows.IsVisible(node) &&
+          node->Data.Duebel->GetTypID() == anchormodel::kTypIdDuebel) {
+        return node;
+      }
+    }
+    return nullptr;
+  }
+  // The popup as a right click on the anchor tree opens it; closed again.
+  void OpenPopup() {
+    QWidget& viewport = *window_->vstDuebel->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            viewport.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&viewport, &event);
+    ASSERT_TRUE(window_->PopupDuebelTree->isVisible());
+    window_->PopupDuebelTree->close();
+  }
+  const anchormodel::TProjektParameter& options() { return *project().GetProjektParameter(); }
+
+  int duebel_changes_ = 0;
+};
+
+TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCurrentAnchor) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(Shown("A4").empty());
+  ASSERT_TRUE(w.actShowEdelstahlDuebel->isChecked());
+  ASSERT_NE(Applicable("A4", false), nullptr);
+  ClickAnchor(Applicable("A4", false));
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_FALSE(options().GetShowDuebelA4());
+  EXPECT_FALSE(w.actShowEdelstahlDuebel->isChecked());
+  EXPECT_TRUE(Shown("A4").empty());
+  EXPECT_EQ(duebel_changes_, 0);
+
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_FALSE(Shown("A4").empty());
+  ASSERT_NE(Applicable("A4"), nullptr);
+  ClickAnchor(Applicable("A4"));
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  EXPECT_EQ(duebel_changes_, 1);
+  EXPECT_EQ(project().GetCurDuebel(), nullptr);
+  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+}
+
+TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrentAnchor) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(options().GetHideDuebelOhneETA());
+  duebel_changes_ = 0;
+  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  EXPECT_TRUE(options().GetHideDuebelOhneETA());
+  EXPECT_TRUE(w.chkFilterETA->isChecked());
+  EXPECT_TRUE(w.actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_EQ(duebel_changes_, 1);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    if (w.DuebelRows().IsVisible(node)) {
+      EXPECT_TRUE(node->Data.HasApproval) << node->Data.Name;
+    }
+  }
+  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  EXPECT_FALSE(options().GetHideDuebelOhneETA());
+  EXPECT_FALSE(w.chkFilterETA->isChecked());
+  EXPECT_FALSE(w.actShowOnlyCertifiedAnchors->isChecked());
+}
+
+TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_EQ(w.cmbFilterBohrart->currentIndex(), 0);
+  ASSERT_FALSE(Shown().empty());
+  w.cmbFilterBohrart->setFocus();
+  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  EXPECT_EQ(options().GetFuerBohrart(), 192);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    if (w.DuebelRows().IsVisible(node)) {
+      EXPECT_EQ(anchormodel::GetDuebelBohrart(node->Data.Duebel), 192) << node->Data.Name;
+    }
+  }
+  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
+}
+
+TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEveryShownOne) {
+  TFormCustomerAnchorMain& w = Start();
+  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  duebel_changes_ = 0;
+  w.actSelectNone->trigger();
+  EXPECT_EQ(duebel_changes_, 1);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    const bool shown = w.DuebelRows().IsVisible(node);
+    EXPECT_EQ(node->Data.Duebel->GetStatus_X(), !shown) << node->Data.Name;
+  }
+  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+  w.actSelectAll->trigger();
+  EXPECT_EQ(duebel_changes_, 2);
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    EXPECT_TRUE(node->Data.Duebel->GetStatus_X()) << node->Data.Name;
+  }
+}
+
+TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
+  TFormCustomerAnchorMain& w = Start();
+  DuebelTreeNode* zinc = Applicable("A4", false);
+  ASSERT_NE(zinc, nullptr);
+  ClickAnchor(zinc);
+  const int icons = static_cast<int>(w.ilIcons.size());
+  for (int i = 0; i < 5; ++i) OpenPopup();
+  EXPECT_EQ(static_cast<int>(w.ilIcons.size()), icons);
+
+  ASSERT_TRUE(w.miDuebelDokumente->isEnabled());
+  const QList<QAction*> documents = w.miDuebelDokumente->actions();
+  ASSERT_EQ(documents.size(), 1);
+  EXPECT_EQ(documents[0]->text(), "SAMPLE-EU_datasheet.pdf");
+  documents[0]->trigger();
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0],
+            std::filesystem::canonical(platform::ProductDocumentsDir() + "/SAMPLE-EU_datasheet.pdf")
+                .string());
+
+  ASSERT_TRUE(w.miDuebelBilder->isEnabled());
+  const QList<QAction*> pictures = w.miDuebelBilder->actions();
+  ASSERT_EQ(pictures.size(), 1);
+  EXPECT_EQ(pictures[0]->toolTip().toStdString().rfind("article_rod_", 0), 0u);
+  pictures[0]->trigger();
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(std::filesystem::path(opened_[1]).filename().string(),
+            pictures[0]->toolTip().toStdString());
+
+  // The user's own anchor has neither documents nor articles.
+  anchormodel::TExNav& anchors = *w.Session().GetExNav();
+  objectlist::TUniversalObject* own = nullptr;
+  for (int32_t i = 0; i < anchors.GetGlobalDuebelList()->GetCount(); ++i) {
+    objectlist::TUniversalObject* d = anchors.GetGlobalDuebelList()->Get(i);
+    if (d->GetTypID() == anchormodel::kTypIdCustomDuebel) own = d;
+  }
+  ASSERT_NE(own, nullptr);
+  project().SetCurDuebel(own);
+  OpenPopup();
+  EXPECT_FALSE(w.miDuebelDokumente->isEnabled());
+  EXPECT_FALSE(w.miDuebelBilder->isEnabled());
+}
+
+TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(Shown(" M12 ").empty());
+  // Runs Act on the pop-up the next modal loop shows; Act closes it.
+  const auto when_shown = [](std::function<void(TNenndurchmesserForm&)> Act) {
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+      auto* form = dynamic_cast<TNenndurchmesserForm*>(QApplication::activeModalWidget());
+      if (form == nullptr) {
+        ADD_FAILURE() << "no diameter pop-up";
+        return;
+      }
+      Act(*form);
+    });
+  };
+  // The panel as it was when the pop-up was placed: the window may lay itself out anew after.
+  const int placed_width = w.pnlDuebelFilter->width();
+  when_shown([&](TNenndurchmesserForm& form) {
+    const QRect panel(w.pnlDuebelFilter->mapToGlobal(QPoint(0, 0)), w.pnlDuebelFilter->size());
+    EXPECT_EQ(form.frameGeometry().bottom() + 1, panel.top());
+    EXPECT_EQ(form.frameGeometry().left(), panel.left());
+    EXPECT_EQ(form.frameGeometry().width(), placed_width);
+    const QList<QListWidgetItem*> twelve =
+        form.chblstDurchmesser->findItems("12 mm", Qt::MatchExactly);
+    ASSERT_EQ(twelve.size(), 1);
+    twelve.front()->setCheckState(Qt::Unchecked);
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  EXPECT_FALSE(project().IsDurchmesserEnabled(12));
+  EXPECT_TRUE(Shown(" M12 ").empty());
+  EXPECT_EQ(w.actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+
+  when_shown([](TNenndurchmesserForm& form) {
+    form.chbAlle->click();
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  EXPECT_TRUE(project().IsDurchmesserEnabled(0));
+  EXPECT_FALSE(Shown(" M12 ").empty());
+  EXPECT_EQ(w.actShowDiameter->text().toStdString(), testing::Text(20018));
+}
+
+TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
+  TFormCustomerAnchorMain& w = Start();
+  w.cmbFilterBohrart->setFocus();
+  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  ASSERT_EQ(options().GetFuerBohrart(), 192);
+  const QString german_hint = w.actShowVerzinkteDuebel->toolTip();
+  w.actSprache_spa->trigger();
+  ASSERT_EQ(project().GetCurrentLanguage(), 4);
+  const auto text = [](int32_t Id) { return QString::fromStdString(testing::Text(Id)); };
+  EXPECT_NE(w.actShowVerzinkteDuebel->toolTip(), german_hint);
+  EXPECT_EQ(w.actShowVerzinkteDuebel->toolTip(), text(90011));
+  EXPECT_EQ(w.actShowEdelstahlDuebel->text(), text(20001));
+  EXPECT_EQ(w.actSelectAll->text(), text(20019));
+  EXPECT_EQ(w.imgFilterETA->toolTip(), text(90059));
+  EXPECT_EQ(w.miDuebelDokumente->title(), text(50024));
+  EXPECT_EQ(w.miDuebelBilder->title(), text(20035));
+  EXPECT_EQ(w.lblRegion->text(), text(170028));
+  EXPECT_EQ(w.lblPDF->text(), text(270008));
+  ASSERT_EQ(w.cmbFilterBohrart->count(), 2);
+  EXPECT_EQ(w.cmbFilterBohrart->itemText(0), text(90061));
+  EXPECT_EQ(w.cmbFilterBohrart->itemText(1), text(50064));
+  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
+  EXPECT_EQ(w.actShowBStDuebel->text(), "BSt");
+}
+
+TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
+  TFormCustomerAnchorMain& w = Start();
+  const QList<QAction*> ranges = w.PopupMenuRegion->actions();
+  ASSERT_GE(ranges.size(), 2);
+  QAction* other = nullptr;
+  for (QAction* range : ranges) {
+    EXPECT_FALSE(range->icon().isNull()) << range->text().toStdString();
+    const int32_t tag = range->data().toInt();
+    if (tag != options().GetCurRegion() && tag != anchormodel::GetDefaultRegion()) other = range;
+  }
+  ASSERT_NE(other, nullptr);
+  const int32_t region = other->data().toInt();
+  const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+  other->trigger();
+  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(project().GetCurrentRegion(), region);
+  EXPECT_EQ(options().GetCurRegion(), region);
+
+  const std::string file = folder_.str() + "/region.prx";
+  w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
+  w.actSaveProjectAs->trigger();
+  w.actNewProject->trigger();
+  EXPECT_NE(options().GetCurRegion(), region);
+  w.SetOpenDialogProc([file](const std::string&) { return file; });
+  w.actOpenProject->trigger();
+  EXPECT_EQ(options().GetCurRegion(), region);
+  EXPECT_EQ(project().GetCurrentRegion(), region);
+  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+}
+
+}  // namespace
+}  // namespace app

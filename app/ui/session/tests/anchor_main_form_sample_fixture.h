@@ -1,0 +1,103 @@
+#pragma once
+// The main window on the sample project, opened through the open action, with the anchor
+// tree's page shown and documents opened by a recorder; helpers that click as a user does.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QTabBar>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "anchormodel/project_container.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/input_cell_editing_delegate.h"
+#include "app/ui/trees/input_tree_model.h"
+#include "app/ui/trees/input_tree_view.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+
+namespace app::testing {
+
+inline std::string Text(int32_t Id) {
+  return TAnchorMainSession::Text(Id);
+}
+
+class SampleWindowTest : public AnchorMainFormTest {
+ protected:
+  // The sample project opened through the open action, documents opened by the recorder.
+  TFormCustomerAnchorMain& StartWithSample() {
+    TFormCustomerAnchorMain& w = OpenShown();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.SetFileOpenProc([this](const std::string& Path) { opened_.push_back(Path); });
+    w.SetOpenDialogProc([](const std::string&) { return std::string(BRIMLOW_SAMPLE_PROJECT); });
+    w.actOpenProject->trigger();
+    ShowPage(w.tsTableInput);  // the anchor tree's page
+    messages_.clear();
+    return w;
+  }
+  anchormodel::TParameters& project() { return *window_->Parameter(); }
+  bool TabShown(QWidget* Page) const {
+    return window_->PageControlMain->isTabVisible(window_->PageControlMain->indexOf(Page));
+  }
+  void ShowPage(QWidget* Page) {
+    QTabBar& tabs = *window_->PageControlMain->tabBar();
+    const int index = window_->PageControlMain->indexOf(Page);
+    ASSERT_TRUE(TabShown(Page));
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
+    ASSERT_EQ(window_->PageControlMain->currentWidget(), Page);
+  }
+  // The first shown anchor row that is (not) applicable and not the current anchor.
+  DuebelTreeNode* Anchor(bool Applicable) {
+    DuebelTree& rows = window_->DuebelRows();
+    for (DuebelTreeNode* node : rows.Rows()) {
+      if (node->Data.IsOk == Applicable && rows.IsVisible(node) &&
+          node->Data.Duebel != project().GetCurDuebel()) {
+        return node;
+      }
+    }
+    return nullptr;
+  }
+  void ClickAnchor(const DuebelTreeNode* Node) {
+    app_ui::DuebelTreeView& view = *window_->vstDuebel;
+    const QModelIndex index = view.duebelModel()->indexOf(Node, 2);
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+  }
+  // Types Text into the value cell of the loads row and confirms it.
+  void TypeLoad(int32_t RowId, const char* Text) {
+    TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
+    InputTreeNode* row = handler.GetNodeByKategorie(&window_->Trees()->Belastung, RowId);
+    ASSERT_NE(row, nullptr);
+    app_ui::InputTreeView& view = *window_->vstInputBelastung;
+    const QModelIndex index = view.inputModel()->indexOf(row, 1);
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+    ASSERT_NE(window_->BelastungEditors->editorWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), Text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  void DoubleClickOverviewRow(int Row) {
+    app_ui::ResultOverviewView& view = *window_->vstResultOverview;
+    const QRect rect = view.visualRect(view.overviewModel()->index(Row, 2));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  std::string Verdict() const { return window_->lblShortResultDuebelEignung->text().toStdString(); }
+  uint32_t VerdictColour() const {
+    return window_->lblShortResultDuebelEignung->palette().color(QPalette::WindowText).rgb() &
+           0xFFFFFF;
+  }
+
+  std::vector<std::string> opened_;
+};
+
+}  // namespace app::testing
