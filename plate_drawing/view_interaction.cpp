@@ -106,6 +106,7 @@ const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
 }
 
 void TGrafikanzeige::OnConstructionsSelected() {
+  if (FPanelFocus) FPanelFocus();
   ShowMainValEdit(-1);
   if (FDocument == nullptr || FParams == nullptr) return;
   objectlist::TIntegerList& selected = *FDocument->Fang->SelectedConstr;

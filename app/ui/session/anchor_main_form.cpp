@@ -472,14 +472,14 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
     drawing->Drawing().SetOnGetAnschlussProfil(
         [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
     drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
+    drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
     drawing->Init();
   }
 
   CreateAnchorTree();
   CreateTreeViews();
   WireInputTrees();
-  FValEdit = Named(new QLineEdit(this), "FValEdit");
-  FValEdit->hide();
+  CreateValueEditor();
 
   InstallLayoutRules();
   BuildZoomActions();
@@ -673,6 +673,14 @@ bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
                                      static_cast<QKeyEvent*>(Event));
     });
     return used;
+  }
+  if (Watched == FValEdit && FValEdit != nullptr) {
+    bool used = false;
+    platform::ui::RunGuarded([&] {
+      if (Event->type() == QEvent::KeyPress) used = ValEditKeyPress(static_cast<QKeyEvent*>(Event));
+      if (Event->type() == QEvent::FocusOut) ValEditExit();
+    });
+    if (used) return true;
   }
   if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() &&
       PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {

@@ -55,6 +55,7 @@ namespace app_ui {
 class DuebelTreeView;
 class InputCellEditingDelegate;
 class InputTreeView;
+class NumberEditWidget;
 class ResultOverviewView;
 class ShortResultView;
 }  // namespace app_ui
@@ -146,6 +147,14 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ShowLanglochDialog(bool LanglochMode);
   // Fills the project-information page from the project.
   void UpdateProjektDaten();
+  // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
+  // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
+  // through the item's edit check when it loses the keyboard, which Enter and Escape take.
+  static int32_t GetValEditKind(int32_t Item);
+  void OnShowValEdit(int32_t Item);
+  void ShowValueEditor(int32_t Item);
+  void ValEditExit();
+  bool ValEditKeyPress(QKeyEvent* Key);
   // A text field of the project-information page was left: its text goes into the project.
   void edBauvorhabenBezeichnungExit(QWidget* Sender);
   void dtpAufstellerDatumChange();
@@ -263,7 +272,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   app_ui::InputCellEditingDelegate* BelastungEditors = nullptr;
   app_ui::ResultOverviewView* vstResultOverview = nullptr;
   app_ui::ShortResultView* vstShortResult = nullptr;
-  QLineEdit* FValEdit = nullptr;  // the in-place number editor
+  app_ui::NumberEditWidget* FValEdit = nullptr;  // the in-place number editor
   QLabel* StatusText1 = nullptr;
   QLabel* StatusText2 = nullptr;
   QToolBar* ToolBarMain = nullptr;
@@ -304,6 +313,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildToolbar();
   void BuildProjectInfoPage();
   void BuildGraphicInputPage();
+  void CreateValueEditor();
   QLabel* PageHeading(QWidget* Page, const char* Name);
   void SetStyleTags();
   // After a failed start-up check: no tabs, and nothing but Exit.
@@ -355,6 +365,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool FStartFailed = false;
   bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
   bool FSettingIntroMode = false;
+  int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QOpenGLWidget>
+#include <QPalette>
 #include <QSurfaceFormat>
 #include <QVBoxLayout>
 
@@ -60,6 +61,13 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent
   FDrawing->SetPanelSizeSource([panel = QPointer<QWidget>(parent)] {
     return panel ? platform::TPoint{panel->width(), panel->height()} : platform::TPoint{0, 0};
   });
+  FDrawing->SetPanelFocus([this] {
+    if (FParentPanel) FParentPanel->setFocus();
+  });
+  const QColor face = FCADMainForm->palette().color(QPalette::Button);
+  FDrawing->SetButtonFaceColor(static_cast<cad::TColor>(face.red()) |
+                               static_cast<cad::TColor>(face.green()) << 8 |
+                               static_cast<cad::TColor>(face.blue()) << 16);
   FFormGone = QObject::connect(FCADMainForm, &QObject::destroyed,
                                [drawing = FDrawing.get()] { drawing->ForgetDocument(); });
 }
