@@ -68,8 +68,16 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
     v->SetOnZoomOriginBtnClick([this](cad::TObject*) { ResetToStartView(); });
     v->SetOnKeyDown([this](cad::TObject*, uint16_t& Key, cad::TShiftState) { ViewKeyDown(Key); });
   }
+  FDocument->SetOnMouseMoving([this](cad::TObject*, cad::TShiftState Shift, int32_t X, int32_t Y) {
+    OnMouseMoving(Shift, X, Y);
+  });
+  FDocument->SetOnMouseUp(
+      [this](cad::TObject*, cad::TMouseButton Button, cad::TShiftState, int32_t, int32_t) {
+        OnMouseUp(Button);
+      });
   FDocument->Fang->SetSearchType(cad::ftObject);
   FDocument->Fang->SetFangStyle(cad::fsFangBold);
+  FDocument->Fang->SelectionPrioryList->NewItem(0);
 }
 
 TGrafikanzeige::~TGrafikanzeige() {
@@ -79,6 +87,10 @@ TGrafikanzeige::~TGrafikanzeige() {
   FOnEndPan = nullptr;
   FOnEndRotate = nullptr;
   // The view may outlive the drawing: it must not call back into it.
+  if (FDocument != nullptr) {
+    FDocument->SetOnMouseMoving(nullptr);
+    FDocument->SetOnMouseUp(nullptr);
+  }
   if (cad::TCAD_View* v = view()) {
     v->SetOnZoomSpecialBtnClick(nullptr);
     v->SetOnZoomOriginBtnClick(nullptr);

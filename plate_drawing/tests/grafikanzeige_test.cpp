@@ -383,6 +383,8 @@ TEST_F(PlateDrawingTest, TheViewStartsTurnedWhiteAndWithTheButtonsHints) {
   EXPECT_EQ(view().SpecialSBtn.GetHint(), "text 90047");
   EXPECT_EQ(document().Fang->GetSearchType(), cad::ftObject);
   EXPECT_EQ(document().Fang->GetFangStyle(), cad::fsFangBold);
+  ASSERT_EQ(document().Fang->SelectionPrioryList->GetCount(), 1);
+  EXPECT_EQ(document().Fang->SelectionPrioryList->Get(0), 0);
   // A right drag turns the connection about X and Z within its limits.
   const cad::TMouseInteraction& mouse = document().Zoom->GetMouseInteraction();
   EXPECT_TRUE(mouse.GetBindActions().Contains(cad::baRotate));

@@ -171,6 +171,46 @@ TEST_F(ViewInteractionTest, EscapeEndsTheModesThatAreOn) {
   }
 }
 
+TEST_F(ViewInteractionTest, TheMouseOverAConstructionShowsItsHintAtOnceAndNothingClearsIt) {
+  std::vector<std::string> hints;
+  drawing_->SetPanelHint([&](const std::string& Hint) { hints.push_back(Hint); });
+  std::vector<int32_t> under;
+  drawing_->SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
+  const cad::TUniversalCADObject& dimension = *FindNode(document(), "Massketten")
+                                                   ->GetChildList()
+                                                   ->SearchObjectBySortOrder(10024, false);
+  // The document's mouse-move event reaches the drawing.
+  auto move = [&](cad::TShiftState Shift, int32_t X, int32_t Y) {
+    document().GetOnMouseMoving()(&view(), Shift, X, Y);
+  };
+  under = {Node("text 190001").GetID(), dimension.GetID()};
+  move({}, 10, 20);
+  under = {Node("AP").GetID()};
+  move({}, 11, 21);
+  under = {};
+  move({}, 12, 22);
+  EXPECT_EQ(hints, (std::vector<std::string>{"text 30046 [mm]", "text 50039", ""}));
+  EXPECT_EQ(drawing_->GetAktMousePoint().X, 12);
+
+  // Panning or rotating shows no hint; a middle button pans.
+  hints.clear();
+  under = {Node("AP").GetID()};
+  drawing_->SetPanModeOn(true);
+  move(cad::TShiftState{cad::ssLeft}, 13, 23);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
+  move({}, 14, 24);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsNothing);
+  drawing_->SetPanModeOn(false);
+  move(cad::TShiftState{cad::ssMiddle}, 15, 25);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
+  EXPECT_EQ(hints, (std::vector<std::string>{"", ""}));
+  // Releasing the middle button ends the pan and pan mode.
+  drawing_->SetPanModeOn(true);
+  document().GetOnMouseUp()(&view(), cad::mbMiddle, {}, 15, 25);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsNothing);
+  EXPECT_FALSE(drawing_->GetPanModeOn());
+}
+
 TEST_F(ViewInteractionTest, TheOriginButtonTurnsTheViewBackToItsStart) {
   const cad::Matrix start = view().GetCurrentOCS();
   view().RotateAxis(cad::rotZ, 40);

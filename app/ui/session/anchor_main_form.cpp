@@ -45,6 +45,7 @@
 #include "app/ui/dialogs/clearance_hole_form.h"
 #include "app/ui/dialogs/connection_profile_form.h"
 #include "app/ui/dialogs/duebel_options_form.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/dialogs/edge_reinforcement_form.h"
 #include "app/ui/dialogs/information_form.h"
 #include "app/ui/dialogs/langloch_form.h"
