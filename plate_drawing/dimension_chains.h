@@ -20,8 +20,8 @@ class TParameters;
 namespace plate_drawing {
 
 struct DimensionRow {
-  int32_t Text;       // the language text naming its construction
-  int32_t SortOrder;  // the number of the input value it shows
+  int32_t Text;          // the language text naming its construction
+  int32_t SortOrder;     // the number of the input value it shows
   cad::TPoint3D P1, P2;  // the ends of the dimension line
   cad::TPoint3D E1, E2;  // the far ends of the extension lines at P1 and P2
   int32_t Value;         // the stored input value, not the drawn length
@@ -47,8 +47,7 @@ struct DimensionLabel {
 
 // Where the label of a dimension from P1 to P2 showing Value stands; values of four or more
 // characters get a wider box.
-DimensionLabel PlaceDimensionLabel(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
-                                   int32_t Value);
+DimensionLabel PlaceDimensionLabel(const cad::TPoint3D& P1, const cad::TPoint3D& P2, int32_t Value);
 
 // The strokes that cross the ends of a dimension, each from an end to a point 20 away.
 std::vector<std::array<cad::TPoint3D, 2>> DimensionEndStrokes(const cad::TPoint3D& P1,

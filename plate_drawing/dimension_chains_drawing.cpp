@@ -38,11 +38,11 @@ void TGrafikanzeige::DrawDimensionChains() {
 }
 
 void TGrafikanzeige::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
-                                   const cad::TPoint3D& E1, const cad::TPoint3D& E2,
-                                   int32_t value, int16_t lineColour, bool warn) {
+                                   const cad::TPoint3D& E1, const cad::TPoint3D& E2, int32_t value,
+                                   int16_t lineColour, bool warn) {
   const DimensionLabel label = PlaceDimensionLabel(P1, P2, value);
-  DrawLabel(warn ? kColourRed : kColourBlack, label.At, std::to_string(value),
-            kDimensionTextHeight, 0, label.Attachment);
+  DrawLabel(warn ? kColourRed : kColourBlack, label.At, std::to_string(value), kDimensionTextHeight,
+            0, label.Attachment);
 
   // Dimensions read the same from every side: nothing of them is lit.
   NextPart(*FDocument);

@@ -71,10 +71,8 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   FDocument->SetOnMouseMoving([this](cad::TObject*, cad::TShiftState Shift, int32_t X, int32_t Y) {
     OnMouseMoving(Shift, X, Y);
   });
-  FDocument->SetOnMouseUp(
-      [this](cad::TObject*, cad::TMouseButton Button, cad::TShiftState, int32_t, int32_t) {
-        OnMouseUp(Button);
-      });
+  FDocument->SetOnMouseUp([this](cad::TObject*, cad::TMouseButton Button, cad::TShiftState, int32_t,
+                                 int32_t) { OnMouseUp(Button); });
   FDocument->Fang->SetSearchType(cad::ftObject);
   FDocument->Fang->SetFangStyle(cad::fsFangBold);
   FDocument->Fang->SelectionPrioryList->NewItem(0);

@@ -103,7 +103,8 @@ void CollectAt(const cad::TUniversalCADList& List, const cad::TCAD_View& View,
     int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
     int32_t top = left, bottom = right;
     for (int corner = 0; corner < 8; ++corner) {
-      const cad::TPoint3D c{(corner & 1) != 0 ? emax.x : emin.x, (corner & 2) != 0 ? emax.y : emin.y,
+      const cad::TPoint3D c{(corner & 1) != 0 ? emax.x : emin.x,
+                            (corner & 2) != 0 ? emax.y : emin.y,
                             (corner & 4) != 0 ? emax.z : emin.z};
       const platform::TPoint s = View.CAD_to_Screen(c, nullptr);
       left = std::min(left, s.X);

@@ -88,7 +88,8 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   if (row == nullptr || row->Load == nullptr) return std::nullopt;
   const LoadRowAccess& load = *row->Load;
   const anchormodel::TCustomBelastung& loads = *Params.GetBelastung();
-  const double stored = load.GetDesign != nullptr ? (loads.*load.GetDesign)(0) : (loads.*load.Get)();
+  const double stored =
+      load.GetDesign != nullptr ? (loads.*load.GetDesign)(0) : (loads.*load.Get)();
   const double factor = LoadRowFactor(*row);
   const bool moment = factor > 1000;
   setup.Value = std::fabs(stored) / factor;

@@ -41,28 +41,31 @@ TEST_F(PlateDrawingTest, TheDimensionsDrawnFollowThePlateTheLayoutTheSymmetryAnd
     std::vector<int32_t> drawn;
   };
   const Case cases[] = {
-      {"layout 6", [] {},
-       {10024, 10025, 10046, 10047, 10048, 10050, 10051, 10052, 10045}},
+      {"layout 6", [] {}, {10024, 10025, 10046, 10047, 10048, 10050, 10051, 10052, 10045}},
       {"no plate",
        [&] {
          geometrie().SetTyp(1);
          geometrie().SetAnkerplatteVorhanden(false);
        },
        {10047, 10048, 10051, 10052, 10045}},
-      {"circular plate: no length", [&] { geometrie().SetTyp(26); },
+      {"circular plate: no length",
+       [&] { geometrie().SetTyp(26); },
        {10024, 10046, 10047, 10048, 10049, 10051, 10052, 10045}},
-      {"type 46: no length", [&] { geometrie().SetTyp(46); },
+      {"type 46: no length",
+       [&] { geometrie().SetTyp(46); },
        {10024, 10046, 10047, 10048, 10049, 10051, 10052, 10045}},
-      {"type 36: both", [&] { geometrie().SetTyp(36); },
+      {"type 36: both",
+       [&] { geometrie().SetTyp(36); },
        {10024, 10025, 10046, 10047, 10048, 10049, 10051, 10052, 10045}},
-      {"type 110: every spacing", [&] { geometrie().SetTyp(110); },
+      {"type 110: every spacing",
+       [&] { geometrie().SetTyp(110); },
        {10024, 10025, 10046, 10047, 10048, 10049, 10050, 10051, 10052, 10053, 10045}},
       {"symmetric: no margins",
        [&] { params_.GetProjektParameter()->SetSymDuebelanordnung(true); },
        {10024, 10025, 10046, 10050, 10045}},
-      {"four edges", [&] { SetEdges(100, 110, 120, 130); },
-       {10024, 10025, 10046, 10047, 10048, 10050, 10051, 10052, 10080, 10081, 10082, 10083,
-        10045}},
+      {"four edges",
+       [&] { SetEdges(100, 110, 120, 130); },
+       {10024, 10025, 10046, 10047, 10048, 10050, 10051, 10052, 10080, 10081, 10082, 10083, 10045}},
   };
   for (const Case& c : cases) {
     geometrie().SetTyp(6);

@@ -176,9 +176,8 @@ TEST_F(ViewInteractionTest, TheMouseOverAConstructionShowsItsHintAtOnceAndNothin
   drawing_->SetPanelHint([&](const std::string& Hint) { hints.push_back(Hint); });
   std::vector<int32_t> under;
   drawing_->SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
-  const cad::TUniversalCADObject& dimension = *FindNode(document(), "Massketten")
-                                                   ->GetChildList()
-                                                   ->SearchObjectBySortOrder(10024, false);
+  const cad::TUniversalCADObject& dimension =
+      *FindNode(document(), "Massketten")->GetChildList()->SearchObjectBySortOrder(10024, false);
   // The document's mouse-move event reaches the drawing.
   auto move = [&](cad::TShiftState Shift, int32_t X, int32_t Y) {
     document().GetOnMouseMoving()(&view(), Shift, X, Y);
@@ -218,7 +217,8 @@ TEST_F(ViewInteractionTest, TheOriginButtonTurnsTheViewBackToItsStart) {
   ASSERT_NE(view().GetCurrentOCS().val[0][0], start.val[0][0]);
   view().OriginSBtnClick(nullptr);
   for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(view().GetCurrentOCS().val[r][c], start.val[r][c], 1e-6);
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(view().GetCurrentOCS().val[r][c], start.val[r][c], 1e-6);
   }
   EXPECT_EQ(document().Zoom->GetRotateNewCurrentAngle1(), 0);
 }

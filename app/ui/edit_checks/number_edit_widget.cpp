@@ -24,8 +24,8 @@ QValidator::State NumberTextValidator::validate(QString& Input, int& /*Position*
 }
 
 void NumberTextValidator::fixup(QString& Input) const {
-  Input = QString::fromStdString(rules_.TextOf(rules_.ValueOf(number(Input).toStdString()))) +
-          suffix_;
+  Input =
+      QString::fromStdString(rules_.TextOf(rules_.ValueOf(number(Input).toStdString()))) + suffix_;
 }
 
 NumberEditWidget::NumberEditWidget(app::NumberEditRules Rules, QWidget* Parent)

@@ -45,8 +45,9 @@ void TFormCustomerAnchorMain::ShowValueEditor(int32_t Item) {
   if (FValEdit == nullptr || project == nullptr) return;
   // An editor still open writes its value first.
   LeaveEditors();
-  const std::optional<ValueEditorSetup> setup = ValueEditorFor(
-      Item, *project, *project->GetMaxValues(), [](int32_t Id) { return TAnchorMainSession::Text(Id); });
+  const std::optional<ValueEditorSetup> setup =
+      ValueEditorFor(Item, *project, *project->GetMaxValues(),
+                     [](int32_t Id) { return TAnchorMainSession::Text(Id); });
   if (!setup) {
     FValEdit->hide();
     return;

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <QPalette>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -96,7 +96,8 @@ TEST_F(GrafikanzeigeTest, TheHostFormFillsThePanelAndShowsTheRebuiltDrawing) {
   EXPECT_DOUBLE_EQ(drawing.Drawing().GetAPPoints().MaxX(), 150);
 }
 
-TEST_F(GrafikanzeigeTest, WhatTheMousePointsAtIsThePanelsToolTipAndTheBackgroundEndsAsTheButtonFace) {
+TEST_F(GrafikanzeigeTest,
+       WhatTheMousePointsAtIsThePanelsToolTipAndTheBackgroundEndsAsTheButtonFace) {
   anchormodel::TParameters params;
   QWidget panel;
   panel.resize(400, 300);
@@ -105,13 +106,13 @@ TEST_F(GrafikanzeigeTest, WhatTheMousePointsAtIsThePanelsToolTipAndTheBackground
   panel.show();
   drawing.Init();
   cad::TCAD_Document& document = *drawing.Drawing().GetDocument();
-  const int32_t plate = plate_drawing::FindNode(document, "AP")->GetID();
-  std::vector<int32_t> under{plate};
+  // The plate width's dimension: its hint ends in the unit whatever the language.
+  const cad::TUniversalCADObject& width = *document.Floors->SearchObjectBySortOrder(10024, false);
+  std::vector<int32_t> under{width.GetID()};
   drawing.Drawing().SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
   document.GetOnMouseMoving()(nullptr, {}, 200, 150);
   EXPECT_FALSE(panel.toolTip().isEmpty());
-  EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(
-                                               *plate_drawing::FindNode(document, "AP")));
+  EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(width));
   under.clear();
   document.GetOnMouseMoving()(nullptr, {}, 10, 10);
   EXPECT_TRUE(panel.toolTip().isEmpty());
