@@ -21,6 +21,7 @@
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/anchor_main_session.h"
 #include "app/trees/duebel_tree.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "cad/entities/material_library.h"
 
 class QAction;
@@ -55,7 +56,6 @@ namespace app_ui {
 class DuebelTreeView;
 class InputCellEditingDelegate;
 class InputTreeView;
-class NumberEditWidget;
 class ResultOverviewView;
 class ShortResultView;
 }  // namespace app_ui
