@@ -35,6 +35,14 @@ double half_length(const anchormodel::TParameters& Params) {
 
 }  // namespace
 
+anchormodel::TDuebelpoint2d FirstAnchorPoint(const anchormodel::TParameters& Params) {
+  return anchor_at(Params, false);
+}
+
+anchormodel::TDuebelpoint2d LastAnchorPoint(const anchormodel::TParameters& Params) {
+  return anchor_at(Params, true);
+}
+
 int32_t ConcreteLeftX(const anchormodel::TParameters& Params) {
   const double edge = Params.GetGeometrie()->Getc1() - anchor_at(Params, false).x;
   return -round_half_even(std::min(edge, half_width(Params)));

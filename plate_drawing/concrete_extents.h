@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "anchormodel/anchor_type_defs.h"
+
 namespace anchormodel {
 class TParameters;
 }
@@ -17,6 +19,10 @@ namespace plate_drawing {
 inline constexpr double kConcreteMargin = 300;
 // The shallowest member drawn.
 inline constexpr int32_t kMinConcreteDepth = 50;
+
+// The position of the first (last) anchor of the layout; the plate centre when it has none.
+anchormodel::TDuebelpoint2d FirstAnchorPoint(const anchormodel::TParameters& Params);
+anchormodel::TDuebelpoint2d LastAnchorPoint(const anchormodel::TParameters& Params);
 
 int32_t ConcreteLeftX(const anchormodel::TParameters& Params);
 int32_t ConcreteRightX(const anchormodel::TParameters& Params);

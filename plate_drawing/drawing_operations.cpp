@@ -6,6 +6,7 @@
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "plate_drawing/grafikanzeige.h"
 
@@ -18,6 +19,10 @@ constexpr cad::TPoint3D kUp{0, 0, 1};
 constexpr uint8_t kClosed = 1;
 constexpr double kConstantWidth = 1.0;
 constexpr double kSamePoint = 1e-10;
+
+// Labels: upright Arial, the reference width wide enough that no label wraps.
+const std::string kLabelFormat = "\\fArial|b0|i0|c0|p34;";
+constexpr double kLabelReferenceWidth = 1000;
 
 // Force arrows and moment arrows (a half turn about their axis).
 constexpr int32_t kForceSegments = 16;
@@ -72,12 +77,16 @@ cad::TSolid_* TGrafikanzeige::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
   return solid;
 }
 
-// The labels wait until the glyph lists can be drawn from inside the entities' own display
-// lists: drawn that way today they crash the software rasteriser, so none is added yet.
-cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t /*colour*/, const cad::TPoint3D& /*point*/,
-                                            const std::string& /*text*/, double /*height*/,
-                                            double /*rotation*/, int32_t /*attachment*/) {
-  return nullptr;
+cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t colour, const cad::TPoint3D& point,
+                                            const std::string& text, double height, double rotation,
+                                            int32_t attachment) {
+  FDocument->SetCurrentColIndex(colour);
+  cad::TMText_* label = current_entities().AddMText(
+      1, kLineTypeScale, kVisible, kUp, 0, rotation, point, point, kLabelFormat + text, "", height,
+      kLabelReferenceWidth, 1.0, 1.0, 1.0, 0, attachment, 0, 0);
+  // Labels read the same from every side, so the scene's lights must not shade them.
+  if (label != nullptr) label->EnableLightning(false);
+  return label;
 }
 
 cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t colour, const cad::TPoint3D& point,

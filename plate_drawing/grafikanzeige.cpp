@@ -30,6 +30,11 @@ constexpr ButtonHint kButtonHints[] = {
     {&cad::TCAD_View::SpecialSBtn, 90047},       // "Zoom Ankerplatte"
 };
 
+void turn_to_start(cad::TCAD_View& View) {
+  View.RotateAxis(cad::rotX, kStartRotationX);
+  View.RotateAxis(cad::rotZ, kStartRotationZ);
+}
+
 std::string language_text(int32_t Id) {
   program_base::TGetResources* languages = program_base::LanguageManager();
   return languages != nullptr ? languages->GetGetRes()(Id) : std::string();
@@ -48,10 +53,7 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   FDocument->Zoom->GetMouseInteraction().EnableRotateXZ(kMouseRotation.MinX, kMouseRotation.MaxX,
                                                         kMouseRotation.MinZ, kMouseRotation.MaxZ,
                                                         kMouseRotation.SpeedMod, cad::mbRight);
-  if (v != nullptr) {
-    v->RotateAxis(cad::rotX, kStartRotationX);
-    v->RotateAxis(cad::rotZ, kStartRotationZ);
-  }
+  if (v != nullptr) turn_to_start(*v);
   FDocument->SetMaterialLibrary(materialLib);
   if (v != nullptr) {
     for (const ButtonHint& hint : kButtonHints) {
@@ -63,9 +65,17 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
     v->GetCamera().SetSceneScale(1);
     v->SetOnZoomSpecialBtnClick(
         [this](cad::TObject* Sender) { OnCADViewZoomSpecialClick(Sender); });
+    v->SetOnZoomOriginBtnClick([this](cad::TObject*) { ResetToStartView(); });
+    v->SetOnKeyDown([this](cad::TObject*, uint16_t& Key, cad::TShiftState) { ViewKeyDown(Key); });
   }
+  FDocument->SetOnMouseMoving([this](cad::TObject*, cad::TShiftState Shift, int32_t X, int32_t Y) {
+    OnMouseMoving(Shift, X, Y);
+  });
+  FDocument->SetOnMouseUp([this](cad::TObject*, cad::TMouseButton Button, cad::TShiftState, int32_t,
+                                 int32_t) { OnMouseUp(Button); });
   FDocument->Fang->SetSearchType(cad::ftObject);
   FDocument->Fang->SetFangStyle(cad::fsFangBold);
+  FDocument->Fang->SelectionPrioryList->NewItem(0);
 }
 
 TGrafikanzeige::~TGrafikanzeige() {
@@ -75,7 +85,23 @@ TGrafikanzeige::~TGrafikanzeige() {
   FOnEndPan = nullptr;
   FOnEndRotate = nullptr;
   // The view may outlive the drawing: it must not call back into it.
-  if (cad::TCAD_View* v = view()) v->SetOnZoomSpecialBtnClick(nullptr);
+  if (FDocument != nullptr) {
+    FDocument->SetOnMouseMoving(nullptr);
+    FDocument->SetOnMouseUp(nullptr);
+  }
+  if (cad::TCAD_View* v = view()) {
+    v->SetOnZoomSpecialBtnClick(nullptr);
+    v->SetOnZoomOriginBtnClick(nullptr);
+    v->SetOnKeyDown(nullptr);
+  }
+}
+
+void TGrafikanzeige::ResetToStartView() {
+  cad::TCAD_View* v = view();
+  if (v == nullptr) return;
+  v->Reset_Matrix();
+  turn_to_start(*v);
+  FDocument->Zoom->RotateNew_ResetAngles();
 }
 
 void TGrafikanzeige::Init() {
@@ -106,12 +132,47 @@ void TGrafikanzeige::RedrawAll() {
   DrawAnchors();
   DrawConnectionProfile();
   DrawLoads();
-  // The dimension chains join here, before the axes.
+  DrawDimensionChains();
   DrawAxes();
   DrawConcrete();
   DrawPlate();
   UpdateSize();
   if (v != nullptr) v->ReSetCamera(false);
+}
+
+void TGrafikanzeige::DrawToMetafile(cad::CadPicture& ametafile) {
+  cad::TCAD_View* v = view();
+  if (v == nullptr || FParams == nullptr) return;
+  v->BeginUpdate();
+  // Whatever fails, the view paints again and shows the window's own background.
+  struct Finally {
+    cad::TCAD_View& view;
+    cad::TColor face;
+    bool locked = true;
+    ~Finally() {
+      if (locked) view.EndUpdate();
+      view.SetClientAreaColor(face);
+    }
+  } finally{*v, FButtonFace};
+  FDocument->New(true);
+  DrawLight();
+  DrawConcrete();
+  DrawPlate();
+  DrawAnchors();
+  DrawConnectionProfile();
+  DrawDimensionChains();
+  DrawLoads();
+  DrawAxes();
+  v->SetClientAreaColor(kWhite);
+  finally.locked = false;
+  v->EndUpdate();
+  if (!FIsZoomed1) {
+    v->Zoom_Alles(FDocument->GetCurrentSpace());
+    v->Zoom_Groesser(FDocument->GetCurrentSpace());
+    FIsZoomed1 = true;
+  }
+  v->ReSetCamera(false);
+  FDocument->DrawMetafile(ametafile, 1.0);
 }
 
 void TGrafikanzeige::UpdateSize() {

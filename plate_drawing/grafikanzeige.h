@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
+#include "cad/document/cad_picture.h"
 #include "cad/geometry/point_list.h"
 #include "platform/format_settings.h"
 #include "platform/screen_point.h"
@@ -42,6 +43,13 @@ namespace plate_drawing {
 using TShowValEditEvent = std::function<void(int32_t Index)>;
 // The texts of the language library by id.
 using TTextSource = std::function<std::string(int32_t Id)>;
+// Gives the keyboard focus to the panel the host form fills.
+using TPanelFocus = std::function<void()>;
+// Shows Hint at once as the panel's tool tip; an empty hint switches the tool tip off.
+using TPanelHint = std::function<void(const std::string& Hint)>;
+// The ids of the catchable constructions under a point of the view (pixels), in the
+// catcher's order.
+using TConstructionsAtPoint = std::function<std::vector<int32_t>(int32_t X, int32_t Y)>;
 // The size (pixels) of the panel the host form fills.
 using TPanelSizeSource = std::function<platform::TPoint()>;
 
@@ -78,6 +86,10 @@ class TGrafikanzeige : public cad::TObject {
   // lock, then fits the camera. The selection is cleared and the lock released on every path;
   // an exception travels on afterwards.
   void RedrawAll();
+  // Draws the connection afresh into Picture (at its size), on white, zoomed to everything and
+  // one step in on the first call only. The paint lock is released and the background set to
+  // the button face on every path.
+  void DrawToMetafile(cad::CadPicture& ametafile);
   // Gives the GL viewer the size of the host's panel when they differ.
   void UpdateSize();
   // Raises OnShowValEdit with the index.
@@ -90,12 +102,27 @@ class TGrafikanzeige : public cad::TObject {
   // about: a dimension wins over what lies behind it, else the first.
   [[nodiscard]] const cad::TUniversalCADObject* HoveredConstruction(
       const std::vector<int32_t>& HitIds) const;
-  // The catcher's selection handler: always ends any value editing (OnShowValEdit -1), then,
+  // The catcher's selection handler: moves the focus to the panel and ends any value editing
+  // (OnShowValEdit -1), then,
   // unless pan or rotate mode is on, acts on the construction picked: opens the editor of its
   // value, raises the anchor or profile dialog's event, or reverses a load whose arrow was
   // clicked (the project then hears LastChangedItem and Changed).
   void OnConstructionsSelected();
-  // Escape ends pan and rotate mode through OnEndPan and OnEndRotate.
+  // The catchable constructions under a point of the view: by the query set, else those whose
+  // extents cover the point on the screen.
+  [[nodiscard]] std::vector<int32_t> ConstructionsAtPoint(int32_t X, int32_t Y) const;
+  // The document's mouse-move event. Pan mode: a held left button pans, hints off. Rotate
+  // mode: a held left button starts the rotation, hints off. A held middle button pans.
+  // Otherwise, while the zoom is idle, the construction under the mouse gives the hint and
+  // the hand cursor; nothing there clears the hint.
+  void OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y);
+  // The document's mouse-up event: a pan ends (a middle-button pan also ends pan mode); in
+  // rotate mode the rotation starts again.
+  void OnMouseUp(cad::TMouseButton Button);
+  // The view's origin button: the start orientation again, the mouse rotation's angles reset.
+  void ResetToStartView();
+  // The view's key-down event: Escape ends pan and rotate mode through OnEndPan and
+  // OnEndRotate.
   void ViewKeyDown(uint16_t& Key);
   // The view's special zoom button: fits the plate, the profile and their dimensions. With
   // none of them visible the view stays as it is.
@@ -110,6 +137,13 @@ class TGrafikanzeige : public cad::TObject {
   void DrawPlate();
   // An arrow and a label per load component shown (load_marks.h), in the group "Lasten".
   void DrawLoads();
+  // The dimensions of dimension_chains.h, in the group "Massketten".
+  void DrawDimensionChains();
+  // One dimension: the value label into the current construction, then a construction named
+  // after it with "_" holding the dimension and extension lines and the end strokes, and one
+  // with "__" holding the label's box. On return the last is current.
+  void DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2, const cad::TPoint3D& E1,
+                     const cad::TPoint3D& E2, int32_t value, int16_t lineColour, bool warn);
 
   // ---- the drawing operations: each sets the document's current colour index, adds one
   // visible entity to the current construction with fixed settings and returns it ----
@@ -126,10 +160,11 @@ class TGrafikanzeige : public cad::TObject {
   cad::TSolid_* DrawSolid(int16_t colour, const cad::TPoint3D& p1, const cad::TPoint3D& p2,
                           const cad::TPoint3D& p3, const cad::TPoint3D& p4,
                           const cad::TPoint3D& extrusion, const std::string& brush);
-  // Texts and 3D arrows are entity kinds the CAD library does not make yet: until it does,
-  // these add nothing and answer null.
+  // An unlit multi-line text in upright Arial, both its points at point.
   cad::TCAD_Entity* DrawLabel(int16_t colour, const cad::TPoint3D& point, const std::string& text,
                               double height, double rotation, int32_t attachment);
+  // Straight 3D arrow (16 segments, shaft radius 4, tip 10 wide and 30 long) and a half-turn
+  // curved one about axis; both built at once.
   cad::TCAD_Entity* DrawArrow(int16_t colour, const cad::TPoint3D& point,
                               const cad::TPoint3D& direction, double shaftLength);
   cad::TCAD_Entity* DrawRoundArrow(int16_t colour, const cad::TPoint3D& point,
@@ -150,6 +185,14 @@ class TGrafikanzeige : public cad::TObject {
   [[nodiscard]] bool GetRotateModeOn() const { return FRotateModeOn; }
   void SetRotateModeOn(bool v) { FRotateModeOn = v; }
   void SetPanelSizeSource(TPanelSizeSource v) { FPanelSize = std::move(v); }
+  void SetPanelFocus(TPanelFocus v) { FPanelFocus = std::move(v); }
+  void SetViewFocus(TPanelFocus v) { FViewFocus = std::move(v); }
+  void SetPanelHint(TPanelHint v) { FPanelHint = std::move(v); }
+  // The catcher's own query, once it has one, in place of the drawing's box test.
+  void SetConstructionsAtPoint(TConstructionsAtPoint v) { FConstructionsAt = std::move(v); }
+  [[nodiscard]] platform::TPoint GetAktMousePoint() const { return FAktMousePoint; }
+  // The window system's button face, the background DrawToMetafile leaves behind.
+  void SetButtonFaceColor(cad::TColor v) { FButtonFace = v; }
   // How the load labels write numbers; the process's settings by default.
   void SetFormatSettings(const platform::TFormatSettings& v) { FFormatSettings = v; }
 
@@ -183,12 +226,19 @@ class TGrafikanzeige : public cad::TObject {
   cad::TNotifyEvent FOnGetAnschlussProfil;
   cad::TNotifyEvent FOngetDuebelOptions;
   TShowValEditEvent FOnShowValEdit;
+  bool FIsZoomed1 = false;
   bool FPanModeOn = false;
   anchormodel::TParameters* FParams;
   bool FPerspectiveView = false;
   bool FRotateModeOn = false;
   TTextSource FTexts;
   TPanelSizeSource FPanelSize;
+  TPanelFocus FPanelFocus;
+  TPanelFocus FViewFocus;
+  TPanelHint FPanelHint;
+  TConstructionsAtPoint FConstructionsAt;
+  platform::TPoint FAktMousePoint{0, 0};
+  cad::TColor FButtonFace = 0xF0F0F0;
   platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();
 };
 

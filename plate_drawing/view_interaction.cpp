@@ -1,11 +1,13 @@
 // What the plate drawing does when the user points at it, clicks it, presses Escape or asks
 // for the zoom to the plate.
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
 #include "anchormodel/project_container.h"
 #include "cad/document/cad_fang.h"
+#include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
 #include "plate_drawing/drawing_vocabulary.h"
 #include "plate_drawing/grafikanzeige.h"
@@ -82,7 +84,50 @@ bool IsDimension(const cad::TUniversalCADObject* Construction) {
 constexpr int32_t kPlateZoomSortOrders[] = {10028, 10023, 10024, 10025, 10046, 10047,
                                             10048, 10049, 10050, 10051, 10052, 10053};
 
+constexpr double kFar = std::numeric_limits<int32_t>::max();
+// How far (pixels) beside its outline a construction still counts as under the mouse.
+constexpr int32_t kPickMargin = 2;
+
+// The catchable, visible constructions of List whose outline on the screen (the box around
+// their extents) holds P, in tree order.
+void CollectAt(const cad::TUniversalCADList& List, const cad::TCAD_View& View,
+               const platform::TPoint& P, std::vector<int32_t>& Hits) {
+  for (int32_t i = 0; i < List.Count(); ++i) {
+    cad::TUniversalCADObject& node = *List.Get(i);
+    if (!node.GetVisible() || !node.GetShellFang()) continue;
+    if (node.GetChildList() != nullptr) CollectAt(*node.GetChildList(), View, P, Hits);
+    if (node.GetEntities() == nullptr || node.GetEntities()->Count() == 0) continue;
+    cad::TPoint3D emax{-kFar, -kFar, -kFar}, emin{kFar, kFar, kFar};
+    node.UpdateLimits(emax, emin, true);
+    if (emin.x > emax.x) continue;
+    int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
+    int32_t top = left, bottom = right;
+    for (int corner = 0; corner < 8; ++corner) {
+      const cad::TPoint3D c{(corner & 1) != 0 ? emax.x : emin.x,
+                            (corner & 2) != 0 ? emax.y : emin.y,
+                            (corner & 4) != 0 ? emax.z : emin.z};
+      const platform::TPoint s = View.CAD_to_Screen(c, nullptr);
+      left = std::min(left, s.X);
+      right = std::max(right, s.X);
+      top = std::min(top, s.Y);
+      bottom = std::max(bottom, s.Y);
+    }
+    if (P.X >= left - kPickMargin && P.X <= right + kPickMargin && P.Y >= top - kPickMargin &&
+        P.Y <= bottom + kPickMargin) {
+      Hits.push_back(node.GetID());
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<int32_t> TGrafikanzeige::ConstructionsAtPoint(int32_t X, int32_t Y) const {
+  if (FConstructionsAt) return FConstructionsAt(X, Y);
+  std::vector<int32_t> hits;
+  cad::TCAD_View* v = view();
+  if (v != nullptr && FDocument->Floors != nullptr) CollectAt(*FDocument->Floors, *v, {X, Y}, hits);
+  return hits;
+}
 
 std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Construction) const {
   for (const HintRow& row : kHints) {
@@ -106,6 +151,7 @@ const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
 }
 
 void TGrafikanzeige::OnConstructionsSelected() {
+  if (FPanelFocus) FPanelFocus();
   ShowMainValEdit(-1);
   if (FDocument == nullptr || FParams == nullptr) return;
   objectlist::TIntegerList& selected = *FDocument->Fang->SelectedConstr;
@@ -153,6 +199,62 @@ void TGrafikanzeige::OnConstructionsSelected() {
   if (reversed) {
     FParams->SetLastChangedItem(sort_order);
     FParams->SetChanged(true);
+  }
+}
+
+void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
+  cad::TCAD_View* v = view();
+  if (v == nullptr) return;
+  auto hint = [this](const std::string& Text) {
+    if (FPanelHint) FPanelHint(Text);
+  };
+  if (FPanModeOn || FRotateModeOn) {
+    hint("");
+    if (FViewFocus) FViewFocus();
+    const bool left = Shift.Contains(cad::ssLeft);
+    if (FPanModeOn) {
+      if (!left) {
+        v->SetViewStatus(cad::vsNothing);
+      } else if (v->GetViewStatus() != cad::vsPan) {
+        v->SetViewStatus(cad::vsPan);
+      }
+    } else if (left && !v->GetRotateButtonDown()) {
+      v->SetRotateButtonDown(true);
+      v->RotateSBtnClick(v);
+    }
+    return;
+  }
+  if (Shift.Contains(cad::ssMiddle)) {
+    if (v->GetViewStatus() != cad::vsPan) {
+      v->SetViewStatus(cad::vsPan);
+      v->SetViewerCursor(cad::crHandPoint);
+    }
+    return;
+  }
+  if (FDocument->Zoom->GetZoomStatus() != cad::zsNothing) return;
+  const std::vector<int32_t> hits = ConstructionsAtPoint(X, Y);
+  if (const cad::TUniversalCADObject* c = HoveredConstruction(hits)) {
+    hint(HintText(*c));
+    v->SetViewerCursor(cad::crHandPoint);
+  } else {
+    hint("");
+    v->SetViewerCursor(cad::crDefault);
+  }
+  FAktMousePoint = {X, Y};
+}
+
+void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
+  cad::TCAD_View* v = view();
+  if (v == nullptr) return;
+  if (v->GetViewStatus() == cad::vsPan) {
+    v->SetViewStatus(cad::vsNothing);
+    if (Button == cad::mbMiddle) {
+      v->SetViewerCursor(cad::crDefault);
+      FPanModeOn = false;
+    }
+  } else if (FRotateModeOn) {
+    v->SetRotateButtonDown(true);
+    v->RotateSBtnClick(v);
   }
 }
 

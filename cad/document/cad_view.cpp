@@ -219,6 +219,10 @@ void TCAD_View::Dbl_Click(TObject* Sender) {
   if (FOnDblClick) FOnDblClick(Sender);
 }
 
+void TCAD_View::Key_Down(TObject* Sender, uint16_t& Key, TShiftState Shift) {
+  if (FOnKeyDown) FOnKeyDown(Sender, Key, Shift);
+}
+
 void TCAD_View::Mouse_Down(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X,
                            int32_t Y) {
   if (FOnMouseDown) FOnMouseDown(Sender, Button, Shift, X, Y);

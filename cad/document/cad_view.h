@@ -207,6 +207,8 @@ class TCAD_View : public TObject {
   // other message goes on to the window's normal handling (false).
   bool WndProc(uint32_t Msg);
   void Dbl_Click(TObject* Sender);
+  // A key pressed while the viewer has the focus.
+  void Key_Down(TObject* Sender, uint16_t& Key, TShiftState Shift);
   void Mouse_Down(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
   void Mouse_Up(TObject* Sender, TMouseButton Button, TShiftState Shift, int32_t X, int32_t Y);
   void Mouse_Move(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y);
@@ -336,6 +338,8 @@ class TCAD_View : public TObject {
   void SetOnZoomSpecialBtnClick(TNotifyEvent v) { FOnZoomSpecialBtnClick = std::move(v); }
   [[nodiscard]] const TNotifyEvent& GetOnDblClick() const { return FOnDblClick; }
   void SetOnDblClick(TNotifyEvent v) { FOnDblClick = std::move(v); }
+  [[nodiscard]] const TKeyEvent& GetOnKeyDown() const { return FOnKeyDown; }
+  void SetOnKeyDown(TKeyEvent v) { FOnKeyDown = std::move(v); }
   [[nodiscard]] const TMouseEvent& GetOnMouseDown() const { return FOnMouseDown; }
   void SetOnMouseDown(TMouseEvent v) { FOnMouseDown = std::move(v); }
   [[nodiscard]] const TMouseMoveEvent& GetOnMouseMove() const { return FOnMouseMove; }
@@ -413,6 +417,7 @@ class TCAD_View : public TObject {
   TNotifyEvent FOnZoomSpecialBtnClick;
   TNotifyEvent FOnZoomVorherBtnClick;
   TNotifyEvent FOnDblClick;
+  TKeyEvent FOnKeyDown;
   bool FDrawFramebufferToPanel = false;
   TGetCurrentSpace FOnGetCurrentSpace;
   int32_t FPaintLock = 0;

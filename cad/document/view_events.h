@@ -30,6 +30,9 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
                                        int32_t X, int32_t Y)>;
 using TMouseMoveEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int32_t X, int32_t Y)>;
+// Key is the window library's virtual key code (27 Escape); a handler may set it to 0 to
+// swallow the key.
+using TKeyEvent = std::function<void(TObject* Sender, uint16_t& Key, TShiftState Shift)>;
 
 // The handler fills ACADLimits with the extents of the current drawing, mapped into the view
 // when ATransformed. A null ACADLimits may be given the document's own limits object.

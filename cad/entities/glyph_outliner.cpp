@@ -117,6 +117,11 @@ void GLAPIENTRY tess_combine(const GLdouble coords[3], void* [4], const GLfloat[
 }
 // A self-touching outline is filled as far as the tessellator gets.
 void GLAPIENTRY tess_error(GLenum, void*) {}
+// With an edge-flag callback the tessellator hands out independent triangles only, never fans
+// or strips. A glyph list that mixes primitive kinds crashes Mesa's software rasteriser when it
+// is called in feedback or selection mode (the picking pass); the flags themselves are not
+// needed, the faces are drawn filled.
+void GLAPIENTRY tess_edge_flag(GLboolean, void*) {}
 
 struct TessDeleter {
   void operator()(GLUtesselator* t) const { gluDeleteTess(t); }
@@ -131,6 +136,7 @@ void fill_face(const std::vector<Contour>& contours, double z, double normal_z) 
   gluTessCallback(tess.get(), GLU_TESS_END_DATA, reinterpret_cast<Callback>(&tess_end));
   gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<Callback>(&tess_combine));
   gluTessCallback(tess.get(), GLU_TESS_ERROR_DATA, reinterpret_cast<Callback>(&tess_error));
+  gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG_DATA, reinterpret_cast<Callback>(&tess_edge_flag));
   gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
   // The normal fixes the orientation: the back face comes out turned the other way.
   gluTessNormal(tess.get(), 0, 0, normal_z);

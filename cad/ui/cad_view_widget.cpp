@@ -1,5 +1,6 @@
 #include "cad/ui/cad_view_widget.h"
 
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QOpenGLContext>
@@ -74,6 +75,44 @@ void forward_move(CadViewWidget& panel, QMouseEvent* event) {
   });
 }
 
+// The window library's virtual key code of a Qt key: letters and digits keep their codes; of
+// the rest only the keys a view acts on are known, others are 0.
+uint16_t virtual_key(int key) {
+  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+    return static_cast<uint16_t>(key);
+  }
+  switch (key) {
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_Delete:
+      return 46;
+    default:
+      return 0;
+  }
+}
+
+// A key the view swallows (sets to 0) goes no further; any other goes on to the parents.
+void forward_key(CadViewWidget& panel, QKeyEvent* event) {
+  bool swallowed = false;
+  platform::ui::RunGuarded([&] {
+    TCAD_View* view = panel.View();
+    uint16_t key = virtual_key(event->key());
+    if (view == nullptr || key == 0) return;
+    view->Key_Down(view, key, shift_state(event->modifiers(), {}));
+    swallowed = key == 0;
+  });
+  if (swallowed) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
 void forward_double_click(TCAD_View* view) {
   platform::ui::RunGuarded([&] {
     if (view != nullptr) view->Dbl_Click(view);
@@ -93,6 +132,8 @@ CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(P
   format.setDepthBufferSize(24);
   setFormat(format);
   setMouseTracking(true);
+  // A click gives the viewer the keyboard, so Escape reaches the view.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void CadGLViewer::initializeGL() {
@@ -126,9 +167,14 @@ void CadGLViewer::mouseMoveEvent(QMouseEvent* event) {
 void CadGLViewer::mouseDoubleClickEvent(QMouseEvent*) {
   forward_double_click(FPanel.View());
 }
+void CadGLViewer::keyPressEvent(QKeyEvent* event) {
+  forward_key(FPanel, event);
+}
 
 CadPlainViewer::CadPlainViewer(CadViewWidget& Panel) : QWidget(&Panel), FPanel(Panel) {
   setMouseTracking(true);
+  // A click gives the viewer the keyboard, so Escape reaches the view.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void CadPlainViewer::paintEvent(QPaintEvent*) {
@@ -149,6 +195,9 @@ void CadPlainViewer::mouseMoveEvent(QMouseEvent* event) {
 }
 void CadPlainViewer::mouseDoubleClickEvent(QMouseEvent*) {
   forward_double_click(FPanel.View());
+}
+void CadPlainViewer::keyPressEvent(QKeyEvent* event) {
+  forward_key(FPanel, event);
 }
 
 bool OpenGLAvailable() {

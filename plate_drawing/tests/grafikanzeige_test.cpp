@@ -17,6 +17,7 @@
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/text_entity.h"
 #include "plate_drawing/axes_and_lights.h"
 #include "plate_drawing/concrete_extents.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"
@@ -74,8 +75,9 @@ TEST_F(PlateDrawingTest, EveryConstructionCarriesItsGroupSortOrderAndCatchFlag) 
   const cad::TUniversalCADList& groups = *document().GetCurrentFloor()->GetChildList();
   std::vector<std::string> names;
   for (int32_t i = 0; i < groups.Count(); ++i) names.push_back(groups.Get(i)->GetName());
-  EXPECT_EQ(names, (std::vector<std::string>{"Standard", "Licht", "Duebel", "Anschluss", "Lasten",
-                                             "Koordinatensystem", "Beton", "Ankerplatte"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"Standard", "Licht", "Duebel", "Anschluss", "Lasten",
+                                      "Massketten", "Koordinatensystem", "Beton", "Ankerplatte"}));
 }
 
 TEST_F(PlateDrawingTest, ARebuildDrawsTheSameTreeAndDropsTheSelection) {
@@ -95,6 +97,20 @@ TEST_F(PlateDrawingTest, AFailingRebuildStillReleasesThePaintLockAndTheSelection
   EXPECT_THROW(drawing_->UpdateGrafik(0), std::runtime_error);
   EXPECT_FALSE(view().IsPainting());
   EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0);
+}
+
+TEST_F(PlateDrawingTest, APictureThatFailsStillLeavesTheViewUnlockedOnTheButtonFace) {
+  drawing_->Init();
+  // The texts fail once the drawing names the concrete's sides.
+  TGrafikanzeige failing(&params_, host_.GetDocument(), materials_.get(), [](int32_t Id) {
+    if (Id == 190001) throw std::runtime_error("no texts");
+    return std::string("text");
+  });
+  failing.SetButtonFaceColor(0x00D4D0C8);
+  cad::CadPicture picture(40, 30);
+  EXPECT_THROW(failing.DrawToMetafile(picture), std::runtime_error);
+  EXPECT_FALSE(view().IsPainting());
+  EXPECT_EQ(view().GetClientAreaColor(), 0x00D4D0C8u);
 }
 
 // ---- concrete ----
@@ -220,9 +236,9 @@ TEST_F(PlateDrawingTest, AThickPlateIsDrawn100HighAndTheAnchorsStandAboveIt) {
   drawing_->Init();
   EXPECT_DOUBLE_EQ(Entity<cad::TLWPolyline_>("AP", 0).GetThickness(), 100);
 
-  // Anchor 1 at (-75, 75): slot along drawing x, rod, nut.
+  // Anchor 1 at (-75, 75): slot along drawing x, rod, nut, number.
   cad::TCAD_EntityList& first = Entities("katDuebel 1");
-  ASSERT_EQ(first.Count(), 3);
+  ASSERT_EQ(first.Count(), 4);
   auto& slot = Entity<cad::TLWPolyline_>("katDuebel 1", 0);
   EXPECT_EQ(slot.GetColIndex(), 251);
   EXPECT_EQ(slot.GetOCFlag(), 7);
@@ -248,6 +264,12 @@ TEST_F(PlateDrawingTest, AThickPlateIsDrawn100HighAndTheAnchorsStandAboveIt) {
   ASSERT_EQ(nut.GetVertexList().Count(), 6);
   EXPECT_EQ(nut.GetVertexList().GetItem(0)->GetP(), (cad::TPoint3D{-65, 75, 0}));
   EXPECT_NEAR(nut.GetVertexList().GetItem(1)->GetY(), 75 + 10 * std::sqrt(3.0) / 2, 1e-12);
+  // The number stands beside the rod's top, above the drawn plate.
+  auto& number = Entity<cad::TMText_>("katDuebel 1", 3);
+  EXPECT_EQ(number.GetTextStr(), "\\fArial|b0|i0|c0|p34;1");
+  EXPECT_EQ(number.GetP1(), (cad::TPoint3D{-55, 55, 105}));
+  EXPECT_EQ(number.GetColIndex(), 7);
+  EXPECT_TRUE(number.GetEntityOptions().Contains(cad::eoNoLightning));
 
   // Anchor 2 at (75, 75): the slot turned to run along drawing y.
   auto& turned = Entity<cad::TLWPolyline_>("katDuebel 2", 0);
@@ -256,8 +278,8 @@ TEST_F(PlateDrawingTest, AThickPlateIsDrawn100HighAndTheAnchorsStandAboveIt) {
   EXPECT_NEAR(turned.GetVertexList().GetItem(2)->GetX(), 70, 1e-9);
   EXPECT_NEAR(turned.GetVertexList().GetItem(2)->GetY(), 60, 1e-9);
   // Anchors 3 and 4 sit in round holes.
-  EXPECT_EQ(Entities("katDuebel 3").Count(), 2);
-  EXPECT_EQ(Entities("katDuebel 4").Count(), 2);
+  EXPECT_EQ(Entities("katDuebel 3").Count(), 3);
+  EXPECT_EQ(Entities("katDuebel 4").Count(), 3);
 }
 
 TEST_F(PlateDrawingTest, WithoutAPlateTheGroupStaysEmptyAndTheLastOutlineIsKept) {
@@ -269,7 +291,7 @@ TEST_F(PlateDrawingTest, WithoutAPlateTheGroupStaysEmptyAndTheLastOutlineIsKept)
   EXPECT_EQ(Node("Ankerplatte").GetChildList()->Count(), 0);
   EXPECT_EQ(drawing_->GetAPPoints().Count(), 4);
   EXPECT_DOUBLE_EQ(drawing_->GetAPPoints().MaxX(), 125);
-  EXPECT_EQ(Entities("katDuebel 1").Count(), 2);
+  EXPECT_EQ(Entities("katDuebel 1").Count(), 3);
 }
 
 // ---- lights and axes ----
@@ -315,6 +337,14 @@ TEST_F(PlateDrawingTest, TheAxesStandBesideThePlateOnce) {
   EXPECT_EQ(AxisMarks(249, 249)[0].Base.x, -374);
 
   drawing_->Init();
+  // Each axis: its arrow, then its name.
+  for (const AxisMark& axis : axes) {
+    ASSERT_EQ(Entities(axis.Name).Count(), 2) << axis.Name;
+    auto& name = Entity<cad::TMText_>(axis.Name, 1);
+    EXPECT_EQ(name.GetTextStr(), std::string("\\fArial|b0|i0|c0|p34;") + axis.Name);
+    EXPECT_EQ(name.GetP1(), axis.Base.Add(axis.LabelOffset)) << axis.Name;
+    EXPECT_EQ(name.GetFlag71(), axis.Attachment) << axis.Name;
+  }
   const size_t nodes = Outline(*document().Floors).size();
   drawing_->DrawAxes();
   drawing_->DrawLight();
@@ -353,6 +383,8 @@ TEST_F(PlateDrawingTest, TheViewStartsTurnedWhiteAndWithTheButtonsHints) {
   EXPECT_EQ(view().SpecialSBtn.GetHint(), "text 90047");
   EXPECT_EQ(document().Fang->GetSearchType(), cad::ftObject);
   EXPECT_EQ(document().Fang->GetFangStyle(), cad::fsFangBold);
+  ASSERT_EQ(document().Fang->SelectionPrioryList->GetCount(), 1);
+  EXPECT_EQ(document().Fang->SelectionPrioryList->Get(0), 0);
   // A right drag turns the connection about X and Z within its limits.
   const cad::TMouseInteraction& mouse = document().Zoom->GetMouseInteraction();
   EXPECT_TRUE(mouse.GetBindActions().Contains(cad::baRotate));

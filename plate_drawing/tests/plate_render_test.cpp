@@ -12,6 +12,7 @@
 #include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/tests/gl_context_required.h"
 #include "plate_drawing/concrete_extents.h"
+#include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"
 
 namespace plate_drawing {
@@ -111,15 +112,24 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
   view().RenderFrame();
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-  // A known scale: 100 mm along drawing x and along drawing y map to the same pixel length.
+  // A known scale: 500 mm along drawing x and along drawing y map to the same pixel length.
   const WindowPoint origin = Mapped({0, 0, 0});
   const double scale =
-      std::hypot(Mapped({100, 0, 0}).x - origin.x, Mapped({100, 0, 0}).y - origin.y) / 100;
-  EXPECT_NEAR(std::hypot(Mapped({0, 100, 0}).x - origin.x, Mapped({0, 100, 0}).y - origin.y) / 100,
-              scale, 0.01);
+      std::hypot(Mapped({500, 0, 0}).x - origin.x, Mapped({500, 0, 0}).y - origin.y) / 500;
+  EXPECT_NEAR(std::hypot(Mapped({0, 500, 0}).x - origin.x, Mapped({0, 500, 0}).y - origin.y) / 500,
+              scale, 0.005);
   EXPECT_NEAR(Mapped({100, 0, 0}).y, origin.y, 1);  // drawing x runs across the picture
   ASSERT_GT(scale, 0.5);
 
+  // The texts (anchor numbers, dimension values, load values) draw glyph outlines whose vertices
+  // could ring a point by chance: only the bodies are looked at here.
+  for (const char* group : {"Massketten", "Lasten"}) {
+    const cad::TUniversalCADList& parts = *FindNode(document(), group)->GetChildList();
+    for (int32_t i = 0; i < parts.Count(); ++i) {
+      cad::TUniversalCADObject& part = *parts.Get(i);
+      if (!part.GetName().ends_with("_Pfeil")) part.SetVisible(false);
+    }
+  }
   const std::vector<WindowPoint> drawn = RenderFeedback();
   ASSERT_FALSE(drawn.empty());
   const double left = ConcreteLeftX(params_), right = ConcreteRightX(params_);
@@ -160,6 +170,27 @@ TEST_F(PlateRenderTest, TheStartViewRendersWithoutErrorAndShowsTheDrawing) {
   const std::array<uint8_t, 3> middle = gl.Pixel(kWidth / 2, kHeight / 2);
   EXPECT_NE(middle, (std::array<uint8_t, 3>{255, 255, 255}));
   EXPECT_EQ(gl.Pixel(2, 2), (std::array<uint8_t, 3>{255, 255, 255}));
+}
+
+TEST_F(PlateRenderTest, ThePictureShowsTheDrawingOnWhiteAndZoomsTheViewOnlyTheFirstTime) {
+  drawing_->SetButtonFaceColor(0x00D4D0C8);
+  cad::CadPicture picture(200, 150);
+  cad::TCADCamera& camera = view().GetCamera();
+  camera.SetSceneScale(7);
+  drawing_->DrawToMetafile(picture);
+  EXPECT_NE(camera.GetSceneScale(), 7);
+  ASSERT_EQ(picture.Rgb.size(), 200u * 150u * 3u);
+  // White round the drawing, the drawing in the middle.
+  EXPECT_EQ(picture.Rgb[0], 255);
+  const size_t middle = (75u * 200u + 100u) * 3u;
+  EXPECT_NE(std::vector<uint8_t>(picture.Rgb.begin() + middle, picture.Rgb.begin() + middle + 3),
+            (std::vector<uint8_t>{255, 255, 255}));
+  EXPECT_EQ(view().GetClientAreaColor(), 0x00D4D0C8u);
+  EXPECT_FALSE(view().IsPainting());
+
+  camera.SetSceneScale(7);
+  drawing_->DrawToMetafile(picture);
+  EXPECT_EQ(camera.GetSceneScale(), 7);
 }
 
 }  // namespace

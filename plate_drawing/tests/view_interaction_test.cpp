@@ -132,6 +132,8 @@ TEST_F(ViewInteractionTest, AClickOnAnArrowReversesTheLoadAndASecondRestoresIt) 
 }
 
 TEST_F(ViewInteractionTest, InPanOrRotateModeAPickOnlyEndsTheValueEditing) {
+  int focused = 0;
+  drawing_->SetPanelFocus([&] { ++focused; });
   for (bool pan : {true, false}) {
     drawing_->SetPanModeOn(pan);
     drawing_->SetRotateModeOn(!pan);
@@ -140,6 +142,7 @@ TEST_F(ViewInteractionTest, InPanOrRotateModeAPickOnlyEndsTheValueEditing) {
     EXPECT_EQ(shown_, (std::vector<int32_t>{-1}));
     EXPECT_EQ(changes_, 0);
   }
+  EXPECT_EQ(focused, 2);
   shown_.clear();
   document().Fang->SelectedConstr->Clear();
   drawing_->SetRotateModeOn(false);
@@ -163,9 +166,61 @@ TEST_F(ViewInteractionTest, EscapeEndsTheModesThatAreOn) {
     events_.clear();
     drawing_->SetPanModeOn(c.pan);
     drawing_->SetRotateModeOn(c.rotate);
-    drawing_->ViewKeyDown(c.key);
+    view().Key_Down(&view(), c.key, {});
     EXPECT_EQ(events_, c.events);
   }
+}
+
+TEST_F(ViewInteractionTest, TheMouseOverAConstructionShowsItsHintAtOnceAndNothingClearsIt) {
+  std::vector<std::string> hints;
+  drawing_->SetPanelHint([&](const std::string& Hint) { hints.push_back(Hint); });
+  std::vector<int32_t> under;
+  drawing_->SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
+  const cad::TUniversalCADObject& dimension =
+      *FindNode(document(), "Massketten")->GetChildList()->SearchObjectBySortOrder(10024, false);
+  // The document's mouse-move event reaches the drawing.
+  auto move = [&](cad::TShiftState Shift, int32_t X, int32_t Y) {
+    document().GetOnMouseMoving()(&view(), Shift, X, Y);
+  };
+  under = {Node("text 190001").GetID(), dimension.GetID()};
+  move({}, 10, 20);
+  under = {Node("AP").GetID()};
+  move({}, 11, 21);
+  under = {};
+  move({}, 12, 22);
+  EXPECT_EQ(hints, (std::vector<std::string>{"text 30046 [mm]", "text 50039", ""}));
+  EXPECT_EQ(drawing_->GetAktMousePoint().X, 12);
+
+  // Panning or rotating shows no hint; a middle button pans.
+  hints.clear();
+  under = {Node("AP").GetID()};
+  drawing_->SetPanModeOn(true);
+  move(cad::TShiftState{cad::ssLeft}, 13, 23);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
+  move({}, 14, 24);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsNothing);
+  drawing_->SetPanModeOn(false);
+  move(cad::TShiftState{cad::ssMiddle}, 15, 25);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
+  EXPECT_EQ(hints, (std::vector<std::string>{"", ""}));
+  // Releasing the middle button ends the pan and pan mode.
+  drawing_->SetPanModeOn(true);
+  document().GetOnMouseUp()(&view(), cad::mbMiddle, {}, 15, 25);
+  EXPECT_EQ(view().GetViewStatus(), cad::vsNothing);
+  EXPECT_FALSE(drawing_->GetPanModeOn());
+}
+
+TEST_F(ViewInteractionTest, TheOriginButtonTurnsTheViewBackToItsStart) {
+  const cad::Matrix start = view().GetCurrentOCS();
+  view().RotateAxis(cad::rotZ, 40);
+  document().Zoom->SetRotateNewCurrentAngle1(12);
+  ASSERT_NE(view().GetCurrentOCS().val[0][0], start.val[0][0]);
+  view().OriginSBtnClick(nullptr);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c)
+      EXPECT_NEAR(view().GetCurrentOCS().val[r][c], start.val[r][c], 1e-6);
+  }
+  EXPECT_EQ(document().Zoom->GetRotateNewCurrentAngle1(), 0);
 }
 
 TEST_F(ViewInteractionTest, TheArrowOfEveryLoadLabel) {
@@ -184,6 +239,8 @@ TEST_F(ViewInteractionTest, ZoomToThePlateFitsPlateAndProfileOrLeavesAnEmptyView
   view().Zoom_Alles(document().GetCurrentSpace());
   Node("AP").SetVisible(false);
   Node("katAnschlussprofil").SetVisible(false);
+  const cad::TUniversalCADList& dimensions = *Node("Massketten").GetChildList();
+  for (int32_t i = 0; i < dimensions.Count(); ++i) dimensions.Get(i)->SetVisible(false);
   const float before = view().GetCamera().GetSceneScale();
   const auto position = view().GetCamera().GetPosition();
   drawing_->OnCADViewZoomSpecialClick(nullptr);

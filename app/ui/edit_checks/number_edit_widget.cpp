@@ -7,8 +7,12 @@ namespace app_ui {
 NumberTextValidator::NumberTextValidator(app::NumberEditRules Rules, QObject* Parent)
     : QValidator(Parent), rules_(std::move(Rules)) {}
 
+QString NumberTextValidator::number(const QString& Text) const {
+  return !suffix_.isEmpty() && Text.endsWith(suffix_) ? Text.chopped(suffix_.size()) : Text;
+}
+
 QValidator::State NumberTextValidator::validate(QString& Input, int& /*Position*/) const {
-  switch (rules_.Check(Input.toStdString())) {
+  switch (rules_.Check(number(Input).toStdString())) {
     case app::NumberTextCheck::Accepted:
       return Acceptable;
     case app::NumberTextCheck::Intermediate:
@@ -20,7 +24,8 @@ QValidator::State NumberTextValidator::validate(QString& Input, int& /*Position*
 }
 
 void NumberTextValidator::fixup(QString& Input) const {
-  Input = QString::fromStdString(rules_.TextOf(rules_.ValueOf(Input.toStdString())));
+  Input =
+      QString::fromStdString(rules_.TextOf(rules_.ValueOf(number(Input).toStdString()))) + suffix_;
 }
 
 NumberEditWidget::NumberEditWidget(app::NumberEditRules Rules, QWidget* Parent)
@@ -30,11 +35,16 @@ NumberEditWidget::NumberEditWidget(app::NumberEditRules Rules, QWidget* Parent)
 }
 
 double NumberEditWidget::value() const {
-  return rules().ValueOf(text().toStdString());
+  return rules().ValueOf(numberText().toStdString());
 }
 
 void NumberEditWidget::setValue(double Value) {
-  setText(QString::fromStdString(rules().TextOf(Value)));
+  setText(QString::fromStdString(rules().TextOf(Value)) + validator_->suffix());
+}
+
+void NumberEditWidget::setRules(app::NumberEditRules Rules, const QString& Suffix) {
+  validator_->setRules(std::move(Rules));
+  validator_->setSuffix(Suffix);
 }
 
 }  // namespace app_ui

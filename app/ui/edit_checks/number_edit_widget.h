@@ -14,13 +14,20 @@ class NumberTextValidator : public QValidator {
  public:
   NumberTextValidator(app::NumberEditRules Rules, QObject* Parent = nullptr);
 
+  // A text may end in the suffix; the number is what stands before it.
   State validate(QString& Input, int& Position) const override;
   // An unfinished text becomes the value it stands for, held within the limits.
   void fixup(QString& Input) const override;
   const app::NumberEditRules& rules() const { return rules_; }
+  void setRules(app::NumberEditRules Rules) { rules_ = std::move(Rules); }
+  const QString& suffix() const { return suffix_; }
+  void setSuffix(const QString& Suffix) { suffix_ = Suffix; }
+  // The text without the suffix.
+  QString number(const QString& Text) const;
 
  private:
   app::NumberEditRules rules_;
+  QString suffix_;
 };
 
 class NumberEditWidget : public QLineEdit {
@@ -29,8 +36,13 @@ class NumberEditWidget : public QLineEdit {
 
   // The value the text stands for, held within the limits.
   double value() const;
+  // Shows Value with the suffix after it.
   void setValue(double Value);
   const app::NumberEditRules& rules() const { return validator_->rules(); }
+  // New rules and unit for the value shown next; the text is left as it is.
+  void setRules(app::NumberEditRules Rules, const QString& Suffix = {});
+  // The text without the suffix: what the edit checks read.
+  QString numberText() const { return validator_->number(text()); }
 
  private:
   NumberTextValidator* validator_;  // a child of the edit

@@ -50,6 +50,7 @@
 #include "app/ui/dialogs/langloch_form.h"
 #include "app/ui/dialogs/material_condition_tick_crack_form.h"
 #include "app/ui/dialogs/material_condition_tick_surface_form.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
@@ -471,6 +472,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
     drawing->Drawing().SetOnGetAnschlussProfil(
         [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
     drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
+    drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
     drawing->Init();
   }
 
@@ -478,8 +480,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   BuildRegionMenu();
   CreateTreeViews();
   WireInputTrees();
-  FValEdit = Named(new QLineEdit(this), "FValEdit");
-  FValEdit->hide();
+  CreateValueEditor();
 
   InstallLayoutRules();
   BuildZoomActions();
@@ -674,6 +675,14 @@ bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
                                      static_cast<QKeyEvent*>(Event));
     });
     return used;
+  }
+  if (Watched == FValEdit && FValEdit != nullptr) {
+    bool used = false;
+    platform::ui::RunGuarded([&] {
+      if (Event->type() == QEvent::KeyPress) used = ValEditKeyPress(static_cast<QKeyEvent*>(Event));
+      if (Event->type() == QEvent::FocusOut) ValEditExit();
+    });
+    if (used) return true;
   }
   if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() &&
       PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {

@@ -22,6 +22,7 @@
 #include "app/session/anchor_main_session.h"
 #include "app/session/file_opener.h"
 #include "app/trees/duebel_tree.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "cad/entities/material_library.h"
 
 class QAction;
@@ -152,6 +153,14 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ShowLanglochDialog(bool LanglochMode);
   // Fills the project-information page from the project.
   void UpdateProjektDaten();
+  // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
+  // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
+  // through the item's edit check when it loses the keyboard, which Enter and Escape take.
+  static int32_t GetValEditKind(int32_t Item);
+  void OnShowValEdit(int32_t Item);
+  void ShowValueEditor(int32_t Item);
+  void ValEditExit();
+  bool ValEditKeyPress(QKeyEvent* Key);
   // A text field of the project-information page was left: its text goes into the project.
   void edBauvorhabenBezeichnungExit(QWidget* Sender);
   void dtpAufstellerDatumChange();
@@ -316,7 +325,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   app_ui::InputCellEditingDelegate* BelastungEditors = nullptr;
   app_ui::ResultOverviewView* vstResultOverview = nullptr;
   app_ui::ShortResultView* vstShortResult = nullptr;
-  QLineEdit* FValEdit = nullptr;  // the in-place number editor
+  app_ui::NumberEditWidget* FValEdit = nullptr;  // the in-place number editor
   app_ui::StatusPanel* StatusPanel = nullptr;
   // The short-result page beside its tree.
   QLabel* imgKurzergebnisDuebel = nullptr;
@@ -391,6 +400,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildToolbar();
   void BuildProjectInfoPage();
   void BuildGraphicInputPage();
+  void CreateValueEditor();
   QLabel* PageHeading(QWidget* Page, const char* Name);
   void SetStyleTags();
   // After a failed start-up check: no tabs, and nothing but Exit.
@@ -461,6 +471,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   std::unique_ptr<anchormodel::TDataModule1> FOwnDataModule;
   // The pictures of the popup's picture items, made anew at every opening.
   anchormodel::ImageList FPopupPictureIcons;
+  int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit
 };
 
 }  // namespace app

@@ -1,8 +1,11 @@
 #include "app/ui/session/drawing_panel_widget.h"
 
+#include <QCursor>
 #include <QLayout>
 #include <QOpenGLWidget>
+#include <QPalette>
 #include <QSurfaceFormat>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "cad/ui/cad_main_form.h"
@@ -60,6 +63,18 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent
   FDrawing->SetPanelSizeSource([panel = QPointer<QWidget>(parent)] {
     return panel ? platform::TPoint{panel->width(), panel->height()} : platform::TPoint{0, 0};
   });
+  FDrawing->SetPanelFocus([this] {
+    if (FParentPanel) FParentPanel->setFocus();
+  });
+  FDrawing->SetViewFocus([this] {
+    auto* panel = FCADMainForm ? Descendant<cad::ui::CadViewWidget>(*FCADMainForm) : nullptr;
+    if (panel != nullptr) panel->Viewer()->setFocus();
+  });
+  FDrawing->SetPanelHint([this](const std::string& Hint) { ShowHint(Hint); });
+  const QColor face = FCADMainForm->palette().color(QPalette::Button);
+  FDrawing->SetButtonFaceColor(static_cast<cad::TColor>(face.red()) |
+                               static_cast<cad::TColor>(face.green()) << 8 |
+                               static_cast<cad::TColor>(face.blue()) << 16);
   FFormGone = QObject::connect(FCADMainForm, &QObject::destroyed,
                                [drawing = FDrawing.get()] { drawing->ForgetDocument(); });
 }
@@ -76,6 +91,18 @@ void TGrafikanzeige::Init() {
 
 void TGrafikanzeige::UpdateGrafik(int32_t Item) {
   FDrawing->UpdateGrafik(Item);
+}
+
+void TGrafikanzeige::ShowHint(const std::string& Hint) {
+  if (!FParentPanel) return;
+  const QString text = QString::fromStdString(Hint);
+  FParentPanel->setToolTip(text);
+  // The new text shows at once, not after the tool tip's delay.
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(QCursor::pos(), text, FParentPanel);
+  }
 }
 
 QImage TGrafikanzeige::SystemImage(QSize Size) {

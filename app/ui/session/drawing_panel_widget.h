@@ -12,6 +12,7 @@
 #include <QSize>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/session/drawing_panel.h"
 #include "cad/ui/cad_main_form.h"
@@ -51,6 +52,8 @@ class TGrafikanzeige : public DrawingPanel {
   // Raises what the off-screen render raises.
   QImage SystemImage(QSize Size);
 
+  // The panel's tool tip, shown at once; an empty hint hides it.
+  void ShowHint(const std::string& Hint);
   // The panel whose hint shows what the mouse points at.
   QWidget* GetParentPanel() const { return FParentPanel; }
   void SetParentPanel(QWidget* Panel) { FParentPanel = Panel; }

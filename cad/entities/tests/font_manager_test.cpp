@@ -167,6 +167,25 @@ TEST_F(FontManagerTest, AGoneContextZeroesItsEntriesAndTheirUsersFetchAgain) {
   EXPECT_NE(text.TextFontEntry()->FVirtualHandle, 0U);
 }
 
+TEST_F(FontManagerTest, GlyphListsPlayBackInFeedbackMode) {
+  // Feedback and selection replay the lists through another path of the driver than drawing
+  // does; a list mixing fans, strips and triangles used to crash it there.
+  const std::string text = "Nd = 25 kN";
+  for (const float extrusion : {0.0f, 0.2f}) {
+    const PFontEntry e = manager.GetFontBase("Arial", text, {}, extrusion, 0, &a);
+    std::vector<GLfloat> buffer(1 << 18);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    glPushMatrix();
+    glScalef(0.1f, 0.1f, 0.1f);
+    for (const GLuint l : lists_of(e, text)) glCallList(l);
+    glPopMatrix();
+    EXPECT_GT(glRenderMode(GL_RENDER), 0) << extrusion;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    manager.Release(e, &a);
+  }
+}
+
 TEST_F(FontManagerTest, SpaceTextMetricsSumTheCellIncrements) {
   TGLSpaceText text;
   text.SetText("AB");

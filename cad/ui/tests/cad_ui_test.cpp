@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "cad/document/named_event.h"
 #include "cad/document/registered_messages.h"
@@ -109,6 +110,20 @@ TEST_F(CadUiTest, ClickingButtonsReachesTheViewAndTheRotateButtonStaysDown) {
   EXPECT_TRUE(widget->Buttons()[6]->isChecked());
   view.SetRotateButtonDown(false);  // as a drawing does from its code
   EXPECT_FALSE(widget->Buttons()[6]->isChecked());
+}
+
+TEST_F(CadUiTest, AClickGivesTheViewerTheKeysAndTheViewHearsThemByTheirVirtualCodes) {
+  form->ChangeToPlanvex(false, 0);
+  form->show();
+  CadViewWidget* widget = view_widget();
+  ASSERT_NE(widget, nullptr);
+  std::vector<uint16_t> keys;
+  widget->View()->SetOnKeyDown([&](TObject*, uint16_t& Key, TShiftState) { keys.push_back(Key); });
+  EXPECT_EQ(widget->Viewer()->focusPolicy(), Qt::ClickFocus);
+  QTest::keyClick(widget->Viewer(), Qt::Key_Escape);
+  QTest::keyClick(widget->Viewer(), Qt::Key_A);
+  QTest::keyClick(widget->Viewer(), Qt::Key_F5);  // no code: not passed on
+  EXPECT_EQ(keys, (std::vector<uint16_t>{27, 'A'}));
 }
 
 TEST_F(CadUiTest, ScrollBarActionsMoveTheCameraAndEndWithTheBar) {

@@ -25,6 +25,7 @@
 #include "anchormodel/project_container.h"
 #include "app/dialogs/information_texts.h"
 #include "app/ui/dialogs/information_form.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"

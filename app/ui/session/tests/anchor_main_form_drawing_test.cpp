@@ -3,10 +3,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "anchormodel/datenformat.h"
@@ -16,6 +18,7 @@
 #include "app/trees/input_tree_rows.h"
 #include "app/ui/dialogs/connection_profile_form.h"
 #include "app/ui/dialogs/duebel_options_form.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/input_tree_model.h"
@@ -24,6 +27,7 @@
 #include "cad/document/cad_fang.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/text_entity.h"
 #include "cad/ui/cad_main_form.h"
 #include "plate_drawing/drawing_groups.h"
 
@@ -56,6 +60,10 @@ class MainDrawingTest : public AnchorMainFormTest {
   void Pick(const std::string& Name) {
     cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), Name);
     ASSERT_NE(node, nullptr) << Name;
+    Pick(*node);
+  }
+  void Pick(const cad::TUniversalCADObject& Node) {
+    const cad::TUniversalCADObject* node = &Node;
     document().Fang->SelectedConstr->Clear();
     document().Fang->SelectedConstr->NewItem(node->GetID());
     dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige())
@@ -152,6 +160,54 @@ TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndPla
   EXPECT_TRUE(PickOpens<TDuebelOptions>("AP"));
   EXPECT_TRUE(PickOpens<TDuebelOptions>("katDuebel 1"));
   EXPECT_EQ(changes, 2);  // both dialogs cancelled
+}
+
+TEST_F(MainDrawingTest, AClickedLoadOrDimensionOpensTheEditorAtTheMouseAndEnterWritesIt) {
+  const std::string file = WriteProject("editor.prx");
+  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
+  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  anchormodel::TParameters& project = *w.Parameter();
+  project.GetBelastung()->SetBemessungswerte(true);
+  project.GetBelastung()->SetN(-25000);
+  project.GetPosLasten()->SetNd(-1);
+  project.SetChanged(true);  // the window redraws
+  auto label = [&] {
+    cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), "katBemessungslastenNd");
+    return dynamic_cast<cad::TMText_&>(*node->GetEntities()->GetItem(0)).GetTextStr();
+  };
+  EXPECT_TRUE(label().ends_with("Nd = 25 kN")) << label();
+
+  const QPoint mouse(300, 200);
+  QCursor::setPos(w.mapToGlobal(mouse));
+  Pick("katBemessungslastenNd");
+  app_ui::NumberEditWidget& editor = *w.FValEdit;
+  ASSERT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.width(), 60);
+  EXPECT_LE(std::abs(editor.geometry().center().x() - mouse.x()), 1);
+  EXPECT_LE(std::abs(editor.geometry().center().y() - mouse.y()), 1);
+  EXPECT_EQ(editor.text(), "25.000 kN");
+  EXPECT_TRUE(editor.hasFocus());
+  QTest::keyClicks(&editor, "30");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
+  EXPECT_EQ(project.GetLastChangedItem(), 10034);
+  EXPECT_TRUE(label().ends_with("Nd = 30 kN")) << label();
+
+  // The plate width's dimension.
+  Pick(*document().Floors->SearchObjectBySortOrder(10024, false));
+  ASSERT_TRUE(editor.isVisible());
+  EXPECT_EQ(editor.text(), "250 mm");
+  QTest::keyClicks(&editor, "400");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
+  EXPECT_EQ(PlateSpan(), std::make_pair(-200.0, 200.0));
+  // A click on what has no value closes it, the value untouched.
+  Pick("katBemessungslastenNd");
+  ASSERT_TRUE(editor.isVisible());
+  Pick("Beton_decke");
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
 }
 
 }  // namespace

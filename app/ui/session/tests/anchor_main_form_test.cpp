@@ -23,6 +23,7 @@
 
 #include "anchormodel/project_container.h"
 #include "app/session/startup_check.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "objectlist/core/unilist_errors.h"

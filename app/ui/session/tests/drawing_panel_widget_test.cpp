@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <exception>
 #include <memory>
+#include <vector>
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
@@ -91,6 +94,40 @@ TEST_F(GrafikanzeigeTest, TheHostFormFillsThePanelAndShowsTheRebuiltDrawing) {
   drawing.UpdateGrafik(10024);
   EXPECT_DOUBLE_EQ(drawing.Drawing().GetAPPoints().MinX(), -150);
   EXPECT_DOUBLE_EQ(drawing.Drawing().GetAPPoints().MaxX(), 150);
+}
+
+TEST_F(GrafikanzeigeTest,
+       WhatTheMousePointsAtIsThePanelsToolTipAndTheBackgroundEndsAsTheButtonFace) {
+  anchormodel::TParameters params;
+  QWidget panel;
+  panel.resize(400, 300);
+  TGrafikanzeige drawing(&params, &panel);
+  drawing.SetParentPanel(&panel);
+  panel.show();
+  drawing.Init();
+  cad::TCAD_Document& document = *drawing.Drawing().GetDocument();
+  // The plate width's dimension: its hint ends in the unit whatever the language.
+  const cad::TUniversalCADObject& width = *document.Floors->SearchObjectBySortOrder(10024, false);
+  std::vector<int32_t> under{width.GetID()};
+  drawing.Drawing().SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
+  document.GetOnMouseMoving()(nullptr, {}, 200, 150);
+  EXPECT_FALSE(panel.toolTip().isEmpty());
+  EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(width));
+  under.clear();
+  document.GetOnMouseMoving()(nullptr, {}, 10, 10);
+  EXPECT_TRUE(panel.toolTip().isEmpty());
+
+  // The picture of the drawing leaves the window's button face behind, whatever it fails on.
+  const QColor face = panel.palette().color(QPalette::Button);
+  drawing.Drawing().SetBackgroundColor(0xFFFFFF);
+  cad::CadPicture picture(20, 20);
+  try {
+    drawing.Drawing().DrawToMetafile(picture);
+  } catch (const std::exception&) {
+    // No off-screen context here: the background is still restored.
+  }
+  const cad::TColor c = document.GetCurrentView()->GetClientAreaColor();
+  EXPECT_EQ(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF), face);
 }
 
 TEST_F(GrafikanzeigeTest, APanelThatFreesTheHostFormFirstLeavesNothingToDrawInto) {

@@ -1,0 +1,101 @@
+#include "app/session/value_editor.h"
+
+#include <cmath>
+#include <limits>
+
+#include "anchormodel/container_values.h"
+#include "anchormodel/geometry_view.h"
+#include "anchormodel/loads_view.h"
+#include "anchormodel/project_container.h"
+#include "app/trees/input_tree_rows.h"
+
+namespace app {
+namespace {
+
+bool Between(int32_t Item, int32_t First, int32_t Last) {
+  return Item >= First && Item <= Last;
+}
+
+constexpr int32_t kLoadDecimals = 3;
+constexpr double kLargestInteger = std::numeric_limits<int32_t>::max();
+constexpr int32_t kThickestMember = 1000;
+
+// A geometry item: its value, its hint's text, and its largest value.
+struct GeometryItem {
+  int32_t Item;
+  int32_t (anchormodel::TCustomGeometrie::*Get)() const;
+  int32_t Hint;
+  int32_t (anchormodel::TCustomMaxValues::*Max)() const;  // null: no limit of its own
+  double FixedMax;
+};
+using G = anchormodel::TCustomGeometrie;
+using M = anchormodel::TCustomMaxValues;
+// clang-format off
+const GeometryItem kGeometryItems[] = {
+    {10007, &G::Getc1, 190001, nullptr, kLargestInteger},
+    {10080, &G::Getc1, 190001, nullptr, kLargestInteger},
+    {10008, &G::Getc2, 190003, nullptr, kLargestInteger},
+    {10081, &G::Getc2, 190003, nullptr, kLargestInteger},
+    {10009, &G::Getc3, 190004, nullptr, kLargestInteger},
+    {10082, &G::Getc3, 190004, nullptr, kLargestInteger},
+    {10010, &G::Getc4, 190002, nullptr, kLargestInteger},
+    {10083, &G::Getc4, 190002, nullptr, kLargestInteger},
+    {10024, &G::Getb, 90001, &M::Getb, 0},
+    {10025, &G::Getd, 90004, &M::Getd, 0},
+    {10045, &G::GetDicke, 30008, nullptr, kThickestMember},
+    {10046, &G::Getb1, 90002, &M::Getb1, 0},
+    {10049, &G::Getb4, 90002, &M::Getb4, 0},
+    {10047, &G::Getb2, 90003, &M::Getb2, 0},
+    {10048, &G::Getb3, 90003, &M::Getb3, 0},
+    {10050, &G::Getd1, 90005, &M::Getd1, 0},
+    {10053, &G::Getd4, 90005, &M::Getd4, 0},
+    {10051, &G::Getd2, 90006, &M::Getd2, 0},
+    {10052, &G::Getd3, 90006, &M::Getd3, 0},
+};
+// clang-format on
+
+}  // namespace
+
+int32_t GetValEditKind(int32_t Item) {
+  if (Between(Item, 10007, 10010) || Between(Item, 10024, 10026) || Item == 10030 ||
+      Item == 10031 || Between(Item, 10045, 10055) || Item == 10058 || Item == 10059 ||
+      Item == 10062 || Item == 10063) {
+    return 3;
+  }
+  if (Between(Item, 10034, 10039) || Between(Item, 10065, 10070) || Between(Item, 10072, 10077))
+    return 5;
+  return 1;
+}
+
+std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::TParameters& Params,
+                                               const anchormodel::TCustomMaxValues& Max,
+                                               const std::function<std::string(int32_t)>& Texts) {
+  ValueEditorSetup setup;
+  const int32_t kind = GetValEditKind(Item);
+  // Kind 1 has no display format of its own: its items are whole millimetres.
+  setup.Format.DisplayFormat = kind == 5 ? dfFloat : dfInteger;
+  setup.Format.DecimalPlaces = kind == 5 ? kLoadDecimals : 0;
+  for (const GeometryItem& g : kGeometryItems) {
+    if (g.Item != Item) continue;
+    setup.Value = (Params.GetGeometrie()->*g.Get)();
+    setup.Hint = Texts(g.Hint);
+    setup.Suffix = " mm";
+    setup.Format.MinValue = 0;
+    setup.Format.MaxValue = g.Max != nullptr ? (Max.*g.Max)() : g.FixedMax;
+    return setup;
+  }
+  const InputRowSpec* row = FindInputRowSpec(Item);
+  if (row == nullptr || row->Load == nullptr) return std::nullopt;
+  const LoadRowAccess& load = *row->Load;
+  const anchormodel::TCustomBelastung& loads = *Params.GetBelastung();
+  const double stored =
+      load.GetDesign != nullptr ? (loads.*load.GetDesign)(0) : (loads.*load.Get)();
+  const double factor = LoadRowFactor(*row);
+  const bool moment = factor > 1000;
+  setup.Value = std::fabs(stored) / factor;
+  setup.Hint = moment ? "[kNm]" : "[kN]";
+  setup.Suffix = moment ? " kNm" : " kN";
+  return setup;
+}
+
+}  // namespace app

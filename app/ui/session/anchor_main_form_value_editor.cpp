@@ -1,0 +1,98 @@
+// The main window's value editor over the drawing: a click on a dimension or a load label asks
+// for it by the input item's number; it opens at the mouse holding the value with its unit and
+// limits, and writes through the item's edit check when it loses the keyboard.
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QStatusBar>
+
+#include "anchormodel/project_container.h"
+#include "app/edit_checks/edit_exit_procedures.h"
+#include "app/session/value_editor.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/drawing_panel_widget.h"
+#include "cad/document/cad_fang.h"
+
+namespace app {
+namespace {
+
+constexpr int kEditorWidth = 60;
+
+}  // namespace
+
+int32_t TFormCustomerAnchorMain::GetValEditKind(int32_t Item) {
+  return app::GetValEditKind(Item);
+}
+
+void TFormCustomerAnchorMain::CreateValueEditor() {
+  const platform::TFormatSettings settings = FSession.GetTreeHandler() != nullptr
+                                                 ? FSession.GetTreeHandler()->GetFormatSettings()
+                                                 : platform::ProcessFormatSettings();
+  FValEdit = new app_ui::NumberEditWidget(NumberEditRules({}, settings), this);
+  FValEdit->setObjectName("FValEdit");
+  FValEdit->installEventFilter(this);
+  FValEdit->hide();
+}
+
+void TFormCustomerAnchorMain::OnShowValEdit(int32_t Item) {
+  ShowValueEditor(Item);
+}
+
+void TFormCustomerAnchorMain::ShowValueEditor(int32_t Item) {
+  anchormodel::TParameters* project = Parameter();
+  if (FValEdit == nullptr || project == nullptr) return;
+  // An editor still open writes its value first.
+  LeaveEditors();
+  const std::optional<ValueEditorSetup> setup =
+      ValueEditorFor(Item, *project, *project->GetMaxValues(),
+                     [](int32_t Id) { return TAnchorMainSession::Text(Id); });
+  if (!setup) {
+    FValEdit->hide();
+    return;
+  }
+  FValEdit->setRules(NumberEditRules(setup->Format, FSession.GetTreeHandler()->GetFormatSettings()),
+                     QString::fromStdString(setup->Suffix));
+  FValEdit->setValue(setup->Value);
+  FValEdit->setToolTip(QString::fromStdString(setup->Hint));
+  FValEdit->resize(kEditorWidth, FValEdit->height());
+  FValEditTag = Item;
+  const QPoint mouse = mapFromGlobal(QCursor::pos());
+  FValEdit->move(mouse.x() - FValEdit->width() / 2, mouse.y() - FValEdit->height() / 2);
+  FValEdit->show();
+  FValEdit->raise();
+  FValEdit->setFocus();
+  FValEdit->selectAll();
+}
+
+void TFormCustomerAnchorMain::ValEditExit() {
+  anchormodel::TParameters* project = Parameter();
+  if (FValEdit == nullptr || project == nullptr || !FValEdit->isVisible() || FValEditTag <= 0)
+    return;
+  const int32_t item = FValEditTag;
+  const anchormodel::TEditExitEvent check =
+      ExitProcs() != nullptr ? ExitProcs()->getExitProc(item) : anchormodel::TEditExitEvent{};
+  NumberEdit sender{FValEdit->numberText().toStdString()};
+  if (check && check(&sender)) {
+    FValEdit->hide();
+    project->SetLastChangedItem(item);
+    FValEditTag = -1;
+    project->SetChanged(true);
+  }
+  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+    if (cad::TCAD_Document* document = drawing->Drawing().GetDocument()) {
+      document->Fang->SelectedConstr->Clear();
+      if (cad::TCAD_View* view = document->GetCurrentView()) view->Invalidate();
+    }
+  }
+}
+
+bool TFormCustomerAnchorMain::ValEditKeyPress(QKeyEvent* Key) {
+  const int key = Key->key();
+  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
+  LeaveEditors();
+  return true;
+}
+
+}  // namespace app
