@@ -76,6 +76,10 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   FDocument->Fang->SetSearchType(cad::ftObject);
   FDocument->Fang->SetFangStyle(cad::fsFangBold);
   FDocument->Fang->SelectionPrioryList->NewItem(0);
+  // A click picks through the snap object; the drawing answers the pick itself and redraws
+  // only what the answer changes.
+  FDocument->Fang->SetDrawAfterSearchForConstruction(false);
+  FDocument->Fang->SetOnConstructionsSelected([this](cad::TObject*) { OnConstructionsSelected(); });
 }
 
 TGrafikanzeige::~TGrafikanzeige() {
@@ -88,6 +92,7 @@ TGrafikanzeige::~TGrafikanzeige() {
   if (FDocument != nullptr) {
     FDocument->SetOnMouseMoving(nullptr);
     FDocument->SetOnMouseUp(nullptr);
+    FDocument->Fang->SetOnConstructionsSelected(nullptr);
   }
   if (cad::TCAD_View* v = view()) {
     v->SetOnZoomSpecialBtnClick(nullptr);

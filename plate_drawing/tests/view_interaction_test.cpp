@@ -131,6 +131,17 @@ TEST_F(ViewInteractionTest, AClickOnAnArrowReversesTheLoadAndASecondRestoresIt) 
   EXPECT_EQ(changes_, 2);
 }
 
+TEST_F(ViewInteractionTest, ThePickOfTheSnapObjectReachesTheDrawing) {
+  // The same answer as above, but raised by the snap object's own pick, as a click raises it.
+  params_.GetBelastung()->SetN(-25000);
+  params_.GetPosLasten()->SetNd(-1);
+  ASSERT_TRUE(document().Fang->SearchForConstr_FromID(Node("katBemessungslastenNd_Pfeil").GetID(),
+                                                      true, true, false));
+  EXPECT_EQ(params_.GetBelastung()->GetN(), 25000);
+  EXPECT_EQ(params_.GetPosLasten()->GetNd(), 1);
+  EXPECT_EQ(changes_, 1);
+}
+
 TEST_F(ViewInteractionTest, InPanOrRotateModeAPickOnlyEndsTheValueEditing) {
   int focused = 0;
   drawing_->SetPanelFocus([&] { ++focused; });
