@@ -214,6 +214,8 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TFontManager& GetFontManager() const { return *FGLFontManager; }
   [[nodiscard]] TFontManager* FontManager() const override { return FGLFontManager.get(); }
   [[nodiscard]] TCAD_BlockList* BlockList() const override { return Blockliste.get(); }
+  [[nodiscard]] TCAD_DimStyleList* DimStyleList() const override { return DimStyles.get(); }
+  [[nodiscard]] TCAD_DimStyle* GlobalDimStyle() const override { return &Globals->GetDimstyle(); }
   // The current model space or paper space; null after construction.
   [[nodiscard]] TObject* GetCurrentSpace() const { return FCurrentSpace; }
   void SetCurrentSpace(TObject* v) { FCurrentSpace = v; }

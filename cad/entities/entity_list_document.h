@@ -16,6 +16,8 @@
 namespace cad {
 
 class TCAD_BlockList;
+class TCAD_DimStyle;
+class TCAD_DimStyleList;
 class TCAD_Layer;
 class TFontManager;
 class TCAD_LType;
@@ -88,6 +90,12 @@ class EntityListDocument {
   [[nodiscard]] virtual TFontManager* FontManager() const { return nullptr; }
   // The document's block table, from which inserts take their blocks; null without one.
   [[nodiscard]] virtual TCAD_BlockList* BlockList() const { return nullptr; }
+  // The document's dimension styles, which dimensions and leaders find their style in by
+  // handle; null without them.
+  [[nodiscard]] virtual TCAD_DimStyleList* DimStyleList() const { return nullptr; }
+  // The globals' dimension style: what a dimension or leader draws with when its style handle
+  // names no style; null without one.
+  [[nodiscard]] virtual TCAD_DimStyle* GlobalDimStyle() const { return nullptr; }
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.

@@ -50,6 +50,14 @@ TEST(TCAD_DocumentCreate, StartsEmptyWithItsDefaults) {
   EXPECT_EQ(document.Blockliste->GetUniObjectID(), -4);
 }
 
+// Entities reach the dimension styles and the globals' style through their list's document.
+TEST(TCAD_DocumentCreate, OffersItsDimensionStylesToTheEntities) {
+  TCAD_Document document;
+  const EntityListDocument& as_entities_see_it = document;
+  EXPECT_EQ(as_entities_see_it.DimStyleList(), document.DimStyles.get());
+  EXPECT_EQ(as_entities_see_it.GlobalDimStyle(), &document.Globals->GetDimstyle());
+}
+
 // A document shown in a counting view, with the standard tree.
 class DocumentTest : public ::testing::Test {
  protected:
