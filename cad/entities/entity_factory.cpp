@@ -10,6 +10,7 @@
 #include "cad/entities/face3d.h"
 #include "cad/entities/hatch.h"
 #include "cad/entities/insert.h"
+#include "cad/entities/leader.h"
 #include "cad/entities/light.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
@@ -167,6 +168,10 @@ std::unique_ptr<TCAD_Entity> make_plane(TCAD_EntityList& List) {
                                    entity_kind::kPlane, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_leader(TCAD_EntityList& List) {
+  return std::make_unique<TLeader_>(1, 1, true, ZAxis3D, 0, 0, 0, &List, entity_kind::kLeader, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -215,6 +220,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_insert;
     case entity_kind::kPlane:
       return &make_plane;
+    case entity_kind::kLeader:
+      return &make_leader;
     default:
       return nullptr;
   }

@@ -62,6 +62,7 @@ class TAttrib_;
 class TAttdef_;
 class TMText_;
 class TInsert_;
+class TLeader_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -283,6 +284,9 @@ class TCAD_EntityList : public EntityOwner {
                       double Thickness_, double Rotation_, const std::string& Blockname_,
                       const TPoint3D& StartPoint_, const TPoint3D& Scale_, double Flag44_,
                       double Flag45_, uint8_t Flag66_, uint8_t Flag70_, uint8_t Flag71_);
+
+  // A leader without vertices, line width 1; its vertices and style are set afterwards.
+  TLeader_* AddLeader(double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,
