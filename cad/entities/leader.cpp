@@ -34,9 +34,8 @@ const char* const kNoAnnotation = "00";
 
 // The arrowhead blocks that stand at the tip, so that the path starts behind them.
 constexpr std::array<const char*, 13> kInsetArrowheads{
-    "_ClosedBlank", "_Open",     "_Closed",      "_Origin",      "_Origin2",
-    "_Open90",      "_Open30",   "_Dot",         "_DotBlank",    "_DatumBlank",
-    "_DatumFilled", "_BoxBlank", "_BoxFilled"};
+    "_ClosedBlank", "_Open",     "_Closed",     "_Origin",      "_Origin2",  "_Open90",   "_Open30",
+    "_Dot",         "_DotBlank", "_DatumBlank", "_DatumFilled", "_BoxBlank", "_BoxFilled"};
 
 bool insets_path(const std::string& block_name) {
   return std::any_of(kInsetArrowheads.begin(), kInsetArrowheads.end(),
@@ -235,7 +234,8 @@ void TLeader_::CalcKnots() {
     FKnotValue[j] = FKnotValue[j - 1] + (GetPathPoint(j - 4) - GetPathPoint(j - 3)).VectorLength();
   }
   // The last interval is measured between the stored vertices.
-  FKnotValue[c + 2] = FKnotValue[c + 1] + (LeaderPoints[c - 2] - LeaderPoints[c - 1]).VectorLength();
+  FKnotValue[c + 2] =
+      FKnotValue[c + 1] + (LeaderPoints[c - 2] - LeaderPoints[c - 1]).VectorLength();
   for (int32_t j = c + 3; j <= c + 5; ++j) FKnotValue[j] = FKnotValue[c + 2];
 }
 
@@ -246,9 +246,10 @@ void TLeader_::CalcControlPoints() {
     const TPointList fit = spline_fit_points();
     const TPoint3D& last = LeaderPoints[c - 1];
     const TPoint3D start_tangent = (LeaderPoints[1] - fit[0]).NormalizeOrOrigin();
-    const TPoint3D end_tangent = Fhashookline == 1
-                                     ? hook_direction()
-                                     : (LeaderPoints[c - 2] - last).NormalizeOrOrigin();
+    // The end tangent points back into the curve. With a hook line that is against the hook,
+    // so that the path runs smoothly on into it instead of turning back at the last vertex.
+    const TPoint3D end_tangent =
+        Fhashookline == 1 ? -hook_direction() : (LeaderPoints[c - 2] - last).NormalizeOrOrigin();
     TPointList4D control(static_cast<size_t>(c) + 2, TPoint4D{0, 0, 0, 1});
     control.front() = fit.front().ToPoint4d(1.0);
     control.back() = last.ToPoint4d(1.0);

@@ -26,8 +26,8 @@ class TLeader_ : public TCAD_Entity {
   // Straight path, arrowhead on, hook line along +XDir, the spline path dirty; every other
   // value zero or empty. Sends no change notification.
   TLeader_(uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, int16_t ColIndex,
-           int32_t LayerID, int32_t LinetypeID, EntityOwner* ParentEntityList_,
-           uint8_t EntityKind_, const std::string& Entityhandle);
+           int32_t LayerID, int32_t LinetypeID, EntityOwner* ParentEntityList_, uint8_t EntityKind_,
+           const std::string& Entityhandle);
   const char* ClassName() const override { return "TLeader_"; }
 
   // The path as one line strip (the spline path rebuilt first when dirty), the hook line and

@@ -95,8 +95,7 @@ void TLeader_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& Paren
     DrawArrowBlock(*handle, asz, ParentDrawStates, rci);
     return;
   }
-  const TPoint3D d =
-      (L0 - (Fhashookline == 1 ? GetPathPoint(1) : L1)).NormalizeOrOrigin();
+  const TPoint3D d = (L0 - (Fhashookline == 1 ? GetPathPoint(1) : L1)).NormalizeOrOrigin();
   draw_triangle(L0, L0 - asz * d, d, asz);
 }
 
@@ -145,9 +144,9 @@ void TLeader_::DrawArrowBlock(const std::string& handle, double asz,
   glPopMatrix();
   glPushMatrix();
   const TPoint3D& L0 = LeaderPoints[0];
-  const double theta = VectorAngleXYDeg(L0.FromWcsToOcs(FExtrusion) -
-                                        GetPathPoint(1).FromWcsToOcs(FExtrusion)) *
-                       std::numbers::pi / 180;
+  const double theta =
+      VectorAngleXYDeg(L0.FromWcsToOcs(FExtrusion) - GetPathPoint(1).FromWcsToOcs(FExtrusion)) *
+      std::numbers::pi / 180;
   const Matrix m = TMatrixUtils::RotateMatrix(theta, ZAxis3D)
                        .MatrixMultiply(extrusion_frame(FExtrusion))
                        .MatrixMultiply(TMatrixUtils::ScaleMatrix(asz))

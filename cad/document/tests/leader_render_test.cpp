@@ -6,7 +6,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -54,10 +56,22 @@ TPoint3D polar(double length, double degrees) {
   if (same) return ::testing::AssertionSuccess();
   auto text = [](const Points& points) {
     std::string s;
-    for (const TPoint3D& p : points) s += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
+    for (const TPoint3D& p : points)
+      s += "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") ";
     return s;
   };
   return ::testing::AssertionFailure() << "drawn " << text(actual) << "expected " << text(expected);
+}
+
+// Feedback may hand a polygon back starting at any of its corners; the winding stays.
+::testing::AssertionResult same_polygon(const Points& actual, const Points& expected) {
+  for (size_t shift = 0; shift < actual.size(); ++shift) {
+    Points turned(actual.begin() + static_cast<std::ptrdiff_t>(shift), actual.end());
+    turned.insert(turned.end(), actual.begin(),
+                  actual.begin() + static_cast<std::ptrdiff_t>(shift));
+    if (same_points(turned, expected)) return ::testing::AssertionSuccess();
+  }
+  return same_points(actual, expected);
 }
 
 class LeaderDocumentRenderTest : public ::testing::Test {
@@ -154,7 +168,11 @@ TEST_F(LeaderDocumentRenderTest, StraightPathAndTriangleByTheArrowSize) {
   const Row rows[] = {
       {"10 apart", 10, 1, {{0, 0, 0}, {10, 0, 0}}, {triangle({0, 0, 0}, {2.5, 0, 0}, 2.5)}},
       {"2 apart: no arrowhead", 2, 1, {{0, 0, 0}, {2, 0, 0}}, {}},
-      {"scale 2: arrow size 5", 20, 2, {{0, 0, 0}, {20, 0, 0}}, {triangle({0, 0, 0}, {5, 0, 0}, 5)}},
+      {"scale 2: arrow size 5",
+       20,
+       2,
+       {{0, 0, 0}, {20, 0, 0}},
+       {triangle({0, 0, 0}, {5, 0, 0}, 5)}},
   };
   for (const Row& r : rows) {
     document.New(true);
@@ -165,7 +183,7 @@ TEST_F(LeaderDocumentRenderTest, StraightPathAndTriangleByTheArrowSize) {
     EXPECT_TRUE(same_points(d.strips[0], r.strip)) << r.name;
     ASSERT_EQ(d.polygons.size(), r.polygons.size()) << r.name;
     for (size_t i = 0; i < r.polygons.size(); ++i) {
-      EXPECT_TRUE(same_points(d.polygons[i], r.polygons[i])) << r.name;
+      EXPECT_TRUE(same_polygon(d.polygons[i], r.polygons[i])) << r.name;
     }
   }
 }
@@ -184,8 +202,44 @@ TEST_F(LeaderDocumentRenderTest, SplinePathStartsInsetByTheUnscaledArrowSize) {
     for (const TPoint3D& p : strip) EXPECT_NEAR(p.y, 0, kTolerance) << dimscale;
     // The triangle closes the gap: its base lies where the path starts.
     ASSERT_EQ(d.polygons.size(), 1u) << dimscale;
-    EXPECT_TRUE(same_points(d.polygons[0], triangle({0, 0, 0}, {2.5, 0, 0}, asz))) << dimscale;
+    EXPECT_TRUE(same_polygon(d.polygons[0], triangle({0, 0, 0}, {2.5, 0, 0}, asz))) << dimscale;
   }
+}
+
+TEST_F(LeaderDocumentRenderTest, SplinePathRunsThroughEveryVertex) {
+  TLeader_& leader = Add({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
+  leader.SetPathType(1);
+  const Drawn d = Draw();
+  ASSERT_EQ(d.strips.size(), 1u);
+  const Points& strip = d.strips[0];
+  EXPECT_TRUE(same_points({strip.front(), strip.back()}, {{2.5, 0, 0}, {20, 20, 0}}));
+  EXPECT_TRUE(std::any_of(strip.begin(), strip.end(), [](const TPoint3D& p) {
+    return p.Distance({20, 0, 0}) < kTolerance;
+  }));
+  // Chord lengths from the inset start; the last span between the stored vertices.
+  EXPECT_EQ(leader.GetKnotValue(), (TDoubleArray{0, 0, 0, 0, 17.5, 37.5, 37.5, 37.5, 37.5}));
+  // The curve leaves the start along the first segment and arrives along the last one.
+  const TPointList4D& c = leader.GetControlPoints();
+  ASSERT_EQ(c.size(), 5u);
+  EXPECT_TRUE(same_points(
+      {{c[0].x, c[0].y, 0}, {c[1].x, c[1].y, 0}, {c[3].x, c[3].y, 0}, {c[4].x, c[4].y, 0}},
+      {{2.5, 0, 0}, {2.5 + 17.5 / 3, 0, 0}, {20, 20 - 20.0 / 3, 0}, {20, 20, 0}}));
+}
+
+TEST_F(LeaderDocumentRenderTest, SplinePathRunsOnIntoTheHookLine) {
+  TLeader_& leader = Add({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
+  leader.SetPathType(1);
+  leader.SetHasHookLine(1);
+  leader.SetXDir({1, 0, 0});
+  leader.SetAnnowidth(4);
+  const Drawn d = Draw();
+  ASSERT_EQ(d.strips.size(), 1u);
+  const Points& strip = d.strips[0];
+  ASSERT_GE(strip.size(), 3u);
+  EXPECT_TRUE(same_points({strip[strip.size() - 2], strip.back()}, {{20, 20, 0}, {24.625, 20, 0}}));
+  // No turn back at the last vertex: the curve already heads along the hook.
+  const TPoint3D arriving = (strip[strip.size() - 2] - strip[strip.size() - 3]).Normalize();
+  EXPECT_GT(arriving.x, 0.99);
 }
 
 TEST_F(LeaderDocumentRenderTest, HookLineFollowsTheAnnotationDirection) {
@@ -218,8 +272,8 @@ TEST_F(LeaderDocumentRenderTest, HookLineFollowsTheAnnotationDirection) {
     EXPECT_TRUE(same_points(d.strips[0], expected)) << r.name;
     // The arrowhead points back along the first drawn segment.
     ASSERT_EQ(d.polygons.size(), 1u) << r.name;
-    EXPECT_TRUE(same_points(d.polygons[0],
-                            triangle({0, 0, 0}, (expected[1]).Normalize() * 2.5, 2.5)))
+    EXPECT_TRUE(
+        same_polygon(d.polygons[0], triangle({0, 0, 0}, expected[1].Normalize() * 2.5, 2.5)))
         << r.name;
   }
 }

@@ -92,8 +92,12 @@ TEST_F(LeaderTest, SettersNotifyOnlyOnAChange) {
       [&] { leader->SetHasHookLine(1); },
       [&] { leader->SetAnnoType(3); },
       [&] { leader->SetColorForByBlock(5); },
-      [&] { leader->SetXDir({1, 0, 0}); },
-      [&] { leader->SetOffsetToBlockInsp({0, 2, 0}); },
+      [&] {
+        leader->SetXDir({1, 0, 0});
+      },
+      [&] {
+        leader->SetOffsetToBlockInsp({0, 2, 0});
+      },
       [&] { leader->SetDimstyleObjHandle("S1"); },
       [&] { leader->SetAnnotationHandle("A1"); },
       [&] { leader->SetAnnoHeight(2.5); },
