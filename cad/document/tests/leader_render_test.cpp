@@ -307,6 +307,31 @@ TEST_F(LeaderDocumentRenderTest, ArrowheadBlockTurnsWithTheFirstSegment) {
   EXPECT_TRUE(same_points(d.strips[1], {{0, 0, 0}, {0, 2.5, 0}}));
 }
 
+TEST_F(LeaderDocumentRenderTest, ArrowheadBlockTakesTheLeadersColour) {
+  const std::string style = ArrowStyle("_Dot");
+  TLeader_& leader = Add({{0, 0, 0}, {10, 0, 0}});
+  leader.SetDimstyleObjHandle(style);
+  document.Layers->GetLayer_ByID(leader.GetLayerID())->SetColIndex(5);
+  const TCAD_EntityList& block = *document.Blockliste->GetBlockByHandle("A0")->GetEntityList();
+  struct Row {
+    const char* name;
+    int16_t colour;
+    int32_t layer;
+    int32_t expected;
+  };
+  const int32_t layer = leader.GetLayerID();
+  // A layer the table lacks gives the standard colour 7.
+  const Row rows[] = {
+      {"own colour", 3, layer, 3}, {"by layer", 256, layer, 5}, {"missing layer", 256, 999, 7}};
+  for (const Row& r : rows) {
+    leader.SetColIndex(r.colour);
+    leader.SetLayerID(r.layer);
+    TRenderContextInfo rci;
+    leader.BuildList(rci, {});
+    EXPECT_EQ(block.GetBlockColInx(), r.expected) << r.name;
+  }
+}
+
 TEST_F(LeaderDocumentRenderTest, FewerThanTwoVerticesDrawNothing) {
   for (const Points& vertices : {Points{}, Points{{5, 5, 0}}}) {
     document.New(true);
