@@ -322,8 +322,4 @@ int32_t TLeader_::SortOrder() {
   return sort_order::kLeader;
 }
 
-bool TLeader_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) {
-  return false;
-}
-
 }  // namespace cad

@@ -38,6 +38,10 @@ bool TLeader_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint&
   return all_in_window(*this, points, FangContext, RectP1, RectP2);
 }
 
+bool TLeader_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) {
+  return false;
+}
+
 void TLeader_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                              TFangResult& Fangresult) {
   if (LeaderPoints.size() < 2) return;
