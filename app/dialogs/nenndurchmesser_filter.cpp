@@ -4,17 +4,35 @@
 
 #include "anchormodel/project_container.h"
 #include "platform/format.h"
+#include "platform/number_text.h"
 
 namespace app {
 namespace {
 
 // Room below the entries for the all box, the OK button and the margins.
 constexpr int32_t kFormExtraHeight = 88;
+constexpr char kUnit[] = " mm";
 
 }  // namespace
 
 std::string TNenndurchmesserFilter::EntryText(int32_t Index) {
-  return platform::Format("%d%s", {kNenndurchmesser.at(Index), " mm"});
+  return platform::Format("%d%s", {kNenndurchmesser.at(Index), kUnit});
+}
+
+double TNenndurchmesserFilter::EntryDiameter(const std::string& Text,
+                                             const platform::TFormatSettings& Format) {
+  std::string number = Text;
+  for (auto at = number.find(kUnit); at != std::string::npos; at = number.find(kUnit))
+    number.erase(at, sizeof(kUnit) - 1);
+  return platform::StrToFloat(number, Format);
+}
+
+void TNenndurchmesserFilter::ReadDiameters(std::span<const std::string> Texts,
+                                           const platform::TFormatSettings& Format) {
+  std::array<double, kNenndurchmesser.size()> read = FDiameters;
+  for (size_t i = 0; i < read.size() && i < Texts.size(); ++i)
+    read[i] = EntryDiameter(Texts[i], Format);
+  FDiameters = read;
 }
 
 int32_t TNenndurchmesserFilter::FormHeight(int32_t EntryHeight) {
@@ -37,8 +55,7 @@ void TNenndurchmesserFilter::SetEntryChecked(int32_t Index, bool Checked) {
 }
 
 void TNenndurchmesserFilter::LoadFrom(anchormodel::TParameters& Params) {
-  for (int32_t i = 0; i < Count(); ++i)
-    FEntries[i] = Params.IsDurchmesserEnabled(kNenndurchmesser[i]);
+  for (int32_t i = 0; i < Count(); ++i) FEntries[i] = Params.IsDurchmesserEnabled(FDiameters[i]);
   FAll = false;
   if (Params.IsDurchmesserEnabled(0)) SetAllChecked(true);
 }
@@ -51,9 +68,9 @@ void TNenndurchmesserFilter::StoreTo(anchormodel::TParameters& Params) const {
   }
   for (int32_t i = 0; i < Count(); ++i) {
     if (FEntries[i]) {
-      Params.AddDurchmesser(kNenndurchmesser[i]);
+      Params.AddDurchmesser(FDiameters[i]);
     } else {
-      Params.DeleteDurchmesser(kNenndurchmesser[i]);
+      Params.DeleteDurchmesser(FDiameters[i]);
     }
   }
 }

@@ -51,7 +51,9 @@ constexpr std::array<TPageText, 5> kPageTexts = {{
     {"tsResultOverview", 60011},
 }};
 
-constexpr std::array<TColumnText, 4> kDuebelColumns = {{{30040}, {210002}, {0}, {140001}}};
+// The fixed diameter sign explains itself only through its hint.
+constexpr std::array<TColumnText, 4> kDuebelColumns = {
+    {{30040}, {210002}, {0, "", 50051}, {140001}}};
 
 constexpr std::array<TColumnText, 8> kOverviewColumns = {
     {{50031}, {210002}, {50038}, {130006}, {140001}, {20049}, {50032, "?"}, {50062}}};

@@ -27,10 +27,11 @@ std::span<const TActionTexts> MainActionTexts();
 std::span<const TPageText> MainPageTexts();
 
 // Column titles of the anchor tree and the result overview by column: a text id, 0 for a fixed
-// title, and a suffix.
+// title, a suffix, and the text id of the title's hint (0: none).
 struct TColumnText {
   int32_t Caption;
   const char* Suffix = "";
+  int32_t Hint = 0;
 };
 std::span<const TColumnText> DuebelColumnTexts();
 std::span<const TColumnText> ResultOverviewColumnTexts();
@@ -40,6 +41,10 @@ inline constexpr char kDiameterSign[] = "Ø";
 template <typename GetTextProc>
 std::string ColumnCaption(const TColumnText& Texts, const GetTextProc& GetText) {
   return (Texts.Caption == 0 ? std::string(kDiameterSign) : GetText(Texts.Caption)) + Texts.Suffix;
+}
+template <typename GetTextProc>
+std::string ColumnHint(const TColumnText& Texts, const GetTextProc& GetText) {
+  return Texts.Hint == 0 ? std::string() : GetText(Texts.Hint);
 }
 
 // The hint of the language button.

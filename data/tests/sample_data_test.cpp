@@ -247,7 +247,7 @@ TEST(SampleData, AnchorsHoldTheirFamilysPropertiesWithTheirKinds) {
 TEST(SampleData, AnchorNamesAndAssignmentNumbersAreUniqueOverTheThreeFiles) {
   std::set<std::string> names;
   std::set<int64_t> assignment_numbers;
-  size_t without_approval = 0;
+  std::map<std::string, int> without_approval;
   for (const AnchorFile& file : kAnchorFiles) {
     for (const json& anchor : Objects(file.name)) {
       const std::string name = Text(anchor, 136);
@@ -265,16 +265,14 @@ TEST(SampleData, AnchorNamesAndAssignmentNumbersAreUniqueOverTheThreeFiles) {
                   text2.compare(text2.size() - suffix.size(), suffix.size(), suffix) == 0)
           << text2;
       EXPECT_FALSE(Text(anchor, 1).empty());
-      if (Text(anchor, 4) == " ") {
-        ++without_approval;
-        EXPECT_STREQ(file.name, "CustomDuebel") << "only the own anchor lacks an approval";
-      }
+      if (Text(anchor, 4) == " ") ++without_approval[file.name];
     }
   }
-  EXPECT_EQ(without_approval, 1u);
+  // The own anchor and one of the maker's lack an approval, so the approval filter shows.
+  EXPECT_EQ(without_approval, (std::map<std::string, int>{{"CustomDuebel", 1}, {"Duebel", 1}}));
 }
 
-TEST(SampleData, OneWithdrawnOneUnreleasedOneDiamondDrilledAnchor) {
+TEST(SampleData, OneWithdrawnOneUnreleasedOneDiamondDrilledOneUncrackedOnlyAnchor) {
   std::map<std::string, int> count;
   for (const AnchorFile& file : kAnchorFiles) {
     for (const json& anchor : Objects(file.name)) {
@@ -284,8 +282,11 @@ TEST(SampleData, OneWithdrawnOneUnreleasedOneDiamondDrilledAnchor) {
       const int64_t drilling = LongInt(anchor, 187);
       EXPECT_TRUE(drilling == 191 || drilling == 192) << anchor.at("name");
       count["diamond"] += drilling == 192;
+      count[where + "uncracked only"] += !Boolean(anchor, 6);
     }
   }
+  EXPECT_EQ(count["Duebel:uncracked only"], 1);
+  EXPECT_EQ(count["DuebelTR029:uncracked only"] + count["CustomDuebel:uncracked only"], 0);
   EXPECT_EQ(count["Duebel:withdrawn"], 1);
   EXPECT_EQ(count["Duebel:unreleased"], 1);
   EXPECT_EQ(count["DuebelTR029:withdrawn"] + count["DuebelTR029:unreleased"], 0);

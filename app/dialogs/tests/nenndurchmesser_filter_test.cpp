@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/tests/project_test_fixture.h"
+#include "platform/exception.h"
 
 namespace app {
 namespace {
@@ -55,6 +56,21 @@ TEST(NenndurchmesserFilter, TheAllBoxAndTheEntriesStayInStep) {
   EXPECT_FALSE(filter.AllChecked());
   filter.SetEntryChecked(11, true);
   EXPECT_TRUE(filter.AllChecked());
+}
+
+TEST(NenndurchmesserFilter, AnEntrysDiameterIsItsTextReadAsANumber) {
+  const platform::TFormatSettings german = platform::TFormatSettings::German();
+  const struct {
+    const char* text;
+    double diameter;
+  } numbers[] = {{"8 mm", 8}, {"32 mm", 32}, {"12,5 mm", 12.5}, {"16", 16}};
+  for (const auto& c : numbers) {
+    EXPECT_EQ(TNenndurchmesserFilter::EntryDiameter(c.text, german), c.diameter) << c.text;
+  }
+  for (const char* text : {"zw\xc3\xb6lf mm", "12.5 mm", " mm", "12 cm"}) {
+    EXPECT_THROW(TNenndurchmesserFilter::EntryDiameter(text, german), platform::EConvertError)
+        << text;
+  }
 }
 
 class NenndurchmesserProjectTest : public app_test::ProjectTest {
@@ -108,6 +124,26 @@ TEST_F(NenndurchmesserProjectTest, StoresTheTicksIntoTheProjectsSet) {
   filter.StoreTo(params_);
   EXPECT_EQ(diameters(),
             (std::vector<double>{0, 8, 10, 12, 14, 16, 20, 24, 25, 27, 28, 30, 32, 36}));
+}
+
+TEST_F(NenndurchmesserProjectTest, TheEntriesTextsNameTheDiametersAndABadTextChangesNothing) {
+  const platform::TFormatSettings german = platform::TFormatSettings::German();
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < TNenndurchmesserFilter::Count(); ++i)
+    texts.push_back(TNenndurchmesserFilter::EntryText(i));
+  texts[0] = "36 mm";
+  set_diameters({36});
+  TNenndurchmesserFilter filter;
+  filter.ReadDiameters(texts, german);
+  filter.LoadFrom(params_);
+  EXPECT_TRUE(filter.EntryChecked(0));
+
+  texts[0] = "8 mm";
+  texts[1] = "zehn mm";
+  EXPECT_THROW(filter.ReadDiameters(texts, german), platform::EConvertError);
+  filter.SetEntryChecked(0, false);
+  filter.StoreTo(params_);
+  EXPECT_EQ(diameters(), std::vector<double>{}) << "the first entry still names 36";
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/session/program_text.h"
 #include "app/ui/session/customer_style_widgets.h"
+#include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {
@@ -75,9 +78,22 @@ void TNenndurchmesserForm::ShowTicks() {
   FDoCheck = true;
 }
 
+void TNenndurchmesserForm::ReadDiameters() {
+  std::vector<std::string> texts;
+  for (int i = 0; i < chblstDurchmesser->count(); ++i)
+    texts.push_back(chblstDurchmesser->item(i)->text().toStdString());
+  FFilter.ReadDiameters(texts, platform::ProcessFormatSettings());
+}
+
 void TNenndurchmesserForm::LoadFrom(anchormodel::TParameters& Params) {
+  ReadDiameters();
   FFilter.LoadFrom(Params);
   ShowTicks();
+}
+
+void TNenndurchmesserForm::StoreTo(anchormodel::TParameters& Params) {
+  ReadDiameters();
+  FFilter.StoreTo(Params);
 }
 
 void TNenndurchmesserForm::PlaceAbove(const QWidget* FilterPanel) {
@@ -94,7 +110,7 @@ bool ShowNenndurchmesserDialog(const QWidget* FilterPanel, anchormodel::TParamet
   form->PlaceAbove(FilterPanel);
   form->LoadFrom(Params);
   if (form->exec() != QDialog::Accepted) return false;
-  form->Filter().StoreTo(Params);
+  form->StoreTo(Params);
   return true;
 }
 

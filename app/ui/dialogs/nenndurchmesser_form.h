@@ -23,8 +23,11 @@ class TNenndurchmesserForm : public QDialog {
   explicit TNenndurchmesserForm(QWidget* owner = nullptr);
 
   TNenndurchmesserFilter& Filter() { return FFilter; }
-  // Ticks the project's diameters (see TNenndurchmesserFilter::LoadFrom).
+  // Ticks the project's diameters (see TNenndurchmesserFilter::LoadFrom), each entry's diameter
+  // read from its text.
   void LoadFrom(anchormodel::TParameters& Params);
+  // OK: the project's set takes the ticks, each entry's diameter read from its text again.
+  void StoreTo(anchormodel::TParameters& Params);
   // Left edge at the panel's left, bottom at its top, as wide as the panel; OK centred.
   void PlaceAbove(const QWidget* FilterPanel);
 
@@ -37,6 +40,8 @@ class TNenndurchmesserForm : public QDialog {
   void chblstDurchmesserClickCheck(QListWidgetItem* Item);
   // Puts the filter's ticks on the controls.
   void ShowTicks();
+  // The filter's diameters from the entries' texts, in the program's number format.
+  void ReadDiameters();
 
   TNenndurchmesserFilter FFilter;
   // False while the controls are brought in step with the filter, so that their change
@@ -45,7 +50,8 @@ class TNenndurchmesserForm : public QDialog {
 };
 
 // The main window's diameter filter: the pop-up above FilterPanel with the project's set; on
-// OK the set takes the ticks. True on OK.
+// OK the set takes the ticks. True on OK. An entry whose text is no number raises
+// EConvertError; the pop-up is freed on every path.
 bool ShowNenndurchmesserDialog(const QWidget* FilterPanel, anchormodel::TParameters& Params);
 
 }  // namespace app

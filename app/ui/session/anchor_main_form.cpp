@@ -151,6 +151,14 @@ QStringList ColumnCaptions(const Table& Columns) {
   return captions;
 }
 
+template <typename Table>
+QStringList ColumnHints(const Table& Columns) {
+  QStringList hints;
+  for (const TColumnText& column : Columns)
+    hints << Q(ColumnHint(column, TAnchorMainSession::Text));
+  return hints;
+}
+
 // The hourglass while it lives.
 class WaitCursor {
  public:
@@ -1030,6 +1038,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
     label->setText(Text(kTextAufstellerDatum));
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+    vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
   }
   if (vstResultOverview != nullptr) {
     vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));

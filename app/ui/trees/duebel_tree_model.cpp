@@ -22,6 +22,11 @@ void DuebelTreeModel::setColumnCaptions(const QStringList& Captions) {
   emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
 }
 
+void DuebelTreeModel::setColumnHints(const QStringList& Hints) {
+  hints_ = Hints;
+  emit headerDataChanged(Qt::Horizontal, 0, kColumnCount - 1);
+}
+
 DuebelTreeNode* DuebelTreeModel::nodeAt(const QModelIndex& Index) const {
   if (tree_ == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
   const int row = Index.row();
@@ -105,8 +110,11 @@ Qt::ItemFlags DuebelTreeModel::flags(const QModelIndex& Index) const {
 }
 
 QVariant DuebelTreeModel::headerData(int Section, Qt::Orientation Orientation, int Role) const {
-  if (Orientation != Qt::Horizontal || Role != Qt::DisplayRole) return {};
-  if (Section < 0 || Section >= kColumnCount - 1 || Section >= captions_.size()) return {};
+  if (Orientation != Qt::Horizontal || Section < 0 || Section >= kColumnCount - 1) return {};
+  if (Role == Qt::ToolTipRole && Section < hints_.size() && !hints_[Section].isEmpty()) {
+    return hints_[Section];
+  }
+  if (Role != Qt::DisplayRole || Section >= captions_.size()) return {};
   return captions_[Section];
 }
 

@@ -31,6 +31,8 @@ class DuebelTreeModel : public QAbstractItemModel, private app::DuebelTreeObserv
   void setImageList(ImageList Images) { images_ = std::move(Images); }
   // Titles of the columns 0 to 3, from the main window's translation; column 4 has none.
   void setColumnCaptions(const QStringList& Captions);
+  // Hints of the column titles by column; an empty one shows none.
+  void setColumnHints(const QStringList& Hints);
 
   // nullptr once the tree is gone.
   app::DuebelTree* tree() const { return tree_; }
@@ -60,6 +62,7 @@ class DuebelTreeModel : public QAbstractItemModel, private app::DuebelTreeObserv
   app::TCustomerTreeHandler& handler_;
   ImageList images_;
   QStringList captions_;
+  QStringList hints_;
   QModelIndexList persistent_before_order_;
 };
 

@@ -8,12 +8,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +26,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
+#include "app/trees/input_tree_rows.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "platform/known_folders.h"
@@ -72,6 +76,37 @@ class MainFiltersTest : public testing::SampleWindowTest {
     window_->PopupDuebelTree->close();
   }
   const anchormodel::TProjektParameter& options() { return *project().GetProjektParameter(); }
+  // A click on the tick box of a row of the geometry tree.
+  void ClickGeometryCheck(int32_t RowId) {
+    InputTreeNode* row = window_->Session().GetTreeHandler()->GetNodeByKategorie(
+        &window_->Trees()->Geometrie, RowId);
+    ASSERT_NE(row, nullptr);
+    app_ui::InputTreeView& view = *window_->vstInputGeometrie;
+    const QModelIndex index = view.inputModel()->indexOf(row, 0);
+    view.scrollTo(index);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.checkRect(index).center());
+  }
+  // The tooltip the anchor tree's header shows over Column.
+  QString HeaderHint(int Column) {
+    QHeaderView& header = *window_->vstDuebel->header();
+    const QPoint at(header.sectionViewportPosition(Column) + header.sectionSize(Column) / 2,
+                    header.height() / 2);
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, at, header.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+  // Runs Act on the diameter pop-up the next modal loop shows; Act closes it.
+  static void WhenDiameterPopUpShown(std::function<void(TNenndurchmesserForm&)> Act) {
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+      auto* form = dynamic_cast<TNenndurchmesserForm*>(QApplication::activeModalWidget());
+      if (form == nullptr) {
+        ADD_FAILURE() << "no diameter pop-up";
+        return;
+      }
+      Act(*form);
+    });
+  }
 
   int duebel_changes_ = 0;
 };
@@ -103,6 +138,8 @@ TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCur
 TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrentAnchor) {
   TFormCustomerAnchorMain& w = Start();
   ASSERT_FALSE(options().GetHideDuebelOhneETA());
+  const std::string unapproved = "SAMPLE-EU M14 ";
+  ASSERT_EQ(Shown(unapproved).size(), 1u);
   duebel_changes_ = 0;
   QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
   EXPECT_TRUE(options().GetHideDuebelOhneETA());
@@ -114,10 +151,46 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
       EXPECT_TRUE(node->Data.HasApproval) << node->Data.Name;
     }
   }
+  EXPECT_TRUE(Shown(unapproved).empty());
   QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
   EXPECT_FALSE(options().GetHideDuebelOhneETA());
   EXPECT_FALSE(w.chkFilterETA->isChecked());
   EXPECT_FALSE(w.actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_EQ(Shown(unapproved).size(), 1u);
+
+  // The anchor without approval as the current one: the filter takes it away, and the status
+  // bar with it.
+  DuebelTreeNode* node = nullptr;
+  for (DuebelTreeNode* row : w.DuebelRows().Rows()) {
+    if (FullName(*row).find(unapproved) != std::string::npos) node = row;
+  }
+  ASSERT_NE(node, nullptr);
+  ClickAnchor(node);
+  ASSERT_EQ(project().GetCurDuebel(), node->Data.Duebel);
+  ASSERT_NE(w.StatusbarImageState(), anchormodel::dsNone);
+  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  EXPECT_EQ(project().GetCurDuebel(), nullptr);
+  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+}
+
+TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrackedConcreteOnly) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(project().GetMaterial()->GetGerissen());
+  const std::string uncracked_only = "SAMPLE-EU M10 8.8";
+  ASSERT_EQ(Shown(uncracked_only).size(), 1u);
+  const size_t shown = Shown().size();
+  ClickGeometryCheck(input_row::Gerissen);
+  EXPECT_TRUE(project().GetMaterial()->GetGerissen());
+  EXPECT_TRUE(Shown(uncracked_only).empty());
+  EXPECT_EQ(Shown().size(), shown - 1) << "the others are for cracked concrete too";
+  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+    if (w.DuebelRows().IsVisible(node)) {
+      EXPECT_TRUE(anchormodel::IsDuebelFuerGerissenenBeton(node->Data.Duebel)) << node->Data.Name;
+    }
+  }
+  ClickGeometryCheck(input_row::Ungerissen);
+  EXPECT_FALSE(project().GetMaterial()->GetGerissen());
+  EXPECT_EQ(Shown(uncracked_only).size(), 1u);
 }
 
 TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
@@ -176,6 +249,7 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   const QList<QAction*> pictures = w.miDuebelBilder->actions();
   ASSERT_EQ(pictures.size(), 1);
   EXPECT_EQ(pictures[0]->toolTip().toStdString().rfind("article_rod_", 0), 0u);
+  EXPECT_FALSE(pictures[0]->icon().isNull());
   pictures[0]->trigger();
   ASSERT_EQ(opened_.size(), 2u);
   EXPECT_EQ(std::filesystem::path(opened_[1]).filename().string(),
@@ -198,17 +272,7 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
 TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors) {
   TFormCustomerAnchorMain& w = Start();
   ASSERT_FALSE(Shown(" M12 ").empty());
-  // Runs Act on the pop-up the next modal loop shows; Act closes it.
-  const auto when_shown = [](std::function<void(TNenndurchmesserForm&)> Act) {
-    QTimer::singleShot(0, [Act = std::move(Act)] {
-      auto* form = dynamic_cast<TNenndurchmesserForm*>(QApplication::activeModalWidget());
-      if (form == nullptr) {
-        ADD_FAILURE() << "no diameter pop-up";
-        return;
-      }
-      Act(*form);
-    });
-  };
+  const auto when_shown = WhenDiameterPopUpShown;
   // The panel as it was when the pop-up was placed: the window may lay itself out anew after.
   const int placed_width = w.pnlDuebelFilter->width();
   when_shown([&](TNenndurchmesserForm& form) {
@@ -237,6 +301,34 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
   EXPECT_EQ(w.actShowDiameter->text().toStdString(), testing::Text(20018));
 }
 
+TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStillFollowTheSet) {
+  TFormCustomerAnchorMain& w = Start();
+  ASSERT_FALSE(Shown(" M12 ").empty());
+  // The set changed behind the filter's back: only the refresh after the pop-up shows it.
+  project().DeleteDurchmesser(0);
+  project().DeleteDurchmesser(12);
+  QPointer<TNenndurchmesserForm> pop_up;
+  WhenDiameterPopUpShown([&](TNenndurchmesserForm& form) {
+    pop_up = &form;
+    form.chblstDurchmesser->item(0)->setText("acht mm");
+    QTest::mouseClick(form.btnOK, Qt::LeftButton);
+  });
+  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_NE(messages_[0].find("'acht'"), std::string::npos) << messages_[0];
+  EXPECT_TRUE(pop_up.isNull()) << "the pop-up is freed";
+  EXPECT_TRUE(Shown(" M12 ").empty());
+  EXPECT_FALSE(Shown(" M10 ").empty());
+  EXPECT_EQ(w.actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+  EXPECT_NE(w.actShowDiameter->text().toStdString(), testing::Text(20018));
+}
+
+TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
+  Start();
+  EXPECT_EQ(HeaderHint(2).toStdString(), testing::Text(50051));
+  EXPECT_TRUE(HeaderHint(0).isEmpty());
+}
+
 TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
   TFormCustomerAnchorMain& w = Start();
   w.cmbFilterBohrart->setFocus();
@@ -260,6 +352,7 @@ TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodSt
   EXPECT_EQ(w.cmbFilterBohrart->itemText(1), text(50064));
   EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
   EXPECT_EQ(w.actShowBStDuebel->text(), "BSt");
+  EXPECT_EQ(HeaderHint(2), text(50051));
 }
 
 TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
