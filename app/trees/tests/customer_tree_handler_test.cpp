@@ -60,6 +60,7 @@ TEST_F(SampleDuebelTreeTest, BuildShowsEveryAnchorTickedWithItsTexts) {
       {"SAMPLE-EU M12 5.8", {"SAMPLE-EU M12", "5.8 (sample)", "M12", "verzinkt 5.8", ""}, true},
       {"SAMPLE-EU M12 A4-70", {"SAMPLE-EU M12", "A4-70 (sample)", "M12", "A4-70", ""}, true},
       {"SAMPLE-EU M12 HCR", {"SAMPLE-EU M12", "HCR (sample)", "M12", "HC-70", ""}, true},
+      {"SAMPLE-EU M14 5.8", {"SAMPLE-EU M14", "5.8 (sample)", "M14", "verzinkt 5.8", ""}, false},
       {"SAMPLE-TR M8 8.8", {"SAMPLE-TR M8", "8.8 (sample)", "M8", "verzinkt 8.8", ""}, true},
       {"SAMPLE-OWN M12", {"SAMPLE-OWN M12", "5.8 (sample)", "M12", "verzinkt 5.8", ""}, false},
   };
@@ -77,10 +78,10 @@ TEST_F(SampleDuebelTreeTest, BuildShowsEveryAnchorTickedWithItsTexts) {
 TEST_F(SampleDuebelTreeTest, BuildSortsByNameThenMaterialRankThenDiameter) {
   handler_->BuildDuebelTree(&tree_);
   const std::vector<std::string> expected = {
-      "SAMPLE-EU M10 5.8", "SAMPLE-EU M12 5.8",   "SAMPLE-EU M12 A4-70", "SAMPLE-EU M12 HCR",
-      "SAMPLE-EU M16 5.8", "SAMPLE-EU M16 A4-70", "SAMPLE-EU M20 5.8",   "SAMPLE-EU M24 5.8",
-      "SAMPLE-EU M8 5.8",  "SAMPLE-TR M10 8.8",   "SAMPLE-TR M12 8.8",   "SAMPLE-TR M16 8.8",
-      "SAMPLE-TR M20 8.8", "SAMPLE-TR M8 8.8"};
+      "SAMPLE-EU M10 5.8", "SAMPLE-EU M10 8.8", "SAMPLE-EU M12 5.8", "SAMPLE-EU M12 A4-70",
+      "SAMPLE-EU M12 HCR", "SAMPLE-EU M14 5.8", "SAMPLE-EU M16 5.8", "SAMPLE-EU M16 A4-70",
+      "SAMPLE-EU M20 5.8", "SAMPLE-EU M24 5.8", "SAMPLE-EU M8 5.8",  "SAMPLE-TR M10 8.8",
+      "SAMPLE-TR M12 8.8", "SAMPLE-TR M16 8.8", "SAMPLE-TR M20 8.8", "SAMPLE-TR M8 8.8"};
   EXPECT_EQ(shown_names(), expected);
 }
 

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,6 +36,36 @@
 
 namespace app {
 namespace {
+
+// An icon theme of our own with the generic picture icon, as a desktop's theme gives the
+// pictures their shell icon; the theme before is back when it goes.
+class PictureIconTheme {
+ public:
+  explicit PictureIconTheme(const std::filesystem::path& Folder)
+      : search_paths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+    const std::filesystem::path theme = Folder / "picture-icons";
+    std::filesystem::create_directories(theme / "16x16" / "mimetypes");
+    std::ofstream(theme / "index.theme")
+        << "[Icon Theme]\nName=picture-icons\nDirectories=16x16/mimetypes\n\n"
+           "[16x16/mimetypes]\nSize=16\nType=Fixed\n";
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::darkGreen);
+    icon.save(
+        QString::fromStdString((theme / "16x16" / "mimetypes" / "image-x-generic.png").string()));
+    QIcon::setThemeSearchPaths({QString::fromStdString(Folder.string())});
+    QIcon::setThemeName("picture-icons");
+  }
+  ~PictureIconTheme() {
+    QIcon::setThemeSearchPaths(search_paths_);
+    QIcon::setThemeName(name_);
+  }
+  PictureIconTheme(const PictureIconTheme&) = delete;
+  PictureIconTheme& operator=(const PictureIconTheme&) = delete;
+
+ private:
+  QStringList search_paths_;
+  QString name_;
+};
 
 class MainFiltersTest : public testing::SampleWindowTest {
  protected:
@@ -91,7 +124,6 @@ class MainFiltersTest : public testing::SampleWindowTest {
     QHeaderView& header = *window_->vstDuebel->header();
     const QPoint at(header.sectionViewportPosition(Column) + header.sectionSize(Column) / 2,
                     header.height() / 2);
-    QToolTip::hideText();
     QHelpEvent event(QEvent::ToolTip, at, header.viewport()->mapToGlobal(at));
     QApplication::sendEvent(header.viewport(), &event);
     return QToolTip::isVisible() ? QToolTip::text() : QString();
@@ -227,6 +259,7 @@ TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEvery
 }
 
 TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
+  const PictureIconTheme theme(folder_.path());
   TFormCustomerAnchorMain& w = Start();
   DuebelTreeNode* zinc = Applicable("A4", false);
   ASSERT_NE(zinc, nullptr);
@@ -305,8 +338,9 @@ TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStill
   TFormCustomerAnchorMain& w = Start();
   ASSERT_FALSE(Shown(" M12 ").empty());
   // The set changed behind the filter's back: only the refresh after the pop-up shows it.
+  ASSERT_TRUE(project().IsDurchmesserEnabled(0));
   project().DeleteDurchmesser(0);
-  project().DeleteDurchmesser(12);
+  project().AddDurchmesser(10);
   QPointer<TNenndurchmesserForm> pop_up;
   WhenDiameterPopUpShown([&](TNenndurchmesserForm& form) {
     pop_up = &form;
@@ -325,8 +359,8 @@ TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStill
 
 TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
   Start();
-  EXPECT_EQ(HeaderHint(2).toStdString(), testing::Text(50051));
   EXPECT_TRUE(HeaderHint(0).isEmpty());
+  EXPECT_EQ(HeaderHint(2).toStdString(), testing::Text(50051));
 }
 
 TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
