@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -32,6 +33,7 @@
 #include "app/trees/input_tree_rows.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "app/ui/trees/result_tree_short_view.h"
 #include "platform/known_folders.h"
 
 namespace app {
@@ -402,7 +404,15 @@ TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   ASSERT_NE(other, nullptr);
   const int32_t region = other->data().toInt();
   const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+  // The short result of a calculated anchor is on show while the range changes.
+  ClickAnchor(Applicable("A4", false));
+  ShowPage(w.tsShortResult);
+  QAbstractItemModel& short_result = *w.vstShortResult->model();
+  ASSERT_GT(short_result.rowCount(), 0);
+  QSignalSpy rebuilt(&short_result, &QAbstractItemModel::modelReset);
   other->trigger();
+  EXPECT_GE(rebuilt.count(), 1);
+  EXPECT_GT(short_result.rowCount(), 0);
   EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
   EXPECT_EQ(project().GetCurrentRegion(), region);
   EXPECT_EQ(options().GetCurRegion(), region);
