@@ -63,6 +63,8 @@ class TAttdef_;
 class TMText_;
 class TInsert_;
 class TLeader_;
+class TDimensionAligned_;
+class TDimensionLinear_;
 
 class TCAD_EntityList : public EntityOwner {
  public:
@@ -287,6 +289,13 @@ class TCAD_EntityList : public EntityOwner {
 
   // A leader without vertices, line width 1; its vertices and style are set afterwards.
   TLeader_* AddLeader(double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_);
+
+  // Dimensions: the first extension line at P1_, the second at P2_, the dimension line through
+  // LineDefPoint_; line width 1, visible, extrusion (0, 0, 1). Drawn from the next render on.
+  TDimensionAligned_* AddDimensionAligned(const TPoint3D& LineDefPoint_, const TPoint3D& P1_,
+                                          const TPoint3D& P2_);
+  TDimensionLinear_* AddDimensionLinear(const TPoint3D& LineDefPoint_, const TPoint3D& P1_,
+                                        const TPoint3D& P2_);
 
   // ---- XML form (cad_utilities_xml.h) ----
   // Appends an "entitylist" element (named aName when given): the write count, block colour,
