@@ -7,17 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "cad/document/cad_dim_styles.h"
 #include "cad/document/cad_document.h"
+#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
+#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "platform/format_settings.h"
@@ -36,7 +39,6 @@ bool same(const TPoint3D& p, const TPoint3D& q) {
 class DimensionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved = platform::ProcessFormatSettings();
     // The measurement's decimal separator is the program's; "." here.
     platform::ProcessFormatSettings() = platform::TFormatSettings::Invariant();
     document.New(true);
@@ -70,8 +72,22 @@ class DimensionTest : public ::testing::Test {
     return false;
   }
 
-  platform::TFormatSettings saved;
+  platform::TFormatSettings saved = platform::ProcessFormatSettings();
+  // Made only for the builds; it outlives the document, which frees display lists in it.
+  std::unique_ptr<testing::OffscreenGLContext> gl;
   TCAD_Document document;
+};
+
+// Building measures the text, whose glyphs the font manager keeps in display lists: the
+// build needs an OpenGL context, as drawing does.
+class DimensionBuildTest : public DimensionTest {
+ protected:
+  void SetUp() override {
+    gl = std::make_unique<testing::OffscreenGLContext>(16, 16);
+    if (!gl->Ok())
+      CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl->Reason());
+    DimensionTest::SetUp();
+  }
 };
 
 TEST_F(DimensionTest, PrivateBlocksTakeTheSmallestFreeName) {
@@ -242,7 +258,7 @@ TEST_F(DimensionTest, ArrowSpaceOfTicksAndMarkerBlocks) {
   EXPECT_TRUE(arrows.NoArrow1 && arrows.NoArrow2);
 }
 
-TEST_F(DimensionTest, DefaultBuildOfAnAlignedDimension) {
+TEST_F(DimensionBuildTest, DefaultBuildOfAnAlignedDimension) {
   TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   d->BuildDimension();
   EXPECT_FALSE(d->DimOptions.Contains(doDimensionDirty));
@@ -261,7 +277,7 @@ TEST_F(DimensionTest, DefaultBuildOfAnAlignedDimension) {
   EXPECT_TRUE(same(pieces<TMText_>(*d)[0]->GetP1(), {50, 11.875, 0}));
 }
 
-TEST_F(DimensionTest, StyleVariablesChangeThePieces) {
+TEST_F(DimensionBuildTest, StyleVariablesChangeThePieces) {
   struct Row {
     const char* name;
     void (*set)(TCAD_DimStyle&);
@@ -312,7 +328,7 @@ TEST_F(DimensionTest, StyleVariablesChangeThePieces) {
   }
 }
 
-TEST_F(DimensionTest, NegativeGapFramesTheText) {
+TEST_F(DimensionBuildTest, NegativeGapFramesTheText) {
   style().SetDIMGAP(-1);
   TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   d->BuildDimension();
@@ -327,7 +343,7 @@ TEST_F(DimensionTest, NegativeGapFramesTheText) {
   EXPECT_NEAR((corners.GetItem(0).x + corners.GetItem(3).x) / 2, middle.x, 1e-9);
 }
 
-TEST_F(DimensionTest, TextInTheLineBreaksTheLine) {
+TEST_F(DimensionBuildTest, TextInTheLineBreaksTheLine) {
   style().SetDIMTAD(0);
   TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   d->BuildDimension();
@@ -341,7 +357,7 @@ TEST_F(DimensionTest, TextInTheLineBreaksTheLine) {
   EXPECT_FALSE(has_line(*d, {2.5, 10, 0}, {97.5, 10, 0}));
 }
 
-TEST_F(DimensionTest, SecondTextLineStandsOneLineLower) {
+TEST_F(DimensionBuildTest, SecondTextLineStandsOneLineLower) {
   TDimensionLinear_* d = list().AddDimensionLinear({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   d->SetText("a\\Xb");
   d->BuildDimension();
@@ -353,7 +369,7 @@ TEST_F(DimensionTest, SecondTextLineStandsOneLineLower) {
   EXPECT_TRUE(same(step, {0, 2.5 * 5 / 3, 0}));
 }
 
-TEST_F(DimensionTest, SettersRebuildThePicture) {
+TEST_F(DimensionBuildTest, SettersRebuildThePicture) {
   TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   int data_changes = 0;
   d->SetOnDataChange([&](TObject*) { ++data_changes; });
@@ -484,7 +500,7 @@ TEST_F(DimensionTest, ExtentsBeforeTheFirstBuildSpanThePoints) {
   EXPECT_EQ(l->GetTextFramePoints().Count(), 0);
 }
 
-TEST_F(DimensionTest, NeverInsideASelectionWindow) {
+TEST_F(DimensionBuildTest, NeverInsideASelectionWindow) {
   TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
   d->BuildDimension();
   TFangContextInfo context;
