@@ -403,6 +403,63 @@ TEST_F(DimensionBuildTest, SettersRebuildThePicture) {
   }
 }
 
+TEST_F(DimensionBuildTest, OffersItsPointsAsInsertionSnaps) {
+  TDimensionAligned_* d = aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
+  d->BuildDimension();
+  TFangContextInfo context;
+  context.Fangrectwidth = 6;
+  context.map_fn = [](const TPoint3D& p, pMatrix) {
+    return platform::TPoint{static_cast<int32_t>(std::lround(p.x)),
+                            static_cast<int32_t>(std::lround(p.y))};
+  };
+  for (const int16_t mode : {0, 64}) {
+    document.Globals->SetOSMode(mode);
+    TFangResult result;
+    result.SquareDistance = 1e9;
+    d->ClosestVertex({99, 9}, context, result);
+    EXPECT_EQ(result.EntityList.size(), 1U) << mode;
+    EXPECT_EQ(result.Entity, mode == 64 ? d : nullptr);
+    if (mode == 64) {
+      EXPECT_TRUE(same(result.closest_vertex, {100, 10, 0}));
+    }
+  }
+  TFangResult far;
+  far.SquareDistance = 1e9;
+  d->ClosestVertex({50, 100}, context, far);
+  EXPECT_TRUE(far.EntityList.empty());
+}
+
+TEST_F(DimensionBuildTest, EveryTextPlacementBuildsInEveryLayout) {
+  // Each kind, each text placement, a long and a short line, reversed and upright layouts:
+  // a text where one is made, both measured points, and all pieces inside the block.
+  struct Layout {
+    TPoint3D ldp, p2, p3;
+  };
+  const Layout layouts[] = {{{100, 10, 0}, {0, 0, 0}, {100, 0, 0}},
+                            {{0, -10, 0}, {100, 0, 0}, {0, 0, 0}},
+                            {{10, 100, 0}, {0, 0, 0}, {0, 100, 0}},
+                            {{-10, 0, 0}, {0, 100, 0}, {0, 0, 0}},
+                            {{3, 10, 0}, {0, 0, 0}, {3, 0, 0}}};
+  for (int16_t tad = 0; tad <= 4; ++tad) {
+    for (int16_t just = 0; just <= 4; ++just) {
+      for (const Layout& l : layouts) {
+        style().FillWithDefault();
+        style().SetDIMTAD(tad);
+        style().SetDIMJUST(just);
+        for (TwoPointDimension* d :
+             {static_cast<TwoPointDimension*>(aligned(l.ldp, l.p2, l.p3)),
+              static_cast<TwoPointDimension*>(list().AddDimensionLinear(l.ldp, l.p2, l.p3))}) {
+          d->BuildDimension();
+          const bool linear = dynamic_cast<TDimensionLinear_*>(d) != nullptr;
+          const size_t texts = pieces<TMText_>(*d).size();
+          EXPECT_EQ(texts, linear && tad > 3 ? 0U : 1U) << tad << just << d->ClassName();
+          EXPECT_GE(lines(*d).size(), 2U) << tad << just << d->ClassName();
+        }
+      }
+    }
+  }
+}
+
 TEST_F(DimensionTest, LinearTextOffsetAlongTheLine) {
   // Representative cells: M 100 (5 where short), text width 10, H 1.875, k 3.125.
   struct Row {
