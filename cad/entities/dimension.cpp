@@ -30,8 +30,7 @@ constexpr std::array<const char*, 6> kTickLikeBlocks = {"_NONE",     "_ARCHTICK"
                                                         "_INTEGRAL", "_DOTSMALL", "_SMALL"};
 
 bool same_point(const TPoint3D& a, const TPoint3D& b) {
-  return std::fabs(a.x - b.x) <= kSamePoint && std::fabs(a.y - b.y) <= kSamePoint &&
-         std::fabs(a.z - b.z) <= kSamePoint;
+  return IsSamePoint3D(a, b, kSamePoint);
 }
 
 // The general number form with the settings' separator and at least ExponentDigits exponent
@@ -328,40 +327,32 @@ void TDimension_::picture_changed() {
   NotifyEntityDataChange(this);
 }
 
+template <typename T>
+void TDimension_::store_and_rebuild(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
+  picture_changed();
+}
+
 void TDimension_::SetDimensionType(int16_t v) {
-  if (v == FDimensionType) return;
-  FDimensionType = v;
-  picture_changed();
+  store_and_rebuild(FDimensionType, v);
 }
-
-void TDimension_::SetLineDefPoint(const TPoint3D& v) {
-  if (same_point(v, Flinedefpt)) return;
-  Flinedefpt = v;
-  picture_changed();
-}
-
 void TDimension_::SetText(const std::string& v) {
-  if (v == FText) return;
-  FText = v;
-  picture_changed();
+  store_and_rebuild(FText, v);
 }
-
 void TDimension_::SetTextAngle(double v) {
-  if (v == FTextAngle) return;
-  FTextAngle = v;
-  picture_changed();
+  store_and_rebuild(FTextAngle, v);
 }
-
-void TDimension_::SetTextMidPoint(const TPoint3D& v) {
-  if (same_point(v, Ftextmidpt)) return;
-  Ftextmidpt = v;
-  picture_changed();
-}
-
 void TDimension_::SetStylehandle(const std::string& v) {
-  if (v == FStylehandle) return;
-  FStylehandle = v;
-  picture_changed();
+  store_and_rebuild(FStylehandle, v);
+}
+
+// Points count as unchanged within 1e-10 in every coordinate.
+void TDimension_::SetLineDefPoint(const TPoint3D& v) {
+  if (!same_point(v, Flinedefpt)) store_and_rebuild(Flinedefpt, v);
+}
+void TDimension_::SetTextMidPoint(const TPoint3D& v) {
+  if (!same_point(v, Ftextmidpt)) store_and_rebuild(Ftextmidpt, v);
 }
 
 }  // namespace cad

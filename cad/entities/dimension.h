@@ -176,6 +176,11 @@ class TDimension_ : public TCAD_Entity, public DimStyleUser {
   void add_line(const TPoint3D& a, const TPoint3D& b, int16_t ColIndex);
   // Marks the picture stale after a setter stored a change.
   void picture_changed();
+  // A different value is stored, notified and marks the picture stale.
+  template <typename T>
+  void store_and_rebuild(T& field, const T& value);
+  // Widens the extents by the corners of a box in block coordinates through the OCS.
+  void grow_extents_by_box(const TPoint3D& bmax, const TPoint3D& bmin);
 
   TCAD_Block* FBlockPtr = nullptr;  // owned; also held by the block table
   TPoint3D Flinedefpt;
@@ -212,6 +217,9 @@ class TwoPointDimension : public TDimension_ {
 
   // Towards the definition point from P3; without one, the dimension direction turned left.
   void GetExtensionDirection(TPoint3D& direction) override;
+  // The text angle's direction when one is set, else along the extension lines for a text
+  // over one of them, else along the dimension line.
+  void GetTextDirection(const TCAD_DimStyle& style, TPoint3D& direction) override;
 
   // The factory's start: the points stored as they are, the text middle at the origin, with
   // no notification.
@@ -299,7 +307,6 @@ class TDimensionLinear_ : public TwoPointDimension {
 
   [[nodiscard]] double GetMeasurement() override;
   void GetDimensionDirection(TPoint3D& direction) override;
-  void GetTextDirection(const TCAD_DimStyle& style, TPoint3D& direction) override;
   TDimensionFit DecideFit(const TCAD_DimStyle& style, bool& TextInLine, double TextWidth,
                           double ArrowSpace) override;
   double GetTextOffsetAlong(const TCAD_DimStyle& style, bool& TextInLine, TDimensionFit fit,

@@ -33,13 +33,11 @@ double TDimensionAligned_::GetMeasurement() {
 }
 
 void TDimensionAligned_::GetDimensionDirection(TPoint3D& direction) {
-  const TPoint3D v = Fp3.Subtract(Fp2);
-  if (std::fabs(v.x) <= kSamePoint && std::fabs(v.y) <= kSamePoint &&
-      std::fabs(v.z) <= kSamePoint) {
+  if (IsSamePoint3D(Fp3, Fp2, kSamePoint)) {
     direction = XAxis3D;
     return;
   }
-  direction = v.Normalize();
+  direction = Fp3.Subtract(Fp2).Normalize();
 }
 
 double TDimensionAligned_::GetDimensionLineAngle() {
@@ -53,17 +51,9 @@ TPoint3D TDimensionAligned_::FirstLineEnd() {
 }
 
 void TDimensionAligned_::GetTextDirection(const TCAD_DimStyle& style, TPoint3D& direction) {
-  if (FTextAngle != 0) {
-    direction = {std::cos(FTextAngle), std::sin(FTextAngle), 0};
-    return;
-  }
-  const int16_t just = style.GetDIMJUST();
-  if (just == 3 || just == 4)
-    GetExtensionDirection(direction);
-  else
-    GetDimensionDirection(direction);
-  // Read from left to right or from bottom to top.
-  if (upside_down(VectorAngleXYDeg(direction))) direction = direction.Negate();
+  TwoPointDimension::GetTextDirection(style, direction);
+  // Read from left to right or from bottom to top; a text angle of the user's stays.
+  if (FTextAngle == 0 && upside_down(VectorAngleXYDeg(direction))) direction = direction.Negate();
 }
 
 TDimensionFit TDimensionAligned_::DecideFit(const TCAD_DimStyle& style, bool& TextInLine, double W,

@@ -28,8 +28,7 @@ TPoint3D turned_right(const TPoint3D& v) {
 }
 
 bool is_zero(const TPoint3D& v) {
-  return std::fabs(v.x) <= kSamePoint && std::fabs(v.y) <= kSamePoint &&
-         std::fabs(v.z) <= kSamePoint;
+  return IsSamePoint3D(v, ZeroPoint3D, kSamePoint);
 }
 
 // Where the definition point lies against both measured points.
@@ -75,18 +74,6 @@ double TDimensionLinear_::GetDimensionLineAngle() {
 
 TPoint3D TDimensionLinear_::FirstLineEnd() {
   return IsHorizontal() ? Flinedefpt.IncX(Fp2.x - Fp3.x) : Flinedefpt.IncY(Fp2.y - Fp3.y);
-}
-
-void TDimensionLinear_::GetTextDirection(const TCAD_DimStyle& style, TPoint3D& direction) {
-  if (FTextAngle != 0) {
-    direction = {std::cos(FTextAngle), std::sin(FTextAngle), 0};
-    return;
-  }
-  const int16_t just = style.GetDIMJUST();
-  if (just == 3 || just == 4)
-    GetExtensionDirection(direction);
-  else
-    GetDimensionDirection(direction);
 }
 
 TDimensionFit TDimensionLinear_::DecideFit(const TCAD_DimStyle& style, bool& TextInLine, double W,

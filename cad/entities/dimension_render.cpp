@@ -10,6 +10,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/gl_matrix.h"
+#include "cad/entities/gl_scopes.h"
 #include "cad/geometry/view_limits.h"
 
 namespace cad {
@@ -20,14 +21,6 @@ constexpr int16_t kByBlock = 0;
 constexpr int16_t kByLayer = 256;
 constexpr int16_t kBlack = 7;
 constexpr double kFarCoord = 2147483647;
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 }  // namespace
 
@@ -69,6 +62,10 @@ void TDimension_::RebuildExtents() {
     FEntityOptions.Include(eoExtentsDirty);
     return;
   }
+  grow_extents_by_box(bmax, bmin);
+}
+
+void TDimension_::grow_extents_by_box(const TPoint3D& bmax, const TPoint3D& bmin) {
   const pMatrix ocs = GetOCS_WCS();
   for (const TPoint3D& p : GetTransformedBoxCorners(bmax, bmin, ocs ? *ocs : IdentityMatrix)) {
     FMaxExtent = {std::max(FMaxExtent.x, p.x), std::max(FMaxExtent.y, p.y),

@@ -8,6 +8,7 @@
 #include "cad/entities/dimension.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/geometry/angle_utils.h"
 #include "cad/geometry/view_limits.h"
 
 namespace cad {
@@ -20,8 +21,7 @@ constexpr double kSamePoint = 1e-10;
 constexpr int32_t kSnapInsertion = 64;
 
 bool is_zero(const TPoint3D& v) {
-  return std::fabs(v.x) <= kSamePoint && std::fabs(v.y) <= kSamePoint &&
-         std::fabs(v.z) <= kSamePoint;
+  return IsSamePoint3D(v, ZeroPoint3D, kSamePoint);
 }
 
 }  // namespace
@@ -66,6 +66,18 @@ void TwoPointDimension::GetExtensionDirection(TPoint3D& direction) {
   TPoint3D d;
   GetDimensionDirection(d);
   direction = {-d.y, d.x, d.z};
+}
+
+void TwoPointDimension::GetTextDirection(const TCAD_DimStyle& style, TPoint3D& direction) {
+  if (FTextAngle != 0) {
+    direction = {std::cos(FTextAngle), std::sin(FTextAngle), 0};
+    return;
+  }
+  const int16_t just = style.GetDIMJUST();
+  if (just == 3 || just == 4)
+    GetExtensionDirection(direction);
+  else
+    GetDimensionDirection(direction);
 }
 
 void TwoPointDimension::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
@@ -114,14 +126,7 @@ void TwoPointDimension::rebuild_extents_from_points(bool linear_frame) {
     bmax = {std::max(bmax.x, p.x), std::max(bmax.y, p.y), std::max(bmax.z, p.z)};
     bmin = {std::min(bmin.x, p.x), std::min(bmin.y, p.y), std::min(bmin.z, p.z)};
   }
-  const pMatrix ocs = GetOCS_WCS();
-  for (const TPoint3D& p : GetTransformedBoxCorners(bmax, bmin, ocs ? *ocs : IdentityMatrix)) {
-    FMaxExtent = {std::max(FMaxExtent.x, p.x), std::max(FMaxExtent.y, p.y),
-                  std::max(FMaxExtent.z, p.z)};
-    FMinExtent = {std::min(FMinExtent.x, p.x), std::min(FMinExtent.y, p.y),
-                  std::min(FMinExtent.z, p.z)};
-  }
-  FEntityOptions.Exclude(eoExtentsDirty);
+  grow_extents_by_box(bmax, bmin);
 }
 
 }  // namespace cad
