@@ -17,6 +17,7 @@
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/face3d.h"
+#include "cad/entities/insert.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/entities/point_entity.h"
@@ -457,6 +458,31 @@ TEST_F(DimensionBuildTest, EveryTextPlacementBuildsInEveryLayout) {
         }
       }
     }
+  }
+}
+
+TEST_F(DimensionBuildTest, ArrowheadBlocksAreInsertedAtTheEnds) {
+  TCAD_Block* closed = document.Blockliste->NewItem();
+  closed->SetBlockName("_CLOSED");
+  closed->SetHandle("C1");
+  style().SetDIMBLK("C1");
+  const double pi = std::acos(-1.0);
+  for (const bool linear : {false, true}) {
+    TwoPointDimension* d = linear ? static_cast<TwoPointDimension*>(list().AddDimensionLinear(
+                                        {100, 10, 0}, {0, 0, 0}, {100, 0, 0}))
+                                  : aligned({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
+    d->BuildDimension();
+    const auto inserts = pieces<TInsert_>(*d);
+    ASSERT_EQ(inserts.size(), 2U) << linear;
+    EXPECT_TRUE(pieces<TSolid_>(*d).empty());
+    // Inside the extension lines each arrowhead points outwards, towards its end.
+    EXPECT_EQ(inserts[0]->GetBlockName(), "_CLOSED");
+    EXPECT_TRUE(same(inserts[0]->GetP1(), {0, 10, 0}));
+    EXPECT_NEAR(inserts[0]->GetAngle(), pi, 1e-12);
+    EXPECT_TRUE(same(inserts[1]->GetP1(), {100, 10, 0}));
+    EXPECT_NEAR(inserts[1]->GetAngle(), 0, 1e-12);
+    // The linear kind flattens the block.
+    EXPECT_TRUE(same(inserts[0]->GetScale(), {2.5, 2.5, linear ? 0.0 : 2.5})) << linear;
   }
 }
 
