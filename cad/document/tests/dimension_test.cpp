@@ -486,6 +486,20 @@ TEST_F(DimensionBuildTest, ArrowheadBlocksAreInsertedAtTheEnds) {
   }
 }
 
+TEST_F(DimensionBuildTest, LinearTextStandsOverTheMiddleEitherWayRound) {
+  for (const bool reversed : {false, true}) {
+    TDimensionLinear_* d = reversed
+                               ? list().AddDimensionLinear({0, 10, 0}, {100, 0, 0}, {0, 0, 0})
+                               : list().AddDimensionLinear({100, 10, 0}, {0, 0, 0}, {100, 0, 0});
+    d->BuildDimension();
+    EXPECT_EQ(d->IsReversed(), reversed);
+    EXPECT_TRUE(same(d->GetTextMidPoint(), {50, 11.875, 0})) << reversed;
+    EXPECT_TRUE(has_line(*d, {0, 0.625, 0}, {0, 11.25, 0})) << reversed;
+    EXPECT_TRUE(has_line(*d, {100, 0.625, 0}, {100, 11.25, 0})) << reversed;
+    EXPECT_EQ(pieces<TSolid_>(*d).size(), 2U);
+  }
+}
+
 TEST_F(DimensionTest, LinearTextOffsetAlongTheLine) {
   // Representative cells: M 100 (5 where short), text width 10, H 1.875, k 3.125.
   struct Row {
