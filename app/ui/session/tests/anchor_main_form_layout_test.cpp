@@ -71,7 +71,7 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
 TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   TFormCustomerAnchorMain& w = OpenShown();
   std::vector<std::string> opened;
-  w.SetDocumentOpener([&](const std::string& File) { opened.push_back(File); });
+  w.SetFileOpenProc([&](const std::string& File) { opened.push_back(File); });
   w.actNewProject->trigger();
   Settle();
   EXPECT_EQ(w.PanelToolbarMain->height(), 152);
