@@ -645,8 +645,9 @@ void TFormCustomerAnchorMain::SetUpLanguageActions() {
 }
 
 void TFormCustomerAnchorMain::ScaleStatusBar() {
-  const int height = statusBar()->sizeHint().height();
-  statusBar()->setFixedHeight(static_cast<int>(std::ceil(height * logicalDpiY() / 96.0)));
+  // The hint follows the screen's dots per inch already, through the bar's font: scaling it
+  // by them again would double it on a 192-dpi screen.
+  statusBar()->setFixedHeight(statusBar()->sizeHint().height());
 }
 
 void TFormCustomerAnchorMain::LoadRangeAndDocumentIcons() {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -200,6 +201,30 @@ TEST_F(AnchorMainFormTest, AdvertisingPanelsShowTheirPicturesScaledAndCentred) {
       EXPECT_LE(k.Small->geometry().bottom(), panel.height()) << where;
     }
   }
+}
+
+// An off-screen screen of 192 dots per inch that Qt does not scale by a device pixel ratio,
+// set before the application starts: the fonts take twice their pixels.
+struct Screen192Dpi {
+  platform_test::TempFolder folder;
+  std::string config = [this] {
+    const std::string file = folder.str() + "/screen.json";
+    std::ofstream(file) << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600,)"
+                        << R"( "height": 1000, "logicalDpi": 192, "dpr": 1}]})";
+    return file;
+  }();
+  platform_test::ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen:configfile=" + config};
+  platform_test::ScopedEnv scaling{"QT_ENABLE_HIGHDPI_SCALING", "0"};
+};
+class HighDpiWindowTest : private Screen192Dpi, public AnchorMainFormTest {};
+
+// The status bar's hint already follows the screen's dots per inch through its font: scaling
+// it again would give it twice the height its texts need.
+TEST_F(HighDpiWindowTest, TheStatusBarKeepsTheHeightItsFontGivesIt) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  ASSERT_EQ(w.logicalDpiY(), 192);
+  QStatusBar& bar = *w.statusBar();
+  EXPECT_EQ(bar.height(), bar.sizeHint().height());
 }
 
 TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
