@@ -19,6 +19,7 @@
 #include "cad/document/cad_view.h"
 #include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/tests/gl_context_required.h"
+#include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/grafikanzeige.h"
 
@@ -62,6 +63,13 @@ class MainZoomTest : public AnchorMainFormTest {
     return box;
   }
   QSize Viewer() { return QSize(View().GetViewerWidth(), View().GetViewerHeight()); }
+  // The view's viewer: the widget the mouse and the keys of the drawing reach.
+  static QWidget* ViewerOf(QWidget& Area) {
+    for (QObject* child : Area.findChildren<QObject*>()) {
+      if (auto* widget = dynamic_cast<cad::ui::CadViewWidget*>(child)) return widget->Viewer();
+    }
+    return nullptr;
+  }
   // The plate's pixel box in a frame of the view drawn into Gl.
   QRect RenderedPlateBox(cad::OffscreenGLContext& Gl) {
     Gl.MakeCurrent();
@@ -192,15 +200,16 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
   EXPECT_EQ(client.cursor().shape(), Qt::CrossCursor);
   EXPECT_TRUE(View().GetRotateButtonDown());
 
-  // Escape in the view ends the mode through the drawing's event.
-  Drawing().GetOnEndRotate()(nullptr);
+  // Escape in the viewer ends the mode through the drawing's event.
+  QWidget& viewer = *ViewerOf(client);
+  QTest::keyClick(&viewer, Qt::Key_Escape);
   EXPECT_FALSE(w.actZoomRotate->isChecked());
   EXPECT_FALSE(Drawing().GetRotateModeOn());
   EXPECT_FALSE(View().GetRotateButtonDown());
   EXPECT_EQ(client.cursor().shape(), Qt::ArrowCursor);
 
   w.actZoomPan->trigger();
-  Drawing().GetOnEndPan()(nullptr);
+  QTest::keyClick(&viewer, Qt::Key_Escape);
   EXPECT_FALSE(w.actZoomPan->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
 }
