@@ -223,7 +223,7 @@ void TFormCustomerAnchorMain::ZoomAllWhenSized() {
       drawing->GetDocument()->Zoom == nullptr) {
     return;
   }
-  // A fit at any other size than the one the viewer shows would be lost at its next resize.
+  // Fitted to any other size than the viewer shows, the drawing would not fit the viewer.
   const QWidget& viewer = *widget->Viewer();
   if (!viewer.isVisible() || viewer.width() <= 0 || viewer.height() <= 0 ||
       view->GetViewerWidth() != viewer.width() || view->GetViewerHeight() != viewer.height()) {
