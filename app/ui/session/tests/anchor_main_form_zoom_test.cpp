@@ -1,6 +1,8 @@
 // The graphic page's zoom, pan and rotate actions and the mouse wheel, the user's way in the
 // real window over a new project.
 
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -76,13 +78,19 @@ class MainZoomTest : public AnchorMainFormTest {
     View().RenderFrame();
     return PlatePixelBox();
   }
-  // One wheel notch over the middle of Widget, as it arrives there from the widget under the
-  // mouse (a turn sent by hand does not travel up to the parents).
+  // One wheel notch over the middle of Widget, delivered as the window system delivers it: to
+  // the widget under the mouse, from which it travels up the parents until one takes it.
   static void Wheel(QWidget& Widget, int Delta) {
-    const QPointF middle = Widget.rect().center();
-    QWheelEvent event(middle, Widget.mapToGlobal(middle), QPoint(), QPoint(0, Delta), Qt::NoButton,
+    const QPoint middle = Widget.rect().center();
+    QWidget* under = Widget.childAt(middle);
+    QWidget& target = under != nullptr ? *under : Widget;
+    const QPointF at = target.mapFrom(&Widget, QPointF(middle));
+    QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Widget, &event);
+    // Handed to the application as it is: sending it would make it a synthesized one, which
+    // stays where it is sent.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(&target, &event);
   }
 };
 
