@@ -353,17 +353,24 @@ void TFormCustomerAnchorMain::BuildGraphicInputPage() {
   connect(cbForceSymDuebelanordnung, &QCheckBox::clicked, this, [this](bool Checked) {
     platform::ui::RunGuarded([&] { cbForceSymDuebelanordnungClick(Checked); });
   });
-  tsGraphicInput->layout()->addWidget(PanelGrafikInputTop);
+  PanelGrafikInputTop->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
   auto* split = Named(new QSplitter(tsGraphicInput), "SplitterGrafik");
   PanelGrafikInputLeft = Panel("PanelGrafikInputLeft", split);
   PanelGrafikInputLeft->setLayout(new QVBoxLayout);
   PanelGrafikInputLeft->layout()->setContentsMargins(0, 0, 0, 0);
-  PanelGrafikMain = Panel("PanelGrafikMain", split);
+  // The drawing's column: its toolbar and switches on top, the drawing filling the rest.
+  QFrame* column = Panel("PanelGrafikInputRight", split);
+  auto* rows = new QVBoxLayout(column);
+  rows->setContentsMargins(0, 0, 0, 0);
+  rows->setSpacing(0);
+  rows->addWidget(PanelGrafikInputTop);
+  PanelGrafikMain = Panel("PanelGrafikMain", column);
+  rows->addWidget(PanelGrafikMain, 1);
   split->addWidget(PanelGrafikInputLeft);
-  split->addWidget(PanelGrafikMain);
+  split->addWidget(column);
   split->setStretchFactor(1, 1);
-  tsGraphicInput->layout()->addWidget(split);
+  static_cast<QVBoxLayout*>(tsGraphicInput->layout())->addWidget(split, 1);
 }
 
 QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
@@ -489,6 +496,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   CreateTreeViews();
   WireInputTrees();
   CreateValueEditor();
+  BuildAdvertPanels();
 
   InstallLayoutRules();
   BuildZoomActions();
@@ -637,8 +645,9 @@ void TFormCustomerAnchorMain::SetUpLanguageActions() {
 }
 
 void TFormCustomerAnchorMain::ScaleStatusBar() {
-  const int height = statusBar()->sizeHint().height();
-  statusBar()->setFixedHeight(static_cast<int>(std::ceil(height * logicalDpiY() / 96.0)));
+  // The hint follows the screen's dots per inch already, through the bar's font: scaling it
+  // by them again would double it on a 192-dpi screen.
+  statusBar()->setFixedHeight(statusBar()->sizeHint().height());
 }
 
 void TFormCustomerAnchorMain::LoadRangeAndDocumentIcons() {

@@ -249,9 +249,19 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void imgHeaderLinkClick(int Tag);
   void AdjustPanelWidths();
   void Splitter1Moved();
-  // How a document file is opened; the default hands it to the desktop.
-  using TDocumentOpener = std::function<void(const std::string& File)>;
-  void SetDocumentOpener(TDocumentOpener Opener) { FDocumentOpener = std::move(Opener); }
+  // The advertising panels (anchor_main_form_adverts.cpp) on every resize: the pictures of the
+  // project and result pages' left panels, and of the anchor tree's panel, each with its small
+  // picture centred under it.
+  void PanelProjektInfoLeftResize();
+  void PanelTreeParentResize();
+  QFrame* PanelProjektInfoLeft = nullptr;
+  QFrame* PanelResultLeft = nullptr;
+  QFrame* PanelWerbungInput = nullptr;  // below the anchor filters, on both input pages
+  QLabel* imgWerbungProjekt = nullptr;
+  QLabel* imgWerbungProjektSmall = nullptr;
+  QLabel* imgWerbungInput = nullptr;
+  QLabel* imgWerbungInputSmall = nullptr;
+  QLabel* imgWerbungOverview = nullptr;
 
   // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
   void actZoomAllesExecute();
@@ -268,6 +278,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // A wheel turn that reached Receiver: scrolls the project page or zooms the drawing; true
   // when it is used up here.
   bool FormMouseWheel(const QWheelEvent& Event, QWidget& Receiver);
+  // After entering the graphic page: the whole drawing is fitted once the viewer shows at its
+  // laid-out size; until then the fit waits.
+  void ZoomAllWhenSized();
   QAction* actZoomAlles = nullptr;
   QAction* actZoomAnkerplatte = nullptr;
   QAction* actZoomFenster = nullptr;
@@ -422,6 +435,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void FitToWorkArea();
   void ScaleStatusBar();
   void InstallLayoutRules();
+  void BuildAdvertPanels();
   void BuildZoomActions();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
@@ -458,7 +472,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TSaveDialogProc FSaveDialog;
   TOpenDialogProc FOpenDialog;
   TSystemPictureSource FSystemPictureSource;
-  TDocumentOpener FDocumentOpener;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
   bool FStartFailed = false;
@@ -472,6 +485,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The pictures of the popup's picture items, made anew at every opening.
   anchormodel::ImageList FPopupPictureIcons;
   int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit
+  bool FZoomAllPending = false;
 };
 
 }  // namespace app

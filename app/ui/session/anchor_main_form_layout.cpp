@@ -2,7 +2,6 @@
 // with the New and Open panels on its areas, the header band's badges and the documents they
 // open, the panel widths on every resize and the window's fit to the work area.
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -13,13 +12,11 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 #include "app/session/project_information.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/window_layout.h"
-#include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
 
@@ -78,11 +75,6 @@ void TFormCustomerAnchorMain::InstallLayoutRules() {
   for (QLabel* badge : imgHeaderLink) badge->installEventFilter(events);
   connect(Splitter1, &QSplitter::splitterMoved, this,
           [this] { platform::ui::RunGuarded([this] { Splitter1Moved(); }); });
-  if (!FDocumentOpener) {
-    FDocumentOpener = [](const std::string& File) {
-      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(File)));
-    };
-  }
 }
 
 void TFormCustomerAnchorMain::LoadBitmaps() {
@@ -98,6 +90,8 @@ void TFormCustomerAnchorMain::LoadBitmaps() {
     badge.setCursor(Qt::PointingHandCursor);
   }
   LoadTitleBitmap();
+  PanelProjektInfoLeftResize();
+  PanelTreeParentResize();
   // Masked first, so that the fields show the very pictures the list holds.
   anchormodel::RemaskImageList(&ilIcons);
   for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
@@ -138,10 +132,9 @@ void TFormCustomerAnchorMain::pnlIntroResize() {
 
 void TFormCustomerAnchorMain::imgHeaderLinkClick(int Tag) {
   const std::span<const THeaderBadge> badges = HeaderBadges();
-  if (Tag < 0 || Tag >= static_cast<int>(badges.size()) || !FDocumentOpener) return;
+  if (Tag < 0 || Tag >= static_cast<int>(badges.size())) return;
   for (const std::string& name : badges[Tag].Documents) {
-    const std::string file = platform::ProductDocumentsDir() + "/" + name;
-    if (platform::FileExists(file)) FDocumentOpener(file);
+    FFileOpener.OpenIn(platform::ProductDocumentsDir(), name);
   }
 }
 

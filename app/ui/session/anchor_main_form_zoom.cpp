@@ -21,6 +21,7 @@
 #include "cad/document/cad_view.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/ui/cad_main_form.h"
+#include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/grafikanzeige.h"
 #include "platform/ui/guarded_call.h"
 
@@ -48,6 +49,35 @@ class WheelEvents : public QObject {
  private:
   TFormCustomerAnchorMain& window_;
 };
+
+// Tries the pending fit whenever the drawing's view window or its viewer is shown or resized,
+// once that event has passed the new size on to the view.
+class ViewerSizeEvents : public QObject {
+ public:
+  explicit ViewerSizeEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* Event) override {
+    if (Event->type() == QEvent::Resize || Event->type() == QEvent::Show) {
+      TFormCustomerAnchorMain* window = &window_;
+      QTimer::singleShot(0, window, [window] {
+        platform::ui::RunGuarded([window] { window->ZoomAllWhenSized(); });
+      });
+    }
+    return false;
+  }
+
+ private:
+  TFormCustomerAnchorMain& window_;
+};
+
+cad::ui::CadViewWidget* ViewWidgetIn(QWidget* Area) {
+  if (Area == nullptr) return nullptr;
+  for (QObject* child : Area->findChildren<QObject*>()) {
+    if (auto* widget = dynamic_cast<cad::ui::CadViewWidget*>(child)) return widget;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -97,6 +127,11 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   if (plate_drawing::TGrafikanzeige* drawing = PlateDrawing()) {
     drawing->SetOnEndPan([this](cad::TObject*) { EndPan(); });
     drawing->SetOnEndRotate([this](cad::TObject*) { EndRotate(); });
+  }
+  if (cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea())) {
+    auto* sizes = new ViewerSizeEvents(*this);
+    widget->installEventFilter(sizes);
+    widget->Viewer()->installEventFilter(sizes);
   }
 }
 
@@ -173,17 +208,32 @@ void TFormCustomerAnchorMain::EndRotate() {
 
 void TFormCustomerAnchorMain::ZoomActionsPageChanged() {
   EndPan();
-  if (PageControlMain->currentWidget() != tsGraphicInput) return;
-  // Once the page is laid out: the whole drawing is fitted into the view's new size.
-  QTimer::singleShot(0, this, [this] {
-    platform::ui::RunGuarded([this] {
-      plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
-      if (PageControlMain->currentWidget() == tsGraphicInput && drawing != nullptr &&
-          drawing->GetDocument() != nullptr && drawing->GetDocument()->Zoom != nullptr) {
-        drawing->GetDocument()->Zoom->Zoom_Alles();
-      }
-    });
-  });
+  FZoomAllPending = PageControlMain->currentWidget() == tsGraphicInput;
+  if (!FZoomAllPending) return;
+  // The page may already be laid out (a second visit): then no resize comes to run the fit.
+  QTimer::singleShot(0, this, [this] { platform::ui::RunGuarded([this] { ZoomAllWhenSized(); }); });
+}
+
+void TFormCustomerAnchorMain::ZoomAllWhenSized() {
+  if (!FZoomAllPending || PageControlMain->currentWidget() != tsGraphicInput) return;
+  cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea());
+  cad::TCAD_View* view = DrawingView();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  if (widget == nullptr || view == nullptr || drawing == nullptr ||
+      drawing->GetDocument()->Zoom == nullptr) {
+    return;
+  }
+  // Fitted to any other size than the viewer shows, the drawing would not fit the viewer.
+  const QWidget& viewer = *widget->Viewer();
+  if (!viewer.isVisible() || viewer.width() <= 0 || viewer.height() <= 0 ||
+      view->GetViewerWidth() != viewer.width() || view->GetViewerHeight() != viewer.height()) {
+    return;
+  }
+  FZoomAllPending = false;
+  // The perspective fit measures the drawing through the camera's mapping, which the view
+  // otherwise makes only with a frame: before the first one, the fit would measure nothing.
+  view->GetSceneBuffer().UpdateMatrices(view->GetCamera());
+  drawing->GetDocument()->Zoom->Zoom_Alles();
 }
 
 bool TFormCustomerAnchorMain::FormMouseWheel(const QWheelEvent& Event, QWidget& Receiver) {

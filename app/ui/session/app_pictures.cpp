@@ -51,6 +51,27 @@ QImage Header() {
   return image;
 }
 
+// The advertising picture: a mortar cartridge beside a rod set in concrete.
+QImage Advert() {
+  QImage image(77, 89, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBrand);
+  p.drawRoundedRect(QRectF(6, 8, 22, 62), 4, 4);  // cartridge
+  p.setBrush(kAccent);
+  p.drawRect(QRectF(12, 0, 10, 8));  // its nozzle
+  PaintRod(p, QPointF(30, 22), 46, kAccent);
+  p.setPen(kBrand);
+  QFont font("Liberation Sans");
+  font.setBold(true);
+  font.setPixelSize(11);
+  p.setFont(font);
+  p.drawText(QRectF(0, 72, 77, 17), Qt::AlignCenter, "SAMPLE");
+  return image;
+}
+
 // A push-button-like area of the title picture.
 void PaintArea(QPainter& P, const QRectF& Area, const QString& Text) {
   P.setPen(QPen(kBrand, Area.height() / 20));
@@ -81,7 +102,21 @@ void Magnifier(QPainter& P, const QPen& Line, const QString& Sign) {
 
 QImage AppPicture(const QString& Name) {
   if (Name == "AppHeader") return Header();
+  if (Name == "AppAd") return Advert();
   return {};
+}
+
+QImage AdvertSmallPicture() {
+  QImage image(64, 16, QImage::Format_RGB32);
+  image.fill(kBrand);
+  QPainter p(&image);
+  p.setPen(Qt::white);
+  QFont font("Liberation Sans");
+  font.setBold(true);
+  font.setPixelSize(10);
+  p.setFont(font);
+  p.drawText(image.rect(), Qt::AlignCenter, "Brimlow");
+  return image;
 }
 
 void PaintAppFront(QPainter& Painter, const QRectF& Target) {

@@ -16,9 +16,11 @@ class QWidget;
 
 namespace app {
 
-// "AppHeader" (1005 × 110) by its name; an empty image for a name the program has no picture
-// of.
+// "AppHeader" (1005 × 110) and "AppAd" (77 × 89) by their names; an empty image for a name
+// the program has no picture of.
 QImage AppPicture(const QString& Name);
+// The small picture under each advertising picture (64 × 16).
+QImage AdvertSmallPicture();
 
 // The title picture "AppFront" is drawn straight into its place at any scale: its own size,
 // and the painting into Target (the whole picture, scaled to Target's size).

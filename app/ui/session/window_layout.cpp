@@ -10,6 +10,8 @@ namespace {
 // The title picture's areas are given on a grid of 996 × 568 over the whole picture.
 constexpr double kGridWidth = 996;
 constexpr double kGridHeight = 568;
+// Between an advertising picture and its small picture.
+constexpr int kAdvertGap = 4;
 
 int Trunc(double Value) {
   return static_cast<int>(std::trunc(Value));
@@ -36,6 +38,20 @@ TIntroLayout LayOutIntro(QSize Panel, QSize Picture) {
       QMargins(left, Trunc(y0 + H * 186 / kGridHeight), right, Trunc(y0 + H * 349 / kGridHeight));
   layout.OpenProject =
       QMargins(left, Trunc(y0 + H * 245 / kGridHeight), right, Trunc(y0 + H * 290 / kGridHeight));
+  return layout;
+}
+
+TAdvertLayout LayOutAdvert(int PanelWidth, QSize Picture, QSize Small) {
+  TAdvertLayout layout;
+  layout.Image = QRect(0, 0, std::max(0, PanelWidth), kAdvertImageHeight);
+  if (!Picture.isEmpty()) {
+    const QSize fitted = Picture.scaled(layout.Image.size(), Qt::KeepAspectRatio);
+    layout.Picture = QRect(layout.Image.left() + (layout.Image.width() - fitted.width()) / 2,
+                           layout.Image.top() + (layout.Image.height() - fitted.height()) / 2,
+                           fitted.width(), fitted.height());
+  }
+  layout.Small = QRect(layout.Image.left() + (layout.Image.width() - Small.width()) / 2,
+                       layout.Image.bottom() + 1 + kAdvertGap, Small.width(), Small.height());
   return layout;
 }
 

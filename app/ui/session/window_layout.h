@@ -22,6 +22,17 @@ struct TIntroLayout {
 };
 TIntroLayout LayOutIntro(QSize Panel, QSize Picture);
 
+// An advertising panel of Panel's width: the picture control across the top, its picture
+// scaled to it keeping its proportions and centred; the small picture below, centred
+// horizontally on the picture control.
+struct TAdvertLayout {
+  QRect Image;    // the picture control
+  QRect Picture;  // where the picture is drawn within the panel
+  QRect Small;
+};
+inline constexpr int kAdvertImageHeight = 120;
+TAdvertLayout LayOutAdvert(int PanelWidth, QSize Picture, QSize Small);
+
 // Window and work area are both in device-independent pixels: no further scaling by the
 // screen's pixels per inch.
 bool ExceedsWorkArea(QSize Window, QSize WorkArea);

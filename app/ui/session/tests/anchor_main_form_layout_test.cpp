@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -71,7 +72,7 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
 TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   TFormCustomerAnchorMain& w = OpenShown();
   std::vector<std::string> opened;
-  w.SetDocumentOpener([&](const std::string& File) { opened.push_back(File); });
+  w.SetFileOpenProc([&](const std::string& File) { opened.push_back(File); });
   w.actNewProject->trigger();
   Settle();
   EXPECT_EQ(w.PanelToolbarMain->height(), 152);
@@ -126,6 +127,104 @@ TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
     EXPECT_EQ(w.PanelDataLeft->width(), w.PanelTableInputMain->width() / 2) << width;
     w.PageControlMain->setCurrentWidget(w.tsProjectInfo);
   }
+}
+
+// The drawing fills the graphic page right of the anchor tree, under its toolbar and switches.
+TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  w.actNewProject->trigger();
+  w.resize(1024, 791);
+  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  Settle();
+  QWidget& page = *w.tsGraphicInput;
+  const auto on_page = [&](QWidget* Widget) {
+    return QRect(Widget->mapTo(&page, QPoint(0, 0)), Widget->size());
+  };
+  const QRect top = on_page(w.PanelGrafikInputTop);
+  const QRect drawing = on_page(w.PanelGrafikMain);
+  const QRect left = on_page(w.PanelGrafikInputLeft);
+  const QRect toolbar = on_page(w.ToolBarGrafik);
+  EXPECT_EQ(top.height(), w.PanelGrafikInputTop->sizeHint().height());
+  EXPECT_EQ(drawing.top(), top.bottom() + 1);
+  EXPECT_EQ(drawing.left(), top.left());
+  EXPECT_EQ(drawing.right(), page.width() - 1);
+  EXPECT_EQ(drawing.bottom(), page.height() - 1);
+  EXPECT_TRUE(top.contains(toolbar));
+  // The anchor tree's column beside them, from the toolbar's top to the page's bottom.
+  EXPECT_LT(left.right(), drawing.left());
+  EXPECT_EQ(left.top(), top.top());
+  EXPECT_EQ(left.bottom(), page.height() - 1);
+  EXPECT_GT(drawing.height(), page.height() * 3 / 4);
+}
+
+// Each advertising panel shows the picture scaled to its width keeping its proportions, the
+// small picture centred under it, also after the window is resized.
+TEST_F(AnchorMainFormTest, AdvertisingPanelsShowTheirPicturesScaledAndCentred) {
+  TFormCustomerAnchorMain& w = OpenShown({BRIMLOW_SAMPLE_PROJECT});
+  w.setWindowState(Qt::WindowNoState);
+  const QSize picture(77, 89);
+  struct Case {
+    QWidget* Page;
+    QLabel* Image;
+    QLabel* Small;
+  };
+  const Case cases[] = {
+      {w.tsProjectInfo, w.imgWerbungProjekt, w.imgWerbungProjektSmall},
+      {w.tsTableInput, w.imgWerbungInput, w.imgWerbungInputSmall},
+      {w.tsGraphicInput, w.imgWerbungInput, w.imgWerbungInputSmall},
+      {w.tsResultOverview, w.imgWerbungOverview, nullptr},
+  };
+  for (const int width : {1024, 1300}) {
+    w.resize(width, 791);
+    for (const Case& k : cases) {
+      if (k.Page == w.tsResultOverview) {
+        w.actCalcProject->trigger();  // the overview's tab shows after a calculation
+      } else {
+        w.PageControlMain->setCurrentWidget(k.Page);
+      }
+      Settle();
+      ASSERT_EQ(w.PageControlMain->currentWidget(), k.Page);
+      const std::string where = k.Page->objectName().toStdString() + " " + std::to_string(width);
+      ASSERT_TRUE(k.Image->isVisible()) << where;
+      const QWidget& panel = *k.Image->parentWidget();
+      EXPECT_EQ(k.Image->width(), panel.width()) << where;
+      const QSize fitted = picture.scaled(k.Image->size(), Qt::KeepAspectRatio);
+      EXPECT_EQ(k.Image->pixmap().size(), fitted) << where;
+      EXPECT_TRUE(fitted.width() == k.Image->width() || fitted.height() == k.Image->height());
+      if (k.Small == nullptr) continue;
+      EXPECT_TRUE(k.Small->isVisible()) << where;
+      EXPECT_FALSE(k.Small->pixmap().isNull()) << where;
+      EXPECT_LE(std::abs(k.Small->geometry().center().x() - k.Image->geometry().center().x()), 1)
+          << where;
+      EXPECT_GT(k.Small->y(), k.Image->geometry().bottom()) << where;
+      EXPECT_LE(k.Small->geometry().bottom(), panel.height()) << where;
+    }
+  }
+}
+
+// An off-screen screen of 192 dots per inch that Qt does not scale by a device pixel ratio,
+// set before the application starts: the fonts take twice their pixels.
+struct Screen192Dpi {
+  platform_test::TempFolder folder;
+  std::string config = [this] {
+    const std::string file = folder.str() + "/screen.json";
+    std::ofstream(file) << R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1600,)"
+                        << R"( "height": 1000, "logicalDpi": 192, "dpr": 1}]})";
+    return file;
+  }();
+  platform_test::ScopedEnv platform{"QT_QPA_PLATFORM", "offscreen:configfile=" + config};
+  platform_test::ScopedEnv scaling{"QT_ENABLE_HIGHDPI_SCALING", "0"};
+};
+class HighDpiWindowTest : private Screen192Dpi, public AnchorMainFormTest {};
+
+// The status bar's hint already follows the screen's dots per inch through its font: scaling
+// it again would give it twice the height its texts need.
+TEST_F(HighDpiWindowTest, TheStatusBarKeepsTheHeightItsFontGivesIt) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  ASSERT_EQ(w.logicalDpiY(), 192);
+  QStatusBar& bar = *w.statusBar();
+  EXPECT_EQ(bar.height(), bar.sizeHint().height());
 }
 
 TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {

@@ -1,13 +1,17 @@
 // The graphic page's zoom, pan and rotate actions and the mouse wheel, the user's way in the
 // real window over a new project.
 
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +19,10 @@
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
+#include "cad/document/offscreen_gl_context.h"
+#include "cad/entities/tests/gl_context_required.h"
+#include "cad/ui/cad_view_widget.h"
+#include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/grafikanzeige.h"
 
 namespace app::testing {
@@ -38,15 +46,78 @@ class MainZoomTest : public AnchorMainFormTest {
   }
   cad::TCAD_View& View() { return *Drawing().GetDocument()->GetCurrentView(); }
   double Scale() { return View().GetCamera().GetSceneScale(); }
-  // One wheel notch over the middle of Widget, as it arrives there from the widget under the
-  // mouse (a turn sent by hand does not travel up to the parents).
+  // Where the view puts the anchor plate: the window pixels of its extents' corners.
+  QRect PlatePixelBox() {
+    cad::TUniversalCADObject* plate = plate_drawing::FindNode(*Drawing().GetDocument(), "AP");
+    EXPECT_NE(plate, nullptr);
+    if (plate == nullptr) return {};
+    cad::TPoint3D high, low;
+    EXPECT_TRUE(plate->GetEntities()->GetItem(0)->Max_Min_Extents(high, low));
+    QRect box;
+    for (const double x : {low.x, high.x}) {
+      for (const double y : {low.y, high.y}) {
+        for (const double z : {low.z, high.z}) {
+          const platform::TPoint p = View().CAD_to_Screen({x, y, z}, nullptr);
+          box |= QRect(p.X, p.Y, 1, 1);
+        }
+      }
+    }
+    return box;
+  }
+  QSize Viewer() { return QSize(View().GetViewerWidth(), View().GetViewerHeight()); }
+  // The view's viewer: the widget the mouse and the keys of the drawing reach.
+  static QWidget* ViewerOf(QWidget& Area) {
+    for (QObject* child : Area.findChildren<QObject*>()) {
+      if (auto* widget = dynamic_cast<cad::ui::CadViewWidget*>(child)) return widget->Viewer();
+    }
+    return nullptr;
+  }
+  // The plate's pixel box in a frame of the view drawn into Gl.
+  QRect RenderedPlateBox(cad::OffscreenGLContext& Gl) {
+    Gl.MakeCurrent();
+    View().RenderFrame();
+    return PlatePixelBox();
+  }
+  // One wheel notch over the middle of Widget, delivered as the window system delivers it: to
+  // the widget under the mouse, from which it travels up the parents until one takes it.
   static void Wheel(QWidget& Widget, int Delta) {
-    const QPointF middle = Widget.rect().center();
-    QWheelEvent event(middle, Widget.mapToGlobal(middle), QPoint(), QPoint(0, Delta), Qt::NoButton,
+    const QPoint middle = Widget.rect().center();
+    QWidget* under = Widget.childAt(middle);
+    QWidget& target = under != nullptr ? *under : Widget;
+    const QPointF at = target.mapFrom(&Widget, QPointF(middle));
+    QWheelEvent event(at, target.mapToGlobal(at), QPoint(), QPoint(0, Delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&Widget, &event);
+    // Handed to the application as it is: sending it would make it a synthesized one, which
+    // stays where it is sent.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(&target, &event);
   }
 };
+
+TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.actNewProject->trigger();
+  QTabBar& tabs = *w.PageControlMain->tabBar();
+  QTest::mouseClick(&tabs, Qt::LeftButton, {},
+                    tabs.tabRect(w.PageControlMain->indexOf(w.tsGraphicInput)).center());
+  Settle();
+  const double entered = Scale();
+  const QRect viewer(QPoint(0, 0), Viewer());
+  ASSERT_EQ(viewer.size(), HostFormIn(*w.PanelGrafikMain)->CADViewPanel->size());
+
+  cad::OffscreenGLContext gl(viewer.width(), viewer.height());
+  if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
+  const QRect plate = RenderedPlateBox(gl);
+  EXPECT_TRUE(viewer.contains(plate)) << plate.x() << "," << plate.y() << " " << plate.width();
+  EXPECT_GT(plate.width(), viewer.width() / 10);
+  const std::array<uint8_t, 3> middle =
+      gl.Pixel(plate.center().x(), viewer.height() - 1 - plate.center().y());
+  EXPECT_NE(middle, (std::array<uint8_t, 3>{255, 255, 255})) << "the plate is drawn there";
+  // Zoom Alles clicked now, with a drawn frame to measure by, finds the view nearly as it is
+  // (the perspective fit measures at the scale it starts from: within a few per cent).
+  w.actZoomAlles->trigger();
+  EXPECT_NEAR(Scale() / entered, 1, 0.03);
+}
 
 TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
   TFormCustomerAnchorMain& w = OnGraphicPage();
@@ -72,12 +143,20 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
        },
        1.0},
   };
+  cad::OffscreenGLContext gl(Viewer().width(), Viewer().height());
+  if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
+  // The plate across most of the viewer, so that a step of 2 % moves its edges by pixels.
+  w.actZoomAnkerplatte->trigger();
   int i = 0;
   for (const Case& k : cases) {
     const double before = Scale();
-    ASSERT_GT(before, 0);
+    const QRect box = RenderedPlateBox(gl);
+    ASSERT_GT(box.width(), 100);
     k.Do();
-    EXPECT_NEAR(Scale() / before, k.Factor, 1e-5) << "case " << i++;
+    EXPECT_NEAR(Scale() / before, k.Factor, 1e-5) << "case " << i;
+    EXPECT_NEAR(static_cast<double>(RenderedPlateBox(gl).width()) / box.width(), k.Factor, 0.006)
+        << "case " << i;
+    ++i;
   }
 }
 
@@ -129,15 +208,16 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
   EXPECT_EQ(client.cursor().shape(), Qt::CrossCursor);
   EXPECT_TRUE(View().GetRotateButtonDown());
 
-  // Escape in the view ends the mode through the drawing's event.
-  Drawing().GetOnEndRotate()(nullptr);
+  // Escape in the viewer ends the mode through the drawing's event.
+  QWidget& viewer = *ViewerOf(client);
+  QTest::keyClick(&viewer, Qt::Key_Escape);
   EXPECT_FALSE(w.actZoomRotate->isChecked());
   EXPECT_FALSE(Drawing().GetRotateModeOn());
   EXPECT_FALSE(View().GetRotateButtonDown());
   EXPECT_EQ(client.cursor().shape(), Qt::ArrowCursor);
 
   w.actZoomPan->trigger();
-  Drawing().GetOnEndPan()(nullptr);
+  QTest::keyClick(&viewer, Qt::Key_Escape);
   EXPECT_FALSE(w.actZoomPan->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
 }

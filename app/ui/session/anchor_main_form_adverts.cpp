@@ -1,0 +1,123 @@
+// The advertising panels: the left panels of the project and result pages and the panel under
+// the anchor filters, each showing "AppAd" scaled to its width and a small picture below it.
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/app_pictures.h"
+#include "app/ui/session/window_layout.h"
+#include "platform/ui/guarded_call.h"
+
+namespace app {
+namespace {
+
+constexpr int kAdvertPanelWidth = 130;
+
+// Runs the panels' resize rules.
+class AdvertEvents : public QObject {
+ public:
+  explicit AdvertEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() != QEvent::Resize) return false;
+    TFormCustomerAnchorMain& w = window_;
+    platform::ui::RunGuarded([&] {
+      if (Watched == w.PanelProjektInfoLeft || Watched == w.PanelResultLeft) {
+        w.PanelProjektInfoLeftResize();
+      } else if (Watched == w.PanelWerbungInput) {
+        w.PanelTreeParentResize();
+      }
+    });
+    return false;
+  }
+
+ private:
+  TFormCustomerAnchorMain& window_;
+};
+
+QLabel* Picture(QWidget* Panel, const char* Name) {
+  auto* label = new QLabel(Panel);
+  label->setObjectName(Name);
+  label->setAlignment(Qt::AlignCenter);
+  return label;
+}
+
+// Puts Panel before Beside in the page's layout, both in one row.
+void PlaceLeftOf(QWidget* Page, QFrame* Panel, QWidget* Beside) {
+  auto* page = static_cast<QBoxLayout*>(Page->layout());
+  const int index = page->indexOf(Beside);
+  page->removeWidget(Beside);
+  auto* row = new QHBoxLayout;
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  row->addWidget(Panel);
+  row->addWidget(Beside, 1);
+  page->insertLayout(index, row, 1);
+}
+
+// The picture scaled into Image's bounds, its proportions kept (the label centres it); the
+// small picture centred under Image.
+void LayOut(QWidget& Panel, QLabel& Image, QLabel* Small) {
+  const QImage picture = AppPicture("AppAd");
+  const QImage small = AdvertSmallPicture();
+  const TAdvertLayout layout = LayOutAdvert(Panel.width(), picture.size(), small.size());
+  Image.setGeometry(layout.Image);
+  if (!layout.Picture.isEmpty()) {
+    Image.setPixmap(QPixmap::fromImage(
+        picture.scaled(layout.Picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  }
+  if (Small != nullptr) {
+    Small->setGeometry(layout.Small);
+    Small->setPixmap(QPixmap::fromImage(small));
+  }
+}
+
+}  // namespace
+
+void TFormCustomerAnchorMain::BuildAdvertPanels() {
+  PanelProjektInfoLeft = new QFrame(tsProjectInfo);
+  PanelProjektInfoLeft->setObjectName("PanelProjektInfoLeft");
+  imgWerbungProjekt = Picture(PanelProjektInfoLeft, "imgWerbungProjekt");
+  imgWerbungProjektSmall = Picture(PanelProjektInfoLeft, "imgWerbungProjektSmall");
+  PlaceLeftOf(tsProjectInfo, PanelProjektInfoLeft, ScrollBoxProjekt);
+
+  PanelResultLeft = new QFrame(tsResultOverview);
+  PanelResultLeft->setObjectName("PanelResultLeft");
+  imgWerbungOverview = Picture(PanelResultLeft, "imgWerbungOverview");
+  PlaceLeftOf(tsResultOverview, PanelResultLeft, PanelResultOverview);
+  for (QFrame* panel : {PanelProjektInfoLeft, PanelResultLeft}) {
+    panel->setFixedWidth(kAdvertPanelWidth);
+  }
+
+  // Under the anchor filters: it moves with the anchor tree between the input pages.
+  PanelWerbungInput = new QFrame(PanelDataLeft);
+  PanelWerbungInput->setObjectName("PanelWerbungInput");
+  imgWerbungInput = Picture(PanelWerbungInput, "imgWerbungInput");
+  imgWerbungInputSmall = Picture(PanelWerbungInput, "imgWerbungInputSmall");
+  PanelWerbungInput->setFixedHeight(
+      LayOutAdvert(0, {}, AdvertSmallPicture().size()).Small.bottom() + 5);
+  PanelDataLeft->layout()->addWidget(PanelWerbungInput);
+
+  auto* events = new AdvertEvents(*this);
+  for (QFrame* panel : {PanelProjektInfoLeft, PanelResultLeft, PanelWerbungInput}) {
+    panel->installEventFilter(events);
+  }
+}
+
+void TFormCustomerAnchorMain::PanelProjektInfoLeftResize() {
+  if (PanelProjektInfoLeft == nullptr) return;
+  LayOut(*PanelProjektInfoLeft, *imgWerbungProjekt, imgWerbungProjektSmall);
+  LayOut(*PanelResultLeft, *imgWerbungOverview, nullptr);
+}
+
+void TFormCustomerAnchorMain::PanelTreeParentResize() {
+  if (PanelWerbungInput == nullptr) return;
+  LayOut(*PanelWerbungInput, *imgWerbungInput, imgWerbungInputSmall);
+}
+
+}  // namespace app
