@@ -293,7 +293,10 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   EXPECT_TRUE(label().ends_with("Nd = 30 kN")) << label();
 
   // The plate width's dimension.
-  ClickAt(Middle(*document().Floors->SearchObjectBySortOrder(10024, false)));
+  const QPoint on_width = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
+  PointAt(on_width);
+  EXPECT_EQ(w.PanelGrafikMain->toolTip().toStdString(), Text(30046) + " [mm]");
+  ClickAt(on_width);
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), "250 mm");
   QTest::keyClicks(&editor, "400");
