@@ -41,7 +41,7 @@ class ViewInteractionTest : public testing::PlateDrawingTest {
     objectlist::TIntegerList& selected = *document().Fang->SelectedConstr;
     selected.Clear();
     for (const std::string& name : Names) selected.NewItem(Node(name).GetID());
-    drawing_->OnConstructionsSelected();
+    document().Fang->DoConstructionsSelected();  // as the catcher reports a pick
   }
   std::vector<int32_t> Selected() {
     std::vector<int32_t> ids;
@@ -158,7 +158,7 @@ TEST_F(ViewInteractionTest, InPanOrRotateModeAPickOnlyEndsTheValueEditing) {
   shown_.clear();
   document().Fang->SelectedConstr->Clear();
   drawing_->SetRotateModeOn(false);
-  drawing_->OnConstructionsSelected();
+  document().Fang->DoConstructionsSelected();
   EXPECT_EQ(shown_, (std::vector<int32_t>{-1}));
 }
 
