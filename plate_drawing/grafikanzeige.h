@@ -47,9 +47,6 @@ using TTextSource = std::function<std::string(int32_t Id)>;
 using TPanelFocus = std::function<void()>;
 // Shows Hint at once as the panel's tool tip; an empty hint switches the tool tip off.
 using TPanelHint = std::function<void(const std::string& Hint)>;
-// The ids of the catchable constructions under a point of the view (pixels), in the
-// catcher's order.
-using TConstructionsAtPoint = std::function<std::vector<int32_t>(int32_t X, int32_t Y)>;
 // The size (pixels) of the panel the host form fills.
 using TPanelSizeSource = std::function<platform::TPoint()>;
 
@@ -108,13 +105,10 @@ class TGrafikanzeige : public cad::TObject {
   // value, raises the anchor or profile dialog's event, or reverses a load whose arrow was
   // clicked (the project then hears LastChangedItem and Changed).
   void OnConstructionsSelected();
-  // The catchable constructions under a point of the view: by the query set, else those whose
-  // extents cover the point on the screen.
-  [[nodiscard]] std::vector<int32_t> ConstructionsAtPoint(int32_t X, int32_t Y) const;
   // The document's mouse-move event. Pan mode: a held left button pans, hints off. Rotate
   // mode: a held left button starts the rotation, hints off. A held middle button pans.
-  // Otherwise, while the zoom is idle, the construction under the mouse gives the hint and
-  // the hand cursor; nothing there clears the hint.
+  // Otherwise, while the zoom is idle, the construction the catcher finds under the mouse
+  // (IsConstructionAtPoint) gives the hint and the hand cursor; nothing there clears the hint.
   void OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y);
   // The document's mouse-up event: a pan ends (a middle-button pan also ends pan mode); in
   // rotate mode the rotation starts again.
@@ -188,8 +182,6 @@ class TGrafikanzeige : public cad::TObject {
   void SetPanelFocus(TPanelFocus v) { FPanelFocus = std::move(v); }
   void SetViewFocus(TPanelFocus v) { FViewFocus = std::move(v); }
   void SetPanelHint(TPanelHint v) { FPanelHint = std::move(v); }
-  // The catcher's own query, once it has one, in place of the drawing's box test.
-  void SetConstructionsAtPoint(TConstructionsAtPoint v) { FConstructionsAt = std::move(v); }
   [[nodiscard]] platform::TPoint GetAktMousePoint() const { return FAktMousePoint; }
   // The window system's button face, the background DrawToMetafile leaves behind.
   void SetButtonFaceColor(cad::TColor v) { FButtonFace = v; }
@@ -236,7 +228,6 @@ class TGrafikanzeige : public cad::TObject {
   TPanelFocus FPanelFocus;
   TPanelFocus FViewFocus;
   TPanelHint FPanelHint;
-  TConstructionsAtPoint FConstructionsAt;
   platform::TPoint FAktMousePoint{0, 0};
   cad::TColor FButtonFace = 0xF0F0F0;
   platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();

@@ -84,50 +84,16 @@ bool IsDimension(const cad::TUniversalCADObject* Construction) {
 constexpr int32_t kPlateZoomSortOrders[] = {10028, 10023, 10024, 10025, 10046, 10047,
                                             10048, 10049, 10050, 10051, 10052, 10053};
 
-constexpr double kFar = std::numeric_limits<int32_t>::max();
-// How far (pixels) beside its outline a construction still counts as under the mouse.
-constexpr int32_t kPickMargin = 2;
-
-// The catchable, visible constructions of List whose outline on the screen (the box around
-// their extents) holds P, in tree order.
-void CollectAt(const cad::TUniversalCADList& List, const cad::TCAD_View& View,
-               const platform::TPoint& P, std::vector<int32_t>& Hits) {
-  for (int32_t i = 0; i < List.Count(); ++i) {
-    cad::TUniversalCADObject& node = *List.Get(i);
-    if (!node.GetVisible() || !node.GetShellFang()) continue;
-    if (node.GetChildList() != nullptr) CollectAt(*node.GetChildList(), View, P, Hits);
-    if (node.GetEntities() == nullptr || node.GetEntities()->Count() == 0) continue;
-    cad::TPoint3D emax{-kFar, -kFar, -kFar}, emin{kFar, kFar, kFar};
-    node.UpdateLimits(emax, emin, true);
-    if (emin.x > emax.x) continue;
-    int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
-    int32_t top = left, bottom = right;
-    for (int corner = 0; corner < 8; ++corner) {
-      const cad::TPoint3D c{(corner & 1) != 0 ? emax.x : emin.x,
-                            (corner & 2) != 0 ? emax.y : emin.y,
-                            (corner & 4) != 0 ? emax.z : emin.z};
-      const platform::TPoint s = View.CAD_to_Screen(c, nullptr);
-      left = std::min(left, s.X);
-      right = std::max(right, s.X);
-      top = std::min(top, s.Y);
-      bottom = std::max(bottom, s.Y);
-    }
-    if (P.X >= left - kPickMargin && P.X <= right + kPickMargin && P.Y >= top - kPickMargin &&
-        P.Y <= bottom + kPickMargin) {
-      Hits.push_back(node.GetID());
-    }
-  }
+// The ids of the catchable constructions under a point of the view, as the catcher finds them.
+std::vector<int32_t> ConstructionsAtPoint(cad::TCAD_Fang& Fang, int32_t X, int32_t Y) {
+  objectlist::TIntegerList found;
+  Fang.IsConstructionAtPoint(X, Y, &found);
+  std::vector<int32_t> ids;
+  for (int32_t i = 0; i < found.GetCount(); ++i) ids.push_back(found.Get(i));
+  return ids;
 }
 
 }  // namespace
-
-std::vector<int32_t> TGrafikanzeige::ConstructionsAtPoint(int32_t X, int32_t Y) const {
-  if (FConstructionsAt) return FConstructionsAt(X, Y);
-  std::vector<int32_t> hits;
-  cad::TCAD_View* v = view();
-  if (v != nullptr && FDocument->Floors != nullptr) CollectAt(*FDocument->Floors, *v, {X, Y}, hits);
-  return hits;
-}
 
 std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Construction) const {
   for (const HintRow& row : kHints) {
@@ -232,7 +198,7 @@ void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y)
     return;
   }
   if (FDocument->Zoom->GetZoomStatus() != cad::zsNothing) return;
-  const std::vector<int32_t> hits = ConstructionsAtPoint(X, Y);
+  const std::vector<int32_t> hits = ConstructionsAtPoint(*FDocument->Fang, X, Y);
   if (const cad::TUniversalCADObject* c = HoveredConstruction(hits)) {
     hint(HintText(*c));
     v->SetViewerCursor(cad::crHandPoint);

@@ -1,6 +1,6 @@
 // Pointing at and clicking the plate drawing: hover hints, what a pick opens or reverses, the
-// end of pan and rotate mode on Escape, and the zoom to the plate. Picks are injected into the
-// catcher's selection the way the pick by click fills it.
+// end of pan and rotate mode on Escape, and the zoom to the plate. Picks are put into the
+// catcher's selection the way the pick by click fills it; the mouse points at drawn pixels.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "cad/document/cad_fang.h"
+#include "cad/entities/text_entity.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
 #include "plate_drawing/load_reversal.h"
@@ -40,7 +41,7 @@ class ViewInteractionTest : public testing::PlateDrawingTest {
     objectlist::TIntegerList& selected = *document().Fang->SelectedConstr;
     selected.Clear();
     for (const std::string& name : Names) selected.NewItem(Node(name).GetID());
-    drawing_->OnConstructionsSelected();
+    document().Fang->DoConstructionsSelected();  // as the catcher reports a pick
   }
   std::vector<int32_t> Selected() {
     std::vector<int32_t> ids;
@@ -157,7 +158,7 @@ TEST_F(ViewInteractionTest, InPanOrRotateModeAPickOnlyEndsTheValueEditing) {
   shown_.clear();
   document().Fang->SelectedConstr->Clear();
   drawing_->SetRotateModeOn(false);
-  drawing_->OnConstructionsSelected();
+  document().Fang->DoConstructionsSelected();
   EXPECT_EQ(shown_, (std::vector<int32_t>{-1}));
 }
 
@@ -185,33 +186,40 @@ TEST_F(ViewInteractionTest, EscapeEndsTheModesThatAreOn) {
 TEST_F(ViewInteractionTest, TheMouseOverAConstructionShowsItsHintAtOnceAndNothingClearsIt) {
   std::vector<std::string> hints;
   drawing_->SetPanelHint([&](const std::string& Hint) { hints.push_back(Hint); });
-  std::vector<int32_t> under;
-  drawing_->SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
-  const cad::TUniversalCADObject& dimension =
-      *FindNode(document(), "Massketten")->GetChildList()->SearchObjectBySortOrder(10024, false);
+  drawing_->SetPanelSizeSource([] { return platform::TPoint{400, 300}; });
+  drawing_->Init();
+  view().RenderFrame();  // the mapping follows the frame
   // The document's mouse-move event reaches the drawing.
-  auto move = [&](cad::TShiftState Shift, int32_t X, int32_t Y) {
-    document().GetOnMouseMoving()(&view(), Shift, X, Y);
+  auto move = [&](cad::TShiftState Shift, platform::TPoint P) {
+    document().GetOnMouseMoving()(&view(), Shift, P.X, P.Y);
   };
-  under = {Node("text 190001").GetID(), dimension.GetID()};
-  move({}, 10, 20);
-  under = {Node("AP").GetID()};
-  move({}, 11, 21);
-  under = {};
-  move({}, 12, 22);
-  EXPECT_EQ(hints, (std::vector<std::string>{"text 30046 [mm]", "text 50039", ""}));
-  EXPECT_EQ(drawing_->GetAktMousePoint().X, 12);
+  // The middle of the plate outline's right edge, and the plate width's value label.
+  cad::TPoint3D emax{-1e9, -1e9, -1e9}, emin{1e9, 1e9, 1e9};
+  Node("AP").UpdateLimits(emax, emin, true);
+  const platform::TPoint plate_edge =
+      view().CAD_to_Screen({emax.x, (emin.y + emax.y) / 2, emax.z}, nullptr);
+  const cad::TUniversalCADObject& width =
+      *Node(kGroupMassketten).GetChildList()->SearchObjectBySortOrder(10024, false);
+  const auto* label = dynamic_cast<const cad::TText_*>(width.GetEntities()->GetItem(0));
+  ASSERT_NE(label, nullptr);
+  const platform::TPoint label_edge = view().CAD_to_Screen(label->ExtentPoints[0], nullptr);
+
+  move({}, plate_edge);
+  move({}, label_edge);
+  move({}, {200, 1});  // above the far side of the concrete
+  EXPECT_EQ(hints, (std::vector<std::string>{"text 50039", "text 30046 [mm]", ""}));
+  EXPECT_EQ(drawing_->GetAktMousePoint().X, 200);
+  EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0) << "pointing selects nothing";
 
   // Panning or rotating shows no hint; a middle button pans.
   hints.clear();
-  under = {Node("AP").GetID()};
   drawing_->SetPanModeOn(true);
-  move(cad::TShiftState{cad::ssLeft}, 13, 23);
+  move(cad::TShiftState{cad::ssLeft}, plate_edge);
   EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
-  move({}, 14, 24);
+  move({}, plate_edge);
   EXPECT_EQ(view().GetViewStatus(), cad::vsNothing);
   drawing_->SetPanModeOn(false);
-  move(cad::TShiftState{cad::ssMiddle}, 15, 25);
+  move(cad::TShiftState{cad::ssMiddle}, plate_edge);
   EXPECT_EQ(view().GetViewStatus(), cad::vsPan);
   EXPECT_EQ(hints, (std::vector<std::string>{"", ""}));
   // Releasing the middle button ends the pan and pan mode.

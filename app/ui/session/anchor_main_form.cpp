@@ -107,10 +107,6 @@ constexpr std::array<std::array<int, 4>, 10> kHeaderLinkBounds = {{{99, 90, 119,
                                                                    {51, 49, 896, 48},
                                                                    {51, 49, 896, 100}}};
 
-// The in-place number editor's size.
-constexpr int kValEditWidth = 41;
-constexpr int kValEditHeight = 21;
-
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
 }
@@ -959,7 +955,7 @@ void TFormCustomerAnchorMain::ShowProject() {
 
   WireCurrentDuebelEvents();
   ShowFilterSettings();
-  FValEdit->resize(kValEditWidth, kValEditHeight);
+  RestValueEditor();
   project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
   FSession.ShowProjectTrees();
   actShowCustomDuebel->setEnabled(false);

@@ -414,6 +414,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildProjectInfoPage();
   void BuildGraphicInputPage();
   void CreateValueEditor();
+  // The hidden editor at the size a shown project gives it.
+  void RestValueEditor();
   QLabel* PageHeading(QWidget* Page, const char* Name);
   void SetStyleTags();
   // After a failed start-up check: no tabs, and nothing but Exit.

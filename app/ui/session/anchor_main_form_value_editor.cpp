@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QSize>
 #include <QStatusBar>
 
 #include "anchormodel/project_container.h"
@@ -18,7 +19,10 @@
 namespace app {
 namespace {
 
-constexpr int kEditorWidth = 60;
+// A shown project gives the hidden editor its resting size; opened, it is wider, at that
+// height.
+constexpr QSize kRestingSize(41, 21);
+constexpr int kShownWidth = 60;
 
 }  // namespace
 
@@ -34,6 +38,10 @@ void TFormCustomerAnchorMain::CreateValueEditor() {
   FValEdit->setObjectName("FValEdit");
   FValEdit->installEventFilter(this);
   FValEdit->hide();
+}
+
+void TFormCustomerAnchorMain::RestValueEditor() {
+  FValEdit->resize(kRestingSize);
 }
 
 void TFormCustomerAnchorMain::OnShowValEdit(int32_t Item) {
@@ -56,7 +64,7 @@ void TFormCustomerAnchorMain::ShowValueEditor(int32_t Item) {
                      QString::fromStdString(setup->Suffix));
   FValEdit->setValue(setup->Value);
   FValEdit->setToolTip(QString::fromStdString(setup->Hint));
-  FValEdit->resize(kEditorWidth, FValEdit->height());
+  FValEdit->resize(kShownWidth, kRestingSize.height());
   FValEditTag = Item;
   const QPoint mouse = mapFromGlobal(QCursor::pos());
   FValEdit->move(mouse.x() - FValEdit->width() / 2, mouse.y() - FValEdit->height() / 2);

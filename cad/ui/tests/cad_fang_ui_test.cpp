@@ -236,6 +236,33 @@ TEST_F(CadFangUiTest, ARestingMouseNearALinesEndCatchesItAndAClickReportsIt) {
   }
 }
 
+TEST_F(CadFangUiTest, EachSnapKindHasItsMarkerAndAnyOtherTheSquare) {
+  document->Globals->SetOSMode(1);
+  document->Fang->DrawStart();
+  hover(end);
+  document->Fang->FangTimerTick();
+  ASSERT_TRUE(document->Fang->GetPunktGefangen());
+  // Per snap kind pixels (offsets from the caught point) its marker passes through and pixels
+  // it keeps clear of, telling it from the square and the other kinds' shapes.
+  struct Case {
+    int32_t tag;
+    std::vector<QPoint> on, off;
+  };
+  const Case cases[] = {
+      {1, {{5, 0}}, {{0, 0}}},    {2, {{-3, 1}}, {{-5, -5}}},   {4, {{4, 4}}, {{0, 0}}},
+      {8, {{0, 0}, {5, 0}}, {}},  {16, {{-3, -2}}, {{-5, -5}}}, {32, {{0, 0}}, {{0, 5}}},
+      {64, {{2, -4}}, {{-5, 5}}}, {128, {{0, 0}}, {{5, -5}}},   {256, {{5, 0}}, {{0, 0}}},
+      {0, {{5, 0}}, {{0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    document->Fang->SetFangTag(c.tag);
+    const std::vector<uint8_t> picture = render();
+    for (QPoint p : c.on) EXPECT_TRUE(marker_near(picture, end.x() + p.x(), end.y() + p.y()));
+    for (QPoint p : c.off) EXPECT_FALSE(marker_near(picture, end.x() + p.x(), end.y() + p.y()));
+  }
+}
+
 TEST_F(CadFangUiTest, CancellingTheSnapTellsTheMainWindowOnce) {
   CancelRecorder recorder;
   form->installEventFilter(&recorder);

@@ -1,5 +1,7 @@
 // The drawing of the connection the user's way: a project opened in the real window shows its
-// drawing on the graphic-input page, and a plate width typed into its input tree redraws it.
+// drawing on the graphic-input page, and a plate width typed into its input tree redraws it. On
+// the sample project the mouse points at and clicks drawn pixels of the viewer, found by the
+// view's own mapping in frames rendered off screen.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,7 +10,10 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "anchormodel/datenformat.h"
@@ -20,27 +25,33 @@
 #include "app/ui/dialogs/duebel_options_form.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/drawing_panel_widget.h"
-#include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
+#include "cad/document/offscreen_gl_context.h"
+#include "cad/entities/circle.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwpolyline.h"
+#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/text_entity.h"
 #include "cad/ui/cad_main_form.h"
+#include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
 
 namespace app::testing {
 namespace {
 
-class MainDrawingTest : public AnchorMainFormTest {
+class MainDrawingTest : public SampleWindowTest {
  protected:
-  cad::TCAD_Document& document() {
+  TGrafikanzeige& drawing() {
     auto* drawing = dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige());
     EXPECT_NE(drawing, nullptr);
-    return *drawing->Drawing().GetDocument();
+    return *drawing;
   }
+  cad::TCAD_Document& document() { return *drawing().Drawing().GetDocument(); }
+  cad::TCAD_View& view() { return *document().GetCurrentView(); }
   // The x range of the plate outline as drawn.
   std::pair<double, double> PlateSpan() {
     cad::TUniversalCADObject* ap = plate_drawing::FindNode(document(), "AP");
@@ -55,39 +66,105 @@ class MainDrawingTest : public AnchorMainFormTest {
     }
     return {lo, hi};
   }
-  // What the pick by click does with a construction under the mouse: it becomes the catcher's
-  // selection, and the drawing hears of it.
-  void Pick(const std::string& Name) {
-    cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), Name);
-    ASSERT_NE(node, nullptr) << Name;
-    Pick(*node);
-  }
-  void Pick(const cad::TUniversalCADObject& Node) {
-    const cad::TUniversalCADObject* node = &Node;
-    document().Fang->SelectedConstr->Clear();
-    document().Fang->SelectedConstr->NewItem(node->GetID());
-    dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige())
-        ->Drawing()
-        .OnConstructionsSelected();
-  }
-  // Picks Name and answers the modal dialog it opens with Cancel; the class of that dialog.
-  template <typename Dialog>
-  bool PickOpens(const std::string& Name) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      opened = dynamic_cast<Dialog*>(dialog) != nullptr;
-      if (dialog != nullptr) dialog->close();
-    });
-    Pick(Name);
-    return opened;
-  }
   // The left end of the concrete box: the left side's top line.
   double ConcreteLeft() {
     cad::TUniversalCADObject* side = plate_drawing::FindNode(document(), "Rand links");
     EXPECT_NE(side, nullptr);
     return dynamic_cast<cad::TLine_&>(*side->GetEntities()->GetItem(2)).GetP1().x;
   }
+
+  // ---- the mouse on the drawing ----
+  // The sample project on the graphic-input page, and a context of the viewer's size to render
+  // its frames into (the window system of the tests gives the viewer none).
+  TFormCustomerAnchorMain& SampleOnGraphicPage() {
+    TFormCustomerAnchorMain& w = StartWithSample();
+    ShowPage(w.tsGraphicInput);
+    QTest::qWait(0);  // the page, laid out, fits the drawing into the view
+    QApplication::processEvents();
+    gl_ = std::make_unique<cad::OffscreenGLContext>(viewer().width(), viewer().height());
+    if (gl_->Ok()) {
+      Frame({0, 0});
+      w.actZoomAlles->trigger();
+    }
+    return w;
+  }
+  QWidget& viewer() {
+    cad::ui::CadViewWidget* host = nullptr;
+    for (QObject* child : window_->PanelGrafikMain->findChildren<QObject*>()) {
+      if (host == nullptr) host = dynamic_cast<cad::ui::CadViewWidget*>(child);
+    }
+    EXPECT_NE(host, nullptr);
+    return *host->Viewer();
+  }
+  // Renders the frame the viewer shows, as its paint does, so that the view maps points to the
+  // pixels on the screen; the colour of the pixel at P (top-down).
+  std::array<uint8_t, 3> Frame(QPoint P) {
+    gl_->MakeCurrent();
+    view().RenderFrame();
+    return gl_->Pixel(P.x(), view().GetViewerHeight() - 1 - P.y());
+  }
+  // The pixel in the middle of what the construction draws, or in the middle of its top, by the
+  // view's own mapping.
+  QPoint Middle(const cad::TUniversalCADObject& Construction, bool Top = false) {
+    cad::TPoint3D emax{-1e9, -1e9, -1e9}, emin{1e9, 1e9, 1e9};
+    const_cast<cad::TUniversalCADObject&>(Construction).UpdateLimits(emax, emin, true);
+    cad::TPoint3D at = emin.Add(emax).Scale(0.5);
+    if (Top) at.z = emax.z;
+    return PixelOf(at);
+  }
+  QPoint PixelOf(const cad::TPoint3D& P) {
+    Frame({0, 0});
+    const platform::TPoint p = view().CAD_to_Screen(P, nullptr);
+    return {p.X, p.Y};
+  }
+  // The middle of the top of an anchor's rod, which stands out of the plate.
+  QPoint RodTop(const std::string& Anchor) {
+    const auto& rod = dynamic_cast<const cad::TCircle_&>(
+        *plate_drawing::FindNode(document(), Anchor)->GetEntities()->GetItem(0));
+    return PixelOf(rod.GetP1().Add(0, 0, rod.GetThickness()));
+  }
+  QPoint Middle(const std::string& Name, bool Top = false) {
+    cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), Name);
+    EXPECT_NE(node, nullptr) << Name;
+    return Middle(*node, Top);
+  }
+  // Whether the construction paints the pixel: the frame differs there without it.
+  bool DrawsAt(const std::string& Name, QPoint P) {
+    cad::TUniversalCADObject& node = *plate_drawing::FindNode(document(), Name);
+    const std::array<uint8_t, 3> with = Frame(P);
+    node.SetVisible(false);
+    const std::array<uint8_t, 3> without = Frame(P);
+    node.SetVisible(true);
+    return with != without;
+  }
+  void PointAt(QPoint P) {
+    Frame(P);
+    QTest::mouseMove(&viewer(), P);
+  }
+  // The mouse onto P, then a click there. A modal dialog the click opens is cancelled; its
+  // class, or null when none opened.
+  const std::type_info* ClickAt(QPoint P) {
+    PointAt(P);
+    const std::type_info* opened = nullptr;
+    QTimer closer;  // gone with this call, so it never closes a later dialog
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* dialog = QApplication::activeModalWidget()) {
+        opened = &typeid(*dialog);
+        dialog->close();
+      }
+    });
+    closer.start(0);
+    QTest::mouseClick(&viewer(), Qt::LeftButton, {}, P);
+    return opened;
+  }
+  // A click at P, checked to be a pixel the construction draws.
+  const std::type_info* Click(const std::string& Name, QPoint P) {
+    EXPECT_TRUE(DrawsAt(Name, P)) << Name << " is not drawn at " << P.x() << ", " << P.y();
+    return ClickAt(P);
+  }
+
+  std::unique_ptr<cad::OffscreenGLContext> gl_;
 };
 
 TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheTree) {
@@ -128,61 +205,81 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   EXPECT_EQ(ConcreteLeft(), -450);
 }
 
-TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndPlateOpenDialogs) {
-  const std::string file = WriteProject("loads.prx");
-  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
-  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
-  anchormodel::TParameters& project = *w.Parameter();
-  project.GetBelastung()->SetBemessungswerte(true);
-  project.GetBelastung()->SetN(-25000);
-  project.GetPosLasten()->SetNd(-1);
-  project.SetChanged(false);
-  int changes = 0;
-  const auto redraw = project.GetOnDataChanged();
-  project.SetOnDataChanged([&](anchormodel::TParameters* p) {
-    ++changes;
+// N -25 kN pointing down, the drawing redrawn; the project then counts as unchanged, and every
+// later change is counted.
+void SetDownwardN(anchormodel::TParameters& Project, int& Changes) {
+  Project.GetBelastung()->SetBemessungswerte(true);
+  Project.GetBelastung()->SetN(-25000);
+  Project.GetPosLasten()->SetNd(-1);
+  Project.SetChanged(true);
+  Project.SetChanged(false);
+  const auto redraw = Project.GetOnDataChanged();
+  Project.SetOnDataChanged([&Changes, redraw](anchormodel::TParameters* p) {
+    ++Changes;
     redraw(p);
   });
+}
 
-  Pick("katBemessungslastenNd_Pfeil");
+TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndAnchorsOpenDialogs) {
+  TFormCustomerAnchorMain& w = SampleOnGraphicPage();
+  if (!gl_->Ok())
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
+  anchormodel::TParameters& project = *w.Parameter();
+  int changes = 0;
+  SetDownwardN(project, changes);
+
+  EXPECT_EQ(Click("katBemessungslastenNd_Pfeil", Middle("katBemessungslastenNd_Pfeil")), nullptr);
   EXPECT_EQ(project.GetBelastung()->GetN(), 25000);
   EXPECT_EQ(project.GetPosLasten()->GetNd(), 1);
   EXPECT_EQ(project.GetLastChangedItem(), 10084);
   EXPECT_TRUE(project.GetChanged());
   EXPECT_EQ(changes, 1);
-  // The window redrew the drawing: the arrow is there again, to be clicked once more.
-  Pick("katBemessungslastenNd_Pfeil");
+  // The window redrew the drawing: the arrow is there again, pointing up, to be clicked once
+  // more.
+  EXPECT_EQ(Click("katBemessungslastenNd_Pfeil", Middle("katBemessungslastenNd_Pfeil")), nullptr);
   EXPECT_EQ(project.GetBelastung()->GetN(), -25000);
   EXPECT_EQ(project.GetPosLasten()->GetNd(), -1);
   EXPECT_EQ(changes, 2);
 
-  EXPECT_TRUE(PickOpens<TAnschlussprofilForm>("katAnschlussprofil"));
-  EXPECT_TRUE(PickOpens<TDuebelOptions>("AP"));
-  EXPECT_TRUE(PickOpens<TDuebelOptions>("katDuebel 1"));
+  // Zoomed to the plate, the profile and the anchors stand apart.
+  w.actZoomAnkerplatte->trigger();
+  EXPECT_EQ(Click("katAnschlussprofil", Middle("katAnschlussprofil", true)),
+            &typeid(TAnschlussprofilForm));
+  EXPECT_EQ(Click("katDuebel 1", RodTop("katDuebel 1")), &typeid(TDuebelOptions));
   EXPECT_EQ(changes, 2);  // both dialogs cancelled
 }
 
-TEST_F(MainDrawingTest, AClickedLoadOrDimensionOpensTheEditorAtTheMouseAndEnterWritesIt) {
-  const std::string file = WriteProject("editor.prx");
-  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
-  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhereEnterWritesIt) {
+  TFormCustomerAnchorMain& w = SampleOnGraphicPage();
+  if (!gl_->Ok())
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
   anchormodel::TParameters& project = *w.Parameter();
-  project.GetBelastung()->SetBemessungswerte(true);
-  project.GetBelastung()->SetN(-25000);
-  project.GetPosLasten()->SetNd(-1);
-  project.SetChanged(true);  // the window redraws
+  int changes = 0;
+  SetDownwardN(project, changes);
   auto label = [&] {
     cad::TUniversalCADObject* node = plate_drawing::FindNode(document(), "katBemessungslastenNd");
     return dynamic_cast<cad::TMText_&>(*node->GetEntities()->GetItem(0)).GetTextStr();
   };
   EXPECT_TRUE(label().ends_with("Nd = 25 kN")) << label();
 
-  const QPoint mouse(300, 200);
-  QCursor::setPos(w.mapToGlobal(mouse));
-  Pick("katBemessungslastenNd");
+  EXPECT_EQ(w.FValEdit->size(), QSize(41, 21)) << "hidden, at the size the shown project gave it";
+  const QPoint on_label = Middle("katBemessungslastenNd");
+  PointAt(on_label);
+  EXPECT_EQ(w.PanelGrafikMain->toolTip(), "Nd");
+  EXPECT_EQ(viewer().cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0) << "pointing selects nothing";
+
+  ASSERT_EQ(ClickAt(on_label), nullptr);
+  // Label and arrow light up together.
+  const objectlist::TIntegerList& selected = *document().Fang->SelectedConstr;
+  ASSERT_EQ(selected.GetCount(), 2);
+  EXPECT_EQ(selected.Get(0), plate_drawing::FindNode(document(), "katBemessungslastenNd")->GetID());
+  EXPECT_EQ(selected.Get(1),
+            plate_drawing::FindNode(document(), "katBemessungslastenNd_Pfeil")->GetID());
   app_ui::NumberEditWidget& editor = *w.FValEdit;
   ASSERT_TRUE(editor.isVisible());
-  EXPECT_EQ(editor.width(), 60);
+  EXPECT_EQ(editor.size(), QSize(60, 21));
+  const QPoint mouse = viewer().mapTo(&w, on_label);
   EXPECT_LE(std::abs(editor.geometry().center().x() - mouse.x()), 1);
   EXPECT_LE(std::abs(editor.geometry().center().y() - mouse.y()), 1);
   EXPECT_EQ(editor.text(), "25.000 kN");
@@ -192,10 +289,14 @@ TEST_F(MainDrawingTest, AClickedLoadOrDimensionOpensTheEditorAtTheMouseAndEnterW
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
   EXPECT_EQ(project.GetLastChangedItem(), 10034);
+  EXPECT_EQ(changes, 1);
   EXPECT_TRUE(label().ends_with("Nd = 30 kN")) << label();
 
   // The plate width's dimension.
-  Pick(*document().Floors->SearchObjectBySortOrder(10024, false));
+  const QPoint on_width = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
+  PointAt(on_width);
+  EXPECT_EQ(w.PanelGrafikMain->toolTip().toStdString(), Text(30046) + " [mm]");
+  ClickAt(on_width);
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), "250 mm");
   QTest::keyClicks(&editor, "400");
@@ -203,9 +304,9 @@ TEST_F(MainDrawingTest, AClickedLoadOrDimensionOpensTheEditorAtTheMouseAndEnterW
   EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
   EXPECT_EQ(PlateSpan(), std::make_pair(-200.0, 200.0));
   // A click on what has no value closes it, the value untouched.
-  Pick("katBemessungslastenNd");
+  ClickAt(Middle("katBemessungslastenNd"));
   ASSERT_TRUE(editor.isVisible());
-  Pick("Beton_decke");
+  ClickAt({viewer().width() / 2, 1});  // above the far side of the concrete
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
 }

@@ -17,7 +17,9 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "cad/document/cad_document.h"
+#include "cad/entities/text_entity.h"
 #include "cad/ui/cad_main_form.h"
+#include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_materials.h"
 #include "platform/tests/test_support.h"
@@ -106,16 +108,24 @@ TEST_F(GrafikanzeigeTest,
   panel.show();
   drawing.Init();
   cad::TCAD_Document& document = *drawing.Drawing().GetDocument();
-  // The plate width's dimension: its hint ends in the unit whatever the language.
+  cad::TCAD_View& view = *document.GetCurrentView();
+  view.RenderFrame();  // the mapping follows the frame, as the viewer paints it
+  // The plate width's value label: its hint ends in the unit whatever the language.
   const cad::TUniversalCADObject& width = *document.Floors->SearchObjectBySortOrder(10024, false);
-  std::vector<int32_t> under{width.GetID()};
-  drawing.Drawing().SetConstructionsAtPoint([&](int32_t, int32_t) { return under; });
-  document.GetOnMouseMoving()(nullptr, {}, 200, 150);
+  const auto& label = dynamic_cast<const cad::TText_&>(*width.GetEntities()->GetItem(0));
+  const platform::TPoint corner = view.CAD_to_Screen(label.ExtentPoints[0], nullptr);
+  QWidget* viewer = nullptr;
+  for (QObject* child : drawing.GetCADMainForm()->findChildren<QObject*>()) {
+    if (auto* host = dynamic_cast<cad::ui::CadViewWidget*>(child)) viewer = host->Viewer();
+  }
+  ASSERT_NE(viewer, nullptr);
+  QTest::mouseMove(viewer, {corner.X, corner.Y});
   EXPECT_FALSE(panel.toolTip().isEmpty());
   EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(width));
-  under.clear();
-  document.GetOnMouseMoving()(nullptr, {}, 10, 10);
+  EXPECT_EQ(viewer->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseMove(viewer, {viewer->width() / 2, 1});  // above the far side of the concrete
   EXPECT_TRUE(panel.toolTip().isEmpty());
+  EXPECT_EQ(viewer->cursor().shape(), Qt::ArrowCursor);
 
   // The picture of the drawing leaves the window's button face behind, whatever it fails on.
   const QColor face = panel.palette().color(QPalette::Button);
