@@ -216,6 +216,9 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   [[nodiscard]] TCAD_BlockList* BlockList() const override { return Blockliste.get(); }
   [[nodiscard]] TCAD_DimStyleList* DimStyleList() const override { return DimStyles.get(); }
   [[nodiscard]] TCAD_DimStyle* GlobalDimStyle() const override { return &Globals->GetDimstyle(); }
+  [[nodiscard]] std::optional<TPoint3D> SnapLastPoint() const override {
+    return Fang ? std::optional<TPoint3D>(Fang->GetLastPoint()) : std::nullopt;
+  }
   // The current model space or paper space; null after construction.
   [[nodiscard]] TObject* GetCurrentSpace() const { return FCurrentSpace; }
   void SetCurrentSpace(TObject* v) { FCurrentSpace = v; }

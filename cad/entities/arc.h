@@ -52,6 +52,9 @@ class TArc_ : public TCircle_ {
   // A closed arc as the circle; an open thick one by its wall quads; a flat open one never.
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with arcs, faces and heavy polylines; an ellipse turns the answer false.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
   // Only for kind 4: GetArcPoints from the start to the end angle (mirrored in a hatch list).
   void CalcVirtualPoints() override;
@@ -94,6 +97,10 @@ class TEllipse_ : public TArc_ {
   // the snap's entity list once more when caught, even when excluded.
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                      TFangResult& Fangresult) override;
+  // The crossings with faces and heavy polylines, whose pieces count as infinite lines;
+  // an arc or an ellipse turns the answer false.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
   // Only for kind 8: GetEllipseArcPoints of the axis in the OCS; Segments plays no part.
   void CalcVirtualPoints() override;

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 
 #include "cad/entities/arc.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/polygon_2d.h"
 
@@ -21,6 +23,7 @@ constexpr int32_t kSnapEnd = 1;
 constexpr int32_t kSnapMid = 2;
 constexpr int32_t kSnapCenter = 4;
 constexpr int32_t kSnapQuadrant = 16;
+constexpr int32_t kSnapPerpendicular = 128;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
 // Angles closer than this make an empty arc, which offers nothing.
@@ -91,8 +94,17 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
         offer(TPoint3D{FRadius * std::cos(a), FRadius * std::sin(a), 0}, kSnapQuadrant);
     }
   }
-  // The perpendicular snap needs the snap object's last point, which the document does not
-  // offer yet.
+  if ((os_mode & kSnapPerpendicular) != 0) {
+    // The point towards the last point, when the sweep holds it (in either of two turns).
+    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      const double a = alpha * kDegToRad;
+      for (const double turn : {a, a + 2 * std::numbers::pi}) {
+        if (s <= turn && turn < e)
+          offer(ZeroPoint3D.NewPointPolar(FRadius, alpha), kSnapPerpendicular);
+      }
+    }
+  }
 }
 
 }  // namespace cad

@@ -1,4 +1,4 @@
-// The pair routines of lines, circles, lightweight circles, discs and arcs.
+// The pair routines of lines, circles, lightweight circles, discs, arcs, ellipses and planes.
 
 #include "cad/entities/cad_intersections.h"
 
@@ -7,62 +7,20 @@
 #include "cad/entities/arc.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
+#include "cad/entities/intersection_frames.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
+#include "cad/entities/plane.h"
 #include "cad/geometry/intersections.h"
 #include "cad/geometry/matrix4.h"
 
 namespace cad {
 
+using namespace intersection_frames;
+
 namespace {
 
-constexpr long double kSegmentSlack = 1e-10L;
-constexpr double kZAxisEpsilon = 1e-10;
 constexpr double kZero = 1e-12;
-
-// The parent matrix of the entity's list when that list holds a block's entities.
-const Matrix* block_matrix(const TCAD_Entity& Entity) {
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(Entity.GetParentEntityList());
-  return list != nullptr && list->GetListType() == eltBlock ? &list->GetParentMatrix() : nullptr;
-}
-
-struct Segment {
-  TPoint3D P1;
-  TPoint3D P2;
-};
-
-Segment segment_of(const TLine_& Line) {
-  const Matrix* m = block_matrix(Line);
-  if (m == nullptr) return {Line.GetP1(), Line.GetP2()};
-  return {TransformPoint3DHomogeneous(Line.GetP1(), *m),
-          TransformPoint3DHomogeneous(Line.GetP2(), *m)};
-}
-
-bool is_z_axis(const TPoint3D& N) {
-  return std::abs(N.x) <= kZAxisEpsilon && std::abs(N.y) <= kZAxisEpsilon &&
-         std::abs(N.z - 1) <= kZAxisEpsilon;
-}
-
-// A circle's centre in the OCS of its normal.
-struct Circle {
-  TPoint3D C;
-  TPoint3D N;
-  double R;
-};
-
-Circle circle_of(const TPoint_& Entity, double Radius) {
-  const TPoint3D n = Entity.GetExtrusion();
-  const Matrix* m = block_matrix(Entity);
-  if (m == nullptr) return {Entity.GetP1(), n, Radius};
-  // The centre is taken to world coordinates before the block's matrix carries it, so that a
-  // circle of any extrusion lands where the block draws it.
-  const TPoint3D centre = is_z_axis(n) ? Entity.GetP1() : Entity.GetP1().FromOcsToWcs(n);
-  const TPoint3D carried_n =
-      (TransformPoint3DHomogeneous(n, *m) - TransformPoint3DHomogeneous(ZeroPoint3D, *m))
-          .Normalize();
-  const TPoint3D carried_c = TransformPoint3DHomogeneous(centre, *m);
-  return {is_z_axis(carried_n) ? carried_c : carried_c.FromWcsToOcs(carried_n), carried_n, Radius};
-}
 
 bool line_circle(TLine_& Line, const Circle& c, TPoint3DList& List, bool SegmentsOnly) {
   const Segment s = segment_of(Line);
@@ -108,7 +66,8 @@ bool IntersectLineArc(TLine_& Line, TArc_& Arc, TPoint3DList& List, bool Segment
                              List, SegmentsOnly);
 }
 
-bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, bool SegmentsOnly) {
+bool IntersectLineEllipse(const TPoint3D& P1, const TPoint3D& P2, TEllipse_& Ellipse,
+                          TPoint3DList& List, bool SegmentsOnly) {
   const TPoint3D n = Ellipse.GetExtrusion();
   const double ratio = Ellipse.GetRadius();
   const TPoint3D axis = is_z_axis(n) ? Ellipse.GetP2() : Ellipse.GetP2().FromWcsToOcs(n);
@@ -138,8 +97,8 @@ bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, 
     const TPoint3D q = TransformPoint3DHomogeneous(is_z_axis(n) ? p : p.FromWcsToOcs(n), forward);
     return TPoint3D(q.x, q.y, 0);
   };
-  const TPoint3D q1 = onto_circle(Line.GetP1());
-  const TPoint3D q2 = onto_circle(Line.GetP2());
+  const TPoint3D q1 = onto_circle(P1);
+  const TPoint3D q2 = onto_circle(P2);
   TPoint3DList found;
   if (!LineCircleIntersection(q1, q2 - q1, ZeroPoint3D, ZAxis3D, radius, found, SegmentsOnly))
     return false;
@@ -148,6 +107,35 @@ bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, 
     List.Add(is_z_axis(n) ? ocs : ocs.FromOcsToWcs(n));
   }
   return true;
+}
+
+bool IntersectLineEllipse(TLine_& Line, TEllipse_& Ellipse, TPoint3DList& List, bool SegmentsOnly) {
+  return IntersectLineEllipse(Line.GetP1(), Line.GetP2(), Ellipse, List, SegmentsOnly);
+}
+
+bool IntersectLinePlane(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& Base,
+                        const TPoint3D& Normal, TPoint3DList& List, bool SegmentsOnly) {
+  // A line of two equal points has no direction to pierce the plane along.
+  if (P1.Equals(P2, 0)) return false;
+  const TPoint3D base = Base.FromOcsToWcs(Normal);
+  TPoint3D x;
+  switch (LinePlaneIntersection(P1, P1.VectorTo(P2).Normalize(), Normal.x, Normal.y, Normal.z,
+                                -Normal.Dot(base), x)) {
+    case 1:
+      if (SegmentsOnly && !x.IsOnLineSegment(P1, P2)) return false;
+      List.Add(x);
+      return true;
+    case 2:
+      List.Add(P1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IntersectLinePlane(TLine_& Line, TPlane_& Plane, TPoint3DList& List, bool SegmentsOnly) {
+  return IntersectLinePlane(Line.GetP1(), Line.GetP2(), Plane.GetP1(), Plane.GetExtrusion(), List,
+                            SegmentsOnly);
 }
 
 bool IntersectCircleCircle(TCircle_& Circle1, TCircle_& Circle2, TPoint3DList& List) {

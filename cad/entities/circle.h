@@ -56,6 +56,10 @@ class TCircle_ : public TQuadricPoint_ {
                      const TPoint& RectP2) override;
   // The centre moves by a world offset.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with arcs, circles, polylines and faces; an ellipse turns the answer
+  // false.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // Only for kind 3: descendants with their own outline start from none.

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/geometry/angle_utils.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/polygon_2d.h"
@@ -22,6 +24,7 @@ namespace {
 // Snap kinds (OSMode bits) a circle offers.
 constexpr int32_t kSnapCenter = 4;
 constexpr int32_t kSnapQuadrant = 16;
+constexpr int32_t kSnapPerpendicular = 128;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
 
@@ -150,8 +153,13 @@ void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       }
     }
   }
-  // The perpendicular snap needs the snap object's last point, which the document does not
-  // offer yet.
+  if ((os_mode & kSnapPerpendicular) != 0) {
+    // The point of the circle on the way from its centre towards the last point.
+    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      offer(ZeroPoint3D.NewPointPolar(FRadius, alpha), kSnapPerpendicular);
+    }
+  }
 }
 
 }  // namespace cad

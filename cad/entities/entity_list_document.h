@@ -10,6 +10,7 @@
 #include "cad/entities/cad_colors.h"
 #include "cad/entities/material_library.h"
 #include "cad/entities/selection_draw_settings.h"
+#include "cad/geometry/cad_types.h"
 #include "cad/geometry/view_limits.h"
 #include "platform/screen_point.h"
 
@@ -96,6 +97,9 @@ class EntityListDocument {
   // The globals' dimension style: what a dimension or leader draws with when its style handle
   // names no style; null without one.
   [[nodiscard]] virtual TCAD_DimStyle* GlobalDimStyle() const { return nullptr; }
+  // The snap object's LastPoint, from which the perpendicular snaps are measured; none
+  // without a snap object.
+  [[nodiscard]] virtual std::optional<TPoint3D> SnapLastPoint() const { return std::nullopt; }
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.

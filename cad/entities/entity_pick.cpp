@@ -57,4 +57,9 @@ int32_t snap_modes(const TCAD_EntityList* list) {
   return document != nullptr ? document->OSMode() : 0;
 }
 
+std::optional<TPoint3D> snap_last_point(const TCAD_EntityList* list) {
+  const EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
+  return document != nullptr ? document->SnapLastPoint() : std::nullopt;
+}
+
 }  // namespace cad::entity_pick

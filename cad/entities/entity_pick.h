@@ -4,6 +4,7 @@
 // points to the screen and to where a snap point is offered.
 
 #include <cstdint>
+#include <optional>
 
 #include "cad/entities/cad_entity.h"
 #include "cad/geometry/cad_types.h"
@@ -45,6 +46,9 @@ struct PickSquare {
 // The snap kinds (OSMode bits) switched on in the document of the entity's list; none
 // without a list or document.
 [[nodiscard]] int32_t snap_modes(const TCAD_EntityList* list);
+// The point the perpendicular snaps are measured from: the snap object's last point; none
+// without a list or document.
+[[nodiscard]] std::optional<TPoint3D> snap_last_point(const TCAD_EntityList* list);
 
 }  // namespace entity_pick
 }  // namespace cad

@@ -47,6 +47,9 @@ class T3DFace_ : public TCAD_Entity {
                      const TPoint& RectP2) override;
   // The displacement is taken into the OCS and added to every corner.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with faces (solids included) and polylines.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // The corners P1_ .. P4_ as one triangle strip in that order, facing along the normal of

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
@@ -21,6 +22,7 @@ namespace {
 // Snap kinds (OSMode bits) the face offers.
 constexpr int32_t kSnapEndPoint = 1;
 constexpr int32_t kSnapMidPoint = 2;
+constexpr int32_t kSnapPerpendicular = 128;
 
 constexpr double kSameCorner = 1e-10;
 
@@ -123,6 +125,22 @@ void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
     offer(c[2].Middle(c[3]), kSnapMidPoint);
     // A triangle's repeated corner has no closing edge.
     if (!IsSamePoint3D(c[3], c[0], kSameCorner)) offer(c[3].Middle(c[0]), kSnapMidPoint);
+  }
+  const std::optional<TPoint3D> last = snap_last_point(list);
+  if (switched_on(kSnapPerpendicular) && last) {
+    // The feet lie on the edges where they show: offered as they are.
+    auto offer_foot = [&](const TPoint3D& a, const TPoint3D& b) {
+      const TPoint3D foot = last->PerpendicularToLine(TransformPoint3DHomogeneous(a, world),
+                                                      TransformPoint3DHomogeneous(b, world));
+      if (Check_closest_vertex(FCI.map_fn(foot, FCI.OCS), P_, Fangresult, kSnapPerpendicular,
+                               foot)) {
+        Fangresult.Entity = this;
+      }
+    };
+    offer_foot(c[0], c[1]);
+    offer_foot(c[1], c[2]);
+    offer_foot(c[2], c[3]);
+    if (!IsSamePoint3D(c[3], c[0], kSameCorner)) offer_foot(c[3], c[0]);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/hatch.h"
 #include "cad/geometry/angle_utils.h"
+#include "cad/geometry/intersections.h"
 
 namespace cad {
 
@@ -21,36 +22,6 @@ constexpr int64_t kMaxLinesPerFamily = 10000;
 // Dash steps along one segment.
 constexpr int32_t kMaxDashSteps = 1000;
 constexpr double kDefaultPatternLength = 10.0;
-constexpr double kEdgeParameterSlack = 1e-8;
-constexpr double kParallel = 1e-10;
-
-double cross(const TPoint3D& a, const TPoint3D& b) {
-  return a.x * b.y - a.y * b.x;
-}
-
-// The crossings, in the plane, of the infinite line through O and E with every edge of the
-// closed polygon (the closing edge too); a point already found is not added again.
-TPointList crossings(const TPoint3D& O, const TPoint3D& E, const TPointList& Polygon) {
-  TPointList found;
-  const size_t n = Polygon.size();
-  if (n < 2) return found;
-  const TPoint3D d = E - O;
-  for (size_t k = 0; k < n; ++k) {
-    const TPoint3D& a = Polygon[k];
-    const TPoint3D& b = Polygon[(k + 1) % n];
-    const TPoint3D e = b - a;
-    const double denominator = cross(d, e);
-    if (std::abs(denominator) <= kParallel) continue;
-    const double s = cross(a - O, d) / denominator;
-    if (s < -kEdgeParameterSlack || s > 1 + kEdgeParameterSlack) continue;
-    const double t = cross(a - O, e) / denominator;
-    const TPoint3D x{O.x + t * d.x, O.y + t * d.y, 0};
-    if (std::none_of(found.begin(), found.end(), [&](const TPoint3D& p) { return p == x; })) {
-      found.push_back(x);
-    }
-  }
-  return found;
-}
 
 // One family's lines and how the pieces along them are laid out.
 struct FamilyLine {
@@ -243,7 +214,8 @@ void THatch_::add_pattern_family(const THatchpatterndata& Family,
         add_pattern_segments(*FHatchentities, line, std::move(found), Paths[j - 1]);
         found.clear();
       }
-      const TPointList cut = crossings(O, E, Paths[j]);
+      TPoint3DList cut;
+      IntersectLinePointList(O, E, Paths[j], cut, false);
       found.insert(found.end(), cut.begin(), cut.end());
     }
     add_pattern_segments(*FHatchentities, line, std::move(found), Area);

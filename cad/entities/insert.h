@@ -63,6 +63,11 @@ class TInsert_ : public TPoint_ {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                      const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // When the insert is among the candidates and its scale is 1 on every axis: the block's
+  // entities, sorted, each paired with those after it, in every cell, where the block shows.
+  // A crossing found goes into the result directly; the answer is always false.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override { return 1; }
   // Stored without comparing (radians).
   void SetAngle(double Value) override;

@@ -1,9 +1,13 @@
 // The insert on the screen: its insertion snap and the hit tests, snaps and window test of its
 // block's entities, asked with the insert's matrix (and the cell's offset) as their OCS.
 
+#include <algorithm>
+#include <vector>
+
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/entity_sort_order.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/text_entity.h"
 
@@ -71,6 +75,41 @@ void TInsert_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       entities->ClosestVertex(P_, context, Fangresult);
     }
   }
+}
+
+bool TInsert_::IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                              TFangResult& Fangresult) {
+  const auto& candidates = Fangresult.EntityList;
+  for (size_t i = inx < 0 ? 0 : static_cast<size_t>(inx); i < candidates.size(); ++i) {
+    if (candidates[i] != this || !FScale.Equals(TPoint3D(1, 1, 1), 0)) continue;
+    TCAD_EntityList* entities = block_entities();
+    if (entities == nullptr) continue;
+    TFangResult inside;
+    inside.closest_vertex = Fangresult.closest_vertex;
+    inside.OsModeFlag = Fangresult.OsModeFlag;
+    inside.SquareDistance = Fangresult.SquareDistance;
+    inside.Entity = Fangresult.Entity;
+    for (int32_t k = 0; k < entities->Count(); ++k)
+      inside.EntityList.push_back(entities->GetItem(k));
+    std::stable_sort(inside.EntityList.begin(), inside.EntityList.end(), TCADEntityComparer());
+    for (size_t k = 0; k < inside.EntityList.size(); ++k) {
+      for (int32_t c = 0; c < FFlag70; ++c) {
+        for (int32_t r = 0; r < FFlag71; ++r) {
+          // The block's entities are carried to where the cell shows, as the drawing puts it:
+          // the crossings come out in world coordinates.
+          ParentMatrixScope scope(
+              *entities, insert_cell_matrix(c, r, FFlag44, FFlag45).MatrixMultiply(*GetOCS_WCS()));
+          if (inside.EntityList[k]->IsIntersection(P, static_cast<int32_t>(k + 1), FCI, inside)) {
+            Fangresult.closest_vertex = inside.closest_vertex;
+            Fangresult.OsModeFlag = inside.OsModeFlag;
+            Fangresult.SquareDistance = inside.SquareDistance;
+            Fangresult.Entity = inside.Entity;
+          }
+        }
+      }
+    }
+  }
+  return false;
 }
 
 bool TInsert_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,

@@ -49,6 +49,10 @@ class TLine_ : public TCAD_Entity {
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                      const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with lines, faces, ellipses, arcs, discs, circles, polylines and planes,
+  // each line as its segment.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // ---- properties; a setter given a point more than 1e-10 away on some axis stores it and

@@ -8,6 +8,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
+#include "cad/entities/point_entity.h"
 #include "cad/tables/cad_ltype.h"
 
 namespace cad {
@@ -69,9 +70,13 @@ void TLine_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
   TCAD_EntityList* pieces = GetLineTypeEntityList();
   if (pieces == nullptr) return;
   for (int32_t i = 0; i < pieces->Count(); ++i) {
-    if (const auto* piece = dynamic_cast<const TLine_*>(pieces->GetItem(i))) {
-      riser(piece->GetP1(), raise);
-      riser(piece->GetP2(), raise);
+    TCAD_Entity* piece = pieces->GetItem(i);
+    if (const auto* line = dynamic_cast<const TLine_*>(piece)) {
+      riser(line->GetP1(), raise);
+      riser(line->GetP2(), raise);
+    } else if (const auto* point = dynamic_cast<const TPoint_*>(piece);
+               point != nullptr && piece->GetEntityKind() == entity_kind::kPoint) {
+      riser(point->GetP1(), raise);
     }
   }
 }

@@ -57,6 +57,10 @@ class TLWCircle_ : public TQuadricPoint_ {
   // A projected outline, riser or top outline segment touches the rectangle.
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                      const TPoint& RectP2) override;
+  // The crossings with arcs, circles (discs with their outer circle), polylines and
+  // faces; an ellipse turns the answer false.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
   virtual void CalcVirtualPoints();
 
@@ -97,6 +101,9 @@ class TDisc_ : public TLWCircle_ {
 
   // From a disc also the inner radius, then the lightweight circle's Assign.
   void Assign(TPersistent* Source) override;
+  // A disc takes no part in the intersection snap.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
   // Both outlines.
   void CalcVirtualPoints() override;

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/lwcircle.h"
+#include "cad/geometry/angle_utils.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/polygon_2d.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int32_t kSnapCenter = 4;
 constexpr int32_t kSnapQuadrant = 16;
+constexpr int32_t kSnapPerpendicular = 128;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
 
@@ -129,8 +132,18 @@ void TLWCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       offer(TPoint3D{FRadius * std::cos(a), FRadius * std::sin(a), 0}, kSnapQuadrant);
     }
   }
-  // The perpendicular snap needs the snap object's last point, which the document does not
-  // offer yet.
+  if ((os_mode & kSnapPerpendicular) == kSnapPerpendicular) {
+    // The point of the circle on the way from its centre towards the last point; the angle
+    // is taken back by the circle's own turn, which its matrix adds. No top point.
+    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      const TPoint3D q = ZeroPoint3D.NewPointPolar(FRadius, alpha - FAngle);
+      if (Check_closest_vertex(FCI.map_fn(q, &screen), P_, Fangresult, kSnapPerpendicular,
+                               TransformPoint3DHomogeneous(q, world))) {
+        Fangresult.Entity = this;
+      }
+    }
+  }
 }
 
 }  // namespace cad

@@ -57,6 +57,9 @@ class TLWPolyline_ : public TCAD_Entity {
                      const TPoint& RectP2) override;
   // The part along the OCS z axis changes the elevation, the rest moves the vertices.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with lightweight polylines.
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // Without notification: the caller calls NotifyChange when done.

@@ -53,6 +53,9 @@ class TPolyline_ : public TCAD_Entity {
                      const TPoint& RectP2) override;
   // Every vertex by the world vector (through world coordinates and back); P1 stays.
   void Move_(const TPoint3D& Relativ_dPoint) override;
+  // The crossings with heavy polylines (meshes included).
+  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
+                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // Appends a vertex at P and notifies.

@@ -25,6 +25,10 @@ constexpr float kSameCirclePoint = 0.00001F;
 // distance at most this.
 constexpr long double kLinesMeet = 1e-5L;
 constexpr long double kParallel = 1e-5L;
+// A polygon edge's own range, whatever the line's.
+constexpr long double kSegmentSlack = 1e-10L;
+constexpr double kEdgeFrom = -1e-8;
+constexpr double kEdgeTo = 1.00000001;
 
 bool is_z_axis(const TPoint3D& N) {
   return std::fabs(N.x) <= kZAxisEpsilon && std::fabs(N.y) <= kZAxisEpsilon &&
@@ -187,6 +191,25 @@ bool IntersectLines3D(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& Q1
   double ta = 0;
   double tb = 0;
   return IntersectLines3DEx(P1, P2, Q1, Q2, X, ta, tb, SegmentsOnly, Tol);
+}
+
+bool IntersectLinePointList(const TPoint3D& P1, const TPoint3D& P2, const TPointList& Points,
+                            TPoint3DList& List, bool SegmentsOnly) {
+  List.Clear();
+  const size_t n = Points.size();
+  if (n < 2) return false;
+  for (size_t k = 0; k < n; ++k) {
+    TPoint3D x;
+    double ta = 0;
+    double tb = 0;
+    if (!IntersectLines3DEx(P1, P2, Points[k], Points[(k + 1) % n], x, ta, tb, SegmentsOnly,
+                            kSegmentSlack)) {
+      continue;
+    }
+    if (tb < kEdgeFrom || tb > kEdgeTo || List.Contains(x)) continue;
+    List.Add(x);
+  }
+  return List.Count() > 0;
 }
 
 bool LineCircleIntersection(const TPoint3D& P, const TPoint3D& D, const TPoint3D& C,

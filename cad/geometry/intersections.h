@@ -42,6 +42,11 @@ bool IntersectLines3DEx(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& 
                         long double Tol);
 bool IntersectLines3D(const TPoint3D& P1, const TPoint3D& P2, const TPoint3D& Q1,
                       const TPoint3D& Q2, TPoint3D& X, bool SegmentsOnly, long double Tol);
+// The line P1-P2 (its segment only with SegmentsOnly) against every edge of the closed
+// polygon Points, the closing edge last. Empties List first; a crossing already in it (a
+// corner on the line) is not added again.
+bool IntersectLinePointList(const TPoint3D& P1, const TPoint3D& P2, const TPointList& Points,
+                            TPoint3DList& List, bool SegmentsOnly);
 
 // The line from P (parameter 0) to P + D (parameter 1) against a circle: in the circle's
 // plane up to two points (a tangent adds one), else the point where it pierces the plane on

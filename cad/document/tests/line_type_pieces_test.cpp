@@ -282,6 +282,45 @@ TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
   EXPECT_EQ(row, "#####.....#####.....#####.....#####.....");
 }
 
+TEST_F(LineTypePiecesTest, AThickDottedLineRaisesAWallEdgeAtEveryDot) {
+  OffscreenGLContext gl{40, 8};
+  if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(0, 40, 0, 8, -10, 10);  // window z = (1 - z / 10) / 2
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+
+  document.SetCurrentLType(&LType("Dotted line"));
+  TLine_* line = Entities().AddLine(1, 1, 0, {0, 0, 1}, 2, {0, 4, 0}, {12, 4, 0});
+  std::vector<GLfloat> buffer(1 << 14);
+  glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  TRenderContextInfo rci;
+  line->BuildList(rci, {});
+  const GLint size = glRenderMode(GL_RENDER);
+  ASSERT_GT(size, 0);
+  // The vertical edges drawn, as "x y z1 z2" in drawing units.
+  std::set<std::string> risers;
+  for (GLint i = 0; i < size;) {
+    const auto token = static_cast<GLint>(buffer[i++]);
+    if (token == GL_POINT_TOKEN) {
+      i += 3;
+    } else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+      const GLfloat* v = &buffer[i];
+      i += 6;
+      if (std::abs(v[0] - v[3]) > 1e-3 || std::abs(v[1] - v[4]) > 1e-3) continue;
+      char text[64];
+      std::snprintf(text, sizeof text, "%.0f %.0f %.0f %.0f", v[0], v[1], 10 * (1 - 2 * v[2]),
+                    10 * (1 - 2 * v[5]));
+      risers.insert(text);
+    } else {
+      FAIL() << "unexpected feedback token " << token;
+    }
+  }
+  EXPECT_EQ(risers, (std::set<std::string>{"5 4 0 2", "10 4 0 2"}));
+}
+
 TEST_F(LineTypePiecesTest, DashedCirclesAndPolylinesDrawTheirDashesOffScreen) {
   OffscreenGLContext gl{40, 40};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());

@@ -1,5 +1,5 @@
-// The pair routines of lines, circles, discs and arcs: the points they give, on their own and
-// carried by a block's parent matrix.
+// The pair routines: the points they give, on their own and carried by a block's parent
+// matrix.
 
 #include "cad/entities/cad_intersections.h"
 
@@ -11,8 +11,12 @@
 #include "cad/entities/arc.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/entity_list.h"
+#include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
 #include "cad/entities/lwcircle.h"
+#include "cad/entities/lwpolyline.h"
+#include "cad/entities/plane.h"
+#include "cad/entities/polyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 
 namespace cad {
@@ -168,6 +172,93 @@ TEST_F(CADIntersectionsTest, BlockEntitiesAreCarriedByTheParentMatrix) {
   TPoint3DList stored;
   EXPECT_TRUE(IntersectCircleArc(*c1, *arc, stored));
   ExpectPoints(stored, {{4, -3, 0}}, "circle and arc");
+}
+
+TEST_F(CADIntersectionsTest, ALineAcrossPolylineSegmentsFaceEdgesAndPlanes) {
+  TLine_* x5 = Line(list, {5, -10, 0}, {5, 10, 0});
+  TLine_* near_first = Line(list, {-5, 1, 0}, {15, 1, 0});
+  auto lw = [&](TPointList points, TBulgeList bulges, uint8_t flag70) {
+    return list.AddLWPolyLine(1, 1, 0, ZAxis3D, 0, points, bulges, flag70, 0, 0);
+  };
+  const TPointList square{{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+  struct Row {
+    const char* name;
+    TLine_* line;
+    TLWPolyline_* polyline;
+    std::vector<TPoint3D> points;
+  };
+  const Row rows[] = {
+      {"bulge 1: counterclockwise, below the chord",
+       x5,
+       lw({{0, 0, 0}, {10, 0, 0}}, {1}, 0),
+       {{5, -5, 0}}},
+      {"bulge -1: clockwise, above", x5, lw({{0, 0, 0}, {10, 0, 0}}, {-1}, 0), {{5, 5, 0}}},
+      {"closed: the closing segment last", near_first, lw(square, {}, 1), {{10, 1, 0}, {0, 1, 0}}},
+      {"open: no closing segment", near_first, lw(square, {}, 0), {{10, 1, 0}}},
+      {"a bulge between equal vertices gives nothing",
+       x5,
+       lw({{5, 0, 0}, {5, 0, 0}, {5, 0, 0}}, {1, 0}, 0),
+       {}},
+  };
+  for (const Row& r : rows) {
+    TPoint3DList points;
+    EXPECT_EQ(IntersectLineLWPolyline(*r.line, *r.polyline, points, true), !r.points.empty())
+        << r.name;
+    ExpectPoints(points, r.points, r.name);
+  }
+
+  TPoint3DList on_face;
+  EXPECT_TRUE(IntersectLine3DFace(
+      *x5, *list.Add3DFace(1, 1, ZAxis3D, 0, {0, 0, 0}, {10, 0, 0}, {10, 5, 0}, {0, 5, 0}, 0),
+      on_face, true));
+  ExpectPoints(on_face, {{5, 0, 0}, {5, 5, 0}}, "face edges in order");
+
+  TPlane_* plane = list.AddPlane(1, 1, 0, ZAxis3D, 0, 0, {0, 0, 2});
+  struct PlaneRow {
+    const char* name;
+    TPoint3D p1, p2;
+    bool segments_only;
+    std::vector<TPoint3D> points;
+  };
+  const PlaneRow plane_rows[] = {
+      {"pierced", {0, 0, 0}, {0, 0, 4}, true, {{0, 0, 2}}},
+      {"short of it", {0, 0, 0}, {0, 0, 1}, true, {}},
+      {"short of it, unbounded", {0, 0, 0}, {0, 0, 1}, false, {{0, 0, 2}}},
+      {"lying in it", {1, 0, 2}, {5, 0, 2}, true, {{1, 0, 2}}},
+      {"two equal points", {0, 0, 0}, {0, 0, 0}, false, {}},
+  };
+  for (const PlaneRow& r : plane_rows) {
+    TPoint3DList points;
+    EXPECT_EQ(IntersectLinePlane(*Line(list, r.p1, r.p2), *plane, points, r.segments_only),
+              !r.points.empty())
+        << r.name;
+    ExpectPoints(points, r.points, r.name);
+  }
+}
+
+TEST_F(CADIntersectionsTest, PolylinesMeetEachOtherAndThemselves) {
+  auto heavy = [&](TCAD_EntityList& in, std::vector<TPoint3D> points, uint8_t flag70) {
+    TPoint3DList p;
+    for (const TPoint3D& q : points) p.Add(q);
+    return in.AddPolyLine(1, 1, 0, ZAxis3D, ZeroPoint3D, 0, p, 0, 0, flag70);
+  };
+  TPolyline_* square = heavy(list, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, 1);
+  TPolyline_* across = heavy(list, {{5, -5, 0}, {5, 15, 0}}, 0);
+  TPoint3DList points;
+  EXPECT_TRUE(IntersectPolylinePolyline(*square, *across, points));
+  ExpectPoints(points, {{5, 0, 0}, {5, 10, 0}}, "by the first polyline's segments");
+
+  TPolyline_* corner = heavy(list, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, 0);
+  TPoint3DList itself;
+  EXPECT_TRUE(IntersectPolylinePolyline(*corner, *corner, itself));
+  ExpectPoints(itself, {{0, 0, 0}, {10, 0, 0}, {10, 0, 0}, {10, 0, 0}}, "with itself");
+
+  // Carried by the block's matrix.
+  block.SetParentMatrix(TMatrixUtils::TranslateMatrix({100, 0, 0}));
+  TPoint3DList carried;
+  EXPECT_TRUE(IntersectPolylinePolyline(*heavy(block, {{0, 0, 0}, {10, 0, 0}}, 0),
+                                        *heavy(block, {{5, -5, 0}, {5, 5, 0}}, 0), carried));
+  ExpectPoints(carried, {{105, 0, 0}}, "in a block");
 }
 
 }  // namespace

@@ -181,5 +181,33 @@ TEST(Intersections, PlanesAndRays) {
   EXPECT_FALSE(PlanePlaneIntersection(ZeroPoint3D, ZAxis3D, ZeroPoint3D, {0, 0, -1}, point, dir));
 }
 
+TEST(Intersections, ALineAgainstAClosedPointList) {
+  const TPointList triangle{{0, 0, 0}, {10, 0, 0}, {0, 10, 0}};
+  struct Row {
+    const char* name;
+    TPoint3D p1, p2;
+    bool segments_only;
+    std::vector<TPoint3D> expected;
+  };
+  const Row rows[] = {
+      {"across two edges", {5, -5, 0}, {5, 20, 0}, true, {{5, 0, 0}, {5, 5, 0}}},
+      {"the closing edge too", {-5, 2, 0}, {20, 2, 0}, true, {{8, 2, 0}, {0, 2, 0}}},
+      {"a corner once", {10, -5, 0}, {10, 5, 0}, true, {{10, 0, 0}}},
+      {"short of the polygon", {5, -5, 0}, {5, -1, 0}, true, {}},
+      {"the infinite line reaches it", {5, -5, 0}, {5, -1, 0}, false, {{5, 0, 0}, {5, 5, 0}}},
+      {"beyond an edge's end", {12, -5, 0}, {12, 5, 0}, false, {}},
+  };
+  for (const Row& r : rows) {
+    TPoint3DList list;
+    list.Add(99, 99, 99);  // emptied first
+    EXPECT_EQ(IntersectLinePointList(r.p1, r.p2, triangle, list, r.segments_only),
+              !r.expected.empty())
+        << r.name;
+    ExpectPoints(points_of(list), r.expected, r.name);
+  }
+  TPoint3DList list;
+  EXPECT_FALSE(IntersectLinePointList({0, 0, 0}, {1, 1, 0}, {{0, 0, 0}}, list, false));
+}
+
 }  // namespace
 }  // namespace cad

@@ -263,6 +263,44 @@ TEST_F(CadFangUiTest, EachSnapKindHasItsMarkerAndAnyOtherTheSquare) {
   }
 }
 
+TEST_F(CadFangUiTest, ARestingMouseOverTwoCrossingLinesCatchesTheirCrossing) {
+  construction->GetEntities()->AddLine(1, 1, 0, {0, 0, 1}, 0, {5, -10, 0}, {5, 10, 0});
+  document->Globals->SetOSMode(32);
+  document->Fang->DrawStart();
+  const QPoint crossing = pixel_of({5, 0, 0});
+  hover(crossing + QPoint(2, -1));
+  ASSERT_TRUE(document->Fang->GetFangTimerEnabled());
+  document->Fang->FangTimerTick();
+  ASSERT_TRUE(document->Fang->GetPunktGefangen());
+  EXPECT_LT(document->Fang->GetFangPunkt().Distance({5, 0, 0}), 1e-9);
+  EXPECT_EQ(document->Fang->GetFangTag(), TCAD_Fang::IntersectionSnap);
+
+  // The cross marker: both diagonals through the crossing, no square's edge.
+  const std::vector<uint8_t> picture = render();
+  for (const QPoint& corner : {QPoint(4, 4), QPoint(-4, -4), QPoint(4, -4), QPoint(-4, 4)}) {
+    EXPECT_TRUE(marker_near(picture, crossing.x() + corner.x(), crossing.y() + corner.y()))
+        << corner.x() << ", " << corner.y();
+  }
+  EXPECT_FALSE(marker_near(picture, crossing.x(), crossing.y() - 5));
+}
+
+TEST_F(CadFangUiTest, APerpendicularSnapOffersTheCirclesPointTowardsTheLastClick) {
+  construction->GetEntities()->AddCircle(1, 1, 0, {0, 0, 1}, 0, 0, {0, 0, 0}, 5);
+  document->Globals->SetOSMode(128);
+  document->Fang->DrawStart();
+  // A click where nothing is caught gives the last point, straight above the centre.
+  const QPoint above = pixel_of({0, 12, 0});
+  hover(above);
+  click(above);
+  ASSERT_NEAR(document->Fang->GetLastPoint().y, 12, 0.1);
+
+  hover(pixel_of({0, 5, 0}) + QPoint(1, 1));
+  document->Fang->FangTimerTick();
+  ASSERT_TRUE(document->Fang->GetPunktGefangen());
+  EXPECT_EQ(document->Fang->GetFangTag(), 128);
+  EXPECT_LT(document->Fang->GetFangPunkt().Distance({0, 5, 0}), 0.05);
+}
+
 TEST_F(CadFangUiTest, CancellingTheSnapTellsTheMainWindowOnce) {
   CancelRecorder recorder;
   form->installEventFilter(&recorder);
