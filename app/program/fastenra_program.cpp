@@ -11,6 +11,7 @@
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/ui/first_paint_exit.h"
 #include "platform/ui/locale_format_settings.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
@@ -34,6 +35,7 @@ int RunWindow(int argc, char** argv) {
   program_base::InstallMessageForm();
   objectlist::UniList_MessageProc = program_base::MyMessageDlg;
   program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
+  platform::ui::ExitAfterFirstPaintWhenAsked();
 
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();

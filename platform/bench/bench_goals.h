@@ -19,8 +19,8 @@
 namespace bench_goals {
 
 // Ratio = CPU time of Numerator / CPU time of Denominator (names as the console shows them,
-// without the repetition suffix); the goal is met when the ratio is at most Target (AtMost) or
-// at least Target.
+// without the repetition suffix; for a benchmark with manual time, the time it reports); the
+// goal is met when the ratio is at most Target (AtMost) or at least Target.
 struct Goal {
   std::string What;
   std::string Numerator;
@@ -41,7 +41,10 @@ class RecordingReporter : public benchmark::ConsoleReporter {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
       std::string name = run.run_name.function_name;
       if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
-      times_[name].push_back(run.GetAdjustedCPUTime() /
+      // A benchmark that times itself (the CPU time of the processes it starts, say) is
+      // compared by the time it reports; the CPU time of its own thread says nothing then.
+      const bool manual = run.run_name.time_type == "manual_time";
+      times_[name].push_back((manual ? run.GetAdjustedRealTime() : run.GetAdjustedCPUTime()) /
                              benchmark::GetTimeUnitMultiplier(run.time_unit));
     }
     ConsoleReporter::ReportRuns(Runs);

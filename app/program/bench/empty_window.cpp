@@ -1,0 +1,16 @@
+// The start-up benchmark's yardstick: an empty Qt main window of the program's size, ending
+// after its first paint like the program under the same switch.
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "platform/ui/first_paint_exit.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  platform::ui::ExitAfterFirstPaintWhenAsked();
+  QMainWindow window;
+  window.resize(1024, 791);
+  window.show();
+  return QApplication::exec();
+}

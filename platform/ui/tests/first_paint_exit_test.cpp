@@ -1,0 +1,72 @@
+// The start-up benchmark's switch: with its variable set, the program's exit runs once its
+// first window has been painted, and never without it.
+
+#include "platform/ui/first_paint_exit.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace platform::ui {
+namespace {
+
+class PaintRecordingWidget : public QWidget {
+ public:
+  bool painted = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { painted = true; }
+};
+
+struct Outcome {
+  bool asked = false;
+  bool exited = false;
+  bool painted_before_exit = false;
+};
+
+// Shows a window under the variable's Value (nullptr: unset) and runs the event loop until
+// the exit runs or a generous stop ends it.
+Outcome ShowWindowWith(const char* Value) {
+  if (Value != nullptr) {
+    setenv(kExitAfterFirstPaintVariable, Value, 1);
+  } else {
+    unsetenv(kExitAfterFirstPaintVariable);
+  }
+  static int argc = 1;
+  static char name[] = "first_paint_exit_test";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  Outcome outcome;
+  PaintRecordingWidget window;
+  outcome.asked = ExitAfterFirstPaintWhenAsked([&] {
+    outcome.exited = true;
+    outcome.painted_before_exit = window.painted;
+    QCoreApplication::quit();
+  });
+  window.resize(200, 100);
+  window.show();
+  QTimer::singleShot(Value != nullptr ? 30000 : 500, &application, &QCoreApplication::quit);
+  QApplication::exec();
+  unsetenv(kExitAfterFirstPaintVariable);
+  return outcome;
+}
+
+TEST(FirstPaintExitTest, ExitsRightAfterTheFirstPaintOnlyWhenAsked) {
+  struct Case {
+    const char* value;
+    bool asked;
+  };
+  for (const Case& c : {Case{"1", true}, Case{"", false}, Case{nullptr, false}}) {
+    const Outcome outcome = ShowWindowWith(c.value);
+    const char* shown = c.value != nullptr ? c.value : "(unset)";
+    EXPECT_EQ(outcome.asked, c.asked) << shown;
+    EXPECT_EQ(outcome.exited, c.asked) << shown;
+    EXPECT_EQ(outcome.painted_before_exit, c.asked) << shown;
+  }
+}
+
+}  // namespace
+}  // namespace platform::ui
