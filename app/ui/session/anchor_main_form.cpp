@@ -55,6 +55,7 @@
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/main_icons.h"
+#include "app/ui/session/page_tabs.h"
 #include "app/ui/session/status_panel.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
@@ -517,7 +518,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
 
 void TFormCustomerAnchorMain::LayOutWindow() {
   PageControlMain->setDocumentMode(true);
-  PageControlMain->setStyleSheet("QTabBar::tab { height: 22px; width: 150px; }");
+  app_ui::SetFixedTabSize(*PageControlMain, QSize(150, 22));
   PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
   imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgTitle->setScaledContents(false);
@@ -929,6 +930,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     FStatus1Text.clear();
     FStatus2Text.clear();
   } else {
+    LoadHeaderBitmaps();
     for (QWidget* page : {tsProjectInfo, tsTableInput, tsGraphicInput}) {
       PageControlMain->setTabVisible(PageControlMain->indexOf(page), true);
     }

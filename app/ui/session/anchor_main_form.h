@@ -241,6 +241,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // --- The window's layout (anchor_main_form_layout.cpp). ---
   // The window's own pictures: header band, badges, title picture, field and action icons.
   void LoadBitmaps();
+  // The header band's picture and badges, once, when the project pages are first shown: the
+  // start page does not show them.
+  void LoadHeaderBitmaps();
   void LoadTitleBitmap();
   void AssignIconBitmap(QLabel& Image, int32_t Index);
   // The start page's title picture at the page's size, the New and Open panels on its areas.
@@ -488,6 +491,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   anchormodel::ImageList FPopupPictureIcons;
   int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit
   bool FZoomAllPending = false;
+  // Start-up work left until it is needed: the header pictures are loaded, and the size the
+  // start page's title picture was last drawn for (it is drawn only while shown).
+  bool FHeaderBitmapsLoaded = false;
+  QSize FTitlePictureSize;
 };
 
 }  // namespace app

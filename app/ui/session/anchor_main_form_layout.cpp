@@ -49,6 +49,8 @@ class LayoutEvents : public QObject {
         }
         if (Watched == w.imgTitle) w.pnlIntroResize();
       });
+    } else if (Event->type() == QEvent::Show && Watched == w.imgTitle) {
+      platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
     } else if (Event->type() == QEvent::MouseButtonRelease) {
       for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
         if (Watched == w.imgHeaderLink[tag]) {
@@ -78,6 +80,21 @@ void TFormCustomerAnchorMain::InstallLayoutRules() {
 }
 
 void TFormCustomerAnchorMain::LoadBitmaps() {
+  LoadTitleBitmap();
+  PanelProjektInfoLeftResize();
+  PanelTreeParentResize();
+  // Masked first, so that the fields show the very pictures the list holds.
+  anchormodel::RemaskImageList(&ilIcons);
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
+      AssignIconBitmap(*image, icon.Index);
+    }
+  }
+}
+
+void TFormCustomerAnchorMain::LoadHeaderBitmaps() {
+  if (FHeaderBitmapsLoaded) return;
+  FHeaderBitmapsLoaded = true;
   imgHeader->setPixmap(QPixmap::fromImage(AppPicture("AppHeader")));
   imgHeader->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   imgHeader->setGeometry(0, kHeaderTop, kHeaderWidth, imgHeader->pixmap().height());
@@ -88,16 +105,6 @@ void TFormCustomerAnchorMain::LoadBitmaps() {
     badge.setPixmap(HeaderBadge(static_cast<int>(tag), badge.size()));
     badge.setToolTip(QString::fromLatin1(badges[tag].Hint));
     badge.setCursor(Qt::PointingHandCursor);
-  }
-  LoadTitleBitmap();
-  PanelProjektInfoLeftResize();
-  PanelTreeParentResize();
-  // Masked first, so that the fields show the very pictures the list holds.
-  anchormodel::RemaskImageList(&ilIcons);
-  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
-    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
-      AssignIconBitmap(*image, icon.Index);
-    }
   }
 }
 
@@ -117,6 +124,9 @@ void TFormCustomerAnchorMain::AssignIconBitmap(QLabel& Image, int32_t Index) {
 
 void TFormCustomerAnchorMain::pnlIntroResize() {
   if (PageControlMain->currentWidget() != tsIntro) return;
+  // A hidden page is drawn when it is shown, and a size once drawn needs no new picture: the
+  // window passes through several sizes before its first paint.
+  if (!imgTitle->isVisible() || imgTitle->size() == FTitlePictureSize) return;
   const QSize panel = imgTitle->size();
   const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
   if (layout.Picture.isEmpty()) return;
@@ -126,6 +136,7 @@ void TFormCustomerAnchorMain::pnlIntroResize() {
   PaintAppFront(painter, layout.Picture);
   painter.end();
   imgTitle->setPixmap(title);
+  FTitlePictureSize = panel;
   pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
   pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
 }

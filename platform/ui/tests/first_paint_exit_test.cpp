@@ -48,7 +48,7 @@ Outcome ShowWindowWith(const char* Value) {
   });
   window.resize(200, 100);
   window.show();
-  QTimer::singleShot(Value != nullptr ? 30000 : 500, &application, &QCoreApplication::quit);
+  QTimer::singleShot(outcome.asked ? 30000 : 500, &application, &QCoreApplication::quit);
   QApplication::exec();
   unsetenv(kExitAfterFirstPaintVariable);
   return outcome;
