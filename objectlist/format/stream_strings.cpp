@@ -1,9 +1,12 @@
 #include "objectlist/format/stream_strings.h"
 
+#include <typeinfo>
 #include <vector>
 
+#include "platform/byte_reader.h"
 #include "platform/encoding.h"
 #include "platform/exception.h"
+#include "platform/stream.h"
 
 namespace objectlist {
 
@@ -24,6 +27,17 @@ std::string ReadUniString(platform::TStream& Stream, int32_t Version) {
   if (count <= 0) return {};
   const int64_t bytes = Version >= kFirstUtf16Version ? int64_t{count} * 2 : int64_t{count};
   if (bytes > Stream.Remaining()) throw platform::EReadError("Stream read error");
+  // From a plain memory stream the text is converted where it lies, without a copy first.
+  if (typeid(Stream) == typeid(platform::TMemoryStream)) {
+    auto& memory = static_cast<platform::TMemoryStream&>(Stream);
+    platform::ByteReader reader(memory.Bytes());
+    reader.seek(static_cast<size_t>(memory.GetPosition()));
+    const std::span<const uint8_t> raw = reader.read_bytes(static_cast<size_t>(bytes));
+    memory.SetPosition(static_cast<int64_t>(reader.position()));
+    if (Version >= kFirstUtf16Version) return platform::Utf16LEToUtf8(raw.data(), raw.size());
+    return platform::Win1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size()));
+  }
   std::vector<uint8_t> raw(static_cast<size_t>(bytes));
   Stream.ReadBuffer(raw.data(), bytes);
   if (Version >= kFirstUtf16Version) return platform::Utf16LEToUtf8(raw);

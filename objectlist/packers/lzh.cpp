@@ -1,5 +1,6 @@
 #include "objectlist/packers/lzh.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
@@ -61,6 +62,8 @@ struct TLZH::Tables {
   std::array<uint16_t, T + N_CHAR> prnt;
   // First child of an internal node (the second is at that index + 1), or T + symbol.
   std::array<uint16_t, T> son;
+  // The input as the source delivered it, taken byte by byte from here.
+  std::array<uint8_t, kInputBlock> input;
 };
 
 // Frees the tables when an operation ends, also when a callback raises.
@@ -81,6 +84,8 @@ void TLZH::StartTables() {
   std::memset(t_.get(), 0, sizeof(Tables));
   getbuf = 0;
   getlen = 0;
+  input_pos_ = 0;
+  input_len_ = 0;
   putlen = 0;
   putbuf = 0;
   textsize = 0;
@@ -327,15 +332,25 @@ void TLZH::FlushBits() {
   (*put_bytes_)(&byte, 1, done);
 }
 
+bool TLZH::NextInputByte(uint8_t& Byte) {
+  if (input_pos_ == input_len_) {
+    uint16_t got = 0;
+    (*get_bytes_)(t_->input.data(), static_cast<uint16_t>(kInputBlock), got);
+    input_pos_ = 0;
+    input_len_ = std::min<size_t>(got, kInputBlock);
+    if (input_len_ == 0) return false;
+  }
+  Byte = t_->input[input_pos_++];
+  return true;
+}
+
 void TLZH::FillBits() {
   while (getlen <= 8) {
     uint8_t byte = 0;
-    uint16_t got = 0;
-    (*get_bytes_)(&byte, 1, got);
-    if (got == 0) {
-      byte = 0;
-    } else {
+    if (NextInputByte(byte)) {
       bits_in_ += 8;
+    } else {
+      byte = 0;
     }
     getbuf = static_cast<uint16_t>(getbuf | (byte << (8 - getlen)));
     getlen = static_cast<uint8_t>(getlen + 8);
@@ -368,11 +383,7 @@ void TLZH::LZHPack(int32_t& Bytes_Written, const TReadProc& GetBytes, const TWri
   get_bytes_ = &GetBytes;
   put_bytes_ = &PutBytes;
   Tables& t = *t_;
-  auto read_byte = [&](uint8_t& c) {
-    uint16_t got = 0;
-    GetBytes(&c, 1, got);
-    return got != 0;
-  };
+  auto read_byte = [&](uint8_t& c) { return NextInputByte(c); };
 
   StartHuff();
   InitTree();

@@ -15,8 +15,9 @@ namespace objectlist {
 
 BRIMLOW_DECLARE_EXCEPTION(ElzhException, platform::Exception);
 
-// Byte source and sink. The coder asks for one byte per call and hands over up to 4096 (the
-// packer one byte per call, the unpacker in blocks); Bytes_Got = 0 means the end of the input.
+// Byte source and sink. The coder asks for up to 4096 bytes per call (the source may deliver
+// fewer) and hands over up to 4096 (the packer one byte per call, the unpacker in blocks);
+// Bytes_Got = 0 means the end of the input.
 using TReadProc = std::function<void(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got)>;
 using TWriteProc = std::function<void(const uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put)>;
 
@@ -60,6 +61,8 @@ class TLZH {
   int32_t GetBit();
   int32_t GetByte();
   void FillBits();
+  // The next byte of the input, asked from the source a block at a time; false at its end.
+  bool NextInputByte(uint8_t& Byte);
 
   // Bit reader and writer state.
   uint16_t getbuf = 0;
@@ -73,6 +76,9 @@ class TLZH {
   // The seven tables; allocated for one LZHPack or LZHUnpack only.
   std::unique_ptr<Tables> t_;
 
+  static constexpr size_t kInputBlock = 4096;
+  size_t input_pos_ = 0;
+  size_t input_len_ = 0;
   const TReadProc* get_bytes_ = nullptr;
   const TWriteProc* put_bytes_ = nullptr;
   // Bits delivered by the source and bits taken by the decoder: more taken than delivered

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -269,7 +270,7 @@ TWriteProc Tlzrw1::MakeWriteProc() {
   };
 }
 
-// Hands out one byte of the input, refilling the buffer one chunk at a time.
+// Hands out up to NBytes of the input, refilling the buffer one chunk at a time.
 void Tlzrw1::ReadProc(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
   Bytes_Got = 0;
   if (NBytes == 0) return;
@@ -280,9 +281,10 @@ void Tlzrw1::ReadProc(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got) {
     PosnR = 1;
     if (n == 0) return;
   }
-  DTA[0] = (*SRCBuf)[PosnR - 1];
-  ++PosnR;
-  Bytes_Got = 1;
+  const int32_t count = std::min<int32_t>(NBytes, Buf - PosnR + 1);
+  std::memcpy(DTA, SRCBuf->data() + (PosnR - 1), static_cast<size_t>(count));
+  PosnR += count;
+  Bytes_Got = static_cast<uint16_t>(count);
 }
 
 // Collects output bytes a chunk at a time; NBytes = 0 writes what is collected.

@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 
+#include "objectlist/core/small_block_pool.h"
 #include "objectlist/core/status_byte.h"
 #include "objectlist/core/unilist_fwd.h"
 #include "objectlist/core/unilist_types.h"
@@ -37,6 +38,10 @@ namespace objectlist {
 class TCustomPropertyObject {
  public:
   virtual ~TCustomPropertyObject();
+  // Properties come from the list's pool of small blocks (the destructor is virtual, so the
+  // size handed back is the whole object's).
+  static void* operator new(size_t Size) { return AllocateListBlock(Size); }
+  static void operator delete(void* Block, size_t Size) noexcept { FreeListBlock(Block, Size); }
   TCustomPropertyObject(const TCustomPropertyObject&) = delete;
   TCustomPropertyObject& operator=(const TCustomPropertyObject&) = delete;
 

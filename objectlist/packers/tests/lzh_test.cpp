@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "objectlist/packers/tests/packer_test_data.h"
 
 namespace objectlist {
@@ -11,9 +14,11 @@ using testing::Bytes;
 using testing::FromHex;
 using testing::ToHex;
 
-// Runs the coder over byte vectors; counts the source calls.
+// Runs the coder over byte vectors; counts the source calls. The source delivers at most
+// chunk bytes per call, however many the coder asks for.
 struct VectorIO {
   Bytes input;
+  size_t chunk = SIZE_MAX;
   size_t pos = 0;
   size_t reads = 0;
   Bytes output{};
@@ -21,11 +26,10 @@ struct VectorIO {
   TReadProc Reader() {
     return [this](uint8_t* dta, uint16_t n, uint16_t& got) {
       ++reads;
-      got = 0;
-      if (n == 1 && pos < input.size()) {
-        dta[0] = input[pos++];
-        got = 1;
-      }
+      const size_t count = std::min({size_t{n}, chunk, input.size() - pos});
+      std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(pos), count, dta);
+      pos += count;
+      got = static_cast<uint16_t>(count);
     };
   }
   TWriteProc Writer() {
@@ -36,8 +40,8 @@ struct VectorIO {
   }
 };
 
-Bytes LzhPack(const Bytes& input) {
-  VectorIO io{input};
+Bytes LzhPack(const Bytes& input, size_t chunk = SIZE_MAX) {
+  VectorIO io{input, chunk};
   TLZH coder;
   int32_t written = -1;
   coder.LZHPack(written, io.Reader(), io.Writer());
@@ -45,8 +49,9 @@ Bytes LzhPack(const Bytes& input) {
   return io.output;
 }
 
-Bytes LzhUnpack(const Bytes& coded, int32_t size, bool* ran_out = nullptr) {
-  VectorIO io{coded};
+Bytes LzhUnpack(const Bytes& coded, int32_t size, bool* ran_out = nullptr,
+                size_t chunk = SIZE_MAX) {
+  VectorIO io{coded, chunk};
   TLZH coder;
   coder.LZHUnpack(size, io.Reader(), io.Writer());
   if (ran_out) *ran_out = coder.ReadPastEnd();
@@ -95,6 +100,24 @@ TEST(Lzh, RoundTrip) {
     EXPECT_EQ(LzhUnpack(coded, static_cast<int32_t>(c.input.size()), &ran_out), c.input) << c.what;
     EXPECT_FALSE(ran_out) << c.what;
   }
+}
+
+// The coder takes its input in blocks: the same bits whatever sizes the source's blocks have,
+// and one call of the source per 4096 bytes, not one per byte.
+TEST(Lzh, TakesItsInputInBlocksOfAnySize) {
+  const Bytes input = testing::TextBytes(30000, 21);
+  const Bytes coded = LzhPack(input);
+  for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}}) {
+    EXPECT_EQ(LzhPack(input, chunk), coded) << chunk;
+    bool ran_out = true;
+    EXPECT_EQ(LzhUnpack(coded, static_cast<int32_t>(input.size()), &ran_out, chunk), input)
+        << chunk;
+    EXPECT_FALSE(ran_out) << chunk;
+  }
+  VectorIO io{coded};
+  TLZH coder;
+  coder.LZHUnpack(static_cast<int32_t>(input.size()), io.Reader(), io.Writer());
+  EXPECT_LE(io.reads, coded.size() / 4096 + 2);
 }
 
 // Match lengths in Fibonacci proportion build a deep, lopsided code tree (codes of 15 bits)
