@@ -27,6 +27,7 @@ void PrepareEnvironment() {
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     setenv("BRIMLOW_COMMON_DATA_DIR", home.c_str(), 1);
     setenv("BRIMLOW_REGISTRY_FILE", (home + "/registry.json").c_str(), 1);
+    if (getenv("XDG_RUNTIME_DIR") == nullptr) setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
     if (getenv("QT_QPA_PLATFORM") == nullptr && getenv("DISPLAY") == nullptr &&
         getenv("WAYLAND_DISPLAY") == nullptr) {
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -75,8 +76,25 @@ void BM_EmptyWindowFirstPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyWindowFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// With BRIMLOW_STARTUP_BASELINE naming another build of the program (one from before a
+// change, say), it runs interleaved with the two above, for a before/after pair in one run.
+[[maybe_unused]] const bool kBaselineRegistered = [] {
+  const char* baseline = getenv("BRIMLOW_STARTUP_BASELINE");
+  if (baseline == nullptr || *baseline == '\0') return false;
+  static const std::string program = baseline;
+  benchmark::RegisterBenchmark(
+      "BM_BaselineFirstPaint",
+      [](benchmark::State& state) { RunToFirstPaint(state, program.c_str()); })
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  return true;
+}();
+
 }  // namespace
 
-BRIMLOW_BENCH_MAIN(bench_goals::Goal{
-    "Fastenra first paint / an empty Qt window, same platform, whole processes",
-    "BM_FastenraFirstPaint", "BM_EmptyWindowFirstPaint", true, 1.5})
+BRIMLOW_BENCH_MAIN(bench_goals::Goal{"Fastenra first paint / an empty Qt window, same platform, "
+                                     "whole processes",
+                                     "BM_FastenraFirstPaint", "BM_EmptyWindowFirstPaint", true,
+                                     1.5},
+                   bench_goals::Goal{"this build's first paint / the baseline build's",
+                                     "BM_FastenraFirstPaint", "BM_BaselineFirstPaint", true, 1.0})
