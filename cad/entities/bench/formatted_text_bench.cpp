@@ -10,6 +10,7 @@
 
 #include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/formatted_text_parser.h"
+#include "platform/bench/bench_goals.h"
 
 namespace {
 
@@ -71,3 +72,6 @@ void BM_LaterFrame(benchmark::State& state) {
 BENCHMARK(BM_LaterFrame);
 
 }  // namespace
+
+// No goal of its own: it shows the costs of the text rendering beside the others.
+BRIMLOW_BENCH_MAIN()
