@@ -1,5 +1,6 @@
 #include "objectlist/core/small_block_pool.h"
 
+#include <mutex>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,21 +65,52 @@ void FreeListBlock(void* Block, size_t) noexcept {
 
 namespace {
 
-// Never destroyed: a block of this thread's pool may still be freed by another thread after
-// this one has ended.
-SmallBlockPool& ThreadPool() {
-  thread_local SmallBlockPool* pool = new SmallBlockPool;
-  return *pool;
+// Plain storage that outlives the pool object: set when the pool has ended.
+bool pool_gone = false;
+
+// One pool per program or run-time library, shared by its threads. It lives as long as the
+// module: a calculation library loaded and freed again and again takes its chunks with it,
+// provided every block has come back by then; blocks freed after its end (at the program's
+// exit) are left to the system.
+class ModulePool {
+ public:
+  ~ModulePool() {
+    pool_gone = true;
+    if (live_ != 0) pool_.release_chunks_unfreed();
+  }
+  void* allocate(size_t Size) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    void* block = pool_.allocate(Size);
+    ++live_;
+    return block;
+  }
+  void free(void* Block, size_t Size) noexcept {
+    const std::lock_guard<std::mutex> hold(lock_);
+    pool_.free(Block, Size);
+    --live_;
+  }
+
+ private:
+  std::mutex lock_;
+  SmallBlockPool pool_;
+  size_t live_ = 0;
+};
+
+ModulePool& ThePool() {
+  static ModulePool pool;
+  return pool;
 }
 
 }  // namespace
 
 void* AllocateListBlock(size_t Size) {
-  return ThreadPool().allocate(Size);
+  // After the pool's end a block comes from the general allocator and is never freed.
+  if (pool_gone) return ::operator new(Size);
+  return ThePool().allocate(Size);
 }
 
 void FreeListBlock(void* Block, size_t Size) noexcept {
-  ThreadPool().free(Block, Size);
+  if (Block != nullptr && !pool_gone) ThePool().free(Block, Size);
 }
 
 #endif

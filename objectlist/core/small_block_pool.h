@@ -25,6 +25,8 @@ class SmallBlockPool {
   // Size is the size it was allocated with.
   void free(void* Block, size_t Size) noexcept;
   size_t chunk_count() const { return chunks_.size(); }
+  // Forgets the chunks without freeing them, for blocks still in use when the pool ends.
+  void release_chunks_unfreed() { chunks_.clear(); }
 
  private:
   static constexpr size_t kGranule = 16;
@@ -39,8 +41,8 @@ class SmallBlockPool {
   size_t carve_left_ = 0;
 };
 
-// The blocks of this thread's pool (one per thread; a block may be freed on any thread). Under
-// AddressSanitizer they come from the general allocator, so that its checks see every block.
+// The blocks of this program's or run-time library's pool (any thread). Under AddressSanitizer
+// they come from the general allocator, so that its checks see every block.
 void* AllocateListBlock(size_t Size);
 void FreeListBlock(void* Block, size_t Size) noexcept;
 
