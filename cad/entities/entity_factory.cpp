@@ -24,6 +24,7 @@
 #include "cad/entities/shadow_plane.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text_entity.h"
+#include "cad/entities/viewport.h"
 
 namespace cad {
 
@@ -178,6 +179,11 @@ std::unique_ptr<TCAD_Entity> make_shadow_plane(TCAD_EntityList& List) {
                                          entity_kind::kShadowPlane, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_viewport(TCAD_EntityList& List) {
+  return std::make_unique<TViewport_>(1, 1, true, ZAxis3D, 0, 0, 0, "", &List,
+                                      entity_kind::kViewport, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -230,6 +236,8 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_leader;
     case entity_kind::kShadowPlane:
       return &make_shadow_plane;
+    case entity_kind::kViewport:
+      return &make_viewport;
     default:
       return nullptr;
   }

@@ -1,0 +1,17 @@
+// The Add operations of the scene objects: viewports.
+
+#include "cad/entities/entity_list.h"
+#include "cad/entities/viewport.h"
+
+namespace cad {
+
+TViewport_* TCAD_EntityList::AddViewport(double LineTypeScale_, uint8_t Visibility_,
+                                         const TPoint3D& Extrusion_, const std::string& name) {
+  return AddMadeEntity([&](const CurrentIndexValues& current) {
+    return std::make_unique<TViewport_>(1, LineTypeScale_, VisibleFromByte(Visibility_), Extrusion_,
+                                        current.ColIndex, current.LayerID, current.LinetypeID, name,
+                                        this, entity_kind::kViewport, current.Entityhandle);
+  });
+}
+
+}  // namespace cad
