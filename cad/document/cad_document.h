@@ -170,6 +170,13 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   void RemoveLightSource(const TGLLightSource* Light) override {
     if (FCADView) FCADView->RemoveLightSource(Light);
   }
+  Matrix ViewCurrentOCS() const override {
+    return FCADView ? FCADView->GetCurrentOCS() : IdentityMatrix;
+  }
+  void RenderObjectTree(TRenderContextInfo& rci,
+                        const TParentDrawStates& ParentDrawStates) override;
+  TCAD_Entity* ObjectTreeEntityByHandle(const std::string& Handle) const override;
+  TCAD_Entity* PaperSpaceEntityByHandle(const std::string& Handle) const override;
 
   // ---- properties ----
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniobjectID; }

@@ -13,6 +13,19 @@ void TCAD_Document::Render(TRenderContextInfo& rci, bool /*renderSelf*/, bool /*
   Floors->Render(rci, TParentDrawStates{false, rmTransparentOnly});
 }
 
+void TCAD_Document::RenderObjectTree(TRenderContextInfo& rci,
+                                     const TParentDrawStates& ParentDrawStates) {
+  Floors->Render(rci, ParentDrawStates);
+}
+
+TCAD_Entity* TCAD_Document::ObjectTreeEntityByHandle(const std::string& Handle) const {
+  return Floors->GetEntityByHandle(Handle, false);
+}
+
+TCAD_Entity* TCAD_Document::PaperSpaceEntityByHandle(const std::string& Handle) const {
+  return FPaperSpaces->GetEntityByHandle(Handle);
+}
+
 void TCAD_Document::DoBeforeRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {
   FGLFontManager->Clear();
   if (FOnBeforeRender) FOnBeforeRender(rci, renderSelf, renderChildren);

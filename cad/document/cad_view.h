@@ -19,6 +19,7 @@
 #include "cad/document/gl_scene_buffer.h"
 #include "cad/document/view_events.h"
 #include "cad/entities/render_context.h"
+#include "cad/entities/render_point.h"
 #include "cad/entities/scene_object.h"
 #include "cad/geometry/matrix4.h"
 #include "platform/screen_point.h"
@@ -270,6 +271,9 @@ class TCAD_View : public TObject {
   [[nodiscard]] TGLSceneBuffer& GetSceneBuffer() { return FSceneBuffer; }
   [[nodiscard]] const TGLSceneBuffer& GetSceneBuffer() const { return FSceneBuffer; }
   [[nodiscard]] TGLQVZBaseRootClass& GetRootGLObject() { return FRootGLObject; }
+  // Runs at the start of every frame, after the camera's matrices are loaded and before
+  // anything is drawn.
+  [[nodiscard]] TGLRenderPoint& GetPreRenderPoint() { return FPreRenderPoint; }
   void AddLightSource(const TGLLightSource& Item);
   // A light source its maker keeps changing: the scene shares it until RemoveLightSource.
   void AddLightSource(std::shared_ptr<TGLLightSource> Item);
@@ -389,6 +393,8 @@ class TCAD_View : public TObject {
                      bool CubePoints);
   // The box corners mapped as CurrentSpace shows them; none for any other kind of space.
   bool selection_transform(TObject* CurrentSpace, Matrix& Transform) const;
+  // Camera, viewport and buffer of the frame into rci.
+  void fill_render_context(TRenderContextInfo& rci);
   // CAD_to_Screen without the step back on failure.
   [[nodiscard]] platform::TPoint map_to_screen(const TPoint3D& P, const Matrix* OCS) const;
   // A failed mapping steps back to the previous view once, not again from within.
@@ -433,6 +439,7 @@ class TCAD_View : public TObject {
   TGLQVZBaseRootClass FRootGLObject;
   TCADCamera ClientAreaCamera;
   TGLSceneBuffer FSceneBuffer;
+  TGLRenderPoint FPreRenderPoint;
   platform::TPoint AktPanStartpunkt;
   bool initialized = false;
   TUpdateLimit UpdateLimit;

@@ -54,7 +54,36 @@ void TCAD_View::RenderFrame() {
     }
   }
   TRenderContextInfo rci;
+  fill_render_context(rci);
+  if (FPreRenderPoint.CallBackCount() > 0) {
+    FPreRenderPoint.Render(rci);
+    // What the pre-render steps drew to build their textures is no part of the picture.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  }
   FRootGLObject.DoRender(rci, true, true);
+}
+
+void TCAD_View::fill_render_context(TRenderContextInfo& rci) {
+  rci.buffer = &FSceneBuffer;
+  rci.viewPortSize = {FSceneBuffer.Width(), FSceneBuffer.Height()};
+  // The entities compare the camera with their own points: take it into drawing coordinates.
+  Matrix to_drawing = GetCurrentOCS();
+  const TVector4f& position = ClientAreaCamera.GetPosition();
+  const TVector4f& direction = ClientAreaCamera.GetDirection();
+  if (MatrixDeterminant(to_drawing) == 0) {
+    rci.cameraPosition = {position[0], position[1], position[2], 1};
+    rci.cameraDirection = {direction[0], direction[1], direction[2], 0};
+    return;
+  }
+  to_drawing.CADInvert(0);
+  const TPoint3D p = TransformPoint3D(TPoint3D(position[0], position[1], position[2]), to_drawing);
+  const TPoint3D origin = TransformPoint3D(TPoint3D(0, 0, 0), to_drawing);
+  const TPoint3D d =
+      TransformPoint3D(TPoint3D(direction[0], direction[1], direction[2]), to_drawing);
+  rci.cameraPosition = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z),
+                        1};
+  rci.cameraDirection = {static_cast<float>(d.x - origin.x), static_cast<float>(d.y - origin.y),
+                         static_cast<float>(d.z - origin.z), 0};
 }
 
 void TCAD_View::RootObjectRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {

@@ -46,6 +46,35 @@ bool TGLSceneBuffer::HasCurrentContext() {
 void TGLSceneBuffer::UpdateMatrices(const TGLCamera& Camera) {
   FProjection = BuildProjectionMatrix(Camera, FWidth, FHeight);
   FView = BuildViewMatrix(Camera);
+  FViewStack.clear();
+}
+
+void TGLSceneBuffer::PushViewMatrix(const TGLMatrixf& NewMatrix) {
+  FViewStack.push_back(FView);
+  FView = NewMatrix;
+}
+
+void TGLSceneBuffer::PopViewMatrix() {
+  if (FViewStack.empty()) return;
+  FView = FViewStack.back();
+  FViewStack.pop_back();
+}
+
+double TGLSceneBuffer::PixelToDistance(int32_t X, int32_t Y) const {
+  // Outside the viewport GL reads nothing: the pixel counts as empty.
+  float depth = 1;
+  if (HasCurrentContext() && X >= 0 && Y >= 0 && X < FWidth && Y < FHeight) {
+    glReadPixels(X, Y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  }
+  const auto point = unproject(X, Y, depth);
+  Matrix to_world = to_matrix(FView);
+  if (!point || MatrixDeterminant(to_world) == 0) return 0;
+  to_world.CADInvert(0);
+  // The eye is the origin of the view's coordinates.
+  const std::array<double, 4> eye = times({0, 0, 0, 1}, to_world);
+  double sum = 0;
+  for (int i = 0; i < 3; ++i) sum += ((*point)[i] - eye[i]) * ((*point)[i] - eye[i]);
+  return std::sqrt(sum);
 }
 
 bool TGLSceneBuffer::SetupFrame(const TGLCamera& Camera) {

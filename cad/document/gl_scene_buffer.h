@@ -9,9 +9,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "cad/document/gl_camera.h"
 #include "cad/entities/gl_matrix.h"
+#include "cad/entities/render_buffer.h"
 #include "cad/tables/windows_color.h"
 
 namespace cad {
@@ -19,12 +21,12 @@ namespace cad {
 // A colour of the window system: red in the low byte, then green, then blue.
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-class TGLSceneBuffer {
+class TGLSceneBuffer : public RenderBuffer {
  public:
   // The viewport in pixels.
   void SetViewport(int32_t Width, int32_t Height);
-  [[nodiscard]] int32_t Width() const { return FWidth; }
-  [[nodiscard]] int32_t Height() const { return FHeight; }
+  [[nodiscard]] int32_t Width() const override { return FWidth; }
+  [[nodiscard]] int32_t Height() const override { return FHeight; }
   // At least 1 x 1.
   [[nodiscard]] bool HasValidViewport() const { return FWidth >= 1 && FHeight >= 1; }
 
@@ -52,14 +54,19 @@ class TGLSceneBuffer {
   [[nodiscard]] bool HasRenderingContext() const { return FRenderedInContext; }
 
   [[nodiscard]] const TGLMatrixf& ProjectionMatrix() const { return FProjection; }
-  [[nodiscard]] const TGLMatrixf& BaseProjectionMatrix() const { return FProjection; }
-  [[nodiscard]] const TGLMatrixf& ViewMatrix() const { return FView; }
+  [[nodiscard]] const TGLMatrixf& BaseProjectionMatrix() const override { return FProjection; }
+  [[nodiscard]] const TGLMatrixf& ViewMatrix() const override { return FView; }
+  // A frame's set-up drops whatever was left pushed.
+  void PushViewMatrix(const TGLMatrixf& NewMatrix) override;
+  void PopViewMatrix() override;
+  [[nodiscard]] double PixelToDistance(int32_t X, int32_t Y) const override;
   // Both matrices all zero: nothing was set up yet.
   [[nodiscard]] bool NothingRendered() const;
 
   // The window point (x, y, depth 0..1) of a world point; none when the point lies in the
   // camera's eye plane or the result is not finite.
-  [[nodiscard]] std::optional<TAffineDblVector> WorldToScreen(const TAffineVector& P) const;
+  [[nodiscard]] std::optional<TAffineDblVector> WorldToScreen(
+      const TAffineVector& P) const override;
   // The world point on the near plane under a window pixel given top-down, as mouse events
   // give them.
   [[nodiscard]] TAffineVector ScreenToWorld(int32_t X, int32_t Y) const;
@@ -77,6 +84,7 @@ class TGLSceneBuffer {
   bool FRenderedInContext = false;
   TGLMatrixf FProjection{};
   TGLMatrixf FView{};
+  std::vector<TGLMatrixf> FViewStack;
 };
 
 }  // namespace cad

@@ -83,18 +83,10 @@ OffscreenGLTarget::OffscreenGLTarget(int32_t Width, int32_t Height)
   h.previous_read = eglGetCurrentSurface(EGL_READ);
   h.display = open_display();
   if (eglBindAPI(EGL_OPENGL_API) == EGL_FALSE) fail("no desktop OpenGL through EGL");
-  const EGLint config_attributes[] = {EGL_SURFACE_TYPE,
-                                      EGL_PBUFFER_BIT,
-                                      EGL_RED_SIZE,
-                                      8,
-                                      EGL_GREEN_SIZE,
-                                      8,
-                                      EGL_BLUE_SIZE,
-                                      8,
-                                      EGL_DEPTH_SIZE,
-                                      16,
-                                      EGL_RENDERABLE_TYPE,
-                                      EGL_OPENGL_BIT,
+  const EGLint config_attributes[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RED_SIZE, 8,
+                                      EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_DEPTH_SIZE, 16,
+                                      // Viewports and shadow planes clip by the stencil.
+                                      EGL_STENCIL_SIZE, 8, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
                                       EGL_NONE};
   EGLConfig config = nullptr;
   EGLint count = 0;

@@ -287,6 +287,12 @@ void TUniversalCADObject::Render(TRenderContextInfo& rci,
   }
 }
 
+void TUniversalCADObject::RenderContents(TRenderContextInfo& rci,
+                                         const TParentDrawStates& ParentDrawStates) {
+  if (HasObjectChilds()) FChildList->Render(rci, ParentDrawStates);
+  if (HasObjectEntities(true)) FEntities->Render_Primitives(rci, sdLayer, ParentDrawStates);
+}
+
 void TUniversalCADObject::UpdateLimits(TPoint3D& emax, TPoint3D& emin,
                                        bool OnlyVisibleConstructions) {
   if (GetStatus_Deleted() || (OnlyVisibleConstructions && !FVisible)) return;

@@ -88,6 +88,7 @@ class TUniversalCADObject : public CADTreeNode {
   bool GetVisible() const override { return FVisible; }
   CADTreeNode* ParentNode() const override;
   void MarkChanged() override { SetStatus_Changed(true); }
+  void RenderContents(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
 
   // ---- properties ----
   [[nodiscard]] const std::string& GetName() const { return FName; }

@@ -89,6 +89,8 @@ void TCAD_Entity::DoRender(TRenderContextInfo& rci, bool renderSelf, bool render
     throw;
   }
   glPopAttrib();
+  // A caller that ignores blending requests keeps the blending it set up (shadow casting).
+  if (rci.ignoreBlendingRequests) return;
   rci.GLStates.Disable(stBlend);
   rci.GLStates.Disable(stAlphaTest);
 }

@@ -21,8 +21,10 @@
 #include "cad/entities/polygon_mesh.h"
 #include "cad/entities/polyline.h"
 #include "cad/entities/quadric_point.h"
+#include "cad/entities/shadow_plane.h"
 #include "cad/entities/spline.h"
 #include "cad/entities/text_entity.h"
+#include "cad/entities/viewport.h"
 
 namespace cad {
 
@@ -172,6 +174,16 @@ std::unique_ptr<TCAD_Entity> make_leader(TCAD_EntityList& List) {
   return std::make_unique<TLeader_>(1, 1, true, ZAxis3D, 0, 0, 0, &List, entity_kind::kLeader, "");
 }
 
+std::unique_ptr<TCAD_Entity> make_shadow_plane(TCAD_EntityList& List) {
+  return std::make_unique<TShadowPlane_>(1, 1, true, ZAxis3D, 0, 0, ZeroPoint3D, 0, 0, 0, &List,
+                                         entity_kind::kShadowPlane, "");
+}
+
+std::unique_ptr<TCAD_Entity> make_viewport(TCAD_EntityList& List) {
+  return std::make_unique<TViewport_>(1, 1, true, ZAxis3D, 0, 0, 0, "", &List,
+                                      entity_kind::kViewport, "");
+}
+
 }  // namespace
 
 EntityMaker maker_of_kind(uint8_t EntityKind_) {
@@ -222,6 +234,10 @@ EntityMaker maker_of_kind(uint8_t EntityKind_) {
       return &make_plane;
     case entity_kind::kLeader:
       return &make_leader;
+    case entity_kind::kShadowPlane:
+      return &make_shadow_plane;
+    case entity_kind::kViewport:
+      return &make_viewport;
     default:
       return nullptr;
   }

@@ -41,6 +41,7 @@ class TPolyface_mesh_;
 class TSpline_;
 class THatch_;
 class TPlane_;
+class TViewport_;
 class TVertexList;
 class TLine_;
 class TRay_;
@@ -201,6 +202,12 @@ class TCAD_EntityList : public EntityOwner {
   TPlane_* AddPlane(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                     const TPoint3D& Extrusion_, double Thickness_, double Angle_,
                     const TPoint3D& P1_);
+  // Line width 1; every view setting zero until set.
+  TViewport_* AddViewport(double LineTypeScale_, uint8_t Visibility_, const TPoint3D& Extrusion_,
+                          const std::string& name);
+  // A lens flare at Position_ with its default look. The only way to make one: the factory
+  // has no case for its kind.
+  TCAD_Entity* AddLensflare(uint8_t Visibility_, const TPoint3D& Position_);
   // P2_ of a ray or construction line is its direction, stored as a unit vector.
   TLine_* AddLine(uint8_t LW, double LineTypeScale_, uint8_t Visibility_,
                   const TPoint3D& Extrusion_, double Thickness_, const TPoint3D& P1_,

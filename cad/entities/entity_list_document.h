@@ -11,6 +11,7 @@
 #include "cad/entities/material_library.h"
 #include "cad/entities/selection_draw_settings.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/geometry/matrix4.h"
 #include "cad/geometry/view_limits.h"
 #include "platform/screen_point.h"
 
@@ -19,10 +20,13 @@ namespace cad {
 class TCAD_BlockList;
 class TCAD_DimStyle;
 class TCAD_DimStyleList;
+class TCAD_Entity;
 class TCAD_Layer;
 class TFontManager;
 class TCAD_LType;
 struct TGLLightSource;
+struct TRenderContextInfo;
+struct TParentDrawStates;
 
 class EntityListDocument {
  public:
@@ -100,6 +104,22 @@ class EntityListDocument {
   // The snap object's LastPoint, from which the perpendicular snaps are measured; none
   // without a snap object.
   [[nodiscard]] virtual std::optional<TPoint3D> SnapLastPoint() const { return std::nullopt; }
+
+  // ---- what planes, viewports and lens flares ask of the document ----
+  // The current view matrix of the document's view (drawing to view coordinates); the
+  // identity without a view.
+  [[nodiscard]] virtual Matrix ViewCurrentOCS() const { return IdentityMatrix; }
+  // Draws the whole object tree (all floors) into the current GL state.
+  virtual void RenderObjectTree(TRenderContextInfo& /*rci*/,
+                                const TParentDrawStates& /*ParentDrawStates*/) {}
+  // The first entity with exactly that handle in the object tree (all levels), and in the
+  // entity lists of the paper spaces; null when none.
+  [[nodiscard]] virtual TCAD_Entity* ObjectTreeEntityByHandle(const std::string& /*Handle*/) const {
+    return nullptr;
+  }
+  [[nodiscard]] virtual TCAD_Entity* PaperSpaceEntityByHandle(const std::string& /*Handle*/) const {
+    return nullptr;
+  }
 };
 
 // Node type ids of the object tree (TypID); the older numbering is still accepted.
@@ -123,6 +143,10 @@ class CADTreeNode {
   [[nodiscard]] virtual CADTreeNode* ParentNode() const = 0;
   // The node's content changed: its limits and snap data are stale.
   virtual void MarkChanged() = 0;
+  // Draws the node's child nodes, then its own entities in the layer draw style, whatever
+  // the node's selection state (a shadow plane casts the shadows of a node this way).
+  virtual void RenderContents(TRenderContextInfo& /*rci*/,
+                              const TParentDrawStates& /*ParentDrawStates*/) {}
 };
 
 }  // namespace cad

@@ -11,6 +11,7 @@
 
 #include "cad/entities/enum_set.h"
 #include "cad/entities/point_entity.h"
+#include "platform/screen_point.h"
 
 namespace cad {
 
@@ -61,6 +62,10 @@ class TPlane_ : public TPoint_ {
                      const TPoint& RectP2) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
   int32_t SortOrder() override;
+
+  // The pixel rectangle (top-down rows) the plane covers in rci's buffer under the document
+  // view's current matrix; all zero without a buffer.
+  [[nodiscard]] platform::TRect ScreenRect(const TRenderContextInfo& RCI);
 
   // The vertices BuildList draws, in its order.
   [[nodiscard]] PlaneDrawing Drawing() const;

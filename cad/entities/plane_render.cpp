@@ -3,8 +3,15 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "cad/entities/entity_document.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/plane.h"
+#include "cad/entities/render_buffer.h"
 
 namespace cad {
 
@@ -39,6 +46,40 @@ void TPlane_::BuildList(TRenderContextInfo&, const TParentDrawStates&) {
     glEnd();
   }
   if (FNoZWrite) glDepthMask(GL_TRUE);
+}
+
+}  // namespace cad
+
+namespace cad {
+
+platform::TRect TPlane_::ScreenRect(const TRenderContextInfo& RCI) {
+  const pMatrix ocs = GetOCS_WCS();
+  if (RCI.buffer == nullptr || ocs == nullptr) return {};
+  const EntityListDocument* document = document_of(*this);
+  const Matrix view = document != nullptr ? document->ViewCurrentOCS() : IdentityMatrix;
+  const float hw = FWidth * 0.5f;
+  const float hh = FHeight * 0.5f;
+  const std::array<TPoint3D, 4> corners{TPoint3D(-hw, -hh, 0), TPoint3D(hw, -hh, 0),
+                                        TPoint3D(hw, hh, 0), TPoint3D(-hw, hh, 0)};
+  const int32_t height = RCI.buffer->Height();
+  std::optional<platform::TRect> rect;
+  for (const TPoint3D& corner : corners) {
+    // The object matrix already holds the extrusion's axes: the corner is turned once.
+    const TPoint3D p = TransformPoint3D(TransformPoint3D(corner, *ocs), view);
+    const auto window = RCI.buffer->WorldToScreen(Point3DToAffineVector(p));
+    if (!window) continue;
+    const auto x = static_cast<int32_t>(std::lround((*window)[0]));
+    const auto y = height - static_cast<int32_t>(std::lround((*window)[1]));
+    if (!rect) {
+      rect = platform::TRect{x, y, x, y};
+      continue;
+    }
+    rect->Left = std::min(rect->Left, x);
+    rect->Right = std::max(rect->Right, x);
+    rect->Top = std::min(rect->Top, y);
+    rect->Bottom = std::max(rect->Bottom, y);
+  }
+  return rect.value_or(platform::TRect{});
 }
 
 }  // namespace cad

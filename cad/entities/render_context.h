@@ -5,6 +5,10 @@
 // display-list handle that a scene object compiles its drawing into.
 //
 // Without a current OpenGL context the GL calls do nothing; the cache still records the state.
+//
+// The view fills in where the camera stands and looks (in drawing coordinates, as the
+// entities' own points are), the viewport size and the buffer being drawn into; a context made
+// elsewhere leaves them at their defaults (no buffer).
 
 #include <GL/gl.h>
 
@@ -50,11 +54,24 @@ class TGLStateCache {
   std::array<TGLFaceMaterial, 2> FMaterial{};
 };
 
+class RenderBuffer;
+
+struct TViewPortSize {
+  int32_t cx = 0;
+  int32_t cy = 0;
+};
+
 struct TRenderContextInfo {
   TDrawState drawState = dsRendering;
   bool ignoreMaterials = false;
   bool ignoreBlendingRequests = false;
   TGLStateCache GLStates;
+  TVector4f cameraPosition{0, 0, 0, 1};
+  TVector4f cameraDirection{0, 0, -1, 0};
+  TViewPortSize viewPortSize;
+  RenderBuffer* buffer = nullptr;  // not owned
+  // Set while an object draws others on its own behalf (a shadow plane its casters).
+  bool proxySubObject = false;
 };
 
 // One OpenGL display-list name, 0 while none is allocated. Not copyable.

@@ -130,6 +130,8 @@ CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(P
   format.setProfile(QSurfaceFormat::CompatibilityProfile);
   format.setVersion(2, 1);
   format.setDepthBufferSize(24);
+  // Viewports and shadow planes clip by the stencil.
+  format.setStencilBufferSize(8);
   setFormat(format);
   setMouseTracking(true);
   // A click gives the viewer the keyboard, so Escape reaches the view.

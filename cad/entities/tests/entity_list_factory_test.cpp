@@ -18,8 +18,8 @@ using testing::RecordingEntity;
 TEST(EntityFactory, MakesTheKindsWhoseClassesExist) {
   // Numbers that name no kind, and kinds made only by their Add operations, stay null for
   // good; the kinds made with defaults are null until their classes exist.
-  const std::set<int> made{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14,
-                           15, 16, 17, 18, 19, 20, 21, 24, 25, 31, 34};
+  const std::set<int> made{1,  2,  3,  4,  5,  6,  7,  8,  9,  12, 13, 14, 15,
+                           16, 17, 18, 19, 20, 21, 24, 25, 29, 31, 34, 35};
   FakeDocument document;
   TCAD_EntityList list(&document, eltStandard);
   int changes = 0;
