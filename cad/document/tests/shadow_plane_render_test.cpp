@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cad/document/cad_document.h"
+#include "cad/document/tests/bare_view_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/entities/entity_list.h"
@@ -27,15 +28,7 @@ class ShadowPlaneRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
-    auto owned = std::make_unique<TCAD_View>();
-    view = owned.get();
-    view->SetHost(&host);
-    document.Initialize(std::move(owned));
-    document.New(true);
-    view->SetVisibleZoomButtons(0);
-    view->SetScrollsVisible(false);
-    view->Resize(64, 48);
-    view->SetClientAreaColor(0x000000);
+    view = testing::OpenBareView(document, host, 64, 48);
     TUniversalCADObject& construction = *document.GetCurrentConstruction();
     construction.PrepareEntityList();
     entities = construction.GetEntities();
