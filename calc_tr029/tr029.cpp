@@ -11,6 +11,7 @@ namespace calc_tr029 {
 void TTR029::Berechnung() {
   if (!Ergebnis().GetFehlertext().empty()) return;
   Ergebnis().SetMaxAuslastung(0);
+  forget_run_values();
   run_check([this] { NachweisStahlversagen(); });
   run_check([this] { NachweisHerausziehen(); });
   run_check([this] { NachweisBetonausbruch(); });

@@ -13,6 +13,7 @@
 
 #include "calc_base/custom_calc.h"
 #include "calc_base/design_rules.h"
+#include "calc_tr029/tr029_run_memo.h"
 
 namespace calc_tr029 {
 
@@ -23,6 +24,25 @@ class TTR029 : public calc_base::TCustomCalc {
   void Berechnung();
 
  private:
+  // ---- the base's routines over the anchors, formed once per run ----
+  // Later checks, the second run of a governing load case and every anchor of the single-anchor
+  // pry-out ask for them again with the same arguments; each walks every anchor.
+
+  // smallest_edge_distance_z and smallest_edge_distance_q.
+  int32_t tension_edge_distance(uint8_t LF) const;
+  int32_t shear_edge_distance(uint8_t LF) const;
+  // BerechneAcn and BerechneAcnPryout.
+  double tension_area(uint8_t LF, double s) const;
+  double shear_area(uint8_t LF, double s) const;
+  // single_anchor_area and single_anchor_edge_distance of one anchor.
+  double own_area(int32_t Anchor, double s) const;
+  double own_edge_distance(int32_t Anchor) const;
+  // tension_eccentricity: stores the centroids of load case LF into the result view the first
+  // time it is asked for LF (the values stored later would be the same).
+  cad::TPoint2D stored_tension_eccentricity(uint8_t LF);
+  // Empties the remembered answers: a run starts from the views as they are.
+  void forget_run_values();
+
   // The largest anchor tension / anchor shear over the three load cases, from 0.
   double highest_tension() const;
   double highest_shear() const;
@@ -73,8 +93,6 @@ class TTR029 : public calc_base::TCustomCalc {
   struct PryoutShared {
     calc_base::CriticalDistances Reduced;
     PryoutPart Part;
-    // The anchors' positions, for the single-anchor regions.
-    std::vector<anchormodel::TDuebelpoint2d> Points;
   };
   // A0, A and ψs of a part for the reduced distances: the group's area and smallest shear edge
   // distance, or the anchor's own region and edge distance.
@@ -104,6 +122,14 @@ class TTR029 : public calc_base::TCustomCalc {
   void BestimmePryoutEinzelduebel();
   // Interaction of tension and shear.
   void NachweisInteraktion();
+
+  mutable RunMemo<int32_t> FEdgeDistances;
+  mutable RunMemo<double> FAreas;
+  mutable RunMemo<calc_base::CriticalDistances> FNarrowMember;
+  RunMemo<cad::TPoint2D> FEccentricities;
+  // anchor_points, read once per run.
+  mutable std::vector<anchormodel::TDuebelpoint2d> FPoints;
+  mutable bool FPointsRead = false;
 };
 
 }  // namespace calc_tr029

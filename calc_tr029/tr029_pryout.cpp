@@ -58,11 +58,11 @@ void TTR029::pryout_area(uint8_t LF, int32_t Anchor, const PryoutShared& Shared,
   const CriticalDistances& reduced = Shared.Reduced;
   Part.A0 = calc_base::reference_area(reduced.Scr);
   if (Anchor < 0) {
-    Part.A = BerechneAcnPryout(LF, reduced.Scr);
-    Part.Psis = calc_base::psi_s(smallest_edge_distance_q(LF), reduced.Ccr);
+    Part.A = shear_area(LF, reduced.Scr);
+    Part.Psis = calc_base::psi_s(shear_edge_distance(LF), reduced.Ccr);
   } else {
-    Part.A = single_anchor_area(Anchor, reduced.Scr, Shared.Points);
-    Part.Psis = calc_base::psi_s(single_anchor_edge_distance(Anchor), reduced.Ccr);
+    Part.A = own_area(Anchor, reduced.Scr);
+    Part.Psis = calc_base::psi_s(own_edge_distance(Anchor), reduced.Ccr);
   }
 }
 
@@ -72,7 +72,7 @@ TTR029::PryoutShared TTR029::pryout_pullout_shared(uint8_t LF, double Hef) {
   result.SetTaurk(anchormodel::BestimmeTauRk(Belastung(), Geometrie(), material.GetGerissen(),
                                              nullptr, Duebel()));
   // The narrow member counts the edges near the tension anchors, also for pry-out.
-  PryoutShared shared{narrow_member(LF, pullout_spacing(Hef), Hef), {}, anchor_points()};
+  PryoutShared shared{narrow_member(LF, pullout_spacing(Hef), Hef), {}};
   PryoutPart& part = shared.Part;
   part.N0 = material.GetPsiBeton() * std::numbers::pi *
             anchormodel::GetDuebelDurchmesser(Duebel()) * shared.Reduced.Hef * result.GetTaurk() *
@@ -93,7 +93,7 @@ TTR029::PryoutPart TTR029::pryout_pullout_part(uint8_t LF, int32_t Anchor,
 
 TTR029::PryoutShared TTR029::pryout_cone_shared(uint8_t LF, double Hef) const {
   const anchormodel::TMaterial& material = Material();
-  PryoutShared shared{narrow_member(LF, 3 * Hef, Hef), {}, anchor_points()};
+  PryoutShared shared{narrow_member(LF, 3 * Hef, Hef), {}};
   PryoutPart& part = shared.Part;
   part.N0 = calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                  material.GetFck_cube(), shared.Reduced.Hef);

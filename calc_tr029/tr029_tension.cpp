@@ -53,10 +53,12 @@ double TTR029::gamma_mp() const {
 }
 
 CriticalDistances TTR029::narrow_member(uint8_t LF, double Scr, double Hef) const {
-  const double ccr = Scr / 2;
-  int32_t cmax = 0;
-  if (AnzahlNaheRaenderZ(LF, cmax, ccr) < 3) return {Hef, Scr, ccr};
-  return calc_base::reduced_critical_distances(cmax, MaxAchsabstand(Scr), Hef, Scr, ccr);
+  return FNarrowMember.get({LF, key_bits(Scr), key_bits(Hef)}, [&]() -> CriticalDistances {
+    const double ccr = Scr / 2;
+    int32_t cmax = 0;
+    if (AnzahlNaheRaenderZ(LF, cmax, ccr) < 3) return {Hef, Scr, ccr};
+    return calc_base::reduced_critical_distances(cmax, MaxAchsabstand(Scr), Hef, Scr, ccr);
+  });
 }
 
 double TTR029::MittlererAchsabstand() const {
@@ -102,7 +104,7 @@ double TTR029::HerausziehenLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   const anchormodel::TMaterial& material = Material();
   result.SetNsdg(SummeZugkraefte(LF));
-  const cad::TPoint2D e = tension_eccentricity(LF);
+  const cad::TPoint2D e = stored_tension_eccentricity(LF);
   const double hef = Geometrie().hef(Duebel());
   const double d = anchormodel::GetDuebelDurchmesser(Duebel());
   const CriticalDistances reduced = narrow_member(LF, pullout_spacing(hef), hef);
@@ -111,8 +113,8 @@ double TTR029::HerausziehenLastfall(uint8_t LF) {
   result.SetNrkp0(material.GetPsiBeton() * std::numbers::pi * d * reduced.Hef * result.GetTaurk() *
                   0.001);
   result.SetApn0(calc_base::reference_area(reduced.Scr));
-  result.SetApn(BerechneAcn(LF, reduced.Scr));
-  result.SetPsisnp(calc_base::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
+  result.SetApn(tension_area(LF, reduced.Scr));
+  result.SetPsisnp(calc_base::psi_s(tension_edge_distance(LF), reduced.Ccr));
   const GroupFactors group = group_factors(result.GetTaurk(), reduced.Hef, reduced.Scr);
   result.SetPsignp0(group.Psig0);
   result.SetPsignp(group.Psig);
@@ -134,14 +136,14 @@ double TTR029::BetonausbruchLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   const anchormodel::TMaterial& material = Material();
   result.SetNsdg(SummeZugkraefte(LF));
-  const cad::TPoint2D e = tension_eccentricity(LF);
+  const cad::TPoint2D e = stored_tension_eccentricity(LF);
   const double hef = Geometrie().hef(Duebel());
   const CriticalDistances reduced = narrow_member(LF, 3 * hef, hef);
   result.SetNrkc0(calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                        material.GetFck_cube(), reduced.Hef));
   result.SetAcn0(calc_base::reference_area(reduced.Scr));
-  result.SetAcn(BerechneAcn(LF, reduced.Scr));
-  result.SetPsisn(calc_base::psi_s(smallest_edge_distance_z(LF), reduced.Ccr));
+  result.SetAcn(tension_area(LF, reduced.Scr));
+  result.SetPsisn(calc_base::psi_s(tension_edge_distance(LF), reduced.Ccr));
   result.SetPsiren(calc_base::psi_re(material.GetDicht(), reduced.Hef));
   result.SetPsiecn(calc_base::psi_ec(e.x, e.y, reduced.Scr));
   result.SetNrkc(result.GetNrkc0() * result.GetAcn() / result.GetAcn0() * result.GetPsisn() *
@@ -211,10 +213,10 @@ double TTR029::SpaltenLastfall(uint8_t LF, double CcrSp, double ScrSp) {
   result.SetNrkc0sp(calc_base::cone_reference_resistance(cone_k1(material.GetGerissen()),
                                                          material.GetFck_cube(), hef));
   result.SetAcn0sp(calc_base::reference_area(ScrSp));
-  result.SetAcnsp(BerechneAcn(LF, ScrSp));
-  result.SetPsisnsp(calc_base::psi_s(smallest_edge_distance_z(LF), CcrSp));
+  result.SetAcnsp(tension_area(LF, ScrSp));
+  result.SetPsisnsp(calc_base::psi_s(tension_edge_distance(LF), CcrSp));
   result.SetPsirensp(calc_base::psi_re(material.GetDicht(), hef));
-  const cad::TPoint2D e = tension_eccentricity(LF);
+  const cad::TPoint2D e = stored_tension_eccentricity(LF);
   result.SetPsiecnsp(calc_base::psi_ec(e.x, e.y, ScrSp));
   // Raised to 1 first, then limited by the depth term: the result may end below 1.
   const double thickness =
