@@ -17,6 +17,19 @@
 
 namespace calc_tr029 {
 
+// The anchors a routine takes in a load case: Kraft > 0 (the tension areas, the near edges),
+// Kraft != 0 (the tension edge distance), Querkraft > 0 (the pry-out area).
+enum class AnchorSelection : uint8_t { Pulling, WithTension, Sheared };
+// What a remembered answer answers.
+enum class RunQuestion : uint32_t {
+  TensionEdge,
+  ShearEdge,
+  TensionArea,
+  ShearArea,
+  NarrowMember,
+  Selection
+};
+
 class TTR029 : public calc_base::TCustomCalc {
  public:
   // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
@@ -24,9 +37,11 @@ class TTR029 : public calc_base::TCustomCalc {
   void Berechnung();
 
  private:
-  // ---- the base's routines over the anchors, formed once per run ----
-  // Later checks, the second run of a governing load case and every anchor of the single-anchor
-  // pry-out ask for them again with the same arguments; each walks every anchor.
+  // ---- the base's routines over the anchors, formed once per run (tr029_run_values.cpp) ----
+  // Later checks, the second run of a governing load case, the other load cases and every anchor
+  // of the single-anchor pry-out ask for them again with the same arguments; each walks every
+  // anchor. A routine over the anchors a force selects answers the same for every load case
+  // that selects the same anchors.
 
   // smallest_edge_distance_z and smallest_edge_distance_q.
   int32_t tension_edge_distance(uint8_t LF) const;
@@ -42,6 +57,14 @@ class TTR029 : public calc_base::TCustomCalc {
   cad::TPoint2D stored_tension_eccentricity(uint8_t LF);
   // Empties the remembered answers: a run starts from the views as they are.
   void forget_run_values();
+
+  // The anchors Which takes in LF, anchor i as bit i.
+  uint64_t selected_anchors(AnchorSelection Which, uint8_t LF) const;
+  // The key of Question over the anchors Which takes in LF with the further arguments s and t:
+  // by the anchors taken where they fit a key word, so that load cases taking the same anchors
+  // share an answer; by the load case otherwise.
+  RunKey selection_key(RunQuestion Question, AnchorSelection Which, uint8_t LF, double s,
+                       double t) const;
 
   // The largest anchor tension / anchor shear over the three load cases, from 0.
   double highest_tension() const;
@@ -125,8 +148,11 @@ class TTR029 : public calc_base::TCustomCalc {
 
   mutable RunMemo<int32_t> FEdgeDistances;
   mutable RunMemo<double> FAreas;
+  mutable AnchorRunMemo FOwnAreas;
+  mutable AnchorRunMemo FOwnEdgeDistances;
   mutable RunMemo<calc_base::CriticalDistances> FNarrowMember;
   RunMemo<cad::TPoint2D> FEccentricities;
+  mutable RunMemo<uint64_t> FSelections;
   // anchor_points, read once per run.
   mutable std::vector<anchormodel::TDuebelpoint2d> FPoints;
   mutable bool FPointsRead = false;

@@ -11,13 +11,15 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace calc_tr029 {
 
-// Up to three arguments: a load case or an anchor index, and doubles by their bits.
-using RunKey = std::array<uint64_t, 3>;
+// Up to four arguments: what is asked with a load case or an anchor index, doubles by their bits,
+// a selection of anchors.
+using RunKey = std::array<uint64_t, 4>;
 
 inline uint64_t key_bits(double Value) {
   return std::bit_cast<uint64_t>(Value);
@@ -40,6 +42,26 @@ class RunMemo {
 
  private:
   std::vector<std::pair<RunKey, Value>> entries_;
+};
+
+// The same for answers about one anchor of Anchors, with one further argument in a key word:
+// asked for every anchor, they are found by the anchor's index.
+class AnchorRunMemo {
+ public:
+  template <typename Form>
+  double get(int32_t Anchor, int32_t Anchors, uint64_t Argument, Form form) {
+    std::vector<std::optional<double>>* row = nullptr;
+    for (auto& entry : rows_)
+      if (entry.first == Argument) row = &entry.second;
+    if (!row) row = &rows_.emplace_back(Argument, Anchors).second;
+    std::optional<double>& cell = row->at(static_cast<size_t>(Anchor));
+    if (!cell) cell = form();
+    return *cell;
+  }
+  void clear() { rows_.clear(); }
+
+ private:
+  std::vector<std::pair<uint64_t, std::vector<std::optional<double>>>> rows_;
 };
 
 }  // namespace calc_tr029

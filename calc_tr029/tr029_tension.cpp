@@ -53,7 +53,9 @@ double TTR029::gamma_mp() const {
 }
 
 CriticalDistances TTR029::narrow_member(uint8_t LF, double Scr, double Hef) const {
-  return FNarrowMember.get({LF, key_bits(Scr), key_bits(Hef)}, [&]() -> CriticalDistances {
+  const RunKey key =
+      selection_key(RunQuestion::NarrowMember, AnchorSelection::Pulling, LF, Scr, Hef);
+  return FNarrowMember.get(key, [&]() -> CriticalDistances {
     const double ccr = Scr / 2;
     int32_t cmax = 0;
     if (AnzahlNaheRaenderZ(LF, cmax, ccr) < 3) return {Hef, Scr, ccr};
