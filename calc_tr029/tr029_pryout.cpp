@@ -174,6 +174,13 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
   // are read from the views) is formed once per load case, at the first shear anchor.
   std::optional<PryoutShared> pullout_shared, cone_shared;
   double best = 0;
+  // The largest so far is only stored once the walk is over: with loads rising along the list,
+  // storing every new largest would write its twelve values for nearly every anchor.
+  struct Largest {
+    double Shear, V;
+    PryoutPart Pullout, Cone;
+  };
+  std::optional<Largest> largest;
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double shear = anchor(i).GetQuerkraft(LF);
     if (shear == 0.0) continue;
@@ -188,19 +195,22 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
         pryout_utilisation(shear, v, result.Getgamma_Mcp(), kSingleAnchorZeroTolerance);
     if (!(u > best)) continue;
     best = u;
+    largest = Largest{shear, v, pullout, cone};
+  }
+  if (largest) {
     // The shear keeps its sign.
-    result.SetVsdhPryoutDuebel(shear);
-    result.SetNrkpPryoutDuebel(pullout.N);
-    result.SetApnPryoutDuebel(pullout.A);
-    result.SetApn0PryoutDuebel(pullout.A0);
-    result.SetPsignPryoutDuebel(pullout.Psig);
-    result.SetNrkcPryoutDuebel(cone.N);
-    result.SetAcnPryoutDuebel(cone.A);
-    result.SetAcn0PryoutDuebel(cone.A0);
-    result.SetPsisnPryoutDuebel(cone.Psis);
-    result.SetPsiecnPryoutDuebel(cone.Psiec);
-    result.SetPsirenPryoutDuebel(cone.Psire);
-    result.SetVrkcpDuebel(v);
+    result.SetVsdhPryoutDuebel(largest->Shear);
+    result.SetNrkpPryoutDuebel(largest->Pullout.N);
+    result.SetApnPryoutDuebel(largest->Pullout.A);
+    result.SetApn0PryoutDuebel(largest->Pullout.A0);
+    result.SetPsignPryoutDuebel(largest->Pullout.Psig);
+    result.SetNrkcPryoutDuebel(largest->Cone.N);
+    result.SetAcnPryoutDuebel(largest->Cone.A);
+    result.SetAcn0PryoutDuebel(largest->Cone.A0);
+    result.SetPsisnPryoutDuebel(largest->Cone.Psis);
+    result.SetPsiecnPryoutDuebel(largest->Cone.Psiec);
+    result.SetPsirenPryoutDuebel(largest->Cone.Psire);
+    result.SetVrkcpDuebel(largest->V);
   }
   return best;
 }
