@@ -58,7 +58,7 @@ class TTR029 : public calc_base::TCustomCalc {
   // Empties the remembered answers: a run starts from the views as they are.
   void forget_run_values();
 
-  // The anchors Which takes in LF, anchor i as bit i.
+  // The anchors Which takes in LF, anchor i as bit i; for layouts of up to 64 anchors.
   uint64_t selected_anchors(AnchorSelection Which, uint8_t LF) const;
   // The key of Question over the anchors Which takes in LF with the further arguments s and t:
   // by the anchors taken where they fit a key word, so that load cases taking the same anchors

@@ -19,6 +19,19 @@ uint64_t subject(RunQuestion Kind, int64_t LoadCaseOrAnchor) {
 // A selection of anchors fits a key word up to this count.
 constexpr int32_t kMostSelectedInAKey = 64;
 
+// The selections by the comparisons of the routines they stand for.
+bool takes(AnchorSelection Which, const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
+  switch (Which) {
+    case AnchorSelection::Pulling:
+      return Anchor.GetKraft(LF) > 0.0;
+    case AnchorSelection::WithTension:
+      return Anchor.GetKraft(LF) != 0.0;
+    case AnchorSelection::Sheared:
+      return Anchor.GetQuerkraft(LF) > 0.0;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TTR029::forget_run_values() {
@@ -34,27 +47,13 @@ void TTR029::forget_run_values() {
 }
 
 uint64_t TTR029::selected_anchors(AnchorSelection Which, uint8_t LF) const {
-  return FSelections.get({subject(RunQuestion::Selection, LF), static_cast<uint64_t>(Which), 0, 0},
-                         [&] {
-                           uint64_t bits = 0;
-                           for (int32_t i = 0; i < anchor_count(); ++i) {
-                             const anchormodel::TCustomPrivateDuebel& a = anchor(i);
-                             bool taken = false;
-                             switch (Which) {
-                               case AnchorSelection::Pulling:
-                                 taken = a.GetKraft(LF) > 0.0;
-                                 break;
-                               case AnchorSelection::WithTension:
-                                 taken = a.GetKraft(LF) != 0.0;
-                                 break;
-                               case AnchorSelection::Sheared:
-                                 taken = a.GetQuerkraft(LF) > 0.0;
-                                 break;
-                             }
-                             if (taken) bits |= uint64_t{1} << i;
-                           }
-                           return bits;
-                         });
+  const RunKey key{subject(RunQuestion::Selection, LF), static_cast<uint64_t>(Which), 0, 0};
+  return FSelections.get(key, [&] {
+    uint64_t bits = 0;
+    for (int32_t i = 0; i < anchor_count(); ++i)
+      if (takes(Which, anchor(i), LF)) bits |= uint64_t{1} << i;
+    return bits;
+  });
 }
 
 RunKey TTR029::selection_key(RunQuestion Question, AnchorSelection Which, uint8_t LF, double s,

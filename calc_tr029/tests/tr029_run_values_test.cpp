@@ -92,8 +92,8 @@ void load_pair(TensionRun& Run, bool Both) {
   for (int32_t i = 0; i < 2; ++i)
     for (uint8_t LF = 0; LF < 3; ++LF)
       Run.set.set_loads(i, LF,
-                        {(i == 1 || Both) ? 4000.0 * (i + 1) * (3 - LF) : 0.0, 900.0 * (i + 2),
-                         300, -200, 40.0 * (i + 1), -30});
+                        {(i == 1 || Both) ? 4000.0 * (i + 1) * (3 - LF) : 0.0, 900.0 * (i + 2), 300,
+                         -200, 40.0 * (i + 1), -30});
 }
 
 TEST(Tr029RunValues, ASecondRunOfOneObjectReadsTheChangedLoads) {
