@@ -131,9 +131,12 @@ class TTR029 : public calc_base::TCustomCalc {
   double PryoutHerausziehen(uint8_t LF, double Hef);
   double PryoutBetonausbruch(uint8_t LF, double Hef);
   double PryoutLastfall(uint8_t LF, double Hef);
-  // One anchor's parts and the largest single-anchor utilisation of one load case.
-  PryoutPart PryoutDuebelHerausziehen(uint8_t LF, int32_t Anchor, const PryoutShared& Shared);
-  PryoutPart PryoutDuebelBetonausbruch(uint8_t LF, int32_t Anchor, const PryoutShared& Shared);
+  // One anchor's parts and the largest single-anchor utilisation of one load case. N0 of a part
+  // is the load case's, the same for every anchor: it is stored when StoreN0 asks for it.
+  PryoutPart PryoutDuebelHerausziehen(uint8_t LF, int32_t Anchor, const PryoutShared& Shared,
+                                      bool StoreN0);
+  PryoutPart PryoutDuebelBetonausbruch(uint8_t LF, int32_t Anchor, const PryoutShared& Shared,
+                                       bool StoreN0);
   double PryoutDuebelLastfall(uint8_t LF, double Hef);
   // Whether some anchor carries a torsion share (y or z) above 1e-8 in load case LF.
   bool HatTorsionsanteile(uint8_t LF) const;

@@ -153,16 +153,16 @@ void TTR029::NachweisBetonausbruchQ(double Hef) {
 }
 
 TTR029::PryoutPart TTR029::PryoutDuebelHerausziehen(uint8_t LF, int32_t Anchor,
-                                                    const PryoutShared& Shared) {
+                                                    const PryoutShared& Shared, bool StoreN0) {
   const PryoutPart part = pryout_pullout_part(LF, Anchor, Shared);
-  Ergebnis().SetNrkp0PryoutDuebel(part.N0);
+  if (StoreN0) Ergebnis().SetNrkp0PryoutDuebel(part.N0);
   return part;
 }
 
 TTR029::PryoutPart TTR029::PryoutDuebelBetonausbruch(uint8_t LF, int32_t Anchor,
-                                                     const PryoutShared& Shared) {
+                                                     const PryoutShared& Shared, bool StoreN0) {
   const PryoutPart part = pryout_cone_part(LF, Anchor, Shared);
-  Ergebnis().SetNrkc0PryoutDuebel(part.N0);
+  if (StoreN0) Ergebnis().SetNrkc0PryoutDuebel(part.N0);
   return part;
 }
 
@@ -184,12 +184,14 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double shear = anchor(i).GetQuerkraft(LF);
     if (shear == 0.0) continue;
-    if (!pullout_shared) {
+    // The first shear anchor forms the shared values and stores the N0 they hold.
+    const bool first = !pullout_shared;
+    if (first) {
       pullout_shared = pryout_pullout_shared(LF, Hef);
       cone_shared = pryout_cone_shared(LF, Hef);
     }
-    const PryoutPart pullout = PryoutDuebelHerausziehen(LF, i, *pullout_shared);
-    const PryoutPart cone = PryoutDuebelBetonausbruch(LF, i, *cone_shared);
+    const PryoutPart pullout = PryoutDuebelHerausziehen(LF, i, *pullout_shared, first);
+    const PryoutPart cone = PryoutDuebelBetonausbruch(LF, i, *cone_shared, first);
     const double v = result.Getk_cp() * std::min(pullout.N, cone.N);
     const double u =
         pryout_utilisation(shear, v, result.Getgamma_Mcp(), kSingleAnchorZeroTolerance);
