@@ -52,6 +52,37 @@ const Bytes& Corpus(int64_t Kind) {
   return corpora[Kind];
 }
 
+// Every codec writes into an output allocated and written once before its timed loop, the
+// same for zlib and for ours: the ratios compare the codecs, not the page faults of memory
+// fresh from the system. A codec's first, untimed run also checks its result.
+
+// One packer over memory streams set up once: each run rewinds both and packs or unpacks.
+struct StreamRun {
+  platform::TMemoryStream in;
+  platform::TMemoryStream out;
+  objectlist::Tlzrw1 packer;
+
+  StreamRun(const Bytes& input, TCompressMode mode) : in(input) {
+    packer.SetInputStream(&in);
+    packer.SetOutputStream(&out);
+    packer.SetCompressMode(mode);
+  }
+  void Pack() {
+    Rewind();
+    packer.Compress();
+  }
+  void Unpack() {
+    Rewind();
+    packer.Decompress();
+  }
+
+ private:
+  void Rewind() {
+    in.SetPosition(0);
+    out.SetPosition(0);
+  }
+};
+
 Bytes ZlibPack(const Bytes& input, int level) {
   uLongf size = compressBound(input.size());
   Bytes out(size);
@@ -62,15 +93,6 @@ Bytes ZlibPack(const Bytes& input, int level) {
   return out;
 }
 
-Bytes ZlibUnpack(const Bytes& packed, size_t original) {
-  Bytes out(original);
-  uLongf size = original;
-  if (uncompress(out.data(), &size, packed.data(), packed.size()) != Z_OK) {
-    throw std::runtime_error("uncompress failed");
-  }
-  return out;
-}
-
 void Report(benchmark::State& state, size_t packed) {
   const size_t size = Corpus(state.range(0)).size();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
@@ -78,38 +100,63 @@ void Report(benchmark::State& state, size_t packed) {
 }
 
 void BM_Pack(benchmark::State& state, TCompressMode mode) {
-  size_t packed = 0;
-  for (auto _ : state) {
-    const Bytes out = objectlist::testing::Pack(Corpus(state.range(0)), mode);
-    packed = out.size();
-    benchmark::DoNotOptimize(out.data());
+  const Bytes& corpus = Corpus(state.range(0));
+  StreamRun run(corpus, mode);
+  run.Pack();
+  if (objectlist::testing::Unpack(run.out.Bytes()) != corpus) {
+    state.SkipWithError("the packed stream does not unpack to the corpus");
   }
-  Report(state, packed);
+  for (auto _ : state) {
+    run.Pack();
+    benchmark::DoNotOptimize(run.out.Memory());
+  }
+  Report(state, run.out.Bytes().size());
 }
 
 void BM_Unpack(benchmark::State& state, TCompressMode mode) {
-  const Bytes packed = objectlist::testing::Pack(Corpus(state.range(0)), mode);
+  const Bytes& corpus = Corpus(state.range(0));
+  StreamRun run(objectlist::testing::Pack(corpus, mode), mode);
+  run.Unpack();
+  if (run.out.Bytes() != corpus) state.SkipWithError("unpacking does not give the corpus");
   for (auto _ : state) {
-    const Bytes out = objectlist::testing::Unpack(packed);
-    benchmark::DoNotOptimize(out.data());
+    run.Unpack();
+    benchmark::DoNotOptimize(run.out.Memory());
   }
-  Report(state, packed.size());
+  Report(state, run.in.Bytes().size());
 }
 
 void BM_ZlibPack(benchmark::State& state, int level) {
-  size_t packed = 0;
+  const Bytes& corpus = Corpus(state.range(0));
+  Bytes out(compressBound(corpus.size()), 0);
+  uLongf size = 0;
+  auto pack = [&] {
+    size = out.size();
+    if (compress2(out.data(), &size, corpus.data(), corpus.size(), level) != Z_OK) {
+      throw std::runtime_error("compress2 failed");
+    }
+  };
+  pack();
   for (auto _ : state) {
-    const Bytes out = ZlibPack(Corpus(state.range(0)), level);
-    packed = out.size();
+    pack();
     benchmark::DoNotOptimize(out.data());
   }
-  Report(state, packed);
+  Report(state, size);
 }
 
 void BM_ZlibUnpack(benchmark::State& state, int level) {
-  const Bytes packed = ZlibPack(Corpus(state.range(0)), level);
+  const Bytes& corpus = Corpus(state.range(0));
+  const Bytes packed = ZlibPack(corpus, level);
+  Bytes out(corpus.size(), 0);
+  auto unpack = [&] {
+    uLongf size = out.size();
+    if (uncompress(out.data(), &size, packed.data(), packed.size()) != Z_OK || size != out.size()) {
+      throw std::runtime_error("uncompress failed");
+    }
+  };
+  unpack();
+  if (out != corpus) state.SkipWithError("inflate does not give the corpus");
   for (auto _ : state) {
-    const Bytes out = ZlibUnpack(packed, Corpus(state.range(0)).size());
+    unpack();
     benchmark::DoNotOptimize(out.data());
   }
   Report(state, packed.size());
