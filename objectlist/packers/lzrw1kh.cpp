@@ -1,6 +1,7 @@
 #include "objectlist/packers/lzrw1kh.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -113,63 +114,88 @@ BufferSize TLZR::Compression(const BufferArray& Source, BufferArray& Dest, Buffe
 
 BufferSize TLZR::Decompression(const BufferArray& Source, BufferArray& Dest, uint32_t SourceSize) {
   if (SourceSize > static_cast<uint32_t>(kMaxBlockSize)) throw ELzrw1KHCompressor(kCorruptBlock);
-  const int32_t size = static_cast<int32_t>(SourceSize);
+  return static_cast<BufferSize>(
+      DecodeLzrw1khBlock(std::span(Source.data(), SourceSize), std::span(Dest.data(), kChunkSize)));
+}
+
+// Bounds are checked once per item, never per byte. Literals and copies move in blocks of 16
+// or 8 bytes where both areas have room for the whole block; a block may write past the item's
+// end, into output that later items overwrite. A copy moved in blocks of C bytes is the same
+// as the forward byte copy when its offset is at least C: each block then reads only bytes
+// that are final already.
+size_t DecodeLzrw1khBlock(std::span<const uint8_t> Block, std::span<uint8_t> Dest) {
+  if (Block.size() > static_cast<size_t>(kMaxBlockSize)) throw ELzrw1KHCompressor(kCorruptBlock);
+  const size_t size = Block.size();
   if (size <= 1) return 0;
-  const uint8_t* src = Source.data();
+  const uint8_t* src = Block.data();
   uint8_t* dst = Dest.data();
+  const size_t limit = std::min(Dest.size(), static_cast<size_t>(kChunkSize));
   if (src[0] == kFlagStored) {
-    std::memcpy(dst, src + 1, static_cast<size_t>(size - 1));
-    return static_cast<BufferSize>(size - 1);
+    if (size - 1 > limit) throw ELzrw1KHCompressor(kCorruptBlock);
+    std::memcpy(dst, src + 1, size - 1);
+    return size - 1;
   }
   if (size < 3) throw ELzrw1KHCompressor(kCorruptBlock);
 
-  int32_t x = 3;
-  int32_t y = 0;
-  uint32_t command = (uint32_t{src[1]} << 8) | src[2];
-  int32_t bit = 16;
-  auto need = [&](int32_t in_bytes) {
-    if (x + in_bytes > size) throw ELzrw1KHCompressor(kCorruptBlock);
-  };
-  while (x < size) {
-    if (bit == 0) {
-      need(2);
-      command = (uint32_t{src[x]} << 8) | src[x + 1];
-      x += 2;
-      bit = 16;
-      // A control word must be followed by at least one item.
-      need(1);
-    }
-    if ((command & 0x8000) == 0) {
-      if (y >= kChunkSize) throw ELzrw1KHCompressor(kCorruptBlock);
-      dst[y++] = src[x++];
-    } else {
-      need(2);
-      const int32_t offset = (int32_t{src[x]} << 4) | (src[x + 1] >> 4);
+  size_t x = 3;
+  size_t y = 0;
+  // The control word's unread bits, left-aligned, and how many of them are left.
+  uint32_t command = ((uint32_t{src[1]} << 8) | src[2]) << 16;
+  uint32_t bits = 16;
+  for (;;) {
+    while (bits > 0 && x < size) {
+      if ((command & 0x80000000u) == 0) {
+        // The literals up to the next copy item, the control word's end or the block's end.
+        const size_t zeros = command == 0 ? 32 : static_cast<size_t>(std::countl_zero(command));
+        const size_t n = std::min({zeros, size_t{bits}, size - x});
+        if (n > limit - y) throw ELzrw1KHCompressor(kCorruptBlock);
+        if (size - x >= 16 && limit - y >= 16) {
+          std::memcpy(dst + y, src + x, 16);
+        } else {
+          std::memcpy(dst + y, src + x, n);
+        }
+        x += n;
+        y += n;
+        command <<= n;
+        bits -= static_cast<uint32_t>(n);
+        continue;
+      }
+      if (size - x < 2) throw ELzrw1KHCompressor(kCorruptBlock);
+      const size_t offset = (size_t{src[x]} << 4) | (src[x + 1] >> 4);
       if (offset == 0) {
-        need(4);
+        if (size - x < 4) throw ELzrw1KHCompressor(kCorruptBlock);
         // The high nibble of the second byte belongs to D, so a run is at most 4111 bytes.
-        const int32_t count = ((int32_t{src[x + 1]} << 8) | src[x + 2]) + kMinRun;
-        if (count > kChunkSize - y) throw ELzrw1KHCompressor(kCorruptBlock);
-        std::memset(dst + y, src[x + 3], static_cast<size_t>(count));
+        const size_t count = ((size_t{src[x + 1]} << 8) | src[x + 2]) + kMinRun;
+        if (count > limit - y) throw ELzrw1KHCompressor(kCorruptBlock);
+        std::memset(dst + y, src[x + 3], count);
         y += count;
         x += 4;
       } else {
-        const int32_t length = (src[x + 1] & 0x0F) + kMinMatch;
-        if (offset > y || length > kChunkSize - y) throw ELzrw1KHCompressor(kCorruptBlock);
-        if (offset >= length) {
-          std::memcpy(dst + y, dst + y - offset, static_cast<size_t>(length));
-          y += length;
+        const size_t length = (src[x + 1] & 0x0F) + kMinMatch;
+        if (offset > y || length > limit - y) throw ELzrw1KHCompressor(kCorruptBlock);
+        uint8_t* to = dst + y;
+        const uint8_t* from = to - offset;
+        if (offset >= 8 && limit - y >= 24) {
+          std::memcpy(to, from, 8);
+          std::memcpy(to + 8, from + 8, 8);
+          std::memcpy(to + 16, from + 16, 8);
         } else {
-          // Byte by byte: an offset shorter than the length repeats the last bytes.
-          for (int32_t k = 0; k < length; ++k, ++y) dst[y] = dst[y - offset];
+          // Byte by byte: an offset shorter than the block repeats the last bytes.
+          for (size_t k = 0; k < length; ++k) to[k] = from[k];
         }
+        y += length;
         x += 2;
       }
+      command <<= 1;
+      --bits;
     }
-    command = (command << 1) & 0xFFFF;
-    --bit;
+    if (x >= size) return y;
+    // A control word must be followed by at least one item.
+    if (size - x < 3) throw ELzrw1KHCompressor(kCorruptBlock);
+    command = ((uint32_t{src[x]} << 8) | src[x + 1]) << 16;
+    bits = 16;
+    x += 2;
   }
-  return static_cast<BufferSize>(y);
 }
 
 }  // namespace objectlist

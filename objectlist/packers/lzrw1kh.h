@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/exception.h"
 
@@ -38,14 +39,17 @@ class TLZR {
   // Codes the first SourceSize (<= 32768) bytes of Source into Dest; answers the block length.
   BufferSize Compression(const BufferArray& Source, BufferArray& Dest, BufferSize SourceSize);
 
-  // Decodes the block of SourceSize bytes in Source into Dest; answers the bytes produced.
-  // A block that breaks the format's limits (longer than 32769 bytes, an item cut off, more
-  // than 32768 bytes of output, a copy from before the first output byte) raises
-  // ELzrw1KHCompressor; Dest then holds what was decoded up to the fault.
+  // Decodes the block of SourceSize bytes in Source into Dest, as DecodeLzrw1khBlock.
   BufferSize Decompression(const BufferArray& Source, BufferArray& Dest, uint32_t SourceSize);
 
  private:
   std::unique_ptr<HashTable> Hash;
 };
+
+// Decodes Block into Dest; answers the bytes produced. A block that breaks the format's limits
+// (longer than 32769 bytes, an item cut off, more output than 32768 bytes or than Dest holds, a
+// copy from before the first output byte) raises ELzrw1KHCompressor; Dest then holds what was
+// decoded before the faulty item, and maybe more bytes behind them.
+size_t DecodeLzrw1khBlock(std::span<const uint8_t> Block, std::span<uint8_t> Dest);
 
 }  // namespace objectlist

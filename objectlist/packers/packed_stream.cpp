@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 #include <new>
+#include <span>
+#include <typeinfo>
 
 #include "platform/byte_reader.h"
 
@@ -31,8 +33,21 @@ const char kSizeMismatch[] = "Packer - Orginalgröße und gepackte Größe stimm
 constexpr int64_t kAdviseMinSize = 3 * int64_t{kChunkSize};
 constexpr int64_t kMaxStoredSize = std::numeric_limits<int32_t>::max();
 
+// The most output one byte of coded data can yield: a full chunk takes at least a block length
+// and 35 bytes (flag, control word, eight runs) with the fast coder; 10 bits (a 1-bit symbol
+// and a 9-bit position) give a 60-byte match with the tight one.
+constexpr int64_t kMostFastOutputPerByte = kChunkSize / 37 + 1;
+constexpr int64_t kMostGoodOutputPerByte = 48;
+
 TMemoryStream* AsMemoryStream(platform::TStream* stream) {
   return dynamic_cast<TMemoryStream*>(stream);
+}
+
+// A stream that is exactly a memory stream is read and written in place; a derived class may
+// read or write its own way.
+TMemoryStream* AsPlainMemoryStream(platform::TStream* stream) {
+  return stream && typeid(*stream) == typeid(TMemoryStream) ? static_cast<TMemoryStream*>(stream)
+                                                            : nullptr;
 }
 
 }  // namespace
@@ -182,9 +197,14 @@ int32_t Tlzrw1::Decompress() {
   if (Identifier != kLzrw1Id && Identifier != kLzhId) throw ELzrw1Exception(kBadId);
   DSTSize = kChunkSize;
 
-  RunBody(3 * FInputStream->GetSize(), [&] {
+  RunBody(0, [&] {
     const uint32_t stored = ReadLE(4);
     if (stored > kMaxStoredSize) throw ELzrw1Exception(kReadError);
+    // The output is sized for the stored size up front, unless the coded data could not yield
+    // that much: a corrupt size then costs no more memory than the input could fill.
+    const int64_t most = std::max<int64_t>(0, FInputStream->Remaining()) *
+                         (Identifier == kLzrw1Id ? kMostFastOutputPerByte : kMostGoodOutputPerByte);
+    PresizeOutput(FOutputStream->GetPosition() + std::min<int64_t>(stored, most));
     if (Identifier == kLzrw1Id) {
       UnpackFast(stored);
     } else {
@@ -196,19 +216,42 @@ int32_t Tlzrw1::Decompress() {
 }
 
 void Tlzrw1::UnpackFast(uint32_t StoredSize) {
+  TMemoryStream* const memory_in = AsPlainMemoryStream(FInputStream);
+  TMemoryStream* const memory_out = AsPlainMemoryStream(FOutputStream);
   while (DSTSize == kChunkSize) {
     const uint32_t length = ReadLE(2);
     if (length > static_cast<uint32_t>(kMaxBlockSize)) throw ELzrw1Exception(kReadError);
-    ReadExact(SRCBuf->data(), length);
+    std::span<const uint8_t> block;
+    if (memory_in) {
+      if (memory_in->Remaining() < length) throw ELzrw1Exception(kReadError);
+      block = std::span(memory_in->Memory() + memory_in->GetPosition(), length);
+      memory_in->Seek(length, TSeekOrigin::soCurrent);
+    } else {
+      ReadExact(SRCBuf->data(), length);
+      block = std::span(SRCBuf->data(), length);
+    }
     SRCSize = static_cast<int32_t>(length);
+    // A chunk the stored size still has room for goes straight into a memory output sized for
+    // it; the last, shorter one goes through the work buffer, so that a block beyond the stored
+    // size is reported as such and never written.
+    uint8_t* direct = nullptr;
+    if (memory_out && StoredSize - OutSize >= kChunkSize && memory_out->Remaining() >= kChunkSize) {
+      direct = memory_out->Memory() + memory_out->GetPosition();
+    }
     try {
-      DSTSize = FLZR->Decompression(*SRCBuf, *DSTBuf, length);
+      DSTSize = static_cast<int32_t>(DecodeLzrw1khBlock(
+          block, std::span(direct ? direct : DSTBuf->data(), static_cast<size_t>(kChunkSize))));
     } catch (const ELzrw1KHCompressor& e) {
       throw ELzrw1Exception(e.Message());
     }
     // More blocks than the stored size allows: stop before producing them.
     if (OutSize + DSTSize > StoredSize) throw ELzrw1Exception(kSizeMismatch);
-    WriteExact(DSTBuf->data(), DSTSize);
+    if (direct) {
+      memory_out->Seek(DSTSize, TSeekOrigin::soCurrent);
+      OutSize += DSTSize;
+    } else {
+      WriteExact(DSTBuf->data(), DSTSize);
+    }
   }
 }
 
