@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace objectlist {
@@ -25,6 +26,49 @@ uint32_t HashAt(const uint8_t* p) {
   return ((key * 40543u) >> 4) & 0xFFF;
 }
 
+uint64_t Load64(const uint8_t* p) {
+  uint64_t value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
+// The number of equal bytes in front of the first differing one of two 8-byte loads; Diff is
+// their exclusive or, not zero.
+size_t EqualBytes(uint64_t Diff) {
+  return static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(Diff)
+                                                                        : std::countl_zero(Diff)) /
+         8;
+}
+
+// How many of the Room bytes at P repeat P[0], P[0] included, at most kMaxRun; eight bytes a
+// step where all eight lie inside.
+size_t RunLength(const uint8_t* p, size_t room) {
+  const size_t limit = std::min(room, static_cast<size_t>(kMaxRun));
+  if (limit < 2 || p[1] != p[0]) return 1;
+  const uint64_t pattern = uint64_t{p[0]} * 0x0101010101010101u;
+  size_t run = 2;
+  for (; run + 8 <= limit; run += 8) {
+    const uint64_t diff = Load64(p + run) ^ pattern;
+    if (diff != 0) return run + EqualBytes(diff);
+  }
+  while (run < limit && p[run] == p[0]) ++run;
+  return run;
+}
+
+// How many bytes at A equal those at B, at most kMaxMatch and Room (the bytes left at A).
+size_t MatchLength(const uint8_t* a, const uint8_t* b, size_t room) {
+  if (room >= static_cast<size_t>(kMaxMatch)) {
+    uint64_t diff = Load64(a) ^ Load64(b);
+    if (diff != 0) return EqualBytes(diff);
+    diff = Load64(a + 8) ^ Load64(b + 8);
+    if (diff != 0) return 8 + EqualBytes(diff);
+    return a[16] != b[16] ? 16 : a[17] != b[17] ? 17 : 18;
+  }
+  size_t match = 0;
+  while (match < room && a[match] == b[match]) ++match;
+  return match;
+}
+
 void PutWord(uint8_t* dest, uint32_t value) {
   dest[0] = static_cast<uint8_t>(value >> 8);
   dest[1] = static_cast<uint8_t>(value);
@@ -43,11 +87,16 @@ TLZR::TLZR() {
 }
 
 BufferSize TLZR::Compression(const BufferArray& Source, BufferArray& Dest, BufferSize SourceSize) {
-  const int32_t size = std::min<int32_t>(SourceSize, kChunkSize);
-  const uint8_t* src = Source.data();
+  return CompressChunk(std::span(Source.data(), std::min<size_t>(SourceSize, kChunkSize)), Dest);
+}
+
+BufferSize TLZR::CompressChunk(std::span<const uint8_t> Chunk, BufferArray& Dest) {
+  const int32_t size = static_cast<int32_t>(std::min<size_t>(Chunk.size(), kChunkSize));
+  const uint8_t* src = Chunk.data();
   uint8_t* dst = Dest.data();
-  HashTable& table = *Hash;
-  table.fill(-1);
+  int16_t* const table = Hash->data();
+  // An empty slot lies further back than any offset reaches, so one comparison rejects it.
+  std::fill_n(table, Hash->size(), std::numeric_limits<int16_t>::min());
 
   dst[0] = kFlagCoded;
   int32_t x = 0;
@@ -64,49 +113,51 @@ BufferSize TLZR::Compression(const BufferArray& Source, BufferArray& Dest, Buffe
       y += 2;
       bit = 0;
     }
-    int32_t run = 1;
-    while (x + run < size && run < kMaxRun && src[x + run] == src[x]) ++run;
-    if (run >= kMinRun) {
-      dst[y] = 0;
-      PutWord(dst + y + 1, static_cast<uint32_t>(run - kMinRun));
-      dst[y + 3] = src[x];
-      y += 4;
-      x += run;
-      command = (command << 1) | 1;
-    } else {
-      int32_t match = 0;
-      int32_t from = 0;
-      // With fewer than three bytes left no match is possible; skipping the probe keeps the
-      // hash from reading past the chunk.
-      if (x + kMinMatch <= size) {
-        int16_t& slot = table[HashAt(src + x)];
-        from = slot;
-        if (from != -1 && x - from <= kMaxOffset) {
-          while (match < kMaxMatch && x + match < size && src[x + match] == src[from + match]) {
-            ++match;
-          }
-        }
-        slot = static_cast<int16_t>(x);
-      }
-      if (match >= kMinMatch) {
-        PutWord(dst + y, static_cast<uint32_t>((x - from) * 16 + (match - kMinMatch)));
-        y += 2;
-        x += match;
+    ++bit;
+    const uint8_t* const p = src + x;
+    const int32_t left = size - x;
+    // Only a run of kMinRun bytes or more becomes a run item.
+    if (left >= kMinRun && p[1] == p[0]) {
+      const int32_t run = static_cast<int32_t>(RunLength(p, static_cast<size_t>(left)));
+      if (run >= kMinRun) {
+        dst[y] = 0;
+        PutWord(dst + y + 1, static_cast<uint32_t>(run - kMinRun));
+        dst[y + 3] = p[0];
+        y += 4;
+        x += run;
         command = (command << 1) | 1;
-      } else {
-        dst[y] = src[x];
-        y += 1;
-        x += 1;
-        command <<= 1;
+        continue;
       }
     }
-    ++bit;
+    // With fewer than three bytes left no match is possible; skipping the probe keeps the
+    // hash from reading past the chunk.
+    if (left >= kMinMatch) {
+      int16_t& slot = table[HashAt(p)];
+      const int32_t from = slot;
+      slot = static_cast<int16_t>(x);
+      if (x - from <= kMaxOffset) {
+        const int32_t match =
+            static_cast<int32_t>(MatchLength(p, src + from, static_cast<size_t>(left)));
+        if (match >= kMinMatch) {
+          PutWord(dst + y, static_cast<uint32_t>((x - from) * 16 + (match - kMinMatch)));
+          y += 2;
+          x += match;
+          command = (command << 1) | 1;
+          continue;
+        }
+      }
+    }
+    dst[y] = p[0];
+    y += 1;
+    x += 1;
+    command <<= 1;
   }
   PutWord(dst + z, (command << (16 - bit)) & 0xFFFF);
 
   if (y > size) {
     dst[0] = kFlagStored;
-    std::memcpy(dst + 1, src, static_cast<size_t>(size));
+    // An empty chunk may lie nowhere.
+    if (size > 0) std::memcpy(dst + 1, src, static_cast<size_t>(size));
     return static_cast<BufferSize>(size + 1);
   }
   return static_cast<BufferSize>(y);

@@ -38,6 +38,8 @@ class TLZR {
 
   // Codes the first SourceSize (<= 32768) bytes of Source into Dest; answers the block length.
   BufferSize Compression(const BufferArray& Source, BufferArray& Dest, BufferSize SourceSize);
+  // The same for a chunk of at most 32768 bytes anywhere in memory; reads no byte past it.
+  BufferSize CompressChunk(std::span<const uint8_t> Chunk, BufferArray& Dest);
 
   // Decodes the block of SourceSize bytes in Source into Dest, as DecodeLzrw1khBlock.
   BufferSize Decompression(const BufferArray& Source, BufferArray& Dest, uint32_t SourceSize);

@@ -161,13 +161,23 @@ int32_t Tlzrw1::Compress() {
 }
 
 int64_t Tlzrw1::PackFast() {
+  TMemoryStream* const memory_in = AsPlainMemoryStream(FInputStream);
   int64_t packed = 0;
   int64_t n = 0;
   do {
-    n = FInputStream->Read(SRCBuf->data(), kChunkSize);
-    if (n < 0) throw ELzrw1Exception(std::string(kReadError) + " (LZRW1/KH)");
+    std::span<const uint8_t> chunk;
+    if (memory_in) {
+      // The chunk is coded where it lies.
+      n = std::clamp<int64_t>(memory_in->Remaining(), 0, kChunkSize);
+      chunk = std::span(memory_in->Memory() + memory_in->GetPosition(), static_cast<size_t>(n));
+      memory_in->Seek(n, TSeekOrigin::soCurrent);
+    } else {
+      n = FInputStream->Read(SRCBuf->data(), kChunkSize);
+      if (n < 0) throw ELzrw1Exception(std::string(kReadError) + " (LZRW1/KH)");
+      chunk = std::span(SRCBuf->data(), static_cast<size_t>(n));
+    }
     SRCSize = static_cast<int32_t>(n);
-    const BufferSize length = FLZR->Compression(*SRCBuf, *DSTBuf, static_cast<BufferSize>(SRCSize));
+    const BufferSize length = FLZR->CompressChunk(chunk, *DSTBuf);
     DSTSize = length;
     WriteLE(length, 2);
     WriteExact(DSTBuf->data(), length);
