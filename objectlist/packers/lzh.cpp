@@ -64,6 +64,10 @@ struct TLZH::Tables {
   std::array<uint16_t, T> son;
   // The input as the source delivered it, taken byte by byte from here.
   std::array<uint8_t, kInputBlock> input;
+  // The unpacker's output: the last N bytes produced (before the first, the ring buffer's
+  // initial content), then the block being decoded, then room for a match past the block's
+  // end and for copies in 8-byte steps.
+  std::array<uint8_t, N + kOutputBlock + 128> window;
 };
 
 // Frees the tables when an operation ends, also when a callback raises.
@@ -82,8 +86,8 @@ void TLZH::StartTables() {
     throw ElzhException(kNoMemory);
   }
   std::memset(t_.get(), 0, sizeof(Tables));
-  getbuf = 0;
-  getlen = 0;
+  bitbuf_ = 0;
+  bitcount_ = 0;
   input_pos_ = 0;
   input_len_ = 0;
   putlen = 0;
@@ -92,7 +96,7 @@ void TLZH::StartTables() {
   match_position = 0;
   match_length = 0;
   bits_in_ = 0;
-  bits_used_ = 0;
+  zero_bits_ = 0;
   read_past_end_ = false;
 }
 
@@ -288,20 +292,32 @@ void TLZH::EncodePosition(uint32_t c) {
   Putcode(6, (c & 0x3F) << 10);
 }
 
+// The tree changes after every symbol, so its codes are walked one bit per level.
 int32_t TLZH::DecodeChar() {
   const Tables& t = *t_;
+  if (bitcount_ < 32) FillBits();
   int32_t c = t.son[R];
-  while (c < T) c = t.son[c + GetBit()];
+  while (c < T) {
+    if (bitcount_ == 0) FillBits();
+    c = t.son[c + static_cast<int32_t>(bitbuf_ >> 63)];
+    bitbuf_ <<= 1;
+    --bitcount_;
+  }
   c -= T;
   Update(c);
   return c;
 }
 
+// The upper 6 bits from the prefix code of 3 to 8 bits, found from the next 8 bits, then the
+// lower 6 bits as they stand.
 int32_t TLZH::DecodePosition() {
-  int32_t i = GetByte();
-  const int32_t upper = kPositionCodes.d_code[i] << 6;
-  for (int32_t j = kPositionCodes.d_len[i] - 2; j > 0; --j) i = (i << 1) + GetBit();
-  return upper | (i & 0x3F);
+  if (bitcount_ < 16) FillBits();
+  const uint32_t next = static_cast<uint32_t>(bitbuf_ >> 48);
+  const uint32_t len = kPositionCodes.d_len[next >> 8];
+  const int32_t position = (kPositionCodes.d_code[next >> 8] << 6) | ((next >> (10 - len)) & 0x3F);
+  bitbuf_ <<= len + 6;
+  bitcount_ -= static_cast<int32_t>(len + 6);
+  return position;
 }
 
 // ---- bits ----
@@ -344,35 +360,24 @@ bool TLZH::NextInputByte(uint8_t& Byte) {
   return true;
 }
 
+// Tops the bit buffer up to more than 56 bits; past the end of the input with zero bits, which
+// ReadPastEnd then tells from the real ones.
 void TLZH::FillBits() {
-  while (getlen <= 8) {
+  while (bitcount_ <= 56) {
     uint8_t byte = 0;
-    if (NextInputByte(byte)) {
+    // Once the source has ended it is not asked again.
+    if (zero_bits_ == 0 && NextInputByte(byte)) {
       bits_in_ += 8;
     } else {
-      byte = 0;
+      zero_bits_ += 8;
     }
-    getbuf = static_cast<uint16_t>(getbuf | (byte << (8 - getlen)));
-    getlen = static_cast<uint8_t>(getlen + 8);
+    bitbuf_ |= uint64_t{byte} << (56 - bitcount_);
+    bitcount_ += 8;
   }
 }
 
-int32_t TLZH::GetBit() {
-  FillBits();
-  const int32_t bit = getbuf >> 15;
-  getbuf = static_cast<uint16_t>(getbuf << 1);
-  --getlen;
-  ++bits_used_;
-  return bit;
-}
-
-int32_t TLZH::GetByte() {
-  FillBits();
-  const int32_t byte = getbuf >> 8;
-  getbuf = static_cast<uint16_t>(getbuf << 8);
-  getlen = static_cast<uint8_t>(getlen - 8);
-  bits_used_ += 8;
-  return byte;
+bool TLZH::RanPastEnd() const {
+  return zero_bits_ != 0 && bits_in_ + zero_bits_ - static_cast<uint64_t>(bitcount_) > bits_in_;
 }
 
 // ---- the two operations ----
@@ -434,46 +439,55 @@ void TLZH::LZHUnpack(int32_t TextSize, const TReadProc& GetBytes, const TWritePr
   put_bytes_ = &PutBytes;
   Tables& t = *t_;
   StartHuff();
-  std::memset(t.text_buf.data(), ' ', N - F);
-  int32_t r = N - F;
-  // The output goes to the sink in blocks, not byte by byte; what is decoded before a failure
-  // still reaches it, as it did one byte at a time.
-  std::array<uint8_t, 4096> out;
-  size_t pending = 0;
+  // Before the first byte lies the ring buffer's initial content, oldest first: F zero bytes,
+  // then N - F blanks.
+  uint8_t* const window = t.window.data();
+  std::memset(window, 0, F);
+  std::memset(window + F, ' ', N - F);
+  size_t w = N;
+  // The output goes to the sink a block at a time; what is decoded before a failure still
+  // reaches it.
   auto flush = [&] {
-    const size_t n = pending;
-    pending = 0;  // a sink that raises is not handed the same bytes again
+    const size_t n = w - N;
+    if (n == 0) return;
+    w = N;  // a sink that raises is not handed the same bytes again
     uint16_t done = 0;
-    if (n > 0) PutBytes(out.data(), static_cast<uint16_t>(n), done);
-  };
-  auto put = [&](uint8_t byte) {
-    if (pending == out.size()) flush();
-    out[pending++] = byte;
-    t.text_buf[r] = byte;
-    r = (r + 1) & (N - 1);
+    PutBytes(window + N, static_cast<uint16_t>(n), done);
+    // The last N bytes stay behind as the history of the next block.
+    std::memmove(window, window + n, N);
   };
   try {
     for (int32_t count = 0; count < TextSize;) {
       const int32_t c = DecodeChar();
       if (c < 256) {
-        if (bits_used_ > bits_in_) break;
-        put(static_cast<uint8_t>(c));
+        if (RanPastEnd()) break;
+        window[w++] = static_cast<uint8_t>(c);
         ++count;
       } else {
-        // The source index is taken from r before the copy starts.
-        const int32_t from = (r - DecodePosition() - 1) & (N - 1);
-        if (bits_used_ > bits_in_) break;
+        const size_t distance = static_cast<size_t>(DecodePosition()) + 1;
+        if (RanPastEnd()) break;
         const int32_t length = c - 255 + THRESHOLD;
-        for (int32_t k = 0; k < length; ++k) put(t.text_buf[(from + k) & (N - 1)]);
+        uint8_t* const to = window + w;
+        const uint8_t* const from = to - distance;
+        if (distance >= 8) {
+          // In 8-byte steps, each reading only bytes that are final already; the last step
+          // may write past the match into the window's slack.
+          for (int32_t k = 0; k < length; k += 8) std::memcpy(to + k, from + k, 8);
+        } else {
+          // Byte by byte: a distance shorter than the length repeats the last bytes.
+          for (int32_t k = 0; k < length; ++k) to[k] = from[k];
+        }
+        w += static_cast<size_t>(length);
         count += length;
       }
+      if (w >= N + kOutputBlock) flush();
     }
   } catch (...) {
     flush();
     throw;
   }
   flush();
-  read_past_end_ = bits_used_ > bits_in_;
+  read_past_end_ = RanPastEnd();
 }
 
 }  // namespace objectlist

@@ -16,8 +16,8 @@ namespace objectlist {
 BRIMLOW_DECLARE_EXCEPTION(ElzhException, platform::Exception);
 
 // Byte source and sink. The coder asks for up to 4096 bytes per call (the source may deliver
-// fewer) and hands over up to 4096 (the packer one byte per call, the unpacker in blocks);
-// Bytes_Got = 0 means the end of the input.
+// fewer) and hands over bytes one per call (the packer) or in blocks of 32768 to 32827 (the
+// unpacker; the last block shorter); Bytes_Got = 0 means the end of the input.
 using TReadProc = std::function<void(uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Got)>;
 using TWriteProc = std::function<void(const uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put)>;
 
@@ -58,15 +58,16 @@ class TLZH {
 
   void Putcode(int32_t l, uint32_t c);
   void FlushBits();
-  int32_t GetBit();
-  int32_t GetByte();
   void FillBits();
+  // True when the decoder has taken more bits than the coded data holds.
+  bool RanPastEnd() const;
   // The next byte of the input, asked from the source a block at a time; false at its end.
   bool NextInputByte(uint8_t& Byte);
 
-  // Bit reader and writer state.
-  uint16_t getbuf = 0;
-  uint8_t getlen = 0;
+  // Bit reader state: the next bits from the most significant one down, and how many.
+  uint64_t bitbuf_ = 0;
+  int32_t bitcount_ = 0;
+  // Bit writer state.
   uint8_t putlen = 0;
   uint16_t putbuf = 0;
   int32_t textsize = 0;
@@ -77,14 +78,15 @@ class TLZH {
   std::unique_ptr<Tables> t_;
 
   static constexpr size_t kInputBlock = 4096;
+  static constexpr size_t kOutputBlock = 32768;
   size_t input_pos_ = 0;
   size_t input_len_ = 0;
   const TReadProc* get_bytes_ = nullptr;
   const TWriteProc* put_bytes_ = nullptr;
-  // Bits delivered by the source and bits taken by the decoder: more taken than delivered
-  // means the coded data ended before the symbol did.
+  // Bits delivered by the source and zero bits added past its end: the decoder taking any of
+  // the latter means the coded data ended before the symbol did.
   uint64_t bits_in_ = 0;
-  uint64_t bits_used_ = 0;
+  uint64_t zero_bits_ = 0;
   bool read_past_end_ = false;
 };
 

@@ -348,7 +348,8 @@ void Tlzrw1::WriteProc(const uint8_t* DTA, uint16_t NBytes, uint16_t& Bytes_Put)
     return;
   }
   if (PosnW > kChunkSize || PosnW + NBytes > kChunkSize + 1) FlushLzhOutput();
-  if (NBytes > kChunkSize) {
+  // The unpacker's blocks of a chunk or more go out as they are.
+  if (NBytes >= kChunkSize) {
     WriteExact(DTA, NBytes);
   } else {
     std::copy(DTA, DTA + NBytes, DSTBuf->data() + (PosnW - 1));
