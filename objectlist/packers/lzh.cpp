@@ -292,17 +292,28 @@ void TLZH::EncodePosition(uint32_t c) {
   Putcode(6, (c & 0x3F) << 10);
 }
 
-// The tree changes after every symbol, so its codes are walked one bit per level.
+// The tree changes after every symbol, so its codes are walked one bit per level. The walk
+// keeps the bit buffer in locals: it is written back only around a refill.
 int32_t TLZH::DecodeChar() {
   const Tables& t = *t_;
   if (bitcount_ < 32) FillBits();
+  uint64_t bits = bitbuf_;
+  int32_t count = bitcount_;
   int32_t c = t.son[R];
   while (c < T) {
-    if (bitcount_ == 0) FillBits();
-    c = t.son[c + static_cast<int32_t>(bitbuf_ >> 63)];
-    bitbuf_ <<= 1;
-    --bitcount_;
+    if (count == 0) {
+      bitbuf_ = bits;
+      bitcount_ = count;
+      FillBits();
+      bits = bitbuf_;
+      count = bitcount_;
+    }
+    c = t.son[c + static_cast<int32_t>(bits >> 63)];
+    bits <<= 1;
+    --count;
   }
+  bitbuf_ = bits;
+  bitcount_ = count;
   c -= T;
   Update(c);
   return c;

@@ -154,6 +154,32 @@ TEST(Lzrw1KH, CorruptBlocksAreRefused) {
   }
 }
 
+// The decoder moves bytes in blocks: into a destination of exactly the output's size, from a
+// block held in exactly its own size, it must neither read nor write a byte outside them, and
+// one byte less room must be refused.
+TEST(Lzrw1KH, DecodesWithinExactlySizedAreas) {
+  struct Case {
+    const char* what;
+    Bytes chunk;
+  } cases[] = {
+      {"ends in literals", Concat({testing::TextBytes(3000, 20), FromHex("01 02 03")})},
+      {"ends in a match", Concat({testing::TextBytes(3000, 21), testing::TextBytes(40, 21)})},
+      {"ends in a run", Concat({testing::RecordBytes(2000, 22), Bytes(100, 7)})},
+      {"short offsets", Concat({FromHex("41 42 41 42"), Bytes(5, 0x41), FromHex("41 42 41 42")})},
+      {"records full chunk", testing::RecordBytes(32768, 23)},
+      {"stored", testing::RandomBytes(500, 24)},
+  };
+  TLZR coder;
+  for (const auto& c : cases) {
+    const Bytes block = Code(coder, c.chunk);
+    Bytes out(c.chunk.size());
+    EXPECT_EQ(DecodeLzrw1khBlock(block, out), c.chunk.size()) << c.what;
+    EXPECT_EQ(out, c.chunk) << c.what;
+    Bytes short_out(c.chunk.size() - 1);
+    EXPECT_THROW(DecodeLzrw1khBlock(block, short_out), ELzrw1KHCompressor) << c.what;
+  }
+}
+
 TEST(Lzrw1KH, ShortBlocksProduceNothing) {
   TLZR coder;
   EXPECT_TRUE(Decode(coder, {}).empty());

@@ -86,6 +86,24 @@ TEST(PackedStreamCorrupt, Corpus) {
   }
 }
 
+// The output is sized for the stored size up front only as far as the coded data could fill
+// it: a corrupt size near 2^31 reserves no gigabytes.
+TEST(PackedStreamCorrupt, StoredSizeBeyondTheDataReservesNoMore) {
+  const Bytes cases[] = {
+      FromHex("57 52 5A 4C FF FF FF 7F 01 00 80"),
+      FromHex("21 48 5A 4C FF FF FF 7F F6 80"),
+  };
+  for (const Bytes& container : cases) {
+    platform::TMemoryStream in(container);
+    platform::TMemoryStream out;
+    Tlzrw1 packer;
+    packer.SetInputStream(&in);
+    packer.SetOutputStream(&out);
+    EXPECT_THROW(packer.Decompress(), ELzrw1Exception) << testing::ToHex(container);
+    EXPECT_LE(out.Bytes().capacity(), 1u << 20) << testing::ToHex(container);
+  }
+}
+
 // Every strict prefix of a valid container fails, and what it wrote is a prefix of the input.
 TEST(PackedStreamCorrupt, EveryPrefixFails) {
   struct Case {

@@ -212,6 +212,51 @@ TEST(PackedStream, WritesAtTheOutputPosition) {
   EXPECT_EQ(Unpack(Bytes(out.Bytes().begin() + prefix.size(), out.Bytes().end())), input);
 }
 
+// The unpacked bytes are written at the output's position as well.
+TEST(PackedStream, UnpacksAtTheOutputPosition) {
+  const Bytes input = testing::RecordBytes(100000, 15);
+  const Bytes prefix = testing::RandomBytes(3000, 16);
+  for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
+    platform::TMemoryStream in(Pack(input, mode));
+    Bytes initial = prefix;
+    initial.resize(initial.size() + 200000, 0xEE);
+    platform::TMemoryStream out(initial);
+    out.SetPosition(static_cast<int64_t>(prefix.size()));
+    Tlzrw1 packer;
+    packer.SetInputStream(&in);
+    packer.SetOutputStream(&out);
+    EXPECT_EQ(packer.Decompress(), static_cast<int32_t>(input.size()));
+    Bytes expected = prefix;
+    expected.insert(expected.end(), input.begin(), input.end());
+    EXPECT_EQ(out.Bytes(), expected) << int(mode);
+  }
+}
+
+// A stream class of its own is read and written through its calls, not in place: the same
+// containers and the same bytes as with plain memory streams.
+TEST(PackedStream, StreamsOfTheirOwnKindGiveTheSameBytes) {
+  const Bytes input = testing::RecordBytes(100000, 17);
+  for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
+    ReadLog in(input);
+    ReadLog packed;
+    Tlzrw1 packer;
+    packer.SetCompressMode(mode);
+    packer.SetInputStream(&in);
+    packer.SetOutputStream(&packed);
+    packer.Compress();
+    EXPECT_FALSE(in.offsets.empty());
+    EXPECT_EQ(packed.Bytes(), Pack(input, mode)) << int(mode);
+
+    packed.SetPosition(0);
+    ReadLog out;
+    packer.SetInputStream(&packed);
+    packer.SetOutputStream(&out);
+    EXPECT_EQ(packer.Decompress(), static_cast<int32_t>(input.size()));
+    EXPECT_FALSE(packed.offsets.empty());
+    EXPECT_EQ(out.Bytes(), input) << int(mode);
+  }
+}
+
 TEST(PackedStream, UnknownIdUnpacksToNothing) {
   const Bytes before = FromHex("01 02 03");
   platform::TMemoryStream in(FromHex("50 4B 03 04 00 00 00 00"));
