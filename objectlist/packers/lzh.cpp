@@ -246,9 +246,18 @@ void TLZH::Update(int32_t c) {
   if (t.freq[R] == MAX_FREQ) Reconst();
   c = t.prnt[c + T];
   do {
-    const uint32_t k = ++t.freq[c];
+    // Everything this step reads is loaded before it stores: the loads then need not wait for
+    // the stores. A swap changes neither the parent of c nor that of l.
+    const uint32_t k = static_cast<uint16_t>(t.freq[c] + 1);
+    const uint32_t next = t.freq[c + 1];
+    const int32_t parent = t.prnt[c];
+    t.freq[c] = static_cast<uint16_t>(k);
+    if (k <= next) {
+      c = parent;
+      continue;
+    }
     // Keep the frequencies sorted: swap c with the last node of a lower frequency.
-    if (k > t.freq[c + 1]) {
+    {
       int32_t l = c + 1;
       while (k > t.freq[l + 1]) ++l;
       t.freq[c] = t.freq[l];
@@ -264,9 +273,8 @@ void TLZH::Update(int32_t c) {
       if (j < T) t.prnt[j + 1] = static_cast<uint16_t>(c);
       t.son[c] = static_cast<uint16_t>(j);
 
-      c = l;
+      c = t.prnt[l];
     }
-    c = t.prnt[c];
   } while (c != 0);
 }
 

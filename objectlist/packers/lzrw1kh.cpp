@@ -116,8 +116,10 @@ BufferSize TLZR::CompressChunk(std::span<const uint8_t> Chunk, BufferArray& Dest
     ++bit;
     const uint8_t* const p = src + x;
     const int32_t left = size - x;
-    // Only a run of kMinRun bytes or more becomes a run item.
-    if (left >= kMinRun && p[1] == p[0]) {
+    // Only a run of kMinRun bytes or more becomes a run item: test its first 16 bytes at once
+    // (bytes 0 to 8 equal, and bytes 7 to 15), which rules out nearly every position.
+    static_assert(kMinRun == 16);
+    if (left >= kMinRun && Load64(p) == Load64(p + 1) && Load64(p + 7) == Load64(p + 8)) {
       const int32_t run = static_cast<int32_t>(RunLength(p, static_cast<size_t>(left)));
       if (run >= kMinRun) {
         dst[y] = 0;
@@ -132,19 +134,20 @@ BufferSize TLZR::CompressChunk(std::span<const uint8_t> Chunk, BufferArray& Dest
     // With fewer than three bytes left no match is possible; skipping the probe keeps the
     // hash from reading past the chunk.
     if (left >= kMinMatch) {
-      int16_t& slot = table[HashAt(p)];
-      const int32_t from = slot;
-      slot = static_cast<int16_t>(x);
+      int16_t* const slot = table + HashAt(p);
+      const int32_t from = *slot;
+      int32_t match = 0;
       if (x - from <= kMaxOffset) {
-        const int32_t match =
-            static_cast<int32_t>(MatchLength(p, src + from, static_cast<size_t>(left)));
-        if (match >= kMinMatch) {
-          PutWord(dst + y, static_cast<uint32_t>((x - from) * 16 + (match - kMinMatch)));
-          y += 2;
-          x += match;
-          command = (command << 1) | 1;
-          continue;
-        }
+        match = static_cast<int32_t>(MatchLength(p, src + from, static_cast<size_t>(left)));
+      }
+      // Stored after the comparison, so that its loads need not wait for the store.
+      *slot = static_cast<int16_t>(x);
+      if (match >= kMinMatch) {
+        PutWord(dst + y, static_cast<uint32_t>((x - from) * 16 + (match - kMinMatch)));
+        y += 2;
+        x += match;
+        command = (command << 1) | 1;
+        continue;
       }
     }
     dst[y] = p[0];
