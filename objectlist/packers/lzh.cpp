@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -382,6 +383,19 @@ bool TLZH::NextInputByte(uint8_t& Byte) {
 // Tops the bit buffer up to more than 56 bits; past the end of the input with zero bits, which
 // ReadPastEnd then tells from the real ones.
 void TLZH::FillBits() {
+  // With eight bytes of the block at hand, as many whole bytes as fit go in at once.
+  if (zero_bits_ == 0 && input_len_ - input_pos_ >= 8) {
+    const int32_t n = (64 - bitcount_) / 8;
+    uint64_t next;
+    std::memcpy(&next, t_->input.data() + input_pos_, sizeof next);
+    if constexpr (std::endian::native == std::endian::little) next = __builtin_bswap64(next);
+    if (n < 8) next &= ~(~uint64_t{0} >> (8 * n));
+    bitbuf_ |= next >> bitcount_;
+    bitcount_ += 8 * n;
+    input_pos_ += static_cast<size_t>(n);
+    bits_in_ += static_cast<uint64_t>(8 * n);
+    return;
+  }
   while (bitcount_ <= 56) {
     uint8_t byte = 0;
     // Once the source has ended it is not asked again.
