@@ -167,10 +167,12 @@ int64_t Tlzrw1::PackFast() {
   do {
     std::span<const uint8_t> chunk;
     if (memory_in) {
-      // The chunk is coded where it lies.
+      // The chunk is coded where it lies; a position past the end holds no chunk.
       n = std::clamp<int64_t>(memory_in->Remaining(), 0, kChunkSize);
-      chunk = std::span(memory_in->Memory() + memory_in->GetPosition(), static_cast<size_t>(n));
-      memory_in->Seek(n, TSeekOrigin::soCurrent);
+      if (n > 0) {
+        chunk = std::span(memory_in->Memory() + memory_in->GetPosition(), static_cast<size_t>(n));
+        memory_in->Seek(n, TSeekOrigin::soCurrent);
+      }
     } else {
       n = FInputStream->Read(SRCBuf->data(), kChunkSize);
       if (n < 0) throw ELzrw1Exception(std::string(kReadError) + " (LZRW1/KH)");

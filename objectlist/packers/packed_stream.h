@@ -28,7 +28,9 @@ constexpr uint32_t kLzrw1Id = 0x4C5A5257;  // "WRZL"
 constexpr uint32_t kLzhId = 0x4C5A4821;    // "!HZL"
 
 // Failures raise ELzrw1Exception (ElzhException when the LZH tables cannot be allocated).
-// A failure while writing leaves a memory output cut to the bytes written so far.
+// A failure while writing leaves a memory output cut to the bytes written so far. A plain
+// memory stream (not a class derived from it) is read and written in place; a memory output
+// is sized for the stored size before unpacking, as far as the coded data could fill it.
 class Tlzrw1 {
  public:
   Tlzrw1();
