@@ -63,6 +63,12 @@ struct TLZH::Tables {
   std::array<uint16_t, T + N_CHAR> prnt;
   // First child of an internal node (the second is at that index + 1), or T + symbol.
   std::array<uint16_t, T> son;
+  // The unpacker's shortcut through the top of the code tree: for each value of the next
+  // kTopBits bits, the node they lead to and how many of them it takes. It holds until a swap
+  // exchanges the children of a node it passes through (marked in top_inner).
+  std::array<uint16_t, 1 << kTopBits> top_node;
+  std::array<uint8_t, 1 << kTopBits> top_bits;
+  std::array<uint8_t, T> top_inner;
   // The input as the source delivered it, taken byte by byte from here.
   std::array<uint8_t, kInputBlock> input;
   // The unpacker's output: the last N bytes produced (before the first, the ring buffer's
@@ -99,6 +105,7 @@ void TLZH::StartTables() {
   bits_in_ = 0;
   zero_bits_ = 0;
   read_past_end_ = false;
+  top_stale_ = true;
 }
 
 // ---- string matching ----
@@ -215,6 +222,7 @@ void TLZH::StartHuff() {
 // Halves the frequencies and builds the tree anew once the root reaches MAX_FREQ.
 void TLZH::Reconst() {
   Tables& t = *t_;
+  top_stale_ = true;
   int32_t j = 0;
   for (int32_t i = 0; i < T; ++i) {
     if (t.son[i] >= T) {
@@ -264,6 +272,7 @@ void TLZH::Update(int32_t c) {
       t.freq[c] = t.freq[l];
       t.freq[l] = static_cast<uint16_t>(k);
 
+      if (t.top_inner[c] | t.top_inner[l]) top_stale_ = true;
       const int32_t i = t.son[c];
       t.prnt[i] = static_cast<uint16_t>(l);
       if (i < T) t.prnt[i + 1] = static_cast<uint16_t>(l);
@@ -301,14 +310,43 @@ void TLZH::EncodePosition(uint32_t c) {
   Putcode(6, (c & 0x3F) << 10);
 }
 
-// The tree changes after every symbol, so its codes are walked one bit per level. The walk
-// keeps the bit buffer in locals: it is written back only around a refill.
+// Fills the shortcut from the tree as it stands.
+void TLZH::BuildTopTable() {
+  Tables& t = *t_;
+  t.top_inner.fill(0);
+  // Node is reached after Depth bits that read Prefix.
+  auto fill = [&](auto& self, int32_t node, int32_t depth, uint32_t prefix) -> void {
+    if (depth == kTopBits || t.son[node] >= T) {
+      const uint32_t first = prefix << (kTopBits - depth);
+      const uint32_t count = 1u << (kTopBits - depth);
+      for (uint32_t i = first; i < first + count; ++i) {
+        t.top_node[i] = static_cast<uint16_t>(node);
+        t.top_bits[i] = static_cast<uint8_t>(depth);
+      }
+      return;
+    }
+    t.top_inner[node] = 1;
+    self(self, t.son[node], depth + 1, prefix << 1);
+    self(self, t.son[node] + 1, depth + 1, (prefix << 1) | 1);
+  };
+  fill(fill, R, 0, 0);
+  top_stale_ = false;
+}
+
+// The tree changes after every symbol, so a code cannot be looked up whole: its first bits go
+// through the shortcut while that holds, the rest are walked one bit per level. The walk keeps
+// the bit buffer in locals, written back only around a refill.
 int32_t TLZH::DecodeChar() {
   const Tables& t = *t_;
+  if (top_stale_) BuildTopTable();
   if (bitcount_ < 32) FillBits();
   uint64_t bits = bitbuf_;
   int32_t count = bitcount_;
-  int32_t c = t.son[R];
+  const uint32_t top = static_cast<uint32_t>(bits >> (64 - kTopBits));
+  const int32_t taken = t.top_bits[top];
+  bits <<= taken;
+  count -= taken;
+  int32_t c = t.son[t.top_node[top]];
   while (c < T) {
     if (count == 0) {
       bitbuf_ = bits;

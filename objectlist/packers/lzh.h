@@ -54,6 +54,7 @@ class TLZH {
   void EncodeChar(uint32_t c);
   void EncodePosition(uint32_t c);
   int32_t DecodeChar();
+  void BuildTopTable();
   int32_t DecodePosition();
 
   void Putcode(int32_t l, uint32_t c);
@@ -79,6 +80,9 @@ class TLZH {
 
   static constexpr size_t kInputBlock = 4096;
   static constexpr size_t kOutputBlock = 32768;
+  static constexpr int32_t kTopBits = 6;
+  // The decoder's shortcut must be built anew before it is used.
+  bool top_stale_ = true;
   size_t input_pos_ = 0;
   size_t input_len_ = 0;
   const TReadProc* get_bytes_ = nullptr;
