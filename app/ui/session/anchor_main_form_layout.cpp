@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/session/project_information.h"
 #include "app/ui/session/anchor_main_form.h"
@@ -37,26 +38,47 @@ class LayoutEvents : public QObject {
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     TFormCustomerAnchorMain& w = window_;
-    if (Event->type() == QEvent::Resize) {
-      platform::ui::RunGuarded([&] {
-        // A page hidden during the window's resize gets its size when it is shown. The rule
-        // runs once the layouts have handed out the new sizes.
-        if (Watched == &w || Watched == w.ScrollBoxProjekt || Watched == w.PanelTableInputMain) {
-          TFormCustomerAnchorMain* window = &w;
-          QTimer::singleShot(0, window, [window] {
-            platform::ui::RunGuarded([window] { window->AdjustPanelWidths(); });
-          });
+    switch (Event->type()) {
+      case QEvent::Resize:
+        platform::ui::RunGuarded([&] {
+          // A page hidden during the window's resize gets its size when it is shown. The rule
+          // runs once the layouts have handed out the new sizes.
+          if (Watched == &w || Watched == w.ScrollBoxProjekt || Watched == w.PanelTableInputMain) {
+            TFormCustomerAnchorMain* window = &w;
+            QTimer::singleShot(0, window, [window] {
+              platform::ui::RunGuarded([window] { window->AdjustPanelWidths(); });
+            });
+          }
+          if (Watched == w.imgTitle) w.pnlIntroResize();
+        });
+        break;
+      case QEvent::Show:
+        if (Watched == w.imgTitle) platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
+        // The window's first paint follows its exposure, which its platform window receives.
+        if (Watched == &w && w.windowHandle() != nullptr)
+          w.windowHandle()->installEventFilter(this);
+        break;
+      // Just before the window paints: the title picture for the size the start page has now.
+      // A window not yet exposed paints nothing on an update request: its exposure comes
+      // later, often at another size. The picture's own paint is the last chance, for paints
+      // that come otherwise.
+      case QEvent::Expose:
+      case QEvent::UpdateRequest:
+      case QEvent::Paint:
+        if (Watched == w.windowHandle() || Watched == w.imgTitle ||
+            (Watched == &w && w.windowHandle() != nullptr && w.windowHandle()->isExposed())) {
+          platform::ui::RunGuarded([&] { w.DrawDueTitlePicture(); });
         }
-        if (Watched == w.imgTitle) w.pnlIntroResize();
-      });
-    } else if (Event->type() == QEvent::Show && Watched == w.imgTitle) {
-      platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
-    } else if (Event->type() == QEvent::MouseButtonRelease) {
-      for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
-        if (Watched == w.imgHeaderLink[tag]) {
-          platform::ui::RunGuarded([&] { w.imgHeaderLinkClick(static_cast<int>(tag)); });
+        break;
+      case QEvent::MouseButtonRelease:
+        for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
+          if (Watched == w.imgHeaderLink[tag]) {
+            platform::ui::RunGuarded([&] { w.imgHeaderLinkClick(static_cast<int>(tag)); });
+          }
         }
-      }
+        break;
+      default:
+        break;
     }
     return false;
   }
@@ -124,21 +146,31 @@ void TFormCustomerAnchorMain::AssignIconBitmap(QLabel& Image, int32_t Index) {
 
 void TFormCustomerAnchorMain::pnlIntroResize() {
   if (PageControlMain->currentWidget() != tsIntro) return;
-  // A hidden page is drawn when it is shown, and a size once drawn needs no new picture: the
-  // window passes through several sizes before its first paint.
+  // A hidden page is laid out when it is shown, and a size once laid out needs nothing new:
+  // the window passes through several sizes before its first paint.
   if (!imgTitle->isVisible() || imgTitle->size() == FTitlePictureSize) return;
   const QSize panel = imgTitle->size();
   const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
   if (layout.Picture.isEmpty()) return;
+  FTitlePictureSize = panel;
+  // The picture itself waits for the next paint: drawing one for every passing size would
+  // cost a page-sized picture each time.
+  FTitlePictureDue = true;
+  pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
+  pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
+}
+
+void TFormCustomerAnchorMain::DrawDueTitlePicture() {
+  if (!FTitlePictureDue || !imgTitle->isVisible()) return;
+  FTitlePictureDue = false;
+  const QSize panel = FTitlePictureSize;
+  const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
   QPixmap title(panel.width() - 2, panel.height() - 2);
   title.fill(kIntroGround);
   QPainter painter(&title);
   PaintAppFront(painter, layout.Picture);
   painter.end();
   imgTitle->setPixmap(title);
-  FTitlePictureSize = panel;
-  pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
-  pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
 }
 
 void TFormCustomerAnchorMain::imgHeaderLinkClick(int Tag) {

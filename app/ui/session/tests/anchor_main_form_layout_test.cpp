@@ -69,6 +69,28 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
   }
 }
 
+// The title picture is drawn when the window paints, for the size the start page has then:
+// also when the page comes back, after a project, at a size it never had before.
+TEST_F(AnchorMainFormTest, StartPageComingBackAtAnotherSizeDrawsItsTitleAtThatSize) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  w.resize(1100, 700);
+  Settle();
+  const QImage before = w.imgTitle->pixmap().toImage();
+  ASSERT_EQ(before.size(), w.imgTitle->size() - QSize(2, 2));
+  w.actNewProject->trigger();
+  w.resize(800, 900);
+  Settle();
+  w.actCloseProject->trigger();
+  Settle();
+  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsIntro);
+  const QImage after = w.imgTitle->pixmap().toImage();
+  EXPECT_EQ(after.size(), w.imgTitle->size() - QSize(2, 2));
+  EXPECT_NE(after.size(), before.size());
+  const QRect area(w.btnNewProject->mapTo(w.imgTitle, QPoint(0, 0)), w.btnNewProject->size());
+  EXPECT_EQ(after.pixelColor(area.center()), QColor(255, 255, 255));
+}
+
 TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   TFormCustomerAnchorMain& w = OpenShown();
   std::vector<std::string> opened;
