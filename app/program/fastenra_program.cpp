@@ -12,6 +12,7 @@
 #include "platform/exception.h"
 #include "platform/format_settings.h"
 #include "platform/ui/first_paint_exit.h"
+#include "platform/ui/first_paint_threads.h"
 #include "platform/ui/locale_format_settings.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
@@ -31,6 +32,7 @@ class UpdateTrackingScope {
 
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
+  platform::ui::HoldPaintThreadsUntilFirstPaint();
   platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   program_base::InstallMessageForm();
   objectlist::UniList_MessageProc = program_base::MyMessageDlg;
