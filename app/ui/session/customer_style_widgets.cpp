@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QTreeView>
+#include <initializer_list>
 #include <optional>
 #include <typeinfo>
 
@@ -30,16 +31,27 @@ QColor ToQColor(TStyleColor color) {
   return QColor(color.r, color.g, color.b);
 }
 
-void SetColor(QWidget* widget, QPalette::ColorRole role, TStyleColor color) {
+struct RoleColor {
+  QPalette::ColorRole role;
+  TStyleColor color;
+};
+
+// In one palette change: each change is handed down to every widget inside.
+void SetColors(QWidget* widget, std::initializer_list<RoleColor> colors) {
   QPalette palette = widget->palette();
-  palette.setColor(role, ToQColor(color));  // all groups: active, inactive and disabled
+  for (const RoleColor& c : colors) {
+    palette.setColor(c.role, ToQColor(c.color));  // all groups: active, inactive and disabled
+  }
   widget->setPalette(palette);
 }
 
-// The widget's own background.
+void SetColor(QWidget* widget, QPalette::ColorRole role, TStyleColor color) {
+  SetColors(widget, {{role, color}});
+}
+
+// The widget's own background; item views and scroll areas paint Base.
 void SetBackground(QWidget* widget, TStyleColor color) {
-  SetColor(widget, QPalette::Window, color);
-  SetColor(widget, QPalette::Base, color);  // item views and scroll areas paint Base
+  SetColors(widget, {{QPalette::Window, color}, {QPalette::Base, color}});
   widget->setAutoFillBackground(true);
 }
 
@@ -94,8 +106,7 @@ void StyleEdit(QWidget* widget) {
   widget->setFont(StyleFont(widget));
   if (!read_only) return;  // a splitter has nothing to colour
   const TEditColors colors = EditColorsFor(*read_only);
-  SetColor(widget, QPalette::Base, colors.color);
-  SetColor(widget, QPalette::Text, colors.font_color);
+  SetColors(widget, {{QPalette::Base, colors.color}, {QPalette::Text, colors.font_color}});
 }
 
 void StyleText(QWidget* widget) {
@@ -105,8 +116,8 @@ void StyleText(QWidget* widget) {
   font.setPointSize(look.size);
   font.setBold(look.bold);
   widget->setFont(font);
-  SetColor(widget, QPalette::WindowText, look.color);
-  SetColor(widget, QPalette::Text, look.color);  // the items of a tree
+  // Text: the items of a tree.
+  SetColors(widget, {{QPalette::WindowText, look.color}, {QPalette::Text, look.color}});
 }
 
 void StyleTree(QWidget* widget) {
@@ -123,11 +134,11 @@ void StyleTree(QWidget* widget) {
   QAbstractItemDelegate* delegate = tree->itemDelegate();
   if (delegate != nullptr && typeid(*delegate) == typeid(QStyledItemDelegate))
     tree->setItemDelegate(new FixedRowHeightDelegate(tree));
-  // Highlight in every group: the selection looks alike with and without the focus.
-  SetColor(tree, QPalette::Highlight, kTreeLook.selection_color);
-  // Styles draw the dotted branch lines in Dark and grid lines in Mid.
-  SetColor(tree, QPalette::Dark, kTreeLook.line_color);
-  SetColor(tree, QPalette::Mid, kTreeLook.line_color);
+  // Highlight in every group: the selection looks alike with and without the focus. Styles
+  // draw the dotted branch lines in Dark and grid lines in Mid.
+  SetColors(tree, {{QPalette::Highlight, kTreeLook.selection_color},
+                   {QPalette::Dark, kTreeLook.line_color},
+                   {QPalette::Mid, kTreeLook.line_color}});
 }
 
 void StyleToolBar(QWidget* widget) {
