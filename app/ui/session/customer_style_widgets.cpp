@@ -100,27 +100,40 @@ void StyleContainer(QWidget* widget) {
     SetBackground(widget, ControlColorByTag(StyleTag(widget)));
 }
 
-void StyleEdit(QWidget* widget) {
+// Fonts and colours are set in two passes (see ApplyCustomerStyle); each rule has a part for
+// each.
+void StyleEditFont(QWidget* widget) {
+  if (EditReadOnly(widget) || qobject_cast<QSplitter*>(widget)) widget->setFont(StyleFont(widget));
+}
+
+void StyleEditColors(QWidget* widget) {
   const std::optional<bool> read_only = EditReadOnly(widget);
-  if (!read_only && !qobject_cast<QSplitter*>(widget)) return;
-  widget->setFont(StyleFont(widget));
   if (!read_only) return;  // a splitter has nothing to colour
   const TEditColors colors = EditColorsFor(*read_only);
   SetColors(widget, {{QPalette::Base, colors.color}, {QPalette::Text, colors.font_color}});
 }
 
-void StyleText(QWidget* widget) {
-  if (!IsOneOf<QLabel, QCheckBox, QGroupBox, QTreeView, QRadioButton>(widget)) return;
+bool IsText(const QWidget* widget) {
+  return IsOneOf<QLabel, QCheckBox, QGroupBox, QTreeView, QRadioButton>(widget);
+}
+
+void StyleTextFont(QWidget* widget) {
+  if (!IsText(widget)) return;
   const TStyleFont look = TextFontByTag(StyleTag(widget));
   QFont font = StyleFont(widget);
   font.setPointSize(look.size);
   font.setBold(look.bold);
   widget->setFont(font);
+}
+
+void StyleTextColors(QWidget* widget) {
+  if (!IsText(widget)) return;
+  const TStyleFont look = TextFontByTag(StyleTag(widget));
   // Text: the items of a tree.
   SetColors(widget, {{QPalette::WindowText, look.color}, {QPalette::Text, look.color}});
 }
 
-void StyleTree(QWidget* widget) {
+void StyleTreeHeaderFont(QWidget* widget) {
   auto* tree = qobject_cast<QTreeView*>(widget);
   if (!tree) return;
   QHeaderView* header = tree->header();
@@ -128,7 +141,12 @@ void StyleTree(QWidget* widget) {
   header_font.setPointSize(kTreeLook.header_font_size);
   header_font.setResolveMask(QFont::AllPropertiesResolved);  // not the tree's bold or colour
   header->setFont(header_font);
-  header->setFixedHeight(kTreeLook.header_height);
+}
+
+void StyleTree(QWidget* widget) {
+  auto* tree = qobject_cast<QTreeView*>(widget);
+  if (!tree) return;
+  tree->header()->setFixedHeight(kTreeLook.header_height);
   // Own delegates declare no meta-object of their own, so only the exact type tells Qt's stock
   // delegate from a tree's own painter and editors, which must stay.
   QAbstractItemDelegate* delegate = tree->itemDelegate();
@@ -164,13 +182,24 @@ int32_t StyleTag(const QWidget* widget) {
 void ApplyCustomerStyle(QWidget* form) {
   SetColor(form, QPalette::Window, FormColorByTag(StyleTag(form)));
   form->setAutoFillBackground(true);
-  for (QWidget* control : form->findChildren<QWidget*>()) {
-    if (control->objectName().startsWith(QLatin1String("qt_"))) continue;
+  QList<QWidget*> controls = form->findChildren<QWidget*>();  // each before the ones inside it
+  controls.removeIf([](const QWidget* control) {
+    return control->objectName().startsWith(QLatin1String("qt_"));
+  });
+  for (QWidget* control : controls) {
     StyleContainer(control);
-    StyleEdit(control);
-    StyleText(control);
+    StyleEditColors(control);
+    StyleTextColors(control);
     StyleTree(control);
     StyleToolBar(control);
+  }
+  // Every font set here has all its properties of its own, so a widget that has its font stops
+  // a font handed down from around it. Set from the inside out, each font reaches only the
+  // widgets that take it, instead of every widget inside it once more.
+  for (auto control = controls.rbegin(); control != controls.rend(); ++control) {
+    StyleTreeHeaderFont(*control);
+    StyleEditFont(*control);
+    StyleTextFont(*control);
   }
 }
 
