@@ -4,6 +4,8 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 
 namespace platform {
@@ -33,6 +35,11 @@ int compare(const std::string& a, const std::string& b, icu::Collator::ECollatio
   return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
+// Control characters are left out: the collator ignores them.
+bool IsPrintableAscii(const std::string& S) {
+  return std::all_of(S.begin(), S.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
 }  // namespace
 
 int AnsiCompareStr(const std::string& A, const std::string& B) {
@@ -44,6 +51,15 @@ int AnsiCompareText(const std::string& A, const std::string& B) {
 }
 
 bool AnsiSameText(const std::string& A, const std::string& B) {
+  // Printable ASCII texts are the same, ignoring case, exactly when the collator finds them
+  // equal; answering them directly spares the collator's costly first creation at start,
+  // where only names of fixed tables (fonts) are looked up.
+  if (IsPrintableAscii(A) && IsPrintableAscii(B)) {
+    return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char a, char b) {
+             return std::tolower(static_cast<unsigned char>(a)) ==
+                    std::tolower(static_cast<unsigned char>(b));
+           });
+  }
   return AnsiCompareText(A, B) == 0;
 }
 

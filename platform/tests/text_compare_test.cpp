@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -29,6 +32,22 @@ TEST(TextCompare, CaseMapping) {
   EXPECT_EQ(AnsiLowerCase("ÄÖÜ Straße ABC"), "äöü straße abc");
   EXPECT_EQ(AnsiUpperCase("äöü abc"), "ÄÖÜ ABC");
   EXPECT_TRUE(AnsiSameText("Dübel", "DÜBEL"));
+}
+
+// Printable ASCII texts are answered without the collator: the answer must be the collator's
+// for every pair of characters and for longer texts.
+TEST(TextCompare, SameTextOfPrintableAsciiAgreesWithTheCollator) {
+  std::vector<std::string> texts;
+  for (char c = 0x20; c <= 0x7e; ++c) texts.emplace_back(1, c);
+  for (const char* text : {"", "Arial", "ARIAL", "arial ", "MS Sans Serif", "ms sans serif",
+                           "MSSansSerif", "Times New Roman", "times-new-roman", "a1", "A1"}) {
+    texts.emplace_back(text);
+  }
+  for (const std::string& a : texts) {
+    for (const std::string& b : texts) {
+      ASSERT_EQ(AnsiSameText(a, b), AnsiCompareText(a, b) == 0) << "'" << a << "' '" << b << "'";
+    }
+  }
 }
 
 }  // namespace
