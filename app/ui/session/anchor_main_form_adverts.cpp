@@ -99,8 +99,7 @@ void TFormCustomerAnchorMain::BuildAdvertPanels() {
   PanelWerbungInput->setObjectName("PanelWerbungInput");
   imgWerbungInput = Picture(PanelWerbungInput, "imgWerbungInput");
   imgWerbungInputSmall = Picture(PanelWerbungInput, "imgWerbungInputSmall");
-  PanelWerbungInput->setFixedHeight(
-      LayOutAdvert(0, {}, AdvertSmallPicture().size()).Small.bottom() + 5);
+  PanelWerbungInput->setFixedHeight(LayOutAdvert(0, {}, kAdvertSmallSize).Small.bottom() + 5);
   PanelDataLeft->layout()->addWidget(PanelWerbungInput);
 
   auto* events = new AdvertEvents(*this);

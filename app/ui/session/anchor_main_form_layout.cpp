@@ -103,8 +103,8 @@ void TFormCustomerAnchorMain::InstallLayoutRules() {
 
 void TFormCustomerAnchorMain::LoadBitmaps() {
   LoadTitleBitmap();
-  PanelProjektInfoLeftResize();
-  PanelTreeParentResize();
+  // The advertising panels lie on pages not shown yet: each gets its pictures on its first
+  // resize, which every widget receives when it is first shown, at its laid-out size.
   // Masked first, so that the fields show the very pictures the list holds.
   anchormodel::RemaskImageList(&ilIcons);
   for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {

@@ -107,7 +107,7 @@ QImage AppPicture(const QString& Name) {
 }
 
 QImage AdvertSmallPicture() {
-  QImage image(64, 16, QImage::Format_RGB32);
+  QImage image(kAdvertSmallSize, QImage::Format_RGB32);
   image.fill(kBrand);
   QPainter p(&image);
   p.setPen(Qt::white);

@@ -19,7 +19,8 @@ namespace app {
 // "AppHeader" (1005 × 110) and "AppAd" (77 × 89) by their names; an empty image for a name
 // the program has no picture of.
 QImage AppPicture(const QString& Name);
-// The small picture under each advertising picture (64 × 16).
+// The small picture under each advertising picture, of its own size.
+inline constexpr QSize kAdvertSmallSize{64, 16};
 QImage AdvertSmallPicture();
 
 // The title picture "AppFront" is drawn straight into its place at any scale: its own size,
