@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -93,6 +94,9 @@ constexpr const char* TypeName() {
 template <typename T>
 std::array<uint8_t, sizeof(T)> ToLittleEndian(T Value) {
   static_assert(byte_order_detail::kStorable<T>, "a fixed-size number or enumeration");
+  if constexpr (std::endian::native == std::endian::little) {
+    return std::bit_cast<std::array<uint8_t, sizeof(T)>>(Value);
+  }
   using U = byte_order_detail::UnsignedOfSize<sizeof(T)>;
   const U bits = std::bit_cast<U>(Value);
   std::array<uint8_t, sizeof(T)> bytes{};
@@ -103,6 +107,11 @@ std::array<uint8_t, sizeof(T)> ToLittleEndian(T Value) {
 template <typename T>
 T FromLittleEndian(std::span<const uint8_t, sizeof(T)> Bytes) {
   static_assert(byte_order_detail::kStorable<T>, "a fixed-size number or enumeration");
+  if constexpr (std::endian::native == std::endian::little) {
+    T value;
+    std::memcpy(&value, Bytes.data(), sizeof(T));
+    return value;
+  }
   using U = byte_order_detail::UnsignedOfSize<sizeof(T)>;
   U bits = 0;
   for (size_t i = 0; i < sizeof(T); ++i) bits = static_cast<U>(bits | U(U(Bytes[i]) << (8 * i)));

@@ -68,6 +68,13 @@ char to_win1252(char32_t cp) {
   return '?';
 }
 
+// Most stored texts are plain ASCII, which both encodings keep byte for byte.
+bool is_ascii(std::string_view Text) {
+  for (const char c : Text)
+    if (static_cast<uint8_t>(c) >= 0x80) return false;
+  return true;
+}
+
 size_t utf16_units(char32_t cp) {
   return cp > 0xFFFF ? 2 : 1;
 }
@@ -75,6 +82,7 @@ size_t utf16_units(char32_t cp) {
 }  // namespace
 
 std::string Utf8ToWin1252(std::string_view Text) {
+  if (is_ascii(Text)) return std::string(Text);
   std::string out;
   out.reserve(Text.size());
   for (size_t i = 0; i < Text.size();) {
@@ -86,6 +94,7 @@ std::string Utf8ToWin1252(std::string_view Text) {
 }
 
 std::string Win1252ToUtf8(std::string_view Bytes) {
+  if (is_ascii(Bytes)) return std::string(Bytes);
   std::string out;
   out.reserve(Bytes.size());
   for (char c : Bytes) {

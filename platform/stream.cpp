@@ -87,6 +87,11 @@ void TMemoryStream::SetSize(int64_t NewSize) {
   if (pos_ > NewSize) pos_ = NewSize;
 }
 
+void TMemoryStream::fail_short_read() {
+  if (pos_ < GetSize()) pos_ = GetSize();
+  throw EReadError("Stream read error");
+}
+
 void TMemoryStream::Clear() {
   data_.clear();
   pos_ = 0;

@@ -5,8 +5,10 @@
 // wraps a file descriptor.
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -14,6 +16,28 @@
 #include "platform/byte_reader.h"
 
 namespace platform {
+
+// Fixed-size fields gathered little endian in a buffer of exactly N bytes, so that a record's
+// header reaches the stream as one write instead of one call per field. Putting more or fewer
+// than N bytes before the write is a programming error, caught by the assertions.
+template <size_t N>
+class FieldWriter {
+ public:
+  template <typename T>
+  FieldWriter& put(const T& Value) {
+    assert(size_ + sizeof(T) <= N);
+    const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(Value);
+    std::memcpy(bytes_.data() + size_, bytes.data(), sizeof(T));
+    size_ += sizeof(T);
+    return *this;
+  }
+  const uint8_t* data() const { return bytes_.data(); }
+  size_t size() const { return size_; }
+
+ private:
+  std::array<uint8_t, N> bytes_;
+  size_t size_ = 0;
+};
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
 
@@ -48,6 +72,14 @@ class TStream {
   T ReadValue();
   template <typename T>
   void WriteValue(const T& v);
+
+  // The next Scratch.size() bytes for reading field by field, taken with one bounds check:
+  // viewed in place in a plain memory stream, otherwise read into Scratch. Fewer bytes left
+  // raise EReadError as ReadBuffer does. The view lasts until the stream is next changed.
+  ByteReader ReadFields(std::span<uint8_t> Scratch);
+  // The fields gathered in Fields, as one write of all its N bytes.
+  template <size_t N>
+  void WriteFields(const FieldWriter<N>& Fields);
 };
 
 class TMemoryStream : public TStream {
@@ -66,18 +98,38 @@ class TMemoryStream : public TStream {
   const std::vector<uint8_t>& Bytes() const { return data_; }
   std::vector<uint8_t>& Bytes() { return data_; }
 
-  // ReadBuffer and WriteBuffer inline, for the values of TStream; a short read goes the
-  // general way, which reads what is there and raises.
+  // ReadBuffer and WriteBuffer inline, for the values and fields of TStream; a short read
+  // goes the general way, which reads what is there and raises.
   void read_in_place(uint8_t* Buffer, int64_t Count) {
-    if (Count > GetSize() - pos_) return ReadBuffer(Buffer, Count);
+    if (!has_left(static_cast<size_t>(Count))) return ReadBuffer(Buffer, Count);
     std::memcpy(Buffer, data_.data() + pos_, static_cast<size_t>(Count));
     pos_ += Count;
   }
-  void write_in_place(const uint8_t* Buffer, int64_t Count) {
-    const int64_t end = pos_ + Count;
-    if (end > GetSize()) data_.resize(static_cast<size_t>(end));
-    std::memcpy(data_.data() + pos_, Buffer, static_cast<size_t>(Count));
-    pos_ = end;
+  void write_in_place(const uint8_t* Buffer, size_t Count) {
+    const size_t end = static_cast<size_t>(pos_) + Count;
+    if (end > data_.size()) data_.resize(end);
+    std::memcpy(data_.data() + pos_, Buffer, Count);
+    pos_ = static_cast<int64_t>(end);
+  }
+  template <typename T>
+  T read_value_in_place() {
+    if (!has_left(sizeof(T))) fail_short_read();
+    const T value =
+        FromLittleEndian<T>(std::span<const uint8_t, sizeof(T)>(data_.data() + pos_, sizeof(T)));
+    pos_ += static_cast<int64_t>(sizeof(T));
+    return value;
+  }
+  template <typename T>
+  void write_value_in_place(const T& Value) {
+    const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(Value);
+    write_in_place(bytes.data(), sizeof(T));
+  }
+  // The next Count bytes, viewed in place; the position moves past them.
+  std::span<const uint8_t> view_in_place(size_t Count) {
+    if (!has_left(Count)) fail_short_read();
+    const std::span<const uint8_t> bytes(data_.data() + pos_, Count);
+    pos_ += static_cast<int64_t>(Count);
+    return bytes;
   }
 
   void LoadFromStream(TStream& Source);
@@ -88,6 +140,14 @@ class TMemoryStream : public TStream {
   void SaveToFile(const std::string& FileName);
 
  private:
+  // The position may lie past the end after a seek.
+  bool has_left(size_t Count) const {
+    return static_cast<size_t>(pos_) <= data_.size() &&
+           Count <= data_.size() - static_cast<size_t>(pos_);
+  }
+  // Moves to the end and raises EReadError, as ReadBuffer does for a read past the end.
+  [[noreturn]] void fail_short_read();
+
   std::vector<uint8_t> data_;
   int64_t pos_ = 0;
 };
@@ -96,23 +156,35 @@ class TMemoryStream : public TStream {
 // takes the values in place: reading a list holds hundreds of thousands of them.
 template <typename T>
 T TStream::ReadValue() {
+  if (typeid(*this) == typeid(TMemoryStream))
+    return static_cast<TMemoryStream*>(this)->read_value_in_place<T>();
   std::array<uint8_t, sizeof(T)> bytes;
-  if (typeid(*this) == typeid(TMemoryStream)) {
-    static_cast<TMemoryStream*>(this)->read_in_place(bytes.data(), sizeof(T));
-  } else {
-    ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  }
-  return ByteReader(bytes).read<T>();
+  ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+  return FromLittleEndian<T>(bytes);
 }
 
 template <typename T>
 void TStream::WriteValue(const T& v) {
+  if (typeid(*this) == typeid(TMemoryStream))
+    return static_cast<TMemoryStream*>(this)->write_value_in_place<T>(v);
   const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(v);
-  if (typeid(*this) == typeid(TMemoryStream)) {
-    static_cast<TMemoryStream*>(this)->write_in_place(bytes.data(), sizeof(T));
-  } else {
-    WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-  }
+  WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
+}
+
+inline ByteReader TStream::ReadFields(std::span<uint8_t> Scratch) {
+  if (typeid(*this) == typeid(TMemoryStream))
+    return ByteReader(static_cast<TMemoryStream*>(this)->view_in_place(Scratch.size()));
+  ReadBuffer(Scratch.data(), static_cast<int64_t>(Scratch.size()));
+  return ByteReader(Scratch);
+}
+
+template <size_t N>
+void TStream::WriteFields(const FieldWriter<N>& Fields) {
+  // Always N bytes, so that the copy is one of known size.
+  assert(Fields.size() == N);
+  if (typeid(*this) == typeid(TMemoryStream))
+    return static_cast<TMemoryStream*>(this)->write_in_place(Fields.data(), N);
+  WriteBuffer(Fields.data(), static_cast<int64_t>(N));
 }
 
 enum TFileMode : uint32_t {

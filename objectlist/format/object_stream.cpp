@@ -1,6 +1,8 @@
 // The object record of the object-list stream: the object's fields with their version gates,
 // then its reference list, child list, full and short property list as sub-blocks in this
 // fixed order, then the end marker.
+#include <array>
+
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/format/stream_format.h"
@@ -18,26 +20,31 @@ const char kObjectFailure[] =
 const char kToDoListRefused[] = "ToDoListe wird nicht mehr unterstützt!";
 const char kAppointmentListRefused[] = "TerminListe wird nicht mehr unterstützt!";
 
+// The object's fields behind its name as versions 15 to 17 store them, id to server answer.
+constexpr size_t kCurrentFieldsSize = 49;
+
 }  // namespace
 
 void TUniversalObject::SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version) {
   Stream.WriteValue(kObjectStart);
   WriteUniString(Stream, FName, Version);
-  Stream.WriteValue(FID);
-  Stream.WriteValue(FID2);
-  Stream.WriteValue(FTypID);
-  Stream.WriteValue(FSortOrder);
-  Stream.WriteValue(FObjectStatus);
-  Stream.WriteValue(FImageIndex);
-  Stream.WriteValue(FSelectedIndex);
-  Stream.WriteValue(FLastUpdate);
-  Stream.WriteValue(FUpdateNr);
-  Stream.WriteValue(FSecurityValue);
-  Stream.WriteValue(FZuordnungNr);
-  Stream.WriteValue(FStatusDef);
-  Stream.WriteValue(FParentID);
-  Stream.WriteValue(FParentID2);
-  Stream.WriteValue(static_cast<uint8_t>(FServerInfo));
+  platform::FieldWriter<kCurrentFieldsSize> fields;
+  fields.put(FID)
+      .put(FID2)
+      .put(FTypID)
+      .put(FSortOrder)
+      .put(FObjectStatus)
+      .put(FImageIndex)
+      .put(FSelectedIndex)
+      .put(FLastUpdate)
+      .put(FUpdateNr)
+      .put(FSecurityValue)
+      .put(FZuordnungNr)
+      .put(FStatusDef)
+      .put(FParentID)
+      .put(FParentID2)
+      .put(static_cast<uint8_t>(FServerInfo));
+  Stream.WriteFields(fields);
   if (FRefs) {
     Stream.WriteValue(kReferenceListFollows);
     FRefs->SaveTo_MemoryStream(Stream, Version);
@@ -51,22 +58,42 @@ void TUniversalObject::SaveTo_MemoryStream(platform::TStream& Stream, int32_t Ve
 void TUniversalObject::LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Version) {
   try {
     FName = ReadUniString(Stream, Version);
-    FID = Stream.ReadValue<int32_t>();
-    FID2 = Stream.ReadValue<uint8_t>();
-    FTypID = Stream.ReadValue<int32_t>();
-    FSortOrder = Version >= kVersionSortOrder ? Stream.ReadValue<int32_t>() : 0;
-    FObjectStatus = Version >= kVersionObjectStatus ? Stream.ReadValue<int32_t>() : 0;
-    FImageIndex = Stream.ReadValue<uint16_t>();
-    FSelectedIndex = Stream.ReadValue<uint16_t>();
-    FLastUpdate = Stream.ReadValue<double>();
-    FUpdateNr = Stream.ReadValue<int16_t>();
-    FSecurityValue = Stream.ReadValue<int32_t>();
-    FZuordnungNr = Stream.ReadValue<int32_t>();
-    FStatusDef = Version >= kVersionSourceTable ? Stream.ReadValue<int32_t>()
-                                                : int32_t{Stream.ReadValue<uint8_t>()};
-    FParentID = Stream.ReadValue<int32_t>();
-    FParentID2 = Stream.ReadValue<uint8_t>();
-    FServerInfo = static_cast<TServerInfo>(Stream.ReadValue<uint8_t>());
+    if (Version >= kVersionSourceTable) {
+      // The layout every writer writes, read with one bounds check.
+      std::array<uint8_t, kCurrentFieldsSize> scratch;
+      platform::ByteReader fields = Stream.ReadFields(scratch);
+      FID = fields.read_i32();
+      FID2 = fields.read_u8();
+      FTypID = fields.read_i32();
+      FSortOrder = fields.read_i32();
+      FObjectStatus = fields.read_i32();
+      FImageIndex = fields.read_u16();
+      FSelectedIndex = fields.read_u16();
+      FLastUpdate = fields.read_f64();
+      FUpdateNr = fields.read_i16();
+      FSecurityValue = fields.read_i32();
+      FZuordnungNr = fields.read_i32();
+      FStatusDef = fields.read_i32();
+      FParentID = fields.read_i32();
+      FParentID2 = fields.read_u8();
+      FServerInfo = static_cast<TServerInfo>(fields.read_u8());
+    } else {
+      FID = Stream.ReadValue<int32_t>();
+      FID2 = Stream.ReadValue<uint8_t>();
+      FTypID = Stream.ReadValue<int32_t>();
+      FSortOrder = Version >= kVersionSortOrder ? Stream.ReadValue<int32_t>() : 0;
+      FObjectStatus = Version >= kVersionObjectStatus ? Stream.ReadValue<int32_t>() : 0;
+      FImageIndex = Stream.ReadValue<uint16_t>();
+      FSelectedIndex = Stream.ReadValue<uint16_t>();
+      FLastUpdate = Stream.ReadValue<double>();
+      FUpdateNr = Stream.ReadValue<int16_t>();
+      FSecurityValue = Stream.ReadValue<int32_t>();
+      FZuordnungNr = Stream.ReadValue<int32_t>();
+      FStatusDef = Stream.ReadValue<uint8_t>();
+      FParentID = Stream.ReadValue<int32_t>();
+      FParentID2 = Stream.ReadValue<uint8_t>();
+      FServerInfo = static_cast<TServerInfo>(Stream.ReadValue<uint8_t>());
+    }
 
     // The sub-blocks are recognised only in this order; whatever byte follows the last one
     // ends the object.

@@ -1,6 +1,8 @@
 // The property headers of the object-list stream: the common header of every property, the
 // definition's and the value's own fields with their version gates. The kind's value block
 // follows the header (write_value_block / read_value_block of the kind classes).
+#include <array>
+
 #include "objectlist/format/embedded_blocks.h"
 #include "objectlist/format/stream_format.h"
 #include "objectlist/format/stream_strings.h"
@@ -20,6 +22,9 @@ constexpr int32_t kVersionQueryFields = 14;
 // Versions 4 to 10 hold PropStatus as one byte.
 constexpr int32_t kVersionPropStatus8 = 4;
 constexpr int32_t kVersionObjectArt = 13;
+// The common header from the id on, as versions 15 to 17 store it: id, status byte, server
+// answer, time stamp, counter, property status and the flag of the source table.
+constexpr size_t kCurrentHeaderSize = 21;
 
 }  // namespace
 
@@ -27,18 +32,40 @@ constexpr int32_t kVersionObjectArt = 13;
 
 void TCustomPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream,
                                                 int32_t /*Version*/) const {
-  mStream.WriteValue(static_cast<uint8_t>(FPropertyKind));
-  mStream.WriteValue(FID);
-  mStream.WriteValue(FStatusDef.bits);
-  mStream.WriteValue(static_cast<uint8_t>(FPropServerInfo));
-  mStream.WriteValue(FLastUpdate);
-  mStream.WriteValue(FUpdateNr);
-  mStream.WriteValue(FPropStatus);
-  mStream.WriteValue(uint8_t{FInternPSList != nullptr});
+  platform::FieldWriter<1 + kCurrentHeaderSize> fields;
+  fields.put(static_cast<uint8_t>(FPropertyKind))
+      .put(FID)
+      .put(FStatusDef.bits)
+      .put(static_cast<uint8_t>(FPropServerInfo))
+      .put(FLastUpdate)
+      .put(FUpdateNr)
+      .put(FPropStatus)
+      .put(uint8_t{FInternPSList != nullptr});
+  mStream.WriteFields(fields);
   if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
 }
 
 void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
+  if (Version >= kVersionSourceTable) {
+    // The layout every writer writes, read with one bounds check.
+    std::array<uint8_t, kCurrentHeaderSize> scratch;
+    platform::ByteReader fields = mStream.ReadFields(scratch);
+    FID = fields.read_i32();
+    FStatusDef.bits = fields.read_u8();
+    FPropServerInfo = static_cast<TServerInfo>(fields.read_u8());
+    FLastUpdate = fields.read_f64();
+    FUpdateNr = fields.read_i16();
+    FPropStatus = fields.read_i32();
+    if (fields.read_u8() == 0) {
+      FInternPSList.reset();
+      return;
+    }
+    // The block brings its own column count; the table empties itself before reading.
+    TIntegerList2D* table = PrepareInternPSList(0);
+    mStream.ReadValue<uint8_t>();  // the table's marker, not tested
+    read_number_list_body(*table, mStream);
+    return;
+  }
   FID = mStream.ReadValue<int32_t>();
   FStatusDef.bits = mStream.ReadValue<uint8_t>();
   FPropServerInfo = static_cast<TServerInfo>(mStream.ReadValue<uint8_t>());
@@ -55,15 +82,6 @@ void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, in
     FPropStatus = mStream.ReadValue<uint8_t>();
   else
     FPropStatus = 0;
-  if (Version < kVersionSourceTable) return;
-  if (mStream.ReadValue<uint8_t>() == 0) {
-    FInternPSList.reset();
-    return;
-  }
-  // The block brings its own column count; the table empties itself before reading.
-  TIntegerList2D* table = PrepareInternPSList(0);
-  mStream.ReadValue<uint8_t>();  // the table's marker, not tested
-  read_number_list_body(*table, mStream);
 }
 
 // --- TPropertyObject: marker 7 ... marker 8, then the value ---

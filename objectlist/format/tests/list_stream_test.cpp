@@ -153,6 +153,49 @@ TEST(ListStream, CheckFailuresRaisedWithMessagesOff) {
   }
 }
 
+// A stream cut anywhere inside the fixed fields of an object record or of a short property's
+// header fails with the error of the block it was cut in, shown once or raised, and leaves
+// the list empty.
+TEST(ListStream, CutInsideFixedFieldsFailsInItsBlock) {
+  for (int32_t version : {15, 17}) {
+    StreamBytes b;
+    b.header(static_cast<int16_t>(version)).list_start(1);
+    ObjectRecord(b, version, "Anker");
+    const size_t object_fields_end = b.bytes().size();
+    b.u8(kShortListStart).i32(1).u8(kShortPropertyStart).u8(pkDouble);
+    const size_t property_header = b.bytes().size();
+    b.i32(17).u8(0).u8(0).f64(40000.5).i16(2).i32(0).u8(0);
+    const size_t property_header_end = b.bytes().size();
+    b.f64(2.5).u8(kShortListEnd).u8(kObjectEnd).u8(kListEnd);
+    const struct {
+      size_t from, to;
+      const char* failure;
+    } regions[] = {{object_fields_end - 49, object_fields_end, kObjectFailure},
+                   {property_header, property_header_end, kShortListFailure}};
+    for (const auto& region : regions) {
+      for (size_t cut = region.from; cut < region.to; ++cut) {
+        const Bytes stream(b.bytes().begin(), b.bytes().begin() + static_cast<std::ptrdiff_t>(cut));
+        const std::string what = std::to_string(version) + " cut at " + std::to_string(cut);
+        {
+          MessageLog log;
+          TUniversalList list;
+          EXPECT_EQ(LoadStream(list, stream), 251) << what;
+          ASSERT_EQ(log.size(), 1u) << what;
+          EXPECT_EQ(log.last(), region.failure) << what;
+          EXPECT_EQ(list.GetCount(), 0) << what;
+        }
+        MessageLog log;
+        UniList_ShowLoadSaveErrors = false;
+        TUniversalList list;
+        EXPECT_EQ(RaisedReadError([&] { LoadStream(list, stream); }), region.failure) << what;
+        EXPECT_EQ(list.GetCount(), 0) << what;
+      }
+    }
+    TUniversalList whole;
+    EXPECT_EQ(LoadStream(whole, b.bytes()), 0) << version;
+  }
+}
+
 TEST(ListStream, ObjectRecordVersionGates) {
   for (int32_t version : {2, 3, 8, 9, 14, 15, 16, 17}) {
     StreamBytes b;
