@@ -1,7 +1,9 @@
 #include "objectlist/core/small_block_pool.h"
 
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define OBJECTLIST_POOL_BYPASSED 1
@@ -68,6 +70,21 @@ namespace {
 // Plain storage that outlives the pool object: set when the pool has ended.
 bool pool_gone = false;
 
+// A lock for the pool's few instructions: taking it uncontended is one atomic exchange, where
+// a mutex costs two calls per block, and a list holds its property objects by the thousand. A
+// waiting thread yields, as the holder is done within a few instructions or one chunk's
+// allocation.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (busy_.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+  }
+  void unlock() noexcept { busy_.clear(std::memory_order_release); }
+
+ private:
+  std::atomic_flag busy_;
+};
+
 // One pool per program or run-time library, shared by its threads. It lives as long as the
 // module: a calculation library loaded and freed again and again takes its chunks with it,
 // provided every block has come back by then; blocks freed after its end (at the program's
@@ -79,19 +96,19 @@ class ModulePool {
     if (live_ != 0) pool_.release_chunks_unfreed();
   }
   void* allocate(size_t Size) {
-    const std::lock_guard<std::mutex> hold(lock_);
+    const std::lock_guard<SpinLock> hold(lock_);
     void* block = pool_.allocate(Size);
     ++live_;
     return block;
   }
   void free(void* Block, size_t Size) noexcept {
-    const std::lock_guard<std::mutex> hold(lock_);
+    const std::lock_guard<SpinLock> hold(lock_);
     pool_.free(Block, Size);
     --live_;
   }
 
  private:
-  std::mutex lock_;
+  SpinLock lock_;
   SmallBlockPool pool_;
   size_t live_ = 0;
 };
