@@ -17,26 +17,22 @@
 
 namespace platform {
 
-// Fixed-size fields gathered little endian in a buffer of exactly N bytes, so that a record's
-// header reaches the stream as one write instead of one call per field. Putting more or fewer
-// than N bytes before the write is a programming error, caught by the assertions.
-template <size_t N>
+// Fixed-size fields written little endian one after another from a place in memory, so that a
+// record's header reaches a memory stream as plain stores instead of one call per field.
 class FieldWriter {
  public:
+  explicit FieldWriter(uint8_t* At) : at_(At) {}
   template <typename T>
   FieldWriter& put(const T& Value) {
-    assert(size_ + sizeof(T) <= N);
     const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(Value);
-    std::memcpy(bytes_.data() + size_, bytes.data(), sizeof(T));
-    size_ += sizeof(T);
+    std::memcpy(at_, bytes.data(), sizeof(T));
+    at_ += sizeof(T);
     return *this;
   }
-  const uint8_t* data() const { return bytes_.data(); }
-  size_t size() const { return size_; }
+  uint8_t* end() const { return at_; }
 
  private:
-  std::array<uint8_t, N> bytes_;
-  size_t size_ = 0;
+  uint8_t* at_;
 };
 
 enum class TSeekOrigin { soBeginning, soCurrent, soEnd };
@@ -72,14 +68,18 @@ class TStream {
   T ReadValue();
   template <typename T>
   void WriteValue(const T& v);
+  // ReadValue for any stream, out of the way of the memory stream's inline path.
+  template <typename T>
+  [[gnu::noinline]] T ReadValueGenerally();
 
   // The next Scratch.size() bytes for reading field by field, taken with one bounds check:
   // viewed in place in a plain memory stream, otherwise read into Scratch. Fewer bytes left
   // raise EReadError as ReadBuffer does. The view lasts until the stream is next changed.
   ByteReader ReadFields(std::span<uint8_t> Scratch);
-  // The fields gathered in Fields, as one write of all its N bytes.
-  template <size_t N>
-  void WriteFields(const FieldWriter<N>& Fields);
+  // N bytes of fields, put by Fill(FieldWriter&): straight into a plain memory stream's bytes,
+  // otherwise gathered first and written as one block. Fill puts exactly N bytes.
+  template <size_t N, typename Fill>
+  void WriteFields(const Fill& fill);
 };
 
 class TMemoryStream : public TStream {
@@ -106,10 +106,21 @@ class TMemoryStream : public TStream {
     pos_ += Count;
   }
   void write_in_place(const uint8_t* Buffer, size_t Count) {
+    std::memcpy(room_in_place(Count), Buffer, Count);
+  }
+  // The next Count bytes to be written in place, the stream grown as far as needed; the
+  // position moves past them.
+  uint8_t* room_in_place(size_t Count) {
     const size_t end = static_cast<size_t>(pos_) + Count;
     if (end > data_.size()) data_.resize(end);
-    std::memcpy(data_.data() + pos_, Buffer, Count);
+    uint8_t* at = data_.data() + pos_;
     pos_ = static_cast<int64_t>(end);
+    return at;
+  }
+  // Whether Count bytes are left; the position may lie past the end after a seek.
+  bool has_left(size_t Count) const {
+    return static_cast<size_t>(pos_) <= data_.size() &&
+           Count <= data_.size() - static_cast<size_t>(pos_);
   }
   template <typename T>
   T read_value_in_place() {
@@ -140,11 +151,6 @@ class TMemoryStream : public TStream {
   void SaveToFile(const std::string& FileName);
 
  private:
-  // The position may lie past the end after a seek.
-  bool has_left(size_t Count) const {
-    return static_cast<size_t>(pos_) <= data_.size() &&
-           Count <= data_.size() - static_cast<size_t>(pos_);
-  }
   // Moves to the end and raises EReadError, as ReadBuffer does for a read past the end.
   [[noreturn]] void fail_short_read();
 
@@ -156,8 +162,15 @@ class TMemoryStream : public TStream {
 // takes the values in place: reading a list holds hundreds of thousands of them.
 template <typename T>
 T TStream::ReadValue() {
-  if (typeid(*this) == typeid(TMemoryStream))
-    return static_cast<TMemoryStream*>(this)->read_value_in_place<T>();
+  if (typeid(*this) == typeid(TMemoryStream)) {
+    auto* memory = static_cast<TMemoryStream*>(this);
+    if (memory->has_left(sizeof(T))) return memory->read_value_in_place<T>();
+  }
+  return ReadValueGenerally<T>();
+}
+
+template <typename T>
+T TStream::ReadValueGenerally() {
   std::array<uint8_t, sizeof(T)> bytes;
   ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
   return FromLittleEndian<T>(bytes);
@@ -178,13 +191,20 @@ inline ByteReader TStream::ReadFields(std::span<uint8_t> Scratch) {
   return ByteReader(Scratch);
 }
 
-template <size_t N>
-void TStream::WriteFields(const FieldWriter<N>& Fields) {
-  // Always N bytes, so that the copy is one of known size.
-  assert(Fields.size() == N);
-  if (typeid(*this) == typeid(TMemoryStream))
-    return static_cast<TMemoryStream*>(this)->write_in_place(Fields.data(), N);
-  WriteBuffer(Fields.data(), static_cast<int64_t>(N));
+template <size_t N, typename Fill>
+void TStream::WriteFields(const Fill& fill) {
+  if (typeid(*this) == typeid(TMemoryStream)) {
+    uint8_t* at = static_cast<TMemoryStream*>(this)->room_in_place(N);
+    FieldWriter fields(at);
+    fill(fields);
+    assert(fields.end() == at + N);
+    return;
+  }
+  std::array<uint8_t, N> bytes;
+  FieldWriter fields(bytes.data());
+  fill(fields);
+  assert(fields.end() == bytes.data() + N);
+  WriteBuffer(bytes.data(), static_cast<int64_t>(N));
 }
 
 enum TFileMode : uint32_t {

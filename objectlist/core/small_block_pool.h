@@ -13,6 +13,10 @@ class SmallBlockPool {
  public:
   // Blocks up to this size come from the pool; larger ones from the general allocator.
   static constexpr size_t kLargestBlock = 256;
+  static constexpr size_t kGranule = 16;
+  static constexpr size_t kClassCount = kLargestBlock / kGranule;
+  // The size class of a pool block of Size bytes (1 to kLargestBlock).
+  static size_t class_of(size_t Size) { return (Size - 1) / kGranule; }
 
   SmallBlockPool() = default;
   // Frees the chunks: every block must have been given back before.
@@ -24,18 +28,24 @@ class SmallBlockPool {
   void* allocate(size_t Size);
   // Size is the size it was allocated with.
   void free(void* Block, size_t Size) noexcept;
+  // Count blocks (at least one) of Size's class (Size 1 to kLargestBlock) chained through
+  // their first word from the one answered to Tail, whose link is null; std::bad_alloc when
+  // no memory is left, with nothing taken.
+  void* take_run(size_t Size, size_t Count, void*& Tail);
+  // Gives back a chain of blocks of Size's class, linked as take_run links them, from Head to
+  // Tail (whose link is overwritten).
+  void give_run(void* Head, void* Tail, size_t Size) noexcept;
   size_t chunk_count() const { return chunks_.size(); }
   // Forgets the chunks without freeing them, for blocks still in use when the pool ends.
   void release_chunks_unfreed() { chunks_.clear(); }
 
  private:
-  static constexpr size_t kGranule = 16;
   static constexpr size_t kChunkSize = 64 * 1024;
   struct FreeBlock {
     FreeBlock* next;
   };
 
-  FreeBlock* free_[kLargestBlock / kGranule] = {};
+  FreeBlock* free_[kClassCount] = {};
   std::vector<char*> chunks_;
   char* carve_ = nullptr;  // the unused rest of the newest chunk
   size_t carve_left_ = 0;
@@ -45,5 +55,31 @@ class SmallBlockPool {
 // they come from the general allocator, so that its checks see every block.
 void* AllocateListBlock(size_t Size);
 void FreeListBlock(void* Block, size_t Size) noexcept;
+
+// While one lives on a thread, that thread's pool blocks come from runs it holds, taken from
+// the pool and given back a run at a time under one lock, instead of one lock per block: for
+// loading or freeing a whole list. What it holds goes back when it ends. One inside another
+// on the same thread leaves the work to the outer one.
+class ListBlockBatch {
+ public:
+  ListBlockBatch() noexcept;
+  ~ListBlockBatch();
+  ListBlockBatch(const ListBlockBatch&) = delete;
+  ListBlockBatch& operator=(const ListBlockBatch&) = delete;
+
+ private:
+  friend void* AllocateListBlock(size_t Size);
+  friend void FreeListBlock(void* Block, size_t Size) noexcept;
+  struct Run {
+    void* head = nullptr;
+    void* tail = nullptr;  // the first block given, while any is held
+    size_t count = 0;
+  };
+  void* take(size_t Size);
+  void give(void* Block, size_t Size) noexcept;
+
+  bool outer_ = false;
+  Run runs_[SmallBlockPool::kClassCount];
+};
 
 }  // namespace objectlist

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "objectlist/core/small_block_pool.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/properties/property_list.h"
@@ -18,6 +19,8 @@ TUniversalList::~TUniversalList() {
 }
 
 void TUniversalList::Clear() {
+  // The property objects beneath go back to the pool in runs.
+  const ListBlockBatch batch;
   FItems.free_all();
   ClearListOnly();
 }

@@ -1,6 +1,7 @@
 // The header and the list record of the object-list stream, and the checks that open a stream:
 // the header (magic and password) and the body (version and the top list record).
 #include "objectlist/core/list_status_scope.h"
+#include "objectlist/core/small_block_pool.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/format/stream_format.h"
@@ -111,6 +112,8 @@ void TUniversalList::LoadFrom_MemoryStream(platform::TStream& Stream, int32_t Ve
   FListStatus = lsLoading;
   try {
     BlockNestingGuard nesting;
+    // The property objects of the whole list come from the pool in runs.
+    const ListBlockBatch batch;
     FLastUpdate = Stream.ReadValue<double>();
     FUpdateNr = Stream.ReadValue<int16_t>();
     FSuperProtection = Stream.ReadValue<uint8_t>() != 0;

@@ -28,23 +28,23 @@ constexpr size_t kCurrentFieldsSize = 49;
 void TUniversalObject::SaveTo_MemoryStream(platform::TStream& Stream, int32_t Version) {
   Stream.WriteValue(kObjectStart);
   WriteUniString(Stream, FName, Version);
-  platform::FieldWriter<kCurrentFieldsSize> fields;
-  fields.put(FID)
-      .put(FID2)
-      .put(FTypID)
-      .put(FSortOrder)
-      .put(FObjectStatus)
-      .put(FImageIndex)
-      .put(FSelectedIndex)
-      .put(FLastUpdate)
-      .put(FUpdateNr)
-      .put(FSecurityValue)
-      .put(FZuordnungNr)
-      .put(FStatusDef)
-      .put(FParentID)
-      .put(FParentID2)
-      .put(static_cast<uint8_t>(FServerInfo));
-  Stream.WriteFields(fields);
+  Stream.WriteFields<kCurrentFieldsSize>([&](platform::FieldWriter& fields) {
+    fields.put(FID)
+        .put(FID2)
+        .put(FTypID)
+        .put(FSortOrder)
+        .put(FObjectStatus)
+        .put(FImageIndex)
+        .put(FSelectedIndex)
+        .put(FLastUpdate)
+        .put(FUpdateNr)
+        .put(FSecurityValue)
+        .put(FZuordnungNr)
+        .put(FStatusDef)
+        .put(FParentID)
+        .put(FParentID2)
+        .put(static_cast<uint8_t>(FServerInfo));
+  });
   if (FRefs) {
     Stream.WriteValue(kReferenceListFollows);
     FRefs->SaveTo_MemoryStream(Stream, Version);

@@ -32,16 +32,16 @@ constexpr size_t kCurrentHeaderSize = 21;
 
 void TCustomPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream,
                                                 int32_t /*Version*/) const {
-  platform::FieldWriter<1 + kCurrentHeaderSize> fields;
-  fields.put(static_cast<uint8_t>(FPropertyKind))
-      .put(FID)
-      .put(FStatusDef.bits)
-      .put(static_cast<uint8_t>(FPropServerInfo))
-      .put(FLastUpdate)
-      .put(FUpdateNr)
-      .put(FPropStatus)
-      .put(uint8_t{FInternPSList != nullptr});
-  mStream.WriteFields(fields);
+  mStream.WriteFields<1 + kCurrentHeaderSize>([&](platform::FieldWriter& fields) {
+    fields.put(static_cast<uint8_t>(FPropertyKind))
+        .put(FID)
+        .put(FStatusDef.bits)
+        .put(static_cast<uint8_t>(FPropServerInfo))
+        .put(FLastUpdate)
+        .put(FUpdateNr)
+        .put(FPropStatus)
+        .put(uint8_t{FInternPSList != nullptr});
+  });
   if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
 }
 

@@ -12,14 +12,10 @@ namespace objectlist {
 
 namespace {
 
-// How many ShortValueAboutToBeRead live on this thread.
-// Initial-exec for the same reason as the stream's block nesting depth.
-thread_local int values_about_to_be_read __attribute__((tls_model("initial-exec"))) = 0;
-
 // The start value of a new short value: the clock's reading, or 0 when it is read at once.
 template <typename Clock>
 double short_start_value(Clock clock) {
-  return values_about_to_be_read > 0 ? 0.0 : clock();
+  return ShortValueAboutToBeRead::active() ? 0.0 : clock();
 }
 
 constexpr double kFirstDate = -53688.0;   // 1753-01-01
@@ -394,14 +390,6 @@ void DateTimeValue::write_value_block(platform::TStream& mStream, int32_t /*Vers
 
 void DateTimeValue::read_value_block(platform::TStream& mStream, int32_t /*Version*/) {
   FValue = mStream.ReadValue<double>();
-}
-
-ShortValueAboutToBeRead::ShortValueAboutToBeRead() {
-  ++values_about_to_be_read;
-}
-
-ShortValueAboutToBeRead::~ShortValueAboutToBeRead() {
-  --values_about_to_be_read;
 }
 
 TPr_Date_Short::TPr_Date_Short(TPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,

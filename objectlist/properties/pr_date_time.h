@@ -27,10 +27,17 @@ inline constexpr int32_t kStandardValueIsNowBit = 3;
 // once, and reading the clock for every one of them was a large share of a large list's load.
 class ShortValueAboutToBeRead {
  public:
-  ShortValueAboutToBeRead();
-  ~ShortValueAboutToBeRead();
+  // Inline: the reader makes one per value it reads.
+  ShortValueAboutToBeRead() { ++live_; }
+  ~ShortValueAboutToBeRead() { --live_; }
   ShortValueAboutToBeRead(const ShortValueAboutToBeRead&) = delete;
   ShortValueAboutToBeRead& operator=(const ShortValueAboutToBeRead&) = delete;
+  static bool active() { return live_ > 0; }
+
+ private:
+  // How many live on this thread. Initial-exec for the same reason as the stream's block
+  // nesting depth (BlockNestingGuard).
+  static inline thread_local int live_ __attribute__((tls_model("initial-exec"))) = 0;
 };
 
 // What the three definitions share: a value with inclusive limits.

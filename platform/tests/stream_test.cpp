@@ -109,13 +109,13 @@ TEST(StreamFields, WriteFieldsWritesWhatWriteValueWrites) {
     one_by_one.WriteValue<int32_t>(-2);
     one_by_one.WriteValue<double>(1.5);
     one_by_one.WriteValue<int16_t>(0x1234);
-    FieldWriter<15> fields;
-    fields.put(uint8_t{0xAB}).put(int32_t{-2}).put(1.5).put(int16_t{0x1234});
     TMemoryStream plain(counting_bytes(6));
     DerivedMemoryStream derived(counting_bytes(6));
     for (TMemoryStream* s : {&plain, static_cast<TMemoryStream*>(&derived)}) {
       s->SetPosition(start);
-      s->WriteFields(fields);
+      s->WriteFields<15>([](FieldWriter& fields) {
+        fields.put(uint8_t{0xAB}).put(int32_t{-2}).put(1.5).put(int16_t{0x1234});
+      });
       EXPECT_EQ(s->Bytes(), one_by_one.Bytes()) << start;
       EXPECT_EQ(s->GetPosition(), start + 15) << start;
     }
