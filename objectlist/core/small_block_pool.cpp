@@ -24,6 +24,7 @@ void* SmallBlockPool::allocate(size_t Size) {
   const size_t cls = class_of(Size);
   if (FreeBlock* block = free_[cls]) {
     free_[cls] = block->next;
+    --free_count_[cls];
     return block;
   }
   const size_t rounded = (cls + 1) * kGranule;
@@ -41,46 +42,49 @@ void* SmallBlockPool::allocate(size_t Size) {
   return block;
 }
 
-void* SmallBlockPool::take_run(size_t Size, size_t Count, void*& Tail) {
-  // Freed blocks first, cut from the front of their list as they lie, then new ones.
+BlockRun SmallBlockPool::take_run(size_t Size, size_t Count) {
   const size_t cls = class_of(Size);
-  FreeBlock* head = free_[cls];
-  FreeBlock* last = nullptr;
-  size_t taken = 0;
-  for (FreeBlock* block = head; block != nullptr && taken < Count; block = block->next) {
-    last = block;
-    ++taken;
-  }
-  if (last != nullptr) {
-    free_[cls] = last->next;
-    last->next = nullptr;
-  } else {
-    head = nullptr;
+  BlockRun run;
+  if (free_[cls] != nullptr) {
+    run.head = free_[cls];
+    run.count = free_count_[cls];
+    free_[cls] = nullptr;
+    free_count_[cls] = 0;
+    return run;
   }
   try {
-    for (; taken < Count; ++taken) {
+    for (; run.count < Count; ++run.count) {
       auto* block = static_cast<FreeBlock*>(allocate(Size));
-      block->next = head;
-      head = block;
-      if (last == nullptr) last = block;
+      block->next = static_cast<FreeBlock*>(run.head);
+      if (run.head == nullptr) run.tail = block;
+      run.head = block;
     }
   } catch (...) {
-    while (head != nullptr) {
-      FreeBlock* next = head->next;
-      free(head, Size);
-      head = next;
-    }
+    give_run(run, Size);
     throw;
   }
-  Tail = last;
-  return head;
+  return run;
 }
 
-void SmallBlockPool::give_run(void* Head, void* Tail, size_t Size) noexcept {
-  if (Head == nullptr) return;
+void SmallBlockPool::give_run(const BlockRun& Run, size_t Size) noexcept {
+  if (Run.count == 0) return;
   const size_t cls = class_of(Size);
-  static_cast<FreeBlock*>(Tail)->next = free_[cls];
-  free_[cls] = static_cast<FreeBlock*>(Head);
+  auto* head = static_cast<FreeBlock*>(Run.head);
+  auto* tail = static_cast<FreeBlock*>(Run.tail);
+  if (tail == nullptr && free_[cls] != nullptr && free_count_[cls] < Run.count) {
+    // The free list is the shorter walk: the run goes behind it.
+    FreeBlock* last = free_[cls];
+    while (last->next != nullptr) last = last->next;
+    last->next = head;
+  } else {
+    if (tail == nullptr && free_[cls] != nullptr) {
+      tail = head;
+      while (tail->next != nullptr) tail = tail->next;
+    }
+    if (tail != nullptr) tail->next = free_[cls];
+    free_[cls] = head;
+  }
+  free_count_[cls] += Run.count;
 }
 
 void SmallBlockPool::free(void* Block, size_t Size) noexcept {
@@ -93,6 +97,7 @@ void SmallBlockPool::free(void* Block, size_t Size) noexcept {
   auto* block = static_cast<FreeBlock*>(Block);
   block->next = free_[cls];
   free_[cls] = block;
+  ++free_count_[cls];
 }
 
 #ifdef OBJECTLIST_POOL_BYPASSED
@@ -151,16 +156,16 @@ class ModulePool {
     pool_.free(Block, Size);
     --live_;
   }
-  void* take_run(size_t Size, size_t Count, void*& Tail) {
+  BlockRun take_run(size_t Size, size_t Count) {
     const std::lock_guard<SpinLock> hold(lock_);
-    void* head = pool_.take_run(Size, Count, Tail);
-    live_ += Count;
-    return head;
+    const BlockRun run = pool_.take_run(Size, Count);
+    live_ += run.count;
+    return run;
   }
-  void give_run(void* Head, void* Tail, size_t Size, size_t Count) noexcept {
+  void give_run(const BlockRun& Run, size_t Size) noexcept {
     const std::lock_guard<SpinLock> hold(lock_);
-    pool_.give_run(Head, Tail, Size);
-    live_ -= Count;
+    pool_.give_run(Run, Size);
+    live_ -= Run.count;
   }
 
  private:
@@ -178,47 +183,58 @@ ModulePool& ThePool() {
 // code are loaded and unloaded at run time (see BlockNestingGuard).
 thread_local ListBlockBatch* active_batch __attribute__((tls_model("initial-exec"))) = nullptr;
 
-// Blocks a batch takes from the pool at a time, and the most it keeps of one class.
+// New blocks a batch carves at a time when none of the class is free, and the most freed
+// blocks of one class it keeps.
 constexpr size_t kRunLength = 32;
-constexpr size_t kMostKept = 2 * kRunLength;
+constexpr size_t kMostKept = 64;
 
 bool pooled(size_t Size) {
   return Size != 0 && Size <= SmallBlockPool::kLargestBlock;
 }
 
 // The pool's side of a batch's runs, out of the way of the batch's inline paths.
-[[gnu::noinline]] void* take_run_for_batch(size_t Size, void*& Tail) {
-  return ThePool().take_run(Size, kRunLength, Tail);
+[[gnu::noinline]] BlockRun take_run_for_batch(size_t Size) {
+  return ThePool().take_run(Size, kRunLength);
 }
 
-[[gnu::noinline]] void give_run_of_batch(void* Head, void* Tail, size_t Size,
-                                         size_t Count) noexcept {
-  ThePool().give_run(Head, Tail, Size, Count);
+[[gnu::noinline]] void give_run_of_batch(const BlockRun& Run, size_t Size) noexcept {
+  ThePool().give_run(Run, Size);
+}
+
+void* pop(BlockRun& Run) {
+  void* block = Run.head;
+  Run.head = *static_cast<void**>(block);
+  if (--Run.count == 0) Run = BlockRun{};
+  return block;
 }
 
 }  // namespace
 
+// Per size class: the blocks taken from the pool, and those freed during the batch, which are
+// used first (they are the ones still in the cache) and whose tail is known, so that they go
+// back without a walk.
+struct ListBlockBatch::Runs {
+  BlockRun taken[SmallBlockPool::kClassCount];
+  BlockRun given[SmallBlockPool::kClassCount];
+};
+
 // Inline: one call per property object.
 inline void* ListBlockBatch::take(size_t Size) {
-  Run& run = runs_[SmallBlockPool::class_of(Size)];
-  if (run.count == 0) {
-    run.head = take_run_for_batch(Size, run.tail);
-    run.count = kRunLength;
-  }
-  void* block = run.head;
-  run.head = *static_cast<void**>(block);
-  --run.count;
-  return block;
+  const size_t cls = SmallBlockPool::class_of(Size);
+  if (runs_->given[cls].count != 0) return pop(runs_->given[cls]);
+  BlockRun& taken = runs_->taken[cls];
+  if (taken.count == 0) taken = take_run_for_batch(Size);
+  return pop(taken);
 }
 
 inline void ListBlockBatch::give(void* Block, size_t Size) noexcept {
-  Run& run = runs_[SmallBlockPool::class_of(Size)];
-  if (run.count == 0) run.tail = Block;
-  *static_cast<void**>(Block) = run.head;
-  run.head = Block;
-  if (++run.count < kMostKept) return;
-  give_run_of_batch(run.head, run.tail, Size, run.count);
-  run = Run{};
+  BlockRun& given = runs_->given[SmallBlockPool::class_of(Size)];
+  if (given.count == 0) given.tail = Block;
+  *static_cast<void**>(Block) = given.head;
+  given.head = Block;
+  if (++given.count < kMostKept) return;
+  give_run_of_batch(given, Size);
+  given = BlockRun{};
 }
 
 void* AllocateListBlock(size_t Size) {
@@ -236,19 +252,22 @@ void FreeListBlock(void* Block, size_t Size) noexcept {
 
 ListBlockBatch::ListBlockBatch() noexcept {
   if (active_batch != nullptr) return;
-  active_batch = this;
-  outer_ = true;
+  // Without room for the runs the blocks simply go one at a time.
+  runs_ = new (std::nothrow) Runs;
+  if (runs_ != nullptr) active_batch = this;
 }
 
 ListBlockBatch::~ListBlockBatch() {
-  if (!outer_) return;
+  if (runs_ == nullptr) return;
   active_batch = nullptr;
-  if (pool_gone) return;
-  for (size_t cls = 0; cls < SmallBlockPool::kClassCount; ++cls) {
-    Run& run = runs_[cls];
-    if (run.count != 0)
-      ThePool().give_run(run.head, run.tail, (cls + 1) * SmallBlockPool::kGranule, run.count);
+  if (!pool_gone) {
+    for (size_t cls = 0; cls < SmallBlockPool::kClassCount; ++cls) {
+      const size_t size = (cls + 1) * SmallBlockPool::kGranule;
+      ThePool().give_run(runs_->taken[cls], size);
+      ThePool().give_run(runs_->given[cls], size);
+    }
   }
+  delete runs_;
 }
 
 #endif

@@ -9,6 +9,14 @@
 
 namespace objectlist {
 
+// Blocks of one size class chained through their first word from head; tail is the last one
+// (whose link is null), or null when not known.
+struct BlockRun {
+  void* head = nullptr;
+  void* tail = nullptr;
+  size_t count = 0;
+};
+
 class SmallBlockPool {
  public:
   // Blocks up to this size come from the pool; larger ones from the general allocator.
@@ -28,13 +36,12 @@ class SmallBlockPool {
   void* allocate(size_t Size);
   // Size is the size it was allocated with.
   void free(void* Block, size_t Size) noexcept;
-  // Count blocks (at least one) of Size's class (Size 1 to kLargestBlock) chained through
-  // their first word from the one answered to Tail, whose link is null; std::bad_alloc when
-  // no memory is left, with nothing taken.
-  void* take_run(size_t Size, size_t Count, void*& Tail);
-  // Gives back a chain of blocks of Size's class, linked as take_run links them, from Head to
-  // Tail (whose link is overwritten).
-  void give_run(void* Head, void* Tail, size_t Size) noexcept;
+  // Every freed block of Size's class (Size 1 to kLargestBlock) as they lie, or Count new ones
+  // (at least one) when none is free; std::bad_alloc when no memory is left, with nothing
+  // taken.
+  BlockRun take_run(size_t Size, size_t Count);
+  // Gives back a run of blocks of Size's class; a tail not known is found by walking the run.
+  void give_run(const BlockRun& Run, size_t Size) noexcept;
   size_t chunk_count() const { return chunks_.size(); }
   // Forgets the chunks without freeing them, for blocks still in use when the pool ends.
   void release_chunks_unfreed() { chunks_.clear(); }
@@ -46,6 +53,7 @@ class SmallBlockPool {
   };
 
   FreeBlock* free_[kClassCount] = {};
+  size_t free_count_[kClassCount] = {};
   std::vector<char*> chunks_;
   char* carve_ = nullptr;  // the unused rest of the newest chunk
   size_t carve_left_ = 0;
@@ -70,16 +78,12 @@ class ListBlockBatch {
  private:
   friend void* AllocateListBlock(size_t Size);
   friend void FreeListBlock(void* Block, size_t Size) noexcept;
-  struct Run {
-    void* head = nullptr;
-    void* tail = nullptr;  // the first block given, while any is held
-    size_t count = 0;
-  };
+  struct Runs;
   void* take(size_t Size);
   void give(void* Block, size_t Size) noexcept;
 
-  bool outer_ = false;
-  Run runs_[SmallBlockPool::kClassCount];
+  // Only the outer batch of a thread holds runs.
+  Runs* runs_ = nullptr;
 };
 
 }  // namespace objectlist

@@ -15,7 +15,10 @@ TUniversalList::TUniversalList(TUniversalObject* ParentObject_) : FParentObject(
 
 TUniversalList::~TUniversalList() {
   FListStatus = lsDestroying;
-  Clear();
+  // Only the items: resetting the fields and shrinking the slots, as Clear does, would be
+  // thrown away at once.
+  const ListBlockBatch batch;
+  FItems.free_all();
 }
 
 void TUniversalList::Clear() {

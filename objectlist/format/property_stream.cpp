@@ -30,17 +30,29 @@ constexpr size_t kCurrentHeaderSize = 21;
 
 // --- TCustomPropertyObject: kind byte and common header ---
 
+// Inline: written by both the marked and the plain header.
+inline void TCustomPropertyObject::put_header_fields(platform::FieldWriter& Fields) const {
+  Fields.put(static_cast<uint8_t>(FPropertyKind))
+      .put(FID)
+      .put(FStatusDef.bits)
+      .put(static_cast<uint8_t>(FPropServerInfo))
+      .put(FLastUpdate)
+      .put(FUpdateNr)
+      .put(FPropStatus)
+      .put(uint8_t{FInternPSList != nullptr});
+}
+
 void TCustomPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream,
                                                 int32_t /*Version*/) const {
-  mStream.WriteFields<1 + kCurrentHeaderSize>([&](platform::FieldWriter& fields) {
-    fields.put(static_cast<uint8_t>(FPropertyKind))
-        .put(FID)
-        .put(FStatusDef.bits)
-        .put(static_cast<uint8_t>(FPropServerInfo))
-        .put(FLastUpdate)
-        .put(FUpdateNr)
-        .put(FPropStatus)
-        .put(uint8_t{FInternPSList != nullptr});
+  mStream.WriteFields<1 + kCurrentHeaderSize>(
+      [&](platform::FieldWriter& fields) { put_header_fields(fields); });
+  if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
+}
+
+void TCustomPropertyObject::write_marked_header(platform::TStream& mStream, uint8_t Marker) const {
+  mStream.WriteFields<2 + kCurrentHeaderSize>([&](platform::FieldWriter& fields) {
+    fields.put(Marker);
+    put_header_fields(fields);
   });
   if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
 }
@@ -87,8 +99,7 @@ void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, in
 // --- TPropertyObject: marker 7 ... marker 8, then the value ---
 
 void TPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
-  mStream.WriteValue(kPropertyStart);
-  TCustomPropertyObject::SaveTo_MemoryStream(mStream, Version);
+  write_marked_header(mStream, kPropertyStart);
   mStream.WriteValue(FPropSortOrder);
   WriteUniString(mStream, FName, Version);
   mStream.WriteValue(FExternFormatID);
@@ -133,8 +144,7 @@ void TPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t 
 // --- TPropertyObject_Short: marker 11, header, value ---
 
 void TPropertyObject_Short::SaveTo_MemoryStream(platform::TStream& mStream, int32_t Version) const {
-  mStream.WriteValue(kShortPropertyStart);
-  TCustomPropertyObject::SaveTo_MemoryStream(mStream, Version);
+  write_marked_header(mStream, kShortPropertyStart);
   write_value_block(mStream, Version);
 }
 

@@ -16,7 +16,8 @@ TPropertyList_Short::TPropertyList_Short(TUniversalObject* ParentObject_)
     : FParentObject(ParentObject_) {}
 
 TPropertyList_Short::~TPropertyList_Short() {
-  Clear();
+  // Only the values: shrinking the slots, as Clear does, would be thrown away at once.
+  FItems.free_all();
 }
 
 void TPropertyList_Short::Clear() {

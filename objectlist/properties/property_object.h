@@ -132,10 +132,16 @@ class TCustomPropertyObject {
   TCustomPropertyObject(TCustomPropertyObject* SourceProperty_, TUniversalObject* ParentObject_,
                         TPropertyKind PropertyKind_);
   void mark_changed() { SetStatus_Changed(true); }
+  // Marker, kind byte and the common header as one block, then the source table: what the
+  // marked kinds write before their own fields.
+  void write_marked_header(platform::TStream& mStream, uint8_t Marker) const;
 
   int32_t FID = 0;
 
  private:
+  // The common header's fields from the kind byte on, in the current layout.
+  void put_header_fields(platform::FieldWriter& Fields) const;
+
   TUniversalObject* FParentObject;         // not owned
   TCustomPropertyObject* FSourceProperty;  // not owned
   TPropertyKind FPropertyKind;

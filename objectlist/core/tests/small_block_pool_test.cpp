@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace objectlist {
@@ -59,48 +60,54 @@ std::vector<void*> chain(void* Head, size_t Limit) {
   return blocks;
 }
 
-// Runs take the freed blocks of their class first, as they lie, then new ones, and go back
-// whole: the next blocks of the class are the run's own again.
-TEST(SmallBlockPool, RunsTakeFreedBlocksFirstAndGoBackWhole) {
-  SmallBlockPool pool;
-  std::vector<void*> freed;
-  for (int i = 0; i < 3; ++i) freed.push_back(pool.allocate(40));
-  void* other_class = pool.allocate(20);
-  for (void* block : freed) pool.free(block, 40);
-  pool.free(other_class, 20);
-
+// A run takes every freed block of its class as they lie, or new ones when none is free, and
+// goes back whole, its tail known or not, in front of or behind blocks freed meanwhile: the
+// next blocks of the class are exactly those.
+TEST(SmallBlockPool, RunsTakeTheFreedBlocksOrNewOnesAndGoBackWhole) {
   const struct {
-    size_t count;
-    size_t freed_in_run;
-  } cases[] = {{2, 2}, {5, 3}, {1, 0}};
+    size_t freed;        // blocks of the class freed before the run is taken
+    size_t count;        // new blocks asked for
+    size_t expected;     // blocks in the run
+    bool tail_given;     // the tail is handed back known
+    size_t freed_after;  // blocks of the class freed between taking and giving back
+  } cases[] = {{0, 5, 5, true, 0}, {0, 1, 1, false, 0}, {3, 5, 3, false, 0},
+               {2, 1, 2, true, 1}, {0, 4, 4, false, 1}, {1, 4, 1, false, 2}};
   for (const auto& c : cases) {
-    SmallBlockPool fresh;
+    const std::string what = std::to_string(c.freed) + "/" + std::to_string(c.count) + "/" +
+                             std::to_string(c.freed_after);
+    SmallBlockPool pool;
     std::vector<void*> mine;
-    for (int i = 0; i < 3; ++i) mine.push_back(fresh.allocate(48));
-    for (size_t i = 0; i < c.freed_in_run; ++i) fresh.free(mine[i], 33);
-    void* tail = nullptr;
-    void* head = fresh.take_run(40, c.count, tail);
-    const std::vector<void*> run = chain(head, c.count);
-    ASSERT_EQ(run.size(), c.count) << c.count;
-    EXPECT_EQ(run.back(), tail) << c.count;
-    EXPECT_EQ(std::set<void*>(run.begin(), run.end()).size(), c.count) << c.count;
-    for (size_t i = 0; i < c.freed_in_run; ++i)
-      EXPECT_EQ(std::count(run.begin(), run.end(), mine[i]), 1) << c.count;
+    for (size_t i = 0; i < 5; ++i) mine.push_back(pool.allocate(48));
+    void* other_class = pool.allocate(20);
+    pool.free(other_class, 20);
+    for (size_t i = 0; i < c.freed; ++i) pool.free(mine[i], 33);
+    BlockRun run = pool.take_run(40, c.count);
+    const std::vector<void*> blocks = chain(run.head, c.expected);
+    ASSERT_EQ(blocks.size(), c.expected) << what;
+    EXPECT_EQ(run.count, c.expected) << what;
+    if (run.tail != nullptr) {
+      EXPECT_EQ(run.tail, blocks.back()) << what;
+    }
+    EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), c.expected) << what;
+    for (size_t i = 0; i < c.freed; ++i)
+      EXPECT_EQ(std::count(blocks.begin(), blocks.end(), mine[i]), 1) << what;
     // Written behind the link, which the pool still needs.
-    for (void* block : run) std::memset(static_cast<char*>(block) + sizeof(void*), 0x5A, 32);
-    fresh.give_run(head, tail, 40);
-    for (void* block : run) EXPECT_EQ(fresh.allocate(40), block) << c.count;
-    for (void* block : run) fresh.free(block, 40);
-    for (size_t i = c.freed_in_run; i < mine.size(); ++i) fresh.free(mine[i], 48);
+    for (void* block : blocks) std::memset(static_cast<char*>(block) + sizeof(void*), 0x5A, 32);
+    std::set<void*> expected(blocks.begin(), blocks.end());
+    for (size_t i = c.freed; i < c.freed + c.freed_after; ++i) {
+      pool.free(mine[i], 40);
+      expected.insert(mine[i]);
+    }
+    run.tail = c.tail_given ? blocks.back() : nullptr;
+    pool.give_run(run, 40);
+    std::set<void*> next;
+    for (size_t i = 0; i < expected.size(); ++i) next.insert(pool.allocate(40));
+    EXPECT_EQ(next, expected) << what;
+    EXPECT_EQ(pool.allocate(20), other_class) << what;
+    for (void* block : next) pool.free(block, 40);
+    for (size_t i = c.freed + c.freed_after; i < mine.size(); ++i) pool.free(mine[i], 48);
+    pool.free(other_class, 20);
   }
-
-  // The freed blocks of another class stay where they are.
-  void* tail = nullptr;
-  void* head = pool.take_run(40, 3, tail);
-  EXPECT_EQ(chain(head, 3).size(), 3u);
-  EXPECT_EQ(pool.allocate(20), other_class);
-  pool.give_run(head, tail, 40);
-  pool.free(other_class, 20);
 }
 
 // Blocks taken and given inside batches, nested or not, and across their ends, are distinct,
