@@ -164,11 +164,21 @@ class ModulePool {
   }
   void give_run(const BlockRun& Run, size_t Size) noexcept {
     const std::lock_guard<SpinLock> hold(lock_);
+    give_run_held(Run, Size);
+  }
+  // Runs of every class, Runs[0] of the smallest, under one lock.
+  void give_runs(const BlockRun (&Runs)[SmallBlockPool::kClassCount]) noexcept {
+    const std::lock_guard<SpinLock> hold(lock_);
+    for (size_t cls = 0; cls < SmallBlockPool::kClassCount; ++cls)
+      give_run_held(Runs[cls], (cls + 1) * SmallBlockPool::kGranule);
+  }
+
+ private:
+  void give_run_held(const BlockRun& Run, size_t Size) noexcept {
     pool_.give_run(Run, Size);
     live_ -= Run.count;
   }
 
- private:
   SpinLock lock_;
   SmallBlockPool pool_;
   size_t live_ = 0;
@@ -261,11 +271,8 @@ ListBlockBatch::~ListBlockBatch() {
   if (runs_ == nullptr) return;
   active_batch = nullptr;
   if (!pool_gone) {
-    for (size_t cls = 0; cls < SmallBlockPool::kClassCount; ++cls) {
-      const size_t size = (cls + 1) * SmallBlockPool::kGranule;
-      ThePool().give_run(runs_->taken[cls], size);
-      ThePool().give_run(runs_->given[cls], size);
-    }
+    ThePool().give_runs(runs_->taken);
+    ThePool().give_runs(runs_->given);
   }
   delete runs_;
 }

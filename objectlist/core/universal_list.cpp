@@ -22,9 +22,11 @@ TUniversalList::~TUniversalList() {
 }
 
 void TUniversalList::Clear() {
-  // The property objects beneath go back to the pool in runs.
-  const ListBlockBatch batch;
-  FItems.free_all();
+  if (GetCount() > 0) {
+    // The property objects beneath go back to the pool in runs.
+    const ListBlockBatch batch;
+    FItems.free_all();
+  }
   ClearListOnly();
 }
 
