@@ -5,7 +5,10 @@
 #include <new>
 #include <thread>
 
-#if defined(__SANITIZE_ADDRESS__)
+// Under AddressSanitizer the pool is bypassed so that its checks see every block, unless
+// OBJECTLIST_POOL_ALWAYS asks for the pool (the test of the pool's own wiring).
+#if defined(OBJECTLIST_POOL_ALWAYS)
+#elif defined(__SANITIZE_ADDRESS__)
 #define OBJECTLIST_POOL_BYPASSED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
