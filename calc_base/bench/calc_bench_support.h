@@ -5,13 +5,15 @@
 //   BM_Frame  the same call with an empty check: only the frame's stream load and save
 //   BM_Checks the checks alone, on a parameter set already in memory
 // Each runs for anchors 1, 4, 8, 16 with design values, and for 4 anchors with characteristic
-// values (three load cases); "groups/s" counts parameter sets per second.
+// values (three load cases). One iteration is a round of kCallsPerRound calls; "groups/s"
+// counts parameter sets (calls) per second.
 
 #include <benchmark/benchmark.h>
 #include <dlfcn.h>
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "calc_base/calc_frame.h"
@@ -66,11 +68,41 @@ inline CalcFunction bind_calc(const char* Library) {
   return library ? reinterpret_cast<CalcFunction>(dlsym(library, BRIMLOW_CALC_SYMBOL)) : nullptr;
 }
 
+// Calls per iteration. Each call needs a fresh copy of the payload, made with the timer paused;
+// pausing and resuming read the CPU-time clocks through system calls, about 2 µs that would
+// count as the call's own time if the timer paused for every call. A few calls per pause spread
+// that, while the copies are still in the cache when their calls run, as the bytes a caller has
+// just written are (with 16 the later calls find theirs evicted and slow down by a tenth).
+constexpr int kCallsPerRound = 4;
+
 inline void count_groups(benchmark::State& State) {
-  State.counters["groups/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+  State.counters["groups/s"] =
+      benchmark::Counter(kCallsPerRound, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// One call of Calc over the payload; the caller's read-back of the answer is not timed.
+// Runs Call on a fresh copy of the payload kCallsPerRound times per iteration; the copies are
+// made and freed untimed.
+template <typename Call>
+void run_rounds(benchmark::State& State, const std::vector<uint8_t>& Bytes, Call&& Calc,
+                const char* Failure) {
+  std::vector<std::unique_ptr<testing::CalcStreamBuffer>> round;
+  for (auto _ : State) {
+    State.PauseTiming();
+    round.clear();
+    for (int i = 0; i < kCallsPerRound; ++i)
+      round.push_back(std::make_unique<testing::CalcStreamBuffer>(Bytes));
+    State.ResumeTiming();
+    for (const auto& buffer : round) {
+      if (Calc(buffer->stream()) != 0) {
+        State.SkipWithError(Failure);
+        return;
+      }
+    }
+  }
+  count_groups(State);
+}
+
+// The whole call of Calc over the payload; the caller's read-back of the answer is not timed.
 inline void run_calc(benchmark::State& State, CalcFunction Calc, int32_t ProductTyp) {
   if (!Calc) {
     State.SkipWithError(dlerror());
@@ -78,16 +110,7 @@ inline void run_calc(benchmark::State& State, CalcFunction Calc, int32_t Product
   }
   const std::vector<uint8_t> bytes =
       grid_payload(ProductTyp, static_cast<int32_t>(State.range(0)), State.range(1) != 0);
-  for (auto _ : State) {
-    State.PauseTiming();
-    testing::CalcStreamBuffer buffer(bytes);
-    State.ResumeTiming();
-    if (Calc(buffer.stream()) != 0) {
-      State.SkipWithError("calc failed");
-      return;
-    }
-  }
-  count_groups(State);
+  run_rounds(State, bytes, Calc, "calc failed");
 }
 
 // The frame alone: the stream read into a list and written back, around an empty check.
@@ -95,16 +118,9 @@ inline void run_frame(benchmark::State& State, int32_t ProductTyp) {
   const std::vector<uint8_t> bytes =
       grid_payload(ProductTyp, static_cast<int32_t>(State.range(0)), State.range(1) != 0);
   auto nothing = [](objectlist::TUniversalList&, objectlist::TUniversalObject&) {};
-  for (auto _ : State) {
-    State.PauseTiming();
-    testing::CalcStreamBuffer buffer(bytes);
-    State.ResumeTiming();
-    if (run_calc_frame(buffer.stream(), nothing) != 0) {
-      State.SkipWithError("frame failed");
-      return;
-    }
-  }
-  count_groups(State);
+  run_rounds(
+      State, bytes, [&](CalcStream* Stream) { return run_calc_frame(Stream, nothing); },
+      "frame failed");
 }
 
 // The checks of Calculation alone, on a set in memory.
@@ -114,8 +130,10 @@ void run_checks(benchmark::State& State, int32_t ProductTyp) {
   testing::ParameterSet set;
   fill_grid_set(set, static_cast<int32_t>(State.range(0)), State.range(1) != 0);
   for (auto _ : State) {
-    CreateCalc<Calculation>(set.list(), product.get())->Berechnung();
-    benchmark::DoNotOptimize(set.result().GetMaxAuslastung());
+    for (int i = 0; i < kCallsPerRound; ++i) {
+      CreateCalc<Calculation>(set.list(), product.get())->Berechnung();
+      benchmark::DoNotOptimize(set.result().GetMaxAuslastung());
+    }
   }
   count_groups(State);
 }
