@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QSurfaceFormat>
 #include <QToolButton>
+#include <utility>
 
 #include "cad/entities/gl_context_key.h"
 #include "cad/ui/window_messages.h"
@@ -230,8 +231,6 @@ std::unique_ptr<TCAD_View> CadViewWidget::Create(QWidget* Parent) {
 CadViewWidget::CadViewWidget(QWidget* Parent, TCAD_View& View)
     : QWidget(Parent),
       FView(&View),
-      FViewer(OpenGLAvailable() ? static_cast<QWidget*>(new CadGLViewer(*this))
-                                : static_cast<QWidget*>(new CadPlainViewer(*this))),
       FRightStrip(new QWidget(this)),
       FBottomStrip(new QWidget(this)),
       FVerticalBar(new QScrollBar(Qt::Vertical, FRightStrip)),
@@ -273,12 +272,44 @@ CadViewWidget::~CadViewWidget() {
   if (FView != nullptr) FView->SetHost(nullptr);
 }
 
+QWidget* CadViewWidget::Viewer() {
+  return FViewer != nullptr ? FViewer : &make_viewer();
+}
+
+void CadViewWidget::WhenViewerMade(std::function<void(QWidget&)> Action) {
+  if (!Action) return;
+  if (FViewer != nullptr) {
+    Action(*FViewer);
+  } else {
+    FViewerMade.push_back(std::move(Action));
+  }
+}
+
+QWidget& CadViewWidget::make_viewer() {
+  FViewer = OpenGLAvailable() ? static_cast<QWidget*>(new CadGLViewer(*this))
+                              : static_cast<QWidget*>(new CadPlainViewer(*this));
+  FViewer->setCursor(FViewerCursor);
+  // Under the strips, which were made first.
+  FViewer->lower();
+  for (auto& action : std::exchange(FViewerMade, {})) action(*FViewer);
+  apply_controls();
+  // A child made after its parent was shown stays hidden until it is shown itself.
+  FViewer->show();
+  return *FViewer;
+}
+
+void CadViewWidget::showEvent(QShowEvent* event) {
+  if (FViewer == nullptr) make_viewer();
+  QWidget::showEvent(event);
+}
+
 void CadViewWidget::InvalidatePanel() {
   update();
 }
 
 void CadViewWidget::InvalidateViewer() {
-  FViewer->update();
+  // Without a viewer there is nothing shown yet; its first frame comes with it.
+  if (FViewer != nullptr) FViewer->update();
 }
 
 void CadViewWidget::ControlsChanged() {
@@ -324,7 +355,7 @@ Qt::CursorShape CursorShape(TCursor Cursor) {
 }
 
 TCursor CadViewWidget::GetViewerCursor() const {
-  switch (FViewer->cursor().shape()) {
+  switch (FViewerCursor) {
     case Qt::SizeAllCursor:
       return crSizeAll;
     case Qt::PointingHandCursor:
@@ -339,11 +370,12 @@ TCursor CadViewWidget::GetViewerCursor() const {
 }
 
 void CadViewWidget::SetViewerCursor(TCursor Cursor) {
-  FViewer->setCursor(CursorShape(Cursor));
+  FViewerCursor = CursorShape(Cursor);
+  if (FViewer != nullptr) FViewer->setCursor(FViewerCursor);
 }
 
 void CadViewWidget::ReleaseViewerMouse() {
-  FViewer->releaseMouse();
+  if (FViewer != nullptr) FViewer->releaseMouse();
 }
 
 bool CadViewWidget::event(QEvent* event) {
@@ -427,7 +459,7 @@ void CadViewWidget::apply_controls() {
   TCAD_View& view = *FView;
   const int bottom = view.scrollpanel_unten.GetVisible() ? view.scrollpanel_unten.GetSize() : 0;
   const int right = view.scrollpanel_rechts.GetSize();
-  FViewer->setGeometry(0, 0, view.GetViewerWidth(), view.GetViewerHeight());
+  if (FViewer != nullptr) FViewer->setGeometry(0, 0, view.GetViewerWidth(), view.GetViewerHeight());
   // The bottom strip runs under the right one.
   FBottomStrip->setGeometry(0, height() - bottom, width(), bottom);
   FBottomStrip->setVisible(view.scrollpanel_unten.GetVisible());

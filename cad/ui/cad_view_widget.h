@@ -3,6 +3,10 @@
 // buttons along the bottom edge and the two scroll bars. It shows the state of its TCAD_View
 // and forwards paint, resize, mouse, button and message events to it; the view decides.
 //
+// The viewer is made when the panel is first shown (or first asked for): an OpenGL widget in a
+// window makes the whole window compose through OpenGL, and making the first context loads and
+// starts the driver, so a window whose drawing sits on a page not yet shown starts without it.
+//
 // The document owns the view, the parent widget owns this window. Whichever goes first tells
 // the other: a freed view takes its window with it, a closed window leaves its view without a
 // host.
@@ -10,7 +14,9 @@
 #include <QOpenGLWidget>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "cad/document/cad_view.h"
 
@@ -68,8 +74,11 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   ~CadViewWidget() override;
 
   [[nodiscard]] TCAD_View* View() const { return FView; }
-  // A CadGLViewer, or a CadPlainViewer without OpenGL.
-  [[nodiscard]] QWidget* Viewer() const { return FViewer; }
+  // A CadGLViewer, or a CadPlainViewer without OpenGL; made now if the panel was never shown.
+  [[nodiscard]] QWidget* Viewer();
+  // Runs Action on the viewer as soon as it is made (at once if it is), before it is shown or
+  // makes its context: the place for event filters and the surface format.
+  void WhenViewerMade(std::function<void(QWidget&)> Action);
   [[nodiscard]] QWidget* BottomStrip() const { return FBottomStrip; }
   [[nodiscard]] QWidget* RightStrip() const { return FRightStrip; }
   [[nodiscard]] QScrollBar* HorizontalBar() const { return FHorizontalBar; }
@@ -103,16 +112,21 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   CadViewWidget(QWidget* Parent, TCAD_View& View);
+  QWidget& make_viewer();
   void apply_controls();
   // Hands a scroll-bar action to the view and shows the position the view settled on.
   void bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action);
   void bar_released(QScrollBar* Bar, TCADScrollBar& Model);
 
   TCAD_View* FView;
-  QWidget* FViewer;
+  QWidget* FViewer = nullptr;
+  std::vector<std::function<void(QWidget&)>> FViewerMade;
+  // The view's cursor, kept while there is no viewer to wear it.
+  Qt::CursorShape FViewerCursor = Qt::ArrowCursor;
   QWidget* FRightStrip;
   QWidget* FBottomStrip;
   QScrollBar* FVerticalBar;

@@ -31,7 +31,9 @@ void QtViewTimer::Stop() {
 }
 
 std::optional<platform::TPoint> CadViewWidget::ViewerCursorPos() const {
-  const QPoint p = Viewer()->mapFromGlobal(QCursor::pos());
+  // The viewer lies at the panel's origin, so the panel maps alike before the viewer is made.
+  const QWidget& origin = FViewer != nullptr ? *FViewer : static_cast<const QWidget&>(*this);
+  const QPoint p = origin.mapFromGlobal(QCursor::pos());
   return platform::TPoint{p.x(), p.y()};
 }
 

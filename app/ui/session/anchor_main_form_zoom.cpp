@@ -131,7 +131,7 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   if (cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea())) {
     auto* sizes = new ViewerSizeEvents(*this);
     widget->installEventFilter(sizes);
-    widget->Viewer()->installEventFilter(sizes);
+    widget->WhenViewerMade([sizes](QWidget& Viewer) { Viewer.installEventFilter(sizes); });
   }
 }
 

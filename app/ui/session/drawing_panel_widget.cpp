@@ -42,11 +42,14 @@ Kind* Descendant(QObject& Parent) {
 // Multisampling must be asked for before the viewer makes its context.
 void SmoothEdges(cad::ui::TCADMainForm& Form) {
   auto* panel = Descendant<cad::ui::CadViewWidget>(Form);
-  auto* viewer = panel != nullptr ? qobject_cast<QOpenGLWidget*>(panel->Viewer()) : nullptr;
-  if (viewer == nullptr || viewer->isValid()) return;
-  QSurfaceFormat format = viewer->format();
-  format.setSamples(kMultisamples);
-  viewer->setFormat(format);
+  if (panel == nullptr) return;
+  panel->WhenViewerMade([](QWidget& Viewer) {
+    auto* viewer = qobject_cast<QOpenGLWidget*>(&Viewer);
+    if (viewer == nullptr || viewer->isValid()) return;
+    QSurfaceFormat format = viewer->format();
+    format.setSamples(kMultisamples);
+    viewer->setFormat(format);
+  });
 }
 
 }  // namespace

@@ -65,6 +65,64 @@ TEST_F(CadUiTest, TheFormHostsNoDocumentUntilItTurnsIntoAPlanvexHost) {
   EXPECT_EQ(widget->View()->GetClientAreaColor(), 0xFFFFFFu);
 }
 
+// The viewer, and with it any OpenGL context, waits for the panel's first show: a window whose
+// drawing lies on a page not shown yet starts without the driver.
+TEST_F(CadUiTest, TheViewerIsMadeWhenThePanelFirstShowsWithWhatWasAskedBefore) {
+  form->ChangeToPlanvex(false, 0);
+  CadViewWidget* widget = view_widget();
+  ASSERT_NE(widget, nullptr);
+  const auto viewers = [&] {
+    int count = 0;
+    for (QObject* child : widget->children()) {
+      count += dynamic_cast<CadGLViewer*>(child) != nullptr ||
+               dynamic_cast<CadPlainViewer*>(child) != nullptr;
+    }
+    return count;
+  };
+  widget->SetViewerCursor(crHandPoint);
+  QWidget* made = nullptr;
+  bool shown_when_made = true;
+  widget->WhenViewerMade([&](QWidget& Viewer) {
+    made = &Viewer;
+    shown_when_made = Viewer.isVisible();
+  });
+  widget->View()->InvalidateViewer();
+  EXPECT_EQ(viewers(), 0);
+  EXPECT_EQ(widget->GetViewerCursor(), crHandPoint);
+
+  form->show();
+  ASSERT_EQ(viewers(), 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_FALSE(shown_when_made);
+  EXPECT_EQ(made, widget->Viewer());
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_EQ(made->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(made->size(), widget->size());
+  int later = 0;
+  widget->WhenViewerMade([&](QWidget&) { ++later; });
+  EXPECT_EQ(later, 1);
+  form->hide();
+  form->show();
+  EXPECT_EQ(viewers(), 1);
+}
+
+// Asked for before any show, the viewer is made at once and shown with its panel.
+TEST_F(CadUiTest, AViewerAskedForBeforeTheFirstShowIsTheOneShown) {
+  form->ChangeToDrawing(false);
+  CadViewWidget* widget = view_widget();
+  ASSERT_NE(widget, nullptr);
+  QWidget* viewer = widget->Viewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->height(), widget->View()->GetViewerHeight());
+  form->show();
+  EXPECT_EQ(widget->Viewer(), viewer);
+  EXPECT_TRUE(viewer->isVisible());
+  // Below the strips (children are stacked in their order).
+  const QObjectList& stack = widget->children();
+  EXPECT_LT(stack.indexOf(viewer), stack.indexOf(widget->BottomStrip()));
+  EXPECT_LT(stack.indexOf(viewer), stack.indexOf(widget->RightStrip()));
+}
+
 TEST_F(CadUiTest, ButtonsAndBarsShowWhatTheViewSays) {
   form->ChangeToDrawing(false);
   form->show();
