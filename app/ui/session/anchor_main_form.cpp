@@ -282,15 +282,22 @@ QLabel* TFormCustomerAnchorMain::PageHeading(QWidget* Page, const char* Name) {
 void TFormCustomerAnchorMain::BuildProjectInfoPage() {
   lblProjectInfoHead = PageHeading(tsProjectInfo, "lblProjectInfoHead");
   ScrollBoxProjekt = Named(new QScrollArea(tsProjectInfo), "ScrollBoxProjekt");
-  PanelProjectLeft = Panel("PanelProjectLeft", ScrollBoxProjekt);
-  ScrollBoxProjekt->setWidget(PanelProjectLeft);
   ScrollBoxProjekt->setWidgetResizable(true);
   tsProjectInfo->layout()->addWidget(ScrollBoxProjekt);
+}
 
-  auto* groups = new QVBoxLayout(PanelProjectLeft);
+QFrame* TFormCustomerAnchorMain::ProjectInfoPanel() {
+  if (PanelProjectLeft == nullptr) BuildProjectInfoFields();
+  return PanelProjectLeft;
+}
+
+void TFormCustomerAnchorMain::BuildProjectInfoFields() {
+  // Built hidden and shown whole by the scroll area, laid out at once.
+  auto* panel = Panel("PanelProjectLeft", ScrollBoxProjekt);
+  auto* groups = new QVBoxLayout(panel);
   std::map<std::string, QGridLayout*> grids;
   for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
-    auto* box = Named(new QGroupBox(PanelProjectLeft), group.Name);
+    auto* box = Named(new QGroupBox(panel), group.Name);
     grids[group.Name] = new QGridLayout(box);
     groups->addWidget(box);
   }
@@ -306,7 +313,7 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
     grid.addWidget(Control, row, 2);
   };
   for (const TProjectInfoField& field : ProjectInfoFields()) {
-    QWidget* parent = PanelProjectLeft->findChild<QGroupBox*>(field.Group);
+    QWidget* parent = panel->findChild<QGroupBox*>(field.Group);
     QWidget* control = nullptr;
     if (field.Memo) {
       auto* memo = new QPlainTextEdit(parent);
@@ -320,12 +327,22 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
     control->installEventFilter(this);
     add_row(field.Group, field.Label, control);
   }
-  dtpAufstellerDatum = Named(new QDateEdit(PanelProjectLeft), "dtpAufstellerDatum");
+  dtpAufstellerDatum = Named(new QDateEdit(panel), "dtpAufstellerDatum");
   dtpAufstellerDatum->setCalendarPopup(true);
   add_row("gbAufsteller", "lblAufstellerDatum", dtpAufstellerDatum);
   connect(dtpAufstellerDatum, &QDateEdit::dateChanged, this, [this] {
     if (!FShowingProjectInfo) platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
   });
+  PanelProjectLeft = panel;
+
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = panel->findChild<QLabel*>(icon.Image)) AssignIconBitmap(*image, icon.Index);
+  }
+  TranslateProjectInfoTexts();
+  ApplyCustomerStyleInside(panel);
+  panel->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
+  ScrollBoxProjekt->setWidget(panel);
+  FillProjectInfoFields();
 }
 
 void TFormCustomerAnchorMain::BuildGraphicInputPage() {
@@ -698,7 +715,7 @@ bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
     });
     if (used) return true;
   }
-  if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() &&
+  if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() && PanelProjectLeft != nullptr &&
       PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {
     platform::ui::RunGuarded([&] { edBauvorhabenBezeichnungExit(static_cast<QWidget*>(Watched)); });
   }
@@ -759,6 +776,15 @@ void TFormCustomerAnchorMain::ShowLanglochDialog(bool LanglochMode) {
 }
 
 void TFormCustomerAnchorMain::UpdateProjektDaten() {
+  if (Parameter() == nullptr) return;
+  if (PanelProjectLeft == nullptr) {
+    BuildProjectInfoFields();  // filled as it is built
+  } else {
+    FillProjectInfoFields();
+  }
+}
+
+void TFormCustomerAnchorMain::FillProjectInfoFields() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
   const anchormodel::TProjektParameter& parameter = *project->GetProjektParameter();
@@ -919,25 +945,18 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     action->setEnabled(!Intro);
     action->setVisible(!Intro);
   }
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsIntro), false);
-  PageControlMain->tabBar()->setVisible(!Intro);
   if (Intro) {
-    for (QWidget* page :
-         {tsProjectInfo, tsTableInput, tsGraphicInput, tsShortResult, tsResultOverview}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
-    }
-    PageControlMain->setCurrentWidget(tsIntro);
+    app_ui::SwitchTabSet(*PageControlMain, {}, tsIntro, false);
     FStatus1Text.clear();
     FStatus2Text.clear();
   } else {
     LoadHeaderBitmaps();
-    for (QWidget* page : {tsProjectInfo, tsTableInput, tsGraphicInput}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), true);
-    }
-    for (QWidget* page : {tsShortResult, tsResultOverview}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
-    }
-    PageControlMain->setCurrentWidget(tsProjectInfo);
+    ProjectInfoPanel();  // built before its page shows
+    app_ui::SwitchTabSet(*PageControlMain, {tsProjectInfo, tsTableInput, tsGraphicInput},
+                         tsProjectInfo, true);
+    // The page has its size now: its fields take their width before anyone clicks on them,
+    // not when the resize's rule comes round.
+    AdjustPanelWidths();
   }
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
@@ -1033,16 +1052,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   const QString symmetric = Text(kTextSymmetrieHint);
   cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
   lblSymmetrie->setText(Text(kTextSymmetrie));
-  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
-    if (auto* box = PanelProjectLeft->findChild<QGroupBox*>(group.Name))
-      box->setTitle(Text(group.Caption));
-  }
-  for (const TProjectInfoField& field : ProjectInfoFields()) {
-    if (auto* label = PanelProjectLeft->findChild<QLabel*>(field.Label))
-      label->setText(Text(field.Caption));
-  }
-  if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
-    label->setText(Text(kTextAufstellerDatum));
+  TranslateProjectInfoTexts();
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
     vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
@@ -1055,6 +1065,20 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
     Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
   }
+}
+
+void TFormCustomerAnchorMain::TranslateProjectInfoTexts() {
+  if (PanelProjectLeft == nullptr) return;  // translated when built
+  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
+    if (auto* box = PanelProjectLeft->findChild<QGroupBox*>(group.Name))
+      box->setTitle(Text(group.Caption));
+  }
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    if (auto* label = PanelProjectLeft->findChild<QLabel*>(field.Label))
+      label->setText(Text(field.Caption));
+  }
+  if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
+    label->setText(Text(kTextAufstellerDatum));
 }
 
 void TFormCustomerAnchorMain::ParameterChanged() {

@@ -151,8 +151,12 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
   // the project afterwards, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);
-  // Fills the project-information page from the project.
+  // Fills the project-information page from the project, building its fields first.
   void UpdateProjektDaten();
+  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
+  // fields found by their names), built on first use with the project's texts: the start
+  // page does not show them.
+  QFrame* ProjectInfoPanel();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
   // through the item's edit check when it loses the keyboard, which Enter and Escape take.
@@ -313,7 +317,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QToolButton* btnNewProject = nullptr;   // on pnlNewProject
   QToolButton* btnOpenProject = nullptr;  // on pnlOpenProject
   QScrollArea* ScrollBoxProjekt = nullptr;
-  QFrame* PanelProjectLeft = nullptr;
+  QFrame* PanelProjectLeft = nullptr;  // nullptr until ProjectInfoPanel() builds it
   QFrame* PanelTableInputMain = nullptr;
   QSplitter* Splitter1 = nullptr;
   QFrame* PanelTableInputLeft = nullptr;   // the anchor tree's place on the table-input page
@@ -330,7 +334,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QLabel* lblResultOverviewHead = nullptr;
   QLabel* lblShortResultHead = nullptr;
   // The project-information page's text fields are found by their names
-  // (ProjectInfoFields()); the date has its own picker.
+  // (ProjectInfoFields()); the date has its own picker. Both built by ProjectInfoPanel().
   QDateEdit* dtpAufstellerDatum = nullptr;
   QFrame* PanelGrafikMain = nullptr;
   QFrame* PanelShortResult = nullptr;
@@ -417,6 +421,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildActions();
   void BuildToolbar();
   void BuildProjectInfoPage();
+  void BuildProjectInfoFields();
+  void FillProjectInfoFields();
+  void TranslateProjectInfoTexts();
   void BuildGraphicInputPage();
   void CreateValueEditor();
   // The hidden editor at the size a shown project gives it.
