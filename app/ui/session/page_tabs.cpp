@@ -34,7 +34,7 @@ void SetFixedTabSize(QTabWidget& Pages, QSize Size) {
   bar.setStyle(style);
 }
 
-void SwitchTabSet(QTabWidget& Pages, std::initializer_list<QWidget*> Shown, QWidget* Current,
+void SwitchTabSet(QTabWidget& Pages, const std::vector<QWidget*>& Shown, QWidget* Current,
                   bool BarShown) {
   QTabBar& bar = *Pages.tabBar();
   // A hidden bar notes each change and lays itself out once, when it is shown again. The

@@ -2,7 +2,7 @@
 // The main window's tabs: all of one fixed size, and the set of shown tabs switched at once.
 
 #include <QSize>
-#include <initializer_list>
+#include <vector>
 
 class QTabWidget;
 class QWidget;
@@ -19,7 +19,7 @@ void SetFixedTabSize(QTabWidget& Pages, QSize Size);
 // page becomes current on the way (hiding the current tab makes its neighbour current, and
 // lays that page out); the page in front is laid out at its final size before this returns.
 // Current shows without a tab only when Shown is empty.
-void SwitchTabSet(QTabWidget& Pages, std::initializer_list<QWidget*> Shown, QWidget* Current,
+void SwitchTabSet(QTabWidget& Pages, const std::vector<QWidget*>& Shown, QWidget* Current,
                   bool BarShown);
 
 }  // namespace app_ui
