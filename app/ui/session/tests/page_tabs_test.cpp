@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
