@@ -507,7 +507,8 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
 
   CreateAnchorTree();
   BuildRegionMenu();
-  CreateTreeViews();
+  // The input, short-result and overview trees' views are made when their pages can first be
+  // reached: the start page shows none of them.
   WireInputTrees();
   CreateValueEditor();
   BuildAdvertPanels();
@@ -573,10 +574,6 @@ void TFormCustomerAnchorMain::SetStyleTags() {
   SetStyleTag(ToolBarMain, 5);
   for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);
   SetStyleTag(PanelGrafikInputTop, 5);
-  for (QWidget* tree : std::initializer_list<QWidget*>{vstInputGeometrie, vstInputBelastung,
-                                                       vstResultOverview, vstShortResult}) {
-    if (tree != nullptr) SetStyleTag(tree, 3);
-  }
   if (vstDuebel != nullptr) SetStyleTag(vstDuebel, 7);
 }
 
@@ -613,13 +610,23 @@ void TFormCustomerAnchorMain::CreateAnchorTree() {
   BuildDuebelFilterPanel();
 }
 
-void TFormCustomerAnchorMain::CreateTreeViews() {
-  TMainTrees& trees = *Trees();
-  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  const auto icons = [this](int32_t Index) {
+std::function<QIcon(int32_t)> TFormCustomerAnchorMain::TreeIcons() const {
+  return [this](int32_t Index) {
     return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
   };
+}
 
+// Each tree view is made after the window's style was applied: it takes the style itself. A
+// view shows the state its tree has when it is made.
+void TFormCustomerAnchorMain::StyleTreeView(QWidget* View) {
+  SetStyleTag(View, 3);
+  ApplyCustomerStyleInside(View);
+}
+
+void TFormCustomerAnchorMain::BuildInputTreeViews() {
+  if (vstInputGeometrie != nullptr || Trees() == nullptr) return;
+  TMainTrees& trees = *Trees();
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
   vstInputGeometrie = new app_ui::InputTreeView(trees.Geometrie, handler, PanelTreeParent);
   vstInputGeometrie->setObjectName("vstInputGeometrie");
   vstInputBelastung = new app_ui::InputTreeView(trees.Belastung, handler, PanelTreeParent);
@@ -627,22 +634,39 @@ void TFormCustomerAnchorMain::CreateTreeViews() {
   auto* inputs = new QVBoxLayout(PanelTreeParent);
   inputs->setContentsMargins(0, 0, 0, 0);
   for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
-    view->inputModel()->setImageList(icons);
+    view->inputModel()->setImageList(TreeIcons());
     inputs->addWidget(view);
     view->installEventFilter(this);
   }
   // The value cells are typed into in place.
   GeometrieEditors = new app_ui::InputCellEditingDelegate(*vstInputGeometrie);
   BelastungEditors = new app_ui::InputCellEditingDelegate(*vstInputBelastung);
+  for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) StyleTreeView(view);
+}
 
-  vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
-  vstShortResult->setObjectName("vstShortResult");
-  vstShortResult->shortResultModel()->setImageList(icons);
-  PlaceShortResultTree();
-  vstResultOverview = new app_ui::ResultOverviewView(trees.Overview, handler, PanelResultOverview);
-  vstResultOverview->setObjectName("vstResultOverview");
-  vstResultOverview->overviewModel()->setImageList(icons);
-  Fill(PanelResultOverview, vstResultOverview);
+app_ui::ShortResultView* TFormCustomerAnchorMain::ShortResultTreeView() {
+  if (vstShortResult == nullptr && Trees() != nullptr) {
+    vstShortResult = new app_ui::ShortResultView(Trees()->ShortResult, *FSession.GetTreeHandler(),
+                                                 PanelShortResult);
+    vstShortResult->setObjectName("vstShortResult");
+    vstShortResult->shortResultModel()->setImageList(TreeIcons());
+    PlaceShortResultTree();
+    StyleTreeView(vstShortResult);
+  }
+  return vstShortResult;
+}
+
+app_ui::ResultOverviewView* TFormCustomerAnchorMain::ResultOverviewTreeView() {
+  if (vstResultOverview == nullptr && Trees() != nullptr) {
+    vstResultOverview = new app_ui::ResultOverviewView(
+        Trees()->Overview, *FSession.GetTreeHandler(), PanelResultOverview);
+    vstResultOverview->setObjectName("vstResultOverview");
+    vstResultOverview->overviewModel()->setImageList(TreeIcons());
+    vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
+    Fill(PanelResultOverview, vstResultOverview);
+    StyleTreeView(vstResultOverview);
+  }
+  return vstResultOverview;
 }
 
 void TFormCustomerAnchorMain::SetUpLanguageActions() {
@@ -951,7 +975,9 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     FStatus2Text.clear();
   } else {
     LoadHeaderBitmaps();
-    ProjectInfoPanel();  // built before its page shows
+    // The project pages' controls are built before their tabs show.
+    ProjectInfoPanel();
+    BuildInputTreeViews();
     app_ui::SwitchTabSet(*PageControlMain, {tsProjectInfo, tsTableInput, tsGraphicInput},
                          tsProjectInfo, true);
     // The page has its size now: its fields take their width before anyone clicks on them,
@@ -1137,10 +1163,11 @@ void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
 void TFormCustomerAnchorMain::StartDuebelBerechnung() {
   statusBar()->repaint();
   const WaitCursor hourglass;
+  app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
   FSession.StartDuebelBerechnung();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
   PageControlMain->setCurrentWidget(tsResultOverview);
-  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) vstResultOverview->setFocus();
+  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
 }
 
 void TFormCustomerAnchorMain::actNewProjectExecute() {

@@ -31,6 +31,7 @@ class QComboBox;
 class QDateEdit;
 class QImage;
 class QFrame;
+class QIcon;
 class QKeyEvent;
 class QMenu;
 class QToolBar;
@@ -157,6 +158,11 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // fields found by their names), built on first use with the project's texts: the start
   // page does not show them.
   QFrame* ProjectInfoPanel();
+  // The short result's and the result overview's tree views (vstShortResult,
+  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
+  // start. The input trees' views are made when the project pages first show.
+  app_ui::ShortResultView* ShortResultTreeView();
+  app_ui::ResultOverviewView* ResultOverviewTreeView();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
   // through the item's edit check when it loses the keyboard, which Enter and Escape take.
@@ -339,7 +345,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QFrame* PanelGrafikMain = nullptr;
   QFrame* PanelShortResult = nullptr;
   QFrame* PanelResultOverview = nullptr;
-  // The trees' views, after a successful start only.
+  // The trees' views, after a successful start only; the input trees' views once a project
+  // has been shown, the result trees' views once their tabs have been shown (see above).
   app_ui::DuebelTreeView* vstDuebel = nullptr;
   app_ui::InputTreeView* vstInputGeometrie = nullptr;
   app_ui::InputTreeView* vstInputBelastung = nullptr;
@@ -436,7 +443,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Moves the keyboard focus to the status bar, so that an open editor writes its value.
   void LeaveEditors();
   QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
-  void CreateTreeViews();
+  void BuildInputTreeViews();
+  std::function<QIcon(int32_t)> TreeIcons() const;
+  void StyleTreeView(QWidget* View);
   // Back to the start page with a default project; AskFirst: the save question first.
   void CloseToStartPage(bool AskFirst);
   void SaveProjectAs(bool SaveAs);
