@@ -505,10 +505,10 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
     drawing->Init();
   }
 
-  CreateAnchorTree();
+  // The project pages' controls are built when a project is first shown, the result pages'
+  // when their tabs first show: the start page shows none of them.
+  BuildDuebelFilterActions();
   BuildRegionMenu();
-  // The input, short-result and overview trees' views are made when their pages can first be
-  // reached: the start page shows none of them.
   WireInputTrees();
   CreateValueEditor();
   BuildAdvertPanels();
@@ -574,7 +574,6 @@ void TFormCustomerAnchorMain::SetStyleTags() {
   SetStyleTag(ToolBarMain, 5);
   for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);
   SetStyleTag(PanelGrafikInputTop, 5);
-  if (vstDuebel != nullptr) SetStyleTag(vstDuebel, 7);
 }
 
 void TFormCustomerAnchorMain::WireInputTrees() {
@@ -600,14 +599,32 @@ void TFormCustomerAnchorMain::WireInputTrees() {
   handler.SetOnGetDuebelAnordnung([this](bool LanglochMode) { ShowLanglochDialog(LanglochMode); });
 }
 
-void TFormCustomerAnchorMain::CreateAnchorTree() {
+app_ui::DuebelTreeView* TFormCustomerAnchorMain::AnchorTreeView() {
+  if (vstDuebel == nullptr && Trees() != nullptr) BuildAnchorTreePanel();
+  return vstDuebel;
+}
+
+void TFormCustomerAnchorMain::BuildAnchorTreePanel() {
   vstDuebel = new app_ui::DuebelTreeView(DuebelRows(), *FSession.GetTreeHandler(), PanelDataLeft);
   vstDuebel->setObjectName("vstDuebel");
-  vstDuebel->duebelModel()->setImageList([this](int32_t Index) {
-    return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
-  });
+  vstDuebel->duebelModel()->setImageList(TreeIcons());
+  vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+  vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
   Fill(PanelDataLeft, vstDuebel);
   BuildDuebelFilterPanel();
+  BuildInputAdvertPanel();
+  TranslateFilterPanelTexts();
+  ShowFilterSettings();
+  SetStyleTag(vstDuebel, 7);
+  for (QWidget* part :
+       std::initializer_list<QWidget*>{vstDuebel, pnlDuebelFilter, PanelWerbungInput})
+    ApplyCustomerStyleInside(part);
+}
+
+void TFormCustomerAnchorMain::BuildProjectPages() {
+  ProjectInfoPanel();
+  AnchorTreeView();
+  BuildInputTreeViews();
 }
 
 std::function<QIcon(int32_t)> TFormCustomerAnchorMain::TreeIcons() const {
@@ -975,9 +992,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     FStatus2Text.clear();
   } else {
     LoadHeaderBitmaps();
-    // The project pages' controls are built before their tabs show.
-    ProjectInfoPanel();
-    BuildInputTreeViews();
+    BuildProjectPages();  // before their tabs show
     app_ui::SwitchTabSet(*PageControlMain, {tsProjectInfo, tsTableInput, tsGraphicInput},
                          tsProjectInfo, true);
     // The page has its size now: its fields take their width before anyone clicks on them,
@@ -995,6 +1010,8 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
 }
 
 void TFormCustomerAnchorMain::ShowProject() {
+  // Before the project reaches the trees: a view shows the changes its tree reports.
+  BuildProjectPages();
   anchormodel::TParameters& project = *Parameter();
   UpdateCaption();
   SetStatus1Text(project.GetFileName());

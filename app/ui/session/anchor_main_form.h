@@ -160,8 +160,12 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QFrame* ProjectInfoPanel();
   // The short result's and the result overview's tree views (vstShortResult,
   // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
-  // start. The input trees' views are made when the project pages first show.
+  // start.
   app_ui::ShortResultView* ShortResultTreeView();
+  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
+  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
+  // is first shown; nullptr after a failed start.
+  app_ui::DuebelTreeView* AnchorTreeView();
   app_ui::ResultOverviewView* ResultOverviewTreeView();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
@@ -345,8 +349,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QFrame* PanelGrafikMain = nullptr;
   QFrame* PanelShortResult = nullptr;
   QFrame* PanelResultOverview = nullptr;
-  // The trees' views, after a successful start only; the input trees' views once a project
-  // has been shown, the result trees' views once their tabs have been shown (see above).
+  // The trees' views, after a successful start only: the anchor tree's and the input trees'
+  // once a project has been shown, the result trees' once their tabs have been shown (see
+  // the accessors above).
   app_ui::DuebelTreeView* vstDuebel = nullptr;
   app_ui::InputTreeView* vstInputGeometrie = nullptr;
   app_ui::InputTreeView* vstInputBelastung = nullptr;
@@ -453,12 +458,15 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool FormCloseQuery();
   void FormDestroy();
   void LayOutWindow();
-  void CreateAnchorTree();
+  void BuildAnchorTreePanel();
+  // The project pages' controls, once: project information, anchor tree, input trees.
+  void BuildProjectPages();
   void SetUpLanguageActions();
   void FitToWorkArea();
   void ScaleStatusBar();
   void InstallLayoutRules();
   void BuildAdvertPanels();
+  void BuildInputAdvertPanel();
   void BuildZoomActions();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
@@ -476,8 +484,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void WireCurrentDuebelEvents();
   void TranslateShortResultTexts();
   TLayoutEditHooks LayoutHooks();
+  void BuildDuebelFilterActions();
   void BuildDuebelFilterPanel();
   void TranslateFilterTexts();
+  void TranslateFilterPanelTexts();
   // The filter controls from the project.
   void ShowFilterSettings();
   void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));

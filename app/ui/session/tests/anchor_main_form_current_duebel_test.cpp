@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -262,19 +263,28 @@ TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {
   EXPECT_GE(*text.rbegin(), app_ui::StatusPanel::kWidth - 48 - 3);
 }
 
-// The start page makes no tree view it does not show: the input trees' views come with the
-// project pages, the short result's and the overview's with their tabs; each is made once,
-// shows its tree and is styled like the window's other trees.
+// The start page makes no tree view it does not show: the anchor tree's (with its filters and
+// advertising panel) and the input trees' views come with the project pages, the short
+// result's and the overview's with their tabs; each is made once, shows its tree and is
+// styled like the window's other trees.
 TEST_F(MainCurrentDuebelTest, TheTreeViewsAreMadeWhenTheirPagesCanFirstBeReached) {
   {
     TFormCustomerAnchorMain& w = OpenShown();
-    for (QWidget* view : std::initializer_list<QWidget*>{w.vstInputGeometrie, w.vstInputBelastung,
-                                                         w.vstShortResult, w.vstResultOverview}) {
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             w.vstDuebel, w.pnlDuebelFilter, w.PanelWerbungInput, w.vstInputGeometrie,
+             w.vstInputBelastung, w.vstShortResult, w.vstResultOverview}) {
       EXPECT_EQ(view, nullptr);
     }
     EXPECT_EQ(w.GeometrieEditors, nullptr);
   }
   TFormCustomerAnchorMain& w = StartWithSample();
+  ASSERT_NE(w.vstDuebel, nullptr);
+  EXPECT_EQ(w.AnchorTreeView(), w.vstDuebel);
+  EXPECT_TRUE(w.vstDuebel->isVisible());
+  EXPECT_TRUE(w.pnlDuebelFilter->isVisible());
+  EXPECT_TRUE(w.imgWerbungInput->isVisible());
+  EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
+  EXPECT_EQ(w.cmbFilterBohrart->count(), 2);
   ASSERT_NE(w.vstInputGeometrie, nullptr);
   ASSERT_NE(w.vstInputBelastung, nullptr);
   EXPECT_TRUE(w.vstInputGeometrie->isVisible());
@@ -304,10 +314,10 @@ TEST_F(MainCurrentDuebelTest, TheTreeViewsAreMadeWhenTheirPagesCanFirstBeReached
   EXPECT_EQ(w.vstResultOverview, overview);
 
   const TStyleColor selection = kTreeLook.selection_color;
-  for (QTreeView* view : std::initializer_list<QTreeView*>{w.vstInputGeometrie, w.vstInputBelastung,
-                                                           short_result, overview}) {
+  for (QTreeView* view : std::initializer_list<QTreeView*>{
+           w.vstDuebel, w.vstInputGeometrie, w.vstInputBelastung, short_result, overview}) {
     const std::string name = view->objectName().toStdString();
-    EXPECT_EQ(StyleTag(view), 3) << name;
+    EXPECT_EQ(StyleTag(view), view == w.vstDuebel ? 7 : 3) << name;
     EXPECT_EQ(view->palette().color(QPalette::Highlight),
               QColor(selection.r, selection.g, selection.b))
         << name;

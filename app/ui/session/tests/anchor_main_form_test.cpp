@@ -60,7 +60,7 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   EXPECT_TRUE(VisibleTabs().empty());
   EXPECT_EQ(window.PanelToolbarMain->height(), 42);
   EXPECT_EQ(window.windowTitle(), "Brimlow Seltra 1.2");
-  ASSERT_NE(window.vstDuebel, nullptr);
+  ASSERT_NE(window.AnchorTreeView(), nullptr);
   EXPECT_EQ(window.vstDuebel->parentWidget(), window.PanelDataLeft);
   EXPECT_EQ(window.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
             "Bezeichnung");
