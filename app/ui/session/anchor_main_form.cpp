@@ -340,8 +340,8 @@ void TFormCustomerAnchorMain::BuildProjectInfoFields() {
   }
   TranslateProjectInfoTexts();
   ApplyCustomerStyleInside(panel);
-  panel->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
   ScrollBoxProjekt->setWidget(panel);
+  AdjustPanelWidths();
   FillProjectInfoFields();
 }
 
