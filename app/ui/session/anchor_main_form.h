@@ -158,14 +158,14 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // fields found by their names), built on first use with the project's texts: the start
   // page does not show them.
   QFrame* ProjectInfoPanel();
-  // The short result's and the result overview's tree views (vstShortResult,
-  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
-  // start.
-  app_ui::ShortResultView* ShortResultTreeView();
   // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
   // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
   // is first shown; nullptr after a failed start.
   app_ui::DuebelTreeView* AnchorTreeView();
+  // The short result's and the result overview's tree views (vstShortResult,
+  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
+  // start.
+  app_ui::ShortResultView* ShortResultTreeView();
   app_ui::ResultOverviewView* ResultOverviewTreeView();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits

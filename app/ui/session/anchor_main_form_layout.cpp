@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/session/project_information.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/window_layout.h"
