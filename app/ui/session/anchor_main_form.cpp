@@ -502,7 +502,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
         [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
     drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
     drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
-    drawing->Init();
+    // Drawn when a project is shown: the start page does not show the drawing.
   }
 
   // The project pages' controls are built when a project is first shown, the result pages'
