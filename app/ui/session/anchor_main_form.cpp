@@ -282,15 +282,22 @@ QLabel* TFormCustomerAnchorMain::PageHeading(QWidget* Page, const char* Name) {
 void TFormCustomerAnchorMain::BuildProjectInfoPage() {
   lblProjectInfoHead = PageHeading(tsProjectInfo, "lblProjectInfoHead");
   ScrollBoxProjekt = Named(new QScrollArea(tsProjectInfo), "ScrollBoxProjekt");
-  PanelProjectLeft = Panel("PanelProjectLeft", ScrollBoxProjekt);
-  ScrollBoxProjekt->setWidget(PanelProjectLeft);
   ScrollBoxProjekt->setWidgetResizable(true);
   tsProjectInfo->layout()->addWidget(ScrollBoxProjekt);
+}
 
-  auto* groups = new QVBoxLayout(PanelProjectLeft);
+QFrame* TFormCustomerAnchorMain::ProjectInfoPanel() {
+  if (PanelProjectLeft == nullptr) BuildProjectInfoFields();
+  return PanelProjectLeft;
+}
+
+void TFormCustomerAnchorMain::BuildProjectInfoFields() {
+  // Built hidden and shown whole by the scroll area, laid out at once.
+  auto* panel = Panel("PanelProjectLeft", ScrollBoxProjekt);
+  auto* groups = new QVBoxLayout(panel);
   std::map<std::string, QGridLayout*> grids;
   for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
-    auto* box = Named(new QGroupBox(PanelProjectLeft), group.Name);
+    auto* box = Named(new QGroupBox(panel), group.Name);
     grids[group.Name] = new QGridLayout(box);
     groups->addWidget(box);
   }
@@ -306,7 +313,7 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
     grid.addWidget(Control, row, 2);
   };
   for (const TProjectInfoField& field : ProjectInfoFields()) {
-    QWidget* parent = PanelProjectLeft->findChild<QGroupBox*>(field.Group);
+    QWidget* parent = panel->findChild<QGroupBox*>(field.Group);
     QWidget* control = nullptr;
     if (field.Memo) {
       auto* memo = new QPlainTextEdit(parent);
@@ -320,12 +327,22 @@ void TFormCustomerAnchorMain::BuildProjectInfoPage() {
     control->installEventFilter(this);
     add_row(field.Group, field.Label, control);
   }
-  dtpAufstellerDatum = Named(new QDateEdit(PanelProjectLeft), "dtpAufstellerDatum");
+  dtpAufstellerDatum = Named(new QDateEdit(panel), "dtpAufstellerDatum");
   dtpAufstellerDatum->setCalendarPopup(true);
   add_row("gbAufsteller", "lblAufstellerDatum", dtpAufstellerDatum);
   connect(dtpAufstellerDatum, &QDateEdit::dateChanged, this, [this] {
     if (!FShowingProjectInfo) platform::ui::RunGuarded([this] { dtpAufstellerDatumChange(); });
   });
+  PanelProjectLeft = panel;
+
+  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
+    if (auto* image = panel->findChild<QLabel*>(icon.Image)) AssignIconBitmap(*image, icon.Index);
+  }
+  TranslateProjectInfoTexts();
+  ApplyCustomerStyleInside(panel);
+  ScrollBoxProjekt->setWidget(panel);
+  AdjustPanelWidths();
+  FillProjectInfoFields();
 }
 
 void TFormCustomerAnchorMain::BuildGraphicInputPage() {
@@ -485,12 +502,13 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
         [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
     drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
     drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
-    drawing->Init();
+    // Drawn when a project is shown: the start page does not show the drawing.
   }
 
-  CreateAnchorTree();
+  // The project pages' controls are built when a project is first shown, the result pages'
+  // when their tabs first show: the start page shows none of them.
+  BuildDuebelFilterActions();
   BuildRegionMenu();
-  CreateTreeViews();
   WireInputTrees();
   CreateValueEditor();
   BuildAdvertPanels();
@@ -556,11 +574,6 @@ void TFormCustomerAnchorMain::SetStyleTags() {
   SetStyleTag(ToolBarMain, 5);
   for (QToolButton* button : ToolBarMain->findChildren<QToolButton*>()) SetStyleTag(button, 5);
   SetStyleTag(PanelGrafikInputTop, 5);
-  for (QWidget* tree : std::initializer_list<QWidget*>{vstInputGeometrie, vstInputBelastung,
-                                                       vstResultOverview, vstShortResult}) {
-    if (tree != nullptr) SetStyleTag(tree, 3);
-  }
-  if (vstDuebel != nullptr) SetStyleTag(vstDuebel, 7);
 }
 
 void TFormCustomerAnchorMain::WireInputTrees() {
@@ -586,23 +599,51 @@ void TFormCustomerAnchorMain::WireInputTrees() {
   handler.SetOnGetDuebelAnordnung([this](bool LanglochMode) { ShowLanglochDialog(LanglochMode); });
 }
 
-void TFormCustomerAnchorMain::CreateAnchorTree() {
-  vstDuebel = new app_ui::DuebelTreeView(DuebelRows(), *FSession.GetTreeHandler(), PanelDataLeft);
-  vstDuebel->setObjectName("vstDuebel");
-  vstDuebel->duebelModel()->setImageList([this](int32_t Index) {
-    return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
-  });
-  Fill(PanelDataLeft, vstDuebel);
-  BuildDuebelFilterPanel();
+app_ui::DuebelTreeView* TFormCustomerAnchorMain::AnchorTreeView() {
+  if (vstDuebel == nullptr && Trees() != nullptr) BuildAnchorTreePanel();
+  return vstDuebel;
 }
 
-void TFormCustomerAnchorMain::CreateTreeViews() {
-  TMainTrees& trees = *Trees();
-  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  const auto icons = [this](int32_t Index) {
+void TFormCustomerAnchorMain::BuildAnchorTreePanel() {
+  vstDuebel = new app_ui::DuebelTreeView(DuebelRows(), *FSession.GetTreeHandler(), PanelDataLeft);
+  vstDuebel->setObjectName("vstDuebel");
+  vstDuebel->duebelModel()->setImageList(TreeIcons());
+  vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+  vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
+  Fill(PanelDataLeft, vstDuebel);
+  BuildDuebelFilterPanel();
+  BuildInputAdvertPanel();
+  TranslateFilterPanelTexts();
+  ShowFilterSettings();
+  SetStyleTag(vstDuebel, 7);
+  for (QWidget* part :
+       std::initializer_list<QWidget*>{vstDuebel, pnlDuebelFilter, PanelWerbungInput})
+    ApplyCustomerStyleInside(part);
+}
+
+void TFormCustomerAnchorMain::BuildProjectPages() {
+  ProjectInfoPanel();
+  AnchorTreeView();
+  BuildInputTreeViews();
+}
+
+std::function<QIcon(int32_t)> TFormCustomerAnchorMain::TreeIcons() const {
+  return [this](int32_t Index) {
     return Index >= 0 && Index < ilIcons.size() ? QIcon(ilIcons[Index]) : QIcon();
   };
+}
 
+// Each tree view is made after the window's style was applied: it takes the style itself. A
+// view shows the state its tree has when it is made.
+void TFormCustomerAnchorMain::StyleTreeView(QWidget* View) {
+  SetStyleTag(View, 3);
+  ApplyCustomerStyleInside(View);
+}
+
+void TFormCustomerAnchorMain::BuildInputTreeViews() {
+  if (vstInputGeometrie != nullptr || Trees() == nullptr) return;
+  TMainTrees& trees = *Trees();
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
   vstInputGeometrie = new app_ui::InputTreeView(trees.Geometrie, handler, PanelTreeParent);
   vstInputGeometrie->setObjectName("vstInputGeometrie");
   vstInputBelastung = new app_ui::InputTreeView(trees.Belastung, handler, PanelTreeParent);
@@ -610,22 +651,39 @@ void TFormCustomerAnchorMain::CreateTreeViews() {
   auto* inputs = new QVBoxLayout(PanelTreeParent);
   inputs->setContentsMargins(0, 0, 0, 0);
   for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) {
-    view->inputModel()->setImageList(icons);
+    view->inputModel()->setImageList(TreeIcons());
     inputs->addWidget(view);
     view->installEventFilter(this);
   }
   // The value cells are typed into in place.
   GeometrieEditors = new app_ui::InputCellEditingDelegate(*vstInputGeometrie);
   BelastungEditors = new app_ui::InputCellEditingDelegate(*vstInputBelastung);
+  for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) StyleTreeView(view);
+}
 
-  vstShortResult = new app_ui::ShortResultView(trees.ShortResult, handler, PanelShortResult);
-  vstShortResult->setObjectName("vstShortResult");
-  vstShortResult->shortResultModel()->setImageList(icons);
-  PlaceShortResultTree();
-  vstResultOverview = new app_ui::ResultOverviewView(trees.Overview, handler, PanelResultOverview);
-  vstResultOverview->setObjectName("vstResultOverview");
-  vstResultOverview->overviewModel()->setImageList(icons);
-  Fill(PanelResultOverview, vstResultOverview);
+app_ui::ShortResultView* TFormCustomerAnchorMain::ShortResultTreeView() {
+  if (vstShortResult == nullptr && Trees() != nullptr) {
+    vstShortResult = new app_ui::ShortResultView(Trees()->ShortResult, *FSession.GetTreeHandler(),
+                                                 PanelShortResult);
+    vstShortResult->setObjectName("vstShortResult");
+    vstShortResult->shortResultModel()->setImageList(TreeIcons());
+    PlaceShortResultTree();
+    StyleTreeView(vstShortResult);
+  }
+  return vstShortResult;
+}
+
+app_ui::ResultOverviewView* TFormCustomerAnchorMain::ResultOverviewTreeView() {
+  if (vstResultOverview == nullptr && Trees() != nullptr) {
+    vstResultOverview = new app_ui::ResultOverviewView(
+        Trees()->Overview, *FSession.GetTreeHandler(), PanelResultOverview);
+    vstResultOverview->setObjectName("vstResultOverview");
+    vstResultOverview->overviewModel()->setImageList(TreeIcons());
+    vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
+    Fill(PanelResultOverview, vstResultOverview);
+    StyleTreeView(vstResultOverview);
+  }
+  return vstResultOverview;
 }
 
 void TFormCustomerAnchorMain::SetUpLanguageActions() {
@@ -698,7 +756,7 @@ bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
     });
     if (used) return true;
   }
-  if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() &&
+  if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() && PanelProjectLeft != nullptr &&
       PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {
     platform::ui::RunGuarded([&] { edBauvorhabenBezeichnungExit(static_cast<QWidget*>(Watched)); });
   }
@@ -759,6 +817,15 @@ void TFormCustomerAnchorMain::ShowLanglochDialog(bool LanglochMode) {
 }
 
 void TFormCustomerAnchorMain::UpdateProjektDaten() {
+  if (Parameter() == nullptr) return;
+  if (PanelProjectLeft == nullptr) {
+    BuildProjectInfoFields();  // filled as it is built
+  } else {
+    FillProjectInfoFields();
+  }
+}
+
+void TFormCustomerAnchorMain::FillProjectInfoFields() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
   const anchormodel::TProjektParameter& parameter = *project->GetProjektParameter();
@@ -919,25 +986,18 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     action->setEnabled(!Intro);
     action->setVisible(!Intro);
   }
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsIntro), false);
-  PageControlMain->tabBar()->setVisible(!Intro);
   if (Intro) {
-    for (QWidget* page :
-         {tsProjectInfo, tsTableInput, tsGraphicInput, tsShortResult, tsResultOverview}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
-    }
-    PageControlMain->setCurrentWidget(tsIntro);
+    app_ui::SwitchTabSet(*PageControlMain, {}, tsIntro, false);
     FStatus1Text.clear();
     FStatus2Text.clear();
   } else {
     LoadHeaderBitmaps();
-    for (QWidget* page : {tsProjectInfo, tsTableInput, tsGraphicInput}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), true);
-    }
-    for (QWidget* page : {tsShortResult, tsResultOverview}) {
-      PageControlMain->setTabVisible(PageControlMain->indexOf(page), false);
-    }
-    PageControlMain->setCurrentWidget(tsProjectInfo);
+    BuildProjectPages();  // before their tabs show
+    app_ui::SwitchTabSet(*PageControlMain, {tsProjectInfo, tsTableInput, tsGraphicInput},
+                         tsProjectInfo, true);
+    // The page has its size now: its fields take their width before anyone clicks on them,
+    // not when the resize's rule comes round.
+    AdjustPanelWidths();
   }
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
@@ -950,6 +1010,8 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
 }
 
 void TFormCustomerAnchorMain::ShowProject() {
+  // Before the project reaches the trees: a view shows the changes its tree reports.
+  BuildProjectPages();
   anchormodel::TParameters& project = *Parameter();
   UpdateCaption();
   SetStatus1Text(project.GetFileName());
@@ -1033,16 +1095,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   const QString symmetric = Text(kTextSymmetrieHint);
   cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
   lblSymmetrie->setText(Text(kTextSymmetrie));
-  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
-    if (auto* box = PanelProjectLeft->findChild<QGroupBox*>(group.Name))
-      box->setTitle(Text(group.Caption));
-  }
-  for (const TProjectInfoField& field : ProjectInfoFields()) {
-    if (auto* label = PanelProjectLeft->findChild<QLabel*>(field.Label))
-      label->setText(Text(field.Caption));
-  }
-  if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
-    label->setText(Text(kTextAufstellerDatum));
+  TranslateProjectInfoTexts();
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
     vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
@@ -1055,6 +1108,20 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
     Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
   }
+}
+
+void TFormCustomerAnchorMain::TranslateProjectInfoTexts() {
+  if (PanelProjectLeft == nullptr) return;  // translated when built
+  for (const TProjectInfoGroup& group : ProjectInfoGroups()) {
+    if (auto* box = PanelProjectLeft->findChild<QGroupBox*>(group.Name))
+      box->setTitle(Text(group.Caption));
+  }
+  for (const TProjectInfoField& field : ProjectInfoFields()) {
+    if (auto* label = PanelProjectLeft->findChild<QLabel*>(field.Label))
+      label->setText(Text(field.Caption));
+  }
+  if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
+    label->setText(Text(kTextAufstellerDatum));
 }
 
 void TFormCustomerAnchorMain::ParameterChanged() {
@@ -1113,10 +1180,11 @@ void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
 void TFormCustomerAnchorMain::StartDuebelBerechnung() {
   statusBar()->repaint();
   const WaitCursor hourglass;
+  app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
   FSession.StartDuebelBerechnung();
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
   PageControlMain->setCurrentWidget(tsResultOverview);
-  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) vstResultOverview->setFocus();
+  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
 }
 
 void TFormCustomerAnchorMain::actNewProjectExecute() {

@@ -31,6 +31,7 @@ class QComboBox;
 class QDateEdit;
 class QImage;
 class QFrame;
+class QIcon;
 class QKeyEvent;
 class QMenu;
 class QToolBar;
@@ -151,8 +152,21 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
   // the project afterwards, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);
-  // Fills the project-information page from the project.
+  // Fills the project-information page from the project, building its fields first.
   void UpdateProjektDaten();
+  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
+  // fields found by their names), built on first use with the project's texts: the start
+  // page does not show them.
+  QFrame* ProjectInfoPanel();
+  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
+  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
+  // is first shown; nullptr after a failed start.
+  app_ui::DuebelTreeView* AnchorTreeView();
+  // The short result's and the result overview's tree views (vstShortResult,
+  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
+  // start.
+  app_ui::ShortResultView* ShortResultTreeView();
+  app_ui::ResultOverviewView* ResultOverviewTreeView();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
   // through the item's edit check when it loses the keyboard, which Enter and Escape take.
@@ -313,7 +327,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QToolButton* btnNewProject = nullptr;   // on pnlNewProject
   QToolButton* btnOpenProject = nullptr;  // on pnlOpenProject
   QScrollArea* ScrollBoxProjekt = nullptr;
-  QFrame* PanelProjectLeft = nullptr;
+  QFrame* PanelProjectLeft = nullptr;  // nullptr until ProjectInfoPanel() builds it
   QFrame* PanelTableInputMain = nullptr;
   QSplitter* Splitter1 = nullptr;
   QFrame* PanelTableInputLeft = nullptr;   // the anchor tree's place on the table-input page
@@ -330,12 +344,14 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QLabel* lblResultOverviewHead = nullptr;
   QLabel* lblShortResultHead = nullptr;
   // The project-information page's text fields are found by their names
-  // (ProjectInfoFields()); the date has its own picker.
+  // (ProjectInfoFields()); the date has its own picker. Both built by ProjectInfoPanel().
   QDateEdit* dtpAufstellerDatum = nullptr;
   QFrame* PanelGrafikMain = nullptr;
   QFrame* PanelShortResult = nullptr;
   QFrame* PanelResultOverview = nullptr;
-  // The trees' views, after a successful start only.
+  // The trees' views, after a successful start only: the anchor tree's and the input trees'
+  // once a project has been shown, the result trees' once their tabs have been shown (see
+  // the accessors above).
   app_ui::DuebelTreeView* vstDuebel = nullptr;
   app_ui::InputTreeView* vstInputGeometrie = nullptr;
   app_ui::InputTreeView* vstInputBelastung = nullptr;
@@ -417,6 +433,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildActions();
   void BuildToolbar();
   void BuildProjectInfoPage();
+  void BuildProjectInfoFields();
+  void FillProjectInfoFields();
+  void TranslateProjectInfoTexts();
   void BuildGraphicInputPage();
   void CreateValueEditor();
   // The hidden editor at the size a shown project gives it.
@@ -429,7 +448,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Moves the keyboard focus to the status bar, so that an open editor writes its value.
   void LeaveEditors();
   QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
-  void CreateTreeViews();
+  void BuildInputTreeViews();
+  std::function<QIcon(int32_t)> TreeIcons() const;
+  void StyleTreeView(QWidget* View);
   // Back to the start page with a default project; AskFirst: the save question first.
   void CloseToStartPage(bool AskFirst);
   void SaveProjectAs(bool SaveAs);
@@ -437,12 +458,15 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool FormCloseQuery();
   void FormDestroy();
   void LayOutWindow();
-  void CreateAnchorTree();
+  void BuildAnchorTreePanel();
+  // The project pages' controls, once: project information, anchor tree, input trees.
+  void BuildProjectPages();
   void SetUpLanguageActions();
   void FitToWorkArea();
   void ScaleStatusBar();
   void InstallLayoutRules();
   void BuildAdvertPanels();
+  void BuildInputAdvertPanel();
   void BuildZoomActions();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
@@ -460,8 +484,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void WireCurrentDuebelEvents();
   void TranslateShortResultTexts();
   TLayoutEditHooks LayoutHooks();
+  void BuildDuebelFilterActions();
   void BuildDuebelFilterPanel();
   void TranslateFilterTexts();
+  void TranslateFilterPanelTexts();
   // The filter controls from the project.
   void ShowFilterSettings();
   void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));

@@ -94,6 +94,11 @@ void TFormCustomerAnchorMain::BuildAdvertPanels() {
     panel->setFixedWidth(kAdvertPanelWidth);
   }
 
+  auto* events = new AdvertEvents(*this);
+  for (QFrame* panel : {PanelProjektInfoLeft, PanelResultLeft}) panel->installEventFilter(events);
+}
+
+void TFormCustomerAnchorMain::BuildInputAdvertPanel() {
   // Under the anchor filters: it moves with the anchor tree between the input pages.
   PanelWerbungInput = new QFrame(PanelDataLeft);
   PanelWerbungInput->setObjectName("PanelWerbungInput");
@@ -101,11 +106,7 @@ void TFormCustomerAnchorMain::BuildAdvertPanels() {
   imgWerbungInputSmall = Picture(PanelWerbungInput, "imgWerbungInputSmall");
   PanelWerbungInput->setFixedHeight(LayOutAdvert(0, {}, kAdvertSmallSize).Small.bottom() + 5);
   PanelDataLeft->layout()->addWidget(PanelWerbungInput);
-
-  auto* events = new AdvertEvents(*this);
-  for (QFrame* panel : {PanelProjektInfoLeft, PanelResultLeft, PanelWerbungInput}) {
-    panel->installEventFilter(events);
-  }
+  PanelWerbungInput->installEventFilter(new AdvertEvents(*this));
 }
 
 void TFormCustomerAnchorMain::PanelProjektInfoLeftResize() {

@@ -203,6 +203,7 @@ void TFormCustomerAnchorMain::UpdateChangedDuebel() {
     }
   }
   actPrintPreview->setEnabled(calculated);
+  if (calculated) ShortResultTreeView();  // before its tab shows
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsShortResult), calculated);
 
   if (calculated) {

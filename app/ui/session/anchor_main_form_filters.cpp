@@ -76,7 +76,7 @@ std::string TextProperty(const TUniversalObject& Object, int32_t PropID) {
 
 }  // namespace
 
-void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
+void TFormCustomerAnchorMain::BuildDuebelFilterActions() {
   const auto action = [this](const char* Name, void (TFormCustomerAnchorMain::*Handler)(),
                              bool Checkable) {
     auto* a = new QAction(this);
@@ -101,6 +101,30 @@ void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
   actOptimizeColumnWidth =
       action("actOptimizeColumnWidth", &F::actOptimizeColumnWidthExecute, false);
 
+  PopupDuebelTree = new QMenu(this);
+  PopupDuebelTree->setObjectName("PopupDuebelTree");
+  PopupDuebelTree->addActions({actSelectAll, actSelectNone, actOptimizeColumnWidth});
+  PopupDuebelTree->addSeparator();
+  miDuebelDokumente = PopupDuebelTree->addMenu(QString());
+  miDuebelDokumente->setObjectName("miDuebelDokumente");
+  miDuebelDokumente->setIcon(QIcon(ilIcons.value(kImageDocument)));
+  miDuebelBilder = PopupDuebelTree->addMenu(QString());
+  miDuebelBilder->setObjectName("miDuebelBilder");
+  N4 = PopupDuebelTree->addSeparator();
+  N4->setObjectName("N4");
+  N4->setVisible(false);
+  PopupDuebelTree->addAction(actShowCustomDuebel);
+  // Two pictures of the icon list, set once: the popup opens many times.
+  actSelectAll->setIcon(QIcon(ilIcons.value(kImageSelectAll)));
+  actOptimizeColumnWidth->setIcon(QIcon(ilIcons.value(kImageOptimizeWidth)));
+
+  FSession.GetTreeHandler()->SetOnInputNodeSelected(
+      [this](int32_t TypID, bool IsGeometrie, bool IsBelastung) {
+        UpdateOnInputNodeChanged(TypID, IsGeometrie, IsBelastung);
+      });
+}
+
+void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
   pnlDuebelFilter = new QFrame(PanelDataLeft);
   pnlDuebelFilter->setObjectName("pnlDuebelFilter");
   auto* rows = new QVBoxLayout(pnlDuebelFilter);
@@ -144,49 +168,33 @@ void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
   rows->addLayout(others);
   PanelDataLeft->layout()->addWidget(pnlDuebelFilter);
 
-  PopupDuebelTree = new QMenu(this);
-  PopupDuebelTree->setObjectName("PopupDuebelTree");
-  PopupDuebelTree->addActions({actSelectAll, actSelectNone, actOptimizeColumnWidth});
-  PopupDuebelTree->addSeparator();
-  miDuebelDokumente = PopupDuebelTree->addMenu(QString());
-  miDuebelDokumente->setObjectName("miDuebelDokumente");
-  miDuebelDokumente->setIcon(QIcon(ilIcons.value(kImageDocument)));
-  miDuebelBilder = PopupDuebelTree->addMenu(QString());
-  miDuebelBilder->setObjectName("miDuebelBilder");
-  N4 = PopupDuebelTree->addSeparator();
-  N4->setObjectName("N4");
-  N4->setVisible(false);
-  PopupDuebelTree->addAction(actShowCustomDuebel);
-  // Two pictures of the icon list, set once: the popup opens many times.
-  actSelectAll->setIcon(QIcon(ilIcons.value(kImageSelectAll)));
-  actOptimizeColumnWidth->setIcon(QIcon(ilIcons.value(kImageOptimizeWidth)));
   vstDuebel->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(vstDuebel, &QWidget::customContextMenuRequested, this, [this](const QPoint& At) {
     platform::ui::RunGuarded([&] { PopupDuebelTreePopup(); });
     PopupDuebelTree->popup(vstDuebel->viewport()->mapToGlobal(At));
   });
-
-  FSession.GetTreeHandler()->SetOnInputNodeSelected(
-      [this](int32_t TypID, bool IsGeometrie, bool IsBelastung) {
-        UpdateOnInputNodeChanged(TypID, IsGeometrie, IsBelastung);
-      });
 }
 
 void TFormCustomerAnchorMain::TranslateFilterTexts() {
-  if (pnlDuebelFilter == nullptr) return;
+  if (actShowBStDuebel == nullptr) return;
   actShowBStDuebel->setText(kBStCaption);
-  imgFilterETA->setToolTip(Text(kTextApprovalHint));
-  chkFilterETA->setToolTip(Text(kTextApprovalHint));
   miDuebelDokumente->setTitle(Text(kTextDocumentsMenu));
   miDuebelBilder->setTitle(Text(kTextPicturesMenu));
+  TranslateFilterPanelTexts();
+  ShowFilterSettings();
+}
+
+void TFormCustomerAnchorMain::TranslateFilterPanelTexts() {
+  if (pnlDuebelFilter == nullptr) return;  // translated when built
+  imgFilterETA->setToolTip(Text(kTextApprovalHint));
+  chkFilterETA->setToolTip(Text(kTextApprovalHint));
   cmbFilterBohrart->clear();
   cmbFilterBohrart->addItems({Text(kTextHammerDrilled), Text(kTextDiamondDrilled)});
-  ShowFilterSettings();
 }
 
 void TFormCustomerAnchorMain::ShowFilterSettings() {
   anchormodel::TParameters* project = Parameter();
-  if (project == nullptr || pnlDuebelFilter == nullptr) return;
+  if (project == nullptr || actShowDiameter == nullptr) return;
   const anchormodel::TProjektParameter& options = *project->GetProjektParameter();
   actShowDiameter->setText(Q(project->GetSelectedDurchmesserText()));
   actShowVerzinkteDuebel->setChecked(options.GetShowDuebelVerzinkt());
@@ -194,11 +202,13 @@ void TFormCustomerAnchorMain::ShowFilterSettings() {
   actShowHCDuebel->setChecked(options.GetShowDuebelHCR());
   actShowBStDuebel->setChecked(options.GetShowDuebelBSt());
   actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
-  chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
-  const int32_t drilling = options.GetFuerBohrart();
-  cmbFilterBohrart->setCurrentIndex(drilling == kHammerDrilled    ? 0
-                                    : drilling == kDiamondDrilled ? 1
-                                                                  : -1);
+  if (pnlDuebelFilter != nullptr) {
+    chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
+    const int32_t drilling = options.GetFuerBohrart();
+    cmbFilterBohrart->setCurrentIndex(drilling == kHammerDrilled    ? 0
+                                      : drilling == kDiamondDrilled ? 1
+                                                                    : -1);
+  }
   const int32_t range =
       FDataModule != nullptr
           ? FDataModule->GetProduktpalettenlist()->GetImageIndexByRegion(options.GetCurRegion())
@@ -241,7 +251,7 @@ void TFormCustomerAnchorMain::actShowOnlyCertifiedAnchorsExecute() {
   // The stored setting decides, not the toggle the action made on its own.
   options.SetHideDuebelOhneETA(!options.GetHideDuebelOhneETA());
   actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
-  chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
+  if (chkFilterETA != nullptr) chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
   FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
   UpdateChangedDuebel();
 }
@@ -257,7 +267,8 @@ void TFormCustomerAnchorMain::actShowDiameterExecute() {
       w.FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&w.DuebelRows());
     }
   } refresh{*this};
-  ShowNenndurchmesserDialog(pnlDuebelFilter, *project);
+  ShowNenndurchmesserDialog(
+      pnlDuebelFilter != nullptr ? static_cast<QWidget*>(pnlDuebelFilter) : this, *project);
 }
 
 void TFormCustomerAnchorMain::cmbFilterBohrartChange(int Index) {

@@ -14,7 +14,6 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/session/project_information.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/window_layout.h"
@@ -106,12 +105,8 @@ void TFormCustomerAnchorMain::LoadBitmaps() {
   // The advertising panels lie on pages not shown yet: each gets its pictures on its first
   // resize, which every widget receives when it is first shown, at its laid-out size.
   // Masked first, so that the fields show the very pictures the list holds.
+  // The project-information page takes its icons when it is built.
   anchormodel::RemaskImageList(&ilIcons);
-  for (const TProjectInfoIcon& icon : ProjectInfoIcons()) {
-    if (auto* image = PanelProjectLeft->findChild<QLabel*>(icon.Image)) {
-      AssignIconBitmap(*image, icon.Index);
-    }
-  }
 }
 
 void TFormCustomerAnchorMain::LoadHeaderBitmaps() {
@@ -190,7 +185,8 @@ void TFormCustomerAnchorMain::FitToWorkArea() {
 }
 
 void TFormCustomerAnchorMain::AdjustPanelWidths() {
-  PanelProjectLeft->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
+  if (PanelProjectLeft != nullptr)
+    PanelProjectLeft->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
   Splitter1Moved();
 }
 

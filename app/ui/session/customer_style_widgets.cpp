@@ -20,6 +20,7 @@
 #include <initializer_list>
 #include <optional>
 #include <typeinfo>
+#include <utility>
 
 #include "app/session/customer_style.h"
 #include "platform/font_map.h"
@@ -168,21 +169,8 @@ void StyleToolBar(QWidget* widget) {
       QStringLiteral("QToolButton:hover { background-color: %1; }").arg(hot.name()));
 }
 
-}  // namespace
-
-void SetStyleTag(QWidget* widget, int32_t tag) {
-  widget->setProperty(kStyleTagProperty, tag);
-}
-
-int32_t StyleTag(const QWidget* widget) {
-  const QVariant tag = widget->property(kStyleTagProperty);
-  return tag.isValid() ? tag.toInt() : 0;
-}
-
-void ApplyCustomerStyle(QWidget* form) {
-  SetColor(form, QPalette::Window, FormColorByTag(StyleTag(form)));
-  form->setAutoFillBackground(true);
-  QList<QWidget*> controls = form->findChildren<QWidget*>();  // each before the ones inside it
+// Styles Controls, each listed before the ones inside it, by kind and tag.
+void StyleControls(QList<QWidget*> controls) {
   controls.removeIf([](const QWidget* control) {
     return control->objectName().startsWith(QLatin1String("qt_"));
   });
@@ -201,6 +189,29 @@ void ApplyCustomerStyle(QWidget* form) {
     StyleEditFont(*control);
     StyleTextFont(*control);
   }
+}
+
+}  // namespace
+
+void SetStyleTag(QWidget* widget, int32_t tag) {
+  widget->setProperty(kStyleTagProperty, tag);
+}
+
+int32_t StyleTag(const QWidget* widget) {
+  const QVariant tag = widget->property(kStyleTagProperty);
+  return tag.isValid() ? tag.toInt() : 0;
+}
+
+void ApplyCustomerStyle(QWidget* form) {
+  SetColor(form, QPalette::Window, FormColorByTag(StyleTag(form)));
+  form->setAutoFillBackground(true);
+  StyleControls(form->findChildren<QWidget*>());  // each before the ones inside it
+}
+
+void ApplyCustomerStyleInside(QWidget* part) {
+  QList<QWidget*> controls = part->findChildren<QWidget*>();
+  controls.prepend(part);
+  StyleControls(std::move(controls));
 }
 
 }  // namespace app

@@ -23,5 +23,8 @@ int32_t StyleTag(const QWidget* widget);
 // trees also the tree look; tool bars the hot-track colour of their buttons. Qt's own inner
 // widgets (object names beginning with "qt_") are left alone.
 void ApplyCustomerStyle(QWidget* form);
+// The same styles for a part built into a form after ApplyCustomerStyle ran on it: Part and
+// the controls below it, each as ApplyCustomerStyle would have styled it.
+void ApplyCustomerStyleInside(QWidget* part);
 
 }  // namespace app

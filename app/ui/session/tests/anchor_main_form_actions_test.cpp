@@ -284,8 +284,9 @@ TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
   }
   EXPECT_EQ(TabText(w.tsTableInput), "Entrada numérica");
   EXPECT_EQ(TabText(w.tsResultOverview), "Resultados");
-  EXPECT_EQ(w.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(), "Denominación");
-  EXPECT_EQ(w.vstResultOverview->overviewModel()->headerData(6, Qt::Horizontal).toString(),
+  EXPECT_EQ(w.AnchorTreeView()->duebelModel()->headerData(0, Qt::Horizontal).toString(),
+            "Denominación");
+  EXPECT_EQ(w.ResultOverviewTreeView()->overviewModel()->headerData(6, Qt::Horizontal).toString(),
             "Anclaje permitido?");
   EXPECT_EQ(w.windowTitle(), "Brimlow Seltra 1.2");
 

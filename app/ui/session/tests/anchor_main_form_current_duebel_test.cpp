@@ -2,12 +2,15 @@
 // project: a click on an anchor calculates it alone, the status bar shows its utilisation or
 // its reason, the short-result page shows its articles, forces, checks, picture, verdict and
 // documents (opened through a recorded opener), and the overview opens a short result on a
-// double click. Also the status bar's drawing and an installation without Kalkora.so.
+// double click. Also the status bar's drawing, an installation without Kalkora.so, and the
+// trees' views made when their pages can first be reached.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -23,7 +26,10 @@
 
 #include "anchormodel/project_container.h"
 #include "app/session/current_duebel_status.h"
+#include "app/session/customer_style.h"
+#include "app/session/main_window_texts.h"
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/status_panel.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"
@@ -33,6 +39,7 @@
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
+#include "app/ui/trees/result_tree_short_view.h"
 #include "platform/known_folders.h"
 
 namespace app {
@@ -254,6 +261,68 @@ TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {
   EXPECT_LE(*text.begin(), 7);
   EXPECT_LT(*text.rbegin(), app_ui::StatusPanel::kWidth - 48);
   EXPECT_GE(*text.rbegin(), app_ui::StatusPanel::kWidth - 48 - 3);
+}
+
+// The start page makes no tree view it does not show: the anchor tree's (with its filters and
+// advertising panel) and the input trees' views come with the project pages, the short
+// result's and the overview's with their tabs; each is made once, shows its tree and is
+// styled like the window's other trees.
+TEST_F(MainCurrentDuebelTest, TheTreeViewsAreMadeWhenTheirPagesCanFirstBeReached) {
+  {
+    TFormCustomerAnchorMain& w = OpenShown();
+    for (QWidget* view : std::initializer_list<QWidget*>{
+             w.vstDuebel, w.pnlDuebelFilter, w.PanelWerbungInput, w.vstInputGeometrie,
+             w.vstInputBelastung, w.vstShortResult, w.vstResultOverview}) {
+      EXPECT_EQ(view, nullptr);
+    }
+    EXPECT_EQ(w.GeometrieEditors, nullptr);
+  }
+  TFormCustomerAnchorMain& w = StartWithSample();
+  ASSERT_NE(w.vstDuebel, nullptr);
+  EXPECT_EQ(w.AnchorTreeView(), w.vstDuebel);
+  EXPECT_TRUE(w.vstDuebel->isVisible());
+  EXPECT_TRUE(w.pnlDuebelFilter->isVisible());
+  EXPECT_TRUE(w.imgWerbungInput->isVisible());
+  EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
+  EXPECT_EQ(w.cmbFilterBohrart->count(), 2);
+  ASSERT_NE(w.vstInputGeometrie, nullptr);
+  ASSERT_NE(w.vstInputBelastung, nullptr);
+  EXPECT_TRUE(w.vstInputGeometrie->isVisible());
+  EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
+  EXPECT_EQ(w.vstInputGeometrie->itemDelegateForColumn(1), w.GeometrieEditors);
+  EXPECT_EQ(w.vstShortResult != nullptr, TabShown(w.tsShortResult));
+  EXPECT_EQ(w.vstResultOverview, nullptr);
+
+  ClickAnchor(Anchor(true));
+  ASSERT_TRUE(TabShown(w.tsShortResult));
+  app_ui::ShortResultView* short_result = w.vstShortResult;
+  ASSERT_NE(short_result, nullptr);
+  EXPECT_EQ(w.ShortResultTreeView(), short_result);
+  ShowPage(w.tsShortResult);
+  EXPECT_TRUE(short_result->isVisible());
+  EXPECT_EQ(short_result->model()->rowCount(), 3);
+
+  w.actCalcProject->trigger();
+  app_ui::ResultOverviewView* overview = w.vstResultOverview;
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(w.ResultOverviewTreeView(), overview);
+  EXPECT_TRUE(overview->isVisible());
+  EXPECT_GT(overview->overviewModel()->rowCount(), 0);
+  EXPECT_EQ(overview->overviewModel()->headerData(6, Qt::Horizontal).toString().toStdString(),
+            ColumnCaption(ResultOverviewColumnTexts()[6], Text));
+  w.actCalcProject->trigger();
+  EXPECT_EQ(w.vstResultOverview, overview);
+
+  const TStyleColor selection = kTreeLook.selection_color;
+  for (QTreeView* view : std::initializer_list<QTreeView*>{
+           w.vstDuebel, w.vstInputGeometrie, w.vstInputBelastung, short_result, overview}) {
+    const std::string name = view->objectName().toStdString();
+    EXPECT_EQ(StyleTag(view), view == w.vstDuebel ? 7 : 3) << name;
+    EXPECT_EQ(view->palette().color(QPalette::Highlight),
+              QColor(selection.r, selection.g, selection.b))
+        << name;
+  }
+  EXPECT_EQ(overview->header()->height(), kTreeLook.header_height);
 }
 
 }  // namespace

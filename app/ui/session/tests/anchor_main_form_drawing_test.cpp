@@ -1,5 +1,6 @@
-// The drawing of the connection the user's way: a project opened in the real window shows its
-// drawing on the graphic-input page, and a plate width typed into its input tree redraws it. On
+// The drawing of the connection the user's way: made when a project is first shown, not for the
+// start page; a project opened in the real window shows its drawing on the graphic-input page,
+// and a plate width typed into its input tree redraws it. On
 // the sample project the mouse points at and clicks drawn pixels of the viewer, found by the
 // view's own mapping in frames rendered off screen.
 
@@ -166,6 +167,18 @@ class MainDrawingTest : public SampleWindowTest {
 
   std::unique_ptr<cad::OffscreenGLContext> gl_;
 };
+
+// The start page does not show the drawing: its host form is there from the start, the
+// drawing itself is made when a project is first shown.
+TEST_F(MainDrawingTest, TheDrawingIsMadeWhenAProjectIsFirstShown) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  EXPECT_NE(HostFormIn(*w.PanelGrafikMain), nullptr);
+  EXPECT_EQ(plate_drawing::FindNode(document(), "AP"), nullptr);
+  w.actNewProject->trigger();
+  EXPECT_NE(plate_drawing::FindNode(document(), "AP"), nullptr);
+  const double b = w.Parameter()->GetGeometrie()->Getb();
+  EXPECT_EQ(PlateSpan(), std::make_pair(-b / 2, b / 2));
+}
 
 TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheTree) {
   const std::string file = WriteProject("plate.prx");

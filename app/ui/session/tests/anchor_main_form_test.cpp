@@ -1,6 +1,7 @@
 // The main window over the sample installation, offscreen: its start, a failed start, a project
 // named on the command line, and the close request with the save question answered through the
-// message-dialog hook. Each test has its own settings folder.
+// message-dialog hook; the project-information fields built when the project page first shows.
+// Each test has its own settings folder.
 
 #include "app/ui/session/anchor_main_form.h"
 
@@ -9,7 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -22,11 +25,15 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
+#include "app/session/anchor_main_session.h"
+#include "app/session/customer_style.h"
+#include "app/session/project_information.h"
 #include "app/session/startup_check.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/font_map.h"
 #include "platform/tests/test_support.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
@@ -53,7 +60,7 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   EXPECT_TRUE(VisibleTabs().empty());
   EXPECT_EQ(window.PanelToolbarMain->height(), 42);
   EXPECT_EQ(window.windowTitle(), "Brimlow Seltra 1.2");
-  ASSERT_NE(window.vstDuebel, nullptr);
+  ASSERT_NE(window.AnchorTreeView(), nullptr);
   EXPECT_EQ(window.vstDuebel->parentWidget(), window.PanelDataLeft);
   EXPECT_EQ(window.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
             "Bezeichnung");
@@ -171,6 +178,47 @@ TEST_F(AnchorMainFormTest, CloseOfAChangedProjectAsksAndWritesTheSettingsWhateve
     EXPECT_EQ(std::filesystem::exists(saved), c.save_dialog_picks_file);
     window_.reset();
   }
+}
+
+// The start page leaves the project-information fields unbuilt; the project page shows them
+// built once, with the project's texts, in the language in use and the customer's style.
+TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstShows) {
+  anchormodel::TParameters parameters;
+  parameters.GetProjektParameter()->SetBauvorhabenBezeichnung("Hall 7");
+  const std::string file = folder_.str() + "/hall.prx";
+  ASSERT_TRUE(parameters.SaveProject(file));
+  TFormCustomerAnchorMain& window = OpenShown();
+  EXPECT_EQ(window.PanelProjectLeft, nullptr);
+  EXPECT_EQ(window.dtpAufstellerDatum, nullptr);
+  ASSERT_TRUE(window.ChangeLanguage(4));  // Spanish, before the fields exist
+
+  window.OpenProject(file, false);
+  ASSERT_EQ(window.PageControlMain->currentWidget(), window.tsProjectInfo);
+  QFrame* panel = window.PanelProjectLeft;
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(window.ProjectInfoPanel(), panel);
+  EXPECT_EQ(window.ScrollBoxProjekt->widget(), panel);
+  ASSERT_NE(window.dtpAufstellerDatum, nullptr);
+  auto* name = panel->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Hall 7");
+  EXPECT_TRUE(name->isVisible());
+  EXPECT_EQ(panel->width(), window.ScrollBoxProjekt->width() / 2);
+  const TProjectInfoField& first = ProjectInfoFields().front();
+  auto* caption = panel->findChild<QLabel*>(first.Label);
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->text().toStdString(), TAnchorMainSession::Text(first.Caption));
+  auto* date_icon = panel->findChild<QLabel*>("imgAufstellerDatum");
+  ASSERT_NE(date_icon, nullptr);
+  EXPECT_FALSE(date_icon->pixmap().isNull());
+  const TStyleColor editable = EditColorsFor(false).color;
+  EXPECT_EQ(name->palette().color(QPalette::Base), QColor(editable.r, editable.g, editable.b));
+  EXPECT_EQ(name->font().family().toStdString(), platform::MapFontFamily(kStyleFontName));
+
+  window.CloseProject();
+  window.actNewProject->trigger();
+  EXPECT_EQ(window.PanelProjectLeft, panel);
+  EXPECT_EQ(name->text(), "");
 }
 
 }  // namespace
