@@ -57,6 +57,7 @@
 #include "app/ui/session/main_icons.h"
 #include "app/ui/session/page_tabs.h"
 #include "app/ui/session/status_panel.h"
+#include "app/ui/session/title_picture.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/input_cell_editing_delegate.h"
@@ -230,7 +231,7 @@ void TFormCustomerAnchorMain::BuildControls() {
   tsResultOverview = Page(PageControlMain, "tsResultOverview");
 
   // The start page: the title picture behind the New and Open panels.
-  imgTitle = Named(new QLabel(tsIntro), "imgTitle");
+  imgTitle = Named(new TTitlePicture(tsIntro), "imgTitle");
   pnlNewProject = Panel("pnlNewProject", imgTitle);
   pnlOpenProject = Panel("pnlOpenProject", imgTitle);
   Fill(tsIntro, imgTitle);
@@ -538,8 +539,6 @@ void TFormCustomerAnchorMain::LayOutWindow() {
   PageControlMain->setDocumentMode(true);
   app_ui::SetFixedTabSize(*PageControlMain, QSize(150, 22));
   PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
-  imgTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  imgTitle->setScaledContents(false);
   for (size_t i = 0; i < imgHeaderLink.size(); ++i) {
     const auto& [width, height, left, top] = kHeaderLinkBounds[i];
     imgHeaderLink[i]->setGeometry(left, top, width, height);

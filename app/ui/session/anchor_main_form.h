@@ -260,10 +260,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void LoadHeaderBitmaps();
   void LoadTitleBitmap();
   void AssignIconBitmap(QLabel& Image, int32_t Index);
-  // The New and Open panels on the areas of the start page's title picture at the page's size;
-  // the picture at that size is drawn by DrawDueTitlePicture, called before the window paints.
+  // The New and Open panels on the areas of the start page's title picture at the page's size
+  // (the picture paints itself at the size it has).
   void pnlIntroResize();
-  void DrawDueTitlePicture();
   // Opens the approval documents of header badge Tag (0..9) that exist.
   void imgHeaderLinkClick(int Tag);
   void AdjustPanelWidths();
@@ -520,10 +519,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit
   bool FZoomAllPending = false;
   // Start-up work left until it is needed: the header pictures are loaded, and the size the
-  // start page was last laid out for (its title picture is drawn only while shown).
+  // start page's New and Open panels were last laid out for.
   bool FHeaderBitmapsLoaded = false;
   QSize FTitlePictureSize;
-  bool FTitlePictureDue = false;  // the start page was laid out at a size not yet drawn
 };
 
 }  // namespace app

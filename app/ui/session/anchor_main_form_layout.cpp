@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSizePolicy>
@@ -12,7 +11,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QWindow>
 
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
@@ -23,8 +21,6 @@
 namespace app {
 namespace {
 
-// The start page's ground around the title picture: 16315632 as blue-green-red.
-const QColor kIntroGround(240, 244, 248);
 // The header picture lies below the toolbar, over the band's full width.
 constexpr int kHeaderTop = 42;
 constexpr int kHeaderWidth = 1920;
@@ -53,21 +49,6 @@ class LayoutEvents : public QObject {
         break;
       case QEvent::Show:
         if (Watched == w.imgTitle) platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
-        // The window's first paint follows its exposure, which its platform window receives.
-        if (Watched == &w && w.windowHandle() != nullptr)
-          w.windowHandle()->installEventFilter(this);
-        break;
-      // Just before the window paints: the title picture for the size the start page has now.
-      // A window not yet exposed paints nothing on an update request: its exposure comes
-      // later, often at another size. The picture's own paint is the last chance, for paints
-      // that come otherwise.
-      case QEvent::Expose:
-      case QEvent::UpdateRequest:
-      case QEvent::Paint:
-        if (Watched == w.windowHandle() || Watched == w.imgTitle ||
-            (Watched == &w && w.windowHandle() != nullptr && w.windowHandle()->isExposed())) {
-          platform::ui::RunGuarded([&] { w.DrawDueTitlePicture(); });
-        }
         break;
       case QEvent::MouseButtonRelease:
         for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
@@ -148,24 +129,8 @@ void TFormCustomerAnchorMain::pnlIntroResize() {
   const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
   if (layout.Picture.isEmpty()) return;
   FTitlePictureSize = panel;
-  // The picture itself waits for the next paint: drawing one for every passing size would
-  // cost a page-sized picture each time.
-  FTitlePictureDue = true;
   pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
   pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
-}
-
-void TFormCustomerAnchorMain::DrawDueTitlePicture() {
-  if (!FTitlePictureDue || !imgTitle->isVisible()) return;
-  FTitlePictureDue = false;
-  const QSize panel = FTitlePictureSize;
-  const TIntroLayout layout = LayOutIntro(panel, kAppFrontSize);
-  QPixmap title(panel.width() - 2, panel.height() - 2);
-  title.fill(kIntroGround);
-  QPainter painter(&title);
-  PaintAppFront(painter, layout.Picture);
-  painter.end();
-  imgTitle->setPixmap(title);
 }
 
 void TFormCustomerAnchorMain::imgHeaderLinkClick(int Tag) {

@@ -30,6 +30,13 @@ void Settle() {
   QApplication::processEvents();
 }
 
+// The title panel as it paints itself, without the New and Open panels lying on it.
+QImage TitleAsPainted(QWidget& Title) {
+  QImage image(Title.size(), QImage::Format_RGB32);
+  Title.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  return image;
+}
+
 TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
@@ -41,9 +48,12 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
     const double s = std::min((panel.width() - 2) / 3600.0, (panel.height() - 2) / 2447.0);
     const int x0 = static_cast<int>((panel.width() - 2 - 3600 * s) / 2);
     const int y0 = static_cast<int>((panel.height() - 2 - 2447 * s) / 2);
-    const QImage title = w.imgTitle->pixmap().toImage();
-    ASSERT_EQ(title.size(), panel - QSize(2, 2)) << window.width();
+    const QImage title = TitleAsPainted(*w.imgTitle);
+    ASSERT_EQ(title.size(), panel) << window.width();
     EXPECT_EQ(title.pixelColor(x0 / 2, y0 / 2), QColor(240, 244, 248)) << window.width();
+    // The ground reaches the panel's 2-pixel border, which keeps the panel's colour.
+    EXPECT_EQ(title.pixelColor(panel.width() - 3, panel.height() - 3), QColor(240, 244, 248));
+    EXPECT_NE(title.pixelColor(panel.width() - 1, panel.height() - 1), QColor(240, 244, 248));
     EXPECT_EQ(x0 > 2, window.width() > window.height());
 
     const double W = 3600 * s;
@@ -69,23 +79,21 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
   }
 }
 
-// The title picture is drawn when the window paints, for the size the start page has then:
-// also when the page comes back, after a project, at a size it never had before.
+// The title picture is painted for the size the start page has: also when the page comes
+// back, after a project, at a size it never had before.
 TEST_F(AnchorMainFormTest, StartPageComingBackAtAnotherSizeDrawsItsTitleAtThatSize) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
   w.resize(1100, 700);
   Settle();
-  const QImage before = w.imgTitle->pixmap().toImage();
-  ASSERT_EQ(before.size(), w.imgTitle->size() - QSize(2, 2));
+  const QImage before = TitleAsPainted(*w.imgTitle);
   w.actNewProject->trigger();
   w.resize(800, 900);
   Settle();
   w.actCloseProject->trigger();
   Settle();
   ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsIntro);
-  const QImage after = w.imgTitle->pixmap().toImage();
-  EXPECT_EQ(after.size(), w.imgTitle->size() - QSize(2, 2));
+  const QImage after = TitleAsPainted(*w.imgTitle);
   EXPECT_NE(after.size(), before.size());
   const QRect area(w.btnNewProject->mapTo(w.imgTitle, QPoint(0, 0)), w.btnNewProject->size());
   EXPECT_EQ(after.pixelColor(area.center()), QColor(255, 255, 255));
