@@ -77,7 +77,7 @@ bool TAnchorMainSession::Create() {
   }
   FTreeHandler = std::make_unique<TCustomerTreeHandler>(*FParameters, *FExNav, FParentForm);
   FTrees = std::make_unique<TMainTrees>();
-  if (FMakeDrawing) FGrafikanzeige = FMakeDrawing(*FParameters);
+  FDrawingDue = true;
   FPlausibilityList = std::make_unique<objectlist::TUniversalList>();
   FEditExitProcs = std::make_unique<TEditExitProcs>(FParameters.get(), FFormatSettings);
   return true;
@@ -92,7 +92,15 @@ void TAnchorMainSession::ChooseStartLanguage() {
   FParameters->SetCurrentLanguage(language);
 }
 
+DrawingPanel* TAnchorMainSession::GetGrafikanzeige() const {
+  if (FGrafikanzeige == nullptr && FDrawingDue && FMakeDrawing && FParameters != nullptr) {
+    FGrafikanzeige = FMakeDrawing(*FParameters);
+  }
+  return FGrafikanzeige.get();
+}
+
 void TAnchorMainSession::Destroy() {
+  FDrawingDue = false;
   FEditExitProcs.reset();
   FPlausibilityList.reset();
   FGrafikanzeige.reset();
@@ -318,8 +326,9 @@ bool TAnchorMainSession::CheckDuebelSuitability() {
 }
 
 void TAnchorMainSession::UpdateLoadComponents() {
-  if (!FParameters || !FGrafikanzeige) return;
-  app::UpdateLoadComponents(*FParameters, *FGrafikanzeige, FTrees ? &FTrees->Belastung : nullptr);
+  DrawingPanel* drawing = GetGrafikanzeige();
+  if (!FParameters || drawing == nullptr) return;
+  app::UpdateLoadComponents(*FParameters, *drawing, FTrees ? &FTrees->Belastung : nullptr);
 }
 
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {

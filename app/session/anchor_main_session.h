@@ -68,7 +68,8 @@ class TAnchorMainSession {
   enum class TOpenResult { NotOpened, Opened, LoadFailed };
   enum class TSaveResult { Cancelled, NotOverwritten, Failed, Saved };
 
-  // ParentForm owns the dialogs of the trees; MakeDrawing builds the drawing on the container.
+  // ParentForm owns the dialogs of the trees; MakeDrawing builds the drawing on the container
+  // when it is first asked for.
   TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
                      platform::TFormatSettings FormatSettings);
   // Destroy.
@@ -151,7 +152,10 @@ class TAnchorMainSession {
   anchormodel::TParameters* GetParameter() const { return FParameters.get(); }
   anchormodel::TExNav* GetExNav() const { return FExNav.get(); }
   TCustomerTreeHandler* GetTreeHandler() const { return FTreeHandler.get(); }
-  DrawingPanel* GetGrafikanzeige() const { return FGrafikanzeige.get(); }
+  // The drawing, made on first use after a successful Create: its document's set-up pauses the
+  // calling thread, which the window spends after its first paint rather than before it.
+  DrawingPanel* GetGrafikanzeige() const;
+  bool HasGrafikanzeige() const { return FGrafikanzeige != nullptr; }
   objectlist::TUniversalList* GetPlausibilityList() const { return FPlausibilityList.get(); }
   TEditExitProcs* GetExitProcs() const { return FEditExitProcs.get(); }
   // nullptr before Create and after a failed check.
@@ -170,7 +174,9 @@ class TAnchorMainSession {
   std::unique_ptr<anchormodel::TExNav> FExNav;
   std::unique_ptr<TCustomerTreeHandler> FTreeHandler;
   std::unique_ptr<TMainTrees> FTrees;  // freed before the tree handler
-  std::unique_ptr<DrawingPanel> FGrafikanzeige;
+  // Made by the first GetGrafikanzeige while FDrawingDue: from a successful Create to Destroy.
+  mutable std::unique_ptr<DrawingPanel> FGrafikanzeige;
+  bool FDrawingDue = false;
   std::unique_ptr<objectlist::TUniversalList> FPlausibilityList;
   std::unique_ptr<TEditExitProcs> FEditExitProcs;
   // A new project keeps this until it is saved, also when a language switch has changed the

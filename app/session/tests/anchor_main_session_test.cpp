@@ -34,8 +34,15 @@ TEST_F(AnchorMainSessionTest, CreatesInOrderAndFreesInTheReverseOrderTheLanguage
   TAnchorMainSession& session = MakeSession();
   ASSERT_TRUE(session.Create());
   EXPECT_TRUE(questions_.empty());
+  // The drawing is made when first asked for, once, with everything else already there.
+  EXPECT_FALSE(session.HasGrafikanzeige());
+  EXPECT_TRUE(drawing_log_.at_creation.empty());
+  DrawingPanel* drawing = session.GetGrafikanzeige();
+  ASSERT_NE(drawing, nullptr);
+  EXPECT_EQ(session.GetGrafikanzeige(), drawing);
   EXPECT_EQ(drawing_log_.at_creation,
-            (std::vector<std::string>{"languages", "container", "preselection", "treehandler"}));
+            (std::vector<std::string>{"languages", "container", "preselection", "treehandler",
+                                      "plausibility", "editchecks"}));
   EXPECT_EQ(LiveObjects(session),
             (std::vector<std::string>{"languages", "container", "preselection", "treehandler",
                                       "plausibility", "editchecks"}));
@@ -46,7 +53,8 @@ TEST_F(AnchorMainSessionTest, CreatesInOrderAndFreesInTheReverseOrderTheLanguage
   EXPECT_EQ(drawing_log_.at_destruction,
             (std::vector<std::string>{"languages", "container", "preselection", "treehandler"}));
   EXPECT_TRUE(LiveObjects(session).empty());
-  session.Destroy();  // a second time changes nothing
+  EXPECT_EQ(session.GetGrafikanzeige(), nullptr);  // not made again once freed
+  session.Destroy();                               // a second time changes nothing
 }
 
 TEST_F(AnchorMainSessionTest, AFailedCheckLeavesOnlyTheLanguagesAndClosesWithoutSettings) {
@@ -56,6 +64,7 @@ TEST_F(AnchorMainSessionTest, AFailedCheckLeavesOnlyTheLanguagesAndClosesWithout
   ASSERT_EQ(questions_.size(), 1u);
   EXPECT_EQ(questions_[0].Msg, kNoLanguageMessage);
   EXPECT_EQ(LiveObjects(session), std::vector<std::string>{"languages"});
+  EXPECT_EQ(session.GetGrafikanzeige(), nullptr);
   EXPECT_TRUE(drawing_log_.at_creation.empty());
 
   EXPECT_TRUE(session.CloseQuery([] { return false; }));

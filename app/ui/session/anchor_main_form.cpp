@@ -186,11 +186,7 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
       glMaterialLib(plate_drawing::MakeDrawingMaterials()),
       FDataModule(DataModule),
       FSession(
-          this,
-          [this](anchormodel::TParameters& Parameters) {
-            return std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain,
-                                                    glMaterialLib.get());
-          },
+          this, [this](anchormodel::TParameters& Parameters) { return MakeDrawing(Parameters); },
           platform::ProcessFormatSettings()),
       FSaveDialog([this](const std::string& Title, const std::string& FileName) {
         return AskSaveFileName(Title, FileName);
@@ -497,14 +493,8 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
     ShowFailedStart();
     return;
   }
-  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
-    drawing->SetParentPanel(PanelGrafikMain);
-    drawing->Drawing().SetOnGetAnschlussProfil(
-        [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
-    drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
-    drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
-    // Drawn when a project is shown: the start page does not show the drawing.
-  }
+  // The drawing is made just after the window's first paint (or when first asked for) and drawn
+  // when a project is shown: the start page does not show it.
 
   // The project pages' controls are built when a project is first shown, the result pages'
   // when their tabs first show: the start page shows none of them.
@@ -533,6 +523,19 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   AdjustPanelWidths();
   LoadRangeAndDocumentIcons();
   OpenCommandLineProject(Arguments);
+}
+
+std::unique_ptr<DrawingPanel> TFormCustomerAnchorMain::MakeDrawing(
+    anchormodel::TParameters& Parameters) {
+  auto drawing =
+      std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain, glMaterialLib.get());
+  drawing->SetParentPanel(PanelGrafikMain);
+  drawing->Drawing().SetOnGetAnschlussProfil(
+      [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
+  drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
+  drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
+  WireZoomToDrawing(*drawing);
+  return drawing;
 }
 
 void TFormCustomerAnchorMain::LayOutWindow() {

@@ -50,7 +50,6 @@ class TCAD_View;
 namespace plate_drawing {
 class TGrafikanzeige;
 }
-
 namespace anchormodel {
 class TDataModule1;
 class TParameters;
@@ -69,6 +68,7 @@ class StatusPanel;
 namespace app {
 
 class TEditExitProcs;
+class TGrafikanzeige;
 struct TLayoutEditHooks;
 
 class TFormCustomerAnchorMain : public QMainWindow {
@@ -263,6 +263,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The New and Open panels on the areas of the start page's title picture at the page's size
   // (the picture paints itself at the size it has).
   void pnlIntroResize();
+  // Once, behind the window's first paint: the session makes the drawing, which the start
+  // page does not show, after the window has shown (its set-up pauses the window thread).
+  void MakeDrawingAfterFirstPaint();
   // Opens the approval documents of header badge Tag (0..9) that exist.
   void imgHeaderLinkClick(int Tag);
   void AdjustPanelWidths();
@@ -467,6 +470,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildAdvertPanels();
   void BuildInputAdvertPanel();
   void BuildZoomActions();
+  // The drawing on the graphic page with the window's handlers: the session makes it on first
+  // use, which the window asks for just after its first paint.
+  std::unique_ptr<DrawingPanel> MakeDrawing(anchormodel::TParameters& Parameters);
+  void WireZoomToDrawing(TGrafikanzeige& Drawing);
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
   plate_drawing::TGrafikanzeige* PlateDrawing() const;
@@ -521,6 +528,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Start-up work left until it is needed: the header pictures are loaded, and the size the
   // start page's New and Open panels were last laid out for.
   bool FHeaderBitmapsLoaded = false;
+  bool FDrawingAsked = false;
   QSize FTitlePictureSize;
 };
 

@@ -50,6 +50,9 @@ class LayoutEvents : public QObject {
       case QEvent::Show:
         if (Watched == w.imgTitle) platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
         break;
+      case QEvent::Paint:
+        if (Watched == &w) w.MakeDrawingAfterFirstPaint();
+        break;
       case QEvent::MouseButtonRelease:
         for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
           if (Watched == w.imgHeaderLink[tag]) {
@@ -131,6 +134,13 @@ void TFormCustomerAnchorMain::pnlIntroResize() {
   FTitlePictureSize = panel;
   pnlNewProject->setGeometry(imgTitle->rect().marginsRemoved(layout.NewProject));
   pnlOpenProject->setGeometry(imgTitle->rect().marginsRemoved(layout.OpenProject));
+}
+
+void TFormCustomerAnchorMain::MakeDrawingAfterFirstPaint() {
+  if (FDrawingAsked) return;
+  FDrawingAsked = true;
+  QTimer::singleShot(0, this,
+                     [this] { platform::ui::RunGuarded([this] { FSession.GetGrafikanzeige(); }); });
 }
 
 void TFormCustomerAnchorMain::imgHeaderLinkClick(int Tag) {

@@ -123,12 +123,14 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   auto* wheel = new WheelEvents(*this);
   PanelGrafikMain->installEventFilter(wheel);
   ScrollBoxProjekt->viewport()->installEventFilter(wheel);
+}
 
-  if (plate_drawing::TGrafikanzeige* drawing = PlateDrawing()) {
-    drawing->SetOnEndPan([this](cad::TObject*) { EndPan(); });
-    drawing->SetOnEndRotate([this](cad::TObject*) { EndRotate(); });
-  }
-  if (cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea())) {
+void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
+  Drawing.Drawing().SetOnEndPan([this](cad::TObject*) { EndPan(); });
+  Drawing.Drawing().SetOnEndRotate([this](cad::TObject*) { EndRotate(); });
+  QWidget* client =
+      Drawing.GetCADMainForm() != nullptr ? Drawing.GetCADMainForm()->CADViewPanel : nullptr;
+  if (cad::ui::CadViewWidget* widget = ViewWidgetIn(client)) {
     auto* sizes = new ViewerSizeEvents(*this);
     widget->installEventFilter(sizes);
     widget->WhenViewerMade([sizes](QWidget& Viewer) { Viewer.installEventFilter(sizes); });

@@ -1,8 +1,8 @@
 #include "app/ui/session/title_picture.h"
 
 #include <QColor>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/window_layout.h"

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -168,11 +170,35 @@ class MainDrawingTest : public SampleWindowTest {
   std::unique_ptr<cad::OffscreenGLContext> gl_;
 };
 
-// The start page does not show the drawing: its host form is there from the start, the
-// drawing itself is made when a project is first shown.
+// Whether the drawing's host form was there when the window first painted.
+class FirstPaintProbe : public QObject {
+ public:
+  explicit FirstPaintProbe(TFormCustomerAnchorMain& Window) : window_(Window) {
+    Window.installEventFilter(this);
+  }
+  std::optional<bool> HostAtFirstPaint;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Watched == &window_ && Event->type() == QEvent::Paint && !HostAtFirstPaint) {
+      HostAtFirstPaint = HostFormIn(*window_.PanelGrafikMain) != nullptr;
+    }
+    return false;
+  }
+
+ private:
+  TFormCustomerAnchorMain& window_;
+};
+
+// The start page does not show the drawing: its host form is made right behind the window's
+// first paint, the drawing itself when a project is first shown.
 TEST_F(MainDrawingTest, TheDrawingIsMadeWhenAProjectIsFirstShown) {
-  TFormCustomerAnchorMain& w = OpenShown();
-  EXPECT_NE(HostFormIn(*w.PanelGrafikMain), nullptr);
+  TFormCustomerAnchorMain& w = Open();
+  FirstPaintProbe probe(w);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*w.PanelGrafikMain) != nullptr; }));
+  ASSERT_TRUE(probe.HostAtFirstPaint.has_value());
+  EXPECT_FALSE(*probe.HostAtFirstPaint);
   EXPECT_EQ(plate_drawing::FindNode(document(), "AP"), nullptr);
   w.actNewProject->trigger();
   EXPECT_NE(plate_drawing::FindNode(document(), "AP"), nullptr);

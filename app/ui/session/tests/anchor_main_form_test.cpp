@@ -67,7 +67,7 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   ASSERT_NE(window.FValEdit, nullptr);
   EXPECT_FALSE(window.FValEdit->isVisible());
   EXPECT_EQ(window.FValEdit->parentWidget(), &window);
-  EXPECT_NE(HostFormIn(*window.PanelGrafikMain), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*window.PanelGrafikMain) != nullptr; }));
   EXPECT_TRUE(window.actInternetUpdate->isVisible());
 
   const std::pair<QAction*, int> languages[] = {{window.actSprache_deu, 2},
