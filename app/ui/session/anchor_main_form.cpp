@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -135,6 +136,27 @@ QWidget* Page(QTabWidget* Pages, const char* Name) {
   Pages->addTab(page, QString());
   return page;
 }
+
+// Shows Child when Page is first shown, laid out at once, for a click that follows.
+class ShowWithPage : public QObject {
+ public:
+  ShowWithPage(QWidget* Page, QWidget* Child) : QObject(Page), child_(Child) {
+    Page->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::Show && Watched == parent()) {
+      Watched->removeEventFilter(this);
+      child_->show();
+      if (QLayout* layout = static_cast<QWidget*>(Watched)->layout()) layout->activate();
+    }
+    return false;
+  }
+
+ private:
+  QWidget* child_;
+};
 
 QString Text(int32_t Id) {
   return Q(TAnchorMainSession::Text(Id));
@@ -273,6 +295,10 @@ QLabel* TFormCustomerAnchorMain::PageHeading(QWidget* Page, const char* Name) {
   QLabel* heading = Named(new QLabel(Page), Name);
   SetStyleTag(heading, 6);
   layout->addWidget(heading);
+  // Hidden until its page first shows: the window's first layout would otherwise load the
+  // headings' font and measure their texts for pages the start page does not show.
+  heading->hide();
+  new ShowWithPage(Page, heading);
   return heading;
 }
 

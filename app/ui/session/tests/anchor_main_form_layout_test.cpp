@@ -188,6 +188,25 @@ TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
   EXPECT_GT(drawing.height(), page.height() * 3 / 4);
 }
 
+// A page's heading shows with its page, laid out at once: the start page's layout leaves the
+// headings of the pages it does not show alone.
+TEST_F(AnchorMainFormTest, PageHeadingsShowWithTheirPages) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  const std::pair<QWidget*, QLabel*> pages[] = {{w.tsProjectInfo, w.lblProjectInfoHead},
+                                                {w.tsGraphicInput, w.lblGraphicInputHead}};
+  for (const auto& [page, heading] : pages) EXPECT_FALSE(heading->isVisible());
+  w.actNewProject->trigger();
+  for (const auto& [page, heading] : pages) {
+    w.PageControlMain->setCurrentWidget(page);
+    ASSERT_EQ(w.PageControlMain->currentWidget(), page) << page->objectName().toStdString();
+    EXPECT_TRUE(heading->isVisible()) << heading->objectName().toStdString();
+    EXPECT_FALSE(heading->text().isEmpty());
+    EXPECT_EQ(heading->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(heading->width(), page->width());
+    EXPECT_GE(heading->height(), heading->sizeHint().height());
+  }
+}
+
 // Each advertising panel shows the picture scaled to its width keeping its proportions, the
 // small picture centred under it, also after the window is resized.
 TEST_F(AnchorMainFormTest, AdvertisingPanelsShowTheirPicturesScaledAndCentred) {
