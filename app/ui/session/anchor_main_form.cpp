@@ -296,7 +296,7 @@ QLabel* TFormCustomerAnchorMain::PageHeading(QWidget* Page, const char* Name) {
   SetStyleTag(heading, 6);
   layout->addWidget(heading);
   // Hidden until its page first shows: the window's first layout would otherwise load the
-  // headings' font and measure their texts for pages the start page does not show.
+  // headings' font and measure their texts for every page, shown or not.
   heading->hide();
   new ShowWithPage(Page, heading);
   return heading;
@@ -408,6 +408,10 @@ void TFormCustomerAnchorMain::BuildGraphicInputPage() {
   split->addWidget(column);
   split->setStretchFactor(1, 1);
   static_cast<QVBoxLayout*>(tsGraphicInput->layout())->addWidget(split, 1);
+  // Like the heading, hidden until the page first shows: its switches and toolbar are not
+  // measured for the start page.
+  split->hide();
+  new ShowWithPage(tsGraphicInput, split);
 }
 
 QAction* TFormCustomerAnchorMain::NewAction(const char* Name,
