@@ -657,6 +657,7 @@ void TFormCustomerAnchorMain::BuildProjectPages() {
   ProjectInfoPanel();
   AnchorTreeView();
   BuildInputTreeViews();
+  ZoomToolBar();
 }
 
 std::function<QIcon(int32_t)> TFormCustomerAnchorMain::TreeIcons() const {

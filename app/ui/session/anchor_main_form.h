@@ -310,7 +310,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QAction* actZoomOut = nullptr;
   QAction* actZoomPan = nullptr;
   QAction* actZoomRotate = nullptr;
-  QToolBar* ToolBarGrafik = nullptr;
+  // The graphic page's zoom buttons, built on first use, when a project is first shown: the
+  // start page does not show them.
+  QToolBar* ZoomToolBar();
+  QToolBar* ToolBarGrafik = nullptr;  // nullptr until ZoomToolBar() builds it
 
   // --- Controls. ---
   QFrame* PanelToolbarMain = nullptr;
@@ -461,7 +464,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void FormDestroy();
   void LayOutWindow();
   void BuildAnchorTreePanel();
-  // The project pages' controls, once: project information, anchor tree, input trees.
+  // The project pages' controls, once: project information, anchor tree, input trees, zoom
+  // buttons.
   void BuildProjectPages();
   void SetUpLanguageActions();
   void FitToWorkArea();
@@ -474,6 +478,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // use, which the window asks for just after its first paint.
   std::unique_ptr<DrawingPanel> MakeDrawing(anchormodel::TParameters& Parameters);
   void WireZoomToDrawing(TGrafikanzeige& Drawing);
+  void BuildZoomToolBar();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
   plate_drawing::TGrafikanzeige* PlateDrawing() const;

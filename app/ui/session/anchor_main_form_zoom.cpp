@@ -16,6 +16,7 @@
 
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
+#include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
@@ -111,15 +112,6 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   actZoomPan->setCheckable(true);
   actZoomRotate->setCheckable(true);
 
-  ToolBarGrafik = new QToolBar(PanelGrafikInputTop);
-  ToolBarGrafik->setObjectName("ToolBarGrafik");
-  ToolBarGrafik->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  ToolBarGrafik->addActions({actZoomAlles, actZoomAnkerplatte, actZoomFenster, actZoomOriginal,
-                             actZoomIn, actZoomOut, actZoomPan, actZoomRotate});
-  AssignActionIcons(*ToolBarGrafik);
-  if (auto* top = qobject_cast<QHBoxLayout*>(PanelGrafikInputTop->layout())) {
-    top->insertWidget(0, ToolBarGrafik);
-  }
   auto* wheel = new WheelEvents(*this);
   PanelGrafikMain->installEventFilter(wheel);
   ScrollBoxProjekt->viewport()->installEventFilter(wheel);
@@ -135,6 +127,25 @@ void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
     widget->installEventFilter(sizes);
     widget->WhenViewerMade([sizes](QWidget& Viewer) { Viewer.installEventFilter(sizes); });
   }
+}
+
+QToolBar* TFormCustomerAnchorMain::ZoomToolBar() {
+  if (ToolBarGrafik == nullptr) BuildZoomToolBar();
+  return ToolBarGrafik;
+}
+
+void TFormCustomerAnchorMain::BuildZoomToolBar() {
+  ToolBarGrafik = new QToolBar(PanelGrafikInputTop);
+  ToolBarGrafik->setObjectName("ToolBarGrafik");
+  ToolBarGrafik->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  ToolBarGrafik->addActions({actZoomAlles, actZoomAnkerplatte, actZoomFenster, actZoomOriginal,
+                             actZoomIn, actZoomOut, actZoomPan, actZoomRotate});
+  AssignActionIcons(*ToolBarGrafik);
+  if (auto* top = qobject_cast<QHBoxLayout*>(PanelGrafikInputTop->layout())) {
+    top->insertWidget(0, ToolBarGrafik);
+  }
+  // Made after the window took its style: the tool bar takes it here.
+  ApplyCustomerStyleInside(ToolBarGrafik);
 }
 
 void TFormCustomerAnchorMain::actZoomAllesExecute() {

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <array>
 #include <string>
@@ -158,6 +160,34 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
         << "case " << i;
     ++i;
   }
+}
+
+// The start page makes no zoom buttons; the graphic page shows them, one per zoom action with
+// its icon and hint, in the tool bars' style, and a click on one runs its action.
+TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
+  TFormCustomerAnchorMain& start = OpenShown();
+  EXPECT_EQ(start.ToolBarGrafik, nullptr);
+  TFormCustomerAnchorMain& w = OnGraphicPage();
+  QToolBar* tool_bar = w.ToolBarGrafik;
+  ASSERT_NE(tool_bar, nullptr);
+  EXPECT_EQ(w.ZoomToolBar(), tool_bar);
+  EXPECT_TRUE(tool_bar->isVisible());
+  EXPECT_TRUE(tool_bar->styleSheet().contains("QToolButton:hover"));
+  const std::vector<QAction*> zoom = {w.actZoomAlles,    w.actZoomAnkerplatte, w.actZoomFenster,
+                                      w.actZoomOriginal, w.actZoomIn,          w.actZoomOut,
+                                      w.actZoomPan,      w.actZoomRotate};
+  EXPECT_EQ(tool_bar->actions(), QList<QAction*>(zoom.begin(), zoom.end()));
+  for (QAction* action : zoom) {
+    const std::string name = action->objectName().toStdString();
+    auto* button = qobject_cast<QToolButton*>(tool_bar->widgetForAction(action));
+    ASSERT_NE(button, nullptr) << name;
+    EXPECT_TRUE(button->isVisible()) << name;
+    EXPECT_FALSE(button->icon().isNull()) << name;
+    EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+  }
+  QTest::mouseClick(tool_bar->widgetForAction(w.actZoomPan), Qt::LeftButton);
+  EXPECT_TRUE(Drawing().GetPanModeOn());
+  EXPECT_TRUE(w.actZoomPan->isChecked());
 }
 
 TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
