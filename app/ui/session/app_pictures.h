@@ -1,7 +1,7 @@
 #pragma once
 // The main window's own pictures, drawn in code: the header band of the project pages, the
-// start page's title picture with its New and Open areas, the ten badges of the header band
-// and the toolbar's action icons.
+// start page's title picture with its New and Open areas, the ten badges of the header band;
+// and the toolbar's action icons, drawn by the build (app/ui/icon_drawing/drawn_icons.h).
 
 #include <QColor>
 #include <QIcon>

@@ -1,156 +1,45 @@
 #include "app/ui/session/main_icons.h"
 
-#include <QPainter>
-#include <QPainterPath>
-#include <functional>
-#include <initializer_list>
+#include <QImage>
+#include <algorithm>
+
+#include "app/ui/session/icon_table.h"
 
 namespace app {
 namespace {
 
-constexpr int kSize = 16;
-
-QPixmap Draw(const std::function<void(QPainter&)>& Paint) {
-  QPixmap picture(kSize, kSize);
-  picture.fill(Qt::transparent);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  Paint(painter);
-  return picture;
+// The length of Set's list as drawn: up to its last picture.
+int32_t StoredCount(TIconSet Set) {
+  int32_t count = 0;
+  for (const TStoredIcon& icon : StoredIcons())
+    if (icon.Set == Set) count = std::max(count, icon.Index + 1);
+  return count;
 }
 
-QPen Pen(const QColor& Colour, qreal Width) {
-  return QPen(Colour, Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-void Tick(QPainter& P, const QColor& Colour) {
-  P.setPen(Pen(Colour, 2.5));
-  P.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
-}
-
-// Horizontal (or vertical) stripes of equal size.
-QPixmap Stripes(std::initializer_list<QColor> Colours, bool Vertical) {
-  return Draw([&](QPainter& P) {
-    const int n = static_cast<int>(Colours.size());
-    int i = 0;
-    for (const QColor& colour : Colours) {
-      const QRectF band = Vertical ? QRectF(1 + i * 14.0 / n, 3, 14.0 / n, 10)
-                                   : QRectF(1, 3 + i * 10.0 / n, 14, 10.0 / n);
-      P.fillRect(band, colour);
-      ++i;
-    }
-    P.setPen(QColor(90, 90, 90));
-    P.drawRect(QRectF(0.5, 2.5, 15, 11));
-  });
+// The first Count pictures of Set by their index.
+anchormodel::ImageList StoredList(TIconSet Set, int32_t Count) {
+  anchormodel::ImageList icons(Count, QPixmap());
+  for (const TStoredIcon& icon : StoredIcons()) {
+    if (icon.Set == Set && icon.Index < Count) icons[icon.Index] = StoredPicture(icon);
+  }
+  return icons;
 }
 
 }  // namespace
 
+QPixmap StoredPicture(const TStoredIcon& Icon) {
+  // Read-only over the table's bytes; the pixmap takes a copy.
+  const QImage image(Icon.Pixels, Icon.Width, Icon.Height, Icon.BytesPerLine,
+                     static_cast<QImage::Format>(Icon.Format));
+  return QPixmap::fromImage(image);
+}
+
 anchormodel::ImageList MainIcons(int32_t Count) {
-  anchormodel::ImageList icons(Count, QPixmap());
-  const auto set = [&](int32_t Index, QPixmap Picture) {
-    if (Index < Count) icons[Index] = std::move(Picture);
-  };
-  set(10, Draw([](QPainter& P) { Tick(P, QColor(0, 140, 0)); }));
-  set(11, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1));
-        P.drawRect(QRectF(1.5, 1.5, 13, 13));
-        Tick(P, QColor(0, 80, 231));
-      }));
-  set(12, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(220, 0, 0), 2.5));
-        P.drawLine(QPointF(4, 4), QPointF(12, 12));
-        P.drawLine(QPointF(12, 4), QPointF(4, 12));
-      }));
-  set(13, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(200, 0, 0), 2));
-        P.drawEllipse(QRectF(2, 2, 12, 12));
-        P.drawLine(QPointF(4.5, 11.5), QPointF(11.5, 4.5));
-      }));
-  set(14, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1));
-        P.setBrush(Qt::white);
-        P.drawRect(QRectF(1.5, 2.5, 13, 12));
-        P.fillRect(QRectF(2, 3, 12, 3), QColor(220, 0, 0));
-        for (int y : {8, 11})
-          for (int x : {4, 7, 10}) P.fillRect(QRectF(x, y, 2, 2), QColor(60, 60, 60));
-      }));
-  set(15, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1.5));
-        P.drawLine(QPointF(2, 8), QPointF(14, 8));
-        P.drawPolyline(QPolygonF({QPointF(5, 5), QPointF(2, 8), QPointF(5, 11)}));
-        P.drawPolyline(QPolygonF({QPointF(11, 5), QPointF(14, 8), QPointF(11, 11)}));
-      }));
-  set(17, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(120, 60, 20), 1.2));
-        P.setBrush(QColor(240, 220, 180));
-        P.drawPolygon(QPolygonF({QPointF(2, 8), QPointF(8, 2), QPointF(14, 8)}));
-        P.drawRect(QRectF(4, 8, 8, 6));
-      }));
-  set(18, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1.2));
-        P.setBrush(Qt::white);
-        P.drawRect(QRectF(1.5, 3.5, 13, 9));
-        P.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(8, 9), QPointF(14.5, 3.5)}));
-      }));
-  set(19, Draw([](QPainter& P) {
-        P.setPen(Qt::NoPen);
-        P.setBrush(QColor(0, 80, 231));
-        P.drawEllipse(QRectF(5, 1.5, 6, 6));
-        P.drawRoundedRect(QRectF(3, 8.5, 10, 6.5), 3, 3);
-      }));
-  set(21, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1));
-        P.setBrush(Qt::white);
-        P.drawPolygon(QPolygonF({QPointF(3.5, 1.5), QPointF(10, 1.5), QPointF(12.5, 4),
-                                 QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
-        for (int y : {6, 8, 10, 12}) P.drawLine(QPointF(5.5, y), QPointF(10.5, y));
-      }));
-  set(28, Draw([](QPainter& P) {
-        P.setPen(Pen(QColor(60, 60, 60), 1));
-        P.setBrush(QColor(220, 220, 220));
-        P.drawRect(QRectF(1.5, 6.5, 13, 7));
-        P.setBrush(Qt::white);
-        P.drawRect(QRectF(4.5, 1.5, 7, 5));
-        P.fillRect(QRectF(10, 9, 3, 2), QColor(0, 140, 0));
-      }));
-  set(30, Draw([](QPainter& P) {
-        P.setPen(Qt::NoPen);
-        P.setBrush(QColor(40, 40, 40));
-        QPainterPath handset;
-        handset.addRoundedRect(QRectF(2, 3, 12, 4), 2, 2);
-        handset.addRect(QRectF(5, 6, 6, 7));
-        P.drawPath(handset.simplified());
-      }));
-  set(39, Draw([](QPainter& P) {
-        P.setPen(Qt::NoPen);
-        P.setBrush(QColor(0, 51, 153));
-        P.drawEllipse(QRectF(1, 1, 14, 14));
-        P.setPen(Pen(QColor(255, 204, 0), 1.6));
-        P.drawPolyline(QPolygonF(
-            {QPointF(10.5, 4.5), QPointF(6, 4.5), QPointF(6, 11.5), QPointF(10.5, 11.5)}));
-        P.drawLine(QPointF(6, 8), QPointF(9.5, 8));
-      }));
-  return icons;
+  return StoredList(TIconSet::Main, Count);
 }
 
 anchormodel::ImageList ToolbarIcons() {
-  anchormodel::ImageList icons(14, QPixmap());
-  icons[9] = Draw([](QPainter& P) {
-    P.fillRect(QRectF(1, 3, 14, 10), QColor(1, 33, 105));
-    P.setPen(Pen(Qt::white, 3));
-    P.drawLine(QPointF(8, 3), QPointF(8, 13));
-    P.drawLine(QPointF(1, 8), QPointF(15, 8));
-    P.setPen(Pen(QColor(200, 16, 46), 1.5));
-    P.drawLine(QPointF(8, 3), QPointF(8, 13));
-    P.drawLine(QPointF(1, 8), QPointF(15, 8));
-  });
-  icons[10] = Stripes({QColor(0, 0, 0), QColor(221, 0, 0), QColor(255, 206, 0)}, false);
-  icons[11] = Stripes(
-      {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0), QColor(170, 21, 27)}, false);
-  icons[12] = Stripes({QColor(0, 35, 149), Qt::white, QColor(237, 41, 57)}, true);
-  icons[13] = Stripes({Qt::white, QColor(0, 57, 166), QColor(213, 43, 30)}, false);
-  return icons;
+  return StoredList(TIconSet::Toolbar, StoredCount(TIconSet::Toolbar));
 }
 
 }  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// The pictures of app/ui/icon_drawing/drawn_icons.h as the build rendered them
+// (tools/icon_table_gen): each picture's pixels as its image held them, shown without drawing.
+
+#include <QPixmap>
+#include <cstdint>
+#include <span>
+
+namespace app {
+
+enum class TIconSet : uint8_t { Main, Toolbar, Action };
+
+struct TStoredIcon {
+  TIconSet Set;
+  int32_t Index;     // in the Main and Toolbar lists
+  const char* Name;  // of the action, for Action
+  int32_t Width;
+  int32_t Height;
+  int32_t Format;  // QImage::Format
+  int32_t BytesPerLine;
+  const unsigned char* Pixels;
+};
+
+// Defined in the generated source.
+std::span<const TStoredIcon> StoredIcons();
+
+QPixmap StoredPicture(const TStoredIcon& Icon);
+
+}  // namespace app
