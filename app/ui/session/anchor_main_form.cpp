@@ -240,6 +240,9 @@ void TFormCustomerAnchorMain::BuildControls() {
   layout->addWidget(PanelToolbarMain);
 
   PageControlMain = Named(new QTabWidget(central), "PageControlMain");
+  // Before the first tab: the bar measures its tabs as they come, and in the window's default
+  // font that would load a font no tab shows.
+  PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
   layout->addWidget(PageControlMain, 1);
   tsIntro = Page(PageControlMain, "tsIntro");
   tsProjectInfo = Page(PageControlMain, "tsProjectInfo");
@@ -571,7 +574,6 @@ std::unique_ptr<DrawingPanel> TFormCustomerAnchorMain::MakeDrawing(
 void TFormCustomerAnchorMain::LayOutWindow() {
   PageControlMain->setDocumentMode(true);
   app_ui::SetFixedTabSize(*PageControlMain, QSize(150, 22));
-  PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
   for (size_t i = 0; i < imgHeaderLink.size(); ++i) {
     const auto& [width, height, left, top] = kHeaderLinkBounds[i];
     imgHeaderLink[i]->setGeometry(left, top, width, height);

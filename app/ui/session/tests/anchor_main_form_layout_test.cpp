@@ -3,6 +3,7 @@
 // resizing, the fit to the work area, and the toolbar at 1024 pixels in German and Spanish.
 
 #include <QAction>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -291,6 +292,21 @@ TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
         << k.Window.width() << "x" << k.Window.height() << " in " << k.WorkArea.width() << "x"
         << k.WorkArea.height();
   }
+}
+
+// The page tabs are captioned in Verdana 8 on every page, from the first one on.
+TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  const auto expect_tab_font = [&](const char* Where) {
+    const QFont font = w.PageControlMain->tabBar()->font();
+    EXPECT_EQ(font.family(), "Verdana") << Where;
+    EXPECT_EQ(font.pointSize(), 8) << Where;
+  };
+  expect_tab_font("start page");
+  w.actNewProject->trigger();
+  Settle();
+  ASSERT_TRUE(w.PageControlMain->tabBar()->isVisible());
+  expect_tab_font("project pages");
 }
 
 // Every toolbar button, Exit included, fits at the window's design width in either language.
