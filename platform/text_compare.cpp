@@ -40,6 +40,14 @@ bool IsPrintableAscii(const std::string& S) {
   return std::all_of(S.begin(), S.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
 }
 
+// ASCII maps letter by letter in the root case mapping; answering it directly spares
+// ICU's costly first locale set-up at start, where only the names of fixed tables (the
+// drawing's dimension styles) are compared.
+bool IsAscii(const std::string& S) {
+  return std::all_of(S.begin(), S.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 int AnsiCompareStr(const std::string& A, const std::string& B) {
@@ -65,12 +73,26 @@ bool AnsiSameText(const std::string& A, const std::string& B) {
 
 std::string AnsiLowerCase(const std::string& S) {
   std::string out;
+  if (IsAscii(S)) {
+    out.resize(S.size());
+    std::transform(S.begin(), S.end(), out.begin(), [](char c) {
+      return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return out;
+  }
   icu::UnicodeString::fromUTF8(S).toLower(icu::Locale::getRoot()).toUTF8String(out);
   return out;
 }
 
 std::string AnsiUpperCase(const std::string& S) {
   std::string out;
+  if (IsAscii(S)) {
+    out.resize(S.size());
+    std::transform(S.begin(), S.end(), out.begin(), [](char c) {
+      return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return out;
+  }
   icu::UnicodeString::fromUTF8(S).toUpper(icu::Locale::getRoot()).toUTF8String(out);
   return out;
 }

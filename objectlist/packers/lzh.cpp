@@ -86,13 +86,15 @@ struct TLZH::TablesRelease {
 TLZH::TLZH() = default;
 TLZH::~TLZH() = default;
 
-void TLZH::StartTables() {
+void TLZH::StartTables(bool Zeroed) {
   try {
-    t_ = std::make_unique<Tables>();
+    t_ = std::make_unique_for_overwrite<Tables>();
   } catch (const std::bad_alloc&) {
     throw ElzhException(kNoMemory);
   }
-  std::memset(t_.get(), 0, sizeof(Tables));
+  // The unpacker writes every entry it reads before reading it; zeroing the tables would only
+  // touch the pages of the packer's trees, which cost more than a small file's whole unpacking.
+  if (Zeroed) std::memset(t_.get(), 0, sizeof(Tables));
   bitbuf_ = 0;
   bitcount_ = 0;
   input_pos_ = 0;
@@ -454,7 +456,7 @@ bool TLZH::RanPastEnd() const {
 // ---- the two operations ----
 
 void TLZH::LZHPack(int32_t& Bytes_Written, const TReadProc& GetBytes, const TWriteProc& PutBytes) {
-  StartTables();
+  StartTables(true);
   TablesRelease release{t_};
   get_bytes_ = &GetBytes;
   put_bytes_ = &PutBytes;
@@ -504,7 +506,7 @@ void TLZH::LZHPack(int32_t& Bytes_Written, const TReadProc& GetBytes, const TWri
 }
 
 void TLZH::LZHUnpack(int32_t TextSize, const TReadProc& GetBytes, const TWriteProc& PutBytes) {
-  StartTables();
+  StartTables(false);
   TablesRelease release{t_};
   get_bytes_ = &GetBytes;
   put_bytes_ = &PutBytes;

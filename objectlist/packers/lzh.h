@@ -43,7 +43,8 @@ class TLZH {
   struct Tables;
   struct TablesRelease;
 
-  void StartTables();
+  // Zeroed for packing, whose string matching may compare bytes it has not written.
+  void StartTables(bool Zeroed);
   void InitTree();
   void InsertNode(int32_t r);
   void DeleteNode(int32_t p);

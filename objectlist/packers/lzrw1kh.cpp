@@ -78,7 +78,9 @@ void PutWord(uint8_t* dest, uint32_t value) {
 
 TLZR::TLZR() {
   try {
-    Hash = std::make_unique<HashTable>();
+    // Left as it comes: each chunk packed fills it first, and a packer that only unpacks
+    // never touches its pages.
+    Hash = std::make_unique_for_overwrite<HashTable>();
   } catch (const std::bad_alloc&) {
     throw ELzrw1KHCompressor(
         "Packer - Für das Erstellen der HASH - Tabelle steht nicht genügend Speicher zur "

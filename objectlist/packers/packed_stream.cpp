@@ -65,10 +65,12 @@ Tlzrw1::Tlzrw1() : FLZH(std::make_unique<TLZH>()), FLZR(std::make_unique<TLZR>()
 
 Tlzrw1::~Tlzrw1() = default;
 
-void Tlzrw1::AllocateBuffers() {
+void Tlzrw1::AllocateBuffers(bool Zeroed) {
   try {
-    SRCBuf = std::make_unique<BufferArray>();
-    DSTBuf = std::make_unique<BufferArray>();
+    SRCBuf =
+        Zeroed ? std::make_unique<BufferArray>() : std::make_unique_for_overwrite<BufferArray>();
+    DSTBuf =
+        Zeroed ? std::make_unique<BufferArray>() : std::make_unique_for_overwrite<BufferArray>();
   } catch (const std::bad_alloc&) {
     SRCBuf.reset();
     DSTBuf.reset();
@@ -139,7 +141,7 @@ void Tlzrw1::WriteLE(uint32_t Value, int Count) {
 
 int32_t Tlzrw1::Compress() {
   const TCompressMode mode = FCompressMode == TCompressMode::Auto ? Advise() : FCompressMode;
-  AllocateBuffers();
+  AllocateBuffers(true);
   BufferScope buffers{*this};
   CompIdentifier = mode == TCompressMode::Fast ? kLzrw1Id : kLzhId;
   Size = FInputStream ? FInputStream->GetSize() : -1;
@@ -201,7 +203,7 @@ int64_t Tlzrw1::PackGood() {
 // ---- Decompress ----
 
 int32_t Tlzrw1::Decompress() {
-  AllocateBuffers();
+  AllocateBuffers(false);
   BufferScope buffers{*this};
   CheckPositions();
   OutSize = 0;
@@ -282,7 +284,7 @@ TCompressMode Tlzrw1::Advise() {
   TCompressMode result = TCompressMode::Good;
   if (!FInputStream) throw ELzrw1Exception(kAdviseNoSize);
   const int64_t position = FInputStream->GetPosition();
-  AllocateBuffers();
+  AllocateBuffers(true);
   BufferScope buffers{*this};
   try {
     Size = FInputStream->GetSize();

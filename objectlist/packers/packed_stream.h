@@ -61,7 +61,9 @@ class Tlzrw1 {
  private:
   struct BufferScope;
 
-  void AllocateBuffers();
+  // Unpacking reads only what it has written, so its buffers are not zeroed: untouched, their
+  // pages are never faulted in. Packing keeps them zeroed.
+  void AllocateBuffers(bool Zeroed);
   // Answers the input position; fails for a stream that cannot report its position.
   int64_t CheckPositions();
   void PresizeOutput(int64_t Estimate);

@@ -1,6 +1,8 @@
 #include "platform/text_compare.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <string>
 #include <vector>
@@ -48,6 +50,26 @@ TEST(TextCompare, SameTextOfPrintableAsciiAgreesWithTheCollator) {
       ASSERT_EQ(AnsiSameText(a, b), AnsiCompareText(a, b) == 0) << "'" << a << "' '" << b << "'";
     }
   }
+}
+
+// ASCII texts are mapped without ICU: the answer must be ICU's root mapping for every ASCII
+// character, control characters and NUL included; one other character anywhere sends the
+// whole text through ICU's full mapping.
+TEST(TextCompare, CaseMappingOfAsciiAgreesWithIcu) {
+  std::vector<std::string> texts;
+  for (int c = 0; c < 0x80; ++c) texts.emplace_back(1, static_cast<char>(c));
+  texts.emplace_back("");
+  texts.emplace_back(std::string("Dim\0Style 1_a~Z", 16));
+  for (const std::string& text : texts) {
+    std::string upper;
+    std::string lower;
+    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    icu::UnicodeString::fromUTF8(text).toLower(icu::Locale::getRoot()).toUTF8String(lower);
+    EXPECT_EQ(AnsiUpperCase(text), upper) << static_cast<int>(text.empty() ? -1 : text[0]);
+    EXPECT_EQ(AnsiLowerCase(text), lower) << static_cast<int>(text.empty() ? -1 : text[0]);
+  }
+  EXPECT_EQ(AnsiUpperCase("iso straße"), "ISO STRASSE");
+  EXPECT_EQ(AnsiLowerCase("ISO ÄRGER"), "iso ärger");
 }
 
 }  // namespace
