@@ -78,9 +78,33 @@ TQVZCADColor::TQVZCADColor(TQVZCADColors* OwnerList, bool RefCountDeletion)
       FFrontProperties(std::make_unique<TGLQVZFaceProperties>(this)),
       FBackProperties(std::make_unique<TGLQVZFaceProperties>(this)) {}
 
+// The palette's entries are made when first asked for: a document is made at start, and its
+// drawing uses a handful of the 257 colours, each entry being eleven objects.
 TQVZCADColors::TQVZCADColors() : FStdColor(std::make_unique<TQVZCADColor>(this, false)) {
-  FList.reserve(ColorIndexPalette.size());
-  for (TColor c : ColorIndexPalette) AddColor(c, false);
+  FList.resize(ColorIndexPalette.size());
+}
+
+std::unique_ptr<TQVZCADColor> TQVZCADColors::MakeEntry(TColor Color, bool RefCountDeletion) {
+  auto entry = std::make_unique<TQVZCADColor>(this, RefCountDeletion);
+  entry->GetFrontProperties().ZelbSetColor(Color);
+  entry->GetBackProperties().ZelbSetColor(Color);
+  return entry;
+}
+
+TQVZCADColor* TQVZCADColors::Entry(size_t Index) const {
+  std::unique_ptr<TQVZCADColor>& entry = FList.at(Index);
+  // Only the palette's entries, which are never removed and so keep their indices, are
+  // made late.
+  if (!entry) entry = const_cast<TQVZCADColors*>(this)->MakeEntry(ColorIndexPalette[Index], false);
+  return entry.get();
+}
+
+TColor TQVZCADColors::FrontEmission(size_t Index) const {
+  const std::unique_ptr<TQVZCADColor>& entry = FList[Index];
+  if (entry) return entry->GetFrontProperties().GetEmission().GetAsWinColor();
+  TGLQVZColor unmade(nullptr);
+  unmade.SetZelbColor(ColorIndexPalette[Index]);
+  return unmade.GetAsWinColor();
 }
 
 TQVZCADColors::~TQVZCADColors() {
@@ -94,16 +118,12 @@ int32_t TQVZCADColors::AddColor(std::unique_ptr<TQVZCADColor> QVZCADColor) {
 }
 
 int32_t TQVZCADColors::AddColor(TColor Color, bool RefCountDeletion) {
-  auto entry = std::make_unique<TQVZCADColor>(this, RefCountDeletion);
-  entry->GetFrontProperties().ZelbSetColor(Color);
-  entry->GetBackProperties().ZelbSetColor(Color);
-  return AddColor(std::move(entry));
+  return AddColor(MakeEntry(Color, RefCountDeletion));
 }
 
 int32_t TQVZCADColors::AddOrGetColor(TColor aColor, bool aRefCountDeletion) {
   for (int32_t i = 0; i < Count(); ++i) {
-    if (FList[static_cast<size_t>(i)]->GetFrontProperties().GetEmission().GetAsWinColor() ==
-        aColor) {
+    if (FrontEmission(static_cast<size_t>(i)) == aColor) {
       return i;
     }
   }
@@ -113,7 +133,7 @@ int32_t TQVZCADColors::AddOrGetColor(TColor aColor, bool aRefCountDeletion) {
 TQVZCADColor* TQVZCADColors::BeginUse(int32_t ColorIndex) {
   TQVZCADColor* entry = (ColorIndex < 0 || ColorIndex >= Count())
                             ? FStdColor.get()
-                            : FList[static_cast<size_t>(ColorIndex)].get();
+                            : Entry(static_cast<size_t>(ColorIndex));
   ++entry->FRefCount;
   return entry;
 }
@@ -134,7 +154,8 @@ void TQVZCADColors::EndUse(int32_t ColorIndex) {
   if (ColorIndex == -1) {
     EndUse(FStdColor.get());
   } else if (ColorIndex >= 0 && ColorIndex < Count()) {
-    EndUse(FList[static_cast<size_t>(ColorIndex)].get());
+    // An entry not made yet is not in use.
+    if (TQVZCADColor* entry = FList[static_cast<size_t>(ColorIndex)].get()) EndUse(entry);
   }
 }
 

@@ -68,7 +68,7 @@ class TQVZCADColors : public TPersistent {
   // The list entries, the standard colour not counted.
   [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   [[nodiscard]] TQVZCADColor* GetItem(int32_t Index) const {
-    return FList.at(static_cast<size_t>(Index)).get();
+    return Entry(static_cast<size_t>(Index));
   }
   [[nodiscard]] TQVZCADColor* GetStdColor() const { return FStdColor.get(); }
 
@@ -76,7 +76,15 @@ class TQVZCADColors : public TPersistent {
   static TColor BlendColors(TColor aColor1, TColor aColor2, uint8_t aIntensity);
 
  private:
-  std::vector<std::unique_ptr<TQVZCADColor>> FList;
+  std::unique_ptr<TQVZCADColor> MakeEntry(TColor Color, bool RefCountDeletion);
+  // The entry at Index (std::out_of_range outside the table), made now if it is a palette
+  // entry not asked for before.
+  TQVZCADColor* Entry(size_t Index) const;
+  // The front emission of the entry at Index, without making it.
+  TColor FrontEmission(size_t Index) const;
+
+  // Null for a palette entry not made yet.
+  mutable std::vector<std::unique_ptr<TQVZCADColor>> FList;
   std::unique_ptr<TQVZCADColor> FStdColor;
 };
 

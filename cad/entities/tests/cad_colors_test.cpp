@@ -73,6 +73,26 @@ TEST(TQVZCADColors, AddOrGetColorFindsTheFirstOrAppends) {
   EXPECT_EQ(colors.Count(), 258);
 }
 
+// Palette entries are made when first asked for: a table whose entries were never asked for
+// must find each palette colour at the same index as one whose entries all exist, and an
+// entry asked for twice is the same entry, keeping its use count.
+TEST(TQVZCADColors, PaletteEntriesMadeLateAnswerAsMadeOnes) {
+  TQVZCADColors made;
+  for (int32_t i = 0; i < made.Count(); ++i) ASSERT_NE(made.GetItem(i), nullptr);
+  for (TColor colour : ColorIndexPalette) {
+    TQVZCADColors fresh;
+    EXPECT_EQ(fresh.AddOrGetColor(colour, false), made.AddOrGetColor(colour, false)) << colour;
+    EXPECT_EQ(fresh.Count(), 257);
+  }
+  TQVZCADColors colors;
+  TQVZCADColor* entry = colors.BeginUse(94);
+  EXPECT_EQ(colors.GetItem(94), entry);
+  EXPECT_EQ(colors.BeginUse(94), entry);
+  EXPECT_EQ(entry->RefCount(), 2);
+  colors.EndUse(200);  // never made, not in use: nothing
+  EXPECT_EQ(colors.GetItem(200)->RefCount(), 0);
+}
+
 TEST(TQVZCADColors, RefCountDeletionRemovesTheEntryAtZeroUses) {
   TQVZCADColors colors;
   const int32_t first = colors.AddColor(0x00010203, true);
