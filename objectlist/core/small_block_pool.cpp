@@ -1,10 +1,6 @@
 #include "objectlist/core/small_block_pool.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cstdint>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -21,25 +17,6 @@
 #endif
 
 namespace objectlist {
-
-namespace {
-
-// A new chunk is filled block by block: its pages are faulted in by one call rather than one
-// fault each, which costs several times more (most of all in a virtual machine). Where the
-// system cannot, the pages come one fault at a time as before.
-void fault_in(char* Chunk, size_t Size) {
-#ifdef MADV_POPULATE_WRITE
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const uintptr_t first = (reinterpret_cast<uintptr_t>(Chunk) + page - 1) & ~(page - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(Chunk) + Size) & ~(page - 1);
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#else
-  (void)Chunk;
-  (void)Size;
-#endif
-}
-
-}  // namespace
 
 SmallBlockPool::~SmallBlockPool() {
   for (char* chunk : chunks_) ::operator delete(chunk);
@@ -60,7 +37,6 @@ void* SmallBlockPool::allocate(size_t Size) {
     chunks_.reserve(chunks_.size() + 1);
     carve_ = static_cast<char*>(::operator new(kChunkSize));
     chunks_.push_back(carve_);
-    fault_in(carve_, kChunkSize);
     carve_left_ = kChunkSize;
   }
   void* block = carve_;
