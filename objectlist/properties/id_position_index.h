@@ -21,9 +21,6 @@ class IdPositionIndex {
  public:
   // Shorter lists are walked: the walk is as quick and needs no memory.
   static constexpr int32_t kIndexedFrom = 16;
-  // More values appended since the index was made are sorted in anew: each one taken in moves
-  // the entries behind it.
-  static constexpr int32_t kMostExtended = 8;
 
   void drop() { entries_.clear(); }
 
@@ -32,7 +29,7 @@ class IdPositionIndex {
   int32_t find(int32_t Id, int32_t Count, const IdAt& id_at) {
     if (Count < kIndexedFrom) return walk(Id, Count, id_at);
     const auto indexed = static_cast<int32_t>(entries_.size());
-    if (indexed == 0 || indexed > Count || Count - indexed > kMostExtended) {
+    if (indexed == 0 || indexed > Count) {
       build(Count, id_at);
     } else if (indexed < Count) {
       extend(indexed, Count, id_at);

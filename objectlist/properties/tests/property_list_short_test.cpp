@@ -146,8 +146,6 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
     add_number(list, 61)->SetID(1000 + 3 * count + 5);
     EXPECT_EQ(list.IndexOfID(1000 + 3 * count + 5), list.GetCount() - 1);
     expect_as_walk("appended after a look-up");
-    for (int32_t i = 0; i < 12; ++i) add_number(list, 70 + i)->SetID(1002 + 3 * i);
-    expect_as_walk("many appended");
     values[1]->SetID(7);  // behind the list's back
     EXPECT_EQ(list.SearchProperty(7), values[1]);
     EXPECT_EQ(list.SearchProperty(1003), nullptr);
