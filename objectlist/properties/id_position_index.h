@@ -3,8 +3,7 @@
 // short-property list (the views of a calculation read hundreds of values by id, each once a
 // linear walk over the list's values).
 //
-// It is a hint, never the truth. The list drops it whenever its slots change, except for
-// appends, which leave the positions indexed as they were; a value's id can
+// It is a hint, never the truth. The list drops it whenever its slots change; a value's id can
 // still change behind the list's back (SetID), so a hit is checked against the list and a miss
 // is confirmed by a walk: a changed id costs a rebuild, never a wrong answer. Ids are unique
 // within a list; were two values given the same id behind the list's back, a hit could name
@@ -28,12 +27,7 @@ class IdPositionIndex {
   template <typename IdAt>
   int32_t find(int32_t Id, int32_t Count, const IdAt& id_at) {
     if (Count < kIndexedFrom) return walk(Id, Count, id_at);
-    const auto indexed = static_cast<int32_t>(entries_.size());
-    if (indexed == 0 || indexed > Count) {
-      build(Count, id_at);
-    } else if (indexed < Count) {
-      extend(indexed, Count, id_at);
-    }
+    if (static_cast<int32_t>(entries_.size()) != Count) build(Count, id_at);
     const auto hit = std::lower_bound(entries_.begin(), entries_.end(), std::pair{Id, int32_t{0}});
     if (hit != entries_.end() && hit->first == Id && id_at(hit->second) == Id) return hit->second;
     const int32_t found = walk(Id, Count, id_at);
@@ -56,16 +50,6 @@ class IdPositionIndex {
     for (int32_t i = 0; i < Count; ++i) entries_[i] = {id_at(i), i};
     // By id, then by position: the first entry of an id is its first position.
     std::sort(entries_.begin(), entries_.end());
-  }
-
-  // The values appended since the index was made: a list filled one value at a time (each a
-  // look-up that misses, then an append) costs one insertion per value, not a sort.
-  template <typename IdAt>
-  void extend(int32_t From, int32_t Count, const IdAt& id_at) {
-    for (int32_t i = From; i < Count; ++i) {
-      const std::pair<int32_t, int32_t> entry{id_at(i), i};
-      entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
-    }
   }
 
   std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position)

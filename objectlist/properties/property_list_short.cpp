@@ -67,9 +67,9 @@ bool TPropertyList_Short::HasListServerInfo(TServerInfos ServerInfos_) const {
   }) >= 0;
 }
 
-// An append keeps the id index: it takes in the new values at the next look-up.
 TPropertyObject_Short* TPropertyList_Short::create_item_of_kind(TPropertyKind Kind,
                                                                 TPropertyObject* SourceProperty_) {
+  FIdIndex.drop();
   return FItems.create_appended(
       [&] { return CreateShortPropertyOfKind(Kind, SourceProperty_, FParentObject); },
       [&] {
@@ -106,6 +106,7 @@ bool TPropertyList_Short::grow_for_one() {
 TPropertyObject_Short* TPropertyList_Short::Add(TPropertyObject_Short* Item_) {
   if (!Item_) return nullptr;
   if (!grow_for_one()) return nullptr;
+  FIdIndex.drop();
   FItems.append(std::unique_ptr<TPropertyObject_Short>(Item_));
   return Item_;
 }

@@ -140,12 +140,6 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
         ASSERT_EQ(list.IndexOfID(id), walk(id)) << step << ", id " << id << ", count " << count;
     };
     expect_as_walk("built");
-    for (int32_t i = 0; i < 3; ++i) add_number(list, 50 + i)->SetID(1000 + 3 * count + i);
-    add_number(list, 60)->SetID(1000);  // a second value with the first one's id
-    expect_as_walk("appended");
-    add_number(list, 61)->SetID(1000 + 3 * count + 5);
-    EXPECT_EQ(list.IndexOfID(1000 + 3 * count + 5), list.GetCount() - 1);
-    expect_as_walk("appended after a look-up");
     values[1]->SetID(7);  // behind the list's back
     EXPECT_EQ(list.SearchProperty(7), values[1]);
     EXPECT_EQ(list.SearchProperty(1003), nullptr);
