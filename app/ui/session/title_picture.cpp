@@ -1,7 +1,6 @@
 #include "app/ui/session/title_picture.h"
 
 #include <QColor>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include "app/ui/session/app_pictures.h"
@@ -20,7 +19,6 @@ void TTitlePicture::paintEvent(QPaintEvent* Event) {
   const TIntroLayout layout = LayOutIntro(size(), kAppFrontSize);
   if (layout.Picture.isEmpty()) return;
   QPainter painter(this);
-  painter.setClipRegion(Event->region());
   // The panel's 2-pixel border on the right and at the bottom keeps the panel's own colour.
   painter.fillRect(rect().adjusted(0, 0, -2, -2), kIntroGround);
   PaintAppFront(painter, layout.Picture);
