@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStringList>
+#include <cstddef>
 #include <iostream>
 
 #include "anchormodel/ui/data_module.h"
@@ -11,6 +12,7 @@
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/start_heap.h"
 #include "platform/ui/first_paint_exit.h"
 #include "platform/ui/first_paint_threads.h"
 #include "platform/ui/locale_format_settings.h"
@@ -20,6 +22,10 @@
 
 namespace app {
 namespace {
+
+// What the start allocates up to its first paint, with room to spare: the window's pixels
+// (3.2 MB), fonts, the product database and the widgets, some 6 MB.
+constexpr std::size_t kStartHeapBytes = std::size_t{8} << 20;
 
 // Tells the update client about the start and, however the run ends, about the end.
 class UpdateTrackingScope {
@@ -56,6 +62,7 @@ int RunWindow(int argc, char** argv) {
 }  // namespace
 
 int RunFastenra(int argc, char** argv) {
+  platform::PrepareStartHeap(kStartHeapBytes);
   const UpdateTrackingScope tracking;
   try {
     return RunWindow(argc, argv);

@@ -1,7 +1,8 @@
 // Speed of the program's start: Fastenra run to its first painted window beside an empty Qt
 // window on the same platform, each a whole process started from here (loading, static set-up,
 // the window and its first paint; both end at once after it). A run counts the CPU time of the
-// process, all its threads, user and system; the wall time is shown beside it.
+// process, all its threads, user and system; the wall time and the first touches of memory
+// pages (minor faults) are shown beside it.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -44,6 +45,7 @@ double Seconds(const timeval& Time) {
 void RunToFirstPaint(benchmark::State& State, const char* Program) {
   PrepareEnvironment();
   double wall = 0;
+  double faults = 0;
   for (auto _ : State) {
     const auto start = std::chrono::steady_clock::now();
     const platform::StartResult started = platform::StartProgram(Program);
@@ -59,10 +61,12 @@ void RunToFirstPaint(benchmark::State& State, const char* Program) {
       return;
     }
     wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    faults += static_cast<double>(usage.ru_minflt);
     State.SetIterationTime(Seconds(usage.ru_utime) + Seconds(usage.ru_stime));
   }
-  State.counters["wall_ms"] =
-      benchmark::Counter(wall * 1e3 / static_cast<double>(State.iterations()));
+  const auto runs = static_cast<double>(State.iterations());
+  State.counters["wall_ms"] = benchmark::Counter(wall * 1e3 / runs);
+  State.counters["faults"] = benchmark::Counter(faults / runs);
   State.SetLabel(getenv("QT_QPA_PLATFORM") != nullptr ? getenv("QT_QPA_PLATFORM") : "default");
 }
 
