@@ -32,12 +32,22 @@ QPixmap palette_image(const objectlist::TPicture* Picture) {
 TDataModule1::TDataModule1()
     : FComparer(std::make_shared<TMyComparer>()),
       FProduktpalettenlist(std::make_unique<TProduktpalettenInfoList>(FComparer)) {
-  FProduktpalettenlist->SetPaletteImagesHandler([this](const TProduktpalettenInfoList& Ranges) {
+  FProduktpalettenlist->SetPaletteImagesHandler([this](const TProduktpalettenInfoList&) {
     FImageListPalette.clear();
-    for (int32_t i = 0; i < Ranges.GetCount(); ++i) {
-      FImageListPalette.append(palette_image(Ranges.Get(i)->GetBitmap()));
-    }
+    FImageListPaletteMade = false;
   });
+}
+
+ImageList* TDataModule1::GetImageListPalette() {
+  if (!FImageListPaletteMade) {
+    const TProduktpalettenInfoList& ranges = *FProduktpalettenlist;
+    FImageListPalette.clear();
+    for (int32_t i = 0; i < ranges.GetCount(); ++i) {
+      FImageListPalette.append(palette_image(ranges.Get(i)->GetBitmap()));
+    }
+    FImageListPaletteMade = true;
+  }
+  return &FImageListPalette;
 }
 
 TDataModule1::~TDataModule1() = default;

@@ -1,7 +1,9 @@
 #pragma once
 // TDataModule1: what the program keeps for its whole run before the main window exists: the
 // product ranges and the image list of their pictures. A range's image index is its position
-// in the sorted range list; InitializeList of the range list rebuilds the images.
+// in the sorted range list; InitializeList of the range list makes the images anew, decoded
+// when they are next asked for: the start page shows none of them, and the first decoded
+// picture loads the image-format plugins.
 
 #include <memory>
 
@@ -23,8 +25,11 @@ class TDataModule1 {
   TDataModule1(const TDataModule1&) = delete;
   TDataModule1& operator=(const TDataModule1&) = delete;
 
-  // The range pictures, magenta (kMaskColor) masked out.
-  ImageList* GetImageListPalette() { return &FImageListPalette; }
+  // The range pictures, magenta (kMaskColor) masked out; decoded here when the range list
+  // changed since the last ask.
+  ImageList* GetImageListPalette();
+  // Whether the pictures of the current range list are decoded.
+  bool ImageListPaletteMade() const { return FImageListPaletteMade; }
   TProduktpalettenInfoList* GetProduktpalettenlist() const { return FProduktpalettenlist.get(); }
 
  private:
@@ -32,6 +37,7 @@ class TDataModule1 {
   std::shared_ptr<const TMyComparer> FComparer;
   std::unique_ptr<TProduktpalettenInfoList> FProduktpalettenlist;
   ImageList FImageListPalette;
+  bool FImageListPaletteMade = false;
 };
 
 // The picture as an image-list entry with magenta masked out; a fully transparent 16 x 16

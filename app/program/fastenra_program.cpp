@@ -9,6 +9,7 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/session/update_tracking.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/program_style.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
@@ -38,6 +39,7 @@ class UpdateTrackingScope {
 
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
+  app_ui::InstallProgramStyle();
   platform::ui::HoldPaintThreadsUntilFirstPaint();
   platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   program_base::InstallMessageForm();

@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < toolbar_icons.size(); ++i) table.Add("Toolbar", i, "", toolbar_icons[i]);
   for (const QString& name : app::DrawnActionIconNames())
     table.Add("Action", 0, name, app::DrawActionIcon(name));
+  table.Add("ToolbarExtension", 0, "", app::DrawToolbarExtensionIcon(Qt::Horizontal));
+  table.Add("ToolbarExtension", 1, "", app::DrawToolbarExtensionIcon(Qt::Vertical));
   std::ofstream out(argv[1], std::ios::binary);
   out << table.Source();
   out.close();

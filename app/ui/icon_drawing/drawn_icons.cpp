@@ -336,4 +336,17 @@ QPixmap DrawActionIcon(const QString& ActionName) {
   return picture;
 }
 
+QPixmap DrawToolbarExtensionIcon(Qt::Orientation Orientation) {
+  return Draw([Orientation](QPainter& P) {
+    // Drawn pointing right; a vertical bar's turns a quarter clockwise to point down.
+    if (Orientation == Qt::Vertical) {
+      P.translate(kSize, 0);
+      P.rotate(90);
+    }
+    P.setPen(Pen(QColor(53, 54, 55), 1.5));
+    for (const qreal x : {3.5, 8.5})
+      P.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+  });
+}
+
 }  // namespace app

@@ -1,6 +1,6 @@
 #pragma once
 // The main window's small pictures as drawn in code: the icon list, the toolbar's list with the
-// language flags and the action icons. The build renders them once into the pixel table of
+// language flags, the action icons and the tool bars' extension button. The build renders them once into the pixel table of
 // app/ui/session/icon_table.h, which the window shows: drawing them at every start cost as much
 // as building the tool bar. This drawing stays their one source.
 
@@ -20,5 +20,8 @@ QList<QPixmap> DrawToolbarIcons();
 // picture for other names.
 QStringList DrawnActionIconNames();
 QPixmap DrawActionIcon(const QString& ActionName);
+// The double chevron of a tool bar's extension button: pointing right for a horizontal bar,
+// down for a vertical one.
+QPixmap DrawToolbarExtensionIcon(Qt::Orientation Orientation);
 
 }  // namespace app

@@ -743,12 +743,7 @@ void TFormCustomerAnchorMain::ScaleStatusBar() {
 void TFormCustomerAnchorMain::LoadRangeAndDocumentIcons() {
   const std::string dummy = platform::ProductDocumentsDir() + "/Dummy.pdf";
   if (platform::FileExists(dummy)) anchormodel::ReplaceWithFileIcon(dummy, ilIcons, kImageDocument);
-
-  if (FDataModule == nullptr || FDataModule->GetProduktpalettenlist() == nullptr) return;
-  const anchormodel::TProduktpalettenInfo* range =
-      FDataModule->GetProduktpalettenlist()->GetRegionInfoByRegion(anchormodel::GetDefaultRegion());
-  if (range != nullptr)
-    ilIcons[kImageProductRange] = anchormodel::palette_image(range->GetBitmap());
+  // The product range's picture comes with the first project shown (ShowRegionPictures).
 }
 
 void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Arguments) {
@@ -1053,6 +1048,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   SetStatus2Text({});
 
   WireCurrentDuebelEvents();
+  ShowRegionPictures();
   ShowFilterSettings();
   RestValueEditor();
   project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });

@@ -240,8 +240,13 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // A document (tag 1005) or picture (tag 1007) item of the popup.
   void DocumentMenuClick(QAction* Sender);
   // The product-range menu, once: one item per range of the data module (the window's own
-  // when it was given none), the button showing the project's range.
+  // when it was given none). Its pictures come with the first project shown.
   void BuildRegionMenu();
+  // The ranges' pictures in the menu and the icon list, once; from then on ShowFilterSettings
+  // puts the project's range picture on the menu's button. Only a project's short-result page
+  // shows them, and the first decoded picture loads the image-format plugins, which the start
+  // page does without.
+  void ShowRegionPictures();
   // A range chosen: the project's and the container's region, and the short result anew.
   void RegionMenuClick(QAction* Sender);
   // An input row was selected: the anchors follow the input (cracked concrete and others).
@@ -526,6 +531,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TFileOpener FFileOpener;
   // The product ranges when the program gave the window no data module.
   std::unique_ptr<anchormodel::TDataModule1> FOwnDataModule;
+  bool FRegionPicturesShown = false;
   // The pictures of the popup's picture items, made anew at every opening.
   anchormodel::ImageList FPopupPictureIcons;
   int32_t FValEditTag = -1;  // the item in the value editor; -1 after a commit

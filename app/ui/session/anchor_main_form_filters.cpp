@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "anchormodel/anchor_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
@@ -209,6 +210,7 @@ void TFormCustomerAnchorMain::ShowFilterSettings() {
                                       : drilling == kDiamondDrilled ? 1
                                                                     : -1);
   }
+  if (!FRegionPicturesShown) return;
   const int32_t range =
       FDataModule != nullptr
           ? FDataModule->GetProduktpalettenlist()->GetImageIndexByRegion(options.GetCurRegion())
@@ -354,15 +356,25 @@ void TFormCustomerAnchorMain::BuildRegionMenu() {
   }
   anchormodel::TProduktpalettenInfoList& ranges = *FDataModule->GetProduktpalettenlist();
   ranges.InitializeList();
-  const anchormodel::ImageList& pictures = *FDataModule->GetImageListPalette();
   for (int32_t i = 0; i < ranges.GetCount(); ++i) {
-    QAction* item =
-        PopupMenuRegion->addAction(QIcon(pictures.value(i)), Q(ranges.Get(i)->GetName()));
+    QAction* item = PopupMenuRegion->addAction(Q(ranges.Get(i)->GetName()));
     item->setData(ranges.Get(i)->GetRegion());
     connect(item, &QAction::triggered, this,
             [this, item] { platform::ui::RunGuarded([this, item] { RegionMenuClick(item); }); });
   }
   ShowFilterSettings();
+}
+
+void TFormCustomerAnchorMain::ShowRegionPictures() {
+  if (FRegionPicturesShown || FDataModule == nullptr) return;
+  FRegionPicturesShown = true;
+  const anchormodel::ImageList& pictures = *FDataModule->GetImageListPalette();
+  // The menu's items are the ranges in the list's order.
+  const QList<QAction*> items = PopupMenuRegion->actions();
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setIcon(QIcon(pictures.value(i)));
+  const int32_t standard =
+      FDataModule->GetProduktpalettenlist()->GetImageIndexByRegion(anchormodel::GetDefaultRegion());
+  if (standard >= 0) ilIcons[kImageProductRange] = pictures.value(standard);
 }
 
 void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {

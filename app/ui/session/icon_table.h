@@ -8,7 +8,8 @@
 
 namespace app {
 
-enum class TIconSet : uint8_t { Main, Toolbar, Action };
+// ToolbarExtension: index 0 for a horizontal bar, 1 for a vertical one.
+enum class TIconSet : uint8_t { Main, Toolbar, Action, ToolbarExtension };
 
 struct TStoredIcon {
   TIconSet Set;

@@ -42,4 +42,11 @@ anchormodel::ImageList ToolbarIcons() {
   return StoredList(TIconSet::Toolbar, StoredCount(TIconSet::Toolbar));
 }
 
+QPixmap ToolbarExtensionIcon(Qt::Orientation Orientation) {
+  const int32_t index = Orientation == Qt::Vertical ? 1 : 0;
+  for (const TStoredIcon& icon : StoredIcons())
+    if (icon.Set == TIconSet::ToolbarExtension && icon.Index == index) return StoredPicture(icon);
+  return {};
+}
+
 }  // namespace app

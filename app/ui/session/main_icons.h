@@ -15,5 +15,7 @@ anchormodel::ImageList MainIcons(int32_t Count);
 // The language button's pictures by LanguageButtonImage: 9 English, 10 German, 11 Spanish,
 // 12 French, 13 Russian.
 anchormodel::ImageList ToolbarIcons();
+// The picture of a tool bar's extension button for a bar of that orientation.
+QPixmap ToolbarExtensionIcon(Qt::Orientation Orientation);
 
 }  // namespace app

@@ -1,0 +1,24 @@
+#pragma once
+// The program's application style: the platform's own, with the tool bars' extension button
+// showing a picture of the build's table. The platform style loads that picture from an image
+// file, and its first image file scans and loads every image-format plugin: the main window's
+// tool bar makes the button before the window first shows.
+
+#include <QProxyStyle>
+
+namespace app_ui {
+
+class ProgramStyle : public QProxyStyle {
+ public:
+  // Over Base (taken over, as QProxyStyle does); nullptr for the platform's default style.
+  explicit ProgramStyle(QStyle* Base = nullptr);
+
+  QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option = nullptr,
+                     const QWidget* Widget = nullptr) const override;
+};
+
+// Puts ProgramStyle over the application's style. Call after QApplication is made and before
+// any widget.
+void InstallProgramStyle();
+
+}  // namespace app_ui
