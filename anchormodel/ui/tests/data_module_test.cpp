@@ -70,6 +70,7 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
   EXPECT_EQ(list->GetDatabase()->GetCount(), 3);
   EXPECT_TRUE(module.GetImageListPalette()->isEmpty());  // until InitializeList
   list->InitializeList();
+  EXPECT_FALSE(module.ImageListPaletteMade());  // decoded when first asked for
 
   const QRgb expected[] = {kGreen, kBlue, kRed};  // AUT, Baltic, ZAF
   ASSERT_EQ(module.GetImageListPalette()->size(), 3);
@@ -81,7 +82,9 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
   }
 
   // A new range without a picture gets a transparent entry in its place.
+  EXPECT_TRUE(module.ImageListPaletteMade());
   ASSERT_TRUE(list->NewProduktpalette("DEU", nullptr));
+  EXPECT_FALSE(module.ImageListPaletteMade());
   ASSERT_EQ(module.GetImageListPalette()->size(), 4);
   EXPECT_EQ(list->GetImageIndexByRegion(7), 2);
   const QImage none = module.GetImageListPalette()->at(2).toImage();

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's small pictures as drawn in code: the icon list, the toolbar's list with the
-// language flags, the action icons and the tool bars' extension button. The build renders them once into the pixel table of
-// app/ui/session/icon_table.h, which the window shows: drawing them at every start cost as much
-// as building the tool bar. This drawing stays their one source.
+// language flags, the action icons and the tool bars' extension button. The build renders them once
+// into the pixel table of app/ui/session/icon_table.h, which the window shows: drawing them at
+// every start cost as much as building the tool bar. This drawing stays their one source.
 
 #include <QList>
 #include <QPixmap>

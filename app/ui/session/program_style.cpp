@@ -19,8 +19,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap Icon, const QStyleOption* Option
   }
   if (Icon == SP_ToolBarHorizontalExtensionButton) {
     const QPixmap right = app::ToolbarExtensionIcon(Qt::Horizontal);
-    const bool mirrored = Option != nullptr ? Option->direction == Qt::RightToLeft
-                                            : QApplication::isRightToLeft();
+    const bool mirrored =
+        Option != nullptr ? Option->direction == Qt::RightToLeft : QApplication::isRightToLeft();
     // Right to left, the hidden buttons lie to the left.
     return QIcon(mirrored ? QPixmap::fromImage(right.toImage().mirrored(true, false)) : right);
   }

@@ -30,6 +30,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
+#include "anchormodel/ui/data_module.h"
 #include "app/trees/input_tree_rows.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
@@ -427,6 +428,49 @@ TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   EXPECT_EQ(options().GetCurRegion(), region);
   EXPECT_EQ(project().GetCurrentRegion(), region);
   EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+}
+
+// The start page decodes no range picture; the first project shown brings them all: every
+// item of the menu with its range's picture, and the button with the project's range, for a
+// project from the command line at once.
+TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
+  const auto image = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
+  const std::string file = folder_.str() + "/region.prx";
+  int32_t region = 0;
+  {
+    anchormodel::TDataModule1 ranges;
+    TFormCustomerAnchorMain w(&ranges, {});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(ranges.ImageListPaletteMade());
+    const QList<QAction*> items = w.PopupMenuRegion->actions();
+    ASSERT_GE(items.size(), 2);
+    for (QAction* item : items) EXPECT_TRUE(item->icon().isNull()) << item->text().toStdString();
+
+    w.actNewProject->trigger();
+    ASSERT_TRUE(ranges.ImageListPaletteMade());
+    const anchormodel::ImageList& pictures = *ranges.GetImageListPalette();
+    ASSERT_EQ(pictures.size(), items.size());
+    EXPECT_NE(image(QIcon(pictures[0])), image(QIcon(pictures[1])));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(image(items[i]->icon()), image(QIcon(pictures[i]))) << i;
+    }
+    items[1]->trigger();
+    region = items[1]->data().toInt();
+    w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
+    w.actSaveProjectAs->trigger();
+  }
+
+  anchormodel::TDataModule1 ranges;
+  TFormCustomerAnchorMain w(&ranges, {QString::fromStdString(file)});
+  ASSERT_EQ(w.Parameter()->GetProjektParameter()->GetCurRegion(), region);
+  ASSERT_TRUE(ranges.ImageListPaletteMade());
+  const int32_t index = ranges.GetProduktpalettenlist()->GetImageIndexByRegion(region);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(image(w.ToolButtonRegion->icon()),
+            image(QIcon(ranges.GetImageListPalette()->at(index))));
+  EXPECT_EQ(image(w.PopupMenuRegion->actions().at(index)->icon()),
+            image(w.ToolButtonRegion->icon()));
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The program's style: the tool bars' extension button shows the build's pictures in both
+// orientations and mirrored right to left; everything else is the style underneath.
+
+#include "app/ui/session/program_style.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "anchormodel/ui/tests/application_fixture.h"
+#include "app/ui/icon_drawing/drawn_icons.h"
+
+namespace app_ui {
+namespace {
+
+using ProgramStyleTest = anchormodel_test::ApplicationTest;
+
+QImage Shown(const QIcon& Icon) {
+  return Icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Drawn(Qt::Orientation Orientation) {
+  return Shown(QIcon(app::DrawToolbarExtensionIcon(Orientation)));
+}
+
+TEST_F(ProgramStyleTest, AToolBarsExtensionButtonShowsTheDrawnChevronsInBothOrientations) {
+  const QString platform_style = QApplication::style()->name();
+  InstallProgramStyle();
+  auto* style = dynamic_cast<ProgramStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->baseStyle()->name(), platform_style);
+  ASSERT_FALSE(Drawn(Qt::Horizontal).isNull());
+  EXPECT_NE(Drawn(Qt::Horizontal), Drawn(Qt::Vertical));
+
+  QToolBar bar;
+  auto* extension = bar.findChild<QToolButton*>("qt_toolbar_ext_button");
+  ASSERT_NE(extension, nullptr);
+  EXPECT_EQ(Shown(extension->icon()), Drawn(Qt::Horizontal));
+  bar.setOrientation(Qt::Vertical);
+  EXPECT_EQ(Shown(extension->icon()), Drawn(Qt::Vertical));
+
+  QStyleOption right_to_left;
+  right_to_left.direction = Qt::RightToLeft;
+  EXPECT_EQ(Shown(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &right_to_left)),
+            Drawn(Qt::Horizontal).mirrored(true, false));
+}
+
+TEST_F(ProgramStyleTest, OtherStandardIconsAreTheStyleUnderneaths) {
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
+  ProgramStyle style(QStyleFactory::create("fusion"));
+  for (const auto icon : {QStyle::SP_ArrowUp, QStyle::SP_DialogOkButton}) {
+    EXPECT_EQ(Shown(style.standardIcon(icon)), Shown(fusion->standardIcon(icon))) << icon;
+  }
+}
+
+}  // namespace
+}  // namespace app_ui
