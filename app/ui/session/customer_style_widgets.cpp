@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/session/customer_style.h"
+#include "app/ui/session/program_style.h"
 #include "platform/font_map.h"
 
 namespace app {
@@ -163,10 +164,7 @@ void StyleTree(QWidget* widget) {
 void StyleToolBar(QWidget* widget) {
   auto* tool_bar = qobject_cast<QToolBar*>(widget);
   if (!tool_bar) return;
-  const QColor hot = ToQColor(kToolBarHotTrackColor);
-  tool_bar->setStyleSheet(
-      tool_bar->styleSheet() +
-      QStringLiteral("QToolButton:hover { background-color: %1; }").arg(hot.name()));
+  tool_bar->setProperty(app_ui::kHotTrackColorProperty, ToQColor(kToolBarHotTrackColor));
 }
 
 // Styles Controls, each listed before the ones inside it, by kind and tag.

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QStyleOption>
+#include <QToolBar>
+#include <QVariant>
 
 #include "app/ui/session/main_icons.h"
 
@@ -25,6 +27,23 @@ QIcon ProgramStyle::standardIcon(StandardPixmap Icon, const QStyleOption* Option
     return QIcon(mirrored ? QPixmap::fromImage(right.toImage().mirrored(true, false)) : right);
   }
   return QProxyStyle::standardIcon(Icon, Option, Widget);
+}
+
+void ProgramStyle::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
+                                      QPainter* Painter, const QWidget* Widget) const {
+  const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(Option);
+  const auto* bar = Widget != nullptr ? qobject_cast<const QToolBar*>(Widget->parentWidget())
+                                      : nullptr;
+  const QVariant hot = bar != nullptr ? bar->property(kHotTrackColorProperty) : QVariant();
+  if (Control == CC_ToolButton && button != nullptr && hot.isValid() &&
+      (button->state & State_MouseOver) && (button->state & State_Enabled)) {
+    // The raised panel of a button under the mouse is painted in the button colour.
+    QStyleOptionToolButton lit(*button);
+    lit.palette.setColor(QPalette::Button, hot.value<QColor>());
+    QProxyStyle::drawComplexControl(Control, &lit, Painter, Widget);
+    return;
+  }
+  QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
 }
 
 void InstallProgramStyle() {

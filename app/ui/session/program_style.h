@@ -1,12 +1,20 @@
 #pragma once
 // The program's application style: the platform's own, with the tool bars' extension button
-// showing a picture of the build's table. The platform style loads that picture from an image
-// file, and its first image file scans and loads every image-format plugin: the main window's
-// tool bar makes the button before the window first shows.
+// showing a picture of the build's table, and the buttons of a tool bar that names a hot-track
+// colour lit in it under the mouse. The platform style loads that picture from an image file,
+// and its first image file scans and loads every image-format plugin: the main window's tool
+// bar makes the button before the window first shows. A style sheet would light the buttons
+// too, but it costs the window's start a style-sheet style and its rule matching for every
+// button.
 
 #include <QProxyStyle>
 
+class QColor;
+
 namespace app_ui {
+
+// The property of a QToolBar holding the QColor its buttons show under the mouse.
+inline constexpr char kHotTrackColorProperty[] = "HotTrackColor";
 
 class ProgramStyle : public QProxyStyle {
  public:
@@ -15,6 +23,8 @@ class ProgramStyle : public QProxyStyle {
 
   QIcon standardIcon(StandardPixmap Icon, const QStyleOption* Option = nullptr,
                      const QWidget* Widget = nullptr) const override;
+  void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
+                          QPainter* Painter, const QWidget* Widget = nullptr) const override;
 };
 
 // Puts ProgramStyle over the application's style. Call after QApplication is made and before

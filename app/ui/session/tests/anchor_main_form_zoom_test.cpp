@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/program_style.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
@@ -172,7 +173,7 @@ TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
   ASSERT_NE(tool_bar, nullptr);
   EXPECT_EQ(w.ZoomToolBar(), tool_bar);
   EXPECT_TRUE(tool_bar->isVisible());
-  EXPECT_TRUE(tool_bar->styleSheet().contains("QToolButton:hover"));
+  EXPECT_TRUE(tool_bar->property(app_ui::kHotTrackColorProperty).isValid());
   const std::vector<QAction*> zoom = {w.actZoomAlles,    w.actZoomAnkerplatte, w.actZoomFenster,
                                       w.actZoomOriginal, w.actZoomIn,          w.actZoomOut,
                                       w.actZoomPan,      w.actZoomRotate};

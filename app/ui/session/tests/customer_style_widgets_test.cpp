@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "anchormodel/ui/tests/application_fixture.h"
+#include "app/ui/session/program_style.h"
 #include "platform/font_map.h"
 
 namespace app {
@@ -282,8 +283,9 @@ TEST_F(StyleCustomizationTest, ToolBarsKeepTheirColourAndGetOnlyTheHotTrackColou
   ApplyCustomerStyle(form_.get());
   EXPECT_FALSE(tool_bar->autoFillBackground());
   EXPECT_EQ(Background(tool_bar), kLightGrey);
-  EXPECT_TRUE(tool_bar->styleSheet().contains("QToolButton:hover"));
-  EXPECT_TRUE(tool_bar->styleSheet().contains(kWarmGrey.name()));
+  // The program's style lights its buttons in it; no style sheet.
+  EXPECT_EQ(tool_bar->property(app_ui::kHotTrackColorProperty).value<QColor>(), kWarmGrey);
+  EXPECT_TRUE(tool_bar->styleSheet().isEmpty());
 }
 
 }  // namespace

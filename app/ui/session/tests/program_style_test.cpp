@@ -1,5 +1,6 @@
 // The program's style: the tool bars' extension button shows the build's pictures in both
-// orientations and mirrored right to left; everything else is the style underneath.
+// orientations and mirrored right to left; a tool bar's buttons under the mouse show its
+// hot-track colour; everything else is the style underneath.
 
 #include "app/ui/session/program_style.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
@@ -58,6 +60,46 @@ TEST_F(ProgramStyleTest, OtherStandardIconsAreTheStyleUnderneaths) {
   for (const auto icon : {QStyle::SP_ArrowUp, QStyle::SP_DialogOkButton}) {
     EXPECT_EQ(Shown(style.standardIcon(icon)), Shown(fusion->standardIcon(icon))) << icon;
   }
+}
+
+// A tool button of a bar painted as the style paints it, under the mouse or not.
+QImage PaintedButton(const ProgramStyle& Style, const QToolBar& Bar, bool UnderTheMouse) {
+  auto* button = Bar.findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+  QStyleOptionToolButton option;
+  option.initFrom(button);
+  option.rect = QRect(0, 0, 24, 24);
+  option.subControls = QStyle::SC_ToolButton;
+  option.state = QStyle::State_Enabled | QStyle::State_AutoRaise |
+                 (UnderTheMouse ? QStyle::State_MouseOver | QStyle::State_Raised
+                                : QStyle::State_None);
+  QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  Style.drawComplexControl(QStyle::CC_ToolButton, &option, &painter, button);
+  return image;
+}
+
+int ReddishPixels(const QImage& Image) {
+  int count = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x) {
+      const QColor c = Image.pixelColor(x, y);
+      count += c.red() > c.green() + 60 ? 1 : 0;
+    }
+  return count;
+}
+
+TEST_F(ProgramStyleTest, AToolBarsButtonsUnderTheMouseShowItsHotTrackColour) {
+  ProgramStyle style(QStyleFactory::create("fusion"));
+  QToolBar lit;
+  lit.addAction("a");
+  lit.setProperty(kHotTrackColorProperty, QColor(Qt::red));
+  QToolBar plain;
+  plain.addAction("a");
+  EXPECT_GT(ReddishPixels(PaintedButton(style, lit, true)), 24 * 24 / 2);
+  EXPECT_EQ(ReddishPixels(PaintedButton(style, plain, true)), 0);
+  // Away from the mouse the colour does not show.
+  EXPECT_EQ(PaintedButton(style, lit, false), PaintedButton(style, plain, false));
 }
 
 }  // namespace
