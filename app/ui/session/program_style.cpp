@@ -32,8 +32,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap Icon, const QStyleOption* Option
 void ProgramStyle::drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option,
                                       QPainter* Painter, const QWidget* Widget) const {
   const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(Option);
-  const auto* bar = Widget != nullptr ? qobject_cast<const QToolBar*>(Widget->parentWidget())
-                                      : nullptr;
+  const auto* bar =
+      Widget != nullptr ? qobject_cast<const QToolBar*>(Widget->parentWidget()) : nullptr;
   const QVariant hot = bar != nullptr ? bar->property(kHotTrackColorProperty) : QVariant();
   if (Control == CC_ToolButton && button != nullptr && hot.isValid() &&
       (button->state & State_MouseOver) && (button->state & State_Enabled)) {

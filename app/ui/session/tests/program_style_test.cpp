@@ -69,9 +69,9 @@ QImage PaintedButton(const ProgramStyle& Style, const QToolBar& Bar, bool UnderT
   option.initFrom(button);
   option.rect = QRect(0, 0, 24, 24);
   option.subControls = QStyle::SC_ToolButton;
-  option.state = QStyle::State_Enabled | QStyle::State_AutoRaise |
-                 (UnderTheMouse ? QStyle::State_MouseOver | QStyle::State_Raised
-                                : QStyle::State_None);
+  option.state =
+      QStyle::State_Enabled | QStyle::State_AutoRaise |
+      (UnderTheMouse ? QStyle::State_MouseOver | QStyle::State_Raised : QStyle::State_None);
   QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::white);
   QPainter painter(&image);
