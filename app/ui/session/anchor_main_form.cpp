@@ -72,6 +72,7 @@
 #include "plate_drawing/drawing_vocabulary.h"
 #include "platform/date_time.h"
 #include "platform/file_util.h"
+#include "platform/font_map.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/installation.h"
@@ -241,8 +242,10 @@ void TFormCustomerAnchorMain::BuildControls() {
 
   PageControlMain = Named(new QTabWidget(central), "PageControlMain");
   // Before the first tab: the bar measures its tabs as they come, and in the window's default
-  // font that would load a font no tab shows.
-  PageControlMain->tabBar()->setFont(QFont("Verdana", 8));
+  // font that would load a font no tab shows. Verdana through the font map, as the customer
+  // style's texts: a family the font system lacks costs it a search for substitutes.
+  PageControlMain->tabBar()->setFont(
+      QFont(QString::fromStdString(platform::MapFontFamily("Verdana")), 8));
   layout->addWidget(PageControlMain, 1);
   tsIntro = Page(PageControlMain, "tsIntro");
   tsProjectInfo = Page(PageControlMain, "tsProjectInfo");

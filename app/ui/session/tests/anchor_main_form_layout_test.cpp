@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
+#include "platform/font_map.h"
 #include "app/ui/session/window_layout.h"
 
 namespace app {
@@ -294,12 +295,13 @@ TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
   }
 }
 
-// The page tabs are captioned in Verdana 8 on every page, from the first one on.
+// The page tabs are captioned in Verdana 8 (its family on this system) on every page, from the
+// first one on.
 TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
   TFormCustomerAnchorMain& w = OpenShown();
   const auto expect_tab_font = [&](const char* Where) {
     const QFont font = w.PageControlMain->tabBar()->font();
-    EXPECT_EQ(font.family(), "Verdana") << Where;
+    EXPECT_EQ(font.family(), QString::fromStdString(platform::MapFontFamily("Verdana"))) << Where;
     EXPECT_EQ(font.pointSize(), 8) << Where;
   };
   expect_tab_font("start page");
