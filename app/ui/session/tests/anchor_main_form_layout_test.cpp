@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
-#include "platform/font_map.h"
 #include "app/ui/session/window_layout.h"
+#include "platform/font_map.h"
 
 namespace app {
 namespace {
