@@ -16,7 +16,8 @@ TEST(StartHeap, ALargeBlockAllocatedAfterThePreparationLiesInHugePageMemory) {
   }
   const ProgramOutput probe = RunProgramForOutput(BRIMLOW_START_HEAP_PROBE, {});
   ASSERT_TRUE(probe.Ran());
-  EXPECT_EQ(probe.exit_code, 0) << "1: the block lies outside the advised memory, 2: not prepared";
+  EXPECT_EQ(probe.exit_code, 0) << "1: the block lies outside the advised memory, 2: not prepared, "
+                                   "3: the first block lies below it";
 }
 
 TEST(StartHeap, WithoutTheCLibrarysAllocatorNothingIsPreparedAndAllocationGoesOn) {
