@@ -42,6 +42,32 @@ function(brimlow_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
 
+# brimlow_desktop_tests(TARGET REGEX): the Qt tests of TARGET run on the platform the
+# environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
+# REGEX carry the label "desktop": they touch OpenGL, and scripts/test.sh runs them once more on
+# a real X server. Decided when ctest reads the tests, after GoogleTest's own list of them.
+function(brimlow_desktop_tests target regex)
+  if(NOT BRIMLOW_TESTS)
+    return()
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_desktop.cmake)
+  file(WRITE ${script} "\
+if(\"\$ENV{QT_QPA_PLATFORM}\" STREQUAL \"\")
+  set(platform offscreen)
+else()
+  set(platform \"\$ENV{QT_QPA_PLATFORM}\")
+endif()
+foreach(test IN LISTS ${target}_TESTS)
+  set_tests_properties(\"\${test}\" PROPERTIES
+    ENVIRONMENT_MODIFICATION \"QT_QPA_PLATFORM=set:\${platform}\")
+  if(test MATCHES \"${regex}\")
+    set_tests_properties(\"\${test}\" PROPERTIES LABELS desktop)
+  endif()
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
 # Most of the test build's time goes into parsing GoogleTest (and Qt) again for every test file
 # under the sanitizers: each test target parses them once, into a precompiled header.
 function(brimlow_test_precompiled_headers name)
@@ -59,12 +85,12 @@ function(brimlow_test_precompiled_headers name)
   endif()
 endfunction()
 
-# brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]): the usual
-# case: every .cpp of the folder and of its sub-folders named in FOLDERS forms library NAME,
-# every tests/*_test.cpp beside them forms NAME_tests. New files join without touching
-# CMakeLists.txt.
+# brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]
+# [DESKTOP_TESTS regex]): the usual case: every .cpp of the folder and of its sub-folders named
+# in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
+# join without touching CMakeLists.txt. DESKTOP_TESTS: see brimlow_desktop_tests.
 function(brimlow_subsystem name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESKTOP_TESTS" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(folder IN LISTS ARG_FOLDERS)
     list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
@@ -86,6 +112,9 @@ function(brimlow_subsystem name)
   brimlow_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   if(tests)
     brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
+    if(ARG_DESKTOP_TESTS)
+      brimlow_desktop_tests(${name}_tests "${ARG_DESKTOP_TESTS}")
+    endif()
   endif()
   # fuzz/*_fuzz.cpp and bench/*_bench.cpp: one program each, in their own build trees.
   foreach(source IN LISTS fuzzers)

@@ -2,6 +2,8 @@
 // and plate thickness rows.
 
 #include <cmath>
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,8 @@ namespace {
 using cad::TStringGrid;
 
 constexpr int32_t kNoEdge = 10000;  // an edge distance of 10000 mm or more means no edge
+// "The drawing cannot be shown here: ..." in the frame of a drawing that could not be made.
+constexpr int32_t kPictureFailedText = 13000001;
 
 void Row(TStringGrid& Grid, const std::string& A, const std::string& B = {},
          const std::string& C = {}) {
@@ -280,7 +284,16 @@ void BuildSystemPicture(TReportContext& c) {
     constexpr double kPixelsPerMm = 96.0 / 25.4;
     const auto width = static_cast<int32_t>(std::nearbyint(view->Width * kPixelsPerMm));
     const auto height = static_cast<int32_t>(std::nearbyint(view->Height * kPixelsPerMm));
-    c.Data.SetPicture("imgSystemBild", c.OnGetSystemImage(width, height));
+    std::shared_ptr<const TReportPicture> picture;
+    try {
+      picture = c.OnGetSystemImage(width, height);
+    } catch (const std::exception& e) {
+      // The report goes on without the drawing; the user reads why in plain words, the
+      // technical reason goes to the log.
+      std::cerr << "The report's drawing could not be made: " << e.what() << "\n";
+      picture = std::make_shared<TPicturePlaceholder>(c.Text(kPictureFailedText));
+    }
+    c.Data.SetPicture("imgSystemBild", picture);
   }
   c.Data.SetMemoText("headlineSystemBild", c.Text(200036));
 }

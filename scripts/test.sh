@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the sanitizer tree and runs every test; ends with ctest's summary line.
+# Builds the sanitizer tree and runs every test; then the tests that touch OpenGL (label
+# "desktop") once more on a real X server (Xvfb with Mesa's GLX), as users run the program.
+# Render tests never skip here: BRIMLOW_REQUIRE_GL makes a missing OpenGL context a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh" test
@@ -8,6 +10,21 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+export BRIMLOW_REQUIRE_GL=1
 
 cd "$root/build/test"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# Xvfb picks a free display and writes its number to the pipe.
+exec {display_pipe}<> <(:)
+Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+read -r -t 30 -u "$display_pipe" display_number
+started=$SECONDS
+DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -L desktop
+echo "desktop run on :$display_number: $((SECONDS - started)) s"
+kill "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+trap - EXIT

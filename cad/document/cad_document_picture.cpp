@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/offscreen_gl_target.h"
+#include "cad/document/picture_target.h"
 
 namespace cad {
 
@@ -55,7 +55,7 @@ std::unique_ptr<TCAD_View> TCAD_Document::make_picture_view(int32_t Width, int32
 CadPicture TCAD_Document::render_picture(int32_t Width, int32_t Height,
                                          std::optional<double> Korrekturfaktor) {
   require_live_view();
-  OffscreenGLTarget target(Width, Height);
+  const std::unique_ptr<TPictureTarget> target = MakePictureTarget(Width, Height);
   const std::unique_ptr<TCAD_View> view = make_picture_view(Width, Height);
   LightsOut lights{*view};
   if (Korrekturfaktor) {
@@ -69,7 +69,7 @@ CadPicture TCAD_Document::render_picture(int32_t Width, int32_t Height,
   }
   view->RenderFrame();
   CadPicture picture(Width, Height);
-  picture.Rgb = target.ReadRgb();
+  picture.Rgb = target->ReadRgb();
   return picture;
 }
 
@@ -105,7 +105,7 @@ void TCAD_Document::DrawMetafile(TMetafilePrint& metaarray, double Korrekturfakt
 void TCAD_Document::DrawBitmap(CadPicture* ABitmap, int32_t dpi) {
   if (ABitmap == nullptr) return;
   require_live_view();
-  OffscreenGLTarget target(ABitmap->Width, ABitmap->Height);
+  const std::unique_ptr<TPictureTarget> target = MakePictureTarget(ABitmap->Width, ABitmap->Height);
   // The live view draws once at the picture's size; its viewer gets its own size back.
   TGLSceneBuffer& buffer = FCADView->GetSceneBuffer();
   const TGLSceneBuffer kept = buffer;
@@ -117,7 +117,7 @@ void TCAD_Document::DrawBitmap(CadPicture* ABitmap, int32_t dpi) {
   buffer.SetViewport(ABitmap->Width, ABitmap->Height);
   FCADView->RenderFrame();
   CadPicture picture(ABitmap->Width, ABitmap->Height);
-  picture.Rgb = target.ReadRgb();
+  picture.Rgb = target->ReadRgb();
   picture.DotsPerInch = dpi;
   *ABitmap = std::move(picture);
 }

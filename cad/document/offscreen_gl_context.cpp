@@ -9,9 +9,9 @@ namespace cad {
 OffscreenGLContext::OffscreenGLContext(int32_t Width, int32_t Height)
     : FWidth(Width), FHeight(Height) {
   try {
-    FTarget = std::make_unique<OffscreenGLTarget>(Width, Height);
+    FTarget = MakePictureTarget(Width, Height);
     FOk = true;
-  } catch (const EOffscreenGL& e) {
+  } catch (const std::exception& e) {
     FReason = e.what();
   }
 }

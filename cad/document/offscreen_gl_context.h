@@ -1,8 +1,8 @@
 #pragma once
-// An OpenGL context without any window, for rendering tests: the picture renderer's own
-// OffscreenGLTarget (one EGL set-up for both), made current on construction, that reports a
-// context the machine cannot give by Ok() and Reason() instead of raising, so a test can decide
-// between skipping and failing.
+// An OpenGL context without any window, for rendering tests: the picture renderer's own target
+// (MakePictureTarget: EGL, or the program's window system where it set its factory), made
+// current on construction, that reports a context the machine cannot give by Ok() and Reason()
+// instead of raising, so a test can decide between skipping and failing.
 
 #include <array>
 #include <cstdint>
@@ -11,12 +11,12 @@
 
 namespace cad {
 
-class OffscreenGLTarget;
+class TPictureTarget;
 
 class OffscreenGLContext {
  public:
   OffscreenGLContext(int32_t Width, int32_t Height);
-  // Releases the context and its pixel buffer (OffscreenGLTarget's destructor).
+  // Releases the context and its framebuffer (the target's destructor).
   ~OffscreenGLContext();
   OffscreenGLContext(const OffscreenGLContext&) = delete;
   OffscreenGLContext& operator=(const OffscreenGLContext&) = delete;
@@ -38,7 +38,7 @@ class OffscreenGLContext {
  private:
   int32_t FWidth;
   int32_t FHeight;
-  std::unique_ptr<OffscreenGLTarget> FTarget;
+  std::unique_ptr<TPictureTarget> FTarget;
   bool FOk = false;
   std::string FReason;
 };

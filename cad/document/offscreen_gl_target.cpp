@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <string>
 
 #include "cad/entities/gl_context_key.h"
 
@@ -128,7 +129,7 @@ OffscreenGLTarget::OffscreenGLTarget(int32_t Width, int32_t Height)
 
 OffscreenGLTarget::~OffscreenGLTarget() = default;
 
-const void* OffscreenGLTarget::Context() const {
+GLContextKey OffscreenGLTarget::Context() const {
   return FHandles->context;
 }
 
@@ -142,18 +143,7 @@ bool OffscreenGLTarget::MakeCurrent() {
 }
 
 std::vector<uint8_t> OffscreenGLTarget::ReadRgb() {
-  const auto w = static_cast<size_t>(FWidth);
-  const auto h = static_cast<size_t>(FHeight);
-  std::vector<uint8_t> bottom_up(w * h * 3);
-  glFinish();
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, FWidth, FHeight, GL_RGB, GL_UNSIGNED_BYTE, bottom_up.data());
-  std::vector<uint8_t> rgb(bottom_up.size());
-  for (size_t y = 0; y < h; ++y) {
-    std::copy_n(bottom_up.begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w * 3), w * 3,
-                rgb.begin() + static_cast<std::ptrdiff_t>(y * w * 3));
-  }
-  return rgb;
+  return ReadFramebufferRgb(FWidth, FHeight);
 }
 
 }  // namespace cad

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/document/picture_target.h"
 #include "platform/exception.h"
 
 namespace cad {
@@ -19,22 +20,20 @@ namespace cad {
 // "no off-screen OpenGL context: <reason>", or a size the context cannot draw.
 BRIMLOW_DECLARE_EXCEPTION(EOffscreenGL, platform::Exception);
 
-class OffscreenGLTarget {
+class OffscreenGLTarget : public TPictureTarget {
  public:
   // Raises EOffscreenGL when no context can be made or the size is beyond its limits.
   OffscreenGLTarget(int32_t Width, int32_t Height);
-  ~OffscreenGLTarget();
+  ~OffscreenGLTarget() override;
   OffscreenGLTarget(const OffscreenGLTarget&) = delete;
   OffscreenGLTarget& operator=(const OffscreenGLTarget&) = delete;
 
-  // Makes this context current again, after another one was; false when EGL refuses.
-  bool MakeCurrent();
-  // The key under which the library keeps this context's display lists.
-  [[nodiscard]] const void* Context() const;
+  bool MakeCurrent() override;
+  [[nodiscard]] GLContextKey Context() const override;
   [[nodiscard]] int32_t Width() const { return FWidth; }
   [[nodiscard]] int32_t Height() const { return FHeight; }
   // The framebuffer's pixels, top row first, three bytes (red, green, blue) a pixel.
-  [[nodiscard]] std::vector<uint8_t> ReadRgb();
+  [[nodiscard]] std::vector<uint8_t> ReadRgb() override;
 
  private:
   struct Handles;

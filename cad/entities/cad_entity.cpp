@@ -85,6 +85,12 @@ void TCAD_Entity::DoRender(TRenderContextInfo& rci, bool renderSelf, bool render
       TGLQVZSceneObject::DoRender(rci, renderSelf, renderChildren, ParentDrawStates);
     } while (UnApplyMaterial(rci));
   } catch (...) {
+    // The material applied for this drawing is taken back, so that it does not stay in effect
+    // for what draws after the failure.
+    try {
+      UnApplyMaterial(rci);
+    } catch (...) {
+    }
     glPopAttrib();
     throw;
   }

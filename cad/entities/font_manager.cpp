@@ -68,9 +68,8 @@ void TglDataDictionary::MakeGlyph(char16_t Code, uint32_t& CurrentBase) {
 }
 
 void TglDataDictionary::DeleteLists() {
-  // Another context's ids name other objects (or none): its lists went, or go, with it.
-  if (FhContext != CurrentGLContext()) return;
-  for (const auto& [code, glyph] : FItems) glDeleteLists(glyph.Base, 1);
+  // Outside a drawing in the dictionary's context the delete waits for its next one.
+  for (const auto& [code, glyph] : FItems) DeleteGLLists(FhContext, glyph.Base, 1);
   FItems.clear();
 }
 

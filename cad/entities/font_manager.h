@@ -55,7 +55,8 @@ class TglDataDictionary {
   [[nodiscard]] const TGlyphData* Find(char16_t Code) const;
   [[nodiscard]] size_t Count() const { return FItems.size(); }
   [[nodiscard]] GLContextKey Context() const { return FhContext; }
-  // Deletes the glyph lists; only while the dictionary's context is current.
+  // Deletes the glyph lists in the dictionary's context: now while it is the named one, else
+  // when it is named next.
   void DeleteLists();
 
  private:

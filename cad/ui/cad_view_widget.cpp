@@ -9,11 +9,15 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QToolButton>
+#include <string>
 #include <utility>
 
 #include "cad/entities/gl_context_key.h"
+#include "cad/ui/qt_picture_target.h"
 #include "cad/ui/window_messages.h"
+#include "platform/message_hook.h"
 #include "platform/ui/guarded_call.h"
 
 namespace cad::ui {
@@ -125,15 +129,7 @@ void forward_double_click(TCAD_View* view) {
 // ---- viewer ----
 
 CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(Panel) {
-  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-  // The drawing uses the fixed-function pipeline and immediate mode.
-  format.setRenderableType(QSurfaceFormat::OpenGL);
-  format.setProfile(QSurfaceFormat::CompatibilityProfile);
-  format.setVersion(2, 1);
-  format.setDepthBufferSize(24);
-  // Viewports and shadow planes clip by the stencil.
-  format.setStencilBufferSize(8);
-  setFormat(format);
+  setFormat(DrawingSurfaceFormat());
   setMouseTracking(true);
   // A click gives the viewer the keyboard, so Escape reaches the view.
   setFocusPolicy(Qt::ClickFocus);
@@ -152,10 +148,31 @@ void CadGLViewer::initializeGL() {
 }
 
 void CadGLViewer::paintGL() {
-  platform::ui::RunGuarded([&] {
+  std::string failure;
+  try {
     SetCurrentGLContext(context());
     if (TCAD_View* view = FPanel.View()) view->RenderFrame();
-  });
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "Unknown error";
+  }
+  SetCurrentGLContext(nullptr);
+  if (failure.empty()) {
+    FFailureShown = false;
+    return;
+  }
+  // Half a frame is no picture: the background shows until a frame succeeds.
+  const TCAD_View* view = FPanel.View();
+  const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
+  glClearColor(static_cast<float>(c & 0xFF) / 255, static_cast<float>((c >> 8) & 0xFF) / 255,
+               static_cast<float>((c >> 16) & 0xFF) / 255, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  // Told once, after the paint: a message box shown inside it would ask for the next paint,
+  // which would fail and ask again.
+  if (FFailureShown) return;
+  FFailureShown = true;
+  QTimer::singleShot(0, this, [failure] { platform::ReportMessage(failure); });
 }
 
 void CadGLViewer::mousePressEvent(QMouseEvent* event) {
@@ -203,6 +220,17 @@ void CadPlainViewer::keyPressEvent(QKeyEvent* event) {
   forward_key(FPanel, event);
 }
 
+QSurfaceFormat DrawingSurfaceFormat() {
+  QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+  format.setRenderableType(QSurfaceFormat::OpenGL);
+  format.setProfile(QSurfaceFormat::CompatibilityProfile);
+  format.setVersion(2, 1);
+  format.setDepthBufferSize(24);
+  // Viewports and shadow planes clip by the stencil.
+  format.setStencilBufferSize(8);
+  return format;
+}
+
 bool OpenGLAvailable() {
   static const bool available = [] {
     QOpenGLContext context;
@@ -217,6 +245,8 @@ std::unique_ptr<TCAD_View> CadViewWidget::Create(QWidget* Parent) {
   const int extent = (Parent != nullptr ? Parent->style() : QWidget().style())
                          ->pixelMetric(QStyle::PM_ScrollBarExtent);
   auto view = std::make_unique<TCAD_View>(extent);
+  // Pictures of a drawing shown in a window are drawn beside the window's own OpenGL.
+  UseQtPictureTargets();
   auto* widget = new CadViewWidget(Parent, *view);
   // The view fills its parent.
   if (Parent != nullptr && Parent->layout() != nullptr) {

@@ -12,6 +12,7 @@
 // host.
 
 #include <QOpenGLWidget>
+#include <QSurfaceFormat>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -28,7 +29,8 @@ namespace cad::ui {
 
 class CadViewWidget;
 
-// The OpenGL viewer: every frame is the view's RenderFrame.
+// The OpenGL viewer: every frame is the view's RenderFrame. A frame that fails shows the
+// background and tells its message once.
 class CadGLViewer : public QOpenGLWidget {
  public:
   explicit CadGLViewer(CadViewWidget& Panel);
@@ -44,6 +46,8 @@ class CadGLViewer : public QOpenGLWidget {
 
  private:
   CadViewWidget& FPanel;
+  // A failed frame was told; the next failures stay silent until a frame succeeds.
+  bool FFailureShown = false;
 };
 
 // The viewer where the window system offers no OpenGL: it shows the client-area colour and
@@ -66,6 +70,9 @@ class CadPlainViewer : public QWidget {
 
 // Whether this process's window system can make OpenGL contexts (asked once).
 bool OpenGLAvailable();
+// The OpenGL of the drawing, in the viewer and its pictures: the compatibility profile (the
+// drawing uses the fixed-function pipeline and immediate mode), depth and stencil.
+QSurfaceFormat DrawingSurfaceFormat();
 
 class CadViewWidget : public QWidget, public TCADViewHost {
  public:

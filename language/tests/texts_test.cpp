@@ -32,7 +32,7 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   // The generator refuses a row without both texts, so the ids it reads for one language are
   // those of both.
   const auto rows = text_table_gen::ReadTextTable(ReadDataFile(), "de_DE");
-  EXPECT_EQ(rows.size(), 716u);
+  EXPECT_EQ(rows.size(), 723u);
 
   const struct {
     int32_t first, last;
@@ -42,6 +42,9 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
       {60001, 90061, 138},
       {100001, 270008, 274},  // 268 table rows, 200034 and the five about-box ids 200042-200046
       {12000001, 12000094, 94},
+      // The program's own messages beyond the delivered texts: the report's drawing, printing
+      // and the PDF file.
+      {13000001, 13000007, 7},
   };
   size_t in_ranges = 0;
   for (const auto& range : ranges) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -38,6 +39,16 @@ enum class THorzAlign { Left, Center, Right };
 class TReportPicture {
  public:
   virtual ~TReportPicture() = default;
+};
+
+// Stands where a picture could not be made: a frame with one line saying why.
+class TPicturePlaceholder : public TReportPicture {
+ public:
+  explicit TPicturePlaceholder(std::string Why) : FWhy(std::move(Why)) {}
+  [[nodiscard]] const std::string& Why() const { return FWhy; }
+
+ private:
+  std::string FWhy;
 };
 
 struct TReportComponent {

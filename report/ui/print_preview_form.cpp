@@ -23,12 +23,14 @@
 
 #include "anchormodel/project_container.h"
 #include "platform/exception.h"
+#include "platform/format.h"
 #include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
 #include "report/report_build.h"
 #include "report/ui/print_preview_options_form.h"
 #include "report/ui/report_pdf.h"
+#include "report/ui/report_texts.h"
 
 namespace report {
 namespace {
@@ -42,14 +44,8 @@ QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
 }
 
-program_base::TGetRes LanguageTexts() {
-  program_base::TGetResources* manager = program_base::LanguageManager();
-  return manager ? manager->GetGetRes() : program_base::TGetRes();
-}
-
 std::string Text(int32_t Id) {
-  const program_base::TGetRes get_res = LanguageTexts();
-  return get_res ? get_res(Id) : std::string();
+  return LanguageText(Id);
 }
 
 // The cursor shows the hourglass while it lives, on every path.
@@ -350,7 +346,11 @@ void TFormPrintPreview::actPrintExecute() {
   const bool own_copies = printer.supportsMultipleCopies();
   const int32_t copies = own_copies ? 1 : printer.copyCount();
   if (!FRenderer->Print(printer, from, to, copies, printer.collateCopies())) {
-    throw platform::Exception("Der Drucker kann nicht verwendet werden.");
+    // "The report cannot be printed: the printer "%s" does not take the job." A printer that
+    // writes a file is named by its file.
+    const QString name =
+        printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    throw platform::Exception(platform::Format(Text(13000002), {name.toStdString()}));
   }
   frxPreview1->updatePreview();
 }

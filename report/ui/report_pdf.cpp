@@ -9,11 +9,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/exception.h"
 #include "platform/file_replace.h"
 #include "report/ui/report_renderer.h"
+#include "report/ui/report_texts.h"
 
 namespace report {
 
@@ -45,8 +45,7 @@ void WriteReportPdf(const TReportRenderer& Renderer, const std::string& FileName
         return 0;
       });
   if (result.error != 0) {
-    throw platform::EFCreateError("Die Datei " + FileName +
-                                  " kann nicht erstellt werden: " + std::strerror(result.error));
+    throw platform::EFCreateError(FileWriteFailureText(FileName, result.error));
   }
 }
 

@@ -8,7 +8,8 @@ namespace report {
 
 class TReportRenderer;
 
-// Raises EFCreateError when the file cannot be written; the old file then stays as it was.
+// Raises EFCreateError, its message in the user's language, when the file cannot be written;
+// the old file then stays as it was.
 void WriteReportPdf(const TReportRenderer& Renderer, const std::string& FileName);
 
 }  // namespace report

@@ -112,6 +112,20 @@ QImage LoadPicture(const TReportComponent& Picture) {
   return QImage(Q(Picture.FileLink));
 }
 
+// A thin frame inset in the picture's box with the reason centred in it, on one line as far as
+// the box is wide.
+void PaintPlaceholder(QPainter& Painter, const TPicturePlaceholder& Placeholder,
+                      const QRectF& Box) {
+  const QRectF frame = Box.adjusted(2 * kPxPerMm, 2 * kPxPerMm, -2 * kPxPerMm, -2 * kPxPerMm);
+  Painter.setPen(QPen(QColor(128, 128, 128), 1));
+  Painter.setBrush(Qt::NoBrush);
+  Painter.drawRect(frame);
+  Painter.setFont(ReportFont(9, false));
+  Painter.setPen(Qt::black);
+  Painter.drawText(frame.adjusted(2 * kPxPerMm, 0, -2 * kPxPerMm, 0),
+                   Qt::AlignCenter | Qt::TextWordWrap, Q(Placeholder.Why()));
+}
+
 // The layout pass: places the bands of the main page and its subreports on pages.
 class Layout {
  public:
@@ -463,7 +477,9 @@ void TReportRenderer::PaintPage(QPainter& Painter, int32_t Index) const {
         if (c.Shadow || c.FillColor)
           Painter.fillRect(box, c.FillColor ? Colour(*c.FillColor) : Qt::white);
         const QImage image = LoadPicture(c);
-        if (!image.isNull()) {
+        if (auto* placeholder = dynamic_cast<const TPicturePlaceholder*>(c.Picture.get())) {
+          PaintPlaceholder(Painter, *placeholder, box);
+        } else if (!image.isNull()) {
           QRectF target = box;
           if (!c.Stretch) {
             const QSizeF size = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio);

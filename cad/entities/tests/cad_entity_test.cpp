@@ -471,6 +471,23 @@ TEST(TCAD_Entity, MaterialAskingForAnotherPassDrawsTwice) {
   EXPECT_FALSE(rci.GLStates.IsEnabled(stAlphaTest));
 }
 
+// A drawing that fails takes its material back before the failure goes on.
+TEST(TCAD_Entity, AFailingDrawingTakesItsMaterialBack) {
+  struct FailingBox : BoxEntity {
+    using BoxEntity::BoxEntity;
+    void BuildList(TRenderContextInfo&, const TParentDrawStates&) override {
+      throw std::runtime_error("broken");
+    }
+  };
+  FakeList list;
+  auto* m = static_cast<TwoPassMaterial*>(list.materials->Add(std::make_unique<TwoPassMaterial>()));
+  FailingBox e(list);
+  e.SetPrivateBrush("TwoPass");
+  TRenderContextInfo rci;
+  EXPECT_THROW(e.Render(rci, {}), std::runtime_error);
+  EXPECT_EQ(m->unapplies, 1);
+}
+
 TEST(TGLQVZSceneObject, DisplayListPathNeedsAListName) {
   FakeList list;
   BoxEntity e(list);

@@ -143,13 +143,16 @@ TEST_F(FontManagerTest, AnotherContextGetsAnotherEntry) {
   SetCurrentGLContext(&other_context);
   PFontEntry other = manager.GetFontBase("Arial", "A", {}, 0, 0, &a);
   EXPECT_NE(other, e);
-  // Released while another context is current, an entry leaves that context's ids alone.
+  // Released while another context is current, an entry leaves that context's ids alone; its
+  // own lists go when its context is named again.
   const std::vector<GLuint> first = lists_of(e, "A");
   manager.Release(e, &a);
   EXPECT_TRUE(all_lists(first, true));
   NotifyGLContextDestroyed(&other_context);
   EXPECT_EQ(other->FVirtualHandle, 0U);
+  EXPECT_TRUE(all_lists(first, true));
   SetCurrentGLContext(gl.Context());
+  EXPECT_TRUE(all_lists(first, false));
 }
 
 TEST_F(FontManagerTest, AGoneContextZeroesItsEntriesAndTheirUsersFetchAgain) {

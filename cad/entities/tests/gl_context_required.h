@@ -1,7 +1,8 @@
 #pragma once
 // Render tests on a machine that makes no OpenGL context: skipped on a developer's machine, but
-// failed where the environment variable CI is set, so that a build image without a context
-// cannot pass with every render test skipped.
+// failed where the environment variable CI or BRIMLOW_REQUIRE_GL is set (scripts/test.sh sets
+// the latter), so that a build image without a context cannot pass with every render test
+// skipped.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace cad::testing {
 
 [[nodiscard]] inline bool gl_context_required() {
-  return std::getenv("CI") != nullptr;
+  return std::getenv("CI") != nullptr || std::getenv("BRIMLOW_REQUIRE_GL") != nullptr;
 }
 
 }  // namespace cad::testing

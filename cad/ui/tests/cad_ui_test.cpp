@@ -274,12 +274,13 @@ TEST_F(CadUiTest, TheViewerShowsTheClientAreaColour) {
   widget->View()->SetClientAreaColor(0x0000FF);  // red
   auto* gl = dynamic_cast<CadGLViewer*>(widget->Viewer());
   if (gl == nullptr) {
-    // Without OpenGL the viewer still shows the colour.
+    // Without OpenGL (the offscreen platform) the viewer still shows the colour; any other
+    // platform must give the viewer its context.
     EXPECT_FALSE(OpenGLAvailable());
+    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
     const QImage plain = widget->Viewer()->grab().toImage();
     EXPECT_EQ(plain.pixelColor(plain.width() / 2, plain.height() / 2), QColor(255, 0, 0));
-    GTEST_SKIP() << "the Qt platform makes no OpenGL context here; the GL frame itself is "
-                    "checked off screen in the CAD library's tests";
+    return;
   }
   const QImage frame = gl->grabFramebuffer();
   ASSERT_FALSE(frame.isNull());

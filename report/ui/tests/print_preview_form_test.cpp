@@ -22,6 +22,7 @@
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/exception.h"
 #include "platform/message_hook.h"
 #include "platform/tests/test_support.h"
 #include "program_base/language_manager.h"
@@ -160,8 +161,61 @@ TEST_F(PrintPreviewFormTest, ExportIntoAReadOnlyFolderShowsTheError) {
   preview_->actExportPDF->trigger();
   chmod(locked.c_str(), 0755);
   ASSERT_EQ(Messages().size(), 1u);
+  // The file and the reason, in the user's language.
+  const std::string reason = geteuid() == 0 ? "Der Ordner existiert nicht."
+                                            : "Sie dürfen in diesem Ordner nicht schreiben.";
+  EXPECT_EQ(Messages()[0], "Die Datei \"" + file + "\" kann nicht geschrieben werden: " + reason);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(preview_->isVisible());
+}
+
+TEST_F(PrintPreviewFormTest, APrinterThatRefusesTheJobIsNamedInTheMessage) {
+  const std::string file = folder_.str() + "/no/such/folder/printed.pdf";
+  preview_->SetPrintDialogProc([&](QPrinter& printer, int32_t) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file));
+    return true;
+  });
+  preview_->actPrint->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Der Bericht kann nicht gedruckt werden: Der Drucker \"" + file +
+                               "\" nimmt den Auftrag nicht an.");
+  EXPECT_TRUE(preview_->tBarMainPP->isEnabled());
+}
+
+// A drawing that cannot be made leaves a framed line in its place; the rest of the report,
+// the tool bar, printing and the PDF export work as ever.
+TEST_F(PrintPreviewFormTest, ADrawingThatCannotBeMadeLeavesALineInItsFrame) {
+  preview_.reset();
+  preview_ = std::make_unique<TFormPrintPreview>(nullptr, params_.get());
+  preview_->SetOnGetSystemImage([](int32_t, int32_t, QImage&) {
+    throw platform::Exception("no off-screen OpenGL context: the context cannot be made current");
+  });
+  preview_->show();
+  QApplication::processEvents();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const TReportComponent* frame = preview_->Data().Report().FindObject("imgSystemBild");
+  ASSERT_NE(dynamic_cast<const TPicturePlaceholder*>(frame->Picture.get()), nullptr);
+  EXPECT_TRUE(preview_->tBarMainPP->isEnabled());
+  for (QAction* action : preview_->tBarMainPP->actions()) EXPECT_TRUE(action->isEnabled());
+  preview_->actLastPage->trigger();
+  EXPECT_EQ(preview_->CurrentPage(), preview_->PageCount());
+  const double zoom = preview_->ZoomFactor();
+  preview_->actZoomIn->trigger();
+  EXPECT_GT(preview_->ZoomFactor(), zoom);
+
+  const std::string file = folder_.str() + "/report.pdf";
+  preview_->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
+    return std::optional<QString>(QString::fromStdString(file));
+  });
+  preview_->actExportPDF->trigger();
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+  const std::string text = Compact(PdfText(file));
+  for (const char* shown : {"Systemdarstellung", "DieZeichnungkannhiernichtgezeigtwerden:",
+                            "zeichnetkeinBildfürdenBericht.", "Anmerkungen"}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+  EXPECT_EQ(text.find("OpenGL"), std::string::npos);
 }
 
 TEST_F(PrintPreviewFormTest, WithoutSupplierTheDrawingFrameStaysEmpty) {

@@ -1,0 +1,163 @@
+// The report of the sample project the user's way, on whatever window system the tests run
+// (the offscreen platform, and the X server with GLX or EGL): Calculate, an admissible anchor
+// chosen in the overview, the graphic page with the live drawing, the print preview and its PDF
+// export. The report's drawing is made beside the live view's OpenGL; a drawing that cannot be
+// made leaves a line in its frame and the report works on.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTimer>
+#include <QToolBar>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "anchormodel/datenformat.h"
+#include "anchormodel/datenformat_container.h"
+#include "anchormodel/product_record.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "app/ui/trees/result_tree_overview_model.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+#include "cad/document/picture_target.h"
+#include "cad/ui/qt_picture_target.h"
+#include "platform/format.h"
+#include "platform/format_settings.h"
+#include "report/ui/print_preview_form.h"
+#include "report/ui/tests/pdf_tools.h"
+
+namespace app {
+namespace {
+
+constexpr int32_t kTextAdmissible = 50032;
+
+class SampleReportTest : public testing::SampleWindowTest {
+ protected:
+  SampleReportTest() {
+    saved_settings_ = platform::ProcessFormatSettings();
+    platform::ProcessFormatSettings() = platform::TFormatSettings::German();
+  }
+  ~SampleReportTest() override {
+    // The window's own pictures again, whatever a test set.
+    cad::ui::UseQtPictureTargets();
+    platform::ProcessFormatSettings() = saved_settings_;
+  }
+
+  // The sample, calculated; the first admissible anchor of the overview opened by a double
+  // click; then the graphic page, where the live view draws.
+  TFormCustomerAnchorMain& CalculatedSampleOnGraphicPage() {
+    TFormCustomerAnchorMain& w = StartWithSample();
+    w.actCalcProject->trigger();
+    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+    QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
+    int admissible = -1;
+    for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
+      if (overview.index(r, 6).data().toString() == QString::fromStdString(Text(kTextAdmissible)))
+        admissible = r;
+    }
+    EXPECT_GE(admissible, 0);
+    DoubleClickOverviewRow(admissible);
+    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsShortResult);
+    ShowPage(w.tsGraphicInput);
+    QTest::qWait(50);  // the live view paints
+    return w;
+  }
+
+  // The print-preview action; in the preview its checks, then the PDF export. The PDF's text
+  // without blanks.
+  std::string PreviewAndExport(TFormCustomerAnchorMain& Window, bool PictureMade) {
+    pdf_ = folder_.str() + "/Bericht.pdf";
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
+      if (preview == nullptr || !preview->isVisible()) return;
+      poll.stop();
+      shown = true;
+      const report::TReportComponent* frame = preview->Data().Report().FindObject("imgSystemBild");
+      EXPECT_EQ(dynamic_cast<const report::TPicturePlaceholder*>(frame->Picture.get()) == nullptr,
+                PictureMade);
+      // Every tool-bar button works.
+      EXPECT_TRUE(preview->tBarMainPP->isEnabled());
+      for (QAction* action : preview->tBarMainPP->actions()) EXPECT_TRUE(action->isEnabled());
+      EXPECT_GT(preview->PageCount(), 1);
+      preview->actNextPage->trigger();
+      EXPECT_EQ(preview->CurrentPage(), 2);
+      preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
+        return std::optional<QString>(QString::fromStdString(pdf_));
+      });
+      preview->actExportPDF->trigger();
+      preview->actClosePreview->trigger();
+    });
+    poll.start();
+    Window.actPrintPreview->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    return report::Compact(report::PdfText(pdf_));
+  }
+
+  // The PDF's drawing of the connection (three times its 661 × 539 frame), or a null image.
+  QImage ExportedDrawing() {
+    const QString folder = QString::fromStdString(folder_.str() + "/images");
+    QDir().mkpath(folder);
+    report::RunTool("pdfimages -png '" + pdf_ + "' '" + folder.toStdString() + "/image'");
+    for (const QString& name : QDir(folder).entryList({"*.png"})) {
+      const QImage image(folder + "/" + name);
+      if (image.size() == QSize(1983, 1617)) return image;
+    }
+    return {};
+  }
+
+  // The anchor's name and its largest utilisation as the report prints them.
+  std::string AnchorName() const {
+    return report::Compact(anchormodel::GetDuebelBezeichnung(window_->Parameter()->GetCurDuebel()));
+  }
+  std::string Utilisation() const {
+    return report::Compact(platform::Format(
+        "= %.2f %%", {window_->Parameter()->GetErgebnis()->GetMaxAuslastung_Stahlversagen()},
+        platform::TFormatSettings::German()));
+  }
+
+  std::string pdf_;
+  platform::TFormatSettings saved_settings_;
+};
+
+TEST_F(SampleReportTest, ThePdfOfTheCalculatedSampleShowsItsDrawing) {
+  TFormCustomerAnchorMain& w = CalculatedSampleOnGraphicPage();
+  const std::string text = PreviewAndExport(w, true);
+  for (const std::string& shown : {AnchorName(), std::string("AuslastunginfolgeStahlversagen"),
+                                   Utilisation(), std::string("Systemdarstellung")}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+  EXPECT_EQ(text.find("DieZeichnungkannhiernichtgezeigtwerden"), std::string::npos);
+  const QImage drawing = ExportedDrawing();
+  ASSERT_FALSE(drawing.isNull()) << report::PdfImages(pdf_);
+  int drawn = 0;
+  for (int y = 0; y < drawing.height(); y += 4) {
+    for (int x = 0; x < drawing.width(); x += 4) drawn += drawing.pixelColor(x, y) != Qt::white;
+  }
+  const int samples = (drawing.width() / 4) * (drawing.height() / 4);
+  EXPECT_GT(drawn, samples / 20) << "the drawing covers less than a twentieth of its frame";
+  EXPECT_EQ(drawing.pixelColor(0, 0), QColor(Qt::white));
+  // The live view goes on drawing after the report.
+  EXPECT_TRUE(w.PanelGrafikMain->isVisible());
+}
+
+TEST_F(SampleReportTest, ADrawingThatCannotBeMadeLeavesItsLineAndTheReportWorks) {
+  TFormCustomerAnchorMain& w = CalculatedSampleOnGraphicPage();
+  cad::SetPictureTargetFactory([](int32_t, int32_t) -> std::unique_ptr<cad::TPictureTarget> {
+    throw std::runtime_error("no off-screen OpenGL context: the context cannot be made current");
+  });
+  const std::string text = PreviewAndExport(w, false);
+  for (const std::string& shown : {AnchorName(), Utilisation(), std::string("Systemdarstellung"),
+                                   report::Compact(Text(13000001))}) {
+    EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+  }
+  EXPECT_EQ(text.find("OpenGL"), std::string::npos);
+  EXPECT_TRUE(ExportedDrawing().isNull());
+}
+
+}  // namespace
+}  // namespace app

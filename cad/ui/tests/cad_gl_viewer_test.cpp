@@ -1,0 +1,147 @@
+// The OpenGL viewer on a window system that gives it a context (the run on the X server): it
+// paints the drawing, survives a frame that fails, and frees its glyph lists in its own
+// context. The offscreen platform gives the viewer no OpenGL at all; there these tests have
+// nothing to look at.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cad/document/tests/filled_square.h"
+#include "cad/entities/gl_context_key.h"
+#include "cad/entities/tests/gl_context_required.h"
+#include "cad/entities/text_entity.h"
+#include "cad/ui/cad_main_form.h"
+#include "cad/ui/cad_view_widget.h"
+#include "platform/message_hook.h"
+
+namespace cad::ui {
+namespace {
+
+std::vector<std::string>& Messages() {
+  static std::vector<std::string> messages;
+  return messages;
+}
+
+class CadGLViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int argc = 1;
+    static char name[] = "cad_ui_tests";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+    Messages().clear();
+    previous_hook = platform::SetMessageHook([](const std::string& m) { Messages().push_back(m); });
+    form = std::make_unique<TCADMainForm>(nullptr, [](std::chrono::milliseconds) {});
+    form->ChangeToPlanvex(false, 0);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto* widget = form->CADViewPanel->findChild<CadViewWidget*>();
+    ASSERT_NE(widget, nullptr);
+    viewer = dynamic_cast<CadGLViewer*>(widget->Viewer());
+    if (viewer == nullptr) {
+      if (QGuiApplication::platformName() == "offscreen") {
+        GTEST_SKIP() << "the offscreen platform gives the viewer no OpenGL; the run on the X "
+                        "server checks it";
+      }
+      CAD_END_TEST_WITHOUT_GL_CONTEXT("the viewer got no OpenGL on "
+                                      << QGuiApplication::platformName().toStdString());
+    }
+    document().GetCurrentView()->SetClientAreaColor(0xFFFFFF);
+  }
+  void TearDown() override {
+    form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::SetMessageHook(previous_hook);
+    app.reset();
+  }
+
+  TCAD_Document& document() { return *form->GetDocument(); }
+  // A frame painted now, as the window system asks for it.
+  QImage frame() {
+    const QImage image = viewer->grabFramebuffer();
+    QCoreApplication::processEvents();
+    return image;
+  }
+  static QColor middle(const QImage& image) {
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+  }
+  // Whether the viewer's own context knows List, asked outside a paint.
+  bool viewer_has_list(GLuint List) {
+    viewer->makeCurrent();
+    const bool known = glIsList(List) == GL_TRUE;
+    viewer->doneCurrent();
+    return known;
+  }
+
+  std::unique_ptr<QApplication> app;
+  std::unique_ptr<TCADMainForm> form;
+  CadGLViewer* viewer = nullptr;
+  platform::MessageHook previous_hook = nullptr;
+};
+
+TEST_F(CadGLViewerTest, ThePaintShowsTheDrawing) {
+  testing::add_filled_square(document(), -10, -10, 10, 10);
+  document().Zoom->Zoom_Alles();
+  const QImage image = frame();
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(middle(image), QColor(255, 0, 0));
+  EXPECT_EQ(image.pixelColor(1, 1), QColor(255, 255, 255));
+  // The context is named only while it draws.
+  EXPECT_EQ(CurrentGLContext(), nullptr);
+}
+
+TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
+  testing::add_filled_square(document(), -10, -10, 10, 10);
+  document().Zoom->Zoom_Alles();
+  document().GetCurrentView()->SetClientAreaColor(0xFF0000);  // blue
+  bool fail = true;
+  document().SetOnBeforeRender([&](TRenderContextInfo&, bool, bool) {
+    if (fail) throw std::runtime_error("the drawing broke");
+  });
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(middle(frame()), QColor(0, 0, 255)) << i;
+  viewer->update();
+  QTest::qWait(50);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"the drawing broke"});
+  EXPECT_EQ(CurrentGLContext(), nullptr);
+  // A frame that succeeds draws again; the next failure is told again.
+  fail = false;
+  EXPECT_EQ(middle(frame()), QColor(255, 0, 0));
+  fail = true;
+  frame();
+  EXPECT_EQ(Messages().size(), 2u);
+}
+
+// A text freed outside a paint (a new drawing) leaves its glyph lists to the viewer's next
+// paint, which deletes them in the context that made them.
+TEST_F(CadGLViewerTest, GlyphListsAreFreedInTheContextThatMadeThem) {
+  TUniversalCADObject& construction = *document().GetCurrentConstruction();
+  construction.PrepareEntityList();
+  TText_* text = construction.GetEntities()->AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D,
+                                                     ZeroPoint3D, "AB", "", 5, 1, 0, 0, 0, 0);
+  ASSERT_NE(text, nullptr);
+  document().Zoom->Zoom_Alles();
+  frame();
+  ASSERT_NE(text->TextFontEntry(), nullptr);
+  const TglDataDictionary& glyphs = *text->TextFontEntry()->glyphMetricsDict;
+  EXPECT_EQ(glyphs.Context(), viewer->context());
+  const std::vector<GLuint> lists = {glyphs.Find(u'A')->Base, glyphs.Find(u'B')->Base};
+  EXPECT_EQ(CurrentGLContext(), nullptr);
+  for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << list;
+
+  document().New(true);
+  for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << "deleted outside a paint";
+  frame();
+  for (const GLuint list : lists) EXPECT_FALSE(viewer_has_list(list)) << list;
+  EXPECT_TRUE(Messages().empty()) << Messages().front();
+}
+
+}  // namespace
+}  // namespace cad::ui

@@ -1,0 +1,48 @@
+#include "report/ui/report_texts.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/format.h"
+
+namespace report {
+
+program_base::TGetRes LanguageTexts() {
+  program_base::TGetResources* manager = program_base::LanguageManager();
+  return manager ? manager->GetGetRes() : program_base::TGetRes();
+}
+
+std::string LanguageText(int32_t Id) {
+  const program_base::TGetRes get_res = LanguageTexts();
+  return get_res ? get_res(Id) : std::string();
+}
+
+std::string FileWriteFailureText(const std::string& FileName, int ErrorCode) {
+  int32_t reason_id = 0;
+  switch (ErrorCode) {
+    case EACCES:
+    case EPERM:
+      reason_id = 13000004;  // no right to write in the folder
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      reason_id = 13000005;  // no such folder
+      break;
+    case ENOSPC:
+    case EDQUOT:
+      reason_id = 13000006;  // the disk is full
+      break;
+    case EROFS:
+      reason_id = 13000007;  // the disk is write-protected
+      break;
+    default:
+      break;
+  }
+  std::string reason = reason_id != 0 ? LanguageText(reason_id) : std::string();
+  if (reason.empty()) reason = std::strerror(ErrorCode);
+  std::string format = LanguageText(13000003);
+  if (format.empty()) format = "The file \"%s\" cannot be written: %s";
+  return platform::Format(format, {FileName, reason});
+}
+
+}  // namespace report
