@@ -10,6 +10,7 @@
 #include "anchor_forces/plate_tension.h"
 #include "anchor_forces/plate_thickness.h"
 #include "anchor_forces/shear_shares.h"
+#include "anchormodel/ankerplattenmaterial.h"
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
@@ -136,7 +137,8 @@ const Refusal* read_input(const TGeometrie& geometrie, const TMaterial& material
       kSteelModulus * stressed_cross_section(d, anchormodel::IsDuebelBSt500(Duebel));
   const int32_t eb = material.GetEb();
   in.concrete_modulus = eb > 0 ? eb : kDefaultConcreteModulus;
-  in.fyk = plate_steel_fyk(material.GetAPMaterialID());
+  // An unknown grade number is taken as the table's first grade.
+  in.fyk = anchormodel::TAnkerplattenmaterial().ItemById(material.GetAPMaterialID())->fyk;
 
   const int32_t e = geometrie.Gete();
   if (e != 0) {

@@ -90,14 +90,4 @@ double required_plate_thickness(const std::vector<cad::TPoint2D>& outline,
   return required;
 }
 
-double plate_steel_fyk(int32_t APMaterialID) {
-  switch (APMaterialID) {
-    case 2:
-    case 4:
-      return 355;
-    default:
-      return 235;
-  }
-}
-
 }  // namespace anchor_forces

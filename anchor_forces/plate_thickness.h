@@ -10,7 +10,6 @@
 //   6·|M| / (b·t²) <= fyk   gives   t = sqrt(6·|M| / (b·fyk)).
 // The required thickness is the largest over the four faces; 0 when nothing bends the plate.
 
-#include <cstdint>
 #include <vector>
 
 #include "anchor_forces/plate_tension.h"
@@ -30,9 +29,5 @@ double required_plate_thickness(const std::vector<cad::TPoint2D>& outline,
                                 const ProfileOutline& profile,
                                 const std::vector<cad::TPoint2D>& anchors,
                                 const PlateForces& forces, double concrete_modulus, double fyk);
-
-// The yield strength (N/mm²) of the plate steel numbered by the material's APMaterialID: S235
-// (1) and A4-S235 (3) 235, S355 (2) and A4-S355 (4) 355; any other number is taken as S235.
-double plate_steel_fyk(int32_t APMaterialID);
 
 }  // namespace anchor_forces

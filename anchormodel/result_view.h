@@ -309,4 +309,12 @@ class TCustomErgebnis : public ProjectView {
   }
 };
 
+// Whether a utilisation in percent lets the anchor pass: from 0 to 100 inclusive, compared
+// exactly. A negative one means the anchor does not suit the chosen system; NaN never passes.
+// Every verdict on a utilisation the windows show (status bar, suitability label, result
+// overview, short result) goes by this.
+inline bool IsAdmissibleAuslastung(double Auslastung) {
+  return Auslastung >= 0 && Auslastung <= 100;
+}
+
 }  // namespace anchormodel

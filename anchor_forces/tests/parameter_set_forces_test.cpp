@@ -101,6 +101,26 @@ TEST(ParameterSetForces, CharacteristicLoadsGiveThreeLoadCases) {
   EXPECT_NEAR(set.ergebnis.GetMrks(), 100 * (1 - 5250 / (42200 / 1.5)), 1e-9);
 }
 
+// The plate's steel grade, by the number the material stores, gives the yield strength the
+// plate thickness is designed for; an unknown number is taken as S235.
+TEST(ParameterSetForces, ThePlateSteelGradeGivesTheYieldStrength) {
+  const struct {
+    uint8_t id;
+    double fyk;
+  } cases[] = {{1, 235}, {2, 355}, {3, 235}, {4, 355}, {0, 235}, {9, 235}, {255, 235}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int{c.id});
+    ParameterSet set;
+    set.material.SetAPMaterialID(c.id);
+    set.belastung.SetBemessungswerte(false);
+    set.belastung.SetNg(10000);
+    set.belastung.SetNq(5000);
+    ASSERT_EQ(set.run(), SetOutcome::Calculated);
+    EXPECT_NEAR(set.ergebnis.GetErfDickeAnkerplatte(), std::sqrt(6 * 840000.0 / (300 * c.fyk)),
+                1e-6);
+  }
+}
+
 // The neutral line runs along the axis a moment turns about: My (tension toward +z) lays it
 // along y, Mz (tension toward −y) along z, both together on a diagonal.
 TEST(ParameterSetForces, AngleOfTheNeutralLine) {

@@ -81,13 +81,5 @@ TEST(PlateThickness, CantileversBeyondTheProfileFaces) {
   }
 }
 
-TEST(PlateThickness, PlateSteels) {
-  const struct {
-    int32_t id;
-    double fyk;
-  } cases[] = {{1, 235}, {2, 355}, {3, 235}, {4, 355}, {0, 235}, {9, 235}, {-1, 235}};
-  for (const auto& c : cases) EXPECT_EQ(plate_steel_fyk(c.id), c.fyk) << c.id;
-}
-
 }  // namespace
 }  // namespace anchor_forces

@@ -139,11 +139,11 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   const std::optional<std::string> file =
       SaveDialog ? SaveDialog(Text(kTextSave), FParameters->GetFileName()) : std::nullopt;
   if (!file) return false;
-  FParameters->SetFileName(*file);
-  // A failed save keeps the window open: the changes would otherwise be lost unnoticed.
+  // A failed save keeps the window open: the changes would otherwise be lost unnoticed. The
+  // project takes the chosen name only with a saved file.
   if (!FParameters->SaveProject(*file)) return false;
   FParameters->SetChanged(false);
-  FProjectInfoEdited = false;
+  FUnsavedEdit = false;
   FNeverSaved = false;
   return true;
 }
@@ -174,11 +174,11 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
 
 void TAnchorMainSession::CloseProject() {
   if (FParameters) FParameters->SetDefaultProjectValues();
-  FProjectInfoEdited = false;
+  FUnsavedEdit = false;
 }
 
 bool TAnchorMainSession::HasUnsavedChanges() const {
-  return FParameters && (FParameters->GetChanged() || FProjectInfoEdited);
+  return FParameters && (FParameters->GetChanged() || FUnsavedEdit);
 }
 
 bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
@@ -220,7 +220,7 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   if (allowed) {
     if (FParameters->SaveProject(*file)) {
       FNeverSaved = false;
-      FProjectInfoEdited = false;
+      FUnsavedEdit = false;
       result = TSaveResult::Saved;
     } else {
       result = TSaveResult::Failed;
@@ -284,7 +284,7 @@ void TAnchorMainSession::FinishShowProject() {
     FParameters->GetAnschlussProfil()->SetTypname(Text(kTextNoProfile));
   }
   FParameters->SetChanged(false);
-  FProjectInfoEdited = false;
+  FUnsavedEdit = false;
 }
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {

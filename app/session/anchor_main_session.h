@@ -108,10 +108,11 @@ class TAnchorMainSession {
   // An existing file is replaced only after the overwrite question is answered Yes. Whatever
   // happens after the file is chosen, the project's file name goes first in the last files.
   TSaveResult SaveProject(const TSaveDialogProc& SaveDialog, bool SaveAs);
-  // Whether the save question is due: the project changed, or the project-information page was
-  // edited (which marks nothing changed, so that it runs none of the input's checks).
+  // Whether the save question is due: the project changed, or an edit was noted below.
   bool HasUnsavedChanges() const;
-  void NoteProjectInfoEdited() { FProjectInfoEdited = true; }
+  // An edit the save question counts that marks nothing changed, so that it runs none of the
+  // input's checks: the project-information page, the product range.
+  void NoteUnsavedEdit() { FUnsavedEdit = true; }
 
   // Whether the project has no file of its own yet: a new project until it is saved, and a
   // project whose name is the untitled text or empty.
@@ -182,7 +183,7 @@ class TAnchorMainSession {
   // A new project keeps this until it is saved, also when a language switch has changed the
   // untitled text its name was made from.
   bool FNeverSaved = false;
-  bool FProjectInfoEdited = false;
+  bool FUnsavedEdit = false;
 };
 
 }  // namespace app

@@ -1,18 +1,17 @@
 #include "app/session/current_duebel_status.h"
 
-#include <cmath>
-
+#include "anchormodel/result_view.h"
 #include "platform/number_text.h"
 
 namespace app {
 
 anchormodel::TDuebelStatus StatusbarImageStateFor(double MaxAuslastung) {
-  return MaxAuslastung >= 0 && MaxAuslastung <= 100 ? anchormodel::dsOk : anchormodel::dsNotOk;
+  return anchormodel::IsAdmissibleAuslastung(MaxAuslastung) ? anchormodel::dsOk
+                                                            : anchormodel::dsNotOk;
 }
 
 TSuitabilityLabel SuitabilityLabelFor(double MaxAuslastung) {
-  if (MaxAuslastung < 0) return {};
-  if (std::nearbyint(MaxAuslastung) <= 100) return {kTextSuitable, kSuitableColour};
+  if (anchormodel::IsAdmissibleAuslastung(MaxAuslastung)) return {kTextSuitable, kSuitableColour};
   return {};
 }
 

@@ -2,9 +2,9 @@
 // What the main window shows of the current anchor's utilisation, without any widget: the
 // status bar's icon and right-hand text, and the short-result page's suitability label.
 //
-// The icon compares the exact utilisation, the label the utilisation rounded to a whole
-// percent (halves to even): 100.4 % shows the suitable label beside the red icon. A negative
-// utilisation means that the anchor does not suit the chosen system: red icon and red label.
+// Icon and label give one verdict, the result overview's (anchormodel::IsAdmissibleAuslastung):
+// a utilisation from 0 to 100 % passes, compared exactly; a negative one means that the anchor
+// does not suit the chosen system.
 
 #include <cstdint>
 #include <functional>
@@ -31,9 +31,9 @@ struct TSuitabilityLabel {
   uint32_t Colour = kNotSuitableColour;
 };
 
-// dsOk for a utilisation from 0 to 100 %, else dsNotOk.
+// dsOk for an admissible utilisation, else dsNotOk.
 anchormodel::TDuebelStatus StatusbarImageStateFor(double MaxAuslastung);
-
+// Green "suitable" for an admissible utilisation, else red "not suitable".
 TSuitabilityLabel SuitabilityLabelFor(double MaxAuslastung);
 
 // Text 20043, ": ", the utilisation fixed with 7 significant digits and 2 decimals, and "%".

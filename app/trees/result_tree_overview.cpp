@@ -10,6 +10,7 @@
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/result_view.h"
 #include "app/calc/calc_payload.h"
 #include "app/trees/customer_tree_handler.h"
 #include "objectlist/properties/property_list_short.h"
@@ -39,6 +40,7 @@ constexpr int32_t kTextRegion = 7;
 constexpr int32_t kMsgReviseSystem = 200035;
 constexpr int32_t kMsgOverloaded = 50033;
 constexpr int32_t kMsgAdmissible = 50032;
+constexpr int32_t kMsgNotSuitable = 50043;
 
 std::string text(int32_t Id) {
   program_base::TGetResources* manager = program_base::LanguageManager();
@@ -133,8 +135,11 @@ void fill_result_columns(TUniversalObject& Row, anchormodel::TParameters& Projec
       kTextAuslastung);
   Row.SetShortPropValue_Double(auslastung, kPropSortAuslastung);
   Row.SetStatus_Archiv(true);
-  const bool admissible = auslastung <= 100;
-  Row.SetShortPropValue_Text(text(admissible ? kMsgAdmissible : kMsgOverloaded), kTextVerdict);
+  const bool admissible = anchormodel::IsAdmissibleAuslastung(auslastung);
+  // Below 0 (or not a number) the anchor is not overloaded but does not suit the system.
+  const int32_t verdict =
+      admissible ? kMsgAdmissible : (auslastung > 100 ? kMsgOverloaded : kMsgNotSuitable);
+  Row.SetShortPropValue_Text(text(verdict), kTextVerdict);
   Row.SetStatus_X(admissible);
 }
 

@@ -10,6 +10,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/result_view.h"
 #include "app/trees/customer_tree_handler.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -146,8 +147,8 @@ void add_utilisation_rows(ShortResultTree& Tree, int32_t TypID,
     data.ValueText = platform::FloatToStrF(row.Auslastung, platform::ffFixed, 7, 2,
                                            platform::ProcessFormatSettings()) +
                      " " + " %";
-    data.ImageIndex =
-        row.Auslastung < 0 || row.Auslastung > 100 ? kImageNotAdmissible : kImageAdmissible;
+    data.ImageIndex = anchormodel::IsAdmissibleAuslastung(row.Auslastung) ? kImageAdmissible
+                                                                          : kImageNotAdmissible;
     Tree.AddChild(group, std::move(data));
   }
 }

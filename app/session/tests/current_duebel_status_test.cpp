@@ -1,5 +1,5 @@
-// The current anchor's verdicts by utilisation: the status bar's icon compares the exact value,
-// the short result's label the value rounded halves to even; a negative value is unsuitable.
+// The current anchor's verdicts by utilisation: icon and label agree, from 0 to 100 % exactly;
+// a negative value is unsuitable.
 
 #include "app/session/current_duebel_status.h"
 
@@ -24,10 +24,10 @@ TEST(CurrentDuebelStatusTest, UtilisationGivesIconAndLabel) {
       {45.27, dsOk, kTextSuitable, kSuitableColour},
       {0, dsOk, kTextSuitable, kSuitableColour},
       {100.00, dsOk, kTextSuitable, kSuitableColour},
-      {100.01, dsNotOk, kTextSuitable, kSuitableColour},
-      {100.4, dsNotOk, kTextSuitable, kSuitableColour},
-      {100.5, dsNotOk, kTextSuitable, kSuitableColour},        // 100.5 rounds to 100
-      {101.5, dsNotOk, kTextNotSuitable, kNotSuitableColour},  // 101.5 rounds to 102
+      {100.01, dsNotOk, kTextNotSuitable, kNotSuitableColour},
+      {100.4, dsNotOk, kTextNotSuitable, kNotSuitableColour},
+      {100.5, dsNotOk, kTextNotSuitable, kNotSuitableColour},
+      {101.5, dsNotOk, kTextNotSuitable, kNotSuitableColour},
       {-1, dsNotOk, kTextNotSuitable, kNotSuitableColour},
       {-0.2, dsNotOk, kTextNotSuitable, kNotSuitableColour},
   };

@@ -886,7 +886,7 @@ void TFormCustomerAnchorMain::edBauvorhabenBezeichnungExit(QWidget* Sender) {
       text = memo->toPlainText();
     }
     if (StoreProjectInfoText(*project->GetProjektParameter(), field, text.toStdString())) {
-      FSession.NoteProjectInfoEdited();
+      FSession.NoteUnsavedEdit();
     }
     return;
   }
@@ -901,7 +901,7 @@ void TFormCustomerAnchorMain::dtpAufstellerDatumChange() {
   StoreAufstellerDatum(*project->GetProjektParameter(),
                        platform::EncodeDate(date.year(), date.month(), date.day()) + time_of_day,
                        now);
-  FSession.NoteProjectInfoEdited();
+  FSession.NoteUnsavedEdit();
 }
 
 void TFormCustomerAnchorMain::PageControlMainChange() {
@@ -975,6 +975,8 @@ void TFormCustomerAnchorMain::FormDestroy() {
 }
 
 void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool QuerySaveChanges) {
+  // A value still being typed belongs to the project shown: it counts for the question.
+  if (QuerySaveChanges) LeaveEditors();
   std::function<bool()> ask;
   if (QuerySaveChanges) ask = [this] { return this->QuerySaveChanges(); };
   switch (FSession.OpenProject(FileName, ask)) {
@@ -1023,6 +1025,8 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     app_ui::SwitchTabSet(*PageControlMain, {}, tsIntro, false);
     FStatus1Text.clear();
     FStatus2Text.clear();
+    // The start page has no current anchor: no verdict of the last one stays.
+    FStatusbarImageState = anchormodel::dsNone;
   } else {
     LoadHeaderBitmaps();
     BuildProjectPages();  // before their tabs show
@@ -1108,8 +1112,8 @@ void TFormCustomerAnchorMain::TranslateTexts() {
     auto* action = findChild<QAction*>(texts.Name, Qt::FindDirectChildrenOnly);
     if (action == nullptr) continue;
     action->setText(Q(ActionCaption(texts, text)));
+    // Only as a tool tip: a status tip would cover the status bar's file name and verdict.
     action->setToolTip(Q(ActionHint(texts, text)));
-    action->setStatusTip(action->toolTip());
   }
   for (const TPageText& page : MainPageTexts()) {
     if (auto* sheet = PageControlMain->findChild<QWidget*>(page.Name)) {
@@ -1223,6 +1227,8 @@ void TFormCustomerAnchorMain::StartDuebelBerechnung() {
 
 void TFormCustomerAnchorMain::actNewProjectExecute() {
   if (Parameter() == nullptr) return;
+  // A value still being typed belongs to the old project and counts for the question.
+  LeaveEditors();
   if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
   repaint();
   ShowProject();
@@ -1230,6 +1236,7 @@ void TFormCustomerAnchorMain::actNewProjectExecute() {
 
 void TFormCustomerAnchorMain::actOpenProjectExecute() {
   if (Parameter() == nullptr) return;
+  LeaveEditors();  // a value still being typed belongs to the old project
   // The question comes before the dialog; a refused question shows no dialog.
   if (FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
   const std::optional<std::string> file =

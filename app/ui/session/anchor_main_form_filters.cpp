@@ -382,6 +382,8 @@ void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {
   if (project == nullptr || Sender == nullptr) return;
   ToolButtonRegion->setIcon(Sender->icon());
   const int32_t region = Sender->data().toInt();
+  // The range is saved with the project, so another one counts for the save question.
+  if (region != project->GetProjektParameter()->GetCurRegion()) FSession.NoteUnsavedEdit();
   project->SetCurrentRegion(region);
   project->GetProjektParameter()->SetCurRegion(region);
   FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);

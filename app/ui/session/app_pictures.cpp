@@ -40,10 +40,19 @@ QImage Header() {
   ground.setColorAt(0, kBrand);
   ground.setColorAt(1, kBrandLight);
   p.fillRect(image.rect(), ground);
-  PaintRod(p, QPointF(12, 10), 90, kAccent);
+  PaintRod(p, QPointF(31, 4), 56, kAccent);
   p.setPen(Qt::white);
-  p.setFont(QFont("Liberation Sans", 11, QFont::Bold));
-  p.drawText(QRectF(0, 92, 1005, 18), Qt::AlignCenter, "Brimlow - bonded anchors, sample data");
+  QFont name("Liberation Sans");
+  name.setBold(true);
+  name.setPixelSize(14);
+  p.setFont(name);
+  const QRect area = kHeaderCaptionArea;
+  p.drawText(area, Qt::AlignHCenter | Qt::AlignTop, "Brimlow");
+  QFont line("Liberation Sans");
+  line.setPixelSize(11);
+  p.setFont(line);
+  p.drawText(area.adjusted(0, 18, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+             "bonded anchors\nsample data");
   return image;
 }
 

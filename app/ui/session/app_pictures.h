@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QRect>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -19,6 +20,9 @@ namespace app {
 // "AppHeader" (1005 × 110) and "AppAd" (77 × 89) by their names; an empty image for a name
 // the program has no picture of.
 QImage AppPicture(const QString& Name);
+// Where "AppHeader" writes its caption: under the sign, left of the badges the header band
+// places over the picture from x 119 on, so that none of them covers it.
+inline constexpr QRect kHeaderCaptionArea{2, 62, 114, 46};
 // The small picture under each advertising picture, of its own size.
 inline constexpr QSize kAdvertSmallSize{64, 16};
 QImage AdvertSmallPicture();

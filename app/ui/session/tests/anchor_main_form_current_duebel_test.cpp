@@ -19,11 +19,14 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "anchormodel/calc_payload_layout.h"
+#include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/customer_style.h"
@@ -41,6 +44,7 @@
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
 #include "platform/known_folders.h"
+#include "platform/stream.h"
 
 namespace app {
 namespace {
@@ -213,6 +217,114 @@ TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
     }
   }
   EXPECT_GT(calculated, 1);
+}
+
+// The calculation libraries replaced by a stand-in that answers every anchor with the set it
+// was sent for the clicked anchor, its utilisation set by the test: the status bar's icon, the
+// short result's label and the overview's rows give one verdict on it.
+TEST_F(MainCurrentDuebelTest, StatusBarLabelAndOverviewGiveOneVerdictOnAUtilisation) {
+  const std::filesystem::path folder = folder_.path();
+  const std::filesystem::path shared = folder / "shared";
+  std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                        std::filesystem::copy_options::recursive);
+  for (const char* library : {"Kalvento.so", "Kalkora.so"}) {
+    std::filesystem::copy_file(APP_TEST_SCRIPTED_CALC, shared / "dll" / library,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared.string());
+  const platform_test::ScopedEnv received("APP_TEST_CALC_RECEIVED", folder.string());
+  const platform_test::ScopedEnv answer("APP_TEST_CALC_ANSWER", (folder / "answer.bin").string());
+
+  // What the stand-in was last sent: the clicked anchor's item, left as it was.
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  window_.reset();
+  std::filesystem::path last;
+  for (const char* library : {"Kalvento.so", "Kalkora.so"}) {
+    const std::filesystem::path file = folder / (std::string(library) + "-0.bin");
+    if (std::filesystem::exists(file) &&
+        (last.empty() ||
+         std::filesystem::last_write_time(file) > std::filesystem::last_write_time(last))) {
+      last = file;
+    }
+  }
+  ASSERT_FALSE(last.empty());
+  platform::TMemoryStream sent_bytes;
+  sent_bytes.LoadFromFile(last.string());
+  objectlist::TUniversalList sent;
+  ASSERT_TRUE(sent.LoadFrom_ExternMemoryStream(sent_bytes, "", false));
+  objectlist::TUniversalObject* load_cases =
+      sent.SearchObjectByTypID(anchormodel::kLoadCaseNodeTypID, true);
+  ASSERT_NE(load_cases, nullptr);
+  objectlist::TUniversalList* set =
+      load_cases->GetChildList()->Get(0)->GetChildList()->Get(0)->GetChildList();
+  anchormodel::TErgebnis ergebnis(set);
+  ASSERT_TRUE(ergebnis.LoadErgebnisFromUniList(set));
+
+  const platform_test::ScopedEnv eu("APP_TEST_CALC_Kalvento", "answer");
+  const platform_test::ScopedEnv tr("APP_TEST_CALC_Kalkora", "answer");
+  const struct {
+    double auslastung;
+    bool admissible;
+  } cases[] = {{-1, false},      {0, true},       {100, true},
+               {100.004, false}, {100.01, false}, {std::nan(""), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.auslastung);
+    ergebnis.SetMaxAuslastung(c.auslastung);
+    ergebnis.SetFehlernummer(0);
+    platform::TMemoryStream bytes;
+    ASSERT_TRUE(anchormodel::save_calc_payload(sent, bytes));
+    bytes.SaveToFile((folder / "answer.bin").string());
+
+    StartWithSample();
+    ClickAnchor(Anchor(true));
+    EXPECT_EQ(window_->StatusbarImageState(),
+              c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
+    ShowPage(window_->tsShortResult);
+    EXPECT_EQ(Verdict(), Text(c.admissible ? kTextSuitable : kTextNotSuitable));
+    EXPECT_EQ(VerdictColour(), c.admissible ? kSuitableColour : kNotSuitableColour);
+
+    window_->actCalcProject->trigger();
+    QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+    ASSERT_GT(overview.rowCount(), 0);
+    const std::string verdict = overview.index(0, 6).data().toString().toStdString();
+    EXPECT_EQ(verdict == Text(kTextAdmissible), c.admissible) << verdict;
+    window_.reset();
+  }
+}
+
+TEST_F(MainCurrentDuebelTest, AfterCloseTheStartPageShowsNoVerdictOfTheLastAnchor) {
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  answers_ = {objectlist::mrNo};
+  window_->actCloseProject->trigger();
+  ASSERT_EQ(window_->PageControlMain->currentWidget(), window_->tsIntro);
+  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
+  EXPECT_EQ(window_->Status1Text(), "");
+  EXPECT_EQ(window_->Status2Text(), "");
+}
+
+// A toolbar button's hint is its tool tip: pointing at a button, also after it has run, leaves
+// the status bar's file name, utilisation and verdict on show.
+TEST_F(MainCurrentDuebelTest, AToolbarHintLeavesTheStatusBarOnShow) {
+  StartWithSample();
+  ClickAnchor(Anchor(true));
+  ASSERT_FALSE(window_->Status2Text().empty());
+  const auto status_on_show = [&] {
+    EXPECT_EQ(window_->statusBar()->currentMessage(), "");
+    EXPECT_TRUE(window_->StatusPanel->isVisible());
+  };
+  QWidget* calculate = window_->ToolBarMain->widgetForAction(window_->actCalcProject);
+  QWidget* save = window_->ToolBarMain->widgetForAction(window_->actSaveProject);
+  ASSERT_TRUE(calculate != nullptr && save != nullptr);
+  EXPECT_FALSE(calculate->toolTip().isEmpty());
+  QTest::mouseMove(calculate);
+  status_on_show();
+  QTest::mouseClick(calculate, Qt::LeftButton);
+  status_on_show();
+  QTest::mouseMove(save);
+  status_on_show();
 }
 
 TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {

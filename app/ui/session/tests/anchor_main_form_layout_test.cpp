@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/session/app_pictures.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/session/window_layout.h"
 #include "platform/font_map.h"
@@ -140,6 +141,30 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   opened.clear();
   QTest::mouseClick(w.imgHeaderLink[0], Qt::LeftButton);  // its document is missing
   EXPECT_TRUE(opened.empty());
+}
+
+// The header picture's caption shows whole: no badge lies over it, and the band shows the
+// picture's pixels there.
+TEST_F(AnchorMainFormTest, TheHeaderBandsCaptionIsNotCoveredByTheBadges) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.actNewProject->trigger();
+  Settle();
+  const QImage picture = AppPicture("AppHeader");
+  const QRect caption = kHeaderCaptionArea;
+  ASSERT_TRUE(picture.rect().contains(caption));
+  bool written = false;  // the caption is white on the band's blue
+  for (int y = caption.top(); y <= caption.bottom(); ++y) {
+    for (int x = caption.left(); x <= caption.right(); ++x) {
+      written = written || picture.pixel(x, y) == qRgb(255, 255, 255);
+    }
+  }
+  EXPECT_TRUE(written);
+  const QRect shown = caption.translated(w.imgHeader->pos());
+  for (QLabel* badge : w.imgHeaderLink) {
+    EXPECT_FALSE(badge->geometry().intersects(shown)) << badge->objectName().toStdString();
+  }
+  const QImage band = w.PanelToolbarMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(band.copy(shown), picture.copy(caption).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
