@@ -28,6 +28,7 @@ class QWidget;
 namespace anchormodel {
 class TExNav;
 class TParameters;
+class TProduktpalettenInfoList;
 }  // namespace anchormodel
 
 namespace app {
@@ -82,8 +83,9 @@ class TAnchorMainSession {
   // only the language manager exists. Otherwise it takes the first available language, creates
   // the container with the stored settings, chooses the language and creates the other objects.
   // A product file that is there but does not read shows the database message with its name
-  // and answers false, with only the language manager left.
-  bool Create();
+  // and answers false, with only the language manager left; so does the file of Ranges, the
+  // product ranges loaded before the window (none: not checked).
+  bool Create(const anchormodel::TProduktpalettenInfoList* Ranges = nullptr);
   // Frees everything Create made, in the reverse order, the language manager last. Idempotent.
   void Destroy();
 

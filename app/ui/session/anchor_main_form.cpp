@@ -525,7 +525,13 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   QApplication::setApplicationDisplayName(kApplicationTitle);
 
   FLoadedWithoutErrors = false;
-  if (!FSession.Create()) {
+  // The product ranges are product data like the others: a file of them that does not read
+  // fails the start.
+  if (FDataModule == nullptr) {
+    FOwnDataModule = std::make_unique<anchormodel::TDataModule1>();
+    FDataModule = FOwnDataModule.get();
+  }
+  if (!FSession.Create(FDataModule->GetProduktpalettenlist())) {
     ShowFailedStart();
     return;
   }
