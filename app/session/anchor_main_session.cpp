@@ -296,10 +296,17 @@ void TAnchorMainSession::FinishShowProject() {
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
   if (!FParameters || !FTrees) return kCalcLibraryError;
-  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
   TCustomerTreeHandler& handler = *FTreeHandler;
   ResultOverviewTree& overview = FTrees->Overview;
   handler.SetvstResultOverview(&overview);
+  if (!CheckPlausibility()) {
+    // No result of earlier input may stand for this one.
+    FParameters->ClearErgebnis();
+    FParameters->GetErgebnisList()->Clear();
+    handler.BuildResultOverviewTree(&overview);
+    return kCalcImplausibleInput;
+  }
+  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
   handler.BuildResultOverviewTree(&overview);
   ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
   if (node == nullptr) {

@@ -47,6 +47,9 @@ inline constexpr int32_t kTextOverwrite = 200037;   // "The file %s exists alrea
 inline constexpr int32_t kTextUntitled = 220003;    // the name of a project never saved
 inline constexpr int32_t kTextNoProfile = 120026;   // the type name of "no connection profile"
 
+// What the batch calculation answers when the input is not plausible.
+inline constexpr int32_t kCalcImplausibleInput = -2;
+
 // The trees the window shows. The window's views show them; the tree handler fills them and
 // reacts to their events, so they live only while the handler does.
 struct TMainTrees {
@@ -129,7 +132,9 @@ class TAnchorMainSession {
   void BuildTrees();
   // The batch calculation: payloads of the ticked anchors, the driver over them, the result
   // overview rebuilt, and its row of the current anchor (else its first row) focused and
-  // selected. Answers the driver's code.
+  // selected. Answers the driver's code. Input that is not plausible gets no verdict: nothing is
+  // calculated, the results and the overview are emptied, and the answer is
+  // kCalcImplausibleInput.
   int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
 
   // --- The checks every change passes (see input_checks.h and layout_rules.h). ---
