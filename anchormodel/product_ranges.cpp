@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "objectlist/core/load_save_errors_raise.h"
+#include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/properties/picture.h"
@@ -122,7 +124,15 @@ TProduktpalettenInfoList::TProduktpalettenInfoList(std::shared_ptr<const TMyComp
     : FComparer(AComparer ? std::move(AComparer) : std::make_shared<TMyComparer>()),
       FDatabase(std::make_unique<TUniversalList>()),
       FFilename(platform::PathUnder(platform::FolderRoot::kShared, {"data", "ProductRanges.db"})) {
-  if (platform::FileExists(FFilename)) FDatabase->LoadFrom_File(FFilename, "", false);
+  if (!platform::FileExists(FFilename)) return;
+  // Loaded before any window exists: the layer's own message could not say which file it means.
+  const objectlist::LoadSaveErrorsRaise raise;
+  try {
+    FDatabase->LoadFrom_File(FFilename, "", false);
+  } catch (const std::exception& e) {
+    FDatabase->Clear();
+    FLoadError = objectlist::failure_text(e);
+  }
 }
 
 TProduktpalettenInfoList::~TProduktpalettenInfoList() {

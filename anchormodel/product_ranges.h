@@ -84,9 +84,10 @@ class TProduktpalettenInfoList {
   // module's image list) rebuilds them in the list's order.
   using PaletteImagesHandler = std::function<void(const TProduktpalettenInfoList&)>;
 
-  // Loads ProductRanges.db of the shared data folder when it exists (a failure is reported by
-  // the object-list layer's load rule). The range list stays empty until InitializeList.
-  // nullptr takes a comparer of its own.
+  // Loads ProductRanges.db of the shared data folder when it exists. A file that is there but
+  // does not read leaves the list empty and its reason in GetLoadError; the object-list layer
+  // shows nothing of it, so that the caller can name the file. The range list stays empty until
+  // InitializeList. nullptr takes a comparer of its own.
   explicit TProduktpalettenInfoList(std::shared_ptr<const TMyComparer> AComparer = nullptr);
   // Frees the object list, then the ranges.
   ~TProduktpalettenInfoList();
@@ -121,6 +122,8 @@ class TProduktpalettenInfoList {
 
   objectlist::TUniversalList* GetDatabase() const { return FDatabase.get(); }
   const std::string& GetFilename() const { return FFilename; }
+  // Why the file that is there did not read; "" when it read or is missing.
+  const std::string& GetLoadError() const { return FLoadError; }
   void SetPaletteImagesHandler(PaletteImagesHandler Handler) {
     FPaletteImagesHandler = std::move(Handler);
   }
@@ -130,6 +133,7 @@ class TProduktpalettenInfoList {
   std::shared_ptr<const TMyComparer> FComparer;
   std::unique_ptr<objectlist::TUniversalList> FDatabase;
   std::string FFilename;
+  std::string FLoadError;
   PaletteImagesHandler FPaletteImagesHandler;
 };
 

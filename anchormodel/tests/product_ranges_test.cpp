@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -191,6 +192,42 @@ TEST(ProductRangesTest, MissingFileGivesNoRanges) {
   EXPECT_EQ(ranges.GetImageIndexByRegion(7), -1);
   EXPECT_EQ(ranges.GetRegionInfoByRegion(0), nullptr);
   EXPECT_EQ(ranges.GetFilename(), folder.file("ProductRanges.db"));
+}
+
+// A file that is there but does not read: nothing shows (the caller names the file), the list
+// is empty, the reason is kept, and the layer's switch is as it was, in either position.
+TEST(ProductRangesTest, AnUnreadableFileLeavesItsReasonAndShowsNothing) {
+  SharedFolder folder;
+  save_ranges(folder, {"DEU", "AUT"});
+  const std::vector<uint8_t> good = folder.bytes("ProductRanges.db");
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"garbage", "garbage"},
+      {"empty", ""},
+      {"truncated", std::string(good.begin(), good.begin() + static_cast<long>(good.size() / 2))},
+  };
+  for (const auto& c : cases) {
+    for (bool show : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (show ? ", shown" : ", raised"));
+      std::ofstream(folder.file("ProductRanges.db"), std::ios::binary | std::ios::trunc) << c.bytes;
+      MessageLog log;
+      objectlist::UniList_ShowLoadSaveErrors = show;
+      TProduktpalettenInfoList ranges;
+      ranges.InitializeList();
+      EXPECT_EQ(log.size(), 0u);
+      EXPECT_EQ(objectlist::UniList_ShowLoadSaveErrors, show);
+      EXPECT_FALSE(ranges.GetLoadError().empty());
+      EXPECT_EQ(ranges.GetCount(), 0);
+      EXPECT_EQ(ranges.GetDatabase()->GetCount(), 0);
+    }
+  }
+  std::ofstream(folder.file("ProductRanges.db"), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  TProduktpalettenInfoList ranges;
+  EXPECT_EQ(ranges.GetLoadError(), "");
+  EXPECT_EQ(ranges.GetDatabase()->GetCount(), 2);
 }
 
 TEST(ProductRangesTest, NewRangeIsSavedWithItsIdAsAssignmentNumber) {

@@ -5,6 +5,7 @@
 
 #include "anchormodel/product_database.h"
 #include "app/calc/calc_exchange.h"
+#include "objectlist/core/load_save_errors_raise.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -40,21 +41,6 @@ class BoundCalc {
  private:
   platform::DynamicLibrary library_;
   CalcFunction calc_ = nullptr;
-};
-
-// Load and save failures of the program's object-list layer raise for the length of a run
-// instead of showing a message: the driver shows nothing and answers with its code.
-class LoadSaveErrorsRaise {
- public:
-  LoadSaveErrorsRaise() : saved_(objectlist::UniList_ShowLoadSaveErrors) {
-    objectlist::UniList_ShowLoadSaveErrors = false;
-  }
-  ~LoadSaveErrorsRaise() { objectlist::UniList_ShowLoadSaveErrors = saved_; }
-  LoadSaveErrorsRaise(const LoadSaveErrorsRaise&) = delete;
-  LoadSaveErrorsRaise& operator=(const LoadSaveErrorsRaise&) = delete;
-
- private:
-  bool saved_;
 };
 
 // Once a code is nonzero it stays: a later success must not hide an earlier refusal.
@@ -107,7 +93,8 @@ int32_t BerechneMitDLLs(TUniversalList* List, const TCalcItemDone& OnItemDone,
   TCalcAnswered& answered = Answered != nullptr ? *Answered : own_answered;
   try {
     answered.assign(List != nullptr ? static_cast<size_t>(List->GetCount()) : 0, false);
-    const LoadSaveErrorsRaise raise;
+    // The driver shows nothing of a failed read: it answers with its code.
+    const objectlist::LoadSaveErrorsRaise raise;
     TUniversalList no_items;
     TUniversalList& items = List != nullptr ? *List : no_items;
     const int32_t result = run_further_library_pass(items, OnItemDone);

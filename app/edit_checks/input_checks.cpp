@@ -8,6 +8,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
+#include "app/edit_checks/stored_value_checks.h"
 #include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
@@ -39,19 +40,21 @@ class Marker {
 
   void Mark(std::initializer_list<int32_t> RowIds, int32_t TextId) {
     const std::string message = text_of_ ? text_of_(TextId) : std::string();
-    for (int32_t row_id : RowIds) {
-      if (objectlist::TUniversalObject* item =
-              list_.NewItem(nullptr, row_id, kPlausibilityObjectName)) {
-        item->SetShortPropValue_Text(message, 0);
-      }
-      InputTreeNode* node = find_row(geometrie_, row_id);
-      InputTree* tree = geometrie_;
-      if (node == nullptr) {
-        node = find_row(belastung_, row_id);
-        tree = belastung_;
-      }
-      if (node != nullptr) tree->SetValidity(node, false, message);
+    for (int32_t row_id : RowIds) Mark(row_id, message);
+  }
+
+  void Mark(int32_t RowId, const std::string& Message) {
+    if (objectlist::TUniversalObject* item =
+            list_.NewItem(nullptr, RowId, kPlausibilityObjectName)) {
+      item->SetShortPropValue_Text(Message, 0);
     }
+    InputTreeNode* node = find_row(geometrie_, RowId);
+    InputTree* tree = geometrie_;
+    if (node == nullptr) {
+      node = find_row(belastung_, RowId);
+      tree = belastung_;
+    }
+    if (node != nullptr) tree->SetValidity(node, false, Message);
   }
 
  private:
@@ -110,6 +113,12 @@ bool CheckPlausibility(const anchormodel::TParameters& Params,
     marker.Mark(RowIds, TextId);
     plausible = false;
   };
+
+  // Values no editor writes come first: the other checks' verdicts mean little beside them.
+  for (const StoredValueFault& fault : FindStoredValueFaults(Params)) {
+    marker.Mark(fault.RowId, StoredValueFaultMessage(fault, TextOf));
+    plausible = false;
+  }
 
   const anchormodel::TGeometrie& g = *Params.GetGeometrie();
   if (g.GetAnkerplatteVorhanden()) {

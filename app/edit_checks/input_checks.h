@@ -36,7 +36,8 @@ inline constexpr char kPlausibilityObjectName[] = "error";
 using TTextOfId = std::function<std::string(int32_t Id)>;
 
 // Rebuilds the plausibility list and the Valid/Message marks of both input trees (either may be
-// nullptr) from the project; true when nothing is implausible.
+// nullptr) from the project; true when nothing is implausible. Stored values that no editor
+// could have written (stored_value_checks.h) are marked first.
 bool CheckPlausibility(const anchormodel::TParameters& Params,
                        objectlist::TUniversalList& PlausibilityList, InputTree* Geometrie,
                        InputTree* Belastung, const TTextOfId& TextOf);

@@ -48,6 +48,12 @@ std::optional<NumberShape> shape_of(const std::string& Text, const TNumberEditFo
 
 }  // namespace
 
+bool WithinLimits(const TNumberEditFormat& Format, double Value) {
+  if (!std::isfinite(Value)) return false;
+  if (Format.MinValue && Value < *Format.MinValue) return false;
+  return !(Format.MaxValue && Value > *Format.MaxValue);
+}
+
 NumberEditRules::NumberEditRules(TNumberEditFormat Format, platform::TFormatSettings Settings)
     : format_(std::move(Format)), settings_(std::move(Settings)) {}
 

@@ -24,6 +24,10 @@ struct TNumberEditFormat {
   friend bool operator==(const TNumberEditFormat&, const TNumberEditFormat&) = default;
 };
 
+// Value is one the edit can hold: a finite number neither below the lowest nor above the highest
+// value. A fraction counts for a whole-number edit too: the edit shows it rounded.
+bool WithinLimits(const TNumberEditFormat& Format, double Value);
+
 enum class NumberTextCheck : uint8_t {
   // No number of this edit reads so: a foreign character, a second sign or separator, too
   // many decimals, or a value that further typing can only take further beyond a limit.

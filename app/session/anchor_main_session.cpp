@@ -5,6 +5,7 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_ranges.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
@@ -48,7 +49,7 @@ TAnchorMainSession::~TAnchorMainSession() {
   Destroy();
 }
 
-bool TAnchorMainSession::Create() {
+bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ranges) {
   // From here on a file or index error ends the operation that met it, and the caller decides
   // what the user sees; values out of range are still only reported.
   objectlist::UniList_ShowLoadSaveErrors = false;
@@ -65,16 +66,22 @@ bool TAnchorMainSession::Create() {
   FParameters->GetProjektParameter()->SetCurRegion(FParameters->GetCurrentRegion());
   ChooseStartLanguage();
 
+  // A product file that is there but does not read is as good as a missing one: the window
+  // stays empty as after a failed check, and the settings stay as they were.
+  const auto broken_file = [this](const std::string& FileName) {
+    program_base::MyMessageDlg(std::string(kNoDatabaseMessage) + "\n" + FileName,
+                               objectlist::mtError, objectlist::mbOK, 0);
+    FExNav.reset();
+    FParameters.reset();
+    return false;
+  };
   try {
     FExNav = std::make_unique<anchormodel::TExNav>();
   } catch (const anchormodel::EProductFileError& e) {
-    // A product file that is there but does not read is as good as a missing one: the window
-    // stays empty as after a failed check, and the settings stay as they were.
-    program_base::MyMessageDlg(std::string(kNoDatabaseMessage) + "\n" + e.FileName(),
-                               objectlist::mtError, objectlist::mbOK, 0);
-    FParameters.reset();
-    return false;
+    return broken_file(e.FileName());
   }
+  if (Ranges != nullptr && !Ranges->GetLoadError().empty())
+    return broken_file(Ranges->GetFilename());
   FTreeHandler = std::make_unique<TCustomerTreeHandler>(*FParameters, *FExNav, FParentForm);
   FTrees = std::make_unique<TMainTrees>();
   FDrawingDue = true;
@@ -289,10 +296,17 @@ void TAnchorMainSession::FinishShowProject() {
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
   if (!FParameters || !FTrees) return kCalcLibraryError;
-  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
   TCustomerTreeHandler& handler = *FTreeHandler;
   ResultOverviewTree& overview = FTrees->Overview;
   handler.SetvstResultOverview(&overview);
+  if (!CheckPlausibility()) {
+    // No result of earlier input may stand for this one.
+    FParameters->ClearErgebnis();
+    FParameters->GetErgebnisList()->Clear();
+    handler.BuildResultOverviewTree(&overview);
+    return kCalcImplausibleInput;
+  }
+  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
   handler.BuildResultOverviewTree(&overview);
   ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
   if (node == nullptr) {

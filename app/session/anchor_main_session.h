@@ -28,6 +28,7 @@ class QWidget;
 namespace anchormodel {
 class TExNav;
 class TParameters;
+class TProduktpalettenInfoList;
 }  // namespace anchormodel
 
 namespace app {
@@ -45,6 +46,9 @@ inline constexpr int32_t kTextOpen = 160001;        // the open dialog's title
 inline constexpr int32_t kTextOverwrite = 200037;   // "The file %s exists already. Replace it?"
 inline constexpr int32_t kTextUntitled = 220003;    // the name of a project never saved
 inline constexpr int32_t kTextNoProfile = 120026;   // the type name of "no connection profile"
+
+// What the batch calculation answers when the input is not plausible.
+inline constexpr int32_t kCalcImplausibleInput = -2;
 
 // The trees the window shows. The window's views show them; the tree handler fills them and
 // reacts to their events, so they live only while the handler does.
@@ -82,8 +86,9 @@ class TAnchorMainSession {
   // only the language manager exists. Otherwise it takes the first available language, creates
   // the container with the stored settings, chooses the language and creates the other objects.
   // A product file that is there but does not read shows the database message with its name
-  // and answers false, with only the language manager left.
-  bool Create();
+  // and answers false, with only the language manager left; so does the file of Ranges, the
+  // product ranges loaded before the window (none: not checked).
+  bool Create(const anchormodel::TProduktpalettenInfoList* Ranges = nullptr);
   // Frees everything Create made, in the reverse order, the language manager last. Idempotent.
   void Destroy();
 
@@ -128,7 +133,9 @@ class TAnchorMainSession {
   void BuildTrees();
   // The batch calculation: payloads of the ticked anchors, the driver over them, the result
   // overview rebuilt, and its row of the current anchor (else its first row) focused and
-  // selected. Answers the driver's code.
+  // selected. Answers the driver's code. Input that is not plausible gets no verdict: nothing is
+  // calculated, the results and the overview are emptied, and the answer is
+  // kCalcImplausibleInput.
   int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
 
   // --- The checks every change passes (see input_checks.h and layout_rules.h). ---

@@ -7,6 +7,7 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
+#include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/input_tree_rows.h"
 
 namespace app {
@@ -16,9 +17,7 @@ bool Between(int32_t Item, int32_t First, int32_t Last) {
   return Item >= First && Item <= Last;
 }
 
-constexpr int32_t kLoadDecimals = 3;
 constexpr double kLargestInteger = std::numeric_limits<int32_t>::max();
-constexpr int32_t kThickestMember = 1000;
 
 // A geometry item: its value, its hint's text, and its largest value.
 struct GeometryItem {
@@ -28,6 +27,8 @@ struct GeometryItem {
   int32_t (anchormodel::TCustomMaxValues::*Max)() const;  // null: no limit of its own
   double FixedMax;
 };
+// The member thickness is held as in its input cell.
+const double kThickestMember = *InputCellFormat(input_row::Dicke, true).MaxValue;
 using G = anchormodel::TCustomGeometrie;
 using M = anchormodel::TCustomMaxValues;
 // clang-format off

@@ -6,6 +6,7 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_procedures.h"
+#include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/trees/input_tree_rows.h"
 #include "platform/number_text.h"
@@ -18,31 +19,10 @@ namespace row = input_row;
 
 constexpr int32_t kValueColumn = 1;
 constexpr int32_t kCaptionColumn = 0;
-constexpr int32_t kLoadDecimals = 3;
 
 // The concrete classes the choice offers, as language texts, weakest first.
 constexpr std::array<int32_t, 7> kConcreteClassTexts = {40001, 40026, 40002, 40027,
                                                         40003, 40028, 40004};
-
-struct IntegerLimits {
-  int32_t First;  // the rows First .. Last
-  int32_t Last;
-  double MinValue;
-  double MaxValue;
-};
-
-constexpr IntegerLimits kIntegerLimits[] = {
-    {row::RandLinks, row::RandOben, 0, 10000},
-    {row::PlatteBreite, row::PlatteLaenge, 0, 10000},
-    {row::AbstandSy1, row::AbstandSy1, 0, 10000},
-    {row::AbstandSy2, row::AbstandSz1, 0, 10000},
-    {row::AbstandSz2, row::AbstandSz2, 0, 10000},
-    {row::PlatteDicke, row::PlatteDicke, 4, 500},
-    {row::ProfilEy, row::ProfilEz, -5000, 5000},
-    {row::Dicke, row::Dicke, 0, 1000},
-    {row::CustomHef, row::CustomHef, 30, 1000},
-    {row::TemperaturShort, row::TemperaturLong, 0, 300},
-};
 
 // The rows whose value the edit checks take: they share a plate size out over the spacings,
 // make a neighbouring spacing give way, or turn an edge off.
@@ -114,26 +94,18 @@ bool TCustomerEditLink::prepareEdit(InputTree* Tree, InputTreeNode* Node, int32_
   const TInputRowKind kind = FRowId ? Node->Data->Kind : TInputRowKind{};
   if (kind.Contains(irkInteger) || kind.Contains(irkDecimal)) {
     edit.Kind = TCellEditorKind::Number;
-    if (kind.Contains(irkInteger)) {
-      edit.Format.DisplayFormat = dfInteger;
-      for (const IntegerLimits& limits : kIntegerLimits) {
-        if (edit.Tag >= limits.First && edit.Tag <= limits.Last) {
-          edit.Format.MinValue = limits.MinValue;
-          edit.Format.MaxValue = limits.MaxValue;
-        }
-      }
-    } else {
-      edit.Format.DisplayFormat = dfFloat;
-      edit.Format.DecimalPlaces = kLoadDecimals;
-    }
-    // The edit starts with the value the cell shows, held within the edit's limits.
+    edit.Format = InputCellFormat(edit.Tag, kind.Contains(irkInteger));
+    // The edit starts with the value the cell shows, held within the edit's limits. A stored
+    // value beyond them (a file can hold any) is not the edit's start: confirming the held value
+    // writes it.
     const NumberEditRules rules(edit.Format, FTreeHandler->GetFormatSettings());
     double shown = 0;
     if (platform::TryStrToFloat(FTreeHandler->vstInputGetText(Tree, Node, Column), shown,
                                 rules.Settings()) &&
         std::isfinite(shown)) {
-      FStartValue = rules.Limit(shown);
-      edit.Text = rules.TextOf(*FStartValue);
+      const double held = rules.Limit(shown);
+      if (held == shown) FStartValue = held;
+      edit.Text = rules.TextOf(held);
     }
   } else if (kind.Contains(irkChoice)) {
     edit.Kind = TCellEditorKind::Choice;

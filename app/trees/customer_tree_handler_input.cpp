@@ -421,8 +421,12 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
       return whole(G.Getb());
     case row::PlatteLaenge:
       return whole(G.Getd());
-    case row::PlatteDicke:
-      return whole(static_cast<int64_t>(std::ceil(G.Geth())));
+    case row::PlatteDicke: {
+      // Rounded up, as its edit shows it; a stored value no whole number shows (a file can hold
+      // any) is shown as it is.
+      const double h = std::ceil(G.Geth());
+      return std::fabs(h) < 1e15 ? whole(static_cast<int64_t>(h)) : platform::FloatToStr(h, S);
+    }
     case row::ProfilTyp:
       return FParams->GetAnschlussProfil()->GetTypname();
     case row::ProfilEy:

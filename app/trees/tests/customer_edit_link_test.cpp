@@ -336,6 +336,33 @@ TEST_F(CellEditingTest, AValueConfirmedAsShownIsNotWritten) {
   EXPECT_EQ(project_->GetLastChangedItem(), 10026);
 }
 
+TEST_F(CellEditingTest, AStoredValueBeyondTheLimitsIsMendedByConfirmingTheHeldValue) {
+  // A file can hold what no edit writes: the edit starts with the value held within its limits,
+  // and confirming that value writes it.
+  const struct {
+    int32_t row;
+    std::function<void()> store;
+    std::function<double()> read;
+    const char* held;
+  } cases[] = {
+      {10026, [&] { geometrie().Seth(-10); }, [&] { return geometrie().Geth(); }, "4"},
+      {10045, [&] { geometrie().SetDicke(2147483647); },
+       [&] { return double(geometrie().GetDicke()); }, "1000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    c.store();
+    reinit();
+    project_->SetChanged(false);
+    edit(c.row);
+    EXPECT_EQ(link()->GetEdit()->Text, c.held);
+    press(TEditKey::Return);
+    EXPECT_EQ(c.read(), std::stod(c.held));
+    EXPECT_TRUE(project_->GetChanged());
+    EXPECT_EQ(project_->GetLastChangedItem(), c.row);
+  }
+}
+
 TEST_F(CellEditingTest, AChoiceIsWrittenAtOnceAndOnlyAChangeIsRecorded) {
   material().SetBaustoffguete("C20/25");
   reinit();

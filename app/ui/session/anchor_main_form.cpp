@@ -36,6 +36,7 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/calc/calc_payload.h"
 #include "app/dialogs/information_texts.h"
+#include "app/edit_checks/input_checks.h"
 #include "app/edit_checks/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/main_window_texts.h"
@@ -525,7 +526,13 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   QApplication::setApplicationDisplayName(kApplicationTitle);
 
   FLoadedWithoutErrors = false;
-  if (!FSession.Create()) {
+  // The product ranges are product data like the others: a file of them that does not read
+  // fails the start.
+  if (FDataModule == nullptr) {
+    FOwnDataModule = std::make_unique<anchormodel::TDataModule1>();
+    FDataModule = FOwnDataModule.get();
+  }
+  if (!FSession.Create(FDataModule->GetProduktpalettenlist())) {
     ShowFailedStart();
     return;
   }
@@ -1219,7 +1226,12 @@ void TFormCustomerAnchorMain::StartDuebelBerechnung() {
   statusBar()->repaint();
   const WaitCursor hourglass;
   app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
-  FSession.StartDuebelBerechnung();
+  if (FSession.StartDuebelBerechnung() == kCalcImplausibleInput) {
+    // No verdict: the status bar says why, as for an anchor that cannot be calculated.
+    SetStatus2Text(FirstPlausibilityMessage(*FSession.GetPlausibilityList()));
+    SetStatusbarImageState(anchormodel::dsNotOk);
+    return;
+  }
   PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
   PageControlMain->setCurrentWidget(tsResultOverview);
   if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();

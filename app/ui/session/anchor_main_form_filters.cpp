@@ -350,10 +350,6 @@ void TFormCustomerAnchorMain::DocumentMenuClick(QAction* Sender) {
 }
 
 void TFormCustomerAnchorMain::BuildRegionMenu() {
-  if (FDataModule == nullptr) {
-    FOwnDataModule = std::make_unique<anchormodel::TDataModule1>();
-    FDataModule = FOwnDataModule.get();
-  }
   anchormodel::TProduktpalettenInfoList& ranges = *FDataModule->GetProduktpalettenlist();
   ranges.InitializeList();
   for (int32_t i = 0; i < ranges.GetCount(); ++i) {

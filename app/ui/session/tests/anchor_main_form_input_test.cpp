@@ -526,6 +526,15 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
        std::string(kNoDatabaseMessage) + "\n" + data + "Profiles.db"},
       {"truncated Duebel.db", [&] { std::filesystem::resize_file(data + "Duebel.db", 40); },
        std::string(kNoDatabaseMessage) + "\n" + data + "Duebel.db"},
+      // The product ranges are loaded before the window, yet fail the start the same way.
+      {"garbage ProductRanges.db",
+       [&] {
+         std::ofstream(data + "ProductRanges.db", std::ios::binary | std::ios::trunc) << "garbage";
+       },
+       std::string(kNoDatabaseMessage) + "\n" + data + "ProductRanges.db"},
+      {"truncated ProductRanges.db",
+       [&] { std::filesystem::resize_file(data + "ProductRanges.db", 40); },
+       std::string(kNoDatabaseMessage) + "\n" + data + "ProductRanges.db"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

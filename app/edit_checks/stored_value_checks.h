@@ -1,0 +1,43 @@
+#pragma once
+// The values a project holds, checked by the rules of the editors that write them: a value
+// outside the limits of the input cell that shows it, a value that is not a finite number, and a
+// partial factor of the loads that is not above zero. No editor writes such a value, but a
+// project file can hold one. The project is shown as it is stored, nothing is changed, and the
+// plausibility check marks the rows (input_checks.h), so that no anchor is calculated with it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/edit_checks/input_checks.h"
+#include "app/edit_checks/number_edit_rules.h"
+
+namespace anchormodel {
+class TParameters;
+}
+
+namespace app {
+
+// Text ids of the messages; each starts with the row's caption.
+inline constexpr int32_t kTextStoredValueOutsideLimits = 220101;  // "%s: ... %d ... %d"
+inline constexpr int32_t kTextStoredValueNotANumber = 220102;     // "%s: ..."
+inline constexpr int32_t kTextPartialFactorNotPositive = 220103;  // "%s: ... %s ..."
+
+enum class StoredValueFaultKind : uint8_t { OutsideLimits, NotANumber, PartialFactorNotPositive };
+
+struct StoredValueFault {
+  int32_t RowId = 0;  // the input row that shows the value or, for a partial factor, its loads
+  StoredValueFaultKind Kind = StoredValueFaultKind::NotANumber;
+  double Value = 0;
+  TNumberEditFormat Format;  // the cell's format with its limits (OutsideLimits)
+  const char* Symbol = "";   // the partial factor's symbol
+};
+
+// Every fault of the project's values: the whole-number cells, the loads, the partial factors.
+// The plate's values count only with a plate: the project reads them as 0 without one.
+std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParameters& Params);
+
+// The fault's message: the caption of its row, then what is wrong, in the language of TextOf.
+std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOfId& TextOf);
+
+}  // namespace app

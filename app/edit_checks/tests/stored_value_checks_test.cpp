@@ -1,0 +1,186 @@
+#include "app/edit_checks/stored_value_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "anchormodel/project_container.h"
+#include "app/edit_checks/input_cell_formats.h"
+#include "app/trees/input_tree_rows.h"
+
+namespace app {
+namespace {
+
+using anchormodel::TParameters;
+using Kind = StoredValueFaultKind;
+namespace row = input_row;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Just below and just above a limit.
+double below(double Limit) {
+  return std::nextafter(Limit, -kInf);
+}
+double above(double Limit) {
+  return std::nextafter(Limit, kInf);
+}
+
+std::vector<std::pair<int32_t, Kind>> faults_of(const TParameters& Project) {
+  std::vector<std::pair<int32_t, Kind>> found;
+  for (const StoredValueFault& f : FindStoredValueFaults(Project))
+    found.emplace_back(f.RowId, f.Kind);
+  return found;
+}
+
+struct Case {
+  const char* what;
+  std::function<void(TParameters&)> change;
+  std::vector<std::pair<int32_t, Kind>> faults;  // empty: every value as an editor writes it
+};
+
+TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
+  using anchormodel::TBelastung;
+  using anchormodel::TGeometrie;
+  auto geometrie = [](std::function<void(TGeometrie&)> Set) {
+    return [Set](TParameters& p) { Set(*p.GetGeometrie()); };
+  };
+  auto loads = [](std::function<void(TBelastung&)> Set) {
+    return [Set](TParameters& p) { Set(*p.GetBelastung()); };
+  };
+  auto h = [&](double Value) { return geometrie([Value](TGeometrie& g) { g.Seth(Value); }); };
+  const auto outside = [](int32_t Row) { return std::vector{std::pair{Row, Kind::OutsideLimits}}; };
+  const auto not_a_number = [](int32_t Row) {
+    return std::vector{std::pair{Row, Kind::NotANumber}};
+  };
+
+  const Case cases[] = {
+      {"a new project", [](TParameters&) {}, {}},
+      {"plate thickness -10", h(-10), outside(row::PlatteDicke)},
+      {"plate thickness 0", h(0), outside(row::PlatteDicke)},
+      {"plate thickness NaN", h(kNaN), not_a_number(row::PlatteDicke)},
+      {"plate thickness +inf", h(kInf), not_a_number(row::PlatteDicke)},
+      {"plate thickness -inf", h(-kInf), not_a_number(row::PlatteDicke)},
+      {"plate thickness 4", h(4), {}},
+      {"plate thickness 1 ulp below 4", h(below(4)), outside(row::PlatteDicke)},
+      {"plate thickness 500", h(500), {}},
+      {"plate thickness 1 ulp above 500", h(above(500)), outside(row::PlatteDicke)},
+      {"plate thickness 9.2: a fraction the cell shows rounded up", h(9.2), {}},
+      {"no plate: its thickness takes no part",
+       geometrie([](TGeometrie& g) {
+         g.SetTyp(1);
+         g.SetAnkerplatteVorhanden(false);
+         g.Seth(kNaN);
+         g.Setb(-1);
+       }),
+       {}},
+      {"member thickness 2147483647",
+       geometrie([](TGeometrie& g) { g.SetDicke(std::numeric_limits<int32_t>::max()); }),
+       outside(row::Dicke)},
+      {"member thickness 1000", geometrie([](TGeometrie& g) { g.SetDicke(1000); }), {}},
+      {"member thickness 1001", geometrie([](TGeometrie& g) { g.SetDicke(1001); }),
+       outside(row::Dicke)},
+      {"member thickness -1", geometrie([](TGeometrie& g) { g.SetDicke(-1); }),
+       outside(row::Dicke)},
+      {"left edge -1", geometrie([](TGeometrie& g) {
+         g.SetisRandLinks(true);
+         g.Setc1(-1);
+       }),
+       outside(row::RandLinks)},
+      {"left edge -1 while the edge is off: it reads 10000",
+       geometrie([](TGeometrie& g) { g.Setc1(-1); }),
+       {}},
+      {"upper edge 10001", geometrie([](TGeometrie& g) {
+         g.SetisRandOben(true);
+         g.Setc4(10001);
+       }),
+       outside(row::RandOben)},
+      {"spacing sz2 -1", geometrie([](TGeometrie& g) { g.Setd4(-1); }), outside(row::AbstandSz2)},
+      {"plate width 10001", geometrie([](TGeometrie& g) { g.Setb(10001); }),
+       outside(row::PlatteBreite)},
+      {"profile offset ez -5001", geometrie([](TGeometrie& g) { g.Setez(-5001); }),
+       outside(row::ProfilEz)},
+      {"profile offset ey -5000", geometrie([](TGeometrie& g) { g.Setey(-5000); }), {}},
+      {"embedment depth 29", geometrie([](TGeometrie& g) { g.SetCustomHef(29); }),
+       outside(row::CustomHef)},
+      {"long-term temperature 301", loads([](TBelastung& l) { l.SetTemperaturLong(301); }),
+       outside(row::TemperaturLong)},
+      {"partial factors γG 0 and γQ -1e308",
+       loads([](TBelastung& l) {
+         l.SetGammag(0);
+         l.SetGammaq(-1e308);
+       }),
+       {{row::StaendigeLast, Kind::PartialFactorNotPositive},
+        {row::VeraenderlicheLast, Kind::PartialFactorNotPositive}}},
+      {"partial factor γG NaN", loads([](TBelastung& l) { l.SetGammag(kNaN); }),
+       not_a_number(row::StaendigeLast)},
+      {"partial factor γQ +inf", loads([](TBelastung& l) { l.SetGammaq(kInf); }),
+       not_a_number(row::VeraenderlicheLast)},
+      {"partial factor γG 1 ulp above 0", loads([](TBelastung& l) { l.SetGammag(above(0)); }), {}},
+      {"design load N NaN", loads([](TBelastung& l) { l.SetN(kNaN); }), not_a_number(row::Nd)},
+      {"variable load Mzq -inf", loads([](TBelastung& l) { l.SetMzq(-kInf); }),
+       not_a_number(row::Mzq)},
+      {"a huge load is a number", loads([](TBelastung& l) { l.SetNg(1e308); }), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TParameters project;
+    c.change(project);
+    EXPECT_EQ(faults_of(project), c.faults);
+  }
+}
+
+TEST(StoredValueChecksTest, TheCheckReadsTheEditorsLimits) {
+  // The same table as the cell editors: a limit changed there moves the check with it.
+  const int32_t rows[] = {row::PlatteDicke, row::Dicke, row::CustomHef, row::ProfilEy};
+  for (int32_t id : rows) {
+    SCOPED_TRACE(id);
+    const TNumberEditFormat format = InputCellFormat(id, true);
+    ASSERT_TRUE(format.MinValue && format.MaxValue);
+    EXPECT_TRUE(WithinLimits(format, *format.MinValue));
+    EXPECT_TRUE(WithinLimits(format, *format.MaxValue));
+    EXPECT_FALSE(WithinLimits(format, below(*format.MinValue)));
+    EXPECT_FALSE(WithinLimits(format, above(*format.MaxValue)));
+    EXPECT_FALSE(WithinLimits(format, kNaN));
+  }
+  const TNumberEditFormat load = InputCellFormat(row::Nd, false);
+  EXPECT_EQ(load.DisplayFormat, dfFloat);
+  EXPECT_EQ(load.DecimalPlaces, kLoadDecimals);
+  EXPECT_TRUE(WithinLimits(load, -1e300));
+  EXPECT_FALSE(WithinLimits(load, kInf));
+}
+
+TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
+  const std::map<int32_t, std::string> texts = {
+      {kTextStoredValueOutsideLimits, "%s: not between %d and %d"},
+      {kTextStoredValueNotANumber, "%s: no number"},
+      {kTextPartialFactorNotPositive, "%s: %s not above 0"},
+      {FindInputRowSpec(row::PlatteDicke)->CaptionTextId, "plate"},
+      {FindInputRowSpec(row::AbstandSy2)->CaptionTextId, "spacing"},
+      {FindInputRowSpec(row::VeraenderlicheLast)->CaptionTextId, "variable"},
+  };
+  const TTextOfId text_of = [&](int32_t Id) {
+    const auto found = texts.find(Id);
+    return found != texts.end() ? found->second : std::string();
+  };
+  const struct {
+    StoredValueFault fault;
+    std::string message;
+  } cases[] = {
+      {{row::PlatteDicke, Kind::OutsideLimits, -10, InputCellFormat(row::PlatteDicke, true)},
+       "plate: not between 4 and 500"},
+      {{row::AbstandSy2, Kind::NotANumber, kNaN}, "spacing sy2: no number"},
+      {{row::VeraenderlicheLast, Kind::PartialFactorNotPositive, 0, {}, "γQ"},
+       "variable: γQ not above 0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StoredValueFaultMessage(c.fault, text_of), c.message);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,170 @@
+// Values no editor writes, as a project file can hold them, the user's way: the file is opened
+// through the open action in the real window over the sample installation. Its row shows the
+// plausibility mark and the reason, Calculate is off, neither the clicked anchor nor the batch
+// calculation gives a verdict, and nothing of the file is changed.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "anchormodel/project_container.h"
+#include "app/edit_checks/input_checks.h"
+#include "app/trees/customer_tree_handler.h"
+#include "app/trees/input_tree_rows.h"
+#include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "objectlist/core/universal_object.h"
+
+namespace app {
+namespace {
+
+using anchormodel::TParameters;
+namespace row = input_row;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<char> Bytes(const std::string& File) {
+  std::ifstream in(File, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool Same(double Left, double Right) {
+  return std::isnan(Left) ? std::isnan(Right) : Left == Right;
+}
+
+struct StoredCase {
+  const char* what;
+  std::function<void(TParameters&, double)> write;
+  std::function<double(const TParameters&)> read;  // the value as the project holds it
+  double value;
+  int32_t row;
+  const char* says;  // part of the row's message
+};
+
+class MainStoredValuesTest : public testing::SampleWindowTest {
+ protected:
+  // The sample project with one value changed, saved as a file of its own.
+  std::string SampleWith(const StoredCase& Case) {
+    TParameters project;
+    EXPECT_TRUE(project.LoadProject(BRIMLOW_SAMPLE_PROJECT));
+    Case.write(project, Case.value);
+    const std::string file = folder_.str() + "/stored.prx";
+    EXPECT_TRUE(project.SaveProject(file));
+    return file;
+  }
+  InputTreeNode* Row(int32_t RowId) {
+    TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
+    TMainTrees& trees = *window_->Trees();
+    InputTreeNode* node = handler.GetNodeByKategorie(&trees.Geometrie, RowId);
+    return node != nullptr ? node : handler.GetNodeByKategorie(&trees.Belastung, RowId);
+  }
+  // No verdict anywhere: no anchor applicable, no short result, no green in the status bar.
+  void ExpectNoVerdict(const std::string& Reason) {
+    for (const DuebelTreeNode* n : window_->DuebelRows().Rows()) {
+      EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
+      EXPECT_EQ(n->Data.ErrorText, Reason) << n->Data.Name;
+    }
+    EXPECT_NE(window_->StatusbarImageState(), anchormodel::dsOk);
+    EXPECT_FALSE(TabShown(window_->tsShortResult));
+    EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+  }
+};
+
+TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
+  const auto plate = [](TParameters& p, double h) { p.GetGeometrie()->Seth(h); };
+  const auto plate_read = [](const TParameters& p) {
+    double h = 0;
+    p.GetGeometrie()->GetUniObject()->GetShortPropValue_Double(122, h);  // as stored
+    return h;
+  };
+  const char* outside = "nicht zwischen 4 und 500";
+  const char* no_number = "keine gültige Zahl";
+  const StoredCase cases[] = {
+      {"plate thickness -10", plate, plate_read, -10, row::PlatteDicke, outside},
+      {"plate thickness NaN", plate, plate_read, kNaN, row::PlatteDicke, no_number},
+      {"plate thickness +inf", plate, plate_read, kInf, row::PlatteDicke, no_number},
+      {"plate thickness -inf", plate, plate_read, -kInf, row::PlatteDicke, no_number},
+      {"plate thickness 0", plate, plate_read, 0, row::PlatteDicke, outside},
+      {"plate thickness 1 ulp below 4", plate, plate_read, std::nextafter(4.0, -kInf),
+       row::PlatteDicke, outside},
+      {"plate thickness 1 ulp above 500", plate, plate_read, std::nextafter(500.0, kInf),
+       row::PlatteDicke, outside},
+      {"member thickness 2147483647",
+       [](TParameters& p, double v) { p.GetGeometrie()->SetDicke(static_cast<int32_t>(v)); },
+       [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->GetDicke()); },
+       std::numeric_limits<int32_t>::max(), row::Dicke, "nicht zwischen 0 und 1000"},
+      {"partial factors γG 0 and γQ -1e308",
+       [](TParameters& p, double v) {
+         p.GetBelastung()->SetGammag(v);
+         p.GetBelastung()->SetGammaq(-1e308);
+       },
+       [](const TParameters& p) { return p.GetBelastung()->GetGammag(); }, 0, row::StaendigeLast,
+       "γG muss größer als 0 sein"},
+  };
+  for (const StoredCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = SampleWith(c);
+    const std::vector<char> stored = Bytes(file);
+    TFormCustomerAnchorMain& w = OpenShown();
+    w.SetOpenDialogProc([&](const std::string&) { return file; });
+    w.actOpenProject->trigger();
+    ASSERT_EQ(project().GetFileName(), file);
+    EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
+    ShowPage(w.tsTableInput);
+
+    const InputTreeNode* marked = Row(c.row);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_FALSE(marked->Data->Valid);
+    EXPECT_NE(marked->Data->Message.find(c.says), std::string::npos) << marked->Data->Message;
+    EXPECT_FALSE(w.actCalcProject->isEnabled());
+    const std::string reason = FirstPlausibilityMessage(*w.Session().GetPlausibilityList());
+    EXPECT_EQ(reason, marked->Data->Message);
+    ExpectNoVerdict(reason);
+
+    // A clicked anchor is not calculated: the status bar says why.
+    DuebelTreeNode* anchor = Anchor(false);
+    ASSERT_NE(anchor, nullptr);
+    ClickAnchor(anchor);
+    ASSERT_EQ(project().GetCurDuebel(), anchor->Data.Duebel);
+    ExpectNoVerdict(reason);
+    EXPECT_EQ(w.Status2Text(), reason);
+    EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
+
+    // Calculate: the action is off, and its road, reached all the same, calculates nothing.
+    w.actCalcProject->trigger();
+    w.actCalcProjectExecute();
+    EXPECT_FALSE(TabShown(w.tsResultOverview));
+    EXPECT_EQ(project().GetErgebnisList()->GetCount(), 0);
+    EXPECT_EQ(w.vstResultOverview == nullptr ? 0 : w.vstResultOverview->model()->rowCount(), 0);
+    EXPECT_EQ(w.Status2Text(), reason);
+    EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
+    ExpectNoVerdict(reason);
+
+    // Shown as stored; the file is as it was.
+    EXPECT_TRUE(Same(c.read(project()), c.value)) << c.read(project());
+    EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
+    window_.reset();
+    EXPECT_EQ(Bytes(file), stored);
+  }
+}
+
+TEST_F(MainStoredValuesTest, TheSampleAsStoredIsMarkedNowhere) {
+  TFormCustomerAnchorMain& w = StartWithSample();
+  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  for (InputTree* tree : {&w.Trees()->Geometrie, &w.Trees()->Belastung}) {
+    for (const InputTreeNode* n : tree->Rows()) {
+      if (n->Data) EXPECT_TRUE(n->Data->Valid) << n->Data->RowId << " " << n->Data->Message;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app
