@@ -75,7 +75,8 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   // or for a size beyond its limits; the picture is then left as it was.
   void DrawMetafile(CadPicture& AMetafile, double Korrekturfaktor);
   // The same picture at the grid's size (the first tile's size times columns and rows), cut
-  // into its tiles row by row. A grid without columns or rows is an error.
+  // into its tiles row by row. A grid without columns or rows is an error, and one whose
+  // picture would be wider or taller than 2^31 - 1 pixels raises EOffscreenGL.
   void DrawMetafile(TMetafilePrint& metaarray, double Korrekturfaktor);
   // The live view's own frame at the bitmap's size and dpi; nothing for null.
   void DrawBitmap(CadPicture* ABitmap, int32_t dpi);

@@ -2,6 +2,8 @@
 // the picture's size, seeing the drawing as the live view does, without the live view's
 // rubber bands, snap marker or the application's render hooks.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -87,7 +89,18 @@ void TCAD_Document::DrawMetafile(TMetafilePrint& metaarray, double Korrekturfakt
   if (metaarray.mfiles.empty()) throw platform::Exception("a tiled picture needs its tiles");
   const int32_t w = metaarray.mfiles[0].Width;
   const int32_t h = metaarray.mfiles[0].Height;
-  const CadPicture big = render_picture(w * metaarray.mcols, h * metaarray.mrows, Korrekturfaktor);
+  // Multiplied in 64 bits: a grid of large tiles must be refused, not wrap round to a small
+  // or negative picture.
+  const int64_t big_w = int64_t{w} * metaarray.mcols;
+  const int64_t big_h = int64_t{h} * metaarray.mrows;
+  if (big_w > std::numeric_limits<int32_t>::max() || big_h > std::numeric_limits<int32_t>::max()) {
+    throw EOffscreenGL("a tiled picture of " + std::to_string(metaarray.mcols) + " x " +
+                       std::to_string(metaarray.mrows) + " tiles of " + std::to_string(w) + " x " +
+                       std::to_string(h) + " pixels would be " + std::to_string(big_w) + " x " +
+                       std::to_string(big_h) + " pixels, larger than any off-screen picture");
+  }
+  const CadPicture big =
+      render_picture(static_cast<int32_t>(big_w), static_cast<int32_t>(big_h), Korrekturfaktor);
   const int32_t tile_w = big.Width / metaarray.mcols;
   const int32_t tile_h = big.Height / metaarray.mrows;
   int32_t i = 0, j = 0;

@@ -56,6 +56,7 @@ void TCAD_Block::SetDescription(const std::string& v) {
 
 void TCAD_Block::SetBlockName(const std::string& v) {
   FBlockName = v;
+  if (FParentBlockList != nullptr) FParentBlockList->renew_lookup_stamp();
   MarkChanged();
 }
 
@@ -80,9 +81,37 @@ void TCAD_Block::SetXRefPath(const std::string& v) {
   MarkChanged();
 }
 
+// ---- block walk ----
+
+BlockWalk::BlockWalk(TCAD_Block* Block) {
+  if (Block == nullptr) return;
+  if (Block->FWalked) {
+    FReentered = true;
+    return;
+  }
+  Block->FWalked = true;
+  FBlock = Block;
+}
+
+BlockWalk::~BlockWalk() {
+  if (FBlock != nullptr) FBlock->FWalked = false;
+}
+
+TCAD_EntityList* BlockWalk::Entities() const {
+  return FBlock != nullptr ? FBlock->GetEntityList() : nullptr;
+}
+
 // ---- block table ----
 
-TCAD_BlockList::TCAD_BlockList(EntityListDocument* Document_) : FDocument(Document_) {}
+std::atomic<uint64_t> TCAD_BlockList::FLastLookupStamp{0};
+
+TCAD_BlockList::TCAD_BlockList(EntityListDocument* Document_) : FDocument(Document_) {
+  renew_lookup_stamp();
+}
+
+void TCAD_BlockList::renew_lookup_stamp() {
+  FLookupStamp = ++FLastLookupStamp;
+}
 
 TCAD_BlockList::~TCAD_BlockList() {
   Clear();
@@ -101,12 +130,14 @@ void TCAD_BlockList::SetItem(int32_t Index, TCAD_Block* Block) {
   slot->FParentBlockList = nullptr;
   Block->FParentBlockList = this;
   slot = Block;
+  renew_lookup_stamp();
 }
 
 TCAD_Block* TCAD_BlockList::NewItem() {
   try {
     auto block = std::make_unique<TCAD_Block>(this);
     FBlocks.push_back(block.get());
+    renew_lookup_stamp();
     SetChanged(true);
     return block.release();
   } catch (const std::exception&) {
@@ -118,6 +149,7 @@ void TCAD_BlockList::AddBlock(TCAD_Block* NewBlock) {
   if (NewBlock == nullptr) return;
   FBlocks.push_back(NewBlock);
   NewBlock->FParentBlockList = this;
+  renew_lookup_stamp();
   SetChanged(true);
 }
 
@@ -125,6 +157,7 @@ TCAD_Block* TCAD_BlockList::take_out(size_t Index) {
   TCAD_Block* block = FBlocks[Index];
   FBlocks.erase(FBlocks.begin() + static_cast<std::ptrdiff_t>(Index));
   block->FParentBlockList = nullptr;
+  renew_lookup_stamp();
   SetChanged(true);
   SetStatus_Changed(true);
   return block;
@@ -150,12 +183,14 @@ void TCAD_BlockList::Clear() {
     block->FParentBlockList = nullptr;
     delete block;
   }
+  renew_lookup_stamp();
   SetChanged(true);
 }
 
 void TCAD_BlockList::ClearListOnly() {
   for (TCAD_Block* block : FBlocks) block->FParentBlockList = nullptr;
   FBlocks.clear();
+  renew_lookup_stamp();
   SetChanged(true);
 }
 

@@ -9,6 +9,7 @@
 // ClearListOnly or a SetItem belong to the caller from then on and no longer report to the
 // table.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,7 @@ class TCAD_Block {
 
  private:
   friend class TCAD_BlockList;
+  friend class BlockWalk;
   // Marks the owning table Changed.
   void MarkChanged();
 
@@ -86,6 +88,30 @@ class TCAD_Block {
   std::unique_ptr<TCAD_EntityList> FEntityList;
   std::string FXRefPath;
   Matrix FTransMatrix = IdentityMatrix;
+  bool FWalked = false;  // inside a BlockWalk
+};
+
+// Marks a block as walked (drawn, measured, asked for snaps) while the scope lives. A block
+// that holds an insert of itself, directly or through other blocks, is reached again inside
+// its own walk: that second walk is not entered, so a cycle of blocks shows each block once
+// instead of recursing without end.
+class BlockWalk {
+ public:
+  // Block may be null (nothing to walk).
+  explicit BlockWalk(TCAD_Block* Block);
+  ~BlockWalk();
+  BlockWalk(const BlockWalk&) = delete;
+  BlockWalk& operator=(const BlockWalk&) = delete;
+
+  // The block and its entities; null without a block or when the block is walked already.
+  [[nodiscard]] TCAD_Block* Block() const { return FBlock; }
+  [[nodiscard]] TCAD_EntityList* Entities() const;
+  // The block was given but is walked already.
+  [[nodiscard]] bool Reentered() const { return FReentered; }
+
+ private:
+  TCAD_Block* FBlock = nullptr;  // set only when this scope entered it
+  bool FReentered = false;
 };
 
 class TCAD_BlockList {
@@ -124,6 +150,10 @@ class TCAD_BlockList {
   [[nodiscard]] std::string GetBlockNameByHandle(const std::string& ABlockHandle) const;
   // "D" and the smallest n >= 1 that no block has as name.
   [[nodiscard]] std::string GetUniqueName() const;
+  // Renewed whenever a block joins or leaves the table or a block of it is renamed, and unique
+  // over every table: a block found by name under another stamp may since have been freed and
+  // must be looked up again.
+  [[nodiscard]] uint64_t GetLookupStamp() const { return FLookupStamp; }
 
   // Usage queries over the entities of every block.
   [[nodiscard]] bool IsLayerUsed(int32_t LayerID_) const;
@@ -180,8 +210,10 @@ class TCAD_BlockList {
   void SetChanged(bool v);
 
  private:
+  friend class TCAD_Block;
   // Detaches the block at Index from the table without freeing it.
   TCAD_Block* take_out(size_t Index);
+  void renew_lookup_stamp();
   template <typename Match>
   bool any_entity(const Match& match) const;
 
@@ -196,6 +228,8 @@ class TCAD_BlockList {
   int32_t FUniObjectID = -4;
   // Bit 3 is Changed: a new table counts as changed.
   int32_t FCustomStatus = 8;
+  uint64_t FLookupStamp = 0;
+  static std::atomic<uint64_t> FLastLookupStamp;
 };
 
 }  // namespace cad

@@ -89,18 +89,17 @@ void TInsert_::SetAngle(double Value) {
 }
 
 TCAD_Block* TInsert_::Block() {
-  if (FBlockPtr != nullptr) return FBlockPtr;
   EntityListDocument* document = owner_document();
   TCAD_BlockList* blocks = document != nullptr ? document->BlockList() : nullptr;
+  // The block found before is kept only while the table has not lost or renamed a block
+  // since: the table may have freed it.
+  if (FBlockPtr != nullptr && blocks != nullptr && blocks->GetLookupStamp() == FBlockStamp)
+    return FBlockPtr;
   FBlockPtr = blocks != nullptr ? blocks->GetBlockByName(FBlockName) : nullptr;
+  FBlockStamp = blocks != nullptr ? blocks->GetLookupStamp() : 0;
   FEntityOptions.Include(eoExtentsDirty);
   FEntityOptions.Include(eoOCSWCSDirty);
   return FBlockPtr;
-}
-
-TCAD_EntityList* TInsert_::block_entities() {
-  TCAD_Block* block = Block();
-  return block != nullptr ? block->GetEntityList() : nullptr;
 }
 
 TCAD_EntityList& TInsert_::NeedAttribList() {
@@ -129,7 +128,8 @@ void TInsert_::init_OCS_WCS_matrix(const TPoint3D& OCSaxis) {
 
 void TInsert_::NotifyChange(TObject* Sender) {
   TPoint_::NotifyChange(Sender);
-  if (TCAD_EntityList* entities = block_entities()) {
+  const BlockWalk walk(Block());
+  if (TCAD_EntityList* entities = walk.Entities()) {
     for (int32_t i = 0; i < entities->Count(); ++i) entities->GetItem(i)->StructureChanged();
   }
 }
@@ -149,6 +149,7 @@ void TInsert_::Assign(TPersistent* Source) {
       AttribList->CopyEntityList(s->AttribList.get());
     }
     FBlockPtr = s->FBlockPtr;
+    FBlockStamp = s->FBlockStamp;
   }
   NotifyChange(this);
 }
@@ -166,8 +167,10 @@ void TInsert_::Move_(const TPoint3D& Relativ_dPoint) {
 }
 
 void TInsert_::RebuildExtents() {
-  // Looked up before the matrix, which takes the block's base point.
-  TCAD_EntityList* entities = block_entities();
+  // Looked up before the matrix, which takes the block's base point. A block reached again
+  // through its own inserts adds nothing more.
+  const BlockWalk walk(Block());
+  TCAD_EntityList* entities = walk.Entities();
   const pMatrix ocs = GetOCS_WCS();
   const Matrix B = ocs != nullptr ? *ocs : IdentityMatrix;
   auto grow = [this](const TPoint3D& p) {

@@ -8,6 +8,9 @@
 // moved by minus the block's base point, then into the OCS of the extrusion. Hit tests, snaps
 // and extents ask the block's entities with that matrix (and the cell offset) as the context's
 // OCS; the snap hands the matrix down through the block list's parent matrix as well.
+//
+// A block that holds an insert of itself, directly or through other blocks, is drawn,
+// measured and asked once: an insert that reaches a block already being walked adds nothing.
 
 #include <cstdint>
 #include <memory>
@@ -72,8 +75,8 @@ class TInsert_ : public TPoint_ {
   // Stored without comparing (radians).
   void SetAngle(double Value) override;
 
-  // The block of BlockName in the document's block table, looked up once and kept; null
-  // when there is none.
+  // The block of BlockName in the document's block table, looked up once and kept while the
+  // table keeps its blocks; null when there is none.
   TCAD_Block* Block();
 
   [[nodiscard]] const std::string& GetBlockName() const { return FBlockName; }
@@ -103,12 +106,11 @@ class TInsert_ : public TPoint_ {
  private:
   template <typename T>
   void store_data(T& Field, const T& Value);
-  // The entity list of the block; null without a block.
-  TCAD_EntityList* block_entities();
 
   std::string FBlockName;
   TPoint3D FScale;
   TCAD_Block* FBlockPtr = nullptr;  // not owned
+  uint64_t FBlockStamp = 0;         // the table's lookup stamp when FBlockPtr was found
   double FFlag44;
   double FFlag45;
   uint8_t FFlag66;

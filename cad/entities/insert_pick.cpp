@@ -51,7 +51,8 @@ void TInsert_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
   if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
 
-  TCAD_EntityList* entities = block_entities();
+  const BlockWalk walk(Block());
+  TCAD_EntityList* entities = walk.Entities();
   Matrix m = screen_matrix(*this, FCI);
   Matrix s = *GetOCS_WCS();
   auto* parent = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
@@ -82,7 +83,8 @@ bool TInsert_::IsIntersection(const TPoint& P, int32_t inx, const TFangContextIn
   const auto& candidates = Fangresult.EntityList;
   for (size_t i = inx < 0 ? 0 : static_cast<size_t>(inx); i < candidates.size(); ++i) {
     if (candidates[i] != this || !FScale.Equals(TPoint3D(1, 1, 1), 0)) continue;
-    TCAD_EntityList* entities = block_entities();
+    const BlockWalk walk(Block());
+    TCAD_EntityList* entities = walk.Entities();
     if (entities == nullptr) continue;
     TFangResult inside;
     inside.closest_vertex = Fangresult.closest_vertex;
@@ -114,7 +116,8 @@ bool TInsert_::IsIntersection(const TPoint& P, int32_t inx, const TFangContextIn
 
 bool TInsert_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {
-  TCAD_EntityList* entities = block_entities();
+  const BlockWalk walk(Block());
+  TCAD_EntityList* entities = walk.Entities();
   if (entities == nullptr) return false;
   const Matrix m = screen_matrix(*this, FangContext);
   for (int32_t c = 0; c < FFlag70; ++c) {
@@ -137,7 +140,8 @@ bool TInsert_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& 
 }
 
 bool TInsert_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) {
-  TCAD_EntityList* entities = FBlockName.empty() ? nullptr : block_entities();
+  const BlockWalk walk(FBlockName.empty() ? nullptr : Block());
+  TCAD_EntityList* entities = walk.Entities();
   Matrix m = screen_matrix(*this, FangContext);
   TFangContextInfo context = FangContext;
   context.OCS = &m;
@@ -158,9 +162,11 @@ bool TInsert_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
 bool TInsert_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                               const TPoint& RectP2) {
   if (FBlockName.empty()) return true;
-  TCAD_EntityList* entities = block_entities();
-  // A block that is missing draws nothing, so there is nothing to select.
-  if (entities == nullptr) return false;
+  const BlockWalk walk(Block());
+  TCAD_EntityList* entities = walk.Entities();
+  // A block reached again through its own inserts is not drawn here, so nothing of it lies
+  // outside; a block that is missing draws nothing, so there is nothing to select.
+  if (entities == nullptr) return walk.Reentered();
   Matrix m = screen_matrix(*this, FangContext);
   TFangContextInfo context = FangContext;
   context.OCS = &m;

@@ -6,6 +6,7 @@
 #include "cad/entities/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/gl_matrix.h"
+#include "cad/entities/gl_scopes.h"
 #include "cad/entities/insert.h"
 #include "cad/entities/text_entity.h"
 
@@ -14,14 +15,6 @@ namespace cad {
 namespace {
 
 constexpr int16_t kByLayer = 256;
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 // BeginWrite now, EndWrite on leaving the scope, also by an exception.
 class ListWrite {
@@ -43,8 +36,10 @@ void TInsert_::DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChi
   TParentDrawStates states = ParentDrawStates;
   if (!states.ParentChoosed) states.ParentChoosed = GetChoosed();
   {
-    // Looked up before the matrix, which takes the block's base point.
-    TCAD_Block* block = Block();
+    // Looked up before the matrix, which takes the block's base point. A block reached again
+    // through its own inserts is drawn once, by its first walk.
+    const BlockWalk walk(Block());
+    TCAD_Block* block = walk.Block();
     PushedMatrix insert_matrix;
     const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
     glMultMatrixd(&ocs[0][0]);

@@ -59,11 +59,13 @@ class TCAD_LType::PieceBuilder {
     const TLinestyle& style = LType.GetLinestyle();
     const objectlist::TDoubleList& dashes = style.Getdashlength();
     FHasDashes = dashes.GetCount() > 0 && style.GetFlag73() > 0;
-    // A pattern whose pieces add up to nothing would never advance along the outline.
+    // A pattern whose pieces add up to nothing, or to no number, would never advance along
+    // the outline.
     double cycle = 0;
     const int32_t used = std::min<int32_t>(style.GetFlag73(), dashes.GetCount());
     for (int32_t i = 0; i < used; ++i) cycle += std::fabs(dashes.Get(i));
-    if (cycle * Scale <= 1e-12) FHasDashes = false;
+    FCycle = cycle * Scale;
+    if (!std::isfinite(FCycle) || FCycle <= 1e-12) FHasDashes = false;
     FVisibility = Entity.GetVisibility() ? 0 : 1;
   }
 
@@ -81,8 +83,9 @@ class TCAD_LType::PieceBuilder {
     double d = Dash(FLType.FCurDashIndex);
     do {
       const TPoint3D prev = cur;
-      cur = prev + dir * (std::fabs(d) * FScale);
-      acc += cur.Distance(prev);
+      // Measured from A: a step below the coordinates' resolution still advances the walk.
+      acc += std::fabs(d) * FScale;
+      cur = A + dir * acc;
       if (acc > length) cur = B;
       if (d > 0) {
         AddDash(prev, cur);
@@ -121,9 +124,9 @@ class TCAD_LType::PieceBuilder {
       double d = Dash(FLType.FCurDashIndex);
       do {
         const TPoint3D prev = cur;
-        const double step = rest > 0 ? rest : std::fabs(d) * FScale;
-        cur = prev + dir * step;
-        acc += cur.Distance(prev);
+        // Measured from a: a step below the coordinates' resolution still advances the walk.
+        acc += rest > 0 ? rest : std::fabs(d) * FScale;
+        cur = a + dir * acc;
         rest = acc > length ? acc - length : 0;
         if (rest > 0) cur = b;
         if (d > 0) {
@@ -142,10 +145,14 @@ class TCAD_LType::PieceBuilder {
   }
 
  private:
+  // Too fine by the stored pattern length or by what the entries add up to (a stored length
+  // that does not match its entries must not let a segment take billions of pieces): at most
+  // 500 cycles of the pattern a segment.
   bool Solid(double Length) const {
     if (!FHasDashes) return true;
     const long double fine = 0.002L * static_cast<long double>(Length);
-    return static_cast<long double>(FLType.GetLinestyle().GetPatternLength() * FScale) < fine;
+    return static_cast<long double>(FLType.GetLinestyle().GetPatternLength() * FScale) < fine ||
+           static_cast<long double>(FCycle) < fine;
   }
   // The list's own index error when the pattern names more entries than it has.
   double Dash(int32_t Index) const {
@@ -208,6 +215,7 @@ class TCAD_LType::PieceBuilder {
   TCAD_EntityList& FTarget;
   const EntityListDocument& FDoc;
   double FScale;
+  double FCycle = 0;  // the entries' lengths added up, scaled
   bool FHasDashes = false;
   uint8_t FVisibility = 0;
 };

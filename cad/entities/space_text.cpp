@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cad/entities/gl_scopes.h"
 #include "platform/exception.h"
 
 namespace cad {
@@ -178,44 +179,37 @@ void TGLSpaceText::DoRender(TRenderContextInfo& rci, bool renderSelf, bool rende
 void TGLSpaceText::BuildList(TRenderContextInfo&, const TParentDrawStates&) {
   const std::string text = GetText();
   if (text.empty() || FTextFontEntry == nullptr) return;
-  glPushMatrix();
+  // Every push is popped again also when a glyph is missing and the drawing raises.
+  const PushedMatrix text_matrix;
   if (FAspectRatio != 0) glScalef(FAspectRatio, 1, 1);
   if (FOblique != 0) glRotatef(FOblique, 0, 0, 1);
   glPushAttrib(GL_POLYGON_BIT);
-  try {
-    for (size_t i = 0; i < FLines.size(); ++i) {
-      glPushMatrix();
-      float width = 0, maxHeight = 0, maxUnder = 0;
-      TextMetrics(FLines[i], width, maxHeight, maxUnder);
-      if (FAdjust.GetHorz() != haLeft || FAdjust.GetVert() != vaBaseLine || FTextHeight != 0) {
-        // A line of blanks has no height to scale to: it keeps the glyph units.
-        if (FTextHeight != 0 && maxHeight != 0)
-          glScalef(FTextHeight / maxHeight, FTextHeight / maxHeight, 1);
-        if (FAdjust.GetHorz() == haCenter) glTranslatef(-width / 2, 0, 0);
-        if (FAdjust.GetHorz() == haRight) glTranslatef(-width, 0, 0);
-        if (FAdjust.GetVert() == vaTop) glTranslatef(0, -maxHeight, 0);
-        if (FAdjust.GetVert() == vaCenter)
-          glTranslatef(0, std::fabs(maxUnder) / 2 - maxHeight / 2, 0);
-        if (FAdjust.GetVert() == vaBottom) glTranslatef(0, std::fabs(maxUnder), 0);
-      }
-      glTranslatef(0, -static_cast<float>(i) * (maxHeight + FAspectRatio), 0);
-      for (const char16_t c : GlyphCodes(FLines[i])) {
-        const TGlyphData* g = FTextFontEntry->glyphMetricsDict->Find(c);
-        if (g == nullptr) {
-          throw platform::Exception("Displaylist for \"" + CodeUnitText(c) + "\" in \"" + text +
-                                    "\" not found (TGLSpaceText.BuildList)");
-        }
-        glCallList(g->Base);
-      }
-      glPopMatrix();
+  const OnScopeExit pop_attributes([] { glPopAttrib(); });
+  for (size_t i = 0; i < FLines.size(); ++i) {
+    const PushedMatrix line_matrix;
+    float width = 0, maxHeight = 0, maxUnder = 0;
+    TextMetrics(FLines[i], width, maxHeight, maxUnder);
+    if (FAdjust.GetHorz() != haLeft || FAdjust.GetVert() != vaBaseLine || FTextHeight != 0) {
+      // A line of blanks has no height to scale to: it keeps the glyph units.
+      if (FTextHeight != 0 && maxHeight != 0)
+        glScalef(FTextHeight / maxHeight, FTextHeight / maxHeight, 1);
+      if (FAdjust.GetHorz() == haCenter) glTranslatef(-width / 2, 0, 0);
+      if (FAdjust.GetHorz() == haRight) glTranslatef(-width, 0, 0);
+      if (FAdjust.GetVert() == vaTop) glTranslatef(0, -maxHeight, 0);
+      if (FAdjust.GetVert() == vaCenter)
+        glTranslatef(0, std::fabs(maxUnder) / 2 - maxHeight / 2, 0);
+      if (FAdjust.GetVert() == vaBottom) glTranslatef(0, std::fabs(maxUnder), 0);
     }
-  } catch (...) {
-    glPopAttrib();
-    glPopMatrix();
-    throw;
+    glTranslatef(0, -static_cast<float>(i) * (maxHeight + FAspectRatio), 0);
+    for (const char16_t c : GlyphCodes(FLines[i])) {
+      const TGlyphData* g = FTextFontEntry->glyphMetricsDict->Find(c);
+      if (g == nullptr) {
+        throw platform::Exception("Displaylist for \"" + CodeUnitText(c) + "\" in \"" + text +
+                                  "\" not found (TGLSpaceText.BuildList)");
+      }
+      glCallList(g->Base);
+    }
   }
-  glPopAttrib();
-  glPopMatrix();
 }
 
 TAffineVector TGLSpaceText::BarycenterPosition() const {

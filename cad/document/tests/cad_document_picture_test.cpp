@@ -118,6 +118,38 @@ TEST_F(DocumentPictureTest, AGridWithoutColumnsOrRowsIsAClearError) {
   }
 }
 
+TEST_F(DocumentPictureTest, AGridTooLargeForThirtyTwoBitsIsAClearError) {
+  struct Case {
+    const char* name;
+    int32_t width, height;
+    uint8_t cols, rows;
+    const char* size;  // of the whole picture, in the message
+  };
+  const Case cases[] = {
+      {"too wide", 1 << 30, 1, 4, 1, " 4294967296 x 1"},
+      {"too tall", 2, 1 << 28, 1, 255, " 2 x 68451041280"},
+      {"just too wide", 1 << 30, 1, 2, 1, " 2147483648 x 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMetafilePrint tiles;
+    tiles.mcols = c.cols;
+    tiles.mrows = c.rows;
+    // The size alone: no pixels are needed to be refused.
+    tiles.mfiles.resize(1);
+    tiles.mfiles[0].Width = c.width;
+    tiles.mfiles[0].Height = c.height;
+    try {
+      document.DrawMetafile(tiles, 1.0);
+      FAIL() << "no error";
+    } catch (const EOffscreenGL& e) {
+      EXPECT_NE(std::string(e.what()).find(c.size), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(tiles.mfiles[0].Width, c.width);
+    EXPECT_TRUE(tiles.mfiles[0].Rgb.empty());
+  }
+}
+
 TEST_F(DocumentPictureTest, APerspectiveCameraRendersTwiceAParallelOneOnce) {
   CadPicture picture(80, 60);
   square->draws = 0;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +225,80 @@ TEST_F(LineTypePiecesTest, APatternOfNoLengthDrawsOneSolidLineInsteadOfNeverAdva
   lt.GetLinestyle().SetFlag73(1);
   TLine_* line = Entities().AddLine(1, 1, 0, {0, 0, 1}, 0, {0, 0, 0}, {25, 0, 0});
   EXPECT_EQ(Pieces(lt, *line), (std::vector<std::string>{"line 0 0 25 0 w1"}));
+}
+
+TEST_F(LineTypePiecesTest, PathologicalPatternsEndWithFewPieces) {
+  // Far beyond what any case below may give: the walk is stopped there instead of running on.
+  constexpr int32_t kRunaway = 10000;
+  pieces.SetOnChange([this](TObject*) {
+    if (pieces.Count() > kRunaway) throw std::length_error("the pattern walk does not end");
+  });
+  constexpr double kFar = 1e15;  // coordinates 0.125 apart
+  struct Case {
+    const char* name;
+    std::vector<double> entries;
+    double pattern_length;
+    bool polyline;  // else a line
+    TPointList points;
+    size_t most;  // pieces
+    std::vector<std::string> exact;
+  };
+  const std::vector<Case> cases = {
+      {"entries tiny against the stored length: one solid line",
+       {1e-9, -1e-9},
+       10,
+       false,
+       {{0, 0, 0}, {25, 0, 0}},
+       1,
+       {"line 0 0 25 0 w1"}},
+      {"the same on a polyline: solid segments",
+       {1e-9, -1e-9},
+       10,
+       true,
+       {{0, 0, 0}, {25, 0, 0}, {25, 25, 0}},
+       2,
+       {"line 0 0 25 0 w1", "line 25 0 25 25 w1"}},
+      {"an entry of no number: one solid line",
+       {std::nan(""), -5},
+       10,
+       false,
+       {{0, 0, 0}, {25, 0, 0}},
+       1,
+       {"line 0 0 25 0 w1"}},
+      {"steps below the coordinates' resolution on a line",
+       {0.01, -0.01},
+       0.02,
+       false,
+       {{kFar, 0, 0}, {kFar + 1, 0, 0}},
+       51,
+       {}},
+      {"steps below the coordinates' resolution on a polyline",
+       {0.01, -0.01},
+       0.02,
+       true,
+       {{kFar, 0, 0}, {kFar + 1, 0, 0}, {kFar + 1, 1, 0}},
+       102,
+       {}},
+  };
+  TCAD_LType& lt = LType("Dashed line");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    objectlist::TDoubleList& dashes = lt.GetLinestyle().Getdashlength();
+    dashes.Clear();
+    for (const double d : c.entries) dashes.NewItem(d);
+    lt.GetLinestyle().SetFlag73(static_cast<uint8_t>(c.entries.size()));
+    lt.GetLinestyle().SetPatternLength(c.pattern_length);
+    TCAD_Entity* entity =
+        c.polyline ? static_cast<TCAD_Entity*>(Entities().AddLWPolyLine(
+                         1, 1, 0, {0, 0, 1}, 0, c.points, TBulgeList(c.points.size(), 0), 0, 0, 0))
+                   : Entities().AddLine(1, 1, 0, {0, 0, 1}, 0, c.points.front(), c.points.back());
+    const std::vector<std::string> cut = Pieces(lt, *entity);
+    EXPECT_GE(cut.size(), 1U);
+    EXPECT_LE(cut.size(), c.most);
+    if (!c.exact.empty()) {
+      EXPECT_EQ(cut, c.exact);
+    }
+  }
 }
 
 TEST_F(LineTypePiecesTest, APolylineCarriesACutDashOverItsVertexAndMayBeClosed) {

@@ -204,6 +204,35 @@ TEST_F(FontManagerTest, SpaceTextMetricsSumTheCellIncrements) {
   EXPECT_EQ(none.TextWidth("AB"), 0);
 }
 
+TEST_F(FontManagerTest, AMissingGlyphLeavesTheMatrixAndAttributeStacksAsTheyWere) {
+  TGLSpaceText text;
+  text.SetText("AB");
+  text.SetExtrusion(0.37f);  // an entry of its own, holding the glyphs of "AB" only
+  TRenderContextInfo rci;
+  text.DoRender(rci, true, false, {});
+  ASSERT_NE(text.TextFontEntry(), nullptr);
+  // Two lines, so that a line's own matrix is pushed when the glyph is missed.
+  text.SetText("AB\nAXB");
+  ASSERT_EQ(text.TextFontEntry()->glyphMetricsDict->Find(u'X'), nullptr);
+  glMatrixMode(GL_MODELVIEW);
+  GLint matrices = 0, attributes = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &matrices);
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attributes);
+  try {
+    text.BuildList(rci, {});
+    FAIL() << "no error for the missing glyph";
+  } catch (const platform::Exception& e) {
+    EXPECT_STREQ(e.what(),
+                 "Displaylist for \"X\" in \"AB\nAXB\" not found (TGLSpaceText.BuildList)");
+  }
+  GLint matrices_after = 0, attributes_after = 0;
+  glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &matrices_after);
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attributes_after);
+  EXPECT_EQ(matrices_after, matrices);
+  EXPECT_EQ(attributes_after, attributes);
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST(SpaceTextTest, DeviationAndExtrusionChecks) {
   TGLSpaceText text;
   text.SetAllowedDeviation(-1);

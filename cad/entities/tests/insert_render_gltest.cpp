@@ -83,6 +83,39 @@ TEST_F(InsertRenderTest, CellsColumnsAndTurnsPlaceTheBlock) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(InsertRenderTest, ABlockHoldingItselfDrawsOnce) {
+  // "Self" holds a dot and an insert of itself; "Ping" and "Pong" hold a dot each and an
+  // insert of the other, every insert 10 to the right.
+  for (const char* name : {"Self", "Ping", "Pong"}) {
+    TCAD_Block* block = document.blocks->NewItem();
+    block->SetBlockName(name);
+    block->GetEntityList()->AddPoint(1, 0, ZAxis3D, 0, 0, {1, 0, 0});
+  }
+  for (const auto& [outer, inner] :
+       {std::pair{"Self", "Self"}, std::pair{"Ping", "Pong"}, std::pair{"Pong", "Ping"}}) {
+    document.blocks->GetBlockByName(outer)->GetEntityList()->AddInsert(
+        1, 1, 0, ZAxis3D, 0, 0, inner, {10, 0, 0}, {1, 1, 1}, 0, 0, 0, 1, 1);
+  }
+  EXPECT_EQ(Dots(*Insert("Self", 0, 1, 1)), (std::vector<Dot>{{1, 0}}));
+  EXPECT_EQ(Dots(*Insert("Ping", 0, 1, 1)), (std::vector<Dot>{{1, 0}, {11, 0}}));
+  // Drawn again the same: nothing of a walk is left marked.
+  EXPECT_EQ(Dots(*Insert("Pong", 0, 1, 1)), (std::vector<Dot>{{1, 0}, {11, 0}}));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(InsertRenderTest, AFreedBlockDrawsNothing) {
+  TInsert_* insert = Insert("P", 0, 1, 1);
+  ASSERT_EQ(Dots(*insert).size(), 1U);
+  document.blocks->Clear();
+  EXPECT_TRUE(Dots(*insert).empty());
+  TCAD_Block* taken = document.blocks->NewItem();
+  taken->SetBlockName("P");
+  ASSERT_EQ(insert->Block(), taken);
+  document.blocks->Remove(taken);
+  delete taken;
+  EXPECT_TRUE(Dots(*insert).empty());
+}
+
 TEST_F(InsertRenderTest, AttributesTakeTheInsertsRotation) {
   TInsert_* insert = Insert("P", kQuarter, 1, 1);
   insert->NeedAttribList().AddAttrib(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "v", "TAG",

@@ -229,6 +229,78 @@ TEST_F(InsertTest, ANewBlockNameFindsTheNewBlock) {
   EXPECT_EQ(data, 1);
 }
 
+TEST_F(InsertTest, ABlockHoldingItselfIsMeasuredHitAndSnappedOnce) {
+  // "Self" holds a node and an insert of itself; "Ping" and "Pong" hold a node each and an
+  // insert of the other, every insert 10 to the right. Each block shows once.
+  for (const char* name : {"Self", "Ping", "Pong"})
+    MakeBlock(name).GetEntityList()->AddPoint(1, 0, ZAxis3D, 0, 0, {1, 0, 0});
+  const auto nest = [](TCAD_Block& block, const std::string& inner) {
+    block.GetEntityList()->AddInsert(1, 1, 0, ZAxis3D, 0, 0, inner, {10, 0, 0}, {1, 1, 1}, 0, 0, 0,
+                                     1, 1);
+  };
+  nest(*document.blocks->GetBlockByName("Self"), "Self");
+  nest(*document.blocks->GetBlockByName("Ping"), "Pong");
+  nest(*document.blocks->GetBlockByName("Pong"), "Ping");
+  document.os_mode = 8;
+  context.Fangrectwidth = 4;
+  struct Row {
+    const char* name;
+    const char* block;
+    double last_x;  // the node of the last block shown
+  };
+  const Row rows[] = {{"self-containing", "Self", 1}, {"mutually containing", "Ping", 11}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TInsert_* insert = Insert(r.block, ZeroPoint3D, 1, 0);
+    const auto [emin, emax] = Extents(*insert);
+    ExpectPoint(emin, {1, 0, 0}, "min");
+    ExpectPoint(emax, {r.last_x, 0, 0}, "max");
+    EXPECT_TRUE(Touches(*insert, {1, 0}));
+    EXPECT_FALSE(Touches(*insert, {static_cast<int32_t>(r.last_x) + 10, 0}));
+    EXPECT_TRUE(insert->IsInsideRect3D(context, {-100, -100}, {100, 100}));
+    EXPECT_EQ(insert->IsInsideRect3D(context, {-100, -100}, {5, 5}), r.last_x < 5);
+    TFangResult result;
+    result.SquareDistance = 1e9;
+    insert->ClosestVertex({static_cast<int32_t>(r.last_x), 1}, context, result);
+    ExpectPoint(result.closest_vertex, {r.last_x, 0, 0}, "snap");
+    insert->Move_({0, 1, 0});  // tells the block's entities, and theirs
+    result.EntityList.push_back(insert);
+    EXPECT_FALSE(insert->IsIntersection({0, 0}, 0, context, result));
+  }
+}
+
+TEST_F(InsertTest, AFreedBlockLeavesNoDanglingInsert) {
+  TCAD_EntityList& entities = UnitBoxBlock();
+  TInsert_* insert = Insert("B", ZeroPoint3D, 1, 0);
+  TInsert_* copy = static_cast<TInsert_*>(list.CopyItem(insert));
+  ASSERT_NE(insert->Block(), nullptr);
+  ASSERT_EQ(copy->Block(), insert->Block());
+  Extents(*insert);
+  EXPECT_EQ(entities.Count(), 1);
+
+  // Freed by the table.
+  document.blocks->Clear();
+  TPoint3D emax(-1e9, -1e9, -1e9), emin(1e9, 1e9, 1e9);
+  EXPECT_FALSE(insert->Max_Min_Extents(emax, emin));
+  EXPECT_FALSE(Touches(*insert, {0, 0}));
+  EXPECT_EQ(copy->Block(), nullptr);
+
+  // Handed back by the table and freed by its taker.
+  TCAD_Block& again = MakeBlock("B");
+  again.GetEntityList()->AddEntity(new RecordingEntity(*again.GetEntityList(), "box"));
+  EXPECT_EQ(insert->Block(), &again);
+  ASSERT_TRUE(document.blocks->Remove(&again));
+  delete &again;
+  EXPECT_FALSE(insert->Max_Min_Extents(emax, emin));
+  EXPECT_EQ(insert->Block(), nullptr);
+
+  // Renamed: the name finds another block, or none.
+  TCAD_Block& renamed = MakeBlock("B");
+  EXPECT_EQ(insert->Block(), &renamed);
+  renamed.SetBlockName("C");
+  EXPECT_EQ(insert->Block(), nullptr);
+}
+
 TEST_F(InsertTest, CopiesMovesAndTheXMLFormKeepTheFields) {
   UnitBoxBlock();
   TInsert_* source = Insert("B", {1, 2, 3}, 2, kQuarter, 3, 2);
