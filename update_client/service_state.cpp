@@ -25,6 +25,7 @@ bool TServiceInfo::IsInstalled() {
   if (!fErrors.HoldsOtherThan(seNotInstalled, seFileNotFound)) {
     const ServiceQueryResult result = QueryService(fName, nullptr);
     installed = result.ok;
+    fManagerReachable = result.ok || result.failed_call != ServiceCall::kOpenManager;
     if (!result.ok)
       HandleError(result.error, "IsInstalled", ServiceCallName(result.failed_call), "");
   }

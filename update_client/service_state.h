@@ -54,6 +54,9 @@ class TServiceInfo : public TWinAPIConsumerPublic {
   TServiceErrors GetErrorState() const { return fErrors; }
 
   bool IsInstalled();
+  // Whether the last installation check got an answer from the service manager. Without one,
+  // the service counts as not installed although it may well be installed and running.
+  bool IsManagerReachable() const { return fManagerReachable; }
   bool GetStatus(TServiceStatus& aStatus);
   // The current state code of the status, -1 when it cannot be read.
   int32_t GetStateCode();
@@ -65,6 +68,7 @@ class TServiceInfo : public TWinAPIConsumerPublic {
  protected:
   std::string fName;
   TServiceErrors fErrors;
+  bool fManagerReachable = true;
 };
 
 }  // namespace update_client

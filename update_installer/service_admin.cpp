@@ -100,6 +100,9 @@ bool TServiceAdmin::Uninstall() {
 
 bool TServiceAdmin::ReplaceExe(const std::string& aCopyFromLocation) {
   if (fErrors.Contains(seInvalidName)) return false;
+  // Not installed only counts when the manager said so: one that could not be asked may be
+  // running the service from this very file. The check's failure stays the recorded error.
+  if (!IsManagerReachable()) return false;
   // A service that is anything but stopped may still run the executable: it must stop first,
   // and when it cannot, its executable is left alone.
   if (!fErrors.Contains(seNotInstalled)) {

@@ -27,7 +27,8 @@ class TServiceAdmin : public update_client::TServiceInfo {
   // Stops the service when it runs, then removes it.
   bool Uninstall();
   // Copies aCopyFromLocation over ExePath, after stopping the service when it is not stopped.
-  // The old executable stays whole when the stop or the copy fails.
+  // The old executable stays whole when the stop or the copy fails, and when the service
+  // manager could not be reached to tell whether the service is installed.
   bool ReplaceExe(const std::string& aCopyFromLocation);
 
   // How the waits sleep; tests pass one that returns at once.

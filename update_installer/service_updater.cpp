@@ -33,8 +33,12 @@ bool TServiceUpdater::Update() {
   };
 
   const bool in_place = SameFile(fServiceExePathTemp, fServiceExePath);
-  if (!admin.ReplaceExe(fServiceExePathTemp))
+  if (!admin.ReplaceExe(fServiceExePathTemp)) {
+    if (!admin.IsManagerReachable())
+      return fail("The service manager could not be reached; the executable of service \"" +
+                  fServiceName + "\" was left unchanged.");
     return fail("The executable of service \"" + fServiceName + "\" was not replaced.");
+  }
   // A link is removed itself, never what it points to. A temporary file that stays behind does
   // not make the update fail.
   if (!in_place) ::unlink(fServiceExePathTemp.c_str());

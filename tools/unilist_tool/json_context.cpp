@@ -1,9 +1,25 @@
 #include "tools/unilist_tool/json_context.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace unilist_tool {
+
+namespace {
+
+constexpr char kInfinity[] = "Infinity";
+constexpr char kMinusInfinity[] = "-Infinity";
+constexpr char kNaN[] = "NaN";
+
+}  // namespace
+
+Json number_json(double Value) {
+  if (std::isnan(Value)) return kNaN;
+  if (std::isinf(Value)) return Value > 0 ? kInfinity : kMinusInfinity;
+  return Value;
+}
 
 JsonContext JsonContext::member(const std::string& Key) const {
   return JsonContext(value_.at(Key), path_.empty() ? Key : path_ + "." + Key, base_dir_);
@@ -44,6 +60,13 @@ int64_t JsonContext::as_integer(int64_t Min, int64_t Max) const {
 }
 
 double JsonContext::as_number() const {
+  if (value_.is_string()) {
+    const std::string text = value_.get<std::string>();
+    if (text == kInfinity) return std::numeric_limits<double>::infinity();
+    if (text == kMinusInfinity) return -std::numeric_limits<double>::infinity();
+    if (text == kNaN) return std::numeric_limits<double>::quiet_NaN();
+    fail("a number, \"Infinity\", \"-Infinity\" or \"NaN\" is expected");
+  }
   if (!value_.is_number()) fail("a number is expected");
   return value_.get<double>();
 }

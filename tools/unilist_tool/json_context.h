@@ -9,6 +9,10 @@
 
 namespace unilist_tool {
 
+// A number in the JSON form. JSON has no infinities and no NaN: those are written as the texts
+// "Infinity", "-Infinity" and "NaN", which as_number reads back.
+Json number_json(double Value);
+
 class JsonContext {
  public:
   JsonContext(const Json& Value, std::string Path, std::string BaseDir)
@@ -31,6 +35,7 @@ class JsonContext {
   std::string text(const std::string& Key, const std::string& Default) const;
   // The value itself as each of these.
   int64_t as_integer(int64_t Min, int64_t Max) const;
+  // A number, or one of the texts number_json writes for the values JSON lacks.
   double as_number() const;
   bool as_boolean() const;
   std::string as_text() const;

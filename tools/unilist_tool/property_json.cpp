@@ -107,13 +107,16 @@ ValueCodec real_codec(bool Single) {
     return with_either<Full, Short>(p, [](auto& n) { return n.GetValueAsDouble(); });
   };
   return {[=](TCustomPropertyObject& p, const FileIndex*) {
-            return Json(Single ? float_as_double(static_cast<float>(get(p))) : get(p));
+            return number_json(Single ? float_as_double(static_cast<float>(get(p))) : get(p));
           },
           [=](TCustomPropertyObject& p, const JsonContext& v) {
             const double value = v.as_number();
             with_either<Full, Short>(p, [&](auto& n) { n.SetValueWithDouble(value); });
-            // A single holds the nearest float, which is all it can hold.
-            if (get(p) != (Single ? static_cast<double>(static_cast<float>(value)) : value)) {
+            // A single holds the nearest float, which is all it can hold. Which NaN a value
+            // holds is left to the comparison of the stored records.
+            const double held = get(p);
+            const double expected = Single ? static_cast<double>(static_cast<float>(value)) : value;
+            if (held != expected && !(std::isnan(held) && std::isnan(expected))) {
               v.fail("the value is refused");
             }
           }};
@@ -156,8 +159,8 @@ template <typename Full, typename Short>
 ValueCodec date_codec(double (Full::*GetFull)() const, void (Full::*SetFull)(double),
                       double (Short::*GetShort)() const, void (Short::*SetShort)(double)) {
   return {[=](TCustomPropertyObject& p, const FileIndex*) {
-            if (auto* full = dynamic_cast<Full*>(&p)) return Json((full->*GetFull)());
-            return Json((dynamic_cast<Short&>(p).*GetShort)());
+            if (auto* full = dynamic_cast<Full*>(&p)) return number_json((full->*GetFull)());
+            return number_json((dynamic_cast<Short&>(p).*GetShort)());
           },
           [=](TCustomPropertyObject& p, const JsonContext& v) {
             const double value = v.as_number();

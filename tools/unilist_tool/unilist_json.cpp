@@ -1,6 +1,7 @@
 #include "tools/unilist_tool/unilist_json.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -38,7 +39,9 @@ void ListFieldsFromJson(const JsonContext& Ctx, TUniversalList& List) {
 }
 
 void ListFieldsToJson(const TUniversalList& List, Json& Out) {
-  if (List.GetLastUpdate() != objectlist::kEmptyTimeStamp) Out["lastupdate"] = List.GetLastUpdate();
+  if (List.GetLastUpdate() != objectlist::kEmptyTimeStamp) {
+    Out["lastupdate"] = number_json(List.GetLastUpdate());
+  }
   if (List.GetUpdateNr() != 0) Out["updatenr"] = List.GetUpdateNr();
   if (List.GetSuperProtection()) Out["superprotection"] = true;
   if (List.GetZuordnungNr() != 0) Out["zuordnungnr"] = List.GetZuordnungNr();
@@ -138,7 +141,7 @@ Json ObjectToJson(const TUniversalObject& Object, const FileIndex* Files) {
   put("imageindex", Object.GetImageIndex());
   put("selectedindex", Object.GetSelectedIndex());
   if (Object.GetLastUpdate() != objectlist::kEmptyTimeStamp) {
-    out["lastupdate"] = Object.GetLastUpdate();
+    out["lastupdate"] = number_json(Object.GetLastUpdate());
   }
   put("updatenr", Object.GetUpdateNr());
   put("serverinfo", Object.GetServerInfo());
@@ -198,6 +201,10 @@ std::string one_line(const Json& Value) {
     std::string text = "[";
     for (const Json& element : Value) text += (text.size() > 1 ? ", " : "") + one_line(element);
     return text + "]";
+  }
+  // The JSON text would carry null instead, which no reader takes for a number.
+  if (Value.is_number_float() && !std::isfinite(Value.get<double>())) {
+    throw JsonFormatError("a number without a JSON form: " + std::to_string(Value.get<double>()));
   }
   return Value.dump();
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +13,14 @@
 #include "update_client/tests/systemctl_stand_in.h"
 #include "update_installer/command_line.h"
 #include "update_installer/service_admin.h"
+#include "update_installer/service_updater.h"
 #include "update_installer/tests/installer_test_support.h"
 
 namespace update_installer {
 namespace {
 
 using Calls = std::vector<std::string>;
+using platform_test::ScopedEnv;
 using testing::ReadText;
 using testing::WriteScript;
 using update_client::ssNotInstalled;
@@ -123,6 +126,60 @@ TEST_F(ServiceAdminSystemdTest, TheInstallerReplacesInstallsAndRestartsTheServic
   EXPECT_NE(std::find(calls.begin(), calls.end(), "--no-ask-password stop svc.service"),
             calls.end());
   EXPECT_EQ(calls.back(), kShow);
+}
+
+// Without an answer from the manager, an installed service may be running the executable: it
+// stays as it is, and the installer says why, both when systemd is down and when systemctl is
+// not there at all.
+TEST_F(ServiceAdminSystemdTest, AManagerThatCannotBeReachedLeavesTheExecutableAlone) {
+  systemctl_.AddUnit("svc.service", "active");
+  const std::string unit = ReadText(systemctl_.UnitFile("svc.service"));
+  const std::string left_unchanged =
+      "The service manager could not be reached; the executable of service \"svc\" was left "
+      "unchanged. ";
+  struct Case {
+    const char* what;
+    bool systemctl_missing;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"systemd down", false,
+       "TServiceInfo.IsInstalled(): OpenSCManager (111, Connection refused)"},
+      {"no systemctl", true,
+       "TServiceInfo.IsInstalled(): OpenSCManager (2, No such file or directory)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::optional<ScopedEnv> only_an_empty_path;
+    if (c.systemctl_missing) {
+      std::filesystem::remove(Path("bin/systemctl"));
+      only_an_empty_path.emplace("PATH", Path("bin"));
+    } else {
+      systemctl_.GoDown();
+    }
+
+    TServiceAdmin admin("svc", Path("svc"));
+    EXPECT_FALSE(admin.IsManagerReachable());
+    EXPECT_FALSE(admin.ReplaceExe(Path("svc.new")));
+    EXPECT_EQ(admin.GetLastErrorMessageFull(), c.error);
+
+    TServiceUpdater updater;
+    updater.SetServiceName("svc");
+    updater.SetServiceExePath(Path("svc"));
+    updater.SetServiceExePathTemp(Path("svc.new"));
+    EXPECT_FALSE(updater.Update());
+    EXPECT_EQ(updater.GetFailure(), left_unchanged + c.error);
+
+    const platform::StartResult started =
+        platform::StartProgram(RELVANE_PROGRAM, {"-service", "svc", Path("svc"), Path("svc.new")});
+    ASSERT_TRUE(started.Started()) << started.error;
+    EXPECT_EQ(platform::WaitForProgram(started.pid), kExitFailed);
+
+    EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
+    EXPECT_EQ(ReadText(Path("svc.new")), "#!/bin/sh\necho new\n");  // kept for another try
+    EXPECT_EQ(ReadText(systemctl_.UnitFile("svc.service")), unit);
+    EXPECT_EQ(systemctl_.ActiveState("svc.service"), "active");
+  }
 }
 
 }  // namespace

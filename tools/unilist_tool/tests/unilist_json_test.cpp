@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/pr_date_time.h"
 #include "objectlist/properties/pr_number.h"
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
@@ -153,6 +155,63 @@ TEST_F(UnilistTool, AnyFileDumpsAndBuildsBackByteForByte) {
   }
 }
 
+// The doubles JSON has no number for, and the extremes, in every place a double is stored:
+// dump writes each in the readable form, and what it wrote builds the same file again.
+TEST_F(UnilistTool, SpecialDoublesDumpReadablyAndBuildBack) {
+  using D = std::numeric_limits<double>;
+  using F = std::numeric_limits<float>;
+  const double doubles[] = {D::infinity(),   -D::infinity(), D::quiet_NaN(), -0.0,
+                            D::denorm_min(), D::max(),       D::lowest()};
+  const float singles[] = {F::infinity(), -F::infinity(),  F::quiet_NaN(),
+                           -0.0f,         F::denorm_min(), F::max()};
+  objectlist::TUniversalList list;
+  list.SetLastUpdate(-D::infinity());
+  objectlist::TUniversalObject* object = list.NewItem(1, 0, 5, "Sonderwerte");
+  object->SetLastUpdate(D::quiet_NaN());
+  objectlist::TPropertyList_Short& values = *object->PreparePropertyListShort();
+  int32_t id = 0;
+  for (const double d : doubles) {
+    auto* value =
+        static_cast<objectlist::TPr_Double_Short*>(values.NewItem(nullptr, objectlist::pkDouble));
+    value->SetID(++id);
+    value->SetValue_Double(d);
+    auto* date = static_cast<objectlist::TPr_DateTime_Short*>(
+        values.NewItem(nullptr, objectlist::pkDateTime));
+    date->SetID(++id);
+    date->SetValue_DateTime(d);
+  }
+  for (const float f : singles) {
+    auto* value =
+        static_cast<objectlist::TPr_Single_Short*>(values.NewItem(nullptr, objectlist::pkSingle));
+    value->SetID(++id);
+    value->SetValue_Single(f);
+  }
+  ASSERT_TRUE(list.SaveTo_File(Path("a.db"), true, "", false, 17));
+
+  // A single takes only finite values within its range through the readable form; the rest
+  // come as records, which build back as they are.
+  const Json dumped = DumpFile(Path("a.db"));
+  for (const Json& property : dumped["objects"][0]["short"]) {
+    if (property["kind"] != "pkSingle") {
+      EXPECT_TRUE(property.contains("value")) << property;
+    }
+  }
+  const std::string text = JsonText(dumped);
+  for (const char* written : {R"("lastupdate": "-Infinity")", R"("lastupdate": "NaN")",
+                              R"({"id": 1, "kind": "pkDouble", "value": "Infinity", )",
+                              R"({"id": 3, "kind": "pkDouble", "value": "-Infinity", )",
+                              R"({"id": 5, "kind": "pkDouble", "value": "NaN", )",
+                              R"({"id": 6, "kind": "pkDateTime", "value": "NaN", )",
+                              R"({"id": 7, "kind": "pkDouble", "value": -0.0, )",
+                              R"({"id": 9, "kind": "pkDouble", "value": 5e-324, )",
+                              R"({"id": 18, "kind": "pkSingle", "value": -0.0, )",
+                              R"({"id": 19, "kind": "pkSingle", "value": 1e-45, )"})
+    EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
+  platform::SaveFileAtomically(Path("a.json"), text);
+  BuildFile(Path("a.json"), Path("b.db"));
+  EXPECT_EQ(platform::ReadWholeFile(Path("b.db")), platform::ReadWholeFile(Path("a.db")));
+}
+
 TEST(JsonText, PropertiesStandOnOneLine) {
   const Json doc = Json::parse(
       R"({"version": 17, "objects": [{"id": 1, "short": [{"id": 2, "kind": "pkText",
@@ -187,6 +246,10 @@ TEST_F(UnilistTool, FaultsNameWhereTheyAre) {
       {R"({"objects": [{"id": 1, "typid": 2, "short": [{"id": 1, "kind": "pkChar5",
           "value": "zu lang"}]}]})",
        "objects[0].short[0].value: longer than 5 characters"},
+      {R"({"objects": [{"id": 1, "typid": 2, "short": [{"id": 1, "kind": "pkDouble",
+          "value": "inf"}]}]})",
+       "objects[0].short[0].value: a number, \"Infinity\", \"-Infinity\" or \"NaN\" is "
+       "expected"},
       {R"({"objects": [{"id": 1, "typid": 2, "short": [{"id": 1, "kind": "pkBoolean",
           "value": 1}]}]})",
        "objects[0].short[0].value: true or false is expected"},
