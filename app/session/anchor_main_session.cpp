@@ -6,6 +6,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "app/calc/calc_libraries.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
 #include "app/edit_checks/input_checks.h"
@@ -80,6 +81,7 @@ bool TAnchorMainSession::Create() {
   FDrawingDue = true;
   FPlausibilityList = std::make_unique<objectlist::TUniversalList>();
   FEditExitProcs = std::make_unique<TEditExitProcs>(FParameters.get(), FFormatSettings);
+  FCalcLibraries = std::make_unique<TCalcLibraries>();
   return true;
 }
 
@@ -101,6 +103,7 @@ DrawingPanel* TAnchorMainSession::GetGrafikanzeige() const {
 
 void TAnchorMainSession::Destroy() {
   FDrawingDue = false;
+  FCalcLibraries.reset();
   FEditExitProcs.reset();
   FPlausibilityList.reset();
   FGrafikanzeige.reset();
@@ -289,7 +292,8 @@ void TAnchorMainSession::FinishShowProject() {
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
   if (!FParameters || !FTrees) return kCalcLibraryError;
-  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
+  const int32_t result =
+      run_batch_calculation(*FParameters, *FExNav, OnItemDone, FCalcLibraries.get());
   TCustomerTreeHandler& handler = *FTreeHandler;
   ResultOverviewTree& overview = FTrees->Overview;
   handler.SetvstResultOverview(&overview);
