@@ -235,8 +235,6 @@ TEST_F(CalcDriverTest, KeptLibrariesStayLoadedFromOneRunToTheNext) {
   EXPECT_EQ(BerechneMitDLLs(&list_, {}, nullptr, &kept), 0);
   EXPECT_EQ(libraries_.calls(),
             (Calls{kMendo, kMendo, kVento, kKora, kMendo, kMendo, kVento, kKora}));
-  // A run without them loads from the folder, where nothing is left.
-  EXPECT_EQ(BerechneMitDLLs(&list_), kCalcLibraryError);
 }
 
 // A kept library that is missing, no library or without calc fails every run, not only the

@@ -78,7 +78,9 @@ TEST(ProductDatabaseReplica, ThePreSelectionOffersEveryAnchorUnderItsOwnIdAndNam
                 static_cast<int32_t>(sample.Articles[kind]))
           << anchor->GetName();
     }
-    if (anchors == sample_count) EXPECT_EQ(by_typ_id, sample.ByTypID);
+    if (anchors == sample_count) {
+      EXPECT_EQ(by_typ_id, sample.ByTypID);
+    }
   }
 }
 
