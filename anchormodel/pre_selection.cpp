@@ -4,6 +4,7 @@
 
 #include "anchormodel/product_record.h"
 #include "anchormodel/steel_profiles.h"
+#include "objectlist/core/free_id_search.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
@@ -26,11 +27,20 @@ std::string language_text(int32_t Id) {
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 
-// Copies of the records that keep their children and get the global list's next free ids.
+// Copies of the records that keep their children and get the global list's next free ids. The
+// search over the global list is kept up to date with every copy, rather than run over the
+// whole list for each record.
 void append_with_new_ids(TUniversalList& Global, TUniversalList& Records) {
+  objectlist::TFreeIDSearch free_ids(Global);
   for (int32_t i = 0; i < Records.GetCount(); ++i) {
     TUniversalObject* copy = Global.CopyItem(Records.Get(i), true, true, kAllChildLevels);
-    if (copy != nullptr) copy->SetID(Global.FindNextFreeID_OnlyID1());
+    if (copy == nullptr) continue;
+    free_ids.Note(*copy);
+    int32_t id = 0;
+    uint8_t page = 0;
+    free_ids.Next(id, page);
+    copy->SetID(id);
+    free_ids.Note(*copy);
   }
 }
 

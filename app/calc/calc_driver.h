@@ -5,8 +5,9 @@
 // First pass: Kalmendo.so, when its file exists, for every item. Second pass, only when the
 // first left the result at 0: Kalvento.so for items of type id 1002 and 1003, Kalkora.so for
 // 1015; both must load, also when only one of them is needed. Items of any other type id are
-// left as they are. The libraries come from the shared folder's dll/ folder, are loaded once per
-// pass and freed when the pass ends, on every path.
+// left as they are. The libraries come from the shared folder's dll/ folder: those of the
+// caller's TCalcLibraries (calc_libraries.h), which stay loaded from one run to the next, or
+// without one, loaded for the run and freed at its end on every path.
 //
 // Each item's child list crosses calc in the payload's stream form
 // (anchormodel/calc_payload_layout.h). An item is replaced only by a complete answer: when a
@@ -35,10 +36,13 @@ using TCalcItemDone = std::function<void()>;
 // counts as come back once the pass has gone past it).
 using TCalcAnswered = std::vector<bool>;
 
+class TCalcLibraries;
+
 // Runs both passes over List (nullptr counts as an empty list). Answers 0, kCalcLibraryError,
 // or the first nonzero code Kalmendo's calc returned (the second pass is then skipped). Never
 // throws. Answered, when given, is filled for every item of the list.
 int32_t BerechneMitDLLs(objectlist::TUniversalList* List, const TCalcItemDone& OnItemDone = {},
-                        TCalcAnswered* Answered = nullptr) noexcept;
+                        TCalcAnswered* Answered = nullptr,
+                        TCalcLibraries* Libraries = nullptr) noexcept;
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
+#include "objectlist/core/free_id_search.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/exception.h"
@@ -18,6 +19,7 @@ namespace {
 
 using anchormodel::TExNav;
 using anchormodel::TParameters;
+using objectlist::TFreeIDSearch;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
@@ -45,29 +47,36 @@ TUniversalObject* added(TUniversalObject* Node, const std::string& Name) {
   return Node;
 }
 
-// A new node in Parent's child list with the next free id of Whole.
-TUniversalObject* add_node(TUniversalObject& Parent, TUniversalList& Whole, int32_t TypID,
+// A new node in Parent's child list with the next free id of the whole list, which Ids follows:
+// every object that joins the list is noted there as it joins.
+TUniversalObject* add_node(TUniversalObject& Parent, TFreeIDSearch& Ids, int32_t TypID,
                            const std::string& Name) {
-  return added(Parent.PrepareChildList()->NewItem(&Whole, TypID, Name), Name);
+  int32_t id = 0;
+  uint8_t page = 0;
+  Ids.Next(id, page);
+  TUniversalObject* node = added(Parent.PrepareChildList()->NewItem(id, page, TypID, Name), Name);
+  Ids.Note(*node);
+  return node;
 }
 
-void add_anchor_node(TUniversalObject& Item, TUniversalList& Whole, const PayloadNames& Names,
+void add_anchor_node(TUniversalObject& Item, TFreeIDSearch& Ids, const PayloadNames& Names,
                      TUniversalObject& Duebel) {
-  TUniversalObject* node = add_node(Item, Whole, kAnchorNodeTypID, Names.AnchorNode);
-  added(node->PrepareChildList()->CopyItem(&Duebel, true, true, 0), Duebel.GetName());
+  TUniversalObject* node = add_node(Item, Ids, kAnchorNodeTypID, Names.AnchorNode);
+  Ids.Note(*added(node->PrepareChildList()->CopyItem(&Duebel, true, true, 0), Duebel.GetName()));
 }
 
 // The load-case node, its load case and the parameter set; answers the parameter set's list,
 // still empty.
-TUniversalList& add_load_case(TUniversalObject& Item, TUniversalList& Whole,
+TUniversalList& add_load_case(TUniversalObject& Item, TFreeIDSearch& Ids,
                               const PayloadNames& Names) {
-  TUniversalObject* node = add_node(Item, Whole, kLoadCaseNodeTypID, Names.LoadCaseNode);
-  TUniversalObject* load_case = add_node(*node, Whole, 0, Names.LoadCase);
-  return *add_node(*load_case, Whole, 0, Names.ParameterSet)->PrepareChildList();
+  TUniversalObject* node = add_node(Item, Ids, kLoadCaseNodeTypID, Names.LoadCaseNode);
+  TUniversalObject* load_case = add_node(*node, Ids, 0, Names.LoadCase);
+  return *add_node(*load_case, Ids, 0, Names.ParameterSet)->PrepareChildList();
 }
 
-void copy_project(TParameters& Project, TUniversalList& ParameterSet) {
+void copy_project(TParameters& Project, TUniversalList& ParameterSet, TFreeIDSearch& Ids) {
   ParameterSet.Assign(Project.GetParameterList(), false, true, 0, false);
+  Ids.NoteList(ParameterSet);
 }
 
 bool is_ticked(const TUniversalObject& Duebel) {
@@ -77,32 +86,33 @@ bool is_ticked(const TUniversalObject& Duebel) {
 }
 
 // The reasons the pre-selection wrote: the children of the error list's first object.
-void add_error_node(TUniversalObject& Item, TUniversalList& Whole, TUniversalList& Errors) {
-  TUniversalObject* node = add_node(Item, Whole, kErrorNodeTypID, kErrorNodeName);
+void add_error_node(TUniversalObject& Item, TFreeIDSearch& Ids, TUniversalList& Errors) {
+  TUniversalObject* node = add_node(Item, Ids, kErrorNodeTypID, kErrorNodeName);
   TUniversalList& copies = *node->PrepareChildList();
   if (Errors.GetCount() == 0) return;
   TUniversalList* entries = Errors.Get(0)->GetChildList();
   for (int32_t i = 0; entries != nullptr && i < entries->GetCount(); ++i) {
-    added(copies.CopyItem(entries->Get(i), true, true, 0), entries->Get(i)->GetName());
+    Ids.Note(*added(copies.CopyItem(entries->Get(i), true, true, 0), entries->Get(i)->GetName()));
   }
 }
 
 void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject& Duebel,
-                    int32_t Position, TUniversalList& Errors) {
+                    int32_t Position, TUniversalList& Errors, TFreeIDSearch& Ids) {
   TUniversalList& results = *Project.GetErgebnisList();
   const PayloadNames names = batch_names(Position);
   TUniversalObject& item =
       *added(results.NewItem(Duebel.GetID(), 0, Duebel.GetTypID(), names.Item), names.Item);
-  add_anchor_node(item, results, names, Duebel);
+  Ids.Note(item);
+  add_anchor_node(item, Ids, names, Duebel);
 
   Errors.Clear();
   if (passes_pre_selection(Project, PreSelection, Duebel, Errors)) {
-    TUniversalList& parameter_set = add_load_case(item, results, names);
+    TUniversalList& parameter_set = add_load_case(item, Ids, names);
     anchormodel::SetzeHebelarm(*Project.GetGeometrie());
     anchormodel::SetzeBetonkennwerte(*Project.GetMaterial(), &Duebel);
-    copy_project(Project, parameter_set);
+    copy_project(Project, parameter_set, Ids);
   } else {
-    add_error_node(item, results, Errors);
+    add_error_node(item, Ids, Errors);
   }
 }
 
@@ -122,9 +132,10 @@ void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answer
 }
 
 // The driver over Items; after a failure the sets that did not come back are marked.
-int32_t calculate(TUniversalList& Items, const TCalcItemDone& OnItemDone) {
+int32_t calculate(TUniversalList& Items, const TCalcItemDone& OnItemDone,
+                  TCalcLibraries* Libraries) {
   TCalcAnswered answered;
-  const int32_t result = BerechneMitDLLs(&Items, OnItemDone, &answered);
+  const int32_t result = BerechneMitDLLs(&Items, OnItemDone, &answered, Libraries);
   if (result != 0) mark_sets_not_calculated(Items, answered);
   return result;
 }
@@ -146,31 +157,33 @@ void build_batch_payloads(TParameters& Project, TExNav& PreSelection) {
   Project.ClearErgebnis();
   Project.GetErgebnisList()->Clear();
   TUniversalList errors;
+  TFreeIDSearch ids(*Project.GetErgebnisList());
   TUniversalList* anchors = PreSelection.GetGlobalDuebelList();
   for (int32_t i = 0; anchors != nullptr && i < anchors->GetCount(); ++i) {
     TUniversalObject& duebel = *anchors->Get(i);
-    if (is_ticked(duebel)) add_batch_item(Project, PreSelection, duebel, i, errors);
+    if (is_ticked(duebel)) add_batch_item(Project, PreSelection, duebel, i, errors, ids);
   }
 }
 
 int32_t run_batch_calculation(TParameters& Project, TExNav& PreSelection,
-                              const TCalcItemDone& OnItemDone) {
+                              const TCalcItemDone& OnItemDone, TCalcLibraries* Libraries) {
   build_batch_payloads(Project, PreSelection);
-  return calculate(*Project.GetErgebnisList(), OnItemDone);
+  return calculate(*Project.GetErgebnisList(), OnItemDone, Libraries);
 }
 
-TCurrentDuebelResult calc_current_duebel(TParameters& Project) {
+TCurrentDuebelResult calc_current_duebel(TParameters& Project, TCalcLibraries* Libraries) {
   TUniversalObject* duebel = Project.GetCurDuebel();
   if (duebel == nullptr) return {-1, false};
 
   TUniversalList payload;
   TUniversalObject& item =
       *added(payload.NewItem(&payload, duebel->GetTypID(), kSingleNames.Item), "payload");
-  add_anchor_node(item, payload, kSingleNames, *duebel);
-  copy_project(Project, add_load_case(item, payload, kSingleNames));
+  TFreeIDSearch ids(payload);
+  add_anchor_node(item, ids, kSingleNames, *duebel);
+  copy_project(Project, add_load_case(item, ids, kSingleNames), ids);
 
   TCurrentDuebelResult answer;
-  answer.Result = calculate(payload, {});
+  answer.Result = calculate(payload, {}, Libraries);
   TUniversalList* parameter_set = payload_parameter_set(item);
   if (parameter_set == nullptr) return {kCalcLibraryError, false};
   Project.NewParameterList(parameter_set);

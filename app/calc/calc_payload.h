@@ -37,8 +37,10 @@ void build_batch_payloads(anchormodel::TParameters& Project, anchormodel::TExNav
 // Answers the driver's code. After a failed run every parameter set that did not come back and
 // carries no error of its own gets kCalcLibraryError as its Fehlernummer, so that it shows the
 // failure instead of the 0 % of its cleared results; the same holds for the single anchor.
+// Libraries: the caller's loaded libraries (nullptr: loaded for this run alone).
 int32_t run_batch_calculation(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection,
-                              const TCalcItemDone& OnItemDone = {});
+                              const TCalcItemDone& OnItemDone = {},
+                              TCalcLibraries* Libraries = nullptr);
 
 // The child list of the parameter set under the item's first load-case node (its first load
 // case's first child); nullptr when the item has none.
@@ -54,6 +56,7 @@ struct TCurrentDuebelResult {
 // failed run), so the project's result view holds the anchor's results. An answer without a
 // parameter set leaves the project as it was and counts as kCalcLibraryError. Nothing is
 // calculated without a current anchor.
-TCurrentDuebelResult calc_current_duebel(anchormodel::TParameters& Project);
+TCurrentDuebelResult calc_current_duebel(anchormodel::TParameters& Project,
+                                         TCalcLibraries* Libraries = nullptr);
 
 }  // namespace app

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStringList>
-#include <cstddef>
 #include <iostream>
 
 #include "anchormodel/ui/data_module.h"
@@ -13,7 +12,6 @@
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
-#include "platform/start_heap.h"
 #include "platform/ui/first_paint_exit.h"
 #include "platform/ui/first_paint_threads.h"
 #include "platform/ui/locale_format_settings.h"
@@ -23,10 +21,6 @@
 
 namespace app {
 namespace {
-
-// What the start allocates up to its first paint, with room to spare: the window's pixels
-// (3.2 MB), fonts, the product database and the widgets, some 6 MB.
-constexpr std::size_t kStartHeapBytes = std::size_t{8} << 20;
 
 // Tells the update client about the start and, however the run ends, about the end.
 class UpdateTrackingScope {
@@ -53,6 +47,8 @@ int RunWindow(int argc, char** argv) {
   {
     anchormodel::TDataModule1 data_module;
     TFormCustomerAnchorMain window(&data_module, arguments);
+    // Ready for the user once the drawing, made behind the first paint, is there too.
+    platform::ui::ExitWhenReadyWhenAsked([&window] { return window.Session().HasGrafikanzeige(); });
     window.show();
     exit_code = QApplication::exec();
   }
@@ -64,7 +60,6 @@ int RunWindow(int argc, char** argv) {
 }  // namespace
 
 int RunFastenra(int argc, char** argv) {
-  platform::PrepareStartHeap(kStartHeapBytes);
   const UpdateTrackingScope tracking;
   try {
     return RunWindow(argc, argv);

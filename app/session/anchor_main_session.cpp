@@ -7,6 +7,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_ranges.h"
 #include "anchormodel/project_container.h"
+#include "app/calc/calc_libraries.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
 #include "app/edit_checks/input_checks.h"
@@ -87,6 +88,7 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   FDrawingDue = true;
   FPlausibilityList = std::make_unique<objectlist::TUniversalList>();
   FEditExitProcs = std::make_unique<TEditExitProcs>(FParameters.get(), FFormatSettings);
+  FCalcLibraries = std::make_unique<TCalcLibraries>();
   return true;
 }
 
@@ -108,6 +110,7 @@ DrawingPanel* TAnchorMainSession::GetGrafikanzeige() const {
 
 void TAnchorMainSession::Destroy() {
   FDrawingDue = false;
+  FCalcLibraries.reset();
   FEditExitProcs.reset();
   FPlausibilityList.reset();
   FGrafikanzeige.reset();
@@ -306,7 +309,8 @@ int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDon
     handler.BuildResultOverviewTree(&overview);
     return kCalcImplausibleInput;
   }
-  const int32_t result = run_batch_calculation(*FParameters, *FExNav, OnItemDone);
+  const int32_t result =
+      run_batch_calculation(*FParameters, *FExNav, OnItemDone, FCalcLibraries.get());
   handler.BuildResultOverviewTree(&overview);
   ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
   if (node == nullptr) {

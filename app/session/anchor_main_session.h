@@ -33,6 +33,7 @@ class TProduktpalettenInfoList;
 
 namespace app {
 
+class TCalcLibraries;
 class TCustomerTreeHandler;
 class TEditExitProcs;
 
@@ -166,6 +167,9 @@ class TAnchorMainSession {
   bool HasGrafikanzeige() const { return FGrafikanzeige != nullptr; }
   objectlist::TUniversalList* GetPlausibilityList() const { return FPlausibilityList.get(); }
   TEditExitProcs* GetExitProcs() const { return FEditExitProcs.get(); }
+  // The calculation libraries, loaded on the first calculation and kept until Destroy; nullptr
+  // before Create and after a failed check.
+  TCalcLibraries* GetCalcLibraries() const { return FCalcLibraries.get(); }
   // nullptr before Create and after a failed check.
   TMainTrees* GetTrees() const { return FTrees.get(); }
 
@@ -187,6 +191,7 @@ class TAnchorMainSession {
   bool FDrawingDue = false;
   std::unique_ptr<objectlist::TUniversalList> FPlausibilityList;
   std::unique_ptr<TEditExitProcs> FEditExitProcs;
+  std::unique_ptr<TCalcLibraries> FCalcLibraries;
   // A new project keeps this until it is saved, also when a language switch has changed the
   // untitled text its name was made from.
   bool FNeverSaved = false;

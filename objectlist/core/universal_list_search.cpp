@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "objectlist/core/free_id_search.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_list_walk.h"
@@ -272,27 +273,7 @@ int32_t TUniversalList::TypIDOfName(const std::string& Name_, bool OnlyOneLevel)
 }
 
 void TUniversalList::FindNextFreeID(int32_t& ID_, uint8_t& ID2_) {
-  int32_t id = -1;
-  uint8_t page = 0;
-  walk(*this, false, [&](const TUniversalList&, int32_t, TUniversalObject* o) {
-    if (o->GetID2() == page) {
-      id = std::min(id, o->GetID());
-    } else if (o->GetID2() > page) {
-      id = o->GetID();
-      page = o->GetID2();
-    }
-    return false;
-  });
-  // Computed wide: an id at the bottom of the range opens the next page instead of wrapping
-  // round to a positive (server) id.
-  const int64_t next = static_cast<int64_t>(id) - 1;
-  if (next <= -2147483647) {
-    ID_ = -1;
-    ID2_ = static_cast<uint8_t>(page + 1);
-  } else {
-    ID_ = static_cast<int32_t>(next);
-    ID2_ = page;
-  }
+  TFreeIDSearch(*this).Next(ID_, ID2_);
 }
 
 int32_t TUniversalList::FindNextFreeID_OnlyID1() {

@@ -18,15 +18,17 @@
 
 namespace bench_goals {
 
-// Ratio = CPU time of Numerator / CPU time of Denominator (names as the console shows them,
-// without the repetition suffix; for a benchmark with manual time, the time it reports); the
-// goal is met when the ratio is at most Target (AtMost) or at least Target.
+// Ratio = CPU time of Numerator / (CPU time of Denominator x DenominatorTimes) (names as the
+// console shows them, without the repetition suffix; for a benchmark with manual time, the time
+// it reports); the goal is met when the ratio is at most Target (AtMost) or at least Target.
+// DenominatorTimes compares a run over many items with as many runs of one.
 struct Goal {
   std::string What;
   std::string Numerator;
   std::string Denominator;
   bool AtMost;
   double Target;
+  double DenominatorTimes = 1.0;
 };
 
 namespace detail {
@@ -104,8 +106,8 @@ inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
       std::printf("goal: %s: not measured in this run\n", goal.What.c_str());
       continue;
     }
-    const double least = n_least / d_least;
-    const double median = n_median / d_median;
+    const double least = n_least / (d_least * goal.DenominatorTimes);
+    const double median = n_median / (d_median * goal.DenominatorTimes);
     const bool met = goal.AtMost ? median <= goal.Target : median >= goal.Target;
     std::printf("goal: %s: %.2f (least) %.2f (median), goal %s %.2f: %s\n", goal.What.c_str(),
                 least, median, goal.AtMost ? "<=" : ">=", goal.Target, met ? "met" : "NOT met");

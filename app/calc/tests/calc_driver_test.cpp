@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "anchormodel/calc_payload_layout.h"
+#include "app/calc/calc_libraries.h"
 #include "app/calc/tests/calc_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -223,6 +224,47 @@ TEST_F(CalcDriverTest, AnAnswerReplacesTheItemsChildList) {
   EXPECT_EQ(item_bytes(1), answer_bytes_);
   EXPECT_EQ(list_.Get(1)->GetTypID(), 1015);
   EXPECT_EQ(list_.Get(1)->GetName(), "ErgebnisObj 1");
+}
+
+// Libraries the caller keeps are bound once: later runs use them, even after their files are gone.
+TEST_F(CalcDriverTest, KeptLibrariesStayLoadedFromOneRunToTheNext) {
+  add_items({1002, 1015});
+  TCalcLibraries kept;
+  EXPECT_EQ(BerechneMitDLLs(&list_, {}, nullptr, &kept), 0);
+  for (const std::string& file : {kMendo, kVento, kKora}) libraries_.remove(file);
+  EXPECT_EQ(BerechneMitDLLs(&list_, {}, nullptr, &kept), 0);
+  EXPECT_EQ(libraries_.calls(),
+            (Calls{kMendo, kMendo, kVento, kKora, kMendo, kMendo, kVento, kKora}));
+}
+
+// A kept library that is missing, no library or without calc fails every run, not only the
+// first, and is bound by the first run after it has been put right.
+TEST_F(CalcDriverTest, AKeptLibraryThatCannotBeBoundFailsEveryRunUntilItCan) {
+  struct Case {
+    std::string file;
+    enum { kMissing, kNotALibrary, kWithoutCalc } fault;
+  };
+  const Case cases[] = {
+      {kVento, Case::kMissing}, {kKora, Case::kNotALibrary}, {kMendo, Case::kWithoutCalc}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file + " fault " + std::to_string(c.fault));
+    testing::CalcLibraryFolder libraries;
+    libraries.install_all();
+    if (c.fault == Case::kMissing) libraries.remove(c.file);
+    if (c.fault == Case::kNotALibrary) std::ofstream(libraries.dll() / c.file) << "no ELF";
+    if (c.fault == Case::kWithoutCalc) libraries.install(c.file, APP_TEST_WITHOUT_CALC);
+    TUniversalList list;
+    list.NewItem(1, 0, 1002, "a")
+        ->PrepareChildList()
+        ->NewItem(&list, anchormodel::kAnchorNodeTypID, "DuebelObject");
+    TCalcLibraries kept;
+
+    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), kCalcLibraryError);
+    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), kCalcLibraryError);
+    EXPECT_EQ(libraries.calls(), c.file == kMendo ? Calls{} : (Calls{kMendo, kMendo}));
+    libraries.install(c.file);
+    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), 0);
+  }
 }
 
 }  // namespace

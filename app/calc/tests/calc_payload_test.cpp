@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "app/calc/calc_libraries.h"
 #include "app/calc/tests/calc_test_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -314,6 +316,33 @@ TEST_F(CalcPayloadTest, AfterAFailedRunEverySetThatDidNotComeBackCarriesTheLibra
       fehlernummern.push_back(result.GetFehlernummer());
     }
     EXPECT_EQ(fehlernummern, c.fehlernummern);
+  }
+}
+
+// The window keeps its libraries loaded: a library that cannot be bound still fails every
+// anchor of every run, and the single anchor too, never a result of 0 %.
+TEST_F(CalcPayloadTest, WithKeptLibrariesABrokenLibraryFailsEveryAnchorOfEveryRun) {
+  project_->SetCurDuebel(&add_anchor(kTypIdDuebel, "A", true));
+  add_anchor(kTypIdDuebel, "B", true);
+  add_anchor(kTypIdCustomDuebel, "C", true);
+  libraries_.install_all();
+  std::ofstream(libraries_.dll() / "Kalvento.so") << "no ELF";
+  TCalcLibraries kept;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(run_batch_calculation(*project_, *nav_, {}, &kept), kCalcLibraryError);
+    ASSERT_EQ(results().GetCount(), 3);
+    for (int32_t i = 0; i < results().GetCount(); ++i) {
+      TUniversalList* set = payload_parameter_set(*results().Get(i));
+      ASSERT_NE(set, nullptr);
+      anchormodel::TErgebnis result(set);
+      ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
+      EXPECT_EQ(result.GetFehlernummer(), kCalcLibraryError) << results().Get(i)->GetName();
+    }
+    const TCurrentDuebelResult single = calc_current_duebel(*project_, &kept);
+    EXPECT_EQ(single.Result, kCalcLibraryError);
+    EXPECT_FALSE(single.ShowShortResult);
+    EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), kCalcLibraryError);
   }
 }
 

@@ -1,12 +1,15 @@
 # Runs the program in a fresh folder of its own and checks that it ended well and wrote the
 # settings file. PROGRAM, SHARED_DIR and WORK_DIR come from the test; with FIRST_PAINT set, the
 # program runs under the start-up benchmark's switch instead, which ends it after its first
-# paint without a close (so without the settings file).
+# paint without a close (so without the settings file); WHEN_READY likewise once it is ready,
+# with the project PROJECT when given.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/config" "${WORK_DIR}/common")
 set(switch)
 if(FIRST_PAINT)
   set(switch BRIMLOW_EXIT_AFTER_FIRST_PAINT=1)
+elseif(WHEN_READY)
+  set(switch BRIMLOW_EXIT_WHEN_READY=1)
 endif()
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env
@@ -16,12 +19,12 @@ execute_process(
           "BRIMLOW_COMMON_DATA_DIR=${WORK_DIR}/common"
           "BRIMLOW_REGISTRY_FILE=${WORK_DIR}/registry.json"
           ${switch}
-          "${PROGRAM}"
+          "${PROGRAM}" ${PROJECT}
   RESULT_VARIABLE result
   TIMEOUT 120)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the program ended with ${result}")
 endif()
-if(NOT FIRST_PAINT AND NOT EXISTS "${WORK_DIR}/config/Brimlow/Calvetta/Anchor.conf")
+if(NOT FIRST_PAINT AND NOT WHEN_READY AND NOT EXISTS "${WORK_DIR}/config/Brimlow/Calvetta/Anchor.conf")
   message(FATAL_ERROR "the program did not write its settings file")
 endif()

@@ -270,7 +270,8 @@ int32_t TFormCustomerAnchorMain::CalcAndCheckCurrentDuebel() {
 }
 
 int32_t TFormCustomerAnchorMain::CalcCurrentDuebel() {
-  const TCurrentDuebelResult answer = calc_current_duebel(*Parameter());
+  const TCurrentDuebelResult answer =
+      calc_current_duebel(*Parameter(), FSession.GetCalcLibraries());
   PanelShortResult->setVisible(answer.ShowShortResult);
   return answer.Result;
 }

@@ -1,5 +1,5 @@
-// The start-up benchmark's switch: with its variable set, the program's exit runs once its
-// first window has been painted, and never without it.
+// The start-up benchmark's switches: with its variable set, the program's exit runs once its
+// first window has been painted, or once it is ready, and never without it.
 
 #include "platform/ui/first_paint_exit.h"
 
@@ -65,6 +65,47 @@ TEST(FirstPaintExitTest, ExitsRightAfterTheFirstPaintOnlyWhenAsked) {
     EXPECT_EQ(outcome.asked, c.asked) << shown;
     EXPECT_EQ(outcome.exited, c.asked) << shown;
     EXPECT_EQ(outcome.painted_before_exit, c.asked) << shown;
+  }
+}
+
+// The start's work as a program leaves it behind its first paint: a timer makes the drawing,
+// which posts work of its own. The exit waits for both.
+TEST(FirstPaintExitTest, ExitsWhenReadyOnlyAfterTheStartsWorkAndWhatItPosted) {
+  for (const bool asked : {true, false}) {
+    SCOPED_TRACE(asked);
+    if (asked) {
+      setenv(kExitWhenReadyVariable, "1", 1);
+    } else {
+      unsetenv(kExitWhenReadyVariable);
+    }
+    static int argc = 1;
+    static char name[] = "first_paint_exit_test";
+    static char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    PaintRecordingWidget window;
+    bool drawing_made = false;
+    bool posted_work_done = false;
+    bool exited = false;
+    bool everything_done_at_exit = false;
+    EXPECT_EQ(ExitWhenReadyWhenAsked([&] { return drawing_made; },
+                                     [&] {
+                                       exited = true;
+                                       everything_done_at_exit =
+                                           window.painted && drawing_made && posted_work_done;
+                                       QCoreApplication::quit();
+                                     }),
+              asked);
+    window.resize(200, 100);
+    window.show();
+    QTimer::singleShot(50, &window, [&] {
+      drawing_made = true;
+      QTimer::singleShot(0, &window, [&] { posted_work_done = true; });
+    });
+    QTimer::singleShot(asked ? 30000 : 500, &application, &QCoreApplication::quit);
+    QApplication::exec();
+    unsetenv(kExitWhenReadyVariable);
+    EXPECT_EQ(exited, asked);
+    EXPECT_EQ(everything_done_at_exit, asked);
   }
 }
 

@@ -1,7 +1,7 @@
 // Speed of one round of the main window's change handler on the sample project, offscreen: the
-// plausibility and pre-selection of every anchor, the current anchor calculated alone (the
-// calculation libraries loaded and freed), the load components and the drawing; beside it the
-// current anchor's calculation alone.
+// plausibility and pre-selection of every anchor, the current anchor calculated alone (through
+// the calculation libraries the window keeps loaded), the load components and the drawing;
+// beside it the current anchor's calculation alone.
 
 #include <QApplication>
 #include <QStringList>
@@ -56,7 +56,10 @@ BENCHMARK(BM_ParameterChanged)->Unit(benchmark::kMillisecond);
 
 void BM_CalcCurrentDuebel(benchmark::State& state) {
   anchormodel::TParameters& project = *SampleWindow().Parameter();
-  for (auto _ : state) benchmark::DoNotOptimize(app::calc_current_duebel(project).Result);
+  app::TCalcLibraries* libraries = SampleWindow().Session().GetCalcLibraries();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(app::calc_current_duebel(project, libraries).Result);
+  }
 }
 BENCHMARK(BM_CalcCurrentDuebel)->Unit(benchmark::kMillisecond);
 

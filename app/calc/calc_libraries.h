@@ -1,0 +1,39 @@
+#pragma once
+// The calculation libraries of the shared folder's dll/ folder, each loaded and bound to its
+// calc on first use and kept until the object goes: the main window holds one for its lifetime,
+// so that a value change does not load and free three libraries around a calculation that takes
+// a fraction of that time. A library that is missing, does not load or lacks calc is tried again
+// at every use and fails every one, as long as it stays so.
+
+#include <memory>
+
+#include "platform/runtime_abi.h"
+
+namespace app {
+
+class TCalcLibraries {
+ public:
+  TCalcLibraries();
+  ~TCalcLibraries();
+  TCalcLibraries(const TCalcLibraries&) = delete;
+  TCalcLibraries& operator=(const TCalcLibraries&) = delete;
+
+  // Kalmendo.so's calc; nullptr while its file does not exist (the driver then skips its pass).
+  // Raises ECalcExchangeError (calc_exchange.h) when the file exists but cannot be bound.
+  CalcFunction Kalmendo();
+  // Kalvento.so's and Kalkora.so's calc; ECalcExchangeError when either cannot be bound. Both are
+  // bound together, Kalvento first, so that a missing Kalkora fails a list of European-method
+  // anchors too: the installation is incomplete either way.
+  void BindMethods(CalcFunction& Kalvento, CalcFunction& Kalkora);
+
+ private:
+  class Bound;
+  // The library's calc, bound now unless it was before.
+  static CalcFunction bound(std::unique_ptr<Bound>& Library, const char* FileName);
+
+  std::unique_ptr<Bound> FKalmendo;
+  std::unique_ptr<Bound> FKalvento;
+  std::unique_ptr<Bound> FKalkora;
+};
+
+}  // namespace app
