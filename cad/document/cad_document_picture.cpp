@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cad/document/cad_document.h"
+#include "cad/document/offscreen_gl_target.h"
 #include "cad/document/picture_target.h"
 
 namespace cad {
