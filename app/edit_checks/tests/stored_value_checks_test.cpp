@@ -173,9 +173,9 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
     StoredValueFault fault;
     std::string message;
   } cases[] = {
-      {{row::PlatteDicke, Kind::OutsideLimits, -10, InputCellFormat(row::PlatteDicke, true)},
+      {{row::PlatteDicke, Kind::OutsideLimits, -10, InputCellFormat(row::PlatteDicke, true), ""},
        "plate: not between 4 and 500"},
-      {{row::AbstandSy2, Kind::NotANumber, kNaN}, "spacing sy2: no number"},
+      {{row::AbstandSy2, Kind::NotANumber, kNaN, {}, ""}, "spacing sy2: no number"},
       {{row::VeraenderlicheLast, Kind::PartialFactorNotPositive, 0, {}, "γQ"},
        "variable: γQ not above 0"},
   };

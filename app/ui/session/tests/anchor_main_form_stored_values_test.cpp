@@ -161,7 +161,8 @@ TEST_F(MainStoredValuesTest, TheSampleAsStoredIsMarkedNowhere) {
   EXPECT_TRUE(w.actCalcProject->isEnabled());
   for (InputTree* tree : {&w.Trees()->Geometrie, &w.Trees()->Belastung}) {
     for (const InputTreeNode* n : tree->Rows()) {
-      if (n->Data) EXPECT_TRUE(n->Data->Valid) << n->Data->RowId << " " << n->Data->Message;
+      if (!n->Data) continue;
+      EXPECT_TRUE(n->Data->Valid) << n->Data->RowId << " " << n->Data->Message;
     }
   }
 }
