@@ -11,3 +11,24 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 cd "$root/build/test"
 ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# No program of the test tree may outlive the tests (a client told of a program start runs on
+# for days). Programs that are just ending get a few seconds.
+tree=$(pwd -P)
+for _ in 1 2 3 4 5; do
+  left=()
+  for exe in /proc/[0-9]*/exe; do
+    if target=$(readlink "$exe" 2>/dev/null) && [[ $target == "$tree/"* ]]; then
+      left+=("${exe%/exe}")
+    fi
+  done
+  if ((${#left[@]} == 0)); then break; fi
+  sleep 1
+done
+if ((${#left[@]} > 0)); then
+  echo "Programs of the test tree still run after the tests:" >&2
+  for proc in "${left[@]}"; do
+    echo "  ${proc#/proc/}: $(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)" >&2
+  done
+  exit 1
+fi
