@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the sanitizer tree and runs every test; then the tests that touch OpenGL (label
-# "desktop") once more on a real X server (Xvfb with Mesa's GLX), as users run the program.
+# Builds the sanitizer tree, runs the tests that touch OpenGL (label "desktop") on a real X
+# server (Xvfb with Mesa's GLX), as users run the program, then every test offscreen.
 # Render tests never skip here: BRIMLOW_REQUIRE_GL makes a missing OpenGL context a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +13,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRIMLOW_REQUIRE_GL=1
 
 cd "$root/build/test"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
-
 # Xvfb picks a free display and writes its number to the pipe.
 exec {display_pipe}<> <(:)
 Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
@@ -28,3 +26,27 @@ echo "desktop run on :$display_number: $((SECONDS - started)) s"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 trap - EXIT
+
+# Every test offscreen last, so that ctest's summary closes the output.
+ctest --output-on-failure -j "$(nproc)" --timeout 300
+
+# No program of the test tree may outlive the tests (a client told of a program start runs on
+# for days). Programs that are just ending get a few seconds.
+tree=$(pwd -P)
+for _ in 1 2 3 4 5; do
+  left=()
+  for exe in /proc/[0-9]*/exe; do
+    if target=$(readlink "$exe" 2>/dev/null) && [[ $target == "$tree/"* ]]; then
+      left+=("${exe%/exe}")
+    fi
+  done
+  if ((${#left[@]} == 0)); then break; fi
+  sleep 1
+done
+if ((${#left[@]} > 0)); then
+  echo "Programs of the test tree still run after the tests:" >&2
+  for proc in "${left[@]}"; do
+    echo "  ${proc#/proc/}: $(tr '\0' ' ' <"$proc/cmdline" 2>/dev/null)" >&2
+  done
+  exit 1
+fi

@@ -1,8 +1,9 @@
 // fuzz-seeds ROOT SHARED_DIR: writes the seed corpus of every fuzz target into the tree
 // (ROOT/<folder>/fuzz/corpus/<target>/), from what the readers really meet: the sample
 // database files of SHARED_DIR/data, object lists, packed containers of both coders, number
-// lists, matrices, value blocks, CAD XML documents, calculation payloads, update records and
-// messages, formulas. Each seed is a valid input; the fuzzers mutate from there.
+// lists, matrices, value blocks, CAD XML documents, text run descriptions, calculation payloads,
+// update records and messages, formulas. Each seed is a valid input; the fuzzers mutate from
+// there.
 
 #include <cstdint>
 #include <cstdio>
@@ -11,10 +12,12 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "anchormodel/project_container.h"
+#include "cad/entities/formatted_text.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/geometry/double_matrix.h"
 #include "calc_base/tests/calc_fuzz_support.h"
@@ -33,6 +36,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
+
+// Seeds stay small: a fuzzer's mutations are about as long as its seeds and every run costs
+// time in proportion, so a few large seeds leave it few runs. Lists and documents keep the
+// first top-level objects (with everything below them) that fit.
+constexpr size_t kSeedBytes = 4096;
 
 class Corpus {
  public:
@@ -88,8 +96,13 @@ Bytes NumberList(objectlist::TCustomNumberList& list) {
   return out.Bytes();
 }
 
-// The object lists of the sample installation and of a project and its settings as the
-// program writes them.
+void CutDown(objectlist::TUniversalList& list) {
+  while (list.GetCount() > 1 && UnpackedStream(list).size() > kSeedBytes)
+    list.Delete(list.GetCount() - 1, true);
+}
+
+// The object lists of the sample installation, cut down, and of a project and its settings as
+// the program writes them.
 std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> SampleLists(
     const fs::path& shared, const fs::path& scratch) {
   std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> lists;
@@ -97,6 +110,7 @@ std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>>
     if (entry.path().extension() != ".db") continue;
     auto list = std::make_unique<objectlist::TUniversalList>();
     if (list->LoadFrom_File(entry.path().string(), "", false)) {
+      CutDown(*list);
       lists.emplace_back(entry.path().stem().string(), std::move(list));
     }
   }
@@ -133,8 +147,12 @@ void RegistrySeeds(const fs::path& root) {
 void UnilistJsonSeeds(const fs::path& root) {
   Corpus corpus(root, "tools/unilist_tool", "unilist_json_fuzz");
   for (const auto& entry : fs::directory_iterator(root / "data")) {
-    if (entry.path().extension() == ".json")
-      corpus.Add(entry.path().filename().string(), ReadFile(entry.path()));
+    if (entry.path().extension() != ".json") continue;
+    const Bytes text = ReadFile(entry.path());
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text.begin(), text.end());
+    nlohmann::ordered_json& objects = doc["objects"];
+    while (objects.size() > 1 && doc.dump().size() > kSeedBytes) objects.erase(objects.size() - 1);
+    corpus.Add(entry.path().filename().string(), doc.dump(1));
   }
 }
 
@@ -232,6 +250,42 @@ void CadXmlSeeds(const fs::path& root) {
     corpus.Add("document" + std::to_string(i), documents[i]);
 }
 
+// Run descriptions as the text entities store them: the defaults, every style and alignment,
+// a name beyond ASCII and an empty one.
+void TextDescriptionSeeds(const fs::path& root) {
+  using namespace cad;
+  Corpus corpus(root, "cad/entities", "text_description_fuzz");
+  corpus.Add("default", TGLTextDescription().WriteDescription());
+  struct Seed {
+    const char* name;
+    const char* font;
+    TFontStyles styles;
+    double height;
+    TGLTextVertAdjust adjust;
+    TColor color;
+  };
+  const Seed seeds[] = {
+      {"bold_top", "DejaVu Sans", {fsBold}, 2.5, vaTop, 0x0000FF},
+      {"all_styles_center",
+       "Liberation Serif",
+       {fsBold, fsItalic, fsUnderline, fsStrikeOut},
+       0.35,
+       vaCenter,
+       0x00FF00},
+      {"italic_bottom_umlauts", "Schrift Größe €", {fsItalic}, 1e3, vaBottom, 0xFFFFFF},
+      {"empty_name", "", {}, -1.0, vaBaseLine, 0x80000005},
+  };
+  for (const Seed& seed : seeds) {
+    TGLTextDescription description;
+    description.SetFontname(seed.font);
+    description.SetTextStyle(seed.styles);
+    description.SetTextHeight(seed.height);
+    description.SetVertAdjust(seed.adjust);
+    description.SetFontColor(seed.color);
+    corpus.Add(seed.name, description.WriteDescription());
+  }
+}
+
 void CalcSeeds(const fs::path& root) {
   const std::vector<calc_base::testing::SeedPayload> seeds =
       calc_base::testing::calc_seed_payloads();
@@ -306,8 +360,10 @@ void ProductDatabaseSeeds(const fs::path& root, const fs::path& shared) {
   Corpus corpus(root, "anchormodel", "product_database_fuzz");
   Bytes installation;
   for (uint8_t i = 0; i < std::size(files); ++i) {
-    const Bytes file = ReadFile(shared / "data" / files[i]);
-    const Bytes one = chunk(i, file);
+    objectlist::TUniversalList list;
+    if (!list.LoadFrom_File((shared / "data" / files[i]).string(), "", false)) continue;
+    CutDown(list);
+    const Bytes one = chunk(i, list.SaveTo_OleVariant(true, "", 17));
     installation.insert(installation.end(), one.begin(), one.end());
   }
   corpus.Add("installation.raised", 0, installation);
@@ -389,6 +445,7 @@ int main(int argc, char** argv) {
   ValueBlockSeeds(root);
   MatrixSeeds(root);
   CadXmlSeeds(root);
+  TextDescriptionSeeds(root);
   CalcSeeds(root);
   UpdateClientSeeds(root);
   FormulaSeeds(root);

@@ -5,6 +5,11 @@
 # with the project PROJECT when given.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/config" "${WORK_DIR}/common")
+# Update tracking off: the tree's update client lies beside the program and would otherwise be
+# started, and under the first-paint switch, which ends the program without its closing
+# notice, it would run on after the tests.
+file(WRITE "${WORK_DIR}/common/Brimlow Shared/Update/Settings.json"
+     [[{"AllowCheckForUpdates":0,"AllowDownload":0,"AskInstall":[]}]])
 set(switch)
 if(FIRST_PAINT)
   set(switch BRIMLOW_EXIT_AFTER_FIRST_PAINT=1)
