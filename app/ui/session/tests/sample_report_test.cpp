@@ -53,7 +53,7 @@ class SampleReportTest : public testing::SampleWindowTest {
     QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
     int admissible = -1;
     for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
-      if (overview.index(r, 6).data().toString() == QString::fromStdString(Text(kTextAdmissible)))
+      if (overview.index(r, 6).data().toString() == QString::fromStdString(testing::Text(kTextAdmissible)))
         admissible = r;
     }
     EXPECT_GE(admissible, 0);
@@ -152,7 +152,7 @@ TEST_F(SampleReportTest, ADrawingThatCannotBeMadeLeavesItsLineAndTheReportWorks)
   });
   const std::string text = PreviewAndExport(w, false);
   for (const std::string& shown : {AnchorName(), Utilisation(), std::string("Systemdarstellung"),
-                                   report::Compact(Text(13000001))}) {
+                                   report::Compact(testing::Text(13000001))}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
   EXPECT_EQ(text.find("OpenGL"), std::string::npos);
