@@ -141,8 +141,7 @@ TEST_F(MainSaveQuestionTest, AProductRangeChosenAloneIsAskedForOnClose) {
   EXPECT_EQ(project().GetProjektParameter()->GetCurRegion(), other->data().toInt());
 }
 
-// Unfinished: the window still leaves for the start page after the failed save here.
-TEST_F(MainSaveQuestionTest, DISABLED_AFailedSaveUnderTheQuestionKeepsTheProjectsName) {
+TEST_F(MainSaveQuestionTest, AFailedSaveUnderTheQuestionKeepsTheProjectsName) {
   TFormCustomerAnchorMain& w = StartNew();
   const std::string untitled = project().GetFileName();
   const QString title = w.windowTitle();
