@@ -15,6 +15,7 @@
 
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/ui/cad_main_form.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
@@ -52,6 +53,7 @@ class AnchorMainFormTest : public ::testing::Test {
     program_base::SetMessageDlgProc(nullptr);
     objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
     objectlist::UniList_ShowIndexErrors = saved_index_;
+    cad::testing::keep_gl_driver_loaded();
     application_.reset();
   }
 
