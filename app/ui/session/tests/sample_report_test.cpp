@@ -53,7 +53,8 @@ class SampleReportTest : public testing::SampleWindowTest {
     QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
     int admissible = -1;
     for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
-      if (overview.index(r, 6).data().toString() == QString::fromStdString(testing::Text(kTextAdmissible)))
+      if (overview.index(r, 6).data().toString() ==
+          QString::fromStdString(testing::Text(kTextAdmissible)))
         admissible = r;
     }
     EXPECT_GE(admissible, 0);
