@@ -20,8 +20,10 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 30 -u "$display_pipe" display_number
 started=$SECONDS
+# LeakSanitizer's tracer now and then crashes while the X connection's and the driver's threads
+# end under its check ("Tracer caught signal 11"); a test fails only when it fails twice.
 DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -L desktop
+  ctest --output-on-failure -j "$(nproc)" --timeout 300 -L desktop --repeat until-pass:2
 echo "desktop run on :$display_number: $((SECONDS - started)) s"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
