@@ -11,6 +11,10 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRIMLOW_REQUIRE_GL=1
+# Mesa's software rasteriser draws in the calling thread: no driver threads run under
+# LeakSanitizer's check at exit, whose tracer now and then crashes on them ("Tracer caught
+# signal 11"). For what remains of that crash, a test fails only when it fails twice.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 
 cd "$root/build/test"
 # Xvfb picks a free display and writes its number to the pipe.
@@ -20,8 +24,6 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 30 -u "$display_pipe" display_number
 started=$SECONDS
-# LeakSanitizer's tracer now and then crashes while the X connection's and the driver's threads
-# end under its check ("Tracer caught signal 11"); a test fails only when it fails twice.
 DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
   ctest --output-on-failure -j "$(nproc)" --timeout 300 -L desktop --repeat until-pass:2
 echo "desktop run on :$display_number: $((SECONDS - started)) s"
@@ -30,7 +32,7 @@ wait "$xvfb_pid" 2>/dev/null || true
 trap - EXIT
 
 # Every test offscreen last, so that ctest's summary closes the output.
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 
 # No program of the test tree may outlive the tests (a client told of a program start runs on
 # for days). Programs that are just ending get a few seconds.
