@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,12 @@ void PrepareEnvironment() {
     setenv("BRIMLOW_COMMON_DATA_DIR", home.c_str(), 1);
     setenv("BRIMLOW_REGISTRY_FILE", (home + "/registry.json").c_str(), 1);
     if (getenv("XDG_RUNTIME_DIR") == nullptr) setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    // Update tracking off: a program ended by the benchmark's switch sends its update client no
+    // closing notice, and the client would run on after the benchmark.
+    const std::filesystem::path update = std::filesystem::path(home) / "Brimlow Shared" / "Update";
+    std::filesystem::create_directories(update);
+    std::ofstream(update / "Settings.json")
+        << R"({"AllowCheckForUpdates":0,"AllowDownload":0,"AskInstall":[]})";
     if (getenv("QT_QPA_PLATFORM") == nullptr && getenv("DISPLAY") == nullptr &&
         getenv("WAYLAND_DISPLAY") == nullptr) {
       setenv("QT_QPA_PLATFORM", "offscreen", 1);
