@@ -11,10 +11,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRIMLOW_REQUIRE_GL=1
-# Mesa's software rasteriser draws in the calling thread: no driver threads run under
-# LeakSanitizer's check at exit, whose tracer now and then crashes on them ("Tracer caught
-# signal 11"). For what remains of that crash, a test fails only when it fails twice.
-export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# LeakSanitizer's tracer now and then crashes on the GL driver's threads at exit ("Tracer
+# caught signal 11"): a test fails only when it fails twice.
 
 cd "$root/build/test"
 # Xvfb picks a free display and writes its number to the pipe.
