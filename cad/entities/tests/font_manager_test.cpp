@@ -204,9 +204,7 @@ TEST_F(FontManagerTest, SpaceTextMetricsSumTheCellIncrements) {
   EXPECT_EQ(none.TextWidth("AB"), 0);
 }
 
-// Switched off until mended: the test itself passes, but LeakSanitizer's tracer crashes at
-// this process's exit ("Tracer caught signal 11") every time, which fails the run.
-TEST_F(FontManagerTest, DISABLED_AMissingGlyphLeavesTheMatrixAndAttributeStacksAsTheyWere) {
+TEST_F(FontManagerTest, AMissingGlyphLeavesTheMatrixAndAttributeStacksAsTheyWere) {
   TGLSpaceText text;
   text.SetText("AB");
   text.SetExtrusion(0.37f);  // an entry of its own, holding the glyphs of "AB" only
