@@ -14,8 +14,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRIMLOW_REQUIRE_GL=1
-# LeakSanitizer's tracer now and then crashes on the GL driver's threads at exit ("Tracer
-# caught signal 11"): a test fails only when it fails twice.
+# A test fails only when it fails twice: the tracer's crash above came and went with memory
+# layout before its cause was found, and the second run guards against a cause not yet seen.
 
 cd "$root/build/test"
 # Xvfb picks a free display and writes its number to the pipe.
