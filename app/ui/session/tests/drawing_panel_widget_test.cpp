@@ -17,6 +17,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "cad/document/cad_document.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/entities/text_entity.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
@@ -29,6 +30,12 @@ namespace {
 
 class GrafikanzeigeTest : public anchormodel_test::ApplicationTest {
  protected:
+  // Before the application ends: its end unloads the GL driver, whose lifetime allocations
+  // would then show as leaks of no module.
+  void TearDown() override {
+    cad::testing::keep_gl_driver_loaded();
+    ApplicationTest::TearDown();
+  }
   platform_test::TempFolder folder_;
   platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"};
   platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", folder_.str() + "/config"};
