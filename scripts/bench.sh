@@ -12,6 +12,16 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMLOW_BENCH=ON \
   -DBRIMLOW_TESTS=OFF >/dev/null
+# The benchmarks of the drawing run on a real X server: an Xvfb of this run's own (it picks a
+# free display and writes its number to the pipe), stopped when the run ends.
+start_x_server() {
+  exec {display_pipe}<> <(:)
+  Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
+  read -r -t 30 -u "$display_pipe" display_number
+  export BRIMLOW_BENCH_DISPLAY=":$display_number"
+}
 # name<TAB>path of every benchmark program, written by CMake (brimlow_write_benchmark_list).
 declare -A paths=()
 names=()
@@ -22,6 +32,7 @@ while IFS=$'\t' read -r name path; do
 done <"$build/benchmarks.txt"
 if (($# == 0)); then
   cmake --build "$build" -j "$jobs" --target "${names[@]}"
+  start_x_server
   for name in "${names[@]}"; do
     echo "=== $name"
     "${paths[$name]}"
@@ -35,4 +46,5 @@ if [[ -z ${paths[$name]:-} ]]; then
   exit 2
 fi
 cmake --build "$build" -j "$jobs" --target "$name"
-exec "${paths[$name]}" "$@"
+start_x_server
+"${paths[$name]}" "$@"

@@ -21,7 +21,8 @@ TUniversalCADObject* node_at(const TUniversalCADList& list, int32_t Index) {
 }  // namespace
 
 TCAD_Document::TCAD_Document() {
-  FGLFontManager = std::make_unique<TFontManager>();
+  // Texts keep their glyphs across frames and value changes while the view's context lives.
+  FGLFontManager = std::make_unique<TFontManager>(true);
   FDrawingLimits = std::make_unique<TCAD_ViewDimensions>();
   Choose = std::make_unique<TCAD_Choose>(this);
   Zoom = std::make_unique<TCAD_Zoom>(this);

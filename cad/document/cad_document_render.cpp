@@ -27,7 +27,6 @@ TCAD_Entity* TCAD_Document::PaperSpaceEntityByHandle(const std::string& Handle) 
 }
 
 void TCAD_Document::DoBeforeRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren) {
-  FGLFontManager->Clear();
   if (FOnBeforeRender) FOnBeforeRender(rci, renderSelf, renderChildren);
 }
 

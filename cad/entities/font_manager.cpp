@@ -75,7 +75,7 @@ void TglDataDictionary::DeleteLists() {
 
 // ---- TFontManager ----
 
-TFontManager::TFontManager() {
+TFontManager::TFontManager(bool KeepUnusedEntries) : FKeepUnusedEntries(KeepUnusedEntries) {
   FContextListener =
       AddGLContextListener([this](GLContextKey Context) { context_destroyed(Context); });
 }
@@ -166,6 +166,7 @@ void TFontManager::Release(PFontEntry entry, TFontManagerClient* client) {
     std::erase(entry->FClients, client);
   }
   if (entry->RefCount > 0) return;
+  if (FKeepUnusedEntries && list == &FEntries && entry->FVirtualHandle != 0) return;
   // Out of the manager first, so that a client reacting to the message finds it gone.
   const auto it =
       std::find_if(list->begin(), list->end(), [entry](const auto& e) { return e.get() == entry; });
@@ -187,8 +188,15 @@ void TFontManager::Clear() {
   FEntries.clear();
 }
 
+bool TFontManager::Usable(PFontEntry entry) {
+  if (entry == nullptr || entry->FVirtualHandle == 0) return false;
+  const GLContextKey current = CurrentGLContext();
+  return current == nullptr || entry->glyphMetricsDict->Context() == current;
+}
+
 void TFontManager::context_destroyed(GLContextKey Context) {
-  // The context is still current: its lists go with it; the users acquire new entries.
+  // The context is still current: its lists go with it; the users acquire new entries, and
+  // a kept entry nobody uses goes altogether.
   for (Entries* list : {&FEntries, &FForgotten}) {
     for (const auto& e : *list) {
       if (e->glyphMetricsDict->Context() != Context) continue;
@@ -196,6 +204,9 @@ void TFontManager::context_destroyed(GLContextKey Context) {
       e->FVirtualHandle = 0;
     }
   }
+  std::erase_if(FEntries, [Context](const auto& e) {
+    return e->RefCount == 0 && e->glyphMetricsDict->Context() == Context;
+  });
 }
 
 // ---- the process-wide manager ----

@@ -4,9 +4,10 @@
 // extrusion and deviation in one OpenGL context. The manager counts the entry's users and
 // tells them, through FontManagerMessage, when the entry goes away.
 //
-// The document owns one manager and forgets its entries before every render (Clear): texts
-// keep using the entries they hold, a forgotten entry is freed by its last Release, and the
-// manager's destructor frees those still held.
+// The document owns one manager that keeps an entry without users for as long as its context
+// lives, so that a text made again (a changed value) finds its glyphs made. A forgotten
+// entry (Clear) is freed by its last Release, and the manager's destructor frees those still
+// held.
 
 #include <GL/gl.h>
 
@@ -85,7 +86,9 @@ using PFontEntry = TFontEntry*;
 
 class TFontManager {
  public:
-  TFontManager();
+  // With KeepUnusedEntries an entry stays listed after its last Release until its context
+  // goes or the manager does; without, the last Release frees it.
+  explicit TFontManager(bool KeepUnusedEntries = false);
   // Frees every entry, listed or forgotten, and tells its clients.
   ~TFontManager();
   TFontManager(const TFontManager&) = delete;
@@ -102,8 +105,8 @@ class TFontManager {
   PFontEntry GetFontBase(const std::string& AName, const std::string& AText, TFontStyles FStyles,
                          float FExtrusion, float allowedDeviation, TFontManagerClient* client);
   // One use less; the client (when given) hears FontManagerMessage and leaves the entry's
-  // clients. The last use frees the entry and exactly its lists. An entry not of this
-  // manager is ignored.
+  // clients. The last use frees the entry and exactly its lists (a kept listed entry stays).
+  // An entry not of this manager is ignored.
   void Release(PFontEntry entry, TFontManagerClient* client);
   // Forgets the listed entries; their users keep them until they release them.
   void Clear();
@@ -117,6 +120,9 @@ class TFontManager {
   [[nodiscard]] uint32_t GetCurrentBase() const { return FCurrentBase; }
   // For the scene text's own UpdateText calls.
   uint32_t& CurrentBase() { return FCurrentBase; }
+  // Whether a user may draw with entry now: its lists exist and belong to the named context
+  // (outside a drawing, where none is named, any context's).
+  [[nodiscard]] static bool Usable(PFontEntry entry);
 
  private:
   using Entries = std::vector<std::unique_ptr<TFontEntry>>;
@@ -129,6 +135,7 @@ class TFontManager {
   Entries FForgotten;
   uint32_t FCurrentBase = 0;
   int FContextListener = 0;
+  bool FKeepUnusedEntries;
 };
 
 // Delivers FontManagerMessage to a client.

@@ -153,7 +153,10 @@ void TGLTextDescription::ReadDescription(std::span<const uint8_t> Bytes) {
 // ---- TGLTextItem ----
 
 TGLTextItem::TGLTextItem(TFontManager* Fontmanager)
-    : FTextDescription(std::make_unique<TGLTextDescription>()), FFontManager(Fontmanager) {}
+    : FTextDescription(std::make_unique<TGLTextDescription>()), FFontManager(Fontmanager) {
+  // Another face or style needs another entry: the next Prepare fetches it.
+  FTextDescription->SetOnChanged([this](TObject*) { Release(); });
+}
 
 TGLTextItem::~TGLTextItem() {
   FTextDescription.reset();
@@ -174,6 +177,8 @@ void TGLTextItem::Assign(TPersistent* Source) {
 
 void TGLTextItem::SetText(const std::string& v) {
   if (v == FString) return;
+  // The entry may lack the new text's glyphs: the next Prepare fetches them.
+  Release();
   FString = v;
   changed();
 }
@@ -201,7 +206,7 @@ TGLTextCharRange TGLTextItem::CharRange() const {
 
 void TGLTextItem::Prepare() {
   if (FString.empty() || FFontManager == nullptr) return;
-  if (FTextFontEntry != nullptr && FTextFontEntry->FVirtualHandle != 0) return;
+  if (TFontManager::Usable(FTextFontEntry)) return;
   Release();
   FTextFontEntry = FFontManager->GetFontBase(FTextDescription->GetFontname(), FString,
                                              FTextDescription->GetTextStyle(), 0, 0, this);

@@ -199,7 +199,7 @@ void TMText_::DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChil
     CalcTextAttributes();
     FOptions.Exclude(mtoTextAttribsDirty);
   }
-  FDecodedText->ReleaseAll();
+  // The runs keep their entries from frame to frame; a changed text makes new runs.
   FDecodedText->PrepareAll();
   TText_::DoRender(rci, renderSelf, renderChildren, ParentDrawStates);
 }

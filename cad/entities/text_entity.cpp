@@ -153,7 +153,14 @@ void TText_::Move_(const TPoint3D& Relativ_dPoint) {
 void TText_::fetch_font_entry() {
   TFontManager* manager = font_manager();
   if (manager == nullptr) return;
-  if (FTextFontEntry != nullptr && FTextFontEntry->FVirtualHandle != 0) return;
+  if (TFontManager::Usable(FTextFontEntry)) {
+    // A changed text may need glyphs the entry has not made yet.
+    if (FTextFontEntry->glyphMetricsDict->Context() == CurrentGLContext()) {
+      FTextFontEntry->glyphMetricsDict->UpdateText(
+          GlyphCodes(FTextStr), FTextFontEntry->FVirtualHandle, manager->CurrentBase());
+    }
+    return;
+  }
   manager->Release(FTextFontEntry, this);
   FTextFontEntry = nullptr;
   FTextFontEntry = manager->GetFontBase(FFont.Name, FTextStr, FFont.Style,

@@ -21,7 +21,8 @@ namespace bench_goals {
 // Ratio = CPU time of Numerator / (CPU time of Denominator x DenominatorTimes) (names as the
 // console shows them, without the repetition suffix; for a benchmark with manual time, the time
 // it reports); the goal is met when the ratio is at most Target (AtMost) or at least Target.
-// DenominatorTimes compares a run over many items with as many runs of one.
+// DenominatorTimes compares a run over many items with as many runs of one. With an empty
+// Denominator the goal is a time: the ratio is the Numerator's time / DenominatorTimes seconds.
 struct Goal {
   std::string What;
   std::string Numerator;
@@ -100,9 +101,9 @@ inline int RunWithGoals(int argc, char** argv, const std::vector<Goal>& Goals) {
   std::printf("cores: %ld, load average before: %s, after: %s\n", sysconf(_SC_NPROCESSORS_ONLN),
               load_before.c_str(), detail::Load().c_str());
   for (const Goal& goal : Goals) {
-    double n_least = 0, n_median = 0, d_least = 0, d_median = 0;
+    double n_least = 0, n_median = 0, d_least = 1, d_median = 1;
     if (!reporter.Times(goal.Numerator, n_least, n_median) ||
-        !reporter.Times(goal.Denominator, d_least, d_median)) {
+        (!goal.Denominator.empty() && !reporter.Times(goal.Denominator, d_least, d_median))) {
       std::printf("goal: %s: not measured in this run\n", goal.What.c_str());
       continue;
     }

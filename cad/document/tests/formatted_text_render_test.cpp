@@ -105,13 +105,13 @@ TEST_F(FormattedTextRenderTest, TheBigRunIsAboutTwiceAsTallAsTheSmallOne) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(FormattedTextRenderTest, LaterFramesKeepTheEntriesTheDocumentForgot) {
+TEST_F(FormattedTextRenderTest, LaterFramesKeepTheEntriesAndTheDocumentListsThem) {
   view->RenderFrame();
   PFontEntry first = lines->GetItem(0)->GetItem(0)->GetTextFontEntry();
   view->RenderFrame();
   EXPECT_EQ(lines->GetItem(0)->GetItem(0)->GetTextFontEntry(), first);
-  // The document forgot it before the frame: a new text gets a new entry.
-  EXPECT_EQ(document.GetFontManager().FindFont("Arial", {}, 0, 0, -1, -1), nullptr);
+  // The document keeps it across frames: a new text of that face finds its glyphs made.
+  EXPECT_EQ(document.GetFontManager().FindFont("Arial", {}, 0, 0, -1, -1), first);
   const int32_t small = ink_rows_above_baseline(spans[2]);
   EXPECT_GT(small, 3);
 }

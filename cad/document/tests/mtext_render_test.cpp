@@ -100,5 +100,38 @@ TEST_F(MTextRenderTest, ADoubledTextHeightDrawsATallerInkBox) {
   EXPECT_NEAR(static_cast<double>(big.Width()) / small.Width(), 2.0, 0.3);
 }
 
+// A label's glyphs are outlined once, not every frame; a changed text outlines only its new
+// characters and draws them, one typed back again outlines nothing.
+TEST_F(MTextRenderTest, FramesKeepTheGlyphsAndAChangedTextMakesOnlyItsNewOnes) {
+  TMText_* text = add("12,5 kN", 10, 5);
+  TFontManager& fonts = document.GetFontManager();
+  view->RenderFrame();
+  const InkBox first = ink();
+  ASSERT_FALSE(first.Empty());
+  const uint32_t made = fonts.GetCurrentBase();
+  const PFontEntry entry = text->DecodedText().GetItem(0)->GetItem(0)->GetTextFontEntry();
+  ASSERT_NE(entry, nullptr);
+
+  view->RenderFrame();
+  EXPECT_EQ(fonts.GetCurrentBase(), made) << "a second frame made glyph lists";
+  EXPECT_EQ(text->DecodedText().GetItem(0)->GetItem(0)->GetTextFontEntry(), entry);
+  const InkBox again = ink();
+  EXPECT_EQ(again.Width(), first.Width());
+  EXPECT_EQ(again.Height(), first.Height());
+
+  text->SetTextStr("Q 12,5 kN");
+  view->RenderFrame();
+  const InkBox changed = ink();
+  EXPECT_GT(changed.Width(), first.Width() + 4) << "the new character is not drawn";
+  const uint32_t with_q = fonts.GetCurrentBase();
+  EXPECT_NE(with_q, made);
+  EXPECT_EQ(text->DecodedText().GetItem(0)->GetItem(0)->GetText(), "Q ");
+
+  text->SetTextStr("12,5 kN");
+  view->RenderFrame();
+  EXPECT_EQ(fonts.GetCurrentBase(), with_q) << "glyphs of the font were outlined again";
+  EXPECT_EQ(ink().Width(), first.Width());
+}
+
 }  // namespace
 }  // namespace cad
