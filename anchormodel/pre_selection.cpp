@@ -1,6 +1,8 @@
 #include "anchormodel/pre_selection.h"
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 #include "anchormodel/product_record.h"
 #include "anchormodel/steel_profiles.h"
@@ -19,29 +21,41 @@ namespace {
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
-// Every level of a record is copied.
-constexpr int32_t kAllChildLevels = 0;
-
 std::string language_text(int32_t Id) {
   program_base::TGetResources* manager = program_base::LanguageManager();
   return manager != nullptr ? manager->GetGetRes()(Id) : std::string();
 }
 
-// Copies of the records that keep their children and get the global list's next free ids. The
-// search over the global list is kept up to date with every copy, rather than run over the
-// whole list for each record.
+// Moves the records, with their children, in their order to the end of Global, calling Joined
+// with each; a record the global list cannot take stays in Records and is freed with it. The
+// records move rather than being copied: a maker's database holds thousands of them, and a
+// copy of each would double what the start reads and allocates.
+template <typename JoinedProc>
+void move_records(TUniversalList& Global, TUniversalList& Records, const JoinedProc& Joined) {
+  std::vector<bool> moved(static_cast<size_t>(Records.GetCount()), false);
+  for (int32_t i = 0; i < Records.GetCount(); ++i) {
+    TUniversalObject* record = Records.Get(i);
+    if (record == nullptr || Global.Add(record, true) == nullptr) continue;
+    moved[static_cast<size_t>(i)] = true;
+    Joined(*record);
+  }
+  for (int32_t i = Records.GetCount() - 1; i >= 0; --i) {
+    Records.Delete(i, !moved[static_cast<size_t>(i)]);
+  }
+}
+
+// The records with the global list's next free ids. The search over the global list is kept
+// up to date with every record, rather than run over the whole list for each one.
 void append_with_new_ids(TUniversalList& Global, TUniversalList& Records) {
   objectlist::TFreeIDSearch free_ids(Global);
-  for (int32_t i = 0; i < Records.GetCount(); ++i) {
-    TUniversalObject* copy = Global.CopyItem(Records.Get(i), true, true, kAllChildLevels);
-    if (copy == nullptr) continue;
-    free_ids.Note(*copy);
+  move_records(Global, Records, [&](TUniversalObject& Record) {
+    free_ids.Note(Record);
     int32_t id = 0;
     uint8_t page = 0;
     free_ids.Next(id, page);
-    copy->SetID(id);
-    free_ids.Note(*copy);
-  }
+    Record.SetID(id);
+    free_ids.Note(Record);
+  });
 }
 
 // The parameter in place of the text's one placeholder; the text followed by the parameter
@@ -89,12 +103,12 @@ void TExNav::BuildGlobalDuebelList() {
   TUniversalList& global = *FGlobalDuebelList;
   global.Clear();
   // The records of the main file keep their ids, and their children too: the product-range
-  // entries below them are what puts an anchor into a product range.
-  TUniversalList& duebel = *FDatenbank->GetDuebelList();
-  for (int32_t i = 0; i < duebel.GetCount(); ++i)
-    global.CopyItem(duebel.Get(i), true, true, kAllChildLevels);
-  append_with_new_ids(global, *FDatenbank->GetDuebelListTR029());
-  append_with_new_ids(global, *FDatenbank->GetCustomDuebelList());
+  // entries below them are what puts an anchor into a product range. The database reads its
+  // lists again should anyone ask for them.
+  const std::unique_ptr<TUniversalList> duebel = FDatenbank->TakeDuebelRecords(kTypIdDuebel);
+  move_records(global, *duebel, [](TUniversalObject&) {});
+  append_with_new_ids(global, *FDatenbank->TakeDuebelRecords(kTypIdDuebelTR029));
+  append_with_new_ids(global, *FDatenbank->TakeDuebelRecords(kTypIdCustomDuebel));
 }
 
 void TExNav::DropBlockedDuebel() {

@@ -4,8 +4,9 @@
 // it then answers whether the anchor may be used in the project's design situation, writing
 // one error entry per failed rule into the caller's list.
 //
-// The global list holds copies of the anchor records with the type id the database forced:
-// every record comes with its child objects (its product-range entries among them);
+// The global list holds the anchor records with the type id the database forced, taken over
+// from the database as it read them (the database reads its anchor lists again when asked for
+// them): every record comes with its child objects (its product-range entries among them);
 // kTypIdDuebel records keep their ids, kTypIdDuebelTR029 and kTypIdCustomDuebel records get the
 // list's next free ids (-2, -3, ...). Other parts of the program keep references into it: it is
 // built once and never rebuilt.
@@ -46,7 +47,7 @@ std::string CompleteErrorText(const std::string& Text, const std::string& Error)
 class TExNav {
  public:
   // Loads the database, builds and filters the global list, loads the profiles. An exception
-  // while the global list is copied is shown as an error message and the load goes on; a
+  // while the global list is built is shown as an error message and the load goes on; a
   // profile load that raises (the object-list layer's switches) passes out.
   TExNav();
   // Frees the database, the profile list and the global list, in this order.

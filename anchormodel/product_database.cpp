@@ -1,6 +1,7 @@
 #include "anchormodel/product_database.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "anchormodel/article.h"
 #include "objectlist/core/universal_list.h"
@@ -27,22 +28,26 @@ std::string data_file(std::string_view Name) {
 
 // Runs Load on the file when it exists; an error it raises names the file.
 template <typename LoadProc>
-void load_if_present(std::string_view Name, const LoadProc& Load) {
-  const std::string file = data_file(Name);
-  if (!platform::FileExists(file)) return;
+void load_if_present(const std::string& File, const LoadProc& Load) {
+  if (!platform::FileExists(File)) return;
   try {
-    Load(file);
+    Load(File);
   } catch (const std::exception& e) {
-    throw EProductFileError(file, e.what());
+    throw EProductFileError(File, e.what());
   }
 }
 
+void load_file_if_present(TUniversalList& List, const std::string& File) {
+  load_if_present(File,
+                  [&](const std::string& Present) { List.LoadFrom_File(Present, "", false); });
+}
+
 void load_if_present(TUniversalList& List, std::string_view Name) {
-  load_if_present(Name, [&](const std::string& File) { List.LoadFrom_File(File, "", false); });
+  load_file_if_present(List, data_file(Name));
 }
 
 void load_if_present(TZuordnung& Map, std::string_view Name) {
-  load_if_present(Name, [&](const std::string& File) { Map.LoadFromFile(File); });
+  load_if_present(data_file(Name), [&](const std::string& File) { Map.LoadFromFile(File); });
 }
 
 void set_type_ids(TUniversalList& List, int32_t TypID) {
@@ -81,9 +86,11 @@ void replace_owned(std::unique_ptr<T>& Field, std::unique_ptr<T> Value) {
 }  // namespace
 
 TDatenbank::TDatenbank()
-    : FULDuebel(std::make_unique<TUniversalList>()),
-      FULDuebelTR029(std::make_unique<TUniversalList>()),
-      FULDuebelCustom(std::make_unique<TUniversalList>()),
+    : FULDuebel{"Duebel.db", kTypIdDuebel, std::make_unique<TUniversalList>(), "", false},
+      FULDuebelTR029{"DuebelTR029.db", kTypIdDuebelTR029, std::make_unique<TUniversalList>(), "",
+                     false},
+      FULDuebelCustom{"CustomDuebel.db", kTypIdCustomDuebel, std::make_unique<TUniversalList>(), "",
+                      false},
       FULArtikel(std::make_unique<TUniversalList>()),
       FULDokumente(std::make_unique<TUniversalList>()),
       FZuordnungDueArt(std::make_unique<TZuordnung>()),
@@ -91,9 +98,9 @@ TDatenbank::TDatenbank()
 
 TDatenbank::~TDatenbank() {
   FULArtikel.reset();
-  FULDuebel.reset();
-  FULDuebelTR029.reset();
-  FULDuebelCustom.reset();
+  FULDuebel.List.reset();
+  FULDuebelTR029.List.reset();
+  FULDuebelCustom.List.reset();
   FULDokumente.reset();
   FZuordnungDueArt.reset();
   FZuordnungDueDok.reset();
@@ -101,15 +108,55 @@ TDatenbank::~TDatenbank() {
 
 void TDatenbank::Initialize() {
   load_if_present(*FULArtikel, "Artikel.db");
-  load_if_present(*FULDuebel, "Duebel.db");
-  load_if_present(*FULDuebelTR029, "DuebelTR029.db");
-  load_if_present(*FULDuebelCustom, "CustomDuebel.db");
+  for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom}) {
+    anchors->HandedOver = false;
+    anchors->LoadedFrom = data_file(anchors->FileName);
+    load_file_if_present(*anchors->List, anchors->LoadedFrom);
+  }
   load_if_present(*FULDokumente, "Dokumente.db");
   load_if_present(*FZuordnungDueArt, "ZuordnungDuebelArtikel.db");
   load_if_present(*FZuordnungDueDok, "ZuordnungDuebelDokumente.db");
-  set_type_ids(*FULDuebel, kTypIdDuebel);
-  set_type_ids(*FULDuebelTR029, kTypIdDuebelTR029);
-  set_type_ids(*FULDuebelCustom, kTypIdCustomDuebel);
+  for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom})
+    set_type_ids(*anchors->List, anchors->TypID);
+}
+
+std::unique_ptr<TUniversalList> TDatenbank::TakeDuebelRecords(int32_t TypID) {
+  TDuebelFile* anchors = duebel_file_of(TypID);
+  if (anchors == nullptr) return nullptr;
+  // Records handed over before are read again first: each caller gets what Initialize read.
+  duebel_list(*anchors);
+  std::unique_ptr<TUniversalList> records =
+      std::exchange(anchors->List, std::make_unique<TUniversalList>());
+  anchors->HandedOver = true;
+  return records;
+}
+
+TDatenbank::TDuebelFile* TDatenbank::duebel_file_of(int32_t TypID) {
+  for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom})
+    if (anchors->TypID == TypID) return anchors;
+  return nullptr;
+}
+
+TUniversalList* TDatenbank::duebel_list(TDuebelFile& Anchors) const {
+  if (Anchors.HandedOver) {
+    // The flag goes first: a file that fails now leaves an empty list, as Initialize would.
+    Anchors.HandedOver = false;
+    load_file_if_present(*Anchors.List, Anchors.LoadedFrom);
+    set_type_ids(*Anchors.List, Anchors.TypID);
+  }
+  return Anchors.List.get();
+}
+
+TUniversalList* TDatenbank::GetDuebelList() const {
+  return duebel_list(FULDuebel);
+}
+
+TUniversalList* TDatenbank::GetDuebelListTR029() const {
+  return duebel_list(FULDuebelTR029);
+}
+
+TUniversalList* TDatenbank::GetCustomDuebelList() const {
+  return duebel_list(FULDuebelCustom);
 }
 
 bool TDatenbank::Save() {
@@ -117,9 +164,8 @@ bool TDatenbank::Save() {
   const auto save = [&](TUniversalList& List, std::string_view Name) {
     saved = List.SaveTo_File(data_file(Name), true, "", false, kFileVersion) && saved;
   };
-  save(*FULDuebel, "Duebel.db");
-  save(*FULDuebelTR029, "DuebelTR029.db");
-  save(*FULDuebelCustom, "CustomDuebel.db");
+  for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom})
+    save(*duebel_list(*anchors), anchors->FileName);
   save(*FULArtikel, "Artikel.db");
   save(*FULDokumente, "Dokumente.db");
   saved = FZuordnungDueArt->SaveToFile(data_file("ZuordnungDuebelArtikel.db")) && saved;
@@ -188,7 +234,7 @@ bool TDatenbank::BelongDokumentToDuebel(TUniversalObject* uoDuebel,
 int32_t TDatenbank::GetNextFreeDuebelZuordNr() const {
   int32_t largest = 0;
   for (const TUniversalList* list :
-       {FULDuebel.get(), FULDuebelTR029.get(), FULDuebelCustom.get()}) {
+       {GetDuebelList(), GetDuebelListTR029(), GetCustomDuebelList()}) {
     for (int32_t i = 0; i < list->GetCount(); ++i) {
       largest = std::max(largest, list->Get(i)->GetZuordnungNr());
     }
@@ -197,13 +243,16 @@ int32_t TDatenbank::GetNextFreeDuebelZuordNr() const {
 }
 
 void TDatenbank::SetDuebelList(std::unique_ptr<TUniversalList> Value) {
-  replace_owned(FULDuebel, std::move(Value));
+  replace_owned(FULDuebel.List, std::move(Value));
+  FULDuebel.HandedOver = false;
 }
 void TDatenbank::SetDuebelListTR029(std::unique_ptr<TUniversalList> Value) {
-  replace_owned(FULDuebelTR029, std::move(Value));
+  replace_owned(FULDuebelTR029.List, std::move(Value));
+  FULDuebelTR029.HandedOver = false;
 }
 void TDatenbank::SetCustomDuebelList(std::unique_ptr<TUniversalList> Value) {
-  replace_owned(FULDuebelCustom, std::move(Value));
+  replace_owned(FULDuebelCustom.List, std::move(Value));
+  FULDuebelCustom.HandedOver = false;
 }
 void TDatenbank::SetArtikelList(std::unique_ptr<TUniversalList> Value) {
   replace_owned(FULArtikel, std::move(Value));

@@ -83,13 +83,21 @@ class TDatenbank {
   // The largest assignment number of the three anchor lists (0 when they are empty) plus 100.
   int32_t GetNextFreeDuebelZuordNr() const;
 
+  // Hands the anchor records of the file with that type id (kTypIdDuebel, kTypIdDuebelTR029,
+  // kTypIdCustomDuebel) to the caller, as Initialize left them: the pre-selection takes them
+  // over instead of copying thousands of records. The database's list is read again from the
+  // file Initialize read, as Initialize reads it, when it is next asked for. Nullptr for
+  // another type id.
+  std::unique_ptr<objectlist::TUniversalList> TakeDuebelRecords(int32_t TypID);
+
   // The lists and maps; the database owns them. A setter frees the one it replaces; nullptr
-  // puts an empty one in its place.
-  objectlist::TUniversalList* GetDuebelList() const { return FULDuebel.get(); }
+  // puts an empty one in its place. An anchor list whose records were handed over is read
+  // again first, with Initialize's failures.
+  objectlist::TUniversalList* GetDuebelList() const;
   void SetDuebelList(std::unique_ptr<objectlist::TUniversalList> Value);
-  objectlist::TUniversalList* GetDuebelListTR029() const { return FULDuebelTR029.get(); }
+  objectlist::TUniversalList* GetDuebelListTR029() const;
   void SetDuebelListTR029(std::unique_ptr<objectlist::TUniversalList> Value);
-  objectlist::TUniversalList* GetCustomDuebelList() const { return FULDuebelCustom.get(); }
+  objectlist::TUniversalList* GetCustomDuebelList() const;
   void SetCustomDuebelList(std::unique_ptr<objectlist::TUniversalList> Value);
   objectlist::TUniversalList* GetArtikelList() const { return FULArtikel.get(); }
   void SetArtikelList(std::unique_ptr<objectlist::TUniversalList> Value);
@@ -101,9 +109,23 @@ class TDatenbank {
   void SetZuordnungDuebelDokumente(std::unique_ptr<TZuordnung> Value);
 
  private:
-  std::unique_ptr<objectlist::TUniversalList> FULDuebel;
-  std::unique_ptr<objectlist::TUniversalList> FULDuebelTR029;
-  std::unique_ptr<objectlist::TUniversalList> FULDuebelCustom;
+  // One anchor file's records, with the type id they get, the file Initialize read them from
+  // and whether they were handed over.
+  struct TDuebelFile {
+    std::string FileName;
+    int32_t TypID;
+    std::unique_ptr<objectlist::TUniversalList> List;
+    std::string LoadedFrom;
+    bool HandedOver = false;
+  };
+  // The list of Anchors, read again from its file first when its records were handed over.
+  objectlist::TUniversalList* duebel_list(TDuebelFile& Anchors) const;
+  TDuebelFile* duebel_file_of(int32_t TypID);
+
+  // Mutable: a getter reads handed-over records again.
+  mutable TDuebelFile FULDuebel;
+  mutable TDuebelFile FULDuebelTR029;
+  mutable TDuebelFile FULDuebelCustom;
   std::unique_ptr<objectlist::TUniversalList> FULArtikel;
   std::unique_ptr<objectlist::TUniversalList> FULDokumente;
   std::unique_ptr<TZuordnung> FZuordnungDueArt;

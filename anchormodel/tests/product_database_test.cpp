@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,40 @@ TEST_F(ProductDatabaseTest, SavedFilesLoadAgain) {
   TUniversalList stored;
   ASSERT_TRUE(stored.LoadFrom_FileEx(other.file("Duebel.db"), "", version, false));
   EXPECT_EQ(version, 17);
+}
+
+// The pre-selection takes the anchor records over: each caller gets them as Initialize read
+// them, with the forced type ids, and the database's own list is read again when next asked
+// for, also after the records taken were changed; a list set in between is not replaced.
+TEST_F(ProductDatabaseTest, HandedOverAnchorRecordsAreReadAgainWhenAskedFor) {
+  TDatenbank db;
+  db.Initialize();
+  EXPECT_EQ(db.TakeDuebelRecords(0), nullptr);
+
+  std::unique_ptr<TUniversalList> taken = db.TakeDuebelRecords(kTypIdDuebel);
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(names_of(*taken), (Names{"EU M8", "EU M10"}));
+  EXPECT_EQ(type_ids(*taken), (std::vector<int32_t>{1002, 1002}));
+  taken->Get(0)->SetName("changed by the taker");
+  EXPECT_EQ(names_of(*db.GetDuebelList()), (Names{"EU M8", "EU M10"}));
+  EXPECT_EQ(type_ids(*db.GetDuebelList()), (std::vector<int32_t>{1002, 1002}));
+  EXPECT_EQ(names_of(*db.TakeDuebelRecords(kTypIdDuebel)), (Names{"EU M8", "EU M10"}));
+  EXPECT_EQ(db.GetNextFreeDuebelZuordNr(), 401);
+
+  std::unique_ptr<TUniversalList> tr029 = db.TakeDuebelRecords(kTypIdDuebelTR029);
+  EXPECT_EQ(type_ids(*tr029), (std::vector<int32_t>{1015}));
+  db.SetDuebelListTR029(nullptr);
+  EXPECT_EQ(db.GetDuebelListTR029()->GetCount(), 0);
+
+  // Records taken are saved as read again from the file they came from, not lost.
+  ASSERT_NE(db.TakeDuebelRecords(kTypIdCustomDuebel), nullptr);
+  SharedFolder other;  // points the shared folder elsewhere from here on
+  ASSERT_TRUE(db.Save());
+  TDatenbank again;
+  again.Initialize();
+  EXPECT_EQ(names_of(*again.GetCustomDuebelList()), (Names{"Eigener"}));
+  EXPECT_EQ(names_of(*again.GetDuebelList()), (Names{"EU M8", "EU M10"}));
+  EXPECT_EQ(again.GetDuebelListTR029()->GetCount(), 0);
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ int32_t AnchorsOf(const benchmark::State& State) {
   return static_cast<int32_t>(State.range(0));
 }
 
+// Runs before each repetition is timed. The first load of a size touches its memory for the
+// first time, at a page-fault cost that a virtual machine can make dominate the load; 5 000
+// anchors fill the least time with one iteration and would pay it whole, where 1 000 spread it
+// over a dozen: the growth goals would measure the iteration counts, not the growth.
+constexpr double kWarmUpSeconds = 0.5;
+
 void BM_DatabaseLoad(benchmark::State& state) {
   UseDatabaseOf(AnchorsOf(state));
   for (auto _ : state) {
@@ -84,7 +90,12 @@ void BM_DatabaseLoad(benchmark::State& state) {
     benchmark::DoNotOptimize(database.GetDuebelList()->GetCount());
   }
 }
-BENCHMARK(BM_DatabaseLoad)->ArgName("anchors")->Arg(18)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_DatabaseLoad)
+    ->ArgName("anchors")
+    ->Arg(18)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->MinWarmUpTime(kWarmUpSeconds);
 
 void BM_PreSelectionLoad(benchmark::State& state) {
   UseDatabaseOf(AnchorsOf(state));
@@ -96,7 +107,12 @@ void BM_PreSelectionLoad(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_PreSelectionLoad)->ArgName("anchors")->Arg(18)->Arg(1000)->Arg(5000);
+BENCHMARK(BM_PreSelectionLoad)
+    ->ArgName("anchors")
+    ->Arg(18)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->MinWarmUpTime(kWarmUpSeconds);
 
 void BM_PreSelectionRules(benchmark::State& state) {
   Session& session = SessionOf(AnchorsOf(state));
@@ -130,6 +146,7 @@ BENCHMARK(BM_Calculate)
     ->Arg(18)
     ->Arg(1000)
     ->Arg(5000)
+    ->MinWarmUpTime(kWarmUpSeconds)
     ->Unit(benchmark::kMillisecond);
 
 // Kalvento's calc on the 4-anchor grid with design values, a round of kCallsPerRound calls per
