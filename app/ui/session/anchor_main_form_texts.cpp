@@ -1,0 +1,75 @@
+// The main window's texts from the language in use: actions, pages, headings, switches and
+// column titles.
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "anchormodel/project_container.h"
+#include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/main_form_parts.h"
+#include "app/ui/trees/duebel_tree_model.h"
+#include "app/ui/trees/duebel_tree_view.h"
+#include "app/ui/trees/result_tree_overview_view.h"
+
+namespace app {
+namespace {
+
+using namespace main_form_parts;
+
+// Text ids of the page headings and the graphic page's switches.
+constexpr int32_t kTextProjectInfoHead = 170026;
+constexpr int32_t kTextGraphicInputHead = 60053;
+constexpr int32_t kTextResultOverviewHead = 60011;
+constexpr int32_t kTextShortResultHead = 170027;
+constexpr int32_t kTextBemessungswerte = 30025;
+constexpr int32_t kTextSymmetrie = 200033;
+constexpr int32_t kTextSymmetrieHint = 200034;
+
+}  // namespace
+
+void TFormCustomerAnchorMain::TranslateTexts() {
+  const auto text = TAnchorMainSession::Text;
+  for (const TActionTexts& texts : MainActionTexts()) {
+    auto* action = findChild<QAction*>(texts.Name, Qt::FindDirectChildrenOnly);
+    if (action == nullptr) continue;
+    action->setText(Q(ActionCaption(texts, text)));
+    // Only as a tool tip: a status tip would cover the status bar's file name and verdict.
+    action->setToolTip(Q(ActionHint(texts, text)));
+  }
+  for (const TPageText& page : MainPageTexts()) {
+    if (auto* sheet = PageControlMain->findChild<QWidget*>(page.Name)) {
+      PageControlMain->setTabText(PageControlMain->indexOf(sheet), Text(page.Caption));
+    }
+  }
+  tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
+  lblProjectInfoHead->setText(Text(kTextProjectInfoHead));
+  lblGraphicInputHead->setText(Text(kTextGraphicInputHead));
+  lblResultOverviewHead->setText(Text(kTextResultOverviewHead));
+  lblShortResultHead->setText(Text(kTextShortResultHead));
+  cbBemessungswerte->setText(QString());
+  cbBemessungswerte->setToolTip(Text(kTextBemessungswerte));
+  lblBemessungswerte->setText(Text(kTextBemessungswerte));
+  cbForceSymDuebelanordnung->setText(QString());
+  // The hint's short and long parts are separated by a bar; a tooltip shows the long one.
+  const QString symmetric = Text(kTextSymmetrieHint);
+  cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
+  lblSymmetrie->setText(Text(kTextSymmetrie));
+  TranslateProjectInfoTexts();
+  if (vstDuebel != nullptr) {
+    vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
+    vstDuebel->duebelModel()->setColumnHints(ColumnHints(DuebelColumnTexts()));
+  }
+  if (vstResultOverview != nullptr) {
+    vstResultOverview->setColumnCaptions(ColumnCaptions(ResultOverviewColumnTexts()));
+  }
+  TranslateShortResultTexts();
+  TranslateFilterTexts();
+  if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
+    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
+  }
+}
+
+}  // namespace app
