@@ -128,6 +128,7 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
       FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
   setObjectName("FormCustomerAnchorMain");
   BuildControls();
+  WireFlow();
   platform::ui::RunGuarded([&] { FormCreate(Arguments); });
 }
 
@@ -434,6 +435,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     bool& flag;
     ~Done() { flag = false; }
   } done{FSettingIntroMode};
+  FFlow.SetProjectShown(!Intro);
   for (QAction* action : {actExitProgram, actNewProject, actOpenProject}) {
     action->setEnabled(true);
     action->setVisible(true);
@@ -446,9 +448,6 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
   if (Intro) {
     app_ui::SwitchTabSet(*PageControlMain, {}, tsIntro, false);
     FStatus1Text.clear();
-    FStatus2Text.clear();
-    // The start page has no current anchor: no verdict of the last one stays.
-    FStatusbarImageState = anchormodel::dsNone;
   } else {
     LoadHeaderBitmaps();
     BuildProjectPages();  // before their tabs show
@@ -458,6 +457,8 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     // not when the resize's rule comes round.
     AdjustPanelWidths();
   }
+  // The start page has no current anchor: no verdict of the last one stays.
+  ApplyFlowState();
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
   StatusPanel->update();
@@ -494,7 +495,8 @@ void TFormCustomerAnchorMain::ShowProject() {
   UpdateChangedDuebelAnordnung();
   // Drawn after the layout rules have placed the anchors.
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
-  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
+  FFlow.CheckDuebelSuitability();
+  ApplyFlowState();
   FSession.UpdateLoadComponents();
   UpdateChangedDuebel();
   FSession.FinishShowProject();
@@ -518,33 +520,13 @@ bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   TranslateTexts();
   UpdateCaption();
   if (PageControlMain->currentWidget() == tsIntro) return true;
-  FSession.BuildTrees();
-  const bool overview_shown = PageControlMain->currentWidget() == tsResultOverview;
-  // The overview was made in the old language: marking the project changed hides it, and a
-  // shown overview is calculated again in the new one.
-  Parameter()->SetChanged(true);
-  if (overview_shown) actCalcProjectExecute();
-  UpdateChangedDuebel();
+  FFlow.RecalculateInNewLanguage(PageControlMain->currentWidget() == tsResultOverview,
+                                 [this] { actCalcProjectExecute(); });
   return true;
 }
 
 void TFormCustomerAnchorMain::ParameterChanged() {
-  anchormodel::TParameters& project = *Parameter();
-  RegenerateDuebelpositionen(project);
-  actCalcProject->setEnabled(FSession.CheckDuebelSuitability());
-  // A report of implausible input would show results that no longer belong to it.
-  if (actPrintPreview->isEnabled() && !actCalcProject->isEnabled()) {
-    actPrintPreview->setEnabled(false);
-  }
-  // Loads the layout cannot take are zeroed before the current anchor is calculated with them.
-  FSession.UpdateLoadComponents();
-  UpdateChangedDuebel();
-  if (vstDuebel != nullptr) vstDuebel->viewport()->update();
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), false);
-  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
-    drawing->UpdateGrafik(project.GetLastChangedItem());
-  }
-  if (FOnParameterChanged) FOnParameterChanged(this);
+  FFlow.ParameterChanged();
 }
 
 void TFormCustomerAnchorMain::ShowDuebelOptions() {
@@ -585,13 +567,9 @@ void TFormCustomerAnchorMain::StartDuebelBerechnung() {
   statusBar()->repaint();
   const WaitCursor hourglass;
   app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
-  if (FSession.StartDuebelBerechnung() == kCalcImplausibleInput) {
-    // No verdict: the status bar says why, as for an anchor that cannot be calculated.
-    SetStatus2Text(FirstPlausibilityMessage(*FSession.GetPlausibilityList()));
-    SetStatusbarImageState(anchormodel::dsNotOk);
-    return;
-  }
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsResultOverview), true);
+  const int32_t result = FFlow.StartDuebelBerechnung();
+  ApplyFlowState();
+  if (result == kCalcImplausibleInput) return;
   PageControlMain->setCurrentWidget(tsResultOverview);
   if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
 }

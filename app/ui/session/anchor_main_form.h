@@ -19,6 +19,7 @@
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
+#include "app/session/anchor_main_flow.h"
 #include "app/session/anchor_main_session.h"
 #include "app/session/file_opener.h"
 #include "app/trees/duebel_tree.h"
@@ -132,9 +133,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void StartDuebelBerechnung();
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
-  // The container's change handler: keeps the anchor positions, the plausibility marks, the
-  // anchors' verdicts, the load components and the drawing in step with the project, and
-  // hides the result overview, which no longer shows the project.
+  // The container's change handler: the flow's (TAnchorMainFlow::ParameterChanged), shown.
   void ParameterChanged();
   // The layout rules; a loaded project being shown keeps its stored spacings.
   void UpdateChangedDuebelAnordnung();
@@ -197,14 +196,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // the factor 1.2 of the frame), filled by the picture source.
   void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
   // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
-  // The current anchor alone: calculated when it is ticked and applicable; the short-result
-  // tab and the report are offered, and the first of its articles becomes the project's
-  // article, only then. The status bar shows its utilisation or the reason.
+  // The flow's refresh of the current anchor (TAnchorMainFlow::UpdateChangedDuebel), shown.
   void UpdateChangedDuebel();
-  // 0 when the current anchor was calculated without error, else -1 with the reason noted.
-  int32_t CalcAndCheckCurrentDuebel();
-  // The driver's code for the current anchor alone.
-  int32_t CalcCurrentDuebel();
+  // What follows a change and the current anchor's calculation, without the window.
+  TAnchorMainFlow& Flow() { return FFlow; }
   // The short result chose Artikel (nullptr: none): picture, suitability label, documents.
   void ShortResultChanged(const void* Tree, objectlist::TUniversalObject* Artikel);
   // A double click on an overview row: its short result when it was calculated without error.
@@ -508,9 +503,14 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ShowFilterSettings();
   void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
   QPixmap StatusIcon() const;
+  // The flow's state on the actions, the pages and the status bar.
+  void ApplyFlowState();
+  // The flow asks for the short-result page and reports its steps to the window.
+  void WireFlow();
 
   anchormodel::TDataModule1* FDataModule;
   TAnchorMainSession FSession;
+  TAnchorMainFlow FFlow{FSession};
   bool FLoadedWithoutErrors = false;
   int32_t FUpdateCount = 0;
   anchormodel::TDuebelStatus FStatusbarImageState = anchormodel::dsNone;
@@ -526,8 +526,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool FStartFailed = false;
   bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
   bool FSettingIntroMode = false;
-  // Refreshing the current anchor focuses its overview row, which selects it again.
-  bool FUpdatingDuebel = false;
   TFileOpener FFileOpener;
   // The product ranges when the program gave the window no data module.
   std::unique_ptr<anchormodel::TDataModule1> FOwnDataModule;

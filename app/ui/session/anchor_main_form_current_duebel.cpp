@@ -19,12 +19,10 @@
 #include <string>
 
 #include "anchormodel/article.h"
-#include "anchormodel/bond_strength.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
-#include "app/calc/calc_payload.h"
 #include "app/edit_checks/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/current_duebel_status.h"
@@ -74,18 +72,6 @@ std::string DocumentFileName(const TUniversalObject& Document) {
   Document.GetShortPropValue_Text(kPropDocumentFile, name);
   return name;
 }
-
-// Keeps a flag set while it lives.
-class FlagScope {
- public:
-  explicit FlagScope(bool& Flag) : flag_(Flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -179,101 +165,43 @@ TLayoutEditHooks TFormCustomerAnchorMain::LayoutHooks() {
 }
 
 void TFormCustomerAnchorMain::UpdateChangedDuebel() {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr || FUpdatingDuebel) return;
-  const FlagScope updating(FUpdatingDuebel);
-  project->SetCurrentArtikel(nullptr);
-  actPrintPreview->setEnabled(false);
-  SetStatus2Text({});
-  SetStatusbarImageState(anchormodel::dsNone);
-
-  project->SetMaxAbstandSchraubePlatte();
-  RegenerateDuebelpositionen(*project);
-
-  TUniversalObject* duebel = project->GetCurDuebel();
-  const bool calculated =
-      duebel != nullptr && duebel->GetStatus_X() && CalcAndCheckCurrentDuebel() == 0;
-  // Every calculation replaced the project list: read the project only through the container.
-  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  if (PageControlMain->currentWidget() == tsShortResult) {
-    if (calculated) {
-      handler.BuildShortResultTree(&Trees()->ShortResult);
-    } else {
-      PageControlMain->setCurrentWidget(tsTableInput);
-    }
-  }
-  actPrintPreview->setEnabled(calculated);
-  if (calculated) ShortResultTreeView();  // before its tab shows
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsShortResult), calculated);
-
-  if (calculated) {
-    const std::unique_ptr<TUniversalList> articles =
-        FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
-    if (articles != nullptr && articles->GetCount() > 0) {
-      project->SetCurrentArtikel(articles->Get(0));
-    }
-  }
-
-  if (PageControlMain->isTabVisible(PageControlMain->indexOf(tsResultOverview))) {
-    ResultOverviewTree& overview = Trees()->Overview;
-    if (ResultOverviewNode* node = handler.GetResultNodeForDuebel(duebel)) {
-      overview.SetFocusedNode(node);
-      overview.SetSelected(node, true);
-      handler.vstResultOverviewFocusChanged(&overview, node, 0);
-    }
-  }
-
-  if (calculated) {
-    const double utilisation = project->GetErgebnis()->GetMaxAuslastung();
-    SetStatusbarImageState(StatusbarImageStateFor(utilisation));
-    SetStatus2Text(UtilisationStatusText(utilisation, Text, platform::ProcessFormatSettings()));
-  } else if (duebel == nullptr || !duebel->GetStatus_X()) {
-    SetStatus2Text({});
-    SetStatusbarImageState(anchormodel::dsNone);
-  } else {
-    // The reason the calculation noted, else the anchor tree's; the red icon with either.
-    if (FStatus2Text.empty()) SetStatus2Text(handler.GetErrorTextForDuebel(&DuebelRows(), duebel));
-    SetStatusbarImageState(anchormodel::dsNotOk);
-  }
-  StatusPanel->update();
-  if (FOnDuebelChanged) FOnDuebelChanged(this);
+  FFlow.UpdateChangedDuebel();
 }
 
-int32_t TFormCustomerAnchorMain::CalcAndCheckCurrentDuebel() {
-  anchormodel::TParameters& project = *Parameter();
-  TUniversalObject* duebel = project.GetCurDuebel();
-  anchormodel::SetzeBetonkennwerte(*project.GetMaterial(), duebel);
-  anchormodel::SetzeHebelarm(*project.GetGeometrie());
-  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  int32_t result = -1;
-  if (handler.IsDuebelOk(&DuebelRows(), duebel)) {
-    result = CalcCurrentDuebel();
-    if (PageControlMain->currentWidget() == tsShortResult) {
-      handler.BuildShortResultTree(&Trees()->ShortResult);
-    }
+void TFormCustomerAnchorMain::ApplyFlowState() {
+  const TAnchorMainState& state = FFlow.State();
+  if (state.LeaveShortResultPage && PageControlMain->currentWidget() == tsShortResult) {
+    PageControlMain->setCurrentWidget(tsTableInput);
   }
-  // A library may answer without failing and still refuse the set with an error of its own:
-  // then there is no utilisation to show either.
-  const anchormodel::TErgebnis& ergebnis = *project.GetErgebnis();
-  if (result == 0 && ergebnis.GetFehlernummer() == 0) return 0;
-
-  DuebelTreeNode* node = handler.GetNodeForDuebel(&DuebelRows(), duebel);
-  if (node == nullptr) return -1;
-  if (node->Data.IsOk) {
-    node->Data.ErrorText =
-        FSession.GetExNav()->getErrorText(ergebnis.GetFehlertext(), ergebnis.GetFehlernummer()) +
-        " " + Text(kTextReviseSystem);
-  } else {
-    SetStatus2Text(node->Data.ErrorText);
+  actCalcProject->setEnabled(state.CanCalculate);
+  actPrintPreview->setEnabled(state.PrintPreviewEnabled);
+  if (state.Calculated) ShortResultTreeView();  // before its tab shows
+  const auto show_tab = [this](QWidget* Page, bool Shown) {
+    const int index = PageControlMain->indexOf(Page);
+    if (PageControlMain->isTabVisible(index) != Shown) PageControlMain->setTabVisible(index, Shown);
+  };
+  show_tab(tsShortResult, state.Calculated);
+  if (PanelShortResult->isHidden() == state.ShortResultShown) {
+    PanelShortResult->setVisible(state.ShortResultShown);
   }
-  return -1;
+  show_tab(tsResultOverview, !state.OverviewHidden);
+  FStatus2Text = state.VerdictText;
+  FStatusbarImageState = state.VerdictIcon;
+  if (StatusPanel != nullptr) StatusPanel->update();
 }
 
-int32_t TFormCustomerAnchorMain::CalcCurrentDuebel() {
-  const TCurrentDuebelResult answer =
-      calc_current_duebel(*Parameter(), FSession.GetCalcLibraries());
-  PanelShortResult->setVisible(answer.ShowShortResult);
-  return answer.Result;
+void TFormCustomerAnchorMain::WireFlow() {
+  FFlow.SetShortResultPageCurrent(
+      [this] { return PageControlMain->currentWidget() == tsShortResult; });
+  FFlow.SetOnDuebelChanged([this] {
+    ApplyFlowState();
+    if (FOnDuebelChanged) FOnDuebelChanged(this);
+  });
+  FFlow.SetOnParameterChanged([this] {
+    ApplyFlowState();
+    if (vstDuebel != nullptr) vstDuebel->viewport()->update();
+    if (FOnParameterChanged) FOnParameterChanged(this);
+  });
 }
 
 void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversalObject* Artikel) {
@@ -326,8 +254,8 @@ void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
 
 void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {
   if (Row == nullptr || Parameter() == nullptr) return;
-  const bool calculated = Row->GetStatus_Archiv();
-  PageControlMain->setTabVisible(PageControlMain->indexOf(tsShortResult), calculated);
+  const bool calculated = FFlow.ShowErgebnis(*Row);
+  ApplyFlowState();
   if (!calculated) return;
   PageControlMain->setCurrentWidget(tsShortResult);
   FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);

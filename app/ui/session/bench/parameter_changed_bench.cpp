@@ -50,7 +50,8 @@ app::TFormCustomerAnchorMain& SampleWindow() {
 void BM_ParameterChanged(benchmark::State& state) {
   app::TFormCustomerAnchorMain& window = SampleWindow();
   for (auto _ : state) window.Parameter()->SetChanged(true);
-  if (!window.actPrintPreview->isEnabled()) state.SkipWithError("the anchor was not calculated");
+  if (!window.Flow().State().PrintPreviewEnabled)
+    state.SkipWithError("the anchor was not calculated");
 }
 BENCHMARK(BM_ParameterChanged)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,173 @@
+// What follows a change and the current anchor's calculation, without the window, over the
+// sample installation and its real calculation libraries: the state the window shows after a
+// change, the batch calculation and the language switch.
+
+#include "app/session/anchor_main_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "anchormodel/anchor_layout.h"
+#include "anchormodel/datenformat.h"
+#include "anchormodel/project_container.h"
+#include "app/edit_checks/input_checks.h"
+#include "app/session/current_duebel_status.h"
+#include "app/session/tests/anchor_main_session_fixture.h"
+#include "objectlist/core/universal_object.h"
+#include "platform/format_settings.h"
+
+namespace app {
+namespace {
+
+class AnchorMainFlowTest : public testing::AnchorMainSessionTest {
+ protected:
+  AnchorMainFlowTest() {
+    MakeSession();
+    EXPECT_TRUE(session_->Create());
+    flow_ = std::make_unique<TAnchorMainFlow>(*session_);
+    flow_->SetShortResultPageCurrent([this] { return short_result_page_current_; });
+    flow_->SetOnDuebelChanged([this] { ++duebel_changes_; });
+    flow_->SetOnParameterChanged([this] { ++parameter_changes_; });
+  }
+  ~AnchorMainFlowTest() override {
+    if (session_->GetParameter() != nullptr) session_->GetParameter()->SetOnDataChanged(nullptr);
+    flow_.reset();
+  }
+  anchormodel::TParameters& project() { return *session_->GetParameter(); }
+  // A new project shown as the window shows one; every change runs the flow's handler.
+  void ShowNewProject() {
+    ASSERT_TRUE(session_->NewProject());
+    project().SetOnDataChanged([this](anchormodel::TParameters*) { flow_->ParameterChanged(); });
+    session_->ShowProjectTrees();
+    flow_->SetProjectShown(true);
+  }
+  // A member thickness and a tension load: the input is plausible.
+  void MakePlausible() {
+    project().GetGeometrie()->SetDicke(200);
+    project().GetBelastung()->SetN(10000);
+    anchormodel::ErzeugeDuebelpositionen(*project().GetGeometrie(), *project().GetDuebelList());
+    project().SetChanged(true);
+  }
+
+  std::unique_ptr<TAnchorMainFlow> flow_;
+  bool short_result_page_current_ = false;
+  int duebel_changes_ = 0;
+  int parameter_changes_ = 0;
+};
+
+TEST_F(AnchorMainFlowTest, AChangeOfPlausibleInputCalculatesTheCurrentAnchorAlone) {
+  ShowNewProject();
+  MakePlausible();
+  EXPECT_EQ(parameter_changes_, 1);
+  EXPECT_EQ(duebel_changes_, 1);
+  const TAnchorMainState& state = flow_->State();
+  ASSERT_NE(project().GetCurDuebel(), nullptr);
+  EXPECT_TRUE(state.CanCalculate);
+  ASSERT_TRUE(state.Calculated);
+  EXPECT_TRUE(state.PrintPreviewEnabled);
+  EXPECT_TRUE(state.ShortResultShown);
+  EXPECT_TRUE(state.OverviewHidden);
+  EXPECT_FALSE(state.LeaveShortResultPage);
+  // Alone: the batch's result list stays empty; the project holds the anchor's own result.
+  EXPECT_EQ(project().GetErgebnisList()->GetCount(), 0);
+  const double utilisation = project().GetErgebnis()->GetMaxAuslastung();
+  EXPECT_EQ(state.VerdictIcon, StatusbarImageStateFor(utilisation));
+  EXPECT_EQ(state.VerdictText, UtilisationStatusText(utilisation, TAnchorMainSession::Text,
+                                                     platform::ProcessFormatSettings()));
+  ASSERT_NE(state.Article, nullptr);
+  EXPECT_EQ(state.Article, project().GetCurrentArtikel());
+}
+
+TEST_F(AnchorMainFlowTest, ImplausibleInputIsNeitherCalculatedNorReported) {
+  ShowNewProject();
+  MakePlausible();
+  ASSERT_TRUE(flow_->State().PrintPreviewEnabled);
+  // No member thickness.
+  project().GetGeometrie()->SetDicke(0);
+  short_result_page_current_ = true;
+  project().SetChanged(true);
+  const TAnchorMainState& state = flow_->State();
+  EXPECT_FALSE(state.CanCalculate);
+  EXPECT_FALSE(state.PrintPreviewEnabled);
+  EXPECT_FALSE(state.Calculated);
+  EXPECT_EQ(state.Article, nullptr);
+  EXPECT_EQ(state.VerdictIcon, anchormodel::dsNotOk);
+  EXPECT_FALSE(state.VerdictText.empty());
+  // The short-result page shows no result of this input: the window leaves it.
+  EXPECT_TRUE(state.LeaveShortResultPage);
+
+  // The batch gets no verdict either: the first plausibility message says why.
+  EXPECT_EQ(flow_->StartDuebelBerechnung(), kCalcImplausibleInput);
+  EXPECT_EQ(state.VerdictText, FirstPlausibilityMessage(*session_->GetPlausibilityList()));
+  EXPECT_EQ(state.VerdictIcon, anchormodel::dsNotOk);
+  EXPECT_TRUE(state.OverviewHidden);
+}
+
+TEST_F(AnchorMainFlowTest, TheBatchShowsTheOverviewUntilTheNextChange) {
+  ShowNewProject();
+  MakePlausible();
+  EXPECT_EQ(flow_->StartDuebelBerechnung(), 0);
+  EXPECT_FALSE(flow_->State().OverviewHidden);
+  // Refreshing the current anchor focuses its overview row, which selects it again: the flow
+  // does not run again inside itself.
+  int nested = 0;
+  flow_->SetOnDuebelChanged([&] { nested += flow_->UpdateChangedDuebel() ? 1 : 0; });
+  EXPECT_TRUE(flow_->UpdateChangedDuebel());
+  EXPECT_EQ(nested, 0);
+  EXPECT_FALSE(flow_->State().OverviewHidden);
+  EXPECT_EQ(session_->GetTreeHandler()->GetResultNodeForDuebel(project().GetCurDuebel()),
+            session_->GetTrees()->Overview.GetFocusedNode());
+
+  project().GetBelastung()->SetN(12000);
+  project().SetChanged(true);
+  EXPECT_TRUE(flow_->State().OverviewHidden);
+}
+
+TEST_F(AnchorMainFlowTest, AnAnchorNotTickedHasNoVerdictAndTheStartPageNone) {
+  ShowNewProject();
+  MakePlausible();
+  objectlist::TUniversalObject& current = *project().GetCurDuebel();
+  current.SetStatus_X(false);
+  EXPECT_TRUE(flow_->UpdateChangedDuebel());
+  EXPECT_FALSE(flow_->State().Calculated);
+  EXPECT_FALSE(flow_->State().PrintPreviewEnabled);
+  EXPECT_EQ(flow_->State().VerdictIcon, anchormodel::dsNone);
+  EXPECT_EQ(flow_->State().VerdictText, "");
+  current.SetStatus_X(true);
+  EXPECT_TRUE(flow_->UpdateChangedDuebel());
+  EXPECT_TRUE(flow_->State().Calculated);
+
+  flow_->SetProjectShown(false);
+  const TAnchorMainState& state = flow_->State();
+  EXPECT_FALSE(state.CanCalculate || state.Calculated || state.PrintPreviewEnabled);
+  EXPECT_TRUE(state.OverviewHidden);
+  EXPECT_EQ(state.VerdictIcon, anchormodel::dsNone);
+  EXPECT_EQ(state.VerdictText, "");
+}
+
+TEST_F(AnchorMainFlowTest, TheLanguageSwitchCalculatesAShownOverviewAgain) {
+  ShowNewProject();
+  MakePlausible();
+  for (const bool overview_shown : {false, true}) {
+    ASSERT_EQ(flow_->StartDuebelBerechnung(), 0);
+    int batches = 0;
+    parameter_changes_ = 0;
+    duebel_changes_ = 0;
+    flow_->RecalculateInNewLanguage(overview_shown, [&] {
+      ++batches;
+      // The change that came first has hidden the overview made in the old language.
+      EXPECT_TRUE(flow_->State().OverviewHidden);
+      flow_->StartDuebelBerechnung();
+    });
+    EXPECT_EQ(batches, overview_shown ? 1 : 0);
+    EXPECT_EQ(parameter_changes_, 1);
+    EXPECT_EQ(duebel_changes_, 2);  // the change's refresh and the closing one
+    EXPECT_EQ(flow_->State().OverviewHidden, !overview_shown);
+    EXPECT_TRUE(flow_->State().Calculated);
+  }
+}
+
+}  // namespace
+}  // namespace app
