@@ -108,8 +108,7 @@ void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject
   Errors.Clear();
   if (passes_pre_selection(Project, PreSelection, Duebel, Errors)) {
     TUniversalList& parameter_set = add_load_case(item, Ids, names);
-    anchormodel::SetzeHebelarm(*Project.GetGeometrie());
-    anchormodel::SetzeBetonkennwerte(*Project.GetMaterial(), &Duebel);
+    prepare_parameter_set(Project, &Duebel);
     copy_project(Project, parameter_set, Ids);
   } else {
     add_error_node(item, Ids, Errors);
@@ -141,6 +140,13 @@ int32_t calculate(TUniversalList& Items, const TCalcItemDone& OnItemDone,
 }
 
 }  // namespace
+
+void prepare_parameter_set(TParameters& Project, const TUniversalObject* Duebel) {
+  // The lever arm lives in the geometry, the concrete values in the material: neither write
+  // reads what the other one writes.
+  anchormodel::SetzeHebelarm(*Project.GetGeometrie());
+  anchormodel::SetzeBetonkennwerte(*Project.GetMaterial(), Duebel);
+}
 
 TUniversalList* payload_parameter_set(TUniversalObject& Item) {
   TUniversalList* children = Item.GetChildList();

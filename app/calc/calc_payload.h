@@ -26,6 +26,12 @@ using anchormodel::kLoadCaseNodeTypID;
 // The Boolean product property the anchor tree sets for an anchor that is ticked and shown.
 constexpr int32_t kPropCalculate = 152;
 
+// What a parameter set of Duebel is calculated with besides the input: the lever arm and the
+// concrete values, written into the project itself before it is copied. Both roads, the batch
+// and the current anchor alone, prepare their sets here.
+void prepare_parameter_set(anchormodel::TParameters& Project,
+                           const objectlist::TUniversalObject* Duebel);
+
 // The batch payloads: resets the project's results, clears the result list and adds one item
 // per anchor of the pre-selection's global list whose property 152 is set, named by the
 // anchor's position in that list. For an applicable anchor the lever arm and the concrete

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "anchormodel/bond_strength.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
@@ -100,7 +99,7 @@ bool TAnchorMainFlow::UpdateChangedDuebel() {
         FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
     if (articles != nullptr && articles->GetCount() > 0) {
       project->SetCurrentArtikel(articles->Get(0));
-      FState.Article = articles->Get(0);
+      FState.Article = project->GetCurrentArtikel();  // the project's copy: the list goes
     }
   }
 
@@ -135,8 +134,7 @@ bool TAnchorMainFlow::UpdateChangedDuebel() {
 int32_t TAnchorMainFlow::CalcAndCheckCurrentDuebel() {
   anchormodel::TParameters& project = *FSession.GetParameter();
   TUniversalObject* duebel = project.GetCurDuebel();
-  anchormodel::SetzeBetonkennwerte(*project.GetMaterial(), duebel);
-  anchormodel::SetzeHebelarm(*project.GetGeometrie());
+  prepare_parameter_set(project, duebel);
   TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
   DuebelTree& rows = FSession.GetTrees()->Duebel;
   int32_t result = -1;

@@ -34,7 +34,8 @@ struct TAnchorMainState {
   // The short-result page was current and the current anchor has no result: the window goes
   // to the table-input page. Answered by each UpdateChangedDuebel.
   bool LeaveShortResultPage = false;
-  // The article of the current anchor that the report names; nullptr when not calculated.
+  // The project's article of the current anchor, which the report names; nullptr when not
+  // calculated.
   objectlist::TUniversalObject* Article = nullptr;
 };
 
