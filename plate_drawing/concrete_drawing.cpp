@@ -11,9 +11,9 @@
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
 #include "plate_drawing/concrete_extents.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 
 namespace plate_drawing {
 namespace {
@@ -43,7 +43,7 @@ constexpr Side kSides[] = {
 
 }  // namespace
 
-void TGrafikanzeige::DrawConcrete() {
+void ConnectionDrawing::DrawConcrete() {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double left = ConcreteLeftX(*FParams);
   const double right = ConcreteRightX(*FParams);

@@ -9,8 +9,8 @@
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 #include "plate_drawing/load_reversal.h"
 
 namespace plate_drawing {
@@ -95,7 +95,7 @@ std::vector<int32_t> ConstructionsAtPoint(cad::TCAD_Fang& Fang, int32_t X, int32
 
 }  // namespace
 
-std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Construction) const {
+std::string ConnectionDrawing::HintText(const cad::TUniversalCADObject& Construction) const {
   for (const HintRow& row : kHints) {
     if (row.SortOrder != Construction.GetSortOrder()) continue;
     if (row.Fixed != nullptr) return row.Fixed;
@@ -104,7 +104,7 @@ std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Constructio
   return Construction.GetName() + (IsDimension(&Construction) ? kMillimetres : "");
 }
 
-const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
+const cad::TUniversalCADObject* ConnectionDrawing::HoveredConstruction(
     const std::vector<int32_t>& HitIds) const {
   if (FDocument == nullptr || HitIds.empty()) return nullptr;
   const cad::TUniversalCADObject* first = nullptr;
@@ -116,7 +116,7 @@ const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
   return first;
 }
 
-void TGrafikanzeige::OnConstructionsSelected() {
+void ConnectionDrawing::OnConstructionsSelected() {
   if (FPanelFocus) FPanelFocus();
   ShowMainValEdit(-1);
   if (FDocument == nullptr || FParams == nullptr) return;
@@ -168,7 +168,7 @@ void TGrafikanzeige::OnConstructionsSelected() {
   }
 }
 
-void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
+void ConnectionDrawing::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   auto hint = [this](const std::string& Text) {
@@ -209,7 +209,7 @@ void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y)
   FAktMousePoint = {X, Y};
 }
 
-void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
+void ConnectionDrawing::OnMouseUp(cad::TMouseButton Button) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   if (v->GetViewStatus() == cad::vsPan) {
@@ -224,13 +224,13 @@ void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
   }
 }
 
-void TGrafikanzeige::ViewKeyDown(uint16_t& Key) {
+void ConnectionDrawing::ViewKeyDown(uint16_t& Key) {
   if (Key != kEscape) return;
   if (FPanModeOn && FOnEndPan) FOnEndPan(nullptr);
   if (FRotateModeOn && FOnEndRotate) FOnEndRotate(nullptr);
 }
 
-void TGrafikanzeige::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
+void ConnectionDrawing::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   constexpr double kEmpty = std::numeric_limits<int32_t>::max();
