@@ -7,6 +7,7 @@
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/product_record.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
@@ -20,7 +21,6 @@ using objectlist::TUniversalObject;
 
 namespace {
 
-constexpr int32_t kUntitledTextId = 220003;
 // Type id of the payload node that holds the anchor copy of a result item.
 constexpr int32_t kPayloadDuebelTypID = 1;
 // Carries a design value over to the permanent part; not the project's partial factor.
@@ -155,7 +155,7 @@ bool TParameters::SaveProject(const std::string& FileName) {
 
 bool TParameters::NewProject() {
   SetDefaultProjectValues();
-  FFileName = language_text(kUntitledTextId);
+  FFileName = language_text(text_id::kUntitled);
   if (FOnNewProject) FOnNewProject(this);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "cad/entities/face3d.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
+#include "language/text_ids.h"
 #include "plate_drawing/concrete_extents.h"
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
@@ -35,10 +36,10 @@ struct Side {
   int TopFrom, TopTo, BottomFrom, BottomTo;
 };
 constexpr Side kSides[] = {
-    {kTextRandLinks, kSortRandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
-    {kTextRandRechts, kSortRandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
-    {kTextRandUnten, kSortRandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
-    {kTextRandOben, kSortRandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
+    {text_id::kEdgeLeft, kSortRandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
+    {text_id::kEdgeRight, kSortRandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
+    {text_id::kEdgeBottom, kSortRandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
+    {text_id::kEdgeTop, kSortRandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "plate_drawing/connection_drawing.h"
 
+#include "language/text_ids.h"
 #include "program_base/language_manager.h"
 
 namespace plate_drawing {
@@ -19,15 +20,15 @@ struct ButtonHint {
   int32_t Text;
 };
 constexpr ButtonHint kButtonHints[] = {
-    {&cad::TCAD_View::ZoomFensterSBtn, 90041},   // "Zoom Fenster"
-    {&cad::TCAD_View::ZoomAllesSBtn, 90040},     // "Zoom Alles"
-    {&cad::TCAD_View::ZoomGroesserSBtn, 90042},  // "Zoom Größer"
-    {&cad::TCAD_View::ZoomKleinerSBtn, 90043},   // "Zoom Kleiner"
-    {&cad::TCAD_View::ZoomVorherSBtn, 90048},    // "Zoom Vorher"
-    {&cad::TCAD_View::RotateSBtn, 90046},        // "Rotation"
-    {&cad::TCAD_View::OriginSBtn, 90044},        // "Zoom Original"
-    {&cad::TCAD_View::PanSBtn, 90045},           // "Pan"
-    {&cad::TCAD_View::SpecialSBtn, 90047},       // "Zoom Ankerplatte"
+    {&cad::TCAD_View::ZoomFensterSBtn, text_id::kZoomWindow},   // "Zoom Fenster"
+    {&cad::TCAD_View::ZoomAllesSBtn, text_id::kZoomAll},        // "Zoom Alles"
+    {&cad::TCAD_View::ZoomGroesserSBtn, text_id::kZoomIn},      // "Zoom Größer"
+    {&cad::TCAD_View::ZoomKleinerSBtn, text_id::kZoomOut},      // "Zoom Kleiner"
+    {&cad::TCAD_View::ZoomVorherSBtn, text_id::kZoomPrevious},  // "Zoom Vorher"
+    {&cad::TCAD_View::RotateSBtn, text_id::kRotation},          // "Rotation"
+    {&cad::TCAD_View::OriginSBtn, text_id::kZoomOriginal},      // "Zoom Original"
+    {&cad::TCAD_View::PanSBtn, text_id::kPan},                  // "Pan"
+    {&cad::TCAD_View::SpecialSBtn, text_id::kZoomAnchorPlate},  // "Zoom Ankerplatte"
 };
 
 void turn_to_start(cad::TCAD_View& View) {

@@ -69,6 +69,7 @@
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "language/text_ids.h"
 #include "plate_drawing/drawing_materials.h"
 #include "plate_drawing/drawing_vocabulary.h"
 #include "platform/date_time.h"
@@ -89,14 +90,6 @@ constexpr char kApplicationTitle[] = "Anchor Calculation";
 constexpr char kExitCaption[] = "Exit";
 // Item ids the window's dialogs record as the last change.
 constexpr int32_t kItemAnschlussprofil = 10028;
-// Text ids of the page headings and the graphic page's switches.
-constexpr int32_t kTextProjectInfoHead = 170026;
-constexpr int32_t kTextGraphicInputHead = 60053;
-constexpr int32_t kTextResultOverviewHead = 60011;
-constexpr int32_t kTextShortResultHead = 170027;
-constexpr int32_t kTextBemessungswerte = 30025;
-constexpr int32_t kTextSymmetrie = 200033;
-constexpr int32_t kTextSymmetrieHint = 200034;
 constexpr int kHeaderHeightIntro = 42;
 constexpr int kHeaderHeightProject = 152;
 
@@ -1127,19 +1120,19 @@ void TFormCustomerAnchorMain::TranslateTexts() {
       PageControlMain->setTabText(PageControlMain->indexOf(sheet), Text(page.Caption));
     }
   }
-  tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
-  lblProjectInfoHead->setText(Text(kTextProjectInfoHead));
-  lblGraphicInputHead->setText(Text(kTextGraphicInputHead));
-  lblResultOverviewHead->setText(Text(kTextResultOverviewHead));
-  lblShortResultHead->setText(Text(kTextShortResultHead));
+  tbSprachauswahl->setToolTip(Text(text_id::kChangeProgramLanguage));
+  lblProjectInfoHead->setText(Text(text_id::kEnterProjectInformation));
+  lblGraphicInputHead->setText(Text(text_id::kSettings));
+  lblResultOverviewHead->setText(Text(text_id::kResults));
+  lblShortResultHead->setText(Text(text_id::kProductSelection));
   cbBemessungswerte->setText(QString());
-  cbBemessungswerte->setToolTip(Text(kTextBemessungswerte));
-  lblBemessungswerte->setText(Text(kTextBemessungswerte));
+  cbBemessungswerte->setToolTip(Text(text_id::kDesignValues));
+  lblBemessungswerte->setText(Text(text_id::kDesignValues));
   cbForceSymDuebelanordnung->setText(QString());
   // The hint's short and long parts are separated by a bar; a tooltip shows the long one.
-  const QString symmetric = Text(kTextSymmetrieHint);
+  const QString symmetric = Text(text_id::kSymmetricLayoutHint);
   cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
-  lblSymmetrie->setText(Text(kTextSymmetrie));
+  lblSymmetrie->setText(Text(text_id::kSymmetricLayout));
   TranslateProjectInfoTexts();
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
@@ -1151,7 +1144,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   TranslateShortResultTexts();
   TranslateFilterTexts();
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
-    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
+    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(text_id::kNoProfile));
   }
 }
 
@@ -1166,7 +1159,7 @@ void TFormCustomerAnchorMain::TranslateProjectInfoTexts() {
       label->setText(Text(field.Caption));
   }
   if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
-    label->setText(Text(kTextAufstellerDatum));
+    label->setText(Text(text_id::kDate));
 }
 
 void TFormCustomerAnchorMain::ParameterChanged() {
@@ -1252,7 +1245,7 @@ void TFormCustomerAnchorMain::actOpenProjectExecute() {
   // The question comes before the dialog; a refused question shows no dialog.
   if (FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
   const std::optional<std::string> file =
-      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(kTextOpen)) : std::nullopt;
+      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(text_id::kOpen)) : std::nullopt;
   if (!file || file->empty()) return;
   repaint();
   OpenProject(*file, false);

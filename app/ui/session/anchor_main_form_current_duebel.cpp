@@ -33,6 +33,7 @@
 #include "app/ui/session/status_panel.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
@@ -52,10 +53,6 @@ constexpr int32_t kPropDocumentFile = 200;
 constexpr int kSuitabilityPanelHeight = 28;
 constexpr int kPictureWidth = 240;
 constexpr int kPictureHeight = 180;
-// Texts of the page's labels.
-constexpr int32_t kTextPlateTooThin = 60045;
-constexpr int32_t kTextDocuments = 270008;
-constexpr int32_t kTextRegion = 170028;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -158,9 +155,9 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 }
 
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
-  lblErrorDickeAP->setText(Q(Text(kTextPlateTooThin)));
-  lblPDF->setText(Q(Text(kTextDocuments)));
-  lblRegion->setText(Q(Text(kTextRegion)));
+  lblErrorDickeAP->setText(Q(Text(text_id::kPlateTooThin)));
+  lblPDF->setText(Q(Text(text_id::kApproval)));
+  lblRegion->setText(Q(Text(text_id::kRegion)));
 }
 
 void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
@@ -262,7 +259,7 @@ int32_t TFormCustomerAnchorMain::CalcAndCheckCurrentDuebel() {
   if (node->Data.IsOk) {
     node->Data.ErrorText =
         FSession.GetExNav()->getErrorText(ergebnis.GetFehlertext(), ergebnis.GetFehlernummer()) +
-        " " + Text(kTextReviseSystem);
+        " " + Text(text_id::kReviseSystem);
   } else {
     SetStatus2Text(node->Data.ErrorText);
   }

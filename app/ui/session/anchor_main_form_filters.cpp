@@ -26,6 +26,7 @@
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/trees/duebel_tree_view.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/known_folders.h"
@@ -49,13 +50,6 @@ constexpr int32_t kPropArticlePicture = 256;
 constexpr int32_t kImageApprovalFilter = 39;
 constexpr int32_t kImageSelectAll = 11;
 constexpr int32_t kImageOptimizeWidth = 15;
-// Texts.
-constexpr int32_t kTextApprovalHint = 90059;
-constexpr int32_t kTextHammerDrilled = 90061;
-constexpr int32_t kTextDiamondDrilled = 50064;
-constexpr int32_t kTextDocumentsMenu = 50024;
-constexpr int32_t kTextPicturesMenu = 20035;
-constexpr int32_t kTextOpenDocumentHint = 90015;
 constexpr char kBStCaption[] = "BSt";
 // The project's drill methods by the box's entries.
 constexpr int32_t kHammerDrilled = 191;
@@ -179,18 +173,18 @@ void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
 void TFormCustomerAnchorMain::TranslateFilterTexts() {
   if (actShowBStDuebel == nullptr) return;
   actShowBStDuebel->setText(kBStCaption);
-  miDuebelDokumente->setTitle(Text(kTextDocumentsMenu));
-  miDuebelBilder->setTitle(Text(kTextPicturesMenu));
+  miDuebelDokumente->setTitle(Text(text_id::kDocuments));
+  miDuebelBilder->setTitle(Text(text_id::kArticle));
   TranslateFilterPanelTexts();
   ShowFilterSettings();
 }
 
 void TFormCustomerAnchorMain::TranslateFilterPanelTexts() {
   if (pnlDuebelFilter == nullptr) return;  // translated when built
-  imgFilterETA->setToolTip(Text(kTextApprovalHint));
-  chkFilterETA->setToolTip(Text(kTextApprovalHint));
+  imgFilterETA->setToolTip(Text(text_id::kApprovedAnchorsOnlyHint));
+  chkFilterETA->setToolTip(Text(text_id::kApprovedAnchorsOnlyHint));
   cmbFilterBohrart->clear();
-  cmbFilterBohrart->addItems({Text(kTextHammerDrilled), Text(kTextDiamondDrilled)});
+  cmbFilterBohrart->addItems({Text(text_id::kHammerDrilled), Text(text_id::kDiamondDrilled)});
 }
 
 void TFormCustomerAnchorMain::ShowFilterSettings() {
@@ -317,7 +311,7 @@ void TFormCustomerAnchorMain::PopupDuebelTreePopup() {
       if (name.empty()) continue;
       QAction* item = miDuebelDokumente->addAction(QIcon(ilIcons.value(kImageDocument)), Q(name));
       item->setData(kTagDocument);
-      item->setToolTip(Text(kTextOpenDocumentHint));
+      item->setToolTip(Text(text_id::kOpenDocumentHint));
       connect_click(item);
     }
     const std::unique_ptr<TUniversalList> articles = database.GetArtikelByDuebel(duebel);
