@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "anchormodel/anchor_utils.h"
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/product_record.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int32_t kPayloadDuebelTypID = 1;
 // Carries a design value over to the permanent part; not the project's partial factor.
 constexpr double kPermanentFactor = 1.35;
-constexpr int32_t kNoEdge = 10000;
 
 // One load component: its value, permanent and variable part in the loads view, its design
 // value, and its three sign fields.
@@ -173,13 +173,13 @@ void TParameters::SetDefaultProjectValues() {
   geometrie.CreateGeometrie();
   geometrie.SetTyp(6);
   geometrie.SetDicke(0);
-  geometrie.Setc1(kNoEdge);
+  geometrie.Setc1(kNoEdgeDistance);
   geometrie.SetisRandLinks(false);
-  geometrie.Setc2(kNoEdge);
+  geometrie.Setc2(kNoEdgeDistance);
   geometrie.SetisRandRechts(false);
-  geometrie.Setc3(kNoEdge);
+  geometrie.Setc3(kNoEdgeDistance);
   geometrie.SetisRandUnten(false);
-  geometrie.Setc4(kNoEdge);
+  geometrie.Setc4(kNoEdgeDistance);
   geometrie.SetisRandOben(false);
   geometrie.Setb1(100);
   geometrie.Setd1(100);

@@ -19,8 +19,6 @@
 namespace plate_drawing {
 namespace {
 
-// An edge distance from this on means the member has no edge on that side.
-constexpr int32_t kNoEdge = 10000;
 // The corner edges beside a side show only below this.
 constexpr int32_t kNoCornerEdge = 9999;
 
@@ -61,7 +59,7 @@ void ConnectionDrawing::DrawConcrete() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupBeton);
   for (size_t i = 0; i < std::size(kSides); ++i) {
     const Side& side = kSides[i];
-    const bool edge = c[i] < kNoEdge;
+    const bool edge = c[i] < anchormodel::kNoEdgeDistance;
     cad::TUniversalCADObject& construction =
         NewConstruction(group, text(side.Text), side.SortOrder, false);
     auto ocs = [&](const cad::TPoint3D& p) { return cad::PointFromWcsToOcs(side.Extrusion, p); };

@@ -11,6 +11,7 @@
 #include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
@@ -25,8 +26,6 @@ namespace report {
 namespace {
 
 using cad::TStringGrid;
-
-constexpr int32_t kNoEdge = 10000;  // an edge distance of 10000 mm or more means no edge
 
 void Row(TStringGrid& Grid, const std::string& A, const std::string& B = {},
          const std::string& C = {}) {
@@ -207,12 +206,13 @@ void BuildGeometryData(TReportContext& c) {
                                                {g.Getc3(), text_id::kEdgeBottom},
                                                {g.Getc4(), text_id::kEdgeTop}};
   bool any_edge = false;
-  for (auto [distance, label] : edges) any_edge = any_edge || distance < kNoEdge;
+  for (auto [distance, label] : edges)
+    any_edge = any_edge || distance < anchormodel::kNoEdgeDistance;
   if (any_edge) {
     Row(grid, "");
     Heading(grid, c.Text(text_id::kRelevantEdgeDistances));
     for (auto [distance, label] : edges) {
-      if (distance < kNoEdge) mm(c.Text(label), distance);
+      if (distance < anchormodel::kNoEdgeDistance) mm(c.Text(label), distance);
     }
   }
   if (g.GetAnkerplatteVorhanden()) {

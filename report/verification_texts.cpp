@@ -22,8 +22,6 @@ namespace {
 
 using cad::TStringGrid;
 
-constexpr int32_t kNoEdge = 10000;
-
 // One row of a check block: symbol, value or formula, source note.
 struct CheckRow {
   std::string Symbol;
