@@ -23,6 +23,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/layout_edit.h"
@@ -49,7 +50,6 @@ using objectlist::TUniversalObject;
 
 constexpr int32_t kImageStatusOk = 10;
 constexpr int32_t kImageStatusNotOk = 12;
-constexpr int32_t kPropDocumentFile = 200;
 constexpr int kSuitabilityPanelHeight = 28;
 constexpr int kPictureWidth = 240;
 constexpr int kPictureHeight = 180;
@@ -64,12 +64,6 @@ std::string Text(int32_t Id) {
 
 void OpenWithDesktop(const std::string& Path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(Q(Path)));
-}
-
-std::string DocumentFileName(const TUniversalObject& Document) {
-  std::string name;
-  Document.GetShortPropValue_Text(kPropDocumentFile, name);
-  return name;
 }
 
 // Keeps a flag set while it lives.
@@ -299,7 +293,7 @@ void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversa
       duebel != nullptr ? FSession.GetExNav()->GetDatenbank()->GetDokumentObjekteByDuebel(duebel)
                         : nullptr;
   for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
-    QAction* item = PopupMenuPDF->addAction(Q(DocumentFileName(*documents->Get(i))));
+    QAction* item = PopupMenuPDF->addAction(Q(anchormodel::GetDokumentName(documents->Get(i))));
     item->setData(i);
     if (kImageDocument < ilIcons.size()) item->setIcon(QIcon(ilIcons[kImageDocument]));
     connect(item, &QAction::triggered, this,
@@ -318,7 +312,8 @@ void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
   if (documents == nullptr || !is_position || position < 0 || position >= documents->GetCount()) {
     return;
   }
-  FFileOpener.OpenIn(platform::ProductDocumentsDir(), DocumentFileName(*documents->Get(position)));
+  FFileOpener.OpenIn(platform::ProductDocumentsDir(),
+                     anchormodel::GetDokumentName(documents->Get(position)));
 }
 
 void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {

@@ -20,6 +20,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
 #include "app/trees/customer_tree_handler.h"
@@ -43,9 +44,6 @@ using objectlist::TUniversalObject;
 // picture from the picture folder by its hint.
 constexpr int kTagDocument = 1005;
 constexpr int kTagPicture = 1007;
-constexpr int32_t kPropDocumentFile = 200;
-constexpr int32_t kPropArticleDesignation = 251;
-constexpr int32_t kPropArticlePicture = 256;
 // Images of the icon list.
 constexpr int32_t kImageApprovalFilter = 39;
 constexpr int32_t kImageSelectAll = 11;
@@ -61,12 +59,6 @@ QString Q(const std::string& Text) {
 
 QString Text(int32_t Id) {
   return Q(TAnchorMainSession::Text(Id));
-}
-
-std::string TextProperty(const TUniversalObject& Object, int32_t PropID) {
-  std::string value;
-  Object.GetShortPropValue_Text(PropID, value);
-  return value;
 }
 
 }  // namespace
@@ -307,7 +299,7 @@ void TFormCustomerAnchorMain::PopupDuebelTreePopup() {
   if (duebel != nullptr) {
     const std::unique_ptr<TUniversalList> documents = database.GetDokumentObjekteByDuebel(duebel);
     for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
-      const std::string name = TextProperty(*documents->Get(i), kPropDocumentFile);
+      const std::string name = anchormodel::GetDokumentName(documents->Get(i));
       if (name.empty()) continue;
       QAction* item = miDuebelDokumente->addAction(QIcon(ilIcons.value(kImageDocument)), Q(name));
       item->setData(kTagDocument);
@@ -316,11 +308,11 @@ void TFormCustomerAnchorMain::PopupDuebelTreePopup() {
     }
     const std::unique_ptr<TUniversalList> articles = database.GetArtikelByDuebel(duebel);
     for (int32_t i = 0; articles != nullptr && i < articles->GetCount(); ++i) {
-      const std::string designation = TextProperty(*articles->Get(i), kPropArticleDesignation);
+      const std::string designation = anchormodel::GetArtikelBezeichnung(articles->Get(i));
       if (designation.empty()) continue;
       QAction* item = miDuebelBilder->addAction(Q(designation));
       item->setData(kTagPicture);
-      const std::string picture = TextProperty(*articles->Get(i), kPropArticlePicture);
+      const std::string picture = anchormodel::GetArtikelBild(articles->Get(i));
       if (picture.empty()) continue;
       item->setToolTip(Q(picture));
       connect_click(item);
