@@ -16,6 +16,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "calc_base/product_values.h"
+#include "language/text_ids.h"
 
 namespace anchor_forces {
 namespace {
@@ -35,19 +36,19 @@ struct Refusal {
   std::string detail;
 };
 
-const Refusal kInvalidInput{kTextCalculationError, " Die Eingabewerte sind ungültig."};
-const Refusal kNoAnchor{kTextCalculationError, " Die Dübelanordnung enthält keinen Dübel."};
-const Refusal kNoDiameter{kTextCalculationError, " Der Dübel hat keinen Durchmesser."};
-const Refusal kNoBalance{kTextCalculationError,
+const Refusal kInvalidInput{text_id::kCalculationError, " Die Eingabewerte sind ungültig."};
+const Refusal kNoAnchor{text_id::kCalculationError, " Die Dübelanordnung enthält keinen Dübel."};
+const Refusal kNoDiameter{text_id::kCalculationError, " Der Dübel hat keinen Durchmesser."};
+const Refusal kNoBalance{text_id::kCalculationError,
                          " Die Lasten finden an der Ankerplatte kein Gleichgewicht."};
-const Refusal kNoPlate{kTextCalculationError,
+const Refusal kNoPlate{text_id::kCalculationError,
                        " Ohne Ankerplatte können weder Druckkräfte noch Biegemomente "
                        "übertragen werden."};
-const Refusal kVyNotCarried{kTextCalculationError,
+const Refusal kVyNotCarried{text_id::kCalculationError,
                             " Wegen der Langlöcher kann kein Dübel die Querkraft Vy aufnehmen."};
-const Refusal kVzNotCarried{kTextCalculationError,
+const Refusal kVzNotCarried{text_id::kCalculationError,
                             " Wegen der Langlöcher kann kein Dübel die Querkraft Vz aufnehmen."};
-const Refusal kMxNotCarried{kTextCalculationError,
+const Refusal kMxNotCarried{text_id::kCalculationError,
                             " Die Dübel können das Torsionsmoment Mx nicht aufnehmen."};
 
 bool finite(double value) {
@@ -158,7 +159,7 @@ const Refusal* refusal_of(PlateOutcome outcome, const SetInput& in, int32_t firs
     case PlateOutcome::NoAnchor:
       return &kNoAnchor;
     case PlateOutcome::AnchorOutsidePlate:
-      outside = {kTextAnchorOutsidePlate, ": Dübel " + std::to_string(first_outside + 1)};
+      outside = {text_id::kAnchorOutsidePlate, ": Dübel " + std::to_string(first_outside + 1)};
       return &outside;
     case PlateOutcome::NotCarried:
       return in.outline.empty() ? &kNoPlate : &kNoBalance;

@@ -30,10 +30,6 @@ enum class SetOutcome : uint8_t {
   Skipped,  // it had one already, or holds no result object to write to
 };
 
-// Language text ids the error texts are shown with.
-inline constexpr int32_t kTextCalculationError = 60014;     // "Allgemeiner Berechnungsfehler!"
-inline constexpr int32_t kTextAnchorOutsidePlate = 200005;  // "Dübel außerhalb der Ankerplatte"
-
 SetOutcome distribute_actions(objectlist::TUniversalList& Parameterlist,
                               const objectlist::TUniversalObject* Duebel);
 

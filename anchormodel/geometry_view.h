@@ -11,6 +11,10 @@
 
 namespace anchormodel {
 
+// What the distance of an edge that is off reads; a distance of this or more means no edge on
+// that side.
+inline constexpr int32_t kNoEdgeDistance = 10000;
+
 class TCustomGeometrie : public ProjectView {
  public:
   explicit TCustomGeometrie(objectlist::TUniversalList* UniList) : ProjectView(UniList) {}
@@ -76,7 +80,8 @@ class TCustomGeometrie : public ProjectView {
   bool GetisRandUnten() const { return edge_flag(3); }
   void SetisRandUnten(bool Value) { set_edge_flag(3, Value); }
 
-  // Edge distances: 10000 while their edge is off. c3 is the bottom edge and c4 the top edge.
+  // Edge distances: kNoEdgeDistance while their edge is off. c3 is the bottom edge and c4 the top
+  // edge.
   int32_t Getc1() const { return edge_distance(108, GetisRandLinks()); }
   void Setc1(int32_t Value) { write_longint(108, Value); }
   int32_t Getc2() const { return edge_distance(109, GetisRandRechts()); }
@@ -133,7 +138,7 @@ class TCustomGeometrie : public ProjectView {
     return GetAnkerplatteVorhanden() ? read_longint(PropID) : 0;
   }
   int32_t edge_distance(int32_t PropID, bool EdgeOn) const {
-    return EdgeOn ? read_longint(PropID) : 10000;
+    return EdgeOn ? read_longint(PropID) : kNoEdgeDistance;
   }
   bool edge_flag(int Bit) const;
   void set_edge_flag(int Bit, bool Value);

@@ -25,20 +25,6 @@ class TCustomDuebelList;
 class TCustomGeometrie;
 class TCustomMaterial;
 
-// The message ids of the error entries.
-constexpr int32_t kMsgNassesBohrloch = 60018;
-constexpr int32_t kMsgTemperatur = 60055;
-constexpr int32_t kMsgFeuer = 60052;
-constexpr int32_t kMsgGerissenerBeton = 60019;
-constexpr int32_t kMsgSchraubenabstand = 20009;
-constexpr int32_t kMsgAchsabstand = 220005;
-constexpr int32_t kMsgRandabstand = 220008;
-constexpr int32_t kMsgAchsOderRandabstand = 220006;
-constexpr int32_t kMsgBauteildicke = 220007;
-constexpr int32_t kMsgEinbindetiefe = 220011;
-constexpr int32_t kMsgEinbindetiefeBereich = 60056;  // filled into the parameter of 220011
-constexpr int32_t kMsgAbstandsmontage = 60017;
-
 // The display text of an error entry from its language text: Error in place of the text's "%s",
 // as a number in the user's format for "%f" or "%.2f", as an integer for "%d"; appended to a
 // text without a placeholder. Text alone when Error is empty or does not convert or fit.

@@ -18,6 +18,7 @@
 #include "anchormodel/math_parser.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -96,12 +97,13 @@ class RuleRun {
 
     if (flooded_hole_allowed()) temperature_range(gerissen);
     fire_resistance();
-    if (gerissen && !IsDuebelFuerGerissenenBeton(duebel_)) fail(kMsgGerissenerBeton);
+    if (gerissen && !IsDuebelFuerGerissenenBeton(duebel_))
+      fail(text_id::kNotApprovedForCrackedConcrete);
     c_min = raised_for_shear(c_min);
     screw_distance();
     spacings(values.s_min);
     const int32_t c = smallest_edge_distance();
-    if (c < c_min) fail(kMsgRandabstand, "; c < " + length_text(c_min) + " mm");
+    if (c < c_min) fail(text_id::kInvalidEdgeDistance, "; c < " + length_text(c_min) + " mm");
     spacing_and_edge(values, c);
     member_thickness();
     if (kind_ == Method::kTR029) embedment_depth();
@@ -117,7 +119,7 @@ class RuleRun {
 
   bool flooded_hole_allowed() {
     if (!geometrie_.GetFloodedBoreHole() || IsDuebelNassesBohrloch(duebel_)) return true;
-    fail(kMsgNassesBohrloch);
+    fail(text_id::kFloodedBoreHolesNotAllowed);
     return false;
   }
 
@@ -127,7 +129,7 @@ class RuleRun {
                              ? BestimmeNRkp(belastung_, material_, duebel_, &range, geometrie_)
                              : BestimmeTauRk(belastung_, geometrie_, Gerissen, &range, duebel_);
     if (value > 0) return;
-    fail(kMsgTemperatur,
+    fail(text_id::kNotSuitableForTemperatureRange,
          platform::Format(" %d°/%d° (> %s)", {belastung_.GetTemperaturShort(),
                                               belastung_.GetTemperaturLong(), range}));
   }
@@ -144,7 +146,8 @@ class RuleRun {
                                                  {120, IsDuebelR120, "R120"}};
     const int32_t feuer = belastung_.GetFeuer();
     for (const FireClass& fire : kFireClasses) {
-      if (fire.minutes == feuer && !fire.approved(duebel_)) fail(kMsgFeuer, fire.text);
+      if (fire.minutes == feuer && !fire.approved(duebel_))
+        fail(text_id::kNotSuitableForFireClass, fire.text);
     }
   }
 
@@ -173,7 +176,7 @@ class RuleRun {
     const int32_t m = ceil_to_int(GetPlateEdgeFactor(true) * GetDuebelDurchgangsloch(duebel_));
     if (geometrie_.Getb2() < m || geometrie_.Getb3() < m || geometrie_.Getd2() < m ||
         geometrie_.Getd3() < m) {
-      fail(kMsgSchraubenabstand, platform::IntToStr(m));
+      fail(text_id::kBoltToPlateEdgeBelow, platform::IntToStr(m));
     }
   }
 
@@ -189,7 +192,7 @@ class RuleRun {
                              {td4, geometrie_.Getd4(), "; sz4 < "}};
     for (const Spacing& test : tests) {
       if (TAPUtils::IsEditValueValid(test.input, geometrie_.GetTyp()) && test.value < s_min) {
-        fail(kMsgAchsabstand, test.label + length_text(s_min) + " mm");
+        fail(text_id::kInvalidSpacing, test.label + length_text(s_min) + " mm");
       }
     }
   }
@@ -221,14 +224,14 @@ class RuleRun {
     }
     const double k = sA - sB == 0 ? 0.0 : (cA - cB) / (sA - sB);
     const double c_req = cA + k * (static_cast<double>(s) - sA);
-    if (!(c >= c_req)) fail(kMsgAchsOderRandabstand);
+    if (!(c >= c_req)) fail(text_id::kInvalidSpacingOrEdgeDistance);
   }
 
   void member_thickness() {
     const int32_t h_min =
         kind_ == Method::kEuropean ? GetDuebelHmin(duebel_) : tr029_h_min(geometrie_, duebel_);
     if (geometrie_.GetDicke() < h_min) {
-      fail(kMsgBauteildicke, "; h < " + platform::IntToStr(h_min) + " mm");
+      fail(text_id::kInvalidMemberThickness, "; h < " + platform::IntToStr(h_min) + " mm");
     }
   }
 
@@ -246,18 +249,19 @@ class RuleRun {
       // A language text with other placeholders: the depth still tells the user what is wrong.
       parameter = platform::Format(" hef = %d mm; ", {ceil_to_int(hef)}) + range;
     }
-    fail(kMsgEinbindetiefe, parameter);
+    fail(text_id::kInadmissibleEmbedmentDepth, parameter);
   }
 
   static std::string range_text() {
     program_base::TGetResources* manager = program_base::LanguageManager();
-    return manager != nullptr ? manager->GetGetRes()(kMsgEinbindetiefeBereich) : std::string();
+    return manager != nullptr ? manager->GetGetRes()(text_id::kEmbedmentDepthOutsideApproval)
+                              : std::string();
   }
 
   void stand_off_with_clamping() {
     if (geometrie_.GetbiegungNotwendig() && geometrie_.GetDicke_NichttragendeSchicht() > 0 &&
         geometrie_.GetKlemmung() && !IsDuebelAbstandsmontageMitKlemmung(duebel_)) {
-      fail(kMsgAbstandsmontage);
+      fail(text_id::kStandOffWithClampingNotAllowed);
     }
   }
 

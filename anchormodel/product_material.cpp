@@ -3,30 +3,29 @@
 #include <array>
 
 #include "anchormodel/product_record.h"
+#include "language/text_ids.h"
 
 namespace anchormodel {
 
 namespace {
 
-constexpr int32_t kVerzinktText = 230017;
-
 constexpr std::array<int32_t, 14> kRankOfClass = {3, 4, 5, 6, 10, 10, 12, 7, 7, 9, 13, 2, 1, 0};
 
 constexpr std::array<MaterialLabel, 14> kLabelOfClass = {{
-    {kVerzinktText, " 5.8"},
-    {kVerzinktText, " 6.8"},
-    {kVerzinktText, " 8.8"},
-    {kVerzinktText, " 10.9"},
-    {90055, ""},  // HC-50
-    {90056, ""},  // HC-70
-    {90057, ""},  // HC-80
-    {60048, ""},  // A4-50
-    {60049, ""},  // A4-70
-    {60050, ""},  // A4-80
-    {30056, ""},  // BSt 500
-    {kVerzinktText, " 4.8"},
-    {kVerzinktText, " 4.6"},
-    {kVerzinktText, ""},
+    {text_id::kGalvanised, " 5.8"},
+    {text_id::kGalvanised, " 6.8"},
+    {text_id::kGalvanised, " 8.8"},
+    {text_id::kGalvanised, " 10.9"},
+    {text_id::kSteelHC50, ""},   // HC-50
+    {text_id::kSteelHC70, ""},   // HC-70
+    {text_id::kSteelHC80, ""},   // HC-80
+    {text_id::kSteelA4_50, ""},  // A4-50
+    {text_id::kSteelA4_70, ""},  // A4-70
+    {text_id::kSteelA4_80, ""},  // A4-80
+    {text_id::kBSt500, ""},      // BSt 500
+    {text_id::kGalvanised, " 4.8"},
+    {text_id::kGalvanised, " 4.6"},
+    {text_id::kGalvanised, ""},
 }};
 
 bool is_class(int32_t Klasse) {

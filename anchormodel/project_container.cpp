@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "anchormodel/anchor_utils.h"
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/product_record.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/file_util.h"
@@ -20,12 +22,10 @@ using objectlist::TUniversalObject;
 
 namespace {
 
-constexpr int32_t kUntitledTextId = 220003;
 // Type id of the payload node that holds the anchor copy of a result item.
 constexpr int32_t kPayloadDuebelTypID = 1;
 // Carries a design value over to the permanent part; not the project's partial factor.
 constexpr double kPermanentFactor = 1.35;
-constexpr int32_t kNoEdge = 10000;
 
 // One load component: its value, permanent and variable part in the loads view, its design
 // value, and its three sign fields.
@@ -155,7 +155,7 @@ bool TParameters::SaveProject(const std::string& FileName) {
 
 bool TParameters::NewProject() {
   SetDefaultProjectValues();
-  FFileName = language_text(kUntitledTextId);
+  FFileName = language_text(text_id::kUntitled);
   if (FOnNewProject) FOnNewProject(this);
   return true;
 }
@@ -173,13 +173,13 @@ void TParameters::SetDefaultProjectValues() {
   geometrie.CreateGeometrie();
   geometrie.SetTyp(6);
   geometrie.SetDicke(0);
-  geometrie.Setc1(kNoEdge);
+  geometrie.Setc1(kNoEdgeDistance);
   geometrie.SetisRandLinks(false);
-  geometrie.Setc2(kNoEdge);
+  geometrie.Setc2(kNoEdgeDistance);
   geometrie.SetisRandRechts(false);
-  geometrie.Setc3(kNoEdge);
+  geometrie.Setc3(kNoEdgeDistance);
   geometrie.SetisRandUnten(false);
-  geometrie.Setc4(kNoEdge);
+  geometrie.Setc4(kNoEdgeDistance);
   geometrie.SetisRandOben(false);
   geometrie.Setb1(100);
   geometrie.Setd1(100);

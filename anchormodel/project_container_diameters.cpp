@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/numbers/number_lists.h"
 #include "platform/format_settings.h"
@@ -15,8 +16,6 @@ namespace anchormodel {
 using objectlist::TDoubleList;
 
 namespace {
-
-constexpr int32_t kAllDiametersTextId = 20018;
 
 // Reads the block from the start of Stream. A block that is not a double list, or that the
 // list reader refuses, has been reported by the layer's rule and leaves the list empty.
@@ -69,7 +68,7 @@ std::string TParameters::GetSelectedDurchmesserText() {
   if (!stream) return {};
   TDoubleList diameters;
   read_diameters(*stream, diameters);
-  if (diameters.IndexOfNumber(0) >= 0) return language_text(kAllDiametersTextId);
+  if (diameters.IndexOfNumber(0) >= 0) return language_text(text_id::kAll);
   std::string text;
   for (int32_t i = 0; i < diameters.GetCount(); ++i) {
     if (i > 0) text += ", ";

@@ -9,9 +9,9 @@
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/light.h"
 #include "plate_drawing/axes_and_lights.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 #include "plate_drawing/plate_drawing_sizes.h"
 
 namespace plate_drawing {
@@ -34,7 +34,7 @@ std::array<AxisMark, 3> AxisMarks(double b, double d) {
   }};
 }
 
-void TGrafikanzeige::DrawLight() {
+void ConnectionDrawing::DrawLight() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupLicht);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupLicht);
   if (FindNode(*FDocument, kConstructionLicht) != nullptr) return;
@@ -45,7 +45,7 @@ void TGrafikanzeige::DrawLight() {
   }
 }
 
-void TGrafikanzeige::DrawAxes() {
+void ConnectionDrawing::DrawAxes() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupKoordinatensystem);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupKoordinatensystem);
   if (FindNode(*FDocument, "y") != nullptr) return;

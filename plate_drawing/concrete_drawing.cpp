@@ -10,16 +10,15 @@
 #include "cad/entities/face3d.h"
 #include "cad/entities/gl_matrix.h"
 #include "cad/entities/line.h"
+#include "language/text_ids.h"
 #include "plate_drawing/concrete_extents.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 
 namespace plate_drawing {
 namespace {
 
-// An edge distance from this on means the member has no edge on that side.
-constexpr int32_t kNoEdge = 10000;
 // The corner edges beside a side show only below this.
 constexpr int32_t kNoCornerEdge = 9999;
 
@@ -35,15 +34,15 @@ struct Side {
   int TopFrom, TopTo, BottomFrom, BottomTo;
 };
 constexpr Side kSides[] = {
-    {kTextRandLinks, kSortRandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
-    {kTextRandRechts, kSortRandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
-    {kTextRandUnten, kSortRandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
-    {kTextRandOben, kSortRandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
+    {text_id::kEdgeLeft, kSortRandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
+    {text_id::kEdgeRight, kSortRandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
+    {text_id::kEdgeBottom, kSortRandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
+    {text_id::kEdgeTop, kSortRandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
 };
 
 }  // namespace
 
-void TGrafikanzeige::DrawConcrete() {
+void ConnectionDrawing::DrawConcrete() {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double left = ConcreteLeftX(*FParams);
   const double right = ConcreteRightX(*FParams);
@@ -60,7 +59,7 @@ void TGrafikanzeige::DrawConcrete() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupBeton);
   for (size_t i = 0; i < std::size(kSides); ++i) {
     const Side& side = kSides[i];
-    const bool edge = c[i] < kNoEdge;
+    const bool edge = c[i] < anchormodel::kNoEdgeDistance;
     cad::TUniversalCADObject& construction =
         NewConstruction(group, text(side.Text), side.SortOrder, false);
     auto ocs = [&](const cad::TPoint3D& p) { return cad::PointFromWcsToOcs(side.Extrusion, p); };

@@ -6,10 +6,10 @@
 #include "anchormodel/project_container.h"
 #include "cad/entities/circle.h"
 #include "cad/entities/lwpolyline.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/connection_profile_outline.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 
 namespace plate_drawing {
 namespace {
@@ -21,7 +21,7 @@ constexpr int32_t kFilledRing = 3;
 
 }  // namespace
 
-void TGrafikanzeige::DrawConnectionProfile() {
+void ConnectionDrawing::DrawConnectionProfile() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupAnschluss);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupAnschluss);
   cad::TUniversalCADObject* construction = nullptr;

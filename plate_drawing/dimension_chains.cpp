@@ -7,6 +7,7 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
 #include "cad/geometry/angle_utils.h"
+#include "language/text_ids.h"
 #include "plate_drawing/concrete_extents.h"
 
 namespace plate_drawing {
@@ -65,39 +66,44 @@ std::vector<DimensionRow> DimensionRows(const anchormodel::TParameters& Params) 
   };
   const bool plate = g.GetAnkerplatteVorhanden();
   // clang-format off
-  add(plate, 30046, 10024, {-B2, -D2 - kChainOffset, zP}, {B2, -D2 - kChainOffset, zP},
+  add(plate, text_id::kAnchorPlateWidthY, 10024,
+      {-B2, -D2 - kChainOffset, zP}, {B2, -D2 - kChainOffset, zP},
       {-B2, 0, zP}, {B2, 0, zP}, b, kPlateLines);
-  add(plate && HasPlateLength(typ), 130002, 10025, {-B2 - kChainOffset, -D2, zP},
-      {-B2 - kChainOffset, D2, zP}, {0, -D2, zP}, {0, D2, zP}, d, kPlateLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::tb1, typ), 30001, 10046,
+  add(plate && HasPlateLength(typ), text_id::kAnchorPlateLengthZ, 10025,
+      {-B2 - kChainOffset, -D2, zP}, {-B2 - kChainOffset, D2, zP},
+      {0, -D2, zP}, {0, D2, zP}, d, kPlateLines);
+  add(TAPUtils::IsEditValueValid(anchormodel::tb1, typ), text_id::kAnchorSpacingSy1, 10046,
       {-B2 + b2, above, zS}, {-B2 + b2 + b1, above, zS},
       {-B2 + b2, y0, zS}, {-B2 + b2 + b1, y0, zS}, b1, kSpacingLines);
-  add(!symmetric, 30002, 10047, {-B2, above, zS}, {-B2 + b2, above, zS},
+  add(!symmetric, text_id::kAnchorSpacingSyr1, 10047, {-B2, above, zS}, {-B2 + b2, above, zS},
       {-B2, y0, zS}, {-B2 + b2, y0, zS}, b2, kSpacingLines);
-  add(!symmetric, 30003, 10048, {B2 - b3, above, zS}, {B2, above, zS},
+  add(!symmetric, text_id::kAnchorSpacingSyr2, 10048, {B2 - b3, above, zS}, {B2, above, zS},
       {B2 - b3, y0, zS}, {B2, y0, zS}, b3, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::tb4, typ), 30004, 10049,
+  add(TAPUtils::IsEditValueValid(anchormodel::tb4, typ), text_id::kAnchorSpacingSy2, 10049,
       {-B2 + b2 + b1, above, zS}, {B2 - b3, above, zS},
       {-B2 + b2 + b1, y0, zS}, {B2 - b3, y0, zS}, b4, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::td1, typ), 50001, 10050,
+  add(TAPUtils::IsEditValueValid(anchormodel::td1, typ), text_id::kAnchorSpacingSz1, 10050,
       {right, -dh + d3, zS}, {right, -dh + d3 + d1, zS},
       {xN, -dh + d3, zS}, {xN, -dh + d3 + d1, zS}, d1, kSpacingLines);
-  add(!symmetric, 50002, 10051, {right, dh - d2, zS}, {right, dh, zS},
+  add(!symmetric, text_id::kAnchorSpacingSzr1, 10051, {right, dh - d2, zS}, {right, dh, zS},
       {xN, dh - d2, zS}, {xN, dh, zS}, d2, kSpacingLines);
-  add(!symmetric, 50003, 10052, {right, -dh, zS}, {right, -dh + d3, zS},
+  add(!symmetric, text_id::kAnchorSpacingSzr2, 10052, {right, -dh, zS}, {right, -dh + d3, zS},
       {xN, -dh, zS}, {xN, -dh + d3, zS}, d3, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::td4, typ), 50004, 10053,
+  add(TAPUtils::IsEditValueValid(anchormodel::td4, typ), text_id::kAnchorSpacingSz2, 10053,
       {right, dh - d2 - d4, zS}, {right, dh - d2, zS},
       {xN, dh - d2 - d4, zS}, {xN, dh - d2, zS}, d4, kSpacingLines);
-  add(g.GetisRandLinks(), 20004, 10080, {xL, edges, zS}, {x0, edges, zS},
+  add(g.GetisRandLinks(), text_id::kEdgeDistanceLeft, 10080, {xL, edges, zS}, {x0, edges, zS},
       {xL, y0, zS}, {x0, y0, zS}, g.Getc1(), kEdgeLines);
-  add(g.GetisRandRechts(), 20006, 10081, {xN, edges, zS}, {xR, edges, zS},
+  add(g.GetisRandRechts(), text_id::kEdgeDistanceRight, 10081, {xN, edges, zS}, {xR, edges, zS},
       {xN, y0, zS}, {xR, y0, zS}, g.Getc2(), kEdgeLines);
-  add(g.GetisRandUnten(), 20007, 10082, {edgesRight, yB, zS}, {edgesRight, yN, zS},
+  add(g.GetisRandUnten(), text_id::kEdgeDistanceBottom, 10082,
+      {edgesRight, yB, zS}, {edgesRight, yN, zS},
       {xN, yB, zS}, {xN, yN, zS}, g.Getc3(), kEdgeLines);
-  add(g.GetisRandOben(), 20005, 10083, {edgesRight, y0, zS}, {edgesRight, yT, zS},
+  add(g.GetisRandOben(), text_id::kEdgeDistanceTop, 10083,
+      {edgesRight, y0, zS}, {edgesRight, yT, zS},
       {xN, y0, zS}, {xN, yT, zS}, g.Getc4(), kEdgeLines);
-  add(true, 50017, 10045, {right, yB - kThicknessOffset, -Dk}, {right, yB - kThicknessOffset, 0},
+  add(true, text_id::kThickness, 10045,
+      {right, yB - kThicknessOffset, -Dk}, {right, yB - kThicknessOffset, 0},
       {right, yB, -Dk}, {right, yB, 0}, g.GetDicke(), kEdgeLines, g.GetDicke() == 0);
   // clang-format on
   return rows;

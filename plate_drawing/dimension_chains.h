@@ -5,7 +5,7 @@
 // a dimension's value label and the box under it stand.
 //
 // A dimension is not a dimension entity: the drawing assembles it from a label, lines and a
-// filled box (TGrafikanzeige::DrawDimension).
+// filled box (ConnectionDrawing::DrawDimension).
 
 #include <array>
 #include <cstdint>

@@ -6,10 +6,10 @@
 #include "cad/document/universal_cad_list.h"
 #include "cad/entities/face3d.h"
 #include "cad/entities/line.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/dimension_chains.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 
 namespace plate_drawing {
 namespace {
@@ -28,7 +28,7 @@ cad::TUniversalCADObject& NextPart(cad::TCAD_Document& Document) {
 
 }  // namespace
 
-void TGrafikanzeige::DrawDimensionChains() {
+void ConnectionDrawing::DrawDimensionChains() {
   const std::vector<DimensionRow> rows = DimensionRows(*FParams);
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupMassketten);
   for (const DimensionRow& row : rows) {
@@ -37,9 +37,9 @@ void TGrafikanzeige::DrawDimensionChains() {
   }
 }
 
-void TGrafikanzeige::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
-                                   const cad::TPoint3D& E1, const cad::TPoint3D& E2, int32_t value,
-                                   int16_t lineColour, bool warn) {
+void ConnectionDrawing::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
+                                      const cad::TPoint3D& E1, const cad::TPoint3D& E2,
+                                      int32_t value, int16_t lineColour, bool warn) {
   const DimensionLabel label = PlaceDimensionLabel(P1, P2, value);
   DrawLabel(warn ? kColourRed : kColourBlack, label.At, std::to_string(value), kDimensionTextHeight,
             0, label.Attachment);

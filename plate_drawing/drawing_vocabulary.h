@@ -36,13 +36,6 @@ inline constexpr int32_t kSortDuebel = 10011;
 inline constexpr int32_t kSortAnkerplatte = 10023;
 inline constexpr int32_t kSortAnschlussprofil = 10028;
 
-// Texts naming the concrete sides (German: "Rand links", "Rand rechts", "Rand unten",
-// "Rand oben").
-inline constexpr int32_t kTextRandLinks = 190001;
-inline constexpr int32_t kTextRandRechts = 190003;
-inline constexpr int32_t kTextRandUnten = 190004;
-inline constexpr int32_t kTextRandOben = 190002;
-
 // Colour indexes of the document's colour table.
 inline constexpr int16_t kColourRed = 1;
 inline constexpr int16_t kColourBlack = 7;

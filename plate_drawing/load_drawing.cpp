@@ -1,8 +1,8 @@
 // The loads: an arrow and a label per load component, each in a construction of its own.
 
 #include "cad/entities/gl_matrix.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
-#include "plate_drawing/grafikanzeige.h"
 #include "plate_drawing/load_marks.h"
 
 namespace plate_drawing {
@@ -13,7 +13,7 @@ constexpr double kArrowShaft = 50;
 
 }  // namespace
 
-void TGrafikanzeige::DrawLoads() {
+void ConnectionDrawing::DrawLoads() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupLasten);
   for (const LoadMark& m : LoadMarks(*FParams, FFormatSettings)) {
     cad::TUniversalCADObject& label = NewConstruction(group, m.LabelName, m.LabelSortOrder, true);

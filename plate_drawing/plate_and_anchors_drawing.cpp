@@ -13,9 +13,9 @@
 #include "cad/entities/circle.h"
 #include "cad/entities/lwpolyline.h"
 #include "cad/geometry/angle_utils.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 #include "plate_drawing/plate_drawing_sizes.h"
 #include "plate_drawing/slotted_holes.h"
 
@@ -58,7 +58,7 @@ cad::TPointList NutOutline(const cad::TPoint3D& Centre) {
   return points;
 }
 
-void TGrafikanzeige::DrawPlate() {
+void ConnectionDrawing::DrawPlate() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupAnkerplatte);
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   // Without a plate the outline of the last plate stays in APPoints.
@@ -73,7 +73,7 @@ void TGrafikanzeige::DrawPlate() {
   plate->SetPrivateBrush(kMaterialStahl);
 }
 
-void TGrafikanzeige::DrawAnchors() {
+void ConnectionDrawing::DrawAnchors() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupDuebel);
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double h = DrawnPlateThickness(g.Geth());

@@ -9,8 +9,9 @@
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
+#include "language/text_ids.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_vocabulary.h"
-#include "plate_drawing/grafikanzeige.h"
 #include "plate_drawing/load_reversal.h"
 
 namespace plate_drawing {
@@ -30,22 +31,30 @@ struct HintRow {
 
 // clang-format off
 const HintRow kHints[] = {
-    {10007, 190001, false, nullptr}, {10008, 190003, false, nullptr},
-    {10009, 190004, false, nullptr}, {10010, 190002, false, nullptr},
-    {10011, 50031, false, nullptr},  {10023, 50039, false, nullptr},
-    {10024, 30046, true, nullptr},   {10025, 130002, true, nullptr},
-    {10028, 20030, false, nullptr},
+    {10007, text_id::kEdgeLeft,           false, nullptr},
+    {10008, text_id::kEdgeRight,          false, nullptr},
+    {10009, text_id::kEdgeBottom,         false, nullptr},
+    {10010, text_id::kEdgeTop,            false, nullptr},
+    {10011, text_id::kAnchor,             false, nullptr},
+    {10023, text_id::kAnchorGroup,        false, nullptr},
+    {10024, text_id::kAnchorPlateWidthY,  true,  nullptr},
+    {10025, text_id::kAnchorPlateLengthZ, true,  nullptr},
+    {10028, text_id::kConnectionProfile,  false, nullptr},
     {10034, 0, false, "Nd"},  {10084, 0, false, "Nd"},
     {10035, 0, false, "Vyd"}, {10085, 0, false, "Vyd"},
     {10036, 0, false, "Vzd"}, {10086, 0, false, "Vzd"},
     {10037, 0, false, "Mxd"}, {10087, 0, false, "Mxd"},
     {10038, 0, false, "Myd"}, {10088, 0, false, "Myd"},
     {10039, 0, false, "Mzd"}, {10089, 0, false, "Mzd"},
-    {10045, 30008, true, nullptr},
-    {10046, 30001, true, nullptr}, {10047, 30002, true, nullptr},
-    {10048, 30003, true, nullptr}, {10049, 30004, true, nullptr},
-    {10050, 50001, true, nullptr}, {10051, 50002, true, nullptr},
-    {10052, 50003, true, nullptr}, {10053, 50004, true, nullptr},
+    {10045, text_id::kMemberThickness,   true,  nullptr},
+    {10046, text_id::kAnchorSpacingSy1,  true,  nullptr},
+    {10047, text_id::kAnchorSpacingSyr1, true,  nullptr},
+    {10048, text_id::kAnchorSpacingSyr2, true,  nullptr},
+    {10049, text_id::kAnchorSpacingSy2,  true,  nullptr},
+    {10050, text_id::kAnchorSpacingSz1,  true,  nullptr},
+    {10051, text_id::kAnchorSpacingSzr1, true,  nullptr},
+    {10052, text_id::kAnchorSpacingSzr2, true,  nullptr},
+    {10053, text_id::kAnchorSpacingSz2,  true,  nullptr},
     // The partial factors named here are fixed words, whatever the project's factors are.
     {10065, 0, false, "Ng, gamma = 1.35"},  {10090, 0, false, "Ng, gamma = 1.35"},
     {10066, 0, false, "Vyg, gamma = 1.35"}, {10091, 0, false, "Vyg, gamma = 1.35"},
@@ -59,8 +68,10 @@ const HintRow kHints[] = {
     {10075, 0, false, "Mxq, gamma = 1.50"}, {10099, 0, false, "Mxq, gamma = 1.50"},
     {10076, 0, false, "Myq, gamma = 1.50"}, {10100, 0, false, "Myq, gamma = 1.50"},
     {10077, 0, false, "Mzq, gamma = 1.50"}, {10101, 0, false, "Mzq, gamma = 1.50"},
-    {10080, 20004, false, nullptr}, {10081, 20006, false, nullptr},
-    {10082, 20007, false, nullptr}, {10083, 20005, false, nullptr},
+    {10080, text_id::kEdgeDistanceLeft,   false, nullptr},
+    {10081, text_id::kEdgeDistanceRight,  false, nullptr},
+    {10082, text_id::kEdgeDistanceBottom, false, nullptr},
+    {10083, text_id::kEdgeDistanceTop,    false, nullptr},
 };
 // clang-format on
 
@@ -95,7 +106,7 @@ std::vector<int32_t> ConstructionsAtPoint(cad::TCAD_Fang& Fang, int32_t X, int32
 
 }  // namespace
 
-std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Construction) const {
+std::string ConnectionDrawing::HintText(const cad::TUniversalCADObject& Construction) const {
   for (const HintRow& row : kHints) {
     if (row.SortOrder != Construction.GetSortOrder()) continue;
     if (row.Fixed != nullptr) return row.Fixed;
@@ -104,7 +115,7 @@ std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Constructio
   return Construction.GetName() + (IsDimension(&Construction) ? kMillimetres : "");
 }
 
-const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
+const cad::TUniversalCADObject* ConnectionDrawing::HoveredConstruction(
     const std::vector<int32_t>& HitIds) const {
   if (FDocument == nullptr || HitIds.empty()) return nullptr;
   const cad::TUniversalCADObject* first = nullptr;
@@ -116,7 +127,7 @@ const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
   return first;
 }
 
-void TGrafikanzeige::OnConstructionsSelected() {
+void ConnectionDrawing::OnConstructionsSelected() {
   if (FPanelFocus) FPanelFocus();
   ShowMainValEdit(-1);
   if (FDocument == nullptr || FParams == nullptr) return;
@@ -168,7 +179,7 @@ void TGrafikanzeige::OnConstructionsSelected() {
   }
 }
 
-void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
+void ConnectionDrawing::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   auto hint = [this](const std::string& Text) {
@@ -209,7 +220,7 @@ void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y)
   FAktMousePoint = {X, Y};
 }
 
-void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
+void ConnectionDrawing::OnMouseUp(cad::TMouseButton Button) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   if (v->GetViewStatus() == cad::vsPan) {
@@ -224,13 +235,13 @@ void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
   }
 }
 
-void TGrafikanzeige::ViewKeyDown(uint16_t& Key) {
+void ConnectionDrawing::ViewKeyDown(uint16_t& Key) {
   if (Key != kEscape) return;
   if (FPanModeOn && FOnEndPan) FOnEndPan(nullptr);
   if (FRotateModeOn && FOnEndRotate) FOnEndRotate(nullptr);
 }
 
-void TGrafikanzeige::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
+void ConnectionDrawing::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   constexpr double kEmpty = std::numeric_limits<int32_t>::max();

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "language/text_ids.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "program_base/message_dialog.h"
@@ -28,10 +29,15 @@ std::unique_ptr<TGetResources> language_manager;
 constexpr char kEnglishLibrary[] = "Brimlow.en_GB.so";
 
 // Caption ids by dialog type; the custom caption has none and is cleared.
-constexpr std::array<int32_t, kMsgDlgTypeCount> kCaptionIds = {140027, 140019, 140022, 140018, 0};
+constexpr std::array<int32_t, kMsgDlgTypeCount> kCaptionIds = {
+    text_id::kDialogWarning, text_id::kDialogError, text_id::kDialogInformation,
+    text_id::kDialogConfirmation, 0};
 // Button text ids by button order.
 constexpr std::array<int32_t, kMsgDlgButtonCount> kButtonIds = {
-    140028, 140023, 140025, 140017, 140015, 140026, 140021, 140016, 140024, 140029, 140020};
+    text_id::kDialogButtonYes,      text_id::kDialogButtonNo,     text_id::kDialogButtonOk,
+    text_id::kDialogCancel,         text_id::kDialogButtonCancel, text_id::kDialogButtonRetry,
+    text_id::kDialogButtonIgnore,   text_id::kDialogButtonAll,    text_id::kDialogButtonNoToAll,
+    text_id::kDialogButtonYesToAll, text_id::kDialogButtonHelp};
 
 struct KeyNameId {
   std::string TShortCutKeyNames::*name;
@@ -39,15 +45,24 @@ struct KeyNameId {
   bool modifier;  // takes a "+"
 };
 constexpr KeyNameId kKeyNameIds[] = {
-    {&TShortCutKeyNames::Backspace, 120006, false}, {&TShortCutKeyNames::Tab, 120021, false},
-    {&TShortCutKeyNames::Esc, 120012, false},       {&TShortCutKeyNames::Enter, 120011, false},
-    {&TShortCutKeyNames::Space, 120020, false},     {&TShortCutKeyNames::PageUp, 120017, false},
-    {&TShortCutKeyNames::PageDown, 120016, false},  {&TShortCutKeyNames::End, 120010, false},
-    {&TShortCutKeyNames::Home, 120013, false},      {&TShortCutKeyNames::Left, 120015, false},
-    {&TShortCutKeyNames::Up, 120022, false},        {&TShortCutKeyNames::Right, 120018, false},
-    {&TShortCutKeyNames::Down, 120009, false},      {&TShortCutKeyNames::Insert, 120014, false},
-    {&TShortCutKeyNames::Delete, 120008, false},    {&TShortCutKeyNames::Shift, 120019, true},
-    {&TShortCutKeyNames::Ctrl, 120007, true},       {&TShortCutKeyNames::Alt, 120005, true},
+    {&TShortCutKeyNames::Backspace, text_id::kKeyBackspace, false},
+    {&TShortCutKeyNames::Tab, text_id::kKeyTab, false},
+    {&TShortCutKeyNames::Esc, text_id::kKeyEsc, false},
+    {&TShortCutKeyNames::Enter, text_id::kKeyEnter, false},
+    {&TShortCutKeyNames::Space, text_id::kKeySpace, false},
+    {&TShortCutKeyNames::PageUp, text_id::kKeyPageUp, false},
+    {&TShortCutKeyNames::PageDown, text_id::kKeyPageDown, false},
+    {&TShortCutKeyNames::End, text_id::kKeyEnd, false},
+    {&TShortCutKeyNames::Home, text_id::kKeyHome, false},
+    {&TShortCutKeyNames::Left, text_id::kKeyLeft, false},
+    {&TShortCutKeyNames::Up, text_id::kKeyUp, false},
+    {&TShortCutKeyNames::Right, text_id::kKeyRight, false},
+    {&TShortCutKeyNames::Down, text_id::kKeyDown, false},
+    {&TShortCutKeyNames::Insert, text_id::kKeyInsert, false},
+    {&TShortCutKeyNames::Delete, text_id::kKeyDelete, false},
+    {&TShortCutKeyNames::Shift, text_id::kKeyShift, true},
+    {&TShortCutKeyNames::Ctrl, text_id::kKeyCtrl, true},
+    {&TShortCutKeyNames::Alt, text_id::kKeyAlt, true},
 };
 
 const char* LocaleOf(TLanguageSelect language) {

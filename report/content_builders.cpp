@@ -11,9 +11,11 @@
 #include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/known_folders.h"
@@ -24,10 +26,6 @@ namespace report {
 namespace {
 
 using cad::TStringGrid;
-
-constexpr int32_t kNoEdge = 10000;  // an edge distance of 10000 mm or more means no edge
-// "The drawing cannot be shown here: ..." in the frame of a drawing that could not be made.
-constexpr int32_t kPictureFailedText = 13000001;
 
 void Row(TStringGrid& Grid, const std::string& A, const std::string& B = {},
          const std::string& C = {}) {
@@ -57,11 +55,11 @@ void BuildArticleRows(TReportContext& c) {
   TReportData& d = c.Data;
   anchormodel::TParameters& p = c.Params;
   const objectlist::TUniversalObject* duebel = p.GetCurDuebel();
-  d.SetMemoText("artArtikelnummer", c.Text(20039));
-  d.SetMemoText("artLangname", c.Text(30040));
+  d.SetMemoText("artArtikelnummer", c.Text(text_id::kArticleNumberShort));
+  d.SetMemoText("artLangname", c.Text(text_id::kDesignation));
   d.SetMemoText("artTFix", "t<sub>fix</sub>");
-  d.SetMemoText("artContent", c.Text(40023));
-  d.SetMemoText("artArtikelImage", c.Text(30050));
+  d.SetMemoText("artContent", c.Text(text_id::kContent));
+  d.SetMemoText("artArtikelImage", c.Text(text_id::kPicture));
   TStringGrid& grid = d.FDataDuebelArtikel;
   TReportData::StartGrid(grid, 6);
   objectlist::TUniversalObject* record = p.GetCurrentArtikel();
@@ -70,7 +68,7 @@ void BuildArticleRows(TReportContext& c) {
     d.SetComponentVisible("masterArtikeldaten", false);
     grid.SetRowCount(2);
     d.SetComponentVisible("FooterDuebelDaten", true);
-    d.SetMemoText("MemoSummaryDuebelDaten", c.Text(150023) + " (" + ")");
+    d.SetMemoText("MemoSummaryDuebelDaten", c.Text(text_id::kNoArticleForRegion) + " (" + ")");
     return;
   }
   d.SetComponentVisible("MasterData3", true);
@@ -86,7 +84,8 @@ void BuildArticleRows(TReportContext& c) {
   };
   int32_t row = 0;
   write(row++, {artikel.GetArtikelnummer(), artikel.GetBezeichnung(), Int(artikel.GetTfix()),
-                artikel.GetContent(), folder + artikel.GetBild(), tr029 ? c.Text(90058) : ""});
+                artikel.GetContent(), folder + artikel.GetBild(),
+                tr029 ? c.Text(text_id::kSameNameProductsNote) : ""});
   const double diameter = anchormodel::GetDuebelDurchmesser(duebel);
   const anchormodel::TZubehoerListe& accessories = *artikel.GetZubehoer();
   for (int32_t i = 0; i < accessories.GetCount(); ++i) {
@@ -106,29 +105,29 @@ void BuildProjectData(TReportContext& c) {
   TReportData::ResetReportGrid(grid);
   auto value = [&](int32_t label, const std::string& text) { Row(grid, c.Text(label), " ", text); };
   Row(grid, "");
-  Heading(grid, c.Text(30009));
-  value(30040, pp.GetBauvorhabenBezeichnung());
-  value(20042, pp.GetBauvorhabenAuftragsnummer());
-  value(20013, pp.GetBauvorhabenAdresse());
-  value(30005, pp.GetBauvorhabenBauabschnitt());
+  Heading(grid, c.Text(text_id::kConstructionProject));
+  value(text_id::kDesignation, pp.GetBauvorhabenBezeichnung());
+  value(text_id::kOrderNumber, pp.GetBauvorhabenAuftragsnummer());
+  value(text_id::kAddress, pp.GetBauvorhabenAdresse());
+  value(text_id::kConstructionStage, pp.GetBauvorhabenBauabschnitt());
   Row(grid, "");
-  Heading(grid, c.Text(170011));
-  value(150004, pp.GetAuftraggeberBearbeiter());
-  value(70006, pp.GetAuftraggeberFirma());
-  value(20013, pp.GetAuftraggeberAdresse());
-  value(210001, pp.GetAuftraggeberTelefon());
-  value(70002, pp.GetAuftraggeberTelefax());
-  value(60008, pp.GetAuftraggeberEmail());
+  Heading(grid, c.Text(text_id::kPlanner));
+  value(text_id::kName, pp.GetAuftraggeberBearbeiter());
+  value(text_id::kCompany, pp.GetAuftraggeberFirma());
+  value(text_id::kAddress, pp.GetAuftraggeberAdresse());
+  value(text_id::kPhone, pp.GetAuftraggeberTelefon());
+  value(text_id::kFax, pp.GetAuftraggeberTelefax());
+  value(text_id::kEMail, pp.GetAuftraggeberEmail());
   Row(grid, "");
-  Heading(grid, c.Text(20041));
-  value(30010, pp.GetAufstellerBearbeiter());
-  value(70006, pp.GetAufstellerFirma());
-  value(20013, pp.GetAufstellerAdresse());
-  value(210001, pp.GetAufstellerTelefon());
-  value(70002, pp.GetAufstellerTelefax());
-  value(60008, pp.GetAufstellerEmail());
+  Heading(grid, c.Text(text_id::kDesigner));
+  value(text_id::kEditor, pp.GetAufstellerBearbeiter());
+  value(text_id::kCompany, pp.GetAufstellerFirma());
+  value(text_id::kAddress, pp.GetAufstellerAdresse());
+  value(text_id::kPhone, pp.GetAufstellerTelefon());
+  value(text_id::kFax, pp.GetAufstellerTelefax());
+  value(text_id::kEMail, pp.GetAufstellerEmail());
   Row(grid, "");
-  Heading(grid, c.Text(30015));
+  Heading(grid, c.Text(text_id::kRemarks));
   c.Data.SetMemoText("projBemerkungen", pp.GetBemerkungen());
 }
 
@@ -138,16 +137,17 @@ void BuildAnchorData(TReportContext& c) {
   TStringGrid& grid = c.Data.FDataDuebel;
   TReportData::ResetReportGrid(grid);
   const std::string approval = trimmed(anchormodel::GetDuebelZulassung(duebel));
-  if (!approval.empty()) Row(grid, c.Text(60036), approval);
-  Row(grid, c.Text(50051), General(anchormodel::GetDuebelDurchmesser(duebel), fs), "mm");
+  if (!approval.empty()) Row(grid, c.Text(text_id::kEuropeanTechnicalApproval), approval);
+  Row(grid, c.Text(text_id::kDiameter), General(anchormodel::GetDuebelDurchmesser(duebel), fs),
+      "mm");
   const uint8_t klasse = anchormodel::GetDuebelMaterialKlasse(duebel) & 0x7F;
   const std::string material = anchormodel::material_class_text(klasse, c.GetRes);
-  if (!material.empty()) Row(grid, c.Text(140001), material);
-  Row(grid, c.Text(30043) + ", d<sub>0</sub>",
+  if (!material.empty()) Row(grid, c.Text(text_id::kMaterial), material);
+  Row(grid, c.Text(text_id::kDrillBitDiameter) + ", d<sub>0</sub>",
       General(anchormodel::GetDuebelBohrlochdurchmesser(duebel), fs), "mm");
   const int32_t kind = duebel != nullptr ? duebel->GetTypID() : 0;
-  const std::string hef_label = c.Text(60001) + ", h<sub>ef</sub>";
-  const std::string depth_label = c.Text(30044) + ", h<sub>1</sub>";
+  const std::string hef_label = c.Text(text_id::kEffectiveEmbedmentDepth) + ", h<sub>ef</sub>";
+  const std::string depth_label = c.Text(text_id::kBoreHoleDepth) + ", h<sub>1</sub>";
   if (kind == 1002 || kind == 1003) {
     Row(grid, hef_label, General(anchormodel::GetDuebelHef(duebel), fs), "mm");
     Row(grid, depth_label, General(anchormodel::GetDuebelBohrlochtiefe(duebel), fs), "mm");
@@ -156,11 +156,14 @@ void BuildAnchorData(TReportContext& c) {
     const std::string hef = General(geometry.hef(duebel), fs);
     Row(grid, hef_label, hef, "mm");
     Row(grid, depth_label, hef, "mm");
-    Row(grid, c.Text(30053), c.Text(geometry.GetFloodedBoreHole() ? 30052 : 30051));
+    Row(grid, c.Text(text_id::kBoreHole),
+        c.Text(geometry.GetFloodedBoreHole() ? text_id::kBoreHoleFlooded
+                                             : text_id::kBoreHoleDryOrWet));
   }
   const int32_t torque = anchormodel::GetDuebelTinst(duebel);
   if (torque > 0 && klasse != 10) {
-    Row(grid, c.Text(20033) + ", T<sub>inst</sub>", General(torque, fs), "Nm");
+    Row(grid, c.Text(text_id::kInstallationTorque) + ", T<sub>inst</sub>", General(torque, fs),
+        "Nm");
   }
   BuildArticleRows(c);
 }
@@ -171,10 +174,10 @@ void BuildGeometryData(TReportContext& c) {
   TStringGrid& grid = c.Data.FDataGeometrie;
   TReportData::ResetReportGrid(grid);
   auto mm = [&](const std::string& label, double value) { Row(grid, label, Int(value), "mm"); };
-  Heading(grid, c.Text(20025));
+  Heading(grid, c.Text(text_id::kAnchorPlate));
   if (g.GetAnkerplatteVorhanden()) {
-    mm(c.Text(30045), g.Getb());
-    mm(c.Text(130001), g.Getd());
+    mm(c.Text(text_id::kWidth), g.Getb());
+    mm(c.Text(text_id::kLength), g.Getd());
     const int typ = g.GetTyp();
     auto any = [typ](std::initializer_list<int> types) {
       for (int t : types) {
@@ -182,58 +185,63 @@ void BuildGeometryData(TReportContext& c) {
       }
       return false;
     };
-    if (any({2, 4, 6, 7, 8})) mm(c.Text(30001), g.Getb1());
-    mm(c.Text(30002), g.Getb2());
-    mm(c.Text(30003), g.Getb3());
-    if (any({4, 8})) mm(c.Text(30004), g.Getb4());
-    if (any({3, 5, 6, 7, 8})) mm(c.Text(50001), g.Getd1());
-    mm(c.Text(50002), g.Getd2());
-    mm(c.Text(50003), g.Getd3());
-    if (any({5, 7})) mm(c.Text(50004), g.Getd4());
-    mm(c.Text(20022), std::ceil(g.Geth()));
-    mm(c.Text(50022), g.GetDicke_NichttragendeSchicht());
-    Row(grid, c.Text(g.GetDurchgangslochOk() ? 50054 : 50055));
-    if (g.GetLochMitMoertelGefuellt()) Row(grid, c.Text(130008));
+    if (any({2, 4, 6, 7, 8})) mm(c.Text(text_id::kAnchorSpacingSy1), g.Getb1());
+    mm(c.Text(text_id::kAnchorSpacingSyr1), g.Getb2());
+    mm(c.Text(text_id::kAnchorSpacingSyr2), g.Getb3());
+    if (any({4, 8})) mm(c.Text(text_id::kAnchorSpacingSy2), g.Getb4());
+    if (any({3, 5, 6, 7, 8})) mm(c.Text(text_id::kAnchorSpacingSz1), g.Getd1());
+    mm(c.Text(text_id::kAnchorSpacingSzr1), g.Getd2());
+    mm(c.Text(text_id::kAnchorSpacingSzr2), g.Getd3());
+    if (any({5, 7})) mm(c.Text(text_id::kAnchorSpacingSz2), g.Getd4());
+    mm(c.Text(text_id::kFixtureThickness), std::ceil(g.Geth()));
+    mm(c.Text(text_id::kFurtherLayerThickness), g.GetDicke_NichttragendeSchicht());
+    Row(grid, c.Text(g.GetDurchgangslochOk() ? text_id::kClearanceHoleDiameterMet
+                                             : text_id::kClearanceHoleDiameterNotMet));
+    if (g.GetLochMitMoertelGefuellt()) Row(grid, c.Text(text_id::kClearanceHoleFilledWithMortar));
   } else {
-    Row(grid, c.Text(20066));
+    Row(grid, c.Text(text_id::kAnchorPlateAbsent));
   }
-  const std::pair<int32_t, int32_t> edges[] = {
-      {g.Getc1(), 190001}, {g.Getc2(), 190003}, {g.Getc3(), 190004}, {g.Getc4(), 190002}};
+  const std::pair<int32_t, int32_t> edges[] = {{g.Getc1(), text_id::kEdgeLeft},
+                                               {g.Getc2(), text_id::kEdgeRight},
+                                               {g.Getc3(), text_id::kEdgeBottom},
+                                               {g.Getc4(), text_id::kEdgeTop}};
   bool any_edge = false;
-  for (auto [distance, label] : edges) any_edge = any_edge || distance < kNoEdge;
+  for (auto [distance, label] : edges)
+    any_edge = any_edge || distance < anchormodel::kNoEdgeDistance;
   if (any_edge) {
     Row(grid, "");
-    Heading(grid, c.Text(190012));
+    Heading(grid, c.Text(text_id::kRelevantEdgeDistances));
     for (auto [distance, label] : edges) {
-      if (distance < kNoEdge) mm(c.Text(label), distance);
+      if (distance < anchormodel::kNoEdgeDistance) mm(c.Text(label), distance);
     }
   }
   if (g.GetAnkerplatteVorhanden()) {
     Row(grid, "");
-    Heading(grid, c.Text(60040));
+    Heading(grid, c.Text(text_id::kEccentricity));
     mm("ey", g.Getey());
     mm("ez", g.Getez());
   }
   Row(grid, "");
-  Heading(grid, c.Text(30057));
-  mm(c.Text(30008) + " d", g.GetDicke());
-  Row(grid, c.Text(30007), m.GetBaustoffguete());
-  Row(grid, c.Text(m.GetGerissen() ? 30034 : 30037));
+  Heading(grid, c.Text(text_id::kMember));
+  mm(c.Text(text_id::kMemberThickness) + " d", g.GetDicke());
+  Row(grid, c.Text(text_id::kMaterialGrade), m.GetBaustoffguete());
+  Row(grid, c.Text(m.GetGerissen() ? text_id::kCrackedConcreteTensionZone
+                                   : text_id::kUncrackedConcreteCompressionZone));
   switch (m.GetRandbewehrung()) {
     case 1:
-      Row(grid, c.Text(160003));
+      Row(grid, c.Text(text_id::kWithoutEdgeReinforcement));
       break;
     case 2:
-      Row(grid, c.Text(80004));
+      Row(grid, c.Text(text_id::kStraightEdgeReinforcement));
       break;
     case 3:
-      Row(grid, c.Text(190009));
+      Row(grid, c.Text(text_id::kCloseSuspensionReinforcement));
       break;
     default:
       break;
   }
-  Row(grid, c.Text(m.GetDicht() ? 200039 : 200040));
-  if (m.GetBewehrungRBO3vorh()) Row(grid, c.Text(190031));
+  Row(grid, c.Text(m.GetDicht() ? text_id::kCloseMeshBarSpacing : text_id::kNormalMeshBarSpacing));
+  if (m.GetBewehrungRBO3vorh()) Row(grid, c.Text(text_id::kCrackWidthLimitationPresent));
 }
 
 void BuildLoadData(TReportContext& c) {
@@ -247,7 +255,7 @@ void BuildLoadData(TReportContext& c) {
     Row(grid, symbol, Fixed(std::fabs(newton_mm / 1000000.0), 3, c.Settings), "kNm");
   };
   if (b.GetBemessungswerte()) {
-    Heading(grid, c.Text(30025));
+    Heading(grid, c.Text(text_id::kDesignValues));
     force("N<sub>d</sub>", b.GetNd(0));
     force("V<sub>yd</sub>", b.GetVyd(0));
     force("V<sub>zd</sub>", b.GetVzd(0));
@@ -255,15 +263,15 @@ void BuildLoadData(TReportContext& c) {
     moment("M<sub>yd</sub>", b.GetMyd(0));
     moment("M<sub>zd</sub>", b.GetMzd(0));
   } else {
-    Heading(grid, c.Text(20015));
-    Row(grid, TReportData::ItalicText(c.Text(200017)));
+    Heading(grid, c.Text(text_id::kExternalLoads));
+    Row(grid, TReportData::ItalicText(c.Text(text_id::kPermanentLoad)));
     force("N<sub>g</sub>", b.GetNg());
     force("V<sub>yg</sub>", b.GetVyg());
     force("V<sub>zg</sub>", b.GetVzg());
     moment("M<sub>xg</sub>", b.GetMxg());
     moment("M<sub>yg</sub>", b.GetMyg());
     moment("M<sub>zg</sub>", b.GetMzg());
-    Row(grid, TReportData::ItalicText(c.Text(230003)));
+    Row(grid, TReportData::ItalicText(c.Text(text_id::kVariableLoad)));
     force("N<sub>q</sub>", b.GetNq());
     force("V<sub>yq</sub>", b.GetVyq());
     force("V<sub>zq</sub>", b.GetVzq());
@@ -273,8 +281,8 @@ void BuildLoadData(TReportContext& c) {
   }
   Row(grid, " ");
   if (b.GetTemperaturShort() > 0 && b.GetTemperaturLong() > 0) {
-    Row(grid, c.Text(210009), Int(b.GetTemperaturShort()), "°C");
-    Row(grid, c.Text(210010), Int(b.GetTemperaturLong()), "°C");
+    Row(grid, c.Text(text_id::kMaxShortTermTemperature), Int(b.GetTemperaturShort()), "°C");
+    Row(grid, c.Text(text_id::kMaxLongTermTemperature), Int(b.GetTemperaturLong()), "°C");
   }
 }
 
@@ -291,11 +299,11 @@ void BuildSystemPicture(TReportContext& c) {
       // The report goes on without the drawing; the user reads why in plain words, the
       // technical reason goes to the log.
       std::cerr << "The report's drawing could not be made: " << e.what() << "\n";
-      picture = std::make_shared<TPicturePlaceholder>(c.Text(kPictureFailedText));
+      picture = std::make_shared<TPicturePlaceholder>(c.Text(text_id::kPictureFailed));
     }
     c.Data.SetPicture("imgSystemBild", picture);
   }
-  c.Data.SetMemoText("headlineSystemBild", c.Text(200036));
+  c.Data.SetMemoText("headlineSystemBild", c.Text(text_id::kSystemView));
 }
 
 void BuildAnchorBendingData(TReportContext& c) {
@@ -309,35 +317,35 @@ void BuildAnchorBendingData(TReportContext& c) {
     const std::string hs = General(h, fs);
     const std::string dzs = General(dz, fs);
     const std::string alpha = "= " + Fixed(g.GetAlpham(), 1, fs);
-    Row(grid, c.Text(180002) + ":");
+    Row(grid, c.Text(text_id::kShearWithLeverArm) + ":");
     Row(grid, "");
-    Row(grid, c.Text(50018) + ", h", "= " + hs + " mm");
-    Row(grid, c.Text(50021) + ", d<sub>z</sub>", "= " + dzs + " mm");
+    Row(grid, c.Text(text_id::kFixturePartThickness) + ", h", "= " + hs + " mm");
+    Row(grid, c.Text(text_id::kIntermediateLayerThickness) + ", d<sub>z</sub>", "= " + dzs + " mm");
     if (g.GetKlemmung()) {
-      Row(grid, c.Text(120023), c.Text(110001));
+      Row(grid, c.Text(text_id::kClamping), c.Text(text_id::kYes));
       Row(grid, "α<sub>M</sub>", alpha);
       Row(grid, "f", "= d<sub>z</sub> + 0.5 * h ");
       Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm ");
       Row(grid, "", "= " + General(0.5 * h + dz, fs) + " mm");
     } else {
       const double d0 = anchormodel::GetDuebelBohrlochdurchmesser(c.Params.GetCurDuebel());
-      Row(grid, c.Text(120023), c.Text(150005));
+      Row(grid, c.Text(text_id::kClamping), c.Text(text_id::kNo));
       Row(grid, "α<sub>M</sub>", alpha);
-      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(30043));
+      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(text_id::kDrillBitDiameter));
       Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d0, fs) + " mm");
       Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d0, fs) + " mm");
     }
   } else {
-    Row(grid, c.Text(140003) + ":");
-    Row(grid, c.Text(140004));
-    Row(grid, c.Text(140005));
-    Row(grid, c.Text(140006));
+    Row(grid, c.Text(text_id::kFollowingConditionsMet) + ":");
+    Row(grid, c.Text(text_id::kConditionMetalFixture));
+    Row(grid, c.Text(text_id::kConditionFixtureFlatOnBase));
+    Row(grid, c.Text(text_id::kConditionFixtureFlatOnAnchor));
   }
 }
 
 void BuildSectionForceData(TReportContext& c) {
   TReportData& d = c.Data;
-  d.SetMemoText("skrDuebelNummer", c.Text(50031) + "-" + c.Text(150015));
+  d.SetMemoText("skrDuebelNummer", c.Text(text_id::kAnchor) + "-" + c.Text(text_id::kNumberShort));
   d.SetMemoText("skrResN", "Nd");
   d.SetMemoText("skrResV", "Vd");
   d.SetMemoText("skrResM", "Ms");
@@ -350,7 +358,7 @@ void BuildSectionForceData(TReportContext& c) {
   for (int32_t i = 0; i < count; ++i) {
     const anchormodel::TCustomPrivateDuebel* anchor = list.GeTCustomPrivateDuebel(i);
     if (anchor == nullptr) continue;
-    grid.SetCells(0, i, c.Text(50031) + " " + platform::IntToStr(i + 1));
+    grid.SetCells(0, i, c.Text(text_id::kAnchor) + " " + platform::IntToStr(i + 1));
     grid.SetCells(1, i, Fixed(std::fabs(anchor->MaxKraft() / 1000), 3, c.Settings) + " kN");
     grid.SetCells(2, i, Fixed(std::fabs(anchor->MaxQuerKraft() / 1000), 3, c.Settings) + " kN");
     grid.SetCells(3, i, Fixed(std::fabs(anchor->MaxMoment() / 1000), 3, c.Settings) + " Nm");
@@ -366,15 +374,17 @@ void BuildPlateThicknessData(TReportContext& c) {
         static_cast<int64_t>(std::ceil(c.Params.GetErgebnis()->GetErfDickeAnkerplatte()));
     const auto chosen = static_cast<int64_t>(std::ceil(c.Params.GetGeometrie()->Geth()));
     if (required > chosen) {
-      Row(grid, platform::Format(c.Text(60021), {required}, c.Settings));
-      Row(grid, c.Text(90049));
+      Row(grid,
+          platform::Format(c.Text(text_id::kRequiredPlateThicknessNotMet), {required}, c.Settings));
+      Row(grid, c.Text(text_id::kRequiredPlateThicknessNote));
       d.SetMemoFontColor("TextDickeAP", 0xFF0000);
     } else {
-      Row(grid, platform::Format(c.Text(60044), {chosen, required}, c.Settings));
+      Row(grid, platform::Format(c.Text(text_id::kChosenPlateThicknessGreater), {chosen, required},
+                                 c.Settings));
       d.SetMemoFontColor("TextDickeAP", 0x008000);
     }
   } else {
-    Row(grid, c.Text(90051));
+    Row(grid, c.Text(text_id::kPlateDesignNotPossibleNote));
     d.SetMemoFontColor("TextDickeAP", 0x000000);
   }
 }

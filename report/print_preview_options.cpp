@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anchormodel/project_parameter_view.h"
+#include "language/text_ids.h"
 
 namespace report {
 namespace {
@@ -59,8 +60,16 @@ void TPrintPreviewOptionsState::StoreToProject(
 
 TPrintPreviewOptionsTexts PrintPreviewOptionsTexts(const program_base::TGetRes& GetRes) {
   const auto text = [&GetRes](int32_t Id) { return GetRes ? GetRes(Id) : std::string(); };
-  return {text(50028),  text(20020), text(170023), text(200030) + ":", text(50010),
-          text(160002), text(20017), text(230016), text(160004),       text(20002)};
+  return {text(text_id::kPrintOptions),
+          text(text_id::kGeneral),
+          text(text_id::kPrintProjectData),
+          text(text_id::kPrintFromPageNumber) + ":",
+          text(text_id::kDate),
+          text(text_id::kWithout),
+          text(text_id::kCurrentDate),
+          text(text_id::kUse),
+          text(text_id::kOk),
+          text(text_id::kCancel)};
 }
 
 }  // namespace report

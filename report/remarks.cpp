@@ -9,6 +9,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "report/report_build.h"
@@ -29,22 +30,23 @@ void BuildRemarks(TReportContext& c) {
   const objectlist::TUniversalObject* duebel = c.Params.GetCurDuebel();
 
   if (c.Params.GetMaterial()->GetGerissen() || b.GetN() > 10000 || b.GetNg() + b.GetNq() > 10000) {
-    paragraph(c.Text(20027));
+    paragraph(c.Text(text_id::kSplittingReinforcementNote));
     paragraph("");
   }
-  paragraph(c.Text(90029));
-  paragraph(c.Text(90033));
-  bullet(c.Text(90034));
-  paragraph(c.Text(90025));
-  bullet(c.Text(90026));
-  bullet(c.Text(90027));
-  if (g.GetAnkerplatteVorhanden()) bullet(c.Text(90028));
-  paragraph(c.Text(90035));
-  paragraph(c.Text(90036));
+  paragraph(c.Text(text_id::kCalculationHints));
+  paragraph(c.Text(text_id::kResistanceDocumentsNote));
+  bullet(c.Text(text_id::kNationalApprovalForAnchors));
+  paragraph(c.Text(text_id::kCalculationAssumptions));
+  bullet(c.Text(text_id::kAssumptionMaterialGradeProven));
+  bullet(c.Text(text_id::kAssumptionSameAnchorsInGroup));
+  if (g.GetAnkerplatteVorhanden()) bullet(c.Text(text_id::kAssumptionPlateStaysPlane));
+  paragraph(c.Text(text_id::kLocalForceTransferNote));
+  paragraph(c.Text(text_id::kDesignBasisNote));
   if (duebel != nullptr && duebel->GetTypID() == 1015 &&
       g.hef(duebel) > anchormodel::GetDuebelHefMax(duebel)) {
-    const std::string format = anchormodel::UpperFirstChar(c.Text(60001)) + " hef = %g mm. " +
-                               anchormodel::UpperFirstChar(c.Text(60056)) + ".";
+    const std::string format =
+        anchormodel::UpperFirstChar(c.Text(text_id::kEffectiveEmbedmentDepth)) + " hef = %g mm. " +
+        anchormodel::UpperFirstChar(c.Text(text_id::kEmbedmentDepthOutsideApproval)) + ".";
     paragraph(platform::Format(
         format,
         {g.hef(duebel), static_cast<int64_t>(std::ceil(anchormodel::GetDuebelHefMin(duebel))),
@@ -56,7 +58,7 @@ void BuildRemarks(TReportContext& c) {
   if (!g.GetAnnexC() && (typ == 4 || typ == 5 || typ == 7 || typ == 8) &&
       nearest < 10 * anchormodel::GetDuebelHef(duebel)) {
     paragraph("");
-    paragraph(c.Text(90019));
+    paragraph(c.Text(text_id::kPlatesOfThreeAndSixNearEdge));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "platform/date_text.h"
 #include "platform/number_text.h"
 #include "report/file_version.h"
@@ -33,7 +34,7 @@ void SetBandsFromBuffers(TReportContext& c) {
   anchormodel::TParameters& p = c.Params;
   auto rows = [](const cad::TStringGrid& grid) { return grid.GetRowCount() - 1; };
   d.SetBandRowCount("masterProjektdaten", rows(d.FDataProjekt));
-  d.SetMemoText("headlineProjektdaten", c.Text(170022));
+  d.SetMemoText("headlineProjektdaten", c.Text(text_id::kProjectData));
   d.SetComponentVisible("srProjektdaten", p.GetProjektParameter()->GetPrintProjektdaten() &&
                                               d.FDataProjekt.GetRowCount() > 2);
   d.SetBandRowCount("masterDuebelDaten", rows(d.FDataDuebel));
@@ -42,14 +43,15 @@ void SetBandsFromBuffers(TReportContext& c) {
                     anchormodel::GetDuebelBezeichnung2(p.GetCurDuebel()));
   d.SetBandRowCount("masterArtikeldaten", rows(d.FDataDuebelArtikel));
   d.SetBandRowCount("masterGeometrie", rows(d.FDataGeometrie));
-  d.SetMemoText("headlineGeometrie", c.Text(80003));
+  d.SetMemoText("headlineGeometrie", c.Text(text_id::kGeometry));
   d.SetBandRowCount("masterBelastung", rows(d.FDataBelastung));
-  d.SetMemoText("headlineBelastung", c.Text(30014));
+  d.SetMemoText("headlineBelastung", c.Text(text_id::kLoading));
   d.SetBandRowCount("masterDuebelBiegung", rows(d.FDataDuebelBiegung));
-  d.SetMemoText("headlineDuebelBiegung", c.Text(50035));
+  d.SetMemoText("headlineDuebelBiegung", c.Text(text_id::kAnchorBending));
   d.SetBandRowCount("masterSchnittkraefte", d.FDataSchnittkraefte.GetRowCount());
-  d.SetMemoText("headlineSchnittkraefte", c.Text(200004) + " (" + c.Text(30025) + ")");
-  d.SetMemoText("headlineDickeAP", c.Text(50019));
+  d.SetMemoText("headlineSchnittkraefte",
+                c.Text(text_id::kInternalForces) + " (" + c.Text(text_id::kDesignValues) + ")");
+  d.SetMemoText("headlineDickeAP", c.Text(text_id::kAnchorPlateThickness));
   const std::pair<const char*, const cad::TStringGrid*> checks[] = {
       {"masterStahlversagen", &d.FDataStahlversagen},
       {"masterHerausziehen", &d.FDataHerausziehen},
@@ -62,7 +64,7 @@ void SetBandsFromBuffers(TReportContext& c) {
       {"masterBetonkantenbruch_c3", &d.FDataBetonkantenbruch_c3},
       {"masterBetonkantenbruch_c4", &d.FDataBetonkantenbruch_c4}};
   for (auto [band, grid] : checks) d.SetBandRowCount(band, rows(*grid));
-  d.SetMemoText("headlineAnmerkungen", c.Text(20028));
+  d.SetMemoText("headlineAnmerkungen", c.Text(text_id::kNotes));
   d.SetBandRowCount("masterAnmerkungen", rows(d.FDataAnmerkungen));
   d.SetBandRowCount("masterDickeAP", rows(d.FDataDickeAP));
   const bool plate = p.GetGeometrie()->GetAnkerplatteVorhanden();
@@ -89,12 +91,12 @@ void BuildHeaderFooter(TReportContext& c) {
       break;
   }
   const std::string shift = platform::IntToStr(static_cast<int64_t>(pp.GetStartPage()) - 1);
-  d.SetMemoText("heaPage",
-                c.Text(200007) + " [" + shift + " + <PAGE#>] | [" + shift + " + <TOTALPAGES#>]");
+  d.SetMemoText("heaPage", c.Text(text_id::kPage) + " [" + shift + " + <PAGE#>] | [" + shift +
+                               " + <TOTALPAGES#>]");
   d.SetComponentVisible("imgFooter", false);
   d.SetComponentVisible("fooFilename", false);
   d.SetRichText("RichAddress", kVendorAddressRtf);
-  d.SetMemoText("heaVersion", c.Text(230015) + ": " + GetFileVersionText(c.ProgramFile));
+  d.SetMemoText("heaVersion", c.Text(text_id::kVersion) + ": " + GetFileVersionText(c.ProgramFile));
 }
 
 void BuildReportData(TReportContext& c) {

@@ -11,6 +11,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
@@ -20,8 +21,6 @@ namespace report {
 namespace {
 
 using cad::TStringGrid;
-
-constexpr int32_t kNoEdge = 10000;
 
 // One row of a check block: symbol, value or formula, source note.
 struct CheckRow {
@@ -44,11 +43,11 @@ class Checks {
         m_(*Context.Params.GetMaterial()),
         duebel_(Context.Params.GetCurDuebel()) {
     const std::string approval = trimmed(anchormodel::GetDuebelZulassung(duebel_));
-    Z = c_.Text(approval.empty() ? 210004 : 60036);
-    ZAlways = c_.Text(60036);
-    D = c_.Text(30024);
-    N = c_.Text(20056);
-    V = c_.Text(20055);
+    Z = c_.Text(approval.empty() ? text_id::kTechnicalManual : text_id::kEuropeanTechnicalApproval);
+    ZAlways = c_.Text(text_id::kEuropeanTechnicalApproval);
+    D = c_.Text(text_id::kDesignActions);
+    N = c_.Text(text_id::kUtilisationRatioTension);
+    V = c_.Text(text_id::kUtilisationRatioShear);
   }
 
   // "= %.2f kN" and the other value formats.
@@ -67,7 +66,9 @@ class Checks {
     return kN(value);
   }
   // The clause notes: the European method's follow the language, TR 029's are literals.
-  std::string E(const std::string& Suffix) const { return c_.Text(60046) + Suffix; }
+  std::string E(const std::string& Suffix) const {
+    return c_.Text(text_id::kEtag001AnnexC) + Suffix;
+  }
   std::string Note(const std::string& EuropeanSuffix, const std::string& TR029Literal) const {
     return method_ == Method::European ? E(EuropeanSuffix) : "TR 029  " + TR029Literal;
   }
@@ -121,7 +122,7 @@ class Checks {
 void Checks::Steel() {
   const double nrks = anchormodel::GetDuebelNRks(duebel_);
   const double gamma = anchormodel::GetDuebelGammaMs(duebel_);
-  Write(c_.Data.FDataStahlversagen, c_.Text(20052), "headlineStahlversagen",
+  Write(c_.Data.FDataStahlversagen, c_.Text(text_id::kUtilisationSteel), "headlineStahlversagen",
         {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
          {"N<sub>Rk,s</sub>", kN(nrks), Z},
          {"γ<sub>Ms</sub>", Factor(gamma), Z},
@@ -137,7 +138,7 @@ void Checks::PullOut() {
         anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_, nullptr, g_);
     const double gamma = anchormodel::GetDuebelGammaMp(duebel_);
     const double psic = m_.GetPsiBeton();
-    Write(c_.Data.FDataHerausziehen, c_.Text(20046), "headlineHerausziehen",
+    Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOut), "headlineHerausziehen",
           {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
            {"N<sub>Rk,p</sub>", kN(nrkp), Z},
            {"γ<sub>Mp</sub>", Factor(gamma), Z},
@@ -151,7 +152,8 @@ void Checks::PullOut() {
   const double taurk =
       anchormodel::BestimmeTauRk(*c_.Params.GetBelastung(), g_, m_.GetGerissen(), nullptr, duebel_);
   const double gamma = GammaMpTR029();
-  Write(c_.Data.FDataHerausziehen, c_.Text(20064), "headlineHerausziehen",
+  Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOutAndConcrete),
+        "headlineHerausziehen",
         {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
          {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
          {"t<sub>Rk</sub>", Fmt("= %.2f N/mm²", taurk), Z},
@@ -219,18 +221,21 @@ void Checks::Cone() {
   rows.push_back({"N<sub>Rd,c</sub>", DesignkN(r_.GetNrkc(), gamma), Z});
   rows.push_back({"β<sub>N</sub>", "= N<sup>g</sup><sub>Sd</sub> / N<sub>Rd,c</sub>", ""});
   rows.push_back({"", Percent(r_.GetMaxAuslastung_Betonausbruch()), N});
-  Write(c_.Data.FDataBetonausbruch, c_.Text(20044), "headlineBetonausbruch", rows);
+  Write(c_.Data.FDataBetonausbruch, c_.Text(text_id::kUtilisationConcreteCone),
+        "headlineBetonausbruch", rows);
 }
 
 void Checks::Splitting() {
   const bool euro = method_ == Method::European;
-  const std::string headline = c_.Text(20051);
+  const std::string headline = c_.Text(text_id::kUtilisationSplitting);
   if (euro && m_.GetBewehrungRBO3vorh() && m_.GetGerissen()) {
-    Write(c_.Data.FDataSpalten, headline, "headlineSpalten", {{"", c_.Text(150003), ""}});
+    Write(c_.Data.FDataSpalten, headline, "headlineSpalten",
+          {{"", c_.Text(text_id::kCrackWidthReinforcementPresentNote), ""}});
     return;
   }
   if (r_.GetMaxAuslastung_Spalten() == 0) {
-    Write(c_.Data.FDataSpalten, headline, "headlineSpalten", {{"", c_.Text(150002), ""}});
+    Write(c_.Data.FDataSpalten, headline, "headlineSpalten",
+          {{"", c_.Text(text_id::kSplittingCheckNotRequired), ""}});
     return;
   }
   const double gamma = euro                      ? anchormodel::GetDuebelGammaMsp(duebel_)
@@ -263,7 +268,8 @@ void Checks::SteelShear() {
   if (g_.Gete() == 0) {
     const double vrks = anchormodel::GetDuebelVRks(duebel_);
     const double gamma = anchormodel::GetDuebelGammaMsV(duebel_);
-    Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(20053), "headlineStahlversagenQuerlast",
+    Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShear),
+          "headlineStahlversagenQuerlast",
           {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
            {"V<sub>Rk,s</sub>", kN(vrks), Z},
            {"γ<sub>Ms</sub>", Factor(gamma), Z},
@@ -278,7 +284,8 @@ void Checks::SteelShear() {
                            : g_.Gete() + 0.5 * anchormodel::GetDuebelBohrlochdurchmesser(duebel_);
   const double gamma = anchormodel::GetDuebelGammaMsVHebelarm(duebel_);
   Write(
-      c_.Data.FDataStahlversagenQuerlast, c_.Text(20054), "headlineStahlversagenQuerlast",
+      c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
+      "headlineStahlversagenQuerlast",
       {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
        {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", anchormodel::GetDuebelM0Rks(duebel_)), Z},
        {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
@@ -304,7 +311,8 @@ void Checks::PryOut() {
     use_single = single > group && std::fabs(single - group) > tolerance;
   }
   const std::string headline =
-      use_single ? c_.Text(20050) + " (" + c_.Text(50031) + ")" : c_.Text(20050);
+      use_single ? c_.Text(text_id::kUtilisationPryOut) + " (" + c_.Text(text_id::kAnchor) + ")"
+                 : c_.Text(text_id::kUtilisationPryOut);
   const double k = anchormodel::GetDuebelKPryout(duebel_);
   const double gamma_group = anchormodel::GetDuebelGammaMcPryout(duebel_);
   const double vrkcp = use_single ? r_.GetVrkcpDuebel() : r_.GetVrkcp();
@@ -352,15 +360,18 @@ bool Checks::Edge(int32_t I) {
     double Vsdg, Vrkc0, Acv, Acv0, Psisv, Psihv, Psiav, Psiecv, Vrkc;
     int32_t Distance, Name;
   };
-  const EdgeValues values[] = {
-      {r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(), r_.GetAcv01(), r_.GetPsisv1(),
-       r_.GetPsihv1(), r_.GetPsiav1(), r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(), 190001},
-      {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(), r_.GetAcv02(), r_.GetPsisv2(),
-       r_.GetPsihv2(), r_.GetPsiav2(), r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(), 190003},
-      {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(), r_.GetAcv03(), r_.GetPsisv3(),
-       r_.GetPsihv3(), r_.GetPsiav3(), r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(), 190004},
-      {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(), r_.GetAcv04(), r_.GetPsisv4(),
-       r_.GetPsihv4(), r_.GetPsiav4(), r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(), 190002}};
+  const EdgeValues values[] = {{r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(),
+                                r_.GetAcv01(), r_.GetPsisv1(), r_.GetPsihv1(), r_.GetPsiav1(),
+                                r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(), text_id::kEdgeLeft},
+                               {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(),
+                                r_.GetAcv02(), r_.GetPsisv2(), r_.GetPsihv2(), r_.GetPsiav2(),
+                                r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(), text_id::kEdgeRight},
+                               {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(),
+                                r_.GetAcv03(), r_.GetPsisv3(), r_.GetPsihv3(), r_.GetPsiav3(),
+                                r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(), text_id::kEdgeBottom},
+                               {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(),
+                                r_.GetAcv04(), r_.GetPsisv4(), r_.GetPsihv4(), r_.GetPsiav4(),
+                                r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(), text_id::kEdgeTop}};
   const EdgeValues& e = values[I - 1];
   const std::string suffix = std::to_string(I);
   const bool euro = method_ == Method::European;
@@ -394,7 +405,7 @@ bool Checks::Edge(int32_t I) {
   rows.push_back({"γ<sub>Mc</sub>", Factor(gamma), Z});
   rows.push_back({"V<sub>Rd,c</sub>", "= V<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z});
   rows.push_back({"V<sub>Rd,c</sub>", DesignkN(e.Vrkc * 0.001, gamma), Z});
-  Write(c_.Data.EdgeGrid(I), c_.Text(20045) + " " + c_.Text(e.Name),
+  Write(c_.Data.EdgeGrid(I), c_.Text(text_id::kUtilisationConcreteEdge) + " " + c_.Text(e.Name),
         "headlineBetonkantenbruch_c" + suffix, rows);
   return true;
 }
@@ -439,7 +450,8 @@ void BuildVerificationTexts(TReportContext& c) {
   if (kind == 1002 || kind == 1003 || kind == 1015) {
     const Method method = kind == 1015 ? Method::TR029 : Method::European;
     Checks checks(c, method);
-    d.SetMemoText("headlineNachweise", c.Text(method == Method::European ? 30028 : 30055));
+    d.SetMemoText("headlineNachweise", c.Text(method == Method::European ? text_id::kEuropeanMethod
+                                                                         : text_id::kTR029Method));
     checks.Steel();
     checks.PullOut();
     checks.Cone();
@@ -452,10 +464,12 @@ void BuildVerificationTexts(TReportContext& c) {
   }
 
   const anchormodel::TErgebnis& r = *c.Params.GetErgebnis();
-  SetMemoIfPresent(d, "textNachweiseZusammenfassung", c.Text(20047));
+  SetMemoIfPresent(d, "textNachweiseZusammenfassung",
+                   c.Text(text_id::kUtilisationCombinedInteraction));
   if (d.Report().FindObject("textDuebelZulaessigJaNein") != nullptr) {
     const bool suitable = r.GetMaxAuslastung() <= 100;
-    SetMemoIfPresent(d, "textDuebelZulaessigJaNein", c.Text(suitable ? 50044 : 50043));
+    SetMemoIfPresent(d, "textDuebelZulaessigJaNein",
+                     c.Text(suitable ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable));
     d.SetMemoFontColor("textDuebelZulaessigJaNein", suitable ? 0x008000 : 0xFF0000);
   }
   SetMemoIfPresent(d, "memoNachweiseZusammenfassung1",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "language/text_ids.h"
 #include "platform/text_compare.h"
 #include "update_client/update_rules.h"
 
@@ -76,8 +77,8 @@ bool IsTrayIconVisible(TSettings_TrayVisible aTrayVisible, const TUpdateProgress
 
 std::string GetProgramDisplayName(const std::string& aPath, const TTextLookup& aText) {
   const std::string name = std::filesystem::path(aPath).filename().string();
-  if (platform::AnsiCompareText(name, "Fastenra") == 0) return aText(kTextMainProgramName);
-  if (platform::AnsiCompareText(name, "Tessivo") == 0) return aText(kTextDatabaseEditorName);
+  if (platform::AnsiCompareText(name, "Fastenra") == 0) return aText(text_id::kMainProgramName);
+  if (platform::AnsiCompareText(name, "Tessivo") == 0) return aText(text_id::kDatabaseEditorName);
   return aPath;
 }
 
@@ -95,9 +96,9 @@ std::string CloseProgramsMessage(const std::vector<std::string>& aRunningPaths,
   std::sort(names.begin(), names.end(), less);
   names.erase(std::unique(names.begin(), names.end(), same), names.end());
 
-  std::string message = aText(kTextCloseProgramsFirst) + "\n";
+  std::string message = aText(text_id::kUpdateCloseProgramsFirst) + "\n";
   for (const std::string& name : names) message += " - " + name + "\n";
-  return message + "\n" + aText(kTextCloseProgramsLast);
+  return message + "\n" + aText(text_id::kUpdateCloseProgramsLast);
 }
 
 std::vector<std::string> ClientUpdateParameters(const std::string& aClientExePath,

@@ -51,15 +51,6 @@ bool IsTrayIconVisible(TSettings_TrayVisible aTrayVisible, const TUpdateProgress
 // A text of the language library by id.
 using TTextLookup = std::function<std::string(int32_t aId)>;
 
-inline constexpr int32_t kTextShow = 12000001;
-inline constexpr int32_t kTextExit = 12000002;
-inline constexpr int32_t kTextTitle = 12000003;
-inline constexpr int32_t kTextOptions = 12000012;
-inline constexpr int32_t kTextCloseProgramsFirst = 12000049;
-inline constexpr int32_t kTextCloseProgramsLast = 12000050;
-inline constexpr int32_t kTextMainProgramName = 20062;
-inline constexpr int32_t kTextDatabaseEditorName = 20063;
-
 // The name the user knows a program by: the main program and the database editor by their
 // texts (file names compared without letter case), any other by its whole path.
 std::string GetProgramDisplayName(const std::string& aPath, const TTextLookup& aText);

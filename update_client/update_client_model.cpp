@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "language/text_ids.h"
 #include "platform/date_text.h"
 #include "platform/format.h"
 #include "update_client/update_notifier.h"
@@ -35,24 +36,27 @@ std::string RelativeDateText(platform::TDateTime aValue, platform::TDateTime aNo
   const std::string time = platform::FormatDateTime(aFormat.ShortTimeFormat, aValue, aFormat);
   const double day = std::trunc(aValue);
   const double today = std::trunc(aNow);
-  if (day == today) return platform::Format(aText(kTextDayAtTime), {aText(kTextToday), time});
+  if (day == today)
+    return platform::Format(aText(text_id::kUpdateDayAtTime), {aText(text_id::kUpdateToday), time});
   if (day == today - 1)
-    return platform::Format(aText(kTextDayAtTime), {aText(kTextYesterday), time});
+    return platform::Format(aText(text_id::kUpdateDayAtTime),
+                            {aText(text_id::kUpdateYesterday), time});
   const int64_t days = static_cast<int64_t>(std::fabs(today - day));
-  return platform::Format(aText(kTextDayAtTime), {platform::DateToStr(aValue, aFormat), time}) +
-         " (" + platform::Format(aText(kTextDaysAgo), {days}) + ")";
+  return platform::Format(aText(text_id::kUpdateDayAtTime),
+                          {platform::DateToStr(aValue, aFormat), time}) +
+         " (" + platform::Format(aText(text_id::kUpdateDaysAgo), {days}) + ")";
 }
 
 bool FileCheckProgressView(const TUpdateProgress& aProgress,
                            const platform::TFormatSettings& aFormat, const TTextLookup& aText,
                            TWorkPageView& aPage) {
   if (aProgress.FilesTotal < 1) {
-    aPage = MarqueePage(aText(kTextConnecting));
+    aPage = MarqueePage(aText(text_id::kUpdateConnecting));
     return false;
   }
   aPage.Bar = CountingBar(aProgress.FilesTotal, aProgress.FilesDone);
-  aPage.Info = aText(kTextCheckingFiles);
-  aPage.Progress = platform::Format(aText(kTextFilesChecked),
+  aPage.Info = aText(text_id::kUpdateCheckingFiles);
+  aPage.Progress = platform::Format(aText(text_id::kUpdateFilesChecked),
                                     {aProgress.FilesDone, aProgress.FilesTotal}, aFormat);
   return true;
 }
@@ -61,7 +65,7 @@ bool DownloadProgressView(const TUpdateProgress& aProgress,
                           const platform::TFormatSettings& aFormat, const TTextLookup& aText,
                           TWorkPageView& aPage) {
   const auto files = [&] {
-    return platform::Format(aText(kTextFilesDownloaded),
+    return platform::Format(aText(text_id::kUpdateFilesDownloaded),
                             {aProgress.FilesDone, aProgress.FilesTotal}, aFormat);
   };
   if (aProgress.BytesTotal > 0) {
@@ -90,12 +94,12 @@ bool DownloadProgressView(const TUpdateProgress& aProgress,
 bool InstallProgressView(const TUpdateProgress& aProgress, const platform::TFormatSettings& aFormat,
                          const TTextLookup& aText, TWorkPageView& aPage) {
   if (aProgress.FilesTotal == aProgress.FilesDone) {
-    aPage = MarqueePage(aText(kTextRegistering));
+    aPage = MarqueePage(aText(text_id::kUpdateRegistering));
     return false;
   }
   aPage.Bar = CountingBar(aProgress.FilesTotal, aProgress.FilesDone);
-  aPage.Info = aText(kTextCopyingFiles);
-  aPage.Progress = platform::Format(aText(kTextFilesCopied),
+  aPage.Info = aText(text_id::kUpdateCopyingFiles);
+  aPage.Progress = platform::Format(aText(text_id::kUpdateFilesCopied),
                                     {aProgress.FilesDone, aProgress.FilesTotal}, aFormat);
   return true;
 }
@@ -232,32 +236,34 @@ void TUpdateClientModel::ShowPage(TClientPage aPage) {
 }
 
 void TUpdateClientModel::ResetProgress() {
-  fView.StartInfo = fText(kTextStartInfo);
+  fView.StartInfo = fText(text_id::kUpdateStartInfo);
   fView.FileCheck = MarqueePage("");
   fView.Download = MarqueePage("");
   fView.Install = MarqueePage("");
-  fView.ErrorText = fText(kTextErrorOccurred);
+  fView.ErrorText = fText(text_id::kUpdateErrorOccurred);
 }
 
 void TUpdateClientModel::UpdateStartPage() {
   const TUpdateState& state = fInterop.GetState();
   if (state.GetCanDownload() || state.GetCanInstall()) {
     const bool download = state.GetCanDownload();
-    fView.StartCaption = fText(kTextUpdatesReady);
-    fView.StartInfo = fText(download ? kTextDownloadReady : kTextInstallReady);
-    fView.StartDoItCaption = fText(download ? kTextDownloadButton : kTextInstallButton);
+    fView.StartCaption = fText(text_id::kUpdateUpdatesReady);
+    fView.StartInfo =
+        fText(download ? text_id::kUpdateDownloadReady : text_id::kUpdateInstallReady);
+    fView.StartDoItCaption =
+        fText(download ? text_id::kUpdateDownloadButton : text_id::kUpdateInstallButton);
     fView.StartDoItEnabled = true;
     fView.StartDoItVisible = true;
     return;
   }
   fView.StartDoItVisible = false;
   const bool checked_recently = state.GetFileCheck().IsFinishedRecently();
-  fView.StartCaption = fText(checked_recently ? kTextNoUpdates : kTextTitle);
-  fView.StartInfo = fText(checked_recently ? kTextUpToDate : kTextStartInfo);
+  fView.StartCaption = fText(checked_recently ? text_id::kUpdateNoUpdates : text_id::kUpdateTitle);
+  fView.StartInfo = fText(checked_recently ? text_id::kUpdateUpToDate : text_id::kUpdateStartInfo);
 }
 
 std::string TUpdateClientModel::DateText(platform::TDateTime aValue) const {
-  if (aValue == 0) return fText(kTextNoDate);
+  if (aValue == 0) return fText(text_id::kUpdateNoDate);
   return RelativeDateText(aValue, platform::Now(), fFormat, fText);
 }
 
@@ -265,7 +271,8 @@ void TUpdateClientModel::UpdateOverview() {
   fView.LastUpdateCheck = DateText(GetLastUpdateCheck());
   fView.LastUpdateInstalled = DateText(GetLastUpdateInstalled());
   const bool enabled = IsAutoUpdateEnabled(fInterop.GetSettings());
-  fView.AutoUpdateStatus = fText(enabled ? kTextAutoUpdateOn : kTextAutoUpdateOff);
+  fView.AutoUpdateStatus =
+      fText(enabled ? text_id::kUpdateAutoUpdateOn : text_id::kUpdateAutoUpdateOff);
   fView.AutoUpdateEnabledImageVisible = enabled;
   fView.AutoUpdateDisabledImageVisible = !enabled;
   const TUpdateStatus action = fInterop.GetProgress().CurrentAction;

@@ -72,36 +72,6 @@ struct TUpdateClientView {
   bool StatusTimer = false;    // looks for the service while the window is visible
 };
 
-// The texts of the client window (language library ids).
-inline constexpr int32_t kTextCancel = 12000006;
-inline constexpr int32_t kTextCheckForUpdates = 12000007;
-inline constexpr int32_t kTextUpdatesReady = 12000008;
-inline constexpr int32_t kTextStartInfo = 12000009;
-inline constexpr int32_t kTextNoUpdates = 12000010;
-inline constexpr int32_t kTextUpToDate = 12000011;
-inline constexpr int32_t kTextLastCheckLabel = 12000013;
-inline constexpr int32_t kTextLastInstallLabel = 12000014;
-inline constexpr int32_t kTextNoDate = 12000015;
-inline constexpr int32_t kTextToday = 12000016;
-inline constexpr int32_t kTextYesterday = 12000017;
-inline constexpr int32_t kTextDayAtTime = 12000018;
-inline constexpr int32_t kTextDaysAgo = 12000019;
-inline constexpr int32_t kTextAutoUpdateOn = 12000020;
-inline constexpr int32_t kTextAutoUpdateOff = 12000021;
-inline constexpr int32_t kTextErrorCaption = 12000022;
-inline constexpr int32_t kTextFileCheckCaption = 12000037;
-inline constexpr int32_t kTextConnecting = 12000038;
-inline constexpr int32_t kTextCheckingFiles = 12000039;
-inline constexpr int32_t kTextFilesChecked = 12000040;
-inline constexpr int32_t kTextDownloadButton = 12000041;
-inline constexpr int32_t kTextDownloadCaption = 12000043;
-inline constexpr int32_t kTextFilesDownloaded = 12000044;
-inline constexpr int32_t kTextInstallButton = 12000046;
-inline constexpr int32_t kTextInstallCaption = 12000051;
-inline constexpr int32_t kTextCopyingFiles = 12000052;
-inline constexpr int32_t kTextRegistering = 12000053;
-inline constexpr int32_t kTextFilesCopied = 12000056;
-
 // "Today at 14:05" and the like: today and yesterday by name, an older or later day by its
 // short date followed by the whole days between it and today in parentheses.
 std::string RelativeDateText(platform::TDateTime aValue, platform::TDateTime aNow,

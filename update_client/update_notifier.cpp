@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "language/text_ids.h"
 #include "platform/format.h"
 #include "update_client/update_files.h"
 #include "update_client/update_service_interop.h"
@@ -26,8 +27,8 @@ void TUpdateNotifier::Notify(const std::string& aHeading, const std::string& aTe
       if (fWindows->IsTrayIconVisible()) fWindows->BalloonHint(aHeading, aText, aKind);
       break;
     case nsMessageBox:
-      fWindows->MessageBox(platform::Format("%s - %s", {fText(kTextTitle), aHeading}), aText,
-                           aKind);
+      fWindows->MessageBox(platform::Format("%s - %s", {fText(text_id::kUpdateTitle), aHeading}),
+                           aText, aKind);
       break;
   }
   // A blocking error keeps further errors quiet until the user starts a new check.
@@ -37,13 +38,14 @@ void TUpdateNotifier::Notify(const std::string& aHeading, const std::string& aTe
 void TUpdateNotifier::NotifyErrorOnce() {
   if (fErrorShown) return;
   fErrorShown = true;
-  Notify(fText(kTextTitle), fText(kTextErrorReport) + " " + fText(kTextClickForMore), nkError);
+  Notify(fText(text_id::kUpdateTitle),
+         fText(text_id::kUpdateErrorReport) + " " + fText(text_id::kUpdateClickForMore), nkError);
 }
 
 void TUpdateNotifier::SetErrorDetails(const std::string& aText, bool aBlocking) {
-  std::string text = fText(kTextErrorOccurred);
-  if (aBlocking) text += " " + fText(kTextErrorBlocksUpdates);
-  text += "\n\n" + fText(kTextErrorDetails) + "\n" + aText;
+  std::string text = fText(text_id::kUpdateErrorOccurred);
+  if (aBlocking) text += " " + fText(text_id::kUpdateErrorBlocksUpdates);
+  text += "\n\n" + fText(text_id::kUpdateErrorDetails) + "\n" + aText;
   fWindows->SetErrorText(text);
   if (aBlocking) fInterop.SetCriticalError(true);
 }
@@ -61,30 +63,30 @@ void TUpdateNotifier::Error_Busy() {
 }
 
 void TUpdateNotifier::Error_ServiceUnavailable() {
-  ReportError(kTextServiceUnavailable, false, true);
+  ReportError(text_id::kUpdateServiceUnavailable, false, true);
   fWindows->SetOptionsEnabled(false);
 }
 
 void TUpdateNotifier::Error_BITSUnavailabe() {
-  ReportError(kTextBITSUnavailable, true, false);
+  ReportError(text_id::kUpdateBitsUnavailable, true, false);
 }
 void TUpdateNotifier::Error_BITSVersion() {
-  ReportError(kTextBITSVersion, true, false);
+  ReportError(text_id::kUpdateBitsVersion, true, false);
 }
 void TUpdateNotifier::Error_NoInternetConnection() {
-  ReportError(kTextNoInternetConnection, false, false);
+  ReportError(text_id::kUpdateNoInternetConnection, false, false);
 }
 void TUpdateNotifier::Error_ProxyAuthRequired() {
-  ReportError(kTextProxyAuthRequired, true, false);
+  ReportError(text_id::kUpdateProxyAuthRequired, true, false);
 }
 void TUpdateNotifier::Error_FileCheck() {
-  ReportError(kTextFileCheckFailed, false, false);
+  ReportError(text_id::kUpdateFileCheckFailed, false, false);
 }
 void TUpdateNotifier::Error_Download() {
-  ReportError(kTextDownloadFailed, false, false);
+  ReportError(text_id::kUpdateDownloadFailed, false, false);
 }
 void TUpdateNotifier::Error_Install() {
-  ReportError(kTextInstallFailed, false, false);
+  ReportError(text_id::kUpdateInstallFailed, false, false);
 }
 
 void TUpdateNotifier::ServiceAvailable() {
@@ -100,7 +102,8 @@ void TUpdateNotifier::UpdateDownloadable() {
   fInterop.Query_State();
   // Without the user the download starts by itself: nothing to tell.
   if (fInterop.GetSettings().AllowDownload != adOnRequest) return;
-  Notify(fText(kTextUpdatesAvailable), fText(kTextDownloadReady) + " " + fText(kTextClickForMore),
+  Notify(fText(text_id::kUpdateUpdatesAvailable),
+         fText(text_id::kUpdateDownloadReady) + " " + fText(text_id::kUpdateClickForMore),
          nkInformation);
 }
 
@@ -110,12 +113,14 @@ void TUpdateNotifier::UpdateInstallable() {
     fWindows->Install_Confirmation();
     return;
   }
-  Notify(fText(kTextUpdatesAvailable), fText(kTextInstallReady) + " " + fText(kTextClickForMore),
+  Notify(fText(text_id::kUpdateUpdatesAvailable),
+         fText(text_id::kUpdateInstallReady) + " " + fText(text_id::kUpdateClickForMore),
          nkInformation);
 }
 
 void TUpdateNotifier::Complete_Install() {
-  Notify(fText(kTextInstallSucceeded), fText(kTextAllUpdatesInstalled), nkInformation);
+  Notify(fText(text_id::kUpdateInstallSucceeded), fText(text_id::kUpdateAllUpdatesInstalled),
+         nkInformation);
   fWindows->ShowSuccessPage();
 }
 

@@ -41,25 +41,6 @@ class TUpdateNotifierWindows {
   virtual void UpdateStatus() = 0;
 };
 
-inline constexpr int32_t kTextErrorOccurred = 12000023;
-inline constexpr int32_t kTextErrorBlocksUpdates = 12000024;
-inline constexpr int32_t kTextErrorDetails = 12000025;
-inline constexpr int32_t kTextServiceUnavailable = 12000026;
-inline constexpr int32_t kTextBITSUnavailable = 12000027;
-inline constexpr int32_t kTextBITSVersion = 12000028;
-inline constexpr int32_t kTextNoInternetConnection = 12000029;
-inline constexpr int32_t kTextProxyAuthRequired = 12000030;
-inline constexpr int32_t kTextFileCheckFailed = 12000031;
-inline constexpr int32_t kTextDownloadFailed = 12000032;
-inline constexpr int32_t kTextInstallFailed = 12000033;
-inline constexpr int32_t kTextUpdatesAvailable = 12000034;
-inline constexpr int32_t kTextErrorReport = 12000035;
-inline constexpr int32_t kTextClickForMore = 12000036;
-inline constexpr int32_t kTextDownloadReady = 12000042;
-inline constexpr int32_t kTextInstallReady = 12000047;
-inline constexpr int32_t kTextInstallSucceeded = 12000054;
-inline constexpr int32_t kTextAllUpdatesInstalled = 12000055;
-
 class TUpdateNotifier : public UpdateNotifierEvents {
  public:
   // Takes the notification style from the stored settings. aInterop must outlive the

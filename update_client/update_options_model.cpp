@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "language/text_ids.h"
 #include "update_client/update_files.h"
 #include "update_client/update_rules.h"
 #include "update_client/update_service_interop.h"
@@ -36,36 +37,43 @@ void Select(const std::vector<TOptionEntry<T>>& aEntries, int32_t aIndex, int32_
 
 const std::vector<TOptionEntry<TSettings_AllowCheckForUpdates>>& AllowCheckForUpdatesEntries() {
   static const std::vector<TOptionEntry<TSettings_AllowCheckForUpdates>> entries = {
-      {12000068, acOnRequest}, {12000070, acAutoOnProgramStart}, {12000069, acAutoOnSystemStart}};
+      {text_id::kUpdateSearchManual, acOnRequest},
+      {text_id::kUpdateSearchAtProgramStart, acAutoOnProgramStart},
+      {text_id::kUpdateSearchAtSystemStart, acAutoOnSystemStart}};
   return entries;
 }
 
 const std::vector<TOptionEntry<TSettings_IntervalCheckForUpdates>>&
 IntervalCheckForUpdatesEntries() {
   static const std::vector<TOptionEntry<TSettings_IntervalCheckForUpdates>> entries = {
-      {12000071, icAlways}, {12000072, icDaily}, {12000073, icWeekly}, {12000074, icMonthly}};
+      {text_id::kUpdateEveryStart, icAlways},
+      {text_id::kUpdateDaily, icDaily},
+      {text_id::kUpdateWeekly, icWeekly},
+      {text_id::kUpdateMonthly, icMonthly}};
   return entries;
 }
 
 const std::vector<TOptionEntry<TSettings_AllowDownload>>& AllowDownloadEntries() {
   static const std::vector<TOptionEntry<TSettings_AllowDownload>> entries = {
-      {12000075, adOnRequest}, {12000077, adAutoWhileProgramRunning}, {12000076, adAutoAlways}};
+      {text_id::kUpdateModeManual, adOnRequest},
+      {text_id::kUpdateModeWhileProgramRuns, adAutoWhileProgramRunning},
+      {text_id::kUpdateModeAlways, adAutoAlways}};
   return entries;
 }
 
 const std::vector<TOptionEntry<TSettings_NotificationStyle>>& NotificationStyleEntries() {
   static const std::vector<TOptionEntry<TSettings_NotificationStyle>> entries = {
-      {12000082, nsBalloonHint}, {12000083, nsMessageBox}};
+      {text_id::kUpdateBalloonTip, nsBalloonHint}, {text_id::kUpdateDialogWindow, nsMessageBox}};
   return entries;
 }
 
 const std::vector<TOptionEntry<TSettings_TrayVisible>>& TrayVisibleEntries() {
   static const std::vector<TOptionEntry<TSettings_TrayVisible>> entries = {
-      {12000084, tvAlways},
-      {12000085, tvOnActivity},
-      {12000086, tvOnUserInteractionRequired},
-      {12000087, tvOnError},
-      {12000088, tvNever}};
+      {text_id::kUpdateNotifyAlways, tvAlways},
+      {text_id::kUpdateNotifyWhenRunning, tvOnActivity},
+      {text_id::kUpdateNotifyWhenInteractionNeeded, tvOnUserInteractionRequired},
+      {text_id::kUpdateNotifyOnError, tvOnError},
+      {text_id::kUpdateNotifyNever, tvNever}};
   return entries;
 }
 
@@ -173,7 +181,7 @@ void TUpdateOptionsModel::UpdateSettingsControls() {
   fView.IntervalEnabled = settings.AllowCheckForUpdates != acOnRequest;
   fView.NotificationStyleEnabled = settings.TrayVisible != tvNever;
   fView.AutoStartHint = RequiresAutoStart(settings) && !settings.ClientAutoStart
-                            ? fText(kTextAutoStartHint)
+                            ? fText(text_id::kUpdateAutoStartHint)
                             : std::string();
 }
 

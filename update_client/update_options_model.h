@@ -60,7 +60,6 @@ struct TUpdateOptionsView {
   bool ProxyCredentialsEnabled = false;  // user name and password
 };
 
-inline constexpr int32_t kTextAutoStartHint = 12000067;
 inline constexpr int32_t kMaxProxyPort = 65535;
 
 // The port as the edit may hold it: whole numbers 0 to 65535, digits only; an empty edit

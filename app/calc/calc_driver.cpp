@@ -5,6 +5,7 @@
 #include "anchormodel/product_database.h"
 #include "app/calc/calc_exchange.h"
 #include "app/calc/calc_libraries.h"
+#include "language/text_ids.h"
 #include "objectlist/core/load_save_errors_raise.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
@@ -80,7 +81,7 @@ int32_t BerechneMitDLLs(TUniversalList* List, const TCalcItemDone& OnItemDone,
     if (result != 0) return result;
     return run_method_pass(items, libraries, OnItemDone, answered);
   } catch (...) {
-    return kCalcLibraryError;
+    return text_id::kCalculationLibraryError;
   }
 }
 

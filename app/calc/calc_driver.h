@@ -12,24 +12,20 @@
 // Each item's child list crosses calc in the payload's stream form
 // (anchormodel/calc_payload_layout.h). An item is replaced only by a complete answer: when a
 // library fails or answers bytes that are not an object list, the item keeps what was sent and the
-// run ends with kCalcLibraryError. Items done before keep their answers; the items after it keep
-// their payloads.
+// run ends with text_id::kCalculationLibraryError. Items done before keep their answers; the items
+// after it keep their payloads.
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_fwd.h"
 
 namespace app {
 
-// A calculation library could not be found, loaded or bound, or a pass failed on the way (an
-// exception, a library that failed or answered garbage). Also the text id of the message about
-// a calculation library that cannot be initialised.
-constexpr int32_t kCalcLibraryError = 60015;
-
 // Called after every item of either pass; the main window's progress notification. Anything
-// it raises ends the run with kCalcLibraryError.
+// it raises ends the run with text_id::kCalculationLibraryError.
 using TCalcItemDone = std::function<void()>;
 
 // Which items of the list, by position, came back from the second pass (an item of no method
@@ -38,9 +34,11 @@ using TCalcAnswered = std::vector<bool>;
 
 class TCalcLibraries;
 
-// Runs both passes over List (nullptr counts as an empty list). Answers 0, kCalcLibraryError,
-// or the first nonzero code Kalmendo's calc returned (the second pass is then skipped). Never
-// throws. Answered, when given, is filled for every item of the list.
+// Runs both passes over List (nullptr counts as an empty list). Answers 0,
+// text_id::kCalculationLibraryError (a calculation library could not be found, loaded or
+// bound, or a pass failed on the way: an exception, a library that failed or answered
+// garbage), or the first nonzero code Kalmendo's calc returned (the second pass is then
+// skipped). Never throws. Answered, when given, is filled for every item of the list.
 int32_t BerechneMitDLLs(objectlist::TUniversalList* List, const TCalcItemDone& OnItemDone = {},
                         TCalcAnswered* Answered = nullptr,
                         TCalcLibraries* Libraries = nullptr) noexcept;

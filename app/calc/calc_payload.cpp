@@ -8,6 +8,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
+#include "language/text_ids.h"
 #include "objectlist/core/free_id_search.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -125,7 +126,7 @@ void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answer
     if (set == nullptr) continue;
     anchormodel::TErgebnis result(set);
     if (result.LoadErgebnisFromUniList(set) && result.GetFehlernummer() == 0) {
-      result.SetFehlernummer(kCalcLibraryError);
+      result.SetFehlernummer(text_id::kCalculationLibraryError);
     }
   }
 }
@@ -191,7 +192,7 @@ TCurrentDuebelResult calc_current_duebel(TParameters& Project, TCalcLibraries* L
   TCurrentDuebelResult answer;
   answer.Result = calculate(payload, {}, Libraries);
   TUniversalList* parameter_set = payload_parameter_set(item);
-  if (parameter_set == nullptr) return {kCalcLibraryError, false};
+  if (parameter_set == nullptr) return {text_id::kCalculationLibraryError, false};
   Project.NewParameterList(parameter_set);
   answer.ShowShortResult = answer.Result == 0 && Project.GetErgebnis()->GetFehlernummer() == 0;
   return answer;

@@ -11,6 +11,7 @@
 
 #include "anchormodel/calc_payload_layout.h"
 #include "app/calc/calc_driver.h"
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
@@ -41,9 +42,9 @@ void build_batch_payloads(anchormodel::TParameters& Project, anchormodel::TExNav
 
 // The batch calculation without its window: the payloads, then the driver over the result list.
 // Answers the driver's code. After a failed run every parameter set that did not come back and
-// carries no error of its own gets kCalcLibraryError as its Fehlernummer, so that it shows the
-// failure instead of the 0 % of its cleared results; the same holds for the single anchor.
-// Libraries: the caller's loaded libraries (nullptr: loaded for this run alone).
+// carries no error of its own gets text_id::kCalculationLibraryError as its Fehlernummer, so that
+// it shows the failure instead of the 0 % of its cleared results; the same holds for the single
+// anchor. Libraries: the caller's loaded libraries (nullptr: loaded for this run alone).
 int32_t run_batch_calculation(anchormodel::TParameters& Project, anchormodel::TExNav& PreSelection,
                               const TCalcItemDone& OnItemDone = {},
                               TCalcLibraries* Libraries = nullptr);
@@ -60,8 +61,8 @@ struct TCurrentDuebelResult {
 // The single-anchor calculation of the project's current anchor, which the caller has found
 // applicable. The parameter set that comes back becomes the project list (the sent copy after a
 // failed run), so the project's result view holds the anchor's results. An answer without a
-// parameter set leaves the project as it was and counts as kCalcLibraryError. Nothing is
-// calculated without a current anchor.
+// parameter set leaves the project as it was and counts as text_id::kCalculationLibraryError.
+// Nothing is calculated without a current anchor.
 TCurrentDuebelResult calc_current_duebel(anchormodel::TParameters& Project,
                                          TCalcLibraries* Libraries = nullptr);
 

@@ -5,17 +5,12 @@
 
 #include "anchormodel/geometry_view.h"
 #include "app/dialogs/condition_dialog_texts.h"
+#include "language/text_ids.h"
 #include "platform/exception.h"
 #include "platform/number_text.h"
 
 namespace app {
 namespace {
-
-// Restraint hints: the anchor takes the tilting moment, the system takes it, the system takes
-// part of it.
-constexpr int32_t kAnchorTakesMomentText = 90020;
-constexpr int32_t kSystemTakesMomentText = 90021;
-constexpr int32_t kSystemTakesPartText = 90022;
 
 bool IsBlank(const std::string& Text) {
   return std::all_of(Text.begin(), Text.end(), [](char c) { return c == ' '; });
@@ -73,9 +68,9 @@ const char* AnchorBendingSettings::RestraintPicture() const {
 
 std::optional<int32_t> AnchorBendingSettings::RestraintTextId() const {
   if (!Considered()) return std::nullopt;
-  if (FPosition == kLowestRestraintPosition) return kAnchorTakesMomentText;
-  if (FPosition == kHighestRestraintPosition) return kSystemTakesMomentText;
-  return kSystemTakesPartText;
+  if (FPosition == kLowestRestraintPosition) return text_id::kAnchorTakesMoment;
+  if (FPosition == kHighestRestraintPosition) return text_id::kSystemTakesMoment;
+  return text_id::kSystemTakesPartOfMoment;
 }
 
 void AnchorBendingSettings::WriteTo(anchormodel::TCustomGeometrie& Geometrie) const {
@@ -92,17 +87,18 @@ void AnchorBendingSettings::WriteTo(anchormodel::TCustomGeometrie& Geometrie) co
 
 AnchorBendingTexts AnchorBendingTextsOf(const program_base::TGetRes& GetRes) {
   AnchorBendingTexts texts;
-  texts.Caption = GetRes(50035);
-  texts.ConditionsGroup = GetRes(30011);
-  texts.Explanation = MemoText(GetRes(50053));
-  texts.ConditionsMet = GetRes(30012);
-  texts.SettingsGroup = GetRes(60007);
-  texts.LayerHint = GetRes(90023);
-  texts.Thickness = GetRes(50017) + " " + GetRes(270004) + " d =";
+  texts.Caption = GetRes(text_id::kAnchorBending);
+  texts.ConditionsGroup = GetRes(text_id::kConditions);
+  texts.Explanation = MemoText(GetRes(text_id::kAnchorBendingConditions));
+  texts.ConditionsMet = GetRes(text_id::kConditionsMet);
+  texts.SettingsGroup = GetRes(text_id::kBendingSettings);
+  texts.LayerHint = GetRes(text_id::kNonLoadBearingLayerThickness);
+  texts.Thickness =
+      GetRes(text_id::kThickness) + " " + GetRes(text_id::kIntermediateLayer) + " d =";
   texts.ThicknessUnit = "mm";
-  texts.Clamping = GetRes(120023);
-  texts.Ok = GetRes(160004);
-  texts.Cancel = GetRes(20002);
+  texts.Clamping = GetRes(text_id::kClamping);
+  texts.Ok = GetRes(text_id::kOk);
+  texts.Cancel = GetRes(text_id::kCancel);
   return texts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "anchormodel/geometry_view.h"
 #include "app/dialogs/condition_dialog_texts.h"
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace app {
@@ -27,14 +28,14 @@ bool ApplyClearanceHoleAnswer(int32_t ModalResult, anchormodel::TCustomGeometrie
 
 ClearanceHoleTexts ClearanceHoleTextsOf(const program_base::TGetRes& GetRes) {
   ClearanceHoleTexts texts;
-  texts.Caption = GetRes(50048);
-  texts.Group = GetRes(60013);
-  texts.Explanation = MemoText(GetRes(50050));
-  texts.AnchorRow = GetRes(50038) + " [mm]";
-  texts.HoleRow = GetRes(130006) + " [mm]";
-  texts.Yes = GetRes(110001);
-  texts.No = GetRes(150005);
-  texts.Cancel = GetRes(20002);
+  texts.Caption = GetRes(text_id::kClearanceHoleDiameterMetQuestion);
+  texts.Group = GetRes(text_id::kExplanation);
+  texts.Explanation = MemoText(GetRes(text_id::kClearanceHoleDiametersMet));
+  texts.AnchorRow = GetRes(text_id::kAnchorDiameterSign) + " [mm]";
+  texts.HoleRow = GetRes(text_id::kHoleDiameterSign) + " [mm]";
+  texts.Yes = GetRes(text_id::kYes);
+  texts.No = GetRes(text_id::kNo);
+  texts.Cancel = GetRes(text_id::kCancel);
   return texts;
 }
 

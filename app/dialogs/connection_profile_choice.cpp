@@ -5,6 +5,7 @@
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/number_text.h"
@@ -13,10 +14,6 @@ namespace app {
 namespace {
 
 using objectlist::TUniversalObject;
-
-constexpr int32_t kTextEigenesProfil = 60003;
-constexpr int32_t kTextKeinProfil = 120026;
-constexpr int32_t kTextEingabenUngueltig = 60004;
 
 struct FamilyEntry {
   int Family;
@@ -34,13 +31,13 @@ constexpr std::array<FamilyEntry, kProfileFamilyEntryCount> kFamilies = {{
     {6, "IPEo", 0, "IPEO"},
     {7, "IPEv", 0, "IPEV"},
     {8, "HD", 0, "HD"},
-    {9, "", 70009, "FL"},
-    {10, "", 230022, "VK"},
-    {11, "", 190028, "R"},
-    {12, "", 190010, "RH"},
-    {13, "", 180001, "QH"},
-    {14, "", 50066, "D-FL"},
-    {0, "", kTextKeinProfil, ""},
+    {9, "", text_id::kProfileFl, "FL"},
+    {10, "", text_id::kSquare, "VK"},
+    {11, "", text_id::kTube, "R"},
+    {12, "", text_id::kRectangularHollow, "RH"},
+    {13, "", text_id::kSquareHollow, "QH"},
+    {14, "", text_id::kDoubleFlatSteel, "D-FL"},
+    {0, "", text_id::kNoProfile, ""},
 }};
 
 constexpr int kFamilyRohr = 11;
@@ -91,7 +88,7 @@ ConnectionProfileChoice::ConnectionProfileChoice(anchormodel::TParameters* Param
   FEditTexts[EditSlot(ProfileEdit::Ey)] = platform::IntToStr(geometrie.Getey());
   FEditTexts[EditSlot(ProfileEdit::Ez)] = platform::IntToStr(geometrie.Getez());
   FEigenesProfil =
-      profil.GetUserdefinedProfil() || profil.GetTypname() == FGetRes(kTextEigenesProfil);
+      profil.GetUserdefinedProfil() || profil.GetTypname() == FGetRes(text_id::kOwnProfile);
 
   // A stored family outside the list (a damaged project) opens as "no profile" instead of
   // leaving the list without a choice.
@@ -171,22 +168,22 @@ void ConnectionProfileChoice::SetEditText(ProfileEdit Edit, std::string Text) {
 std::string ConnectionProfileChoice::EditLabel(ProfileEdit Edit) const {
   switch (Edit) {
     case ProfileEdit::Ey:
-      return FGetRes(60041);
+      return FGetRes(text_id::kEy);
     case ProfileEdit::Ez:
-      return FGetRes(60042);
+      return FGetRes(text_id::kEz);
     case ProfileEdit::Laenge:
-      return FGetRes(130001);
+      return FGetRes(text_id::kLength);
     case ProfileEdit::Breite:
-      return FGetRes(30045);
+      return FGetRes(text_id::kWidth);
     case ProfileEdit::Dicke:
-      return FGetRes(50017);
+      return FGetRes(text_id::kThickness);
   }
   return "";
 }
 
 std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   auto refused = [this](ProfileEdit Edit) {
-    return ProfileInputError{Edit, FGetRes(kTextEingabenUngueltig) + ": " + EditLabel(Edit)};
+    return ProfileInputError{Edit, FGetRes(text_id::kInvalidInput) + ": " + EditLabel(Edit)};
   };
   for (ProfileEdit edit : {ProfileEdit::Ey, ProfileEdit::Ez}) {
     int32_t value = 0;
@@ -220,7 +217,7 @@ bool ConnectionProfileChoice::Accept(ProfileInputError* Error) {
   profil.SetUserdefinedProfil(FEigenesProfil);
 
   if (FEigenesProfil) {
-    profil.SetTypname(FGetRes(kTextEigenesProfil));
+    profil.SetTypname(FGetRes(text_id::kOwnProfile));
     profil.Sethp(platform::StrToFloat(EditText(ProfileEdit::Laenge), FFormatSettings));
     profil.Setbp(platform::StrToFloat(EditText(ProfileEdit::Breite), FFormatSettings));
     profil.Setdp(platform::StrToFloat(EditText(ProfileEdit::Dicke), FFormatSettings));
@@ -230,7 +227,7 @@ bool ConnectionProfileChoice::Accept(ProfileInputError* Error) {
     profil.Setbp(ProfileValue(*FCurProfil, kPropWidth));
     profil.Setdp(ProfileValue(*FCurProfil, kPropThickness));
   } else {
-    profil.SetTypname(FGetRes(kTextKeinProfil));
+    profil.SetTypname(FGetRes(text_id::kNoProfile));
     profil.Sethp(0.0);
     profil.Setbp(0.0);
     profil.Setdp(0.0);

@@ -1,6 +1,7 @@
 #include "app/dialogs/edge_reinforcement_choice.h"
 
 #include "anchormodel/material_view.h"
+#include "language/text_ids.h"
 
 namespace app {
 
@@ -34,11 +35,11 @@ void EdgeReinforcementChoice::WriteTo(anchormodel::TCustomMaterial& Material) co
 
 EdgeReinforcementTexts EdgeReinforcementTextsOf(const program_base::TGetRes& GetRes) {
   EdgeReinforcementTexts texts;
-  texts.Caption = GetRes(190008);
-  texts.Straight = GetRes(80004) + " " + "ø" + " a " + "≥" + " 12 mm";
-  texts.Stirrups = GetRes(190009) + " s " + "≤" + " 100 mm";
-  texts.Ok = GetRes(160004);
-  texts.Cancel = GetRes(40005);
+  texts.Caption = GetRes(text_id::kEdgeReinforcement);
+  texts.Straight = GetRes(text_id::kStraightEdgeReinforcement) + " " + "ø" + " a " + "≥" + " 12 mm";
+  texts.Stirrups = GetRes(text_id::kCloseSuspensionReinforcement) + " s " + "≤" + " 100 mm";
+  texts.Ok = GetRes(text_id::kOk);
+  texts.Cancel = GetRes(text_id::kCancelEditor);
   return texts;
 }
 

@@ -2,20 +2,10 @@
 
 #include <cstdint>
 
+#include "language/text_ids.h"
+
 namespace app {
 namespace {
-
-// Text ids.
-constexpr int32_t kInfoCaption = 100003;
-constexpr int32_t kClose = 200003;
-constexpr int32_t kMakerName = 200042;
-constexpr int32_t kMakerStreet = 200043;
-constexpr int32_t kMakerPostcode = 200044;
-constexpr int32_t kMakerTown = 200045;
-constexpr int32_t kMakerWebsite = 200046;
-constexpr int32_t kVersion = 230015;
-constexpr int32_t kPhone = 210001;
-constexpr int32_t kEMail = 60008;
 
 constexpr const char* kCustomerCaption = "Brimlow";
 
@@ -46,9 +36,9 @@ std::string DoubleAmpersands(std::string_view Text) {
 TInformationTexts InformationTexts(const program_base::TGetRes& GetRes,
                                    std::string_view VersionText) {
   TInformationTexts texts;
-  texts.Caption = GetRes(kInfoCaption);
-  texts.Close = GetRes(kClose);
-  texts.Version = GetRes(kVersion) + ": " + std::string(VersionText);
+  texts.Caption = GetRes(text_id::kInfo);
+  texts.Close = GetRes(text_id::kClose);
+  texts.Version = GetRes(text_id::kVersion) + ": " + std::string(VersionText);
 
   texts.CustomerCaption = kCustomerCaption;
   texts.CustomerWebsite = kCustomerWebsite;
@@ -57,15 +47,16 @@ TInformationTexts InformationTexts(const program_base::TGetRes& GetRes,
                            "Beispielweg 7",
                            "54321 Beispielstadt",
                            "",
-                           ContactLine(GetRes, kPhone, "+49 5432 10987-0"),
-                           ContactLine(GetRes, kEMail, "info@brimlow.example")};
+                           ContactLine(GetRes, text_id::kPhone, "+49 5432 10987-0"),
+                           ContactLine(GetRes, text_id::kEMail, "info@brimlow.example")};
 
-  texts.MakerCaption = DoubleAmpersands(GetRes(kMakerName));
-  texts.MakerWebsite = GetRes(kMakerWebsite);
+  texts.MakerCaption = DoubleAmpersands(GetRes(text_id::kMakerName));
+  texts.MakerWebsite = GetRes(text_id::kMakerWebsite);
   texts.MakerWebsiteLabel = WebsiteLabelText(texts.MakerWebsite);
-  texts.MakerAddress = {GetRes(kMakerStreet), GetRes(kMakerPostcode) + " " + GetRes(kMakerTown), "",
-                        ContactLine(GetRes, kPhone, "+49 1234 56789-0"),
-                        ContactLine(GetRes, kEMail, "info@befestigungstechnik.example")};
+  texts.MakerAddress = {GetRes(text_id::kMakerStreet),
+                        GetRes(text_id::kMakerPostcode) + " " + GetRes(text_id::kMakerTown), "",
+                        ContactLine(GetRes, text_id::kPhone, "+49 1234 56789-0"),
+                        ContactLine(GetRes, text_id::kEMail, "info@befestigungstechnik.example")};
 
   texts.General = {"This program contains:", "Qt 6, source code at https://download.qt.io/",
                    "ICU, source code at https://github.com/unicode-org/icu",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "language/text_ids.h"
 #include "platform/exception.h"
 
 namespace app {
@@ -83,7 +84,7 @@ std::vector<TLanglochCell> TLanglochPicker::OfferedCells() const {
 }
 
 int32_t TLanglochPicker::CaptionTextId() const {
-  return FLanglochMode ? kLanglochCaptionTextId : kLayoutCaptionTextId;
+  return FLanglochMode ? text_id::kSlottedHoles : text_id::kAnchorGroup;
 }
 
 void TLanglochPicker::Click(const TLanglochCell& Cell) {

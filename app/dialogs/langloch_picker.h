@@ -18,8 +18,6 @@ inline constexpr int32_t kLanglochColumnCount = 9;
 inline constexpr int32_t kLanglochFormWidth = kLanglochColumnCount * kLanglochButtonSize;  // 315
 inline constexpr int32_t kLanglochFormHeight = 7 * kLanglochButtonSize;                    // 245
 inline constexpr int32_t kLanglochStyleTag = 3;
-inline constexpr int32_t kLayoutCaptionTextId = 50039;
-inline constexpr int32_t kLanglochCaptionTextId = 130003;
 
 // One picture button: the layout type (column, 1 to 9) and the row (1 = no slotted holes).
 struct TLanglochCell {

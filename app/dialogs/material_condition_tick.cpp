@@ -2,6 +2,7 @@
 
 #include "anchormodel/material_view.h"
 #include "app/dialogs/condition_dialog_texts.h"
+#include "language/text_ids.h"
 
 namespace app {
 
@@ -24,13 +25,21 @@ MaterialConditionTick CrackWidthTick(const TCustomMaterial& Material) {
 }
 
 MaterialConditionTexts SurfaceReinforcementTextsOf(const program_base::TGetRes& GetRes) {
-  return {GetRes(60047), GetRes(30048),  MemoText(GetRes(90050)),
-          GetRes(30049), GetRes(160004), GetRes(20002)};
+  return {GetRes(text_id::kCloseMeshReinforcement),
+          GetRes(text_id::kMeshReinforcementConditions),
+          MemoText(GetRes(text_id::kConcreteConeNote)),
+          GetRes(text_id::kCloseMeshReinforcementPresent),
+          GetRes(text_id::kOk),
+          GetRes(text_id::kCancel)};
 }
 
 MaterialConditionTexts CrackWidthTextsOf(const program_base::TGetRes& GetRes) {
-  return {GetRes(190027), GetRes(60013),  MemoText(GetRes(190016)),
-          GetRes(190031), GetRes(160004), GetRes(20002)};
+  return {GetRes(text_id::kCrackWidthLimitation),
+          GetRes(text_id::kExplanation),
+          MemoText(GetRes(text_id::kCrackWidthReinforcementHint)),
+          GetRes(text_id::kCrackWidthLimitationPresent),
+          GetRes(text_id::kOk),
+          GetRes(text_id::kCancel)};
 }
 
 }  // namespace app

@@ -19,8 +19,6 @@ namespace app {
 
 inline constexpr std::array<int32_t, 12> kNenndurchmesser = {8,  10, 12, 14, 16, 20,
                                                              24, 25, 27, 28, 30, 32};
-inline constexpr int32_t kAlleDurchmesserTextId = 20018;
-inline constexpr int32_t kOkTextId = 160004;
 
 class TNenndurchmesserFilter {
  public:

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
 #include "app/trees/input_tree_rows.h"
@@ -18,9 +19,6 @@ using anchormodel::TCustomGeometrie;
 using anchormodel::TParameters;
 
 namespace row = input_row;
-
-// An edge this far away, or farther, is no edge.
-constexpr int32_t kNoEdge = 10000;
 
 struct EdgeItem {
   int32_t Id;
@@ -66,8 +64,8 @@ std::optional<int32_t> edit_integer(const NumberEdit& Edit,
 }
 
 bool edge_exit(TCustomGeometrie& Geometrie, const EdgeItem& Item, int32_t Value) {
-  const bool is_edge = Value > 0 && Value <= kNoEdge;
-  (Geometrie.*Item.SetDistance)(is_edge ? Value : kNoEdge);
+  const bool is_edge = Value > 0 && Value <= anchormodel::kNoEdgeDistance;
+  (Geometrie.*Item.SetDistance)(is_edge ? Value : anchormodel::kNoEdgeDistance);
   (Geometrie.*Item.SetFlag)(is_edge);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "app/edit_checks/input_cell_formats.h"
 
+#include "anchormodel/geometry_view.h"
 #include "app/trees/input_tree_rows.h"
 
 namespace app {
@@ -15,7 +16,7 @@ struct IntegerLimits {
 };
 
 constexpr IntegerLimits kIntegerLimits[] = {
-    {row::RandLinks, row::RandOben, 0, 10000},
+    {row::RandLinks, row::RandOben, 0, anchormodel::kNoEdgeDistance},
     {row::PlatteBreite, row::PlatteLaenge, 0, 10000},
     {row::AbstandSy1, row::AbstandSy1, 0, 10000},
     {row::AbstandSy2, row::AbstandSz1, 0, 10000},

@@ -13,6 +13,7 @@
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "app/trees/input_tree_rows.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -123,17 +124,17 @@ bool CheckPlausibility(const anchormodel::TParameters& Params,
   const anchormodel::TGeometrie& g = *Params.GetGeometrie();
   if (g.GetAnkerplatteVorhanden()) {
     if (g.Getb2() < 0 || g.Getb3() < 0) {
-      fail({row::AbstandSy1, row::AbstandSy2}, kTextAnchorOutsidePlate);
+      fail({row::AbstandSy1, row::AbstandSy2}, text_id::kAnchorOutsidePlate);
     }
     if (g.Getd2() < 0 || g.Getd3() < 0) {
-      fail({row::AbstandSz1, row::AbstandSz2}, kTextAnchorOutsidePlate);
+      fail({row::AbstandSz1, row::AbstandSz2}, text_id::kAnchorOutsidePlate);
     }
-    if (g.Getc1() < g.Getb2()) fail({row::RandLinks}, kTextEdgeDistancesTooSmall);
-    if (g.Getc2() < g.Getb3()) fail({row::RandRechts}, kTextEdgeDistancesTooSmall);
-    if (g.Getc3() < g.Getd3()) fail({row::RandUnten}, kTextEdgeDistancesTooSmall);
-    if (g.Getc4() < g.Getd2()) fail({row::RandOben}, kTextEdgeDistancesTooSmall);
+    if (g.Getc1() < g.Getb2()) fail({row::RandLinks}, text_id::kEdgeDistancesTooSmall);
+    if (g.Getc2() < g.Getb3()) fail({row::RandRechts}, text_id::kEdgeDistancesTooSmall);
+    if (g.Getc3() < g.Getd3()) fail({row::RandUnten}, text_id::kEdgeDistancesTooSmall);
+    if (g.Getc4() < g.Getd2()) fail({row::RandOben}, text_id::kEdgeDistancesTooSmall);
     if (!profile_within_plate(Params)) {
-      fail({row::PlatteLaenge, row::PlatteBreite}, kTextInvalidConnectionProfile);
+      fail({row::PlatteLaenge, row::PlatteBreite}, text_id::kInvalidConnectionProfile);
     }
   }
 
@@ -141,17 +142,18 @@ bool CheckPlausibility(const anchormodel::TParameters& Params,
   if (loads.GetBemessungswerte()) {
     if (all_zero({loads.GetNd(0), loads.GetVyd(0), loads.GetVzd(0), loads.GetMxd(0),
                   loads.GetMyd(0), loads.GetMzd(0)})) {
-      fail({row::Nd, row::Nd + 1, row::Nd + 2, row::Nd + 3, row::Nd + 4, row::Mzd}, kTextNoLoads);
+      fail({row::Nd, row::Nd + 1, row::Nd + 2, row::Nd + 3, row::Nd + 4, row::Mzd},
+           text_id::kNoLoads);
     }
   } else if (all_zero({loads.GetNg(), loads.GetVyg(), loads.GetVzg(), loads.GetMxg(),
                        loads.GetMyg(), loads.GetMzg(), loads.GetNq(), loads.GetVyq(),
                        loads.GetVzq(), loads.GetMxq(), loads.GetMyq(), loads.GetMzq()})) {
     fail({row::Ng, row::Ng + 1, row::Ng + 2, row::Ng + 3, row::Ng + 4, row::Mzg, row::Nq,
           row::Nq + 1, row::Nq + 2, row::Nq + 3, row::Nq + 4, row::Mzq},
-         kTextNoLoads);
+         text_id::kNoLoads);
   }
 
-  if (g.GetDicke() == 0) fail({row::Dicke}, kTextInvalidMemberThickness);
+  if (g.GetDicke() == 0) fail({row::Dicke}, text_id::kInvalidMemberThickness);
   return plausible;
 }
 

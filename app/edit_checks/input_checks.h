@@ -21,13 +21,6 @@ class DuebelTree;
 class InputTree;
 class DrawingPanel;
 
-// Text ids of the plausibility messages.
-inline constexpr int32_t kTextAnchorOutsidePlate = 200005;
-inline constexpr int32_t kTextEdgeDistancesTooSmall = 190006;
-inline constexpr int32_t kTextInvalidConnectionProfile = 220010;
-inline constexpr int32_t kTextNoLoads = 120002;
-inline constexpr int32_t kTextInvalidMemberThickness = 220007;
-
 // The name of the plausibility list's objects; their type id is the marked row id and their
 // text property 0 the message.
 inline constexpr char kPlausibilityObjectName[] = "error";

@@ -5,6 +5,7 @@
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/input_tree_rows.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 
@@ -115,13 +116,13 @@ std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOf
   const std::string caption = caption_of(Fault.RowId, TextOf);
   switch (Fault.Kind) {
     case StoredValueFaultKind::OutsideLimits:
-      return platform::Format(text(kTextStoredValueOutsideLimits),
+      return platform::Format(text(text_id::kStoredValueOutsideLimits),
                               {caption, static_cast<int64_t>(Fault.Format.MinValue.value_or(0)),
                                static_cast<int64_t>(Fault.Format.MaxValue.value_or(0))});
     case StoredValueFaultKind::NotANumber:
-      return platform::Format(text(kTextStoredValueNotANumber), {caption});
+      return platform::Format(text(text_id::kStoredValueNotANumber), {caption});
     case StoredValueFaultKind::PartialFactorNotPositive:
-      return platform::Format(text(kTextPartialFactorNotPositive), {caption, Fault.Symbol});
+      return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});
   }
   return caption;
 }

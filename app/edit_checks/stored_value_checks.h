@@ -18,11 +18,6 @@ class TParameters;
 
 namespace app {
 
-// Text ids of the messages; each starts with the row's caption.
-inline constexpr int32_t kTextStoredValueOutsideLimits = 220101;  // "%s: ... %d ... %d"
-inline constexpr int32_t kTextStoredValueNotANumber = 220102;     // "%s: ..."
-inline constexpr int32_t kTextPartialFactorNotPositive = 220103;  // "%s: ... %s ..."
-
 enum class StoredValueFaultKind : uint8_t { OutsideLimits, NotANumber, PartialFactorNotPositive };
 
 struct StoredValueFault {

@@ -11,6 +11,7 @@
 #include "app/session/anchor_main_session.h"
 #include "app/session/current_duebel_status.h"
 #include "app/trees/customer_tree_handler.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
@@ -152,7 +153,7 @@ int32_t TAnchorMainFlow::CalcAndCheckCurrentDuebel() {
   if (node->Data.IsOk) {
     node->Data.ErrorText =
         FSession.GetExNav()->getErrorText(ergebnis.GetFehlertext(), ergebnis.GetFehlernummer()) +
-        " " + TAnchorMainSession::Text(kTextReviseSystem);
+        " " + TAnchorMainSession::Text(text_id::kReviseSystem);
   } else {
     FState.VerdictText = node->Data.ErrorText;
   }

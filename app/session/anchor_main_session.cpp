@@ -13,6 +13,7 @@
 #include "app/edit_checks/input_checks.h"
 #include "app/session/startup_check.h"
 #include "app/trees/customer_tree_handler.h"
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
@@ -139,7 +140,7 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
 
 bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   const std::string question =
-      platform::Format(Text(kTextSaveChanges), {FParameters->GetFileName()});
+      platform::Format(Text(text_id::kSaveChanges), {FParameters->GetFileName()});
   const int32_t answer =
       program_base::MyMessageDlg(question, objectlist::mtConfirmation,
                                  objectlist::mbYes | objectlist::mbNo | objectlist::mbCancel, 0);
@@ -147,7 +148,7 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   if (answer != objectlist::mrYes) return false;
 
   const std::optional<std::string> file =
-      SaveDialog ? SaveDialog(Text(kTextSave), FParameters->GetFileName()) : std::nullopt;
+      SaveDialog ? SaveDialog(Text(text_id::kSave), FParameters->GetFileName()) : std::nullopt;
   if (!file) return false;
   // A failed save keeps the window open: the changes would otherwise be lost unnoticed. The
   // project takes the chosen name only with a saved file.
@@ -203,7 +204,7 @@ bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
 bool TAnchorMainSession::IsUntitled() const {
   if (!FParameters) return false;
   const std::string name = std::filesystem::path(FParameters->GetFileName()).filename().string();
-  return FNeverSaved || name.empty() || name == Text(kTextUntitled);
+  return FNeverSaved || name.empty() || name == Text(text_id::kUntitled);
 }
 
 TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialogProc& SaveDialog,
@@ -212,7 +213,8 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   std::optional<std::string> file;
   if (SaveAs || IsUntitled()) {
     if (SaveDialog) {
-      file = SaveDialog(Text(SaveAs ? kTextSaveAs : kTextSave), FParameters->GetFileName());
+      file =
+          SaveDialog(Text(SaveAs ? text_id::kSaveAs : text_id::kSave), FParameters->GetFileName());
     }
   } else {
     file = FParameters->GetFileName();
@@ -222,9 +224,10 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   // Also the project's own file is replaced only after the question.
   bool allowed = true;
   if (platform::FileExists(*file)) {
-    allowed = program_base::MyMessageDlg(
-                  platform::Format(Text(kTextOverwrite), {*file}), objectlist::mtWarning,
-                  objectlist::mbYes | objectlist::mbNo, 0) == objectlist::mrYes;
+    allowed =
+        program_base::MyMessageDlg(platform::Format(Text(text_id::kFileExistsReplace), {*file}),
+                                   objectlist::mtWarning, objectlist::mbYes | objectlist::mbNo,
+                                   0) == objectlist::mrYes;
   }
   TSaveResult result = TSaveResult::NotOverwritten;
   if (allowed) {
@@ -291,14 +294,14 @@ void TAnchorMainSession::RecordLoadSigns() {
 void TAnchorMainSession::FinishShowProject() {
   if (!FParameters) return;
   if (FParameters->TypAnschlussprofil() == 0) {
-    FParameters->GetAnschlussProfil()->SetTypname(Text(kTextNoProfile));
+    FParameters->GetAnschlussProfil()->SetTypname(Text(text_id::kNoProfile));
   }
   FParameters->SetChanged(false);
   FUnsavedEdit = false;
 }
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
-  if (!FParameters || !FTrees) return kCalcLibraryError;
+  if (!FParameters || !FTrees) return text_id::kCalculationLibraryError;
   TCustomerTreeHandler& handler = *FTreeHandler;
   ResultOverviewTree& overview = FTrees->Overview;
   handler.SetvstResultOverview(&overview);

@@ -39,14 +39,6 @@ class TEditExitProcs;
 
 // The product title the window caption ends with (its version is platform/version.h's).
 inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
-// Text ids the session shows.
-inline constexpr int32_t kTextSaveChanges = 50026;  // "... save the changes in - %s -?"
-inline constexpr int32_t kTextSave = 200001;        // the save dialog's title
-inline constexpr int32_t kTextSaveAs = 200002;      // the save-as dialog's title
-inline constexpr int32_t kTextOpen = 160001;        // the open dialog's title
-inline constexpr int32_t kTextOverwrite = 200037;   // "The file %s exists already. Replace it?"
-inline constexpr int32_t kTextUntitled = 220003;    // the name of a project never saved
-inline constexpr int32_t kTextNoProfile = 120026;   // the type name of "no connection profile"
 
 // What the batch calculation answers when the input is not plausible.
 inline constexpr int32_t kCalcImplausibleInput = -2;

@@ -11,23 +11,17 @@
 #include <string>
 
 #include "anchormodel/anchor_utils.h"
+#include "language/text_ids.h"
 #include "platform/format_settings.h"
 
 namespace app {
-
-// Text ids of the verdicts and of the utilisation.
-inline constexpr int32_t kTextSuitable = 50044;
-inline constexpr int32_t kTextNotSuitable = 50043;
-inline constexpr int32_t kTextUtilisation = 20043;
-// Appended to a calculation's error message: a request to revise the system.
-inline constexpr int32_t kTextReviseSystem = 200035;
 
 // Colours of the suitability label, 0xRRGGBB.
 inline constexpr uint32_t kSuitableColour = 0x008000;
 inline constexpr uint32_t kNotSuitableColour = 0xFF0000;
 
 struct TSuitabilityLabel {
-  int32_t Text = kTextNotSuitable;
+  int32_t Text = text_id::kAnchorNotSuitable;
   uint32_t Colour = kNotSuitableColour;
 };
 

@@ -2,61 +2,69 @@
 
 #include <array>
 
+#include "language/text_ids.h"
+
 namespace app {
 namespace {
 
 constexpr std::array<TActionTexts, 33> kActionTexts = {{
-    {"actNewProject", 150007, 150007},
-    {"actOpenProject", 160001, 160001},
-    {"actSaveProject", 200001, 200001},
-    {"actSaveProjectAs", 200002, 200002},
-    {"actCloseProject", 200003, 200003},
-    {"actCalcProject", 30029, 30029},
-    {"actPrintPreview", 50029, 50029},
-    {"actExitProgram", 30013, 30013},
-    {"actShowAboutDialog", 220002, 220002, "..."},
-    {"actGoToWebsite", 80008, 80008},
-    {"actInternetUpdate", 100011, 100011},
-    {"actSprache_deu", 50016, 0},
-    {"actSprache_eng", 60010, 0},
-    {"actSprache_fra", 70013, 0},
-    {"actSprache_rus", 190033, 0},
-    {"actSprache_spa", 200050, 0},
+    {"actNewProject", text_id::kNewProject, text_id::kNewProject},
+    {"actOpenProject", text_id::kOpen, text_id::kOpen},
+    {"actSaveProject", text_id::kSave, text_id::kSave},
+    {"actSaveProjectAs", text_id::kSaveAs, text_id::kSaveAs},
+    {"actCloseProject", text_id::kClose, text_id::kClose},
+    {"actCalcProject", text_id::kCalculation, text_id::kCalculation},
+    {"actPrintPreview", text_id::kPrintPreview, text_id::kPrintPreview},
+    {"actExitProgram", text_id::kQuit, text_id::kQuit},
+    {"actShowAboutDialog", text_id::kAbout, text_id::kAbout, "..."},
+    {"actGoToWebsite", text_id::kHomepage, text_id::kHomepage},
+    {"actInternetUpdate", text_id::kInternetUpdate, text_id::kInternetUpdate},
+    {"actSprache_deu", text_id::kGerman, 0},
+    {"actSprache_eng", text_id::kEnglish, 0},
+    {"actSprache_fra", text_id::kFrench, 0},
+    {"actSprache_rus", text_id::kRussian, 0},
+    {"actSprache_spa", text_id::kSpanish, 0},
     // The graphic page's zoom actions: hints only.
-    {"actZoomAlles", 0, 80001},
-    {"actZoomIn", 0, 230012},
-    {"actZoomOut", 0, 230013},
-    {"actZoomPan", 0, 230014},
-    {"actZoomOriginal", 0, 170014},
-    {"actZoomAnkerplatte", 0, 20040},
-    {"actZoomFenster", 0, 30030},
-    {"actZoomRotate", 0, 190029},
+    {"actZoomAlles", 0, text_id::kWholeRange},
+    {"actZoomIn", 0, text_id::kEnlarge},
+    {"actZoomOut", 0, text_id::kReduce},
+    {"actZoomPan", 0, text_id::kMove},
+    {"actZoomOriginal", 0, text_id::kRestorePosition},
+    {"actZoomAnkerplatte", 0, text_id::kZoomToAnchorPlate},
+    {"actZoomFenster", 0, text_id::kRange},
+    {"actZoomRotate", 0, text_id::kRotate},
     // The anchor filters and the anchor tree's popup.
-    {"actShowVerzinkteDuebel", 270001, 90011},
-    {"actShowEdelstahlDuebel", 20001, 90010},
-    {"actShowHCDuebel", 90052, 90054},
-    {"actShowOnlyCertifiedAnchors", 0, 90059},
-    {"actShowDiameter", 0, 90009},
-    {"actSelectAll", 20019, 90016},
-    {"actSelectNone", 120003, 90017},
-    {"actOptimizeColumnWidth", 160005, 160005},
-    {"actShowCustomDuebel", 60002, 90012},
+    {"actShowVerzinkteDuebel", text_id::kZinc, text_id::kToggleGalvanisedAnchorsHint},
+    {"actShowEdelstahlDuebel", text_id::kPaperA4, text_id::kToggleStainlessAnchorsHint},
+    {"actShowHCDuebel", text_id::kHighCorrosionResistant, text_id::kToggleHcAnchorsHint},
+    {"actShowOnlyCertifiedAnchors", 0, text_id::kApprovedAnchorsOnlyHint},
+    {"actShowDiameter", 0, text_id::kFilterAnchorDiametersHint},
+    {"actSelectAll", text_id::kSelectAll, text_id::kSelectAllAnchorsHint},
+    {"actSelectNone", text_id::kSelectNone, text_id::kSelectNoAnchorHint},
+    {"actOptimizeColumnWidth", text_id::kOptimalColumnWidth, text_id::kOptimalColumnWidth},
+    {"actShowCustomDuebel", text_id::kShowOwnAnchors, text_id::kEnableUserDefinedAnchorsHint},
 }};
 
 constexpr std::array<TPageText, 5> kPageTexts = {{
-    {"tsProjectInfo", 170021},
-    {"tsTableInput", 150014},
-    {"tsGraphicInput", 80009},
-    {"tsShortResult", 120025},
-    {"tsResultOverview", 60011},
+    {"tsProjectInfo", text_id::kProject},
+    {"tsTableInput", text_id::kNumericInput},
+    {"tsGraphicInput", text_id::kGraphicInput},
+    {"tsShortResult", text_id::kShortResult},
+    {"tsResultOverview", text_id::kResults},
 }};
 
 // The fixed diameter sign explains itself only through its hint.
 constexpr std::array<TColumnText, 4> kDuebelColumns = {
-    {{30040}, {210002}, {0, "", 50051}, {140001}}};
+    {{text_id::kDesignation}, {text_id::kType}, {0, "", text_id::kDiameter}, {text_id::kMaterial}}};
 
-constexpr std::array<TColumnText, 8> kOverviewColumns = {
-    {{50031}, {210002}, {50038}, {130006}, {140001}, {20049}, {50032, "?"}, {50062}}};
+constexpr std::array<TColumnText, 8> kOverviewColumns = {{{text_id::kAnchor},
+                                                          {text_id::kType},
+                                                          {text_id::kAnchorDiameterSign},
+                                                          {text_id::kHoleDiameterSign},
+                                                          {text_id::kMaterial},
+                                                          {text_id::kMaxUtilisation},
+                                                          {text_id::kAnchorAdmissible, "?"},
+                                                          {text_id::kAvailable}}};
 
 }  // namespace
 

@@ -47,9 +47,6 @@ std::string ColumnHint(const TColumnText& Texts, const GetTextProc& GetText) {
   return Texts.Hint == 0 ? std::string() : GetText(Texts.Hint);
 }
 
-// The hint of the language button.
-inline constexpr int32_t kTextChooseLanguage = 90018;
-
 // The action's caption and hint in the language of GetText.
 template <typename GetTextProc>
 std::string ActionCaption(const TActionTexts& Texts, const GetTextProc& GetText) {

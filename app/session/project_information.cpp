@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "anchormodel/project_parameter_view.h"
+#include "language/text_ids.h"
 
 namespace app {
 namespace {
@@ -11,47 +12,47 @@ namespace {
 using P = anchormodel::TCustomProjektParameter;
 
 constexpr std::array<TProjectInfoGroup, 5> kGroups = {{
-    {"gbBauvorhaben", 30009},
-    {"gbBauherr", 30006},
-    {"gbAuftraggeber", 170011},
-    {"gbAufsteller", 20041},
-    {"gbBemerkungen", 30015},
+    {"gbBauvorhaben", text_id::kConstructionProject},
+    {"gbBauherr", text_id::kClient},
+    {"gbAuftraggeber", text_id::kPlanner},
+    {"gbAufsteller", text_id::kDesigner},
+    {"gbBemerkungen", text_id::kRemarks},
 }};
 
 constexpr std::array<TProjectInfoField, 18> kFields = {{
-    {"edBauvorhabenBezeichnung", "lblBauvorhabenBezeichnung", 30040, "gbBauvorhaben", false,
-     &P::GetBauvorhabenBezeichnung, &P::SetBauvorhabenBezeichnung},
-    {"edBauvorhabenAuftragsnummer", "lblBauvorhabenAuftragsnummer", 20042, "gbBauvorhaben", false,
-     &P::GetBauvorhabenAuftragsnummer, &P::SetBauvorhabenAuftragsnummer},
-    {"MemoBauvorhabenAdresse", "lblBauvorhabenAdresse", 20013, "gbBauvorhaben", true,
+    {"edBauvorhabenBezeichnung", "lblBauvorhabenBezeichnung", text_id::kDesignation,
+     "gbBauvorhaben", false, &P::GetBauvorhabenBezeichnung, &P::SetBauvorhabenBezeichnung},
+    {"edBauvorhabenAuftragsnummer", "lblBauvorhabenAuftragsnummer", text_id::kOrderNumber,
+     "gbBauvorhaben", false, &P::GetBauvorhabenAuftragsnummer, &P::SetBauvorhabenAuftragsnummer},
+    {"MemoBauvorhabenAdresse", "lblBauvorhabenAdresse", text_id::kAddress, "gbBauvorhaben", true,
      &P::GetBauvorhabenAdresse, &P::SetBauvorhabenAdresse},
-    {"MemoBauvorhabenBauabschnitt", "lblBauvorhabenBauabschnitt", 30005, "gbBauvorhaben", true,
-     &P::GetBauvorhabenBauabschnitt, &P::SetBauvorhabenBauabschnitt},
-    {"edBauherrName", "lblBauherrName", 150004, "gbBauherr", false, &P::GetBauherrBearbeiter,
-     &P::SetBauherrBearbeiter},
-    {"edtAuftraggeberName", "lblAuftraggeberName", 150004, "gbAuftraggeber", false,
+    {"MemoBauvorhabenBauabschnitt", "lblBauvorhabenBauabschnitt", text_id::kConstructionStage,
+     "gbBauvorhaben", true, &P::GetBauvorhabenBauabschnitt, &P::SetBauvorhabenBauabschnitt},
+    {"edBauherrName", "lblBauherrName", text_id::kName, "gbBauherr", false,
+     &P::GetBauherrBearbeiter, &P::SetBauherrBearbeiter},
+    {"edtAuftraggeberName", "lblAuftraggeberName", text_id::kName, "gbAuftraggeber", false,
      &P::GetAuftraggeberBearbeiter, &P::SetAuftraggeberBearbeiter},
-    {"edAuftraggeberFirma", "lblAuftraggeberFirma", 70006, "gbAuftraggeber", false,
+    {"edAuftraggeberFirma", "lblAuftraggeberFirma", text_id::kCompany, "gbAuftraggeber", false,
      &P::GetAuftraggeberFirma, &P::SetAuftraggeberFirma},
-    {"MemoAuftraggeberAdresse", "lblAuftraggeberAdresse", 20013, "gbAuftraggeber", true,
+    {"MemoAuftraggeberAdresse", "lblAuftraggeberAdresse", text_id::kAddress, "gbAuftraggeber", true,
      &P::GetAuftraggeberAdresse, &P::SetAuftraggeberAdresse},
-    {"edAuftraggeberTelefon", "lblAuftraggeberTelefon", 210001, "gbAuftraggeber", false,
+    {"edAuftraggeberTelefon", "lblAuftraggeberTelefon", text_id::kPhone, "gbAuftraggeber", false,
      &P::GetAuftraggeberTelefon, &P::SetAuftraggeberTelefon},
-    {"edAuftraggeberTelefax", "lblAuftraggeberTelefax", 70002, "gbAuftraggeber", false,
+    {"edAuftraggeberTelefax", "lblAuftraggeberTelefax", text_id::kFax, "gbAuftraggeber", false,
      &P::GetAuftraggeberTelefax, &P::SetAuftraggeberTelefax},
-    {"edAuftraggeberEmail", "lblAuftraggeberEmail", 60008, "gbAuftraggeber", false,
+    {"edAuftraggeberEmail", "lblAuftraggeberEmail", text_id::kEMail, "gbAuftraggeber", false,
      &P::GetAuftraggeberEmail, &P::SetAuftraggeberEmail},
-    {"edAufstellerFirma", "lblAufstellerFirma", 70006, "gbAufsteller", false,
+    {"edAufstellerFirma", "lblAufstellerFirma", text_id::kCompany, "gbAufsteller", false,
      &P::GetAufstellerFirma, &P::SetAufstellerFirma},
-    {"edAufstellerBearbeiter", "lblAufstellerBearbeiter", 30010, "gbAufsteller", false,
+    {"edAufstellerBearbeiter", "lblAufstellerBearbeiter", text_id::kEditor, "gbAufsteller", false,
      &P::GetAufstellerBearbeiter, &P::SetAufstellerBearbeiter},
-    {"MemoAufstellerAdresse", "lblAufstellerAdresse", 20013, "gbAufsteller", true,
+    {"MemoAufstellerAdresse", "lblAufstellerAdresse", text_id::kAddress, "gbAufsteller", true,
      &P::GetAufstellerAdresse, &P::SetAufstellerAdresse},
-    {"edAufstellerTelefon", "lblAufstellerTelefon", 210001, "gbAufsteller", false,
+    {"edAufstellerTelefon", "lblAufstellerTelefon", text_id::kPhone, "gbAufsteller", false,
      &P::GetAufstellerTelefon, &P::SetAufstellerTelefon},
-    {"edAufstellerTelefax", "lblAufstellerTelefax", 70002, "gbAufsteller", false,
+    {"edAufstellerTelefax", "lblAufstellerTelefax", text_id::kFax, "gbAufsteller", false,
      &P::GetAufstellerTelefax, &P::SetAufstellerTelefax},
-    {"edAufstellerEmail", "lblAufstellerEmail", 60008, "gbAufsteller", false,
+    {"edAufstellerEmail", "lblAufstellerEmail", text_id::kEMail, "gbAufsteller", false,
      &P::GetAufstellerEmail, &P::SetAufstellerEmail},
     {"MemoBemerkungen", "", 0, "gbBemerkungen", true, &P::GetBemerkungen, &P::SetBemerkungen},
 }};

@@ -45,9 +45,6 @@ struct TProjectInfoIcon {
 };
 std::span<const TProjectInfoIcon> ProjectInfoIcons();
 
-// The date field's caption.
-inline constexpr int32_t kTextAufstellerDatum = 50010;
-
 // Stores Text in the field's property; true when that changed the stored text.
 bool StoreProjectInfoText(anchormodel::TCustomProjektParameter& Params,
                           const TProjectInfoField& Field, const std::string& Text);

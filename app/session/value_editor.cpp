@@ -9,6 +9,7 @@
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/input_tree_rows.h"
+#include "language/text_ids.h"
 
 namespace app {
 namespace {
@@ -33,25 +34,25 @@ using G = anchormodel::TCustomGeometrie;
 using M = anchormodel::TCustomMaxValues;
 // clang-format off
 const GeometryItem kGeometryItems[] = {
-    {10007, &G::Getc1, 190001, nullptr, kLargestInteger},
-    {10080, &G::Getc1, 190001, nullptr, kLargestInteger},
-    {10008, &G::Getc2, 190003, nullptr, kLargestInteger},
-    {10081, &G::Getc2, 190003, nullptr, kLargestInteger},
-    {10009, &G::Getc3, 190004, nullptr, kLargestInteger},
-    {10082, &G::Getc3, 190004, nullptr, kLargestInteger},
-    {10010, &G::Getc4, 190002, nullptr, kLargestInteger},
-    {10083, &G::Getc4, 190002, nullptr, kLargestInteger},
-    {10024, &G::Getb, 90001, &M::Getb, 0},
-    {10025, &G::Getd, 90004, &M::Getd, 0},
-    {10045, &G::GetDicke, 30008, nullptr, kThickestMember},
-    {10046, &G::Getb1, 90002, &M::Getb1, 0},
-    {10049, &G::Getb4, 90002, &M::Getb4, 0},
-    {10047, &G::Getb2, 90003, &M::Getb2, 0},
-    {10048, &G::Getb3, 90003, &M::Getb3, 0},
-    {10050, &G::Getd1, 90005, &M::Getd1, 0},
-    {10053, &G::Getd4, 90005, &M::Getd4, 0},
-    {10051, &G::Getd2, 90006, &M::Getd2, 0},
-    {10052, &G::Getd3, 90006, &M::Getd3, 0},
+    {10007, &G::Getc1,    text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {10080, &G::Getc1,    text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {10008, &G::Getc2,    text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {10081, &G::Getc2,    text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {10009, &G::Getc3,    text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {10082, &G::Getc3,    text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {10010, &G::Getc4,    text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {10083, &G::Getc4,    text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {10024, &G::Getb,     text_id::kWidthY,               &M::Getb,  0},
+    {10025, &G::Getd,     text_id::kWidthZ,               &M::Getd,  0},
+    {10045, &G::GetDicke, text_id::kMemberThickness,      nullptr,   kThickestMember},
+    {10046, &G::Getb1,    text_id::kSpacingY,             &M::Getb1, 0},
+    {10049, &G::Getb4,    text_id::kSpacingY,             &M::Getb4, 0},
+    {10047, &G::Getb2,    text_id::kBoltToPlateDistanceY, &M::Getb2, 0},
+    {10048, &G::Getb3,    text_id::kBoltToPlateDistanceY, &M::Getb3, 0},
+    {10050, &G::Getd1,    text_id::kSpacingZ,             &M::Getd1, 0},
+    {10053, &G::Getd4,    text_id::kSpacingZ,             &M::Getd4, 0},
+    {10051, &G::Getd2,    text_id::kBoltToPlateDistanceZ, &M::Getd2, 0},
+    {10052, &G::Getd3,    text_id::kBoltToPlateDistanceZ, &M::Getd3, 0},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/trees/input_tree_rows.h"
+#include "language/text_ids.h"
 #include "platform/number_text.h"
 #include "program_base/language_manager.h"
 
@@ -21,8 +22,10 @@ constexpr int32_t kValueColumn = 1;
 constexpr int32_t kCaptionColumn = 0;
 
 // The concrete classes the choice offers, as language texts, weakest first.
-constexpr std::array<int32_t, 7> kConcreteClassTexts = {40001, 40026, 40002, 40027,
-                                                        40003, 40028, 40004};
+constexpr std::array<int32_t, 7> kConcreteClassTexts = {
+    text_id::kConcreteC20_25, text_id::kConcreteC25_30, text_id::kConcreteC30_37,
+    text_id::kConcreteC35_45, text_id::kConcreteC40_50, text_id::kConcreteC45_55,
+    text_id::kConcreteC50_60};
 
 // The rows whose value the edit checks take: they share a plate size out over the spacings,
 // make a neighbouring spacing give way, or turn an edge off.

@@ -13,6 +13,7 @@
 #include "anchormodel/result_view.h"
 #include "app/calc/calc_payload.h"
 #include "app/trees/customer_tree_handler.h"
+#include "language/text_ids.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
 #include "platform/format.h"
@@ -36,11 +37,6 @@ constexpr int32_t kTextMaterial = 4;
 constexpr int32_t kTextAuslastung = 5;
 constexpr int32_t kTextVerdict = 6;
 constexpr int32_t kTextRegion = 7;
-
-constexpr int32_t kMsgReviseSystem = 200035;
-constexpr int32_t kMsgOverloaded = 50033;
-constexpr int32_t kMsgAdmissible = 50032;
-constexpr int32_t kMsgNotSuitable = 50043;
 
 std::string text(int32_t Id) {
   program_base::TGetResources* manager = program_base::LanguageManager();
@@ -125,7 +121,7 @@ void fill_result_columns(TUniversalObject& Row, anchormodel::TParameters& Projec
     Row.SetShortPropValue_Double(-1, kPropSortAuslastung);
     Row.SetShortPropValue_Text(
         PreSelection.getErrorText(ergebnis.GetFehlertext(), ergebnis.GetFehlernummer()) + " " +
-            text(kMsgReviseSystem),
+            text(text_id::kReviseSystem),
         kTextVerdict);
     return;
   }
@@ -138,7 +134,8 @@ void fill_result_columns(TUniversalObject& Row, anchormodel::TParameters& Projec
   const bool admissible = anchormodel::IsAdmissibleAuslastung(auslastung);
   // Below 0 (or not a number) the anchor is not overloaded but does not suit the system.
   const int32_t verdict =
-      admissible ? kMsgAdmissible : (auslastung > 100 ? kMsgOverloaded : kMsgNotSuitable);
+      admissible ? text_id::kAnchorAdmissible
+                 : (auslastung > 100 ? text_id::kAnchorOverloaded : text_id::kAnchorNotSuitable);
   Row.SetShortPropValue_Text(text(verdict), kTextVerdict);
   Row.SetStatus_X(admissible);
 }

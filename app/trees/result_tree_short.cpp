@@ -12,6 +12,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/result_view.h"
 #include "app/trees/customer_tree_handler.h"
+#include "language/text_ids.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 #include "program_base/language_manager.h"
@@ -22,25 +23,6 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-
-constexpr int32_t kMsgChosenArticle = 80010;
-constexpr int32_t kMsgNoArticle = 120028;
-constexpr int32_t kMsgAnchorForces = 50045;
-constexpr int32_t kMsgInternalForces = 200004;
-constexpr int32_t kMsgAnchor = 50031;
-constexpr int32_t kMsgUtilisation = 20043;
-constexpr int32_t kMsgEuropeanMethod = 30028;
-constexpr int32_t kMsgTR029Method = 30055;
-constexpr int32_t kMsgSteel = 200025;
-constexpr int32_t kMsgPullOut = 90007;
-constexpr int32_t kMsgPullOutAndConcrete = 90060;
-constexpr int32_t kMsgConcreteCone = 30033;
-constexpr int32_t kMsgSplitting = 200013;
-constexpr int32_t kMsgSteelShearLeverArm = 200029;
-constexpr int32_t kMsgSteelShear = 200028;
-constexpr int32_t kMsgPryOut = 170024;
-constexpr int32_t kMsgConcreteEdge = 30036;
-constexpr int32_t kMsgInteraction = 100010;
 
 constexpr int32_t kGroupPointSize = 9;
 
@@ -59,7 +41,7 @@ ShortResultNode* add_row(ShortResultTree& Tree, ShortResultNode* Parent, std::st
 // is none without articles. Answers the first article.
 TUniversalObject* add_article_rows(ShortResultTree& Tree, anchormodel::TExNav& PreSelection,
                                    TUniversalObject& Duebel) {
-  ShortResultNode* group = add_row(Tree, nullptr, text(kMsgChosenArticle) + ":");
+  ShortResultNode* group = add_row(Tree, nullptr, text(text_id::kChosenArticle) + ":");
   Tree.SetArticleList(PreSelection.GetDatenbank()->GetArtikelByDuebel(&Duebel));
   TUniversalList* articles = Tree.GetArticleList();
   TUniversalObject* first = nullptr;
@@ -79,7 +61,7 @@ TUniversalObject* add_article_rows(ShortResultTree& Tree, anchormodel::TExNav& P
     }
   }
   if (first == nullptr) {
-    ShortResultNode* row = add_row(Tree, group, " - " + text(kMsgNoArticle) + " - ");
+    ShortResultNode* row = add_row(Tree, group, " - " + text(text_id::kNoArticleAvailable) + " - ");
     Tree.SetCheckType(row, ctRadioButton);
     Tree.SetCheckState(row, csCheckedNormal);
   }
@@ -91,9 +73,9 @@ std::string kilo(double Value) {
 }
 
 void add_force_rows(ShortResultTree& Tree, const anchormodel::TDuebelList& Anchors) {
-  ShortResultNode* group = add_row(Tree, nullptr, text(kMsgAnchorForces) + ":");
+  ShortResultNode* group = add_row(Tree, nullptr, text(text_id::kAnchorForces) + ":");
   TShortResultNodeData heading;
-  heading.Caption = text(kMsgInternalForces);
+  heading.Caption = text(text_id::kInternalForces);
   heading.Column1Text = "Nd [kN]";
   heading.Column2Text = "Vd [kN]";
   heading.Column3Text = "Md [Nm]";
@@ -102,7 +84,7 @@ void add_force_rows(ShortResultTree& Tree, const anchormodel::TDuebelList& Ancho
     const anchormodel::TCustomPrivateDuebel* anchor = Anchors.GeTCustomPrivateDuebel(i);
     if (anchor == nullptr) continue;
     TShortResultNodeData data;
-    data.Caption = text(kMsgAnchor) + platform::Format(" %d ", {i + 1});
+    data.Caption = text(text_id::kAnchor) + platform::Format(" %d ", {i + 1});
     data.Column1Text = kilo(anchor->MaxKraft());
     data.Column2Text = kilo(anchor->MaxQuerKraft());
     data.Column3Text = kilo(anchor->MaxMoment());
@@ -124,22 +106,24 @@ void add_utilisation_rows(ShortResultTree& Tree, int32_t TypID,
   if (!tr029 && !european) return;
   ShortResultNode* group =
       add_row(Tree, nullptr,
-              text(kMsgUtilisation) + " - " + text(tr029 ? kMsgTR029Method : kMsgEuropeanMethod));
+              text(text_id::kUtilisation) + " - " +
+                  text(tr029 ? text_id::kTR029Method : text_id::kEuropeanMethod));
 
   const double shear = Ergebnis.GetMaxAuslastung_StahlversagenQ();
   const double shear_lever_arm = Ergebnis.GetMaxAuslastung_StahlversagenQH();
   const bool lever_arm_governs = shear_lever_arm >= shear;
   const UtilisationRow rows[] = {
-      {kMsgSteel, Ergebnis.GetMaxAuslastung_Stahlversagen()},
-      {tr029 ? kMsgPullOutAndConcrete : kMsgPullOut, Ergebnis.GetMaxAuslastung_Herausziehen()},
-      {kMsgConcreteCone, Ergebnis.GetMaxAuslastung_Betonausbruch()},
-      {kMsgSplitting, Ergebnis.GetMaxAuslastung_Spalten()},
-      {lever_arm_governs ? kMsgSteelShearLeverArm : kMsgSteelShear,
+      {text_id::kSteelFailure, Ergebnis.GetMaxAuslastung_Stahlversagen()},
+      {tr029 ? text_id::kPullOutAndConcreteCone : text_id::kPullOut,
+       Ergebnis.GetMaxAuslastung_Herausziehen()},
+      {text_id::kConcreteCone, Ergebnis.GetMaxAuslastung_Betonausbruch()},
+      {text_id::kSplitting, Ergebnis.GetMaxAuslastung_Spalten()},
+      {lever_arm_governs ? text_id::kSteelFailureShearLeverArm : text_id::kSteelFailureShear,
        lever_arm_governs ? shear_lever_arm : shear},
-      {kMsgPryOut, std::max(Ergebnis.GetMaxAuslastung_BetonausbruchQ(),
-                            Ergebnis.GetMaxAuslastung_BetonausbruchQDuebel())},
-      {kMsgConcreteEdge, Ergebnis.GetMaxAuslastung_BetonkantenbruchQ()},
-      {kMsgInteraction, Ergebnis.GetInteraktion()},
+      {text_id::kPryOut, std::max(Ergebnis.GetMaxAuslastung_BetonausbruchQ(),
+                                  Ergebnis.GetMaxAuslastung_BetonausbruchQDuebel())},
+      {text_id::kConcreteEdge, Ergebnis.GetMaxAuslastung_BetonkantenbruchQ()},
+      {text_id::kInteraction, Ergebnis.GetInteraktion()},
   };
   for (const UtilisationRow& row : rows) {
     TShortResultNodeData data;

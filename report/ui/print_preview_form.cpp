@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "anchormodel/project_container.h"
+#include "language/text_ids.h"
 #include "platform/exception.h"
 #include "platform/format.h"
 #include "platform/format_settings.h"
@@ -174,16 +175,18 @@ void TFormPrintPreview::SetupControls() {
 
   ApplyLanguageTexts();
   cbZoomPercentage->clear();
-  cbZoomPercentage->addItems({"25 %", "50 %", "75 %", "100 %", Q(Text(80002)), Q(Text(200008))});
+  cbZoomPercentage->addItems({"25 %", "50 %", "75 %", "100 %", Q(Text(text_id::kWholePage)),
+                              Q(Text(text_id::kPageWidth))});
 }
 
 void TFormPrintPreview::ApplyLanguageTexts() {
-  setWindowTitle(Q(Text(50029)));
+  setWindowTitle(Q(Text(text_id::kPrintPreview)));
   const std::pair<QAction*, int32_t> hints[] = {
-      {actClosePreview, 200003}, {actPrint, 50027},     {actExportPDF, 60039},
-      {actZoomOut, 230013},      {actZoomIn, 230012},   {actFirstPage, 70008},
-      {actPriorPage, 170015},    {actNextPage, 150013}, {actLastPage, 130004},
-      {actShowProperties, 50030}};
+      {actClosePreview, text_id::kClose},     {actPrint, text_id::kPrint},
+      {actExportPDF, text_id::kExportAsPdf},  {actZoomOut, text_id::kReduce},
+      {actZoomIn, text_id::kEnlarge},         {actFirstPage, text_id::kFirstPage},
+      {actPriorPage, text_id::kPreviousPage}, {actNextPage, text_id::kNextPage},
+      {actLastPage, text_id::kLastPage},      {actShowProperties, text_id::kPrintPreviewSetup}};
   for (auto [action, id] : hints) {
     action->setToolTip(Q(Text(id)));
     action->setText(action->toolTip());
@@ -350,7 +353,8 @@ void TFormPrintPreview::actPrintExecute() {
     // writes a file is named by its file.
     const QString name =
         printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
-    throw platform::Exception(platform::Format(Text(13000002), {name.toStdString()}));
+    throw platform::Exception(
+        platform::Format(Text(text_id::kPrinterRefused), {name.toStdString()}));
   }
   frxPreview1->updatePreview();
 }
@@ -361,7 +365,7 @@ void TFormPrintPreview::ExportPDF(const std::string& FileName) {
 
 void TFormPrintPreview::actExportPDFExecute() {
   if (!FSaveDialog) return;
-  const std::optional<QString> file = FSaveDialog(Q(Text(60039)), "pdf", "*.pdf");
+  const std::optional<QString> file = FSaveDialog(Q(Text(text_id::kExportAsPdf)), "pdf", "*.pdf");
   if (!file || file->isEmpty()) return;
   repaint();
   ExportPDF(file->toStdString());

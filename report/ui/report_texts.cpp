@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "language/text_ids.h"
 #include "platform/format.h"
 
 namespace report {
@@ -22,25 +23,25 @@ std::string FileWriteFailureText(const std::string& FileName, int ErrorCode) {
   switch (ErrorCode) {
     case EACCES:
     case EPERM:
-      reason_id = 13000004;  // no right to write in the folder
+      reason_id = text_id::kNoWritePermission;  // no right to write in the folder
       break;
     case ENOENT:
     case ENOTDIR:
-      reason_id = 13000005;  // no such folder
+      reason_id = text_id::kFolderMissing;  // no such folder
       break;
     case ENOSPC:
     case EDQUOT:
-      reason_id = 13000006;  // the disk is full
+      reason_id = text_id::kDiskFull;  // the disk is full
       break;
     case EROFS:
-      reason_id = 13000007;  // the disk is write-protected
+      reason_id = text_id::kDiskWriteProtected;  // the disk is write-protected
       break;
     default:
       break;
   }
   std::string reason = reason_id != 0 ? LanguageText(reason_id) : std::string();
   if (reason.empty()) reason = std::strerror(ErrorCode);
-  std::string format = LanguageText(13000003);
+  std::string format = LanguageText(text_id::kFileNotWritten);
   if (format.empty()) format = "The file \"%s\" cannot be written: %s";
   return platform::Format(format, {FileName, reason});
 }

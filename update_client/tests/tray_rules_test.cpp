@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "language/text_ids.h"
+
 namespace update_client {
 namespace {
 
@@ -216,13 +218,13 @@ TEST(TrayRulesTest, TrayIconShowsByTheSettingAndTheServiceState) {
 
 std::string FakeText(int32_t id) {
   switch (id) {
-    case kTextMainProgramName:
+    case text_id::kMainProgramName:
       return "Brimlow Seltra ";
-    case kTextDatabaseEditorName:
+    case text_id::kDatabaseEditorName:
       return "Datenbankeditor";
-    case kTextCloseProgramsFirst:
+    case text_id::kUpdateCloseProgramsFirst:
       return "First:";
-    case kTextCloseProgramsLast:
+    case text_id::kUpdateCloseProgramsLast:
       return "Last.";
   }
   return "?";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "language/text_ids.h"
 #include "platform/date_time.h"
 #include "update_client/tests/connection_fixture.h"
 
@@ -18,11 +19,11 @@ using platform::EncodeDateTime;
 // The templates of the texts that take values; every other text shows its id.
 std::string Text(int32_t id) {
   static const std::map<int32_t, std::string> templates = {
-      {kTextDayAtTime, "%s um %s Uhr"},
-      {kTextDaysAgo, "vor %d Tagen"},
-      {kTextFilesChecked, "%d von %d Dateien überprüft"},
-      {kTextFilesDownloaded, "%d von %d Dateien heruntergeladen"},
-      {kTextFilesCopied, "%d von %d Dateien kopiert"},
+      {text_id::kUpdateDayAtTime, "%s um %s Uhr"},
+      {text_id::kUpdateDaysAgo, "vor %d Tagen"},
+      {text_id::kUpdateFilesChecked, "%d von %d Dateien überprüft"},
+      {text_id::kUpdateFilesDownloaded, "%d von %d Dateien heruntergeladen"},
+      {text_id::kUpdateFilesCopied, "%d von %d Dateien kopiert"},
   };
   const auto it = templates.find(id);
   return it != templates.end() ? it->second : testing::IdText(id);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 #include "update_client/client_language.h"
 #include "update_client/ui/link_label.h"
@@ -86,7 +87,7 @@ TUpdateClientForm::TUpdateClientForm(TBrimlowUpdateTray& aTray,
                            Qt::MSWindowsFixedSizeDialogHint),
       fTray(aTray) {
   setObjectName("TUpdateClientForm");
-  setWindowTitle(Text(kTextTitle));
+  setWindowTitle(Text(text_id::kUpdateTitle));
   setFixedSize(569, 349);
   fModel = std::make_unique<TUpdateClientModel>(
       aTray.GetInterop(), [&aTray] { return aTray.GetController().Install_ClosePrograms(); },
@@ -116,9 +117,9 @@ void TUpdateClientForm::BuildControls() {
   auto* pnlOverview = new QWidget(this);
   pnlOverview->setObjectName("pnlOverview");
   auto* grid = new QGridLayout(pnlOverview);
-  lblLastUpdateCheckLabel = new QLabel(Text(kTextLastCheckLabel), pnlOverview);
+  lblLastUpdateCheckLabel = new QLabel(Text(text_id::kUpdateLastCheckLabel), pnlOverview);
   lblLastUpdateCheck = new QLabel(pnlOverview);
-  lblLastUpdateInstalledLabel = new QLabel(Text(kTextLastInstallLabel), pnlOverview);
+  lblLastUpdateInstalledLabel = new QLabel(Text(text_id::kUpdateLastInstallLabel), pnlOverview);
   lblLastUpdateInstalled = new QLabel(pnlOverview);
   lblAutoUpdateStatus = new QLabel(pnlOverview);
   imgAutoUpdateEnabled = Picture(pnlOverview, QStyle::SP_DialogApplyButton, 16);
@@ -141,14 +142,14 @@ void TUpdateClientForm::BuildControls() {
   right->addWidget(pgcMain, 1);
   QVBoxLayout* rows = nullptr;
   const auto search_button = [this](QWidget* page, TClientButton button) {
-    auto* push = new QPushButton(Text(kTextCheckForUpdates), page);
+    auto* push = new QPushButton(Text(text_id::kUpdateCheckForUpdates), page);
     connect(push, &QPushButton::clicked, this,
             [this, button] { Act([this, button] { fModel->CheckForUpdatesClick(button); }); });
     Buttons[button] = push;
     return push;
   };
   const auto cancel_button = [this](QWidget* page, TClientButton button) {
-    auto* push = new QPushButton(Text(kTextCancel), page);
+    auto* push = new QPushButton(Text(text_id::kUpdateCancel), page);
     connect(push, &QPushButton::clicked, this,
             [this, button] { Act([this, button] { fModel->CancelClick(button); }); });
     Buttons[button] = push;
@@ -186,23 +187,24 @@ void TUpdateClientForm::BuildControls() {
     return page;
   };
   QWidget* file_check =
-      work_page(QStyle::SP_FileDialogContentsView, kTextFileCheckCaption, lblFileCheck_Info,
-                pbFileCheck, lblFileCheck_Progress, btnFileCheck_Cancel);
-  QWidget* download = work_page(QStyle::SP_ArrowDown, kTextDownloadCaption, lblDownload_Info,
-                                pbDownload, lblDownload_Progress, btnDownload_Cancel);
-  QWidget* install = work_page(QStyle::SP_DriveHDIcon, kTextInstallCaption, lblInstall_Info,
-                               pbInstall, lblInstall_Progress, btnInstall_Cancel);
+      work_page(QStyle::SP_FileDialogContentsView, text_id::kUpdateFileCheckCaption,
+                lblFileCheck_Info, pbFileCheck, lblFileCheck_Progress, btnFileCheck_Cancel);
+  QWidget* download =
+      work_page(QStyle::SP_ArrowDown, text_id::kUpdateDownloadCaption, lblDownload_Info, pbDownload,
+                lblDownload_Progress, btnDownload_Cancel);
+  QWidget* install = work_page(QStyle::SP_DriveHDIcon, text_id::kUpdateInstallCaption,
+                               lblInstall_Info, pbInstall, lblInstall_Progress, btnInstall_Cancel);
 
-  QWidget* error =
-      Page(pgcMain, QStyle::SP_MessageBoxCritical, lblError_Caption, Text(kTextErrorCaption), rows);
+  QWidget* error = Page(pgcMain, QStyle::SP_MessageBoxCritical, lblError_Caption,
+                        Text(text_id::kUpdateErrorCaption), rows);
   lblError_Text = WrappedLabel(error);
   rows->addWidget(lblError_Text);
   button_row(rows, {search_button(error, btnError_Check)});
 
   QWidget* success = Page(pgcMain, QStyle::SP_DialogApplyButton, lblSuccess_Caption,
-                          Text(kTextInstallSucceeded), rows);
+                          Text(text_id::kUpdateInstallSucceeded), rows);
   lblSuccess_Text = WrappedLabel(success);
-  lblSuccess_Text->setText(Text(kTextAllUpdatesInstalled));
+  lblSuccess_Text->setText(Text(text_id::kUpdateAllUpdatesInstalled));
   rows->addWidget(lblSuccess_Text);
   button_row(rows, {search_button(success, btnSuccess_Check)});
 
@@ -212,7 +214,7 @@ void TUpdateClientForm::BuildControls() {
   auto* bottom = new QHBoxLayout();
   lblOptions = new TQVZLinkLabel(this);
   lblOptions->setObjectName("lblOptions");
-  lblOptions->setText(Text(kTextOptions));
+  lblOptions->setText(Text(text_id::kUpdateOptions));
   lblOptions->setEnabled(fTray.actShowOptions->isEnabled());
   lblOptions->SetOnClick([this] { fTray.actShowOptions->trigger(); });
   // The link is enabled exactly when the tray's options action is.

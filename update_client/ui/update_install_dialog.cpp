@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "language/text_ids.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/font_map.h"
 #include "update_client/client_language.h"
@@ -15,11 +16,6 @@
 namespace update_client {
 
 namespace {
-
-constexpr int32_t kTextUpdatesReady = 12000008;
-constexpr int32_t kTextInstallNow = 12000048;
-constexpr int32_t kTextYes = 110001;
-constexpr int32_t kTextNo = 150005;
 
 QString Text(int32_t id) {
   return QString::fromStdString(ClientText(id));
@@ -31,7 +27,7 @@ TUpdateInstallDialog::TUpdateInstallDialog(QWidget* aParent)
     : QDialog(aParent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint) {
   setObjectName("TUpdateInstallDialog");
-  setWindowTitle(Text(kTextTitle));
+  setWindowTitle(Text(text_id::kUpdateTitle));
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
@@ -39,7 +35,7 @@ TUpdateInstallDialog::TUpdateInstallDialog(QWidget* aParent)
   resize(444, 172);
   setMinimumSize(444, 172);
 
-  lblCaption = new QLabel(Text(kTextUpdatesReady), this);
+  lblCaption = new QLabel(Text(text_id::kUpdateUpdatesReady), this);
   QFont caption_font(QString::fromStdString(platform::MapFontFamily("Tahoma")));
   caption_font.setPixelSize(16);
   lblCaption->setFont(caption_font);
@@ -47,12 +43,13 @@ TUpdateInstallDialog::TUpdateInstallDialog(QWidget* aParent)
   caption_look.setColor(QPalette::WindowText, QColor(0, 50, 188));
   lblCaption->setPalette(caption_look);
 
-  lblText = new QLabel(Text(kTextInstallReady) + "\n\n" + Text(kTextInstallNow), this);
+  lblText = new QLabel(
+      Text(text_id::kUpdateInstallReady) + "\n\n" + Text(text_id::kUpdateInstallNow), this);
   lblText->setWordWrap(true);
   lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  btnYes = new QPushButton(Text(kTextYes), this);
-  btnNo = new QPushButton(Text(kTextNo), this);
+  btnYes = new QPushButton(Text(text_id::kYes), this);
+  btnNo = new QPushButton(Text(text_id::kNo), this);
   btnYes->setDefault(true);
   connect(btnYes, &QPushButton::clicked, this, [this] { done(objectlist::mrYes); });
   connect(btnNo, &QPushButton::clicked, this, [this] { done(objectlist::mrNo); });

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 #include "update_client/client_language.h"
 #include "update_client/ui/update_tray.h"
@@ -25,11 +26,9 @@ namespace update_client {
 
 namespace {
 
-constexpr int32_t kTextOptionsCaption = 12000004;
-constexpr int32_t kTextOK = 12000005;
-constexpr int32_t kTextGeneral = 12000057;
-constexpr int32_t kTextProxy = 12000058;
-constexpr int32_t kAskInstallTexts[] = {12000078, 12000079, 12000080, 12000081};
+constexpr int32_t kAskInstallTexts[] = {
+    text_id::kUpdateAskAtSystemStart, text_id::kUpdateAskAtProgramStart,
+    text_id::kUpdateAskAtProgramExit, text_id::kUpdateAskWhenAvailable};
 
 QString Text(int32_t id) {
   return QString::fromStdString(ClientText(id));
@@ -54,7 +53,7 @@ TUpdateOptionsForm::TUpdateOptionsForm(TBrimlowUpdateTray& aTray)
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       fTray(aTray) {
   setObjectName("TUpdateOptionsForm");
-  setWindowTitle(Text(kTextOptionsCaption));
+  setWindowTitle(Text(text_id::kUpdateOptionsCaption));
   resize(584, 437);
   TUpdateServiceInterop& interop = aTray.GetInterop();
   fModel = std::make_unique<TUpdateOptionsModel>(
@@ -74,8 +73,8 @@ TUpdateOptionsForm::TUpdateOptionsForm(TBrimlowUpdateTray& aTray)
   BuildProxyPage();
 
   auto* bottom = new QHBoxLayout();
-  btnOK = new QPushButton(Text(kTextOK), this);
-  btnCancel = new QPushButton(Text(kTextCancel), this);
+  btnOK = new QPushButton(Text(text_id::kUpdateOk), this);
+  btnCancel = new QPushButton(Text(text_id::kUpdateCancel), this);
   btnOK->setDefault(true);
   connect(btnOK, &QPushButton::clicked, this,
           [this] { platform::ui::RunGuarded([this] { btnOKClick(); }); });
@@ -94,7 +93,7 @@ TUpdateOptionsForm::~TUpdateOptionsForm() = default;
 void TUpdateOptionsForm::BuildSettingsPage() {
   tsSettings = new QWidget(pgcMain);
   tsSettings->setObjectName("tsSettings");
-  pgcMain->addTab(tsSettings, Text(kTextGeneral));
+  pgcMain->addTab(tsSettings, Text(text_id::kUpdateGeneral));
   auto* grid = new QGridLayout(tsSettings);
   int row = 0;
   const auto add_row = [&](QLabel*& label, int32_t text, QWidget* control) {
@@ -110,13 +109,13 @@ void TUpdateOptionsForm::BuildSettingsPage() {
   };
 
   cbAllowCheckForUpdates = DropDown(tsSettings, AllowCheckForUpdatesEntries());
-  add_row(lblAllowCheckForUpdates, 12000059, cbAllowCheckForUpdates);
+  add_row(lblAllowCheckForUpdates, text_id::kUpdateSearchHeading, cbAllowCheckForUpdates);
   on_select(cbAllowCheckForUpdates, &TUpdateOptionsModel::SelectAllowCheckForUpdates);
   cbIntervalCheckForUpdates = DropDown(tsSettings, IntervalCheckForUpdatesEntries());
-  add_row(lblIntervalCheckForUpdates, 12000060, cbIntervalCheckForUpdates);
+  add_row(lblIntervalCheckForUpdates, text_id::kUpdateFrequency, cbIntervalCheckForUpdates);
   on_select(cbIntervalCheckForUpdates, &TUpdateOptionsModel::SelectIntervalCheckForUpdates);
   cbAllowDownload = DropDown(tsSettings, AllowDownloadEntries());
-  add_row(lblAllowDownload, 12000061, cbAllowDownload);
+  add_row(lblAllowDownload, text_id::kUpdateDownloadHeading, cbAllowDownload);
   on_select(cbAllowDownload, &TUpdateOptionsModel::SelectAllowDownload);
 
   auto* boxes = new QWidget(tsSettings);
@@ -130,21 +129,21 @@ void TUpdateOptionsForm::BuildSettingsPage() {
       if (!fRendering) Act([this, option, checked] { fModel->SetAskInstall(option, checked); });
     });
   }
-  add_row(lblAskInstall, 12000062, boxes);
+  add_row(lblAskInstall, text_id::kUpdateInstallHeading, boxes);
 
   cbNotificationStyle = DropDown(tsSettings, NotificationStyleEntries());
-  add_row(lblNotificationStyle, 12000063, cbNotificationStyle);
+  add_row(lblNotificationStyle, text_id::kUpdateNotificationMethod, cbNotificationStyle);
   on_select(cbNotificationStyle, &TUpdateOptionsModel::SelectNotificationStyle);
   // The balloon is the only way of notifying that is offered.
   lblNotificationStyle->hide();
   cbNotificationStyle->hide();
 
   cbTrayVisible = DropDown(tsSettings, TrayVisibleEntries());
-  add_row(lblTrayVisible, 12000064, cbTrayVisible);
+  add_row(lblTrayVisible, text_id::kUpdateShowNotificationIcon, cbTrayVisible);
   on_select(cbTrayVisible, &TUpdateOptionsModel::SelectTrayVisible);
 
-  cbClientAutoStart = new QCheckBox(Text(12000066), tsSettings);
-  add_row(lblClientAutoStart, 12000065, cbClientAutoStart);
+  cbClientAutoStart = new QCheckBox(Text(text_id::kUpdateStartWithSystem), tsSettings);
+  add_row(lblClientAutoStart, text_id::kUpdateAutostart, cbClientAutoStart);
   connect(cbClientAutoStart, &QCheckBox::toggled, this, [this](bool checked) {
     if (!fRendering) Act([this, checked] { fModel->SetClientAutoStart(checked); });
   });
@@ -159,20 +158,20 @@ void TUpdateOptionsForm::BuildSettingsPage() {
 void TUpdateOptionsForm::BuildProxyPage() {
   tsProxy = new QWidget(pgcMain);
   tsProxy->setObjectName("tsProxy");
-  pgcMain->addTab(tsProxy, Text(kTextProxy));
+  pgcMain->addTab(tsProxy, Text(text_id::kUpdateProxy));
   auto* grid = new QGridLayout(tsProxy);
 
-  cbUseProxy = new QCheckBox(Text(12000089), tsProxy);
-  lblProxyAddress = new QLabel(Text(12000091), tsProxy);
+  cbUseProxy = new QCheckBox(Text(text_id::kUpdateUseProxy), tsProxy);
+  lblProxyAddress = new QLabel(Text(text_id::kUpdateProxyAddress), tsProxy);
   edtProxyAddress = new QLineEdit(tsProxy);
-  lblProxyPort = new QLabel(Text(12000092), tsProxy);
+  lblProxyPort = new QLabel(Text(text_id::kUpdateProxyPort), tsProxy);
   veProxyPort = new QLineEdit(tsProxy);
   veProxyPort->setValidator(new QIntValidator(0, kMaxProxyPort, veProxyPort));
   veProxyPort->setAlignment(Qt::AlignRight);
-  cbUseProxyAuth = new QCheckBox(Text(12000090), tsProxy);
-  lblProxyUsername = new QLabel(Text(12000093), tsProxy);
+  cbUseProxyAuth = new QCheckBox(Text(text_id::kUpdateUseProxyAuthentication), tsProxy);
+  lblProxyUsername = new QLabel(Text(text_id::kUpdateProxyUser), tsProxy);
   edtProxyUsername = new QLineEdit(tsProxy);
-  lblProxyPassword = new QLabel(Text(12000094), tsProxy);
+  lblProxyPassword = new QLabel(Text(text_id::kUpdateProxyPassword), tsProxy);
   edtProxyPassword = new QLineEdit(tsProxy);
   edtProxyPassword->setEchoMode(QLineEdit::Password);
 

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QSystemTrayIcon>
 
+#include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
 
@@ -42,7 +43,7 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
     : fWindows(aWindows ? std::move(aWindows) : std::make_shared<TUpdateWindowFactory>()),
       fInstance(aInstance) {
   setObjectName("TBrimlowUpdateTray");
-  setWindowTitle(Text(kTextTitle));
+  setWindowTitle(Text(text_id::kUpdateTitle));
 
   // Work of the service's threads runs here, and is dropped with the window.
   QPointer<TBrimlowUpdateTray> self(this);
@@ -56,9 +57,9 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
       static_cast<TTrayWindows&>(*this), queue,
       [this](TUpdateServiceInterop& interop) { return fWindows->CreateNotifier(*this, interop); });
 
-  actShow = new QAction(Text(kTextShow), this);
-  actShowOptions = new QAction(Text(kTextOptions), this);
-  actExit = new QAction(Text(kTextExit), this);
+  actShow = new QAction(Text(text_id::kUpdateShow), this);
+  actShowOptions = new QAction(Text(text_id::kUpdateOptions), this);
+  actExit = new QAction(Text(text_id::kUpdateExit), this);
   connect(actShow, &QAction::triggered, this,
           [this] { platform::ui::RunGuarded([this] { ShowClient(); }); });
   connect(actShowOptions, &QAction::triggered, this,
@@ -74,7 +75,7 @@ TBrimlowUpdateTray::TBrimlowUpdateTray(TSingleInstance* aInstance,
 
   tiTrayIcon = new QSystemTrayIcon(this);
   tiTrayIcon->setIcon(QApplication::style()->standardIcon(QStyle::SP_BrowserReload));
-  tiTrayIcon->setToolTip(Text(kTextTitle));
+  tiTrayIcon->setToolTip(Text(text_id::kUpdateTitle));
   tiTrayIcon->setContextMenu(pmTrayMenu);
   tiTrayIcon->hide();
   connect(tiTrayIcon, &QSystemTrayIcon::activated, this,

@@ -14,6 +14,7 @@
 #include "anchormodel/calc_payload_layout.h"
 #include "app/calc/calc_libraries.h"
 #include "app/calc/tests/calc_test_support.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -83,7 +84,7 @@ TEST_F(CalcDriverTest, NoItemsCallNothingButStillNeedEveryLibrary) {
   EXPECT_TRUE(libraries_.calls().empty());
 
   libraries_.remove(kKora);
-  EXPECT_EQ(BerechneMitDLLs(&list_), kCalcLibraryError);
+  EXPECT_EQ(BerechneMitDLLs(&list_), text_id::kCalculationLibraryError);
 }
 
 TEST_F(CalcDriverTest, WithoutKalmendoOnlyTheMethodPassRuns) {
@@ -124,7 +125,7 @@ TEST_F(CalcDriverTest, AMethodLibraryThatCannotBeBoundFailsTheWholeSecondPass) {
         ->PrepareChildList()
         ->NewItem(&list, anchormodel::kAnchorNodeTypID, "DuebelObject");
 
-    EXPECT_EQ(BerechneMitDLLs(&list), kCalcLibraryError);
+    EXPECT_EQ(BerechneMitDLLs(&list), text_id::kCalculationLibraryError);
     EXPECT_EQ(libraries.calls(), c.calls);
   }
 }
@@ -160,7 +161,7 @@ TEST_F(CalcDriverTest, AFailedOrUnreadableAnswerKeepsTheItemAsSentAndEndsTheRun)
     libraries.set_answer(answer);
     const auto sent = all_item_bytes();
 
-    EXPECT_EQ(BerechneMitDLLs(&list_), kCalcLibraryError);
+    EXPECT_EQ(BerechneMitDLLs(&list_), text_id::kCalculationLibraryError);
     EXPECT_EQ(libraries.calls(), (Calls{kMendo, kMendo, kMendo, kVento, kVento}));
     EXPECT_EQ(item_bytes(0), testing::stream_bytes(answer));
     EXPECT_EQ(item_bytes(1), sent[1]);
@@ -175,7 +176,7 @@ TEST_F(CalcDriverTest, AFailureInsideKalmendoStopsAtOnce) {
   prepare_answer();
   const auto sent = all_item_bytes();
 
-  EXPECT_EQ(BerechneMitDLLs(&list_), kCalcLibraryError);
+  EXPECT_EQ(BerechneMitDLLs(&list_), text_id::kCalculationLibraryError);
   EXPECT_EQ(libraries_.calls(), (Calls{kMendo, kMendo}));
   EXPECT_EQ(item_bytes(0), answer_bytes_);
   EXPECT_EQ(item_bytes(1), sent[1]);
@@ -196,7 +197,7 @@ TEST_F(CalcDriverTest, ACallbackThatRaisesEndsTheRunWithoutEscaping) {
     ++calls;
     throw std::runtime_error("window gone");
   });
-  EXPECT_EQ(result, kCalcLibraryError);
+  EXPECT_EQ(result, text_id::kCalculationLibraryError);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(libraries_.calls(), (Calls{kMendo}));
 }
@@ -259,8 +260,8 @@ TEST_F(CalcDriverTest, AKeptLibraryThatCannotBeBoundFailsEveryRunUntilItCan) {
         ->NewItem(&list, anchormodel::kAnchorNodeTypID, "DuebelObject");
     TCalcLibraries kept;
 
-    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), kCalcLibraryError);
-    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), kCalcLibraryError);
+    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), text_id::kCalculationLibraryError);
+    EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), text_id::kCalculationLibraryError);
     EXPECT_EQ(libraries.calls(), c.file == kMendo ? Calls{} : (Calls{kMendo, kMendo}));
     libraries.install(c.file);
     EXPECT_EQ(BerechneMitDLLs(&list, {}, nullptr, &kept), 0);

@@ -18,6 +18,7 @@
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_libraries.h"
 #include "app/calc/tests/calc_test_support.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -290,10 +291,15 @@ TEST_F(CalcPayloadTest, AfterAFailedRunEverySetThatDidNotComeBackCarriesTheLibra
   };
   const Case cases[] = {
       {"success", "", "", true, 0, {0, 0, 0}},
-      {"Kalkora missing", "", "", false, kCalcLibraryError, {60015, 60015, 60015}},
+      {"Kalkora missing", "", "", false, text_id::kCalculationLibraryError, {60015, 60015, 60015}},
       {"Kalmendo refuses the second", "0,7", "", true, 7, {60015, 60015, 60015}},
       {"Kalmendo answers an own error", "answer,7", "", true, 7, {5, 60015, 60015}},
-      {"junk for the second", "", "0,junk", true, kCalcLibraryError, {0, 60015, 60015}},
+      {"junk for the second",
+       "",
+       "0,junk",
+       true,
+       text_id::kCalculationLibraryError,
+       {0, 60015, 60015}},
   };
   add_anchor(kTypIdDuebel, "A", true);
   add_anchor(kTypIdDuebel, "B", true);
@@ -330,19 +336,21 @@ TEST_F(CalcPayloadTest, WithKeptLibrariesABrokenLibraryFailsEveryAnchorOfEveryRu
   TCalcLibraries kept;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    EXPECT_EQ(run_batch_calculation(*project_, *nav_, {}, &kept), kCalcLibraryError);
+    EXPECT_EQ(run_batch_calculation(*project_, *nav_, {}, &kept),
+              text_id::kCalculationLibraryError);
     ASSERT_EQ(results().GetCount(), 3);
     for (int32_t i = 0; i < results().GetCount(); ++i) {
       TUniversalList* set = payload_parameter_set(*results().Get(i));
       ASSERT_NE(set, nullptr);
       anchormodel::TErgebnis result(set);
       ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
-      EXPECT_EQ(result.GetFehlernummer(), kCalcLibraryError) << results().Get(i)->GetName();
+      EXPECT_EQ(result.GetFehlernummer(), text_id::kCalculationLibraryError)
+          << results().Get(i)->GetName();
     }
     const TCurrentDuebelResult single = calc_current_duebel(*project_, &kept);
-    EXPECT_EQ(single.Result, kCalcLibraryError);
+    EXPECT_EQ(single.Result, text_id::kCalculationLibraryError);
     EXPECT_FALSE(single.ShowShortResult);
-    EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), kCalcLibraryError);
+    EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), text_id::kCalculationLibraryError);
   }
 }
 
@@ -405,11 +413,11 @@ TEST_F(CurrentDuebelTest, TheReturnedParameterSetBecomesTheProject) {
 TEST_F(CurrentDuebelTest, AFailedRunLeavesTheSentCopyAndHidesTheShortResult) {
   libraries_.script("Kalkora", "junk");
   const TCurrentDuebelResult r = calc_current_duebel(*project_);
-  EXPECT_EQ(r.Result, kCalcLibraryError);
+  EXPECT_EQ(r.Result, text_id::kCalculationLibraryError);
   EXPECT_FALSE(r.ShowShortResult);
   EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 250);
   // Not the 0 % of the cleared results: the failure is the anchor's error.
-  EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), kCalcLibraryError);
+  EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), text_id::kCalculationLibraryError);
 }
 
 TEST_F(CurrentDuebelTest, AnAnswerWithoutParameterSetLeavesTheProjectAndCountsAsFailure) {
@@ -419,7 +427,7 @@ TEST_F(CurrentDuebelTest, AnAnswerWithoutParameterSetLeavesTheProjectAndCountsAs
   libraries_.script("Kalkora", "answer");
 
   const TCurrentDuebelResult r = calc_current_duebel(*project_);
-  EXPECT_EQ(r.Result, kCalcLibraryError);
+  EXPECT_EQ(r.Result, text_id::kCalculationLibraryError);
   EXPECT_FALSE(r.ShowShortResult);
   EXPECT_EQ(project_->GetGeometrie()->GetDicke(), 250);
 }

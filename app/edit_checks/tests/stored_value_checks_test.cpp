@@ -13,6 +13,7 @@
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/input_cell_formats.h"
 #include "app/trees/input_tree_rows.h"
+#include "language/text_ids.h"
 
 namespace app {
 namespace {
@@ -158,9 +159,9 @@ TEST(StoredValueChecksTest, TheCheckReadsTheEditorsLimits) {
 
 TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
   const std::map<int32_t, std::string> texts = {
-      {kTextStoredValueOutsideLimits, "%s: not between %d and %d"},
-      {kTextStoredValueNotANumber, "%s: no number"},
-      {kTextPartialFactorNotPositive, "%s: %s not above 0"},
+      {text_id::kStoredValueOutsideLimits, "%s: not between %d and %d"},
+      {text_id::kStoredValueNotANumber, "%s: no number"},
+      {text_id::kPartialFactorNotPositive, "%s: %s not above 0"},
       {FindInputRowSpec(row::PlatteDicke)->CaptionTextId, "plate"},
       {FindInputRowSpec(row::AbstandSy2)->CaptionTextId, "spacing"},
       {FindInputRowSpec(row::VeraenderlicheLast)->CaptionTextId, "variable"},

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "language/text_ids.h"
+
 namespace app {
 namespace {
 
@@ -21,15 +23,15 @@ TEST(CurrentDuebelStatusTest, UtilisationGivesIconAndLabel) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {45.27, dsOk, kTextSuitable, kSuitableColour},
-      {0, dsOk, kTextSuitable, kSuitableColour},
-      {100.00, dsOk, kTextSuitable, kSuitableColour},
-      {100.01, dsNotOk, kTextNotSuitable, kNotSuitableColour},
-      {100.4, dsNotOk, kTextNotSuitable, kNotSuitableColour},
-      {100.5, dsNotOk, kTextNotSuitable, kNotSuitableColour},
-      {101.5, dsNotOk, kTextNotSuitable, kNotSuitableColour},
-      {-1, dsNotOk, kTextNotSuitable, kNotSuitableColour},
-      {-0.2, dsNotOk, kTextNotSuitable, kNotSuitableColour},
+      {45.27, dsOk, text_id::kAnchorSuitable, kSuitableColour},
+      {0, dsOk, text_id::kAnchorSuitable, kSuitableColour},
+      {100.00, dsOk, text_id::kAnchorSuitable, kSuitableColour},
+      {100.01, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
+      {100.4, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
+      {100.5, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
+      {101.5, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
+      {-1, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
+      {-0.2, dsNotOk, text_id::kAnchorNotSuitable, kNotSuitableColour},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utilisation);
@@ -41,7 +43,7 @@ TEST(CurrentDuebelStatusTest, UtilisationGivesIconAndLabel) {
 }
 
 TEST(CurrentDuebelStatusTest, RightTextIsTheUtilisationWithTwoDecimals) {
-  const auto text = [](int32_t Id) { return Id == kTextUtilisation ? "Auslastung" : "?"; };
+  const auto text = [](int32_t Id) { return Id == text_id::kUtilisation ? "Auslastung" : "?"; };
   const platform::TFormatSettings point = platform::TFormatSettings::Invariant();
   const platform::TFormatSettings comma = platform::TFormatSettings::German();
   EXPECT_EQ(UtilisationStatusText(45.2683, text, point), "Auslastung: 45.27%");

@@ -16,6 +16,7 @@
 #include "app/calc/calc_payload.h"
 #include "app/session/current_duebel_status.h"
 #include "app/trees/tests/result_tree_fixture.h"
+#include "language/text_ids.h"
 #include "platform/format.h"
 
 namespace app::testing {
@@ -258,7 +259,7 @@ TEST_F(ResultOverviewTest, OverviewStatusBarAndLabelGiveOneVerdict) {
     EXPECT_EQ(StatusbarImageStateFor(c.auslastung),
               c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
     EXPECT_EQ(SuitabilityLabelFor(c.auslastung).Text,
-              c.admissible ? kTextSuitable : kTextNotSuitable);
+              c.admissible ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "app/ui/dialogs/profile_family_pictures.h"
 #include "app/ui/dialogs/profile_table_model.h"
 #include "app/ui/session/customer_style_widgets.h"
+#include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
@@ -60,10 +61,11 @@ TAnschlussprofilForm::TAnschlussprofilForm(QWidget* AOwner,
   const program_base::TGetRes get_res = ProgramTexts();
   FChoice =
       std::make_unique<ConnectionProfileChoice>(Parameters, ProfilList, get_res, FormatSettings);
-  FTableModel = new ProfileTableModel(
-      *FChoice,
-      {Text(get_res, 170020), Text(get_res, 130001), Text(get_res, 30045), Text(get_res, 50017)},
-      this);
+  FTableModel =
+      new ProfileTableModel(*FChoice,
+                            {Text(get_res, text_id::kProfileName), Text(get_res, text_id::kLength),
+                             Text(get_res, text_id::kWidth), Text(get_res, text_id::kThickness)},
+                            this);
 
   BuildControls();
   SetTexts(get_res);
@@ -164,28 +166,31 @@ void TAnschlussprofilForm::BuildControls() {
 }
 
 void TAnschlussprofilForm::SetTexts(const program_base::TGetRes& GetRes) {
-  setWindowTitle(Text(GetRes, 20030) + QLatin1Char(' ') + Text(GetRes, 20057));
-  cbProfile->setToolTip(Text(GetRes, 20031));
-  gbProfile->setTitle(Text(GetRes, 170019));
-  gbEigenesProfil->setTitle(Text(GetRes, 60003));
-  cbEigenesProfil->setText(Text(GetRes, 20016));
-  for (auto [label, edit, caption, hint] : {std::tuple{lblLaenge, edLaenge, 130001, 90014},
-                                            std::tuple{lblBreite, edBreite, 30045, 30047},
-                                            std::tuple{lblDicke, edDicke, 50017, 50020}}) {
+  setWindowTitle(Text(GetRes, text_id::kConnectionProfile) + QLatin1Char(' ') +
+                 Text(GetRes, text_id::kChoose));
+  cbProfile->setToolTip(Text(GetRes, text_id::kChooseConnectionProfile));
+  gbProfile->setTitle(Text(GetRes, text_id::kProfileDatabase));
+  gbEigenesProfil->setTitle(Text(GetRes, text_id::kOwnProfile));
+  cbEigenesProfil->setText(Text(GetRes, text_id::kEnabled));
+  for (auto [label, edit, caption, hint] :
+       {std::tuple{lblLaenge, edLaenge, text_id::kLength, text_id::kCustomProfileLength},
+        std::tuple{lblBreite, edBreite, text_id::kWidth, text_id::kCustomProfileWidth},
+        std::tuple{lblDicke, edDicke, text_id::kThickness,
+                   text_id::kCustomProfileFlangeThickness}}) {
     label->setText(Text(GetRes, caption));
     label->setToolTip(Text(GetRes, hint));
     edit->setToolTip(Text(GetRes, hint));
   }
   for (QLabel* unit : {lblEinheitLaenge, lblEinheitBreite, lblEinheitDicke})
     unit->setText(QStringLiteral("mm"));
-  gbGeometrie->setTitle(Text(GetRes, 80003));
-  cbProfilGedreht->setText(Text(GetRes, 170017));
-  cbProfilGedreht->setToolTip(Text(GetRes, 170018));
-  lblExzentrizitaet->setText(Text(GetRes, 60040) + QLatin1Char(':'));
-  lblEy->setText(Text(GetRes, 60041));
-  lblEz->setText(Text(GetRes, 60042));
-  btnOk->setText(Text(GetRes, 160004));
-  btnCancel->setText(Text(GetRes, 20002));
+  gbGeometrie->setTitle(Text(GetRes, text_id::kGeometry));
+  cbProfilGedreht->setText(Text(GetRes, text_id::kProfileRotatedQuestion));
+  cbProfilGedreht->setToolTip(Text(GetRes, text_id::kProfileRotated90));
+  lblExzentrizitaet->setText(Text(GetRes, text_id::kEccentricity) + QLatin1Char(':'));
+  lblEy->setText(Text(GetRes, text_id::kEy));
+  lblEz->setText(Text(GetRes, text_id::kEz));
+  btnOk->setText(Text(GetRes, text_id::kOk));
+  btnCancel->setText(Text(GetRes, text_id::kCancel));
 }
 
 void TAnschlussprofilForm::FillFamilies() {

@@ -20,6 +20,7 @@
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/program_text.h"
 #include "app/ui/session/customer_style_widgets.h"
+#include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {
@@ -154,20 +155,20 @@ void TDuebelOptions::BuildControls() {
 }
 
 void TDuebelOptions::SetTexts() {
-  setWindowTitle(Text(30054));
-  GroupBoxLangloecher->setTitle(Text(50031));
-  lblAnordnung->setText(Text(20029));
-  lblLangloecher->setText(Text(kLanglochCaptionTextId));
-  GroupBoxTR029->setTitle(Text(210005));
+  setWindowTitle(Text(text_id::kFasteningOptions));
+  GroupBoxLangloecher->setTitle(Text(text_id::kAnchor));
+  lblAnordnung->setText(Text(text_id::kLayout));
+  lblLangloecher->setText(Text(text_id::kSlottedHoles));
+  GroupBoxTR029->setTitle(Text(text_id::kTR029Option));
   lblHef->setText(QStringLiteral("hef"));
-  RadioButtonDefaultHef->setText(Text(210006));
-  RadioButtonCustomHef->setText(Text(210007));
+  RadioButtonDefaultHef->setText(Text(text_id::kStandardEmbedmentDepth9d));
+  RadioButtonCustomHef->setText(Text(text_id::kAlternativeEmbedmentDepth));
   lblHefUnit->setText(QStringLiteral("mm"));
-  lblBorehole->setText(Text(30053));
-  RadioButtonDry->setText(Text(30051));
-  RadioButtonFlooded->setText(Text(30052));
-  btnOK->setText(Text(160004));
-  btnCancel->setText(Text(40005));
+  lblBorehole->setText(Text(text_id::kBoreHole));
+  RadioButtonDry->setText(Text(text_id::kBoreHoleDryOrWet));
+  RadioButtonFlooded->setText(Text(text_id::kBoreHoleFlooded));
+  btnOK->setText(Text(text_id::kOk));
+  btnCancel->setText(Text(text_id::kCancelEditor));
 }
 
 void TDuebelOptions::SetParams(anchormodel::TParameters* Params) {

@@ -11,6 +11,7 @@
 
 #include "app/session/program_text.h"
 #include "app/ui/session/customer_style_widgets.h"
+#include "language/text_ids.h"
 #include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"
 
@@ -42,8 +43,8 @@ TNenndurchmesserForm::TNenndurchmesserForm(QWidget* owner)
   layout->addWidget(chblstDurchmesser, 1);
   layout->addWidget(btnOK, 0, Qt::AlignHCenter);
 
-  chbAlle->setText(QString::fromStdString(ProgramText(kAlleDurchmesserTextId)));
-  btnOK->setText(QString::fromStdString(ProgramText(kOkTextId)));
+  chbAlle->setText(QString::fromStdString(ProgramText(text_id::kAll)));
+  btnOK->setText(QString::fromStdString(ProgramText(text_id::kOk)));
   ApplyCustomerStyle(this);
   setFixedHeight(TNenndurchmesserFilter::FormHeight(chblstDurchmesser->sizeHintForRow(0)));
 

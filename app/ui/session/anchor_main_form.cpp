@@ -70,6 +70,7 @@
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_model.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "language/text_ids.h"
 #include "plate_drawing/drawing_materials.h"
 #include "plate_drawing/drawing_vocabulary.h"
 #include "platform/date_time.h"
@@ -589,7 +590,7 @@ void TFormCustomerAnchorMain::actOpenProjectExecute() {
   // The question comes before the dialog; a refused question shows no dialog.
   if (FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
   const std::optional<std::string> file =
-      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(kTextOpen)) : std::nullopt;
+      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(text_id::kOpen)) : std::nullopt;
   if (!file || file->empty()) return;
   repaint();
   OpenProject(*file, false);

@@ -49,7 +49,7 @@ namespace cad {
 class TCAD_View;
 }
 namespace plate_drawing {
-class TGrafikanzeige;
+class ConnectionDrawing;
 }
 namespace anchormodel {
 class TDataModule1;
@@ -481,7 +481,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildZoomToolBar();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
-  plate_drawing::TGrafikanzeige* PlateDrawing() const;
+  plate_drawing::ConnectionDrawing* PlateDrawing() const;
   cad::TCAD_View* DrawingView() const;
   QWidget* DrawingClientArea() const;  // where the view's cursor is set
   void LoadRangeAndDocumentIcons();

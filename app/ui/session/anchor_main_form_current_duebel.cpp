@@ -22,6 +22,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
@@ -31,6 +32,7 @@
 #include "app/ui/session/status_panel.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
@@ -46,14 +48,9 @@ using objectlist::TUniversalObject;
 
 constexpr int32_t kImageStatusOk = 10;
 constexpr int32_t kImageStatusNotOk = 12;
-constexpr int32_t kPropDocumentFile = 200;
 constexpr int kSuitabilityPanelHeight = 28;
 constexpr int kPictureWidth = 240;
 constexpr int kPictureHeight = 180;
-// Texts of the page's labels.
-constexpr int32_t kTextPlateTooThin = 60045;
-constexpr int32_t kTextDocuments = 270008;
-constexpr int32_t kTextRegion = 170028;
 
 QString Q(const std::string& Text) {
   return QString::fromStdString(Text);
@@ -65,12 +62,6 @@ std::string Text(int32_t Id) {
 
 void OpenWithDesktop(const std::string& Path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(Q(Path)));
-}
-
-std::string DocumentFileName(const TUniversalObject& Document) {
-  std::string name;
-  Document.GetShortPropValue_Text(kPropDocumentFile, name);
-  return name;
 }
 
 }  // namespace
@@ -144,9 +135,9 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 }
 
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
-  lblErrorDickeAP->setText(Q(Text(kTextPlateTooThin)));
-  lblPDF->setText(Q(Text(kTextDocuments)));
-  lblRegion->setText(Q(Text(kTextRegion)));
+  lblErrorDickeAP->setText(Q(Text(text_id::kPlateTooThin)));
+  lblPDF->setText(Q(Text(text_id::kApproval)));
+  lblRegion->setText(Q(Text(text_id::kRegion)));
 }
 
 void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
@@ -230,7 +221,7 @@ void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversa
       duebel != nullptr ? FSession.GetExNav()->GetDatenbank()->GetDokumentObjekteByDuebel(duebel)
                         : nullptr;
   for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
-    QAction* item = PopupMenuPDF->addAction(Q(DocumentFileName(*documents->Get(i))));
+    QAction* item = PopupMenuPDF->addAction(Q(anchormodel::GetDokumentName(documents->Get(i))));
     item->setData(i);
     if (kImageDocument < ilIcons.size()) item->setIcon(QIcon(ilIcons[kImageDocument]));
     connect(item, &QAction::triggered, this,
@@ -249,7 +240,8 @@ void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
   if (documents == nullptr || !is_position || position < 0 || position >= documents->GetCount()) {
     return;
   }
-  FFileOpener.OpenIn(platform::ProductDocumentsDir(), DocumentFileName(*documents->Get(position)));
+  FFileOpener.OpenIn(platform::ProductDocumentsDir(),
+                     anchormodel::GetDokumentName(documents->Get(position)));
 }
 
 void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {

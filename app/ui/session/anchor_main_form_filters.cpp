@@ -20,12 +20,14 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
+#include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/data_module.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/trees/duebel_tree_view.h"
+#include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/known_folders.h"
@@ -42,20 +44,10 @@ using objectlist::TUniversalObject;
 // picture from the picture folder by its hint.
 constexpr int kTagDocument = 1005;
 constexpr int kTagPicture = 1007;
-constexpr int32_t kPropDocumentFile = 200;
-constexpr int32_t kPropArticleDesignation = 251;
-constexpr int32_t kPropArticlePicture = 256;
 // Images of the icon list.
 constexpr int32_t kImageApprovalFilter = 39;
 constexpr int32_t kImageSelectAll = 11;
 constexpr int32_t kImageOptimizeWidth = 15;
-// Texts.
-constexpr int32_t kTextApprovalHint = 90059;
-constexpr int32_t kTextHammerDrilled = 90061;
-constexpr int32_t kTextDiamondDrilled = 50064;
-constexpr int32_t kTextDocumentsMenu = 50024;
-constexpr int32_t kTextPicturesMenu = 20035;
-constexpr int32_t kTextOpenDocumentHint = 90015;
 constexpr char kBStCaption[] = "BSt";
 // The project's drill methods by the box's entries.
 constexpr int32_t kHammerDrilled = 191;
@@ -67,12 +59,6 @@ QString Q(const std::string& Text) {
 
 QString Text(int32_t Id) {
   return Q(TAnchorMainSession::Text(Id));
-}
-
-std::string TextProperty(const TUniversalObject& Object, int32_t PropID) {
-  std::string value;
-  Object.GetShortPropValue_Text(PropID, value);
-  return value;
 }
 
 }  // namespace
@@ -179,18 +165,18 @@ void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
 void TFormCustomerAnchorMain::TranslateFilterTexts() {
   if (actShowBStDuebel == nullptr) return;
   actShowBStDuebel->setText(kBStCaption);
-  miDuebelDokumente->setTitle(Text(kTextDocumentsMenu));
-  miDuebelBilder->setTitle(Text(kTextPicturesMenu));
+  miDuebelDokumente->setTitle(Text(text_id::kDocuments));
+  miDuebelBilder->setTitle(Text(text_id::kArticle));
   TranslateFilterPanelTexts();
   ShowFilterSettings();
 }
 
 void TFormCustomerAnchorMain::TranslateFilterPanelTexts() {
   if (pnlDuebelFilter == nullptr) return;  // translated when built
-  imgFilterETA->setToolTip(Text(kTextApprovalHint));
-  chkFilterETA->setToolTip(Text(kTextApprovalHint));
+  imgFilterETA->setToolTip(Text(text_id::kApprovedAnchorsOnlyHint));
+  chkFilterETA->setToolTip(Text(text_id::kApprovedAnchorsOnlyHint));
   cmbFilterBohrart->clear();
-  cmbFilterBohrart->addItems({Text(kTextHammerDrilled), Text(kTextDiamondDrilled)});
+  cmbFilterBohrart->addItems({Text(text_id::kHammerDrilled), Text(text_id::kDiamondDrilled)});
 }
 
 void TFormCustomerAnchorMain::ShowFilterSettings() {
@@ -313,20 +299,20 @@ void TFormCustomerAnchorMain::PopupDuebelTreePopup() {
   if (duebel != nullptr) {
     const std::unique_ptr<TUniversalList> documents = database.GetDokumentObjekteByDuebel(duebel);
     for (int32_t i = 0; documents != nullptr && i < documents->GetCount(); ++i) {
-      const std::string name = TextProperty(*documents->Get(i), kPropDocumentFile);
+      const std::string name = anchormodel::GetDokumentName(documents->Get(i));
       if (name.empty()) continue;
       QAction* item = miDuebelDokumente->addAction(QIcon(ilIcons.value(kImageDocument)), Q(name));
       item->setData(kTagDocument);
-      item->setToolTip(Text(kTextOpenDocumentHint));
+      item->setToolTip(Text(text_id::kOpenDocumentHint));
       connect_click(item);
     }
     const std::unique_ptr<TUniversalList> articles = database.GetArtikelByDuebel(duebel);
     for (int32_t i = 0; articles != nullptr && i < articles->GetCount(); ++i) {
-      const std::string designation = TextProperty(*articles->Get(i), kPropArticleDesignation);
+      const std::string designation = anchormodel::GetArtikelBezeichnung(articles->Get(i));
       if (designation.empty()) continue;
       QAction* item = miDuebelBilder->addAction(Q(designation));
       item->setData(kTagPicture);
-      const std::string picture = TextProperty(*articles->Get(i), kPropArticlePicture);
+      const std::string picture = anchormodel::GetArtikelBild(articles->Get(i));
       if (picture.empty()) continue;
       item->setToolTip(Q(picture));
       connect_click(item);

@@ -20,6 +20,7 @@
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/main_form_parts.h"
+#include "language/text_ids.h"
 #include "platform/date_time.h"
 #include "platform/ui/guarded_call.h"
 
@@ -152,7 +153,7 @@ void TFormCustomerAnchorMain::TranslateProjectInfoTexts() {
       label->setText(Text(field.Caption));
   }
   if (auto* label = PanelProjectLeft->findChild<QLabel*>("lblAufstellerDatum"))
-    label->setText(Text(kTextAufstellerDatum));
+    label->setText(Text(text_id::kDate));
 }
 
 }  // namespace app

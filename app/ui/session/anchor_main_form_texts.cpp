@@ -13,20 +13,12 @@
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/result_tree_overview_view.h"
+#include "language/text_ids.h"
 
 namespace app {
 namespace {
 
 using namespace main_form_parts;
-
-// Text ids of the page headings and the graphic page's switches.
-constexpr int32_t kTextProjectInfoHead = 170026;
-constexpr int32_t kTextGraphicInputHead = 60053;
-constexpr int32_t kTextResultOverviewHead = 60011;
-constexpr int32_t kTextShortResultHead = 170027;
-constexpr int32_t kTextBemessungswerte = 30025;
-constexpr int32_t kTextSymmetrie = 200033;
-constexpr int32_t kTextSymmetrieHint = 200034;
 
 }  // namespace
 
@@ -44,19 +36,19 @@ void TFormCustomerAnchorMain::TranslateTexts() {
       PageControlMain->setTabText(PageControlMain->indexOf(sheet), Text(page.Caption));
     }
   }
-  tbSprachauswahl->setToolTip(Text(kTextChooseLanguage));
-  lblProjectInfoHead->setText(Text(kTextProjectInfoHead));
-  lblGraphicInputHead->setText(Text(kTextGraphicInputHead));
-  lblResultOverviewHead->setText(Text(kTextResultOverviewHead));
-  lblShortResultHead->setText(Text(kTextShortResultHead));
+  tbSprachauswahl->setToolTip(Text(text_id::kChangeProgramLanguage));
+  lblProjectInfoHead->setText(Text(text_id::kEnterProjectInformation));
+  lblGraphicInputHead->setText(Text(text_id::kSettings));
+  lblResultOverviewHead->setText(Text(text_id::kResults));
+  lblShortResultHead->setText(Text(text_id::kProductSelection));
   cbBemessungswerte->setText(QString());
-  cbBemessungswerte->setToolTip(Text(kTextBemessungswerte));
-  lblBemessungswerte->setText(Text(kTextBemessungswerte));
+  cbBemessungswerte->setToolTip(Text(text_id::kDesignValues));
+  lblBemessungswerte->setText(Text(text_id::kDesignValues));
   cbForceSymDuebelanordnung->setText(QString());
   // The hint's short and long parts are separated by a bar; a tooltip shows the long one.
-  const QString symmetric = Text(kTextSymmetrieHint);
+  const QString symmetric = Text(text_id::kSymmetricLayoutHint);
   cbForceSymDuebelanordnung->setToolTip(symmetric.section('|', -1));
-  lblSymmetrie->setText(Text(kTextSymmetrie));
+  lblSymmetrie->setText(Text(text_id::kSymmetricLayout));
   TranslateProjectInfoTexts();
   if (vstDuebel != nullptr) {
     vstDuebel->duebelModel()->setColumnCaptions(ColumnCaptions(DuebelColumnTexts()));
@@ -68,7 +60,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   TranslateShortResultTexts();
   TranslateFilterTexts();
   if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
-    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(kTextNoProfile));
+    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(text_id::kNoProfile));
   }
 }
 

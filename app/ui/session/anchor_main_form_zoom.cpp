@@ -23,7 +23,7 @@
 #include "cad/document/cad_zoom.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
-#include "plate_drawing/grafikanzeige.h"
+#include "plate_drawing/connection_drawing.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {
@@ -82,13 +82,13 @@ cad::ui::CadViewWidget* ViewWidgetIn(QWidget* Area) {
 
 }  // namespace
 
-plate_drawing::TGrafikanzeige* TFormCustomerAnchorMain::PlateDrawing() const {
+plate_drawing::ConnectionDrawing* TFormCustomerAnchorMain::PlateDrawing() const {
   auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige());
   return drawing != nullptr ? &drawing->Drawing() : nullptr;
 }
 
 cad::TCAD_View* TFormCustomerAnchorMain::DrawingView() const {
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (drawing == nullptr || drawing->GetDocument() == nullptr) return nullptr;
   return drawing->GetDocument()->GetCurrentView();
 }
@@ -174,7 +174,7 @@ void TFormCustomerAnchorMain::actZoomOutExecute() {
 }
 
 void TFormCustomerAnchorMain::actZoomPanExecute() {
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (drawing == nullptr) return;
   if (drawing->GetRotateModeOn()) EndRotate();
   const bool on = actZoomPan->isChecked();
@@ -189,7 +189,7 @@ void TFormCustomerAnchorMain::actZoomPanExecute() {
 }
 
 void TFormCustomerAnchorMain::actZoomRotateExecute() {
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (drawing == nullptr) return;
   if (drawing->GetPanModeOn()) EndPan();
   const bool on = actZoomRotate->isChecked();
@@ -210,12 +210,12 @@ void TFormCustomerAnchorMain::actZoomRotateExecute() {
 }
 
 void TFormCustomerAnchorMain::EndPan() {
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (drawing != nullptr && drawing->GetPanModeOn()) actZoomPan->trigger();
 }
 
 void TFormCustomerAnchorMain::EndRotate() {
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (drawing != nullptr && drawing->GetRotateModeOn()) actZoomRotate->trigger();
 }
 
@@ -231,7 +231,7 @@ void TFormCustomerAnchorMain::ZoomAllWhenSized() {
   if (!FZoomAllPending || PageControlMain->currentWidget() != tsGraphicInput) return;
   cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea());
   cad::TCAD_View* view = DrawingView();
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (widget == nullptr || view == nullptr || drawing == nullptr ||
       drawing->GetDocument()->Zoom == nullptr) {
     return;
@@ -261,7 +261,7 @@ bool TFormCustomerAnchorMain::FormMouseWheel(const QWheelEvent& Event, QWidget& 
   }
   QWidget* client = DrawingClientArea();
   const bool over_drawing = &Receiver == PanelGrafikMain;
-  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
+  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
   if (page == tsGraphicInput && over_drawing && client != nullptr && drawing != nullptr &&
       !drawing->GetPanModeOn() && (FValEdit == nullptr || !FValEdit->isVisible())) {
     statusBar()->setFocus();

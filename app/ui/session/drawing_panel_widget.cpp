@@ -61,8 +61,8 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent
   SmoothEdges(*FCADMainForm);
   FillPanel(FCADMainForm, parent);
   FCADMainForm->show();
-  FDrawing = std::make_unique<plate_drawing::TGrafikanzeige>(params, FCADMainForm->GetDocument(),
-                                                             materialLib);
+  FDrawing = std::make_unique<plate_drawing::ConnectionDrawing>(params, FCADMainForm->GetDocument(),
+                                                                materialLib);
   FDrawing->SetPanelSizeSource([panel = QPointer<QWidget>(parent)] {
     return panel ? platform::TPoint{panel->width(), panel->height()} : platform::TPoint{0, 0};
   });

@@ -16,7 +16,7 @@
 
 #include "app/session/drawing_panel.h"
 #include "cad/ui/cad_main_form.h"
-#include "plate_drawing/grafikanzeige.h"
+#include "plate_drawing/connection_drawing.h"
 
 class QWidget;
 
@@ -60,14 +60,14 @@ class TGrafikanzeige : public DrawingPanel {
   anchormodel::TParameters* GetParameters() const { return FParams; }
   // Null once the panel has freed it.
   cad::ui::TCADMainForm* GetCADMainForm() const { return FCADMainForm; }
-  plate_drawing::TGrafikanzeige& Drawing() { return *FDrawing; }
-  const plate_drawing::TGrafikanzeige& Drawing() const { return *FDrawing; }
+  plate_drawing::ConnectionDrawing& Drawing() { return *FDrawing; }
+  const plate_drawing::ConnectionDrawing& Drawing() const { return *FDrawing; }
 
  private:
   anchormodel::TParameters* FParams;
   QPointer<QWidget> FParentPanel;
   QPointer<cad::ui::TCADMainForm> FCADMainForm;
-  std::unique_ptr<plate_drawing::TGrafikanzeige> FDrawing;
+  std::unique_ptr<plate_drawing::ConnectionDrawing> FDrawing;
   QMetaObject::Connection FFormGone;
 };
 

@@ -2,14 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <stdexcept>
 #include <string>
 
 namespace text_table_gen {
 namespace {
 
-std::string Row(const std::string& id, const std::string& de, const std::string& es) {
-  return R"({"id": )" + id + R"(, "de_DE": )" + de + R"(, "es_ES": )" + es + "}";
+// Without a name of its own a row is named after its id ("kId7", "kIdMinus5", "kId15").
+std::string Row(const std::string& id, const std::string& de, const std::string& es,
+                std::string name = "") {
+  if (name.empty()) {
+    name = "\"kId";
+    for (const char c : id) {
+      if (c == '-') name += "Minus";
+      if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    }
+    name += '"';
+  }
+  return R"({"id": )" + id + R"(, "name": )" + name + R"(, "de_DE": )" + de + R"(, "es_ES": )" +
+         es + "}";
 }
 
 TEST(TextTableGen, SortsByIdAndPicksTheLanguage) {
@@ -22,6 +34,8 @@ TEST(TextTableGen, SortsByIdAndPicksTheLanguage) {
   EXPECT_EQ(de[1].id, 20001);
   EXPECT_EQ(de[2].id, 20002);
   EXPECT_EQ(de[2].text, "Abbrechen");
+  EXPECT_EQ(de[0].name, "kIdMinus5");
+  EXPECT_EQ(de[2].name, "kId20002");
   EXPECT_EQ(ReadTextTable(data, "es_ES")[2].text, "Cancelar");
 }
 
@@ -39,8 +53,19 @@ TEST(TextTableGen, RefusesFaultyDataFiles) {
     const char* message;  // part of the error text
   } cases[] = {
       {"duplicate id", "[" + ok + "," + Row("1", R"("c")", R"("d")") + "]", "id 1: duplicate id"},
-      {"missing Spanish", R"([{"id": 1, "de_DE": "a"}])", "id 1: no es_ES text"},
-      {"missing German", R"([{"id": 1, "es_ES": "a"}])", "id 1: no de_DE text"},
+      {"missing Spanish", R"([{"id": 1, "name": "kA", "de_DE": "a"}])", "id 1: no es_ES text"},
+      {"missing German", R"([{"id": 1, "name": "kA", "es_ES": "a"}])", "id 1: no de_DE text"},
+      {"duplicate name",
+       "[" + Row("1", R"("a")", R"("b")", R"("kA")") + "," +
+           Row("2", R"("c")", R"("d")", R"("kA")") + "]",
+       "id 2: duplicate name \"kA\""},
+      {"no name", R"([{"id": 1, "de_DE": "a", "es_ES": "b"}])", "id 1: no \"name\""},
+      {"name not a string", "[" + Row("1", R"("a")", R"("b")", "5") + "]", "not a string"},
+      {"name without k", "[" + Row("1", R"("a")", R"("b")", R"("Cancel")") + "]", "\"Cancel\""},
+      {"name of a k only", "[" + Row("1", R"("a")", R"("b")", R"("k")") + "]", "\"k\" is not"},
+      {"name in lower case", "[" + Row("1", R"("a")", R"("b")", R"("kcancel")") + "]", "kcancel"},
+      {"name with a blank", "[" + Row("1", R"("a")", R"("b")", R"("kA b")") + "]", "kA b"},
+      {"name with a sign", "[" + Row("1", R"("a")", R"("b")", R"("kA-b")") + "]", "kA-b"},
       {"empty text", "[" + Row("7", R"("a")", R"("")") + "]", "id 7: the es_ES text is empty"},
       {"text not a string", "[" + Row("7", "3", R"("a")") + "]", "not a string"},
       {"NUL in a text", "[" + Row("7", R"("a\u0000b")", R"("a")") + "]", "NUL"},
@@ -51,8 +76,8 @@ TEST(TextTableGen, RefusesFaultyDataFiles) {
       {"id too small", "[" + Row("-2147483649", R"("a")", R"("b")") + "]", "not a 32-bit"},
       {"id not integral", "[" + Row("1.5", R"("a")", R"("b")") + "]", "not an integer"},
       {"id as text", "[" + Row(R"("1")", R"("a")", R"("b")") + "]", "not an integer"},
-      {"no id", R"([{"de_DE": "a", "es_ES": "b"}])", "row 1: no \"id\""},
-      {"unknown member", R"([{"id": 1, "de_DE": "a", "es_ES": "b", "de_de": "c"}])",
+      {"no id", R"([{"name": "kA", "de_DE": "a", "es_ES": "b"}])", "row 1: no \"id\""},
+      {"unknown member", R"([{"id": 1, "name": "kA", "de_DE": "a", "es_ES": "b", "de_de": "c"}])",
        "unknown member \"de_de\""},
       {"row not an object", "[" + ok + ", 5]", "row 2: not a JSON object"},
       {"not an array", ok, "not a JSON array"},
@@ -75,12 +100,25 @@ TEST(TextTableGen, WritesEscapedCSource) {
   // Quote and backslash escaped; CR, LF and every UTF-8 byte as three-digit octal, so the digit
   // after "\012" stays a digit of the text.
   const std::string source =
-      WriteTextTableSource({{20001, "A4"}, {7, "a\"b\\c\r\n1\xC3\xA4"}}, "de_DE");
+      WriteTextTableSource({{20001, "A4", "kA4"}, {7, "a\"b\\c\r\n1\xC3\xA4", "kB"}}, "de_DE");
   EXPECT_NE(source.find("    {20001, 2, \"A4\"},\n"), std::string::npos) << source;
   EXPECT_NE(source.find(R"(    {7, 10, "a\"b\\c\015\0121\303\244"},)"), std::string::npos)
       << source;
   EXPECT_NE(source.find("#include \"language/text_table.h\""), std::string::npos);
   EXPECT_NE(source.find("kTextTableSize"), std::string::npos);
+}
+
+TEST(TextTableGen, WritesNamedIdsWithoutTexts) {
+  const std::string header =
+      WriteTextIdsHeader({{-5, "minus", "kMinus"}, {20002, "Abbrechen", "kCancel"}});
+  EXPECT_EQ(header.rfind("#pragma once\n", 0), 0u) << header;
+  EXPECT_NE(header.find("namespace text_id {\n\n"
+                        "inline constexpr int32_t kMinus = -5;\n"
+                        "inline constexpr int32_t kCancel = 20002;\n\n"
+                        "}  // namespace text_id\n"),
+            std::string::npos)
+      << header;
+  EXPECT_EQ(header.find("Abbrechen"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "language/text_ids.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
 #include "platform/ui/locale_format_settings.h"
@@ -28,8 +29,8 @@ int RunClient(int argc, char** argv, const std::string& command_line,
   program_base::SetProcessMessagesProc([] { QCoreApplication::processEvents(); });
   platform::ProcessFormatSettings() = platform::ui::FormatSettingsFromLocale(QLocale::system());
   update_client::SetUpClientLanguage();
-  QApplication::setApplicationDisplayName(QString::fromStdString(
-      program_base::LanguageManager()->GetGetRes()(update_client::kTextTitle)));
+  QApplication::setApplicationDisplayName(
+      QString::fromStdString(program_base::LanguageManager()->GetGetRes()(text_id::kUpdateTitle)));
 
   int exit_code = 0;
   {

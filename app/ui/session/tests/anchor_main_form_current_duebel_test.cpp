@@ -44,6 +44,7 @@
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
+#include "language/text_ids.h"
 #include "platform/known_folders.h"
 #include "platform/stream.h"
 
@@ -91,7 +92,7 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
             project().GetDuebelList()->GetCount() + 1);
   EXPECT_EQ(groups[2]->Children.size(), 8u);
   EXPECT_FALSE(window_->imgKurzergebnisDuebel->pixmap().isNull());
-  EXPECT_EQ(Verdict(), Text(kTextSuitable));
+  EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(VerdictColour(), kSuitableColour);
   EXPECT_EQ(window_->pnlShortResultDuebelEignung->height(), 28);
 
@@ -140,7 +141,7 @@ TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
   EXPECT_GT(project().GetErgebnis()->GetMaxAuslastung(), 100);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
   ShowPage(window_->tsShortResult);
-  EXPECT_EQ(Verdict(), Text(kTextNotSuitable));
+  EXPECT_EQ(Verdict(), Text(text_id::kAnchorNotSuitable));
   EXPECT_EQ(VerdictColour(), kNotSuitableColour);
 }
 
@@ -159,7 +160,7 @@ TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtili
       << window_->actCalcProject->isEnabled();
   const std::string reason = Text(project().GetErgebnis()->GetFehlernummer());
   EXPECT_EQ(window_->Status2Text().rfind(reason, 0), 0u) << window_->Status2Text();
-  EXPECT_NE(window_->Status2Text().find(Text(kTextReviseSystem)), std::string::npos);
+  EXPECT_NE(window_->Status2Text().find(Text(text_id::kReviseSystem)), std::string::npos);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
   EXPECT_FALSE(TabShown(window_->tsShortResult));
   EXPECT_FALSE(window_->actPrintPreview->isEnabled());
@@ -187,7 +188,7 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
   DoubleClickOverviewRow(admissible);
   EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsShortResult);
   EXPECT_EQ(window_->Trees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
-  EXPECT_EQ(Verdict(), Text(kTextSuitable));
+  EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
   EXPECT_TRUE(messages_.empty());
 }
@@ -282,7 +283,8 @@ TEST_F(MainCurrentDuebelTest, StatusBarLabelAndOverviewGiveOneVerdictOnAUtilisat
     EXPECT_EQ(window_->StatusbarImageState(),
               c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
     ShowPage(window_->tsShortResult);
-    EXPECT_EQ(Verdict(), Text(c.admissible ? kTextSuitable : kTextNotSuitable));
+    EXPECT_EQ(Verdict(),
+              Text(c.admissible ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable));
     EXPECT_EQ(VerdictColour(), c.admissible ? kSuitableColour : kNotSuitableColour);
 
     window_->actCalcProject->trigger();

@@ -25,8 +25,8 @@
 #include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/tests/gl_context_required.h"
 #include "cad/ui/cad_view_widget.h"
+#include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
-#include "plate_drawing/grafikanzeige.h"
 
 namespace app::testing {
 namespace {
@@ -44,7 +44,7 @@ class MainZoomTest : public AnchorMainFormTest {
     QTest::qWait(0);
     QApplication::processEvents();
   }
-  plate_drawing::TGrafikanzeige& Drawing() {
+  plate_drawing::ConnectionDrawing& Drawing() {
     return dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige())->Drawing();
   }
   cad::TCAD_View& View() { return *Drawing().GetDocument()->GetCurrentView(); }

@@ -1,7 +1,8 @@
 // The plate drawing's set-up, its rebuild, size and projection.
 
-#include "plate_drawing/grafikanzeige.h"
+#include "plate_drawing/connection_drawing.h"
 
+#include "language/text_ids.h"
 #include "program_base/language_manager.h"
 
 namespace plate_drawing {
@@ -19,15 +20,15 @@ struct ButtonHint {
   int32_t Text;
 };
 constexpr ButtonHint kButtonHints[] = {
-    {&cad::TCAD_View::ZoomFensterSBtn, 90041},   // "Zoom Fenster"
-    {&cad::TCAD_View::ZoomAllesSBtn, 90040},     // "Zoom Alles"
-    {&cad::TCAD_View::ZoomGroesserSBtn, 90042},  // "Zoom Größer"
-    {&cad::TCAD_View::ZoomKleinerSBtn, 90043},   // "Zoom Kleiner"
-    {&cad::TCAD_View::ZoomVorherSBtn, 90048},    // "Zoom Vorher"
-    {&cad::TCAD_View::RotateSBtn, 90046},        // "Rotation"
-    {&cad::TCAD_View::OriginSBtn, 90044},        // "Zoom Original"
-    {&cad::TCAD_View::PanSBtn, 90045},           // "Pan"
-    {&cad::TCAD_View::SpecialSBtn, 90047},       // "Zoom Ankerplatte"
+    {&cad::TCAD_View::ZoomFensterSBtn, text_id::kZoomWindow},   // "Zoom Fenster"
+    {&cad::TCAD_View::ZoomAllesSBtn, text_id::kZoomAll},        // "Zoom Alles"
+    {&cad::TCAD_View::ZoomGroesserSBtn, text_id::kZoomIn},      // "Zoom Größer"
+    {&cad::TCAD_View::ZoomKleinerSBtn, text_id::kZoomOut},      // "Zoom Kleiner"
+    {&cad::TCAD_View::ZoomVorherSBtn, text_id::kZoomPrevious},  // "Zoom Vorher"
+    {&cad::TCAD_View::RotateSBtn, text_id::kRotation},          // "Rotation"
+    {&cad::TCAD_View::OriginSBtn, text_id::kZoomOriginal},      // "Zoom Original"
+    {&cad::TCAD_View::PanSBtn, text_id::kPan},                  // "Pan"
+    {&cad::TCAD_View::SpecialSBtn, text_id::kZoomAnchorPlate},  // "Zoom Ankerplatte"
 };
 
 void turn_to_start(cad::TCAD_View& View) {
@@ -42,8 +43,8 @@ std::string language_text(int32_t Id) {
 
 }  // namespace
 
-TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Document* document,
-                               const cad::TGLMaterialLibrary* materialLib, TTextSource Texts)
+ConnectionDrawing::ConnectionDrawing(anchormodel::TParameters* params, cad::TCAD_Document* document,
+                                     const cad::TGLMaterialLibrary* materialLib, TTextSource Texts)
     : FDocument(document), FParams(params), FTexts(std::move(Texts)) {
   if (!FTexts) FTexts = language_text;
   if (FDocument == nullptr) return;
@@ -82,7 +83,7 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Docum
   FDocument->Fang->SetOnConstructionsSelected([this](cad::TObject*) { OnConstructionsSelected(); });
 }
 
-TGrafikanzeige::~TGrafikanzeige() {
+ConnectionDrawing::~ConnectionDrawing() {
   FOnShowValEdit = nullptr;
   FOnGetAnschlussProfil = nullptr;
   FOngetDuebelOptions = nullptr;
@@ -101,7 +102,7 @@ TGrafikanzeige::~TGrafikanzeige() {
   }
 }
 
-void TGrafikanzeige::ResetToStartView() {
+void ConnectionDrawing::ResetToStartView() {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   v->Reset_Matrix();
@@ -109,15 +110,15 @@ void TGrafikanzeige::ResetToStartView() {
   FDocument->Zoom->RotateNew_ResetAngles();
 }
 
-void TGrafikanzeige::Init() {
+void ConnectionDrawing::Init() {
   RedrawAll();
 }
 
-void TGrafikanzeige::UpdateGrafik(int32_t /*changedItem*/) {
+void ConnectionDrawing::UpdateGrafik(int32_t /*changedItem*/) {
   RedrawAll();
 }
 
-void TGrafikanzeige::RedrawAll() {
+void ConnectionDrawing::RedrawAll() {
   if (FDocument == nullptr) return;
   cad::TCAD_View* v = view();
   if (v != nullptr) v->BeginUpdate();
@@ -145,7 +146,7 @@ void TGrafikanzeige::RedrawAll() {
   if (v != nullptr) v->ReSetCamera(false);
 }
 
-void TGrafikanzeige::DrawToMetafile(cad::CadPicture& ametafile) {
+void ConnectionDrawing::DrawToMetafile(cad::CadPicture& ametafile) {
   cad::TCAD_View* v = view();
   if (v == nullptr || FParams == nullptr) return;
   v->BeginUpdate();
@@ -180,7 +181,7 @@ void TGrafikanzeige::DrawToMetafile(cad::CadPicture& ametafile) {
   FDocument->DrawMetafile(ametafile, 1.0);
 }
 
-void TGrafikanzeige::UpdateSize() {
+void ConnectionDrawing::UpdateSize() {
   cad::TCAD_View* v = view();
   if (v == nullptr || !FPanelSize) return;
   const platform::TPoint size = FPanelSize();
@@ -189,20 +190,20 @@ void TGrafikanzeige::UpdateSize() {
   if (v->GetViewerWidth() != size.X || v->GetViewerHeight() != size.Y) v->Resize(size.X, size.Y);
 }
 
-void TGrafikanzeige::ShowMainValEdit(int32_t index) {
+void ConnectionDrawing::ShowMainValEdit(int32_t index) {
   if (FOnShowValEdit) FOnShowValEdit(index);
 }
 
-int32_t TGrafikanzeige::GetBackgroundColor() const {
+int32_t ConnectionDrawing::GetBackgroundColor() const {
   cad::TCAD_View* v = view();
   return v != nullptr ? static_cast<int32_t>(v->GetClientAreaColor()) : 0;
 }
 
-void TGrafikanzeige::SetBackgroundColor(int32_t Value) {
+void ConnectionDrawing::SetBackgroundColor(int32_t Value) {
   if (cad::TCAD_View* v = view()) v->SetClientAreaColor(static_cast<cad::TColor>(Value));
 }
 
-void TGrafikanzeige::SetPerspectiveView(bool Value) {
+void ConnectionDrawing::SetPerspectiveView(bool Value) {
   if (Value == FPerspectiveView) return;
   FPerspectiveView = Value;
   cad::TCAD_View* v = view();
@@ -212,11 +213,11 @@ void TGrafikanzeige::SetPerspectiveView(bool Value) {
   if (!Value) v->Zoom_Groesser(FDocument->GetCurrentSpace());
 }
 
-cad::TCAD_EntityList& TGrafikanzeige::current_entities() const {
+cad::TCAD_EntityList& ConnectionDrawing::current_entities() const {
   return *FDocument->GetCurrentConstruction()->GetEntities();
 }
 
-std::string TGrafikanzeige::text(int32_t Id) const {
+std::string ConnectionDrawing::text(int32_t Id) const {
   return FTexts(Id);
 }
 

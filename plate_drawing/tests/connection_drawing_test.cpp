@@ -2,7 +2,7 @@
 // recognises the drawing by, the rebuild itself, the concrete box, the plate and the anchors,
 // the lights and the axes, and the camera's projection switch.
 
-#include "plate_drawing/grafikanzeige.h"
+#include "plate_drawing/connection_drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(PlateDrawingTest, AFailingRebuildStillReleasesThePaintLockAndTheSelection
 TEST_F(PlateDrawingTest, APictureThatFailsStillLeavesTheViewUnlockedOnTheButtonFace) {
   drawing_->Init();
   // The texts fail once the drawing names the concrete's sides.
-  TGrafikanzeige failing(&params_, host_.GetDocument(), materials_.get(), [](int32_t Id) {
+  ConnectionDrawing failing(&params_, host_.GetDocument(), materials_.get(), [](int32_t Id) {
     if (Id == 190001) throw std::runtime_error("no texts");
     return std::string("text");
   });
