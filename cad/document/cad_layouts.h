@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

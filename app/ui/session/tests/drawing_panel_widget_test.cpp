@@ -17,7 +17,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "cad/document/cad_document.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
