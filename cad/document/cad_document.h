@@ -162,9 +162,11 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   double LTScale() const override { return Globals->GetLTScale(); }
   std::optional<double> TextStyleHeight(const std::string& Handle) const override;
 
-  // ---- what the layer and line-type tables ask ----
+  // ---- what the drawing tables ask ----
   bool IsLayerInUse(int32_t LayerID) const override;
   bool IsLTypeInUse(int32_t LTypeID) const override;
+  bool IsStyleUsed(const std::string& StyleName) const override;
+  bool IsDimStyleUsed(const std::string& DimStyleHandle) const override;
   void AddLightSource(std::shared_ptr<TGLLightSource> Light) override {
     if (FCADView) FCADView->AddLightSource(std::move(Light));
   }
@@ -193,10 +195,10 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   void SetCurrentColIndex(int16_t v) override { FCurrentColIndex = v; }
   [[nodiscard]] TCAD_Layer* GetCurrentLayer() const override { return FCurrentLayer; }
   void SetCurrentLayer(TCAD_Layer* v) override { FCurrentLayer = v; }
-  [[nodiscard]] TCAD_Style* GetCurrentStyle() const { return FCurrentStyle; }
-  void SetCurrentStyle(TCAD_Style* v) { FCurrentStyle = v; }
-  [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const { return FCurrentDimStyle; }
-  void SetCurrentDimStyle(TCAD_DimStyle* v) { FCurrentDimStyle = v; }
+  [[nodiscard]] TCAD_Style* GetCurrentStyle() const override { return FCurrentStyle; }
+  void SetCurrentStyle(TCAD_Style* v) override { FCurrentStyle = v; }
+  [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const override { return FCurrentDimStyle; }
+  void SetCurrentDimStyle(TCAD_DimStyle* v) override { FCurrentDimStyle = v; }
   [[nodiscard]] TCAD_LType* GetCurrentLType() const override { return FCurrentLType; }
   void SetCurrentLType(TCAD_LType* v) override { FCurrentLType = v; }
   [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }

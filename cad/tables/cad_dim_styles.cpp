@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "cad/document/cad_document.h"
 #include "cad/tables/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_owner.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
@@ -201,10 +201,8 @@ int32_t TCAD_DimStyle::GetSavesize() const {
 bool TCAD_DimStyle::IsDimStyleUsed() const {
   if (FDimStyle_Name == kStandardDimStyleName) return true;
   if (FParentDimStyleList == nullptr) return false;
-  const TCAD_Document* document = FParentDimStyleList->doc();
-  if (document == nullptr) return false;
-  return document->Floors->IsDimStyleUsed(FDimStyle_Handle) ||
-         document->Blockliste->IsDimStyleUsed(FDimStyle_Handle);
+  const DrawingTableOwner* document = FParentDimStyleList->doc();
+  return document != nullptr && document->IsDimStyleUsed(FDimStyle_Handle);
 }
 
 void TCAD_DimStyle::SetParentChanged() {
@@ -213,7 +211,7 @@ void TCAD_DimStyle::SetParentChanged() {
 
 // ---- dimension-style table ----
 
-TCAD_DimStyleList::TCAD_DimStyleList(TCAD_Document* Document) : FDocument(Document) {
+TCAD_DimStyleList::TCAD_DimStyleList(DrawingTableOwner* Document) : FDocument(Document) {
   Clear(false);
   FCustomStatus = 1 << kChangedBit;
 }

@@ -11,7 +11,7 @@
 
 namespace cad {
 
-class TCAD_Document;
+class DrawingTableOwner;
 class TCAD_DimStyleList;
 
 class TCAD_DimStyle {
@@ -262,7 +262,7 @@ class TCAD_DimStyle {
 class TCAD_DimStyleList {
  public:
   // An empty table; it counts as changed.
-  explicit TCAD_DimStyleList(TCAD_Document* Document);
+  explicit TCAD_DimStyleList(DrawingTableOwner* Document);
   ~TCAD_DimStyleList() = default;
   TCAD_DimStyleList(const TCAD_DimStyleList&) = delete;
   TCAD_DimStyleList& operator=(const TCAD_DimStyleList&) = delete;
@@ -312,7 +312,7 @@ class TCAD_DimStyleList {
   // invalid index leaves Item the caller's.
   void Put(int32_t Index, std::unique_ptr<TCAD_DimStyle> Item);
 
-  [[nodiscard]] TCAD_Document* doc() const { return FDocument; }
+  [[nodiscard]] DrawingTableOwner* doc() const { return FDocument; }
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
   void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] int16_t GetDimStylelistflag() const { return FDimStylelistflag; }
@@ -332,7 +332,7 @@ class TCAD_DimStyleList {
   bool AppendNewDimStyle(const std::string& DimStyleName);
 
   std::vector<std::unique_ptr<TCAD_DimStyle>> FDimStyles;
-  TCAD_Document* FDocument;
+  DrawingTableOwner* FDocument;
   int32_t FUniObjectID = -10;
   uint8_t FStatusDef = 0;
   int32_t FCustomStatus = 0;

@@ -13,7 +13,7 @@
 
 namespace cad {
 
-class TCAD_Document;
+class DrawingTableOwner;
 class TCAD_StyleList;
 
 class TCAD_Style {
@@ -73,7 +73,7 @@ class TCAD_StyleComparer {
 
 class TCAD_StyleList {
  public:
-  explicit TCAD_StyleList(TCAD_Document* Document) : FDocument(Document) {}
+  explicit TCAD_StyleList(DrawingTableOwner* Document) : FDocument(Document) {}
   TCAD_StyleList(const TCAD_StyleList&) = delete;
   TCAD_StyleList& operator=(const TCAD_StyleList&) = delete;
 
@@ -103,7 +103,7 @@ class TCAD_StyleList {
   // 0 .. Count - 1, nothing changed.
   void Put(int32_t Index, std::unique_ptr<TCAD_Style> Item);
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
+  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
   [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
   void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] int16_t GetStylelistflag() const { return FStylelistflag; }
@@ -111,7 +111,7 @@ class TCAD_StyleList {
 
  private:
   std::vector<std::unique_ptr<TCAD_Style>> FStyles;
-  TCAD_Document* FDocument;
+  DrawingTableOwner* FDocument;
   int32_t FUniObjectID = -5;
   int16_t FStylelistflag = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "cad/document/cad_document.h"
 #include "cad/tables/cad_styles.h"
 #include "cad/tables/drawing_table_helpers.h"
+#include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace cad {
@@ -42,9 +42,8 @@ void TCAD_Style::assign(const TCAD_Style& source) {
 
 bool TCAD_Style::IsStyleUsed() const {
   if (FParentStyleList == nullptr) return false;
-  const TCAD_Document* document = FParentStyleList->GetDocument();
-  if (document == nullptr) return false;
-  return document->Floors->IsStyleUsed(FName) || document->Blockliste->IsStyleUsed(FName);
+  const DrawingTableOwner* document = FParentStyleList->GetDocument();
+  return document != nullptr && document->IsStyleUsed(FName);
 }
 
 int32_t TCAD_StyleComparer::Compare(const TCAD_Style& Left, const TCAD_Style& Right) const {
