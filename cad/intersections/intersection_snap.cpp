@@ -10,6 +10,7 @@
 #include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/polylines/polyline.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/entities/surfaces/face3d.h"
 #include "cad/entities/surfaces/plane.h"
 #include "cad/intersections/cad_intersections.h"
@@ -17,8 +18,6 @@
 namespace cad {
 
 namespace {
-
-constexpr int32_t kSnapIntersection = 32;
 
 // What a candidate's row gave: no routine, a routine that found nothing or points, or a row
 // that turns the answer false (the hit stored in the result stays).

@@ -9,6 +9,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/entity_sort_order.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/entities/texts/text_entity.h"
 
 namespace cad {
@@ -17,7 +18,6 @@ using namespace entity_pick;
 
 namespace {
 
-constexpr int32_t kSnapInsertion = 64;
 // AttribFlag bit 0: the attribute is invisible.
 constexpr uint8_t kInvisibleAttribute = 1;
 

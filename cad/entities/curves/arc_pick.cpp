@@ -9,6 +9,7 @@
 #include "cad/entities/curves/arc.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/polygon_2d.h"
@@ -19,11 +20,6 @@ using namespace entity_pick;
 
 namespace {
 
-constexpr int32_t kSnapEnd = 1;
-constexpr int32_t kSnapMid = 2;
-constexpr int32_t kSnapCenter = 4;
-constexpr int32_t kSnapQuadrant = 16;
-constexpr int32_t kSnapPerpendicular = 128;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
 // Angles closer than this make an empty arc, which offers nothing.
@@ -75,17 +71,17 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
     }
   };
 
-  if ((os_mode & kSnapEnd) != 0 && FVirtualPoints.Count() > 1) {
-    offer(FVirtualPoints.First(), kSnapEnd);
-    offer(FVirtualPoints.Last(), kSnapEnd);
+  if ((os_mode & kSnapEndPoint) != 0 && FVirtualPoints.Count() > 1) {
+    offer(FVirtualPoints.First(), kSnapEndPoint);
+    offer(FVirtualPoints.Last(), kSnapEndPoint);
   }
   if ((os_mode & kSnapCenter) != 0) offer(ZeroPoint3D, kSnapCenter);
   // The ellipse offers its own mid point and quadrants.
   if (FEntityKind != entity_kind::kArc) return;
   double s = 0, e = 0;
   sweep(s, e);
-  if ((os_mode & kSnapMid) != 0) {
-    offer(ZeroPoint3D.NewPointPolar(FRadius, (s + e) / 2 * kRadToDeg), kSnapMid);
+  if ((os_mode & kSnapMidPoint) != 0) {
+    offer(ZeroPoint3D.NewPointPolar(FRadius, (s + e) / 2 * kRadToDeg), kSnapMidPoint);
   }
   if ((os_mode & kSnapQuadrant) != 0) {
     for (int32_t i = 0; i < 8; ++i) {

@@ -10,6 +10,7 @@
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/matrix4.h"
@@ -21,10 +22,6 @@ using namespace entity_pick;
 
 namespace {
 
-// Snap kinds (OSMode bits) a circle offers.
-constexpr int32_t kSnapCenter = 4;
-constexpr int32_t kSnapQuadrant = 16;
-constexpr int32_t kSnapPerpendicular = 128;
 // Below this the top points are not offered as snaps.
 constexpr double kSnapThickness = 1e-8;
 

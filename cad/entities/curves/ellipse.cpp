@@ -8,6 +8,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/entity_sort_order.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_generators.h"
@@ -18,8 +19,6 @@ using namespace entity_pick;
 
 namespace {
 constexpr double kSamePointEpsilon = 1e-10;
-constexpr int32_t kSnapMid = 2;
-constexpr int32_t kSnapQuadrant = 16;
 constexpr double kSnapThickness = 1e-8;
 constexpr double kEmptySweep = 1e-16;
 }  // namespace
@@ -96,7 +95,7 @@ void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   };
   double s = 0, e = 0;
   sweep(s, e);
-  if ((os_mode & kSnapMid) != 0) offer(point_at((s + e) / 2), kSnapMid);
+  if ((os_mode & kSnapMidPoint) != 0) offer(point_at((s + e) / 2), kSnapMidPoint);
   if ((os_mode & kSnapQuadrant) != 0) {
     for (int32_t i = 0; i < 8; ++i) {
       const double t = i * std::numbers::pi / 2;

@@ -6,6 +6,7 @@
 #include "cad/entities/curves/spline.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/polygon_2d.h"
@@ -13,13 +14,6 @@
 namespace cad {
 
 using namespace entity_pick;
-
-namespace {
-
-constexpr int32_t kSnapEndPoint = 1;
-constexpr int32_t kSnapMidPoint = 2;
-
-}  // namespace
 
 bool TSpline_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {

@@ -7,6 +7,7 @@
 #include "cad/entities/dimensions/dimension.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/view_limits.h"
 #include "cad/tables/cad_dim_styles.h"
@@ -18,7 +19,6 @@ using namespace entity_pick;
 namespace {
 
 constexpr double kSamePoint = 1e-10;
-constexpr int32_t kSnapInsertion = 64;
 
 bool is_zero(const TPoint3D& v) {
   return IsSamePoint3D(v, ZeroPoint3D, kSamePoint);

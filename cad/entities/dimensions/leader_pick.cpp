@@ -4,18 +4,13 @@
 #include "cad/entities/dimensions/leader.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/point_list.h"
 
 namespace cad {
 
 using namespace entity_pick;
-
-namespace {
-
-constexpr int32_t kSnapEndPoint = 1;
-
-}  // namespace
 
 bool TLeader_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                              const TPoint& RectP2) {

@@ -10,6 +10,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/points/point_entity.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
 
 namespace cad {
@@ -18,8 +19,6 @@ using namespace entity_pick;
 
 namespace {
 
-// The snap kind (OSMode bit) a point offers.
-constexpr int32_t kSnapNode = 8;
 constexpr double kZeroSize = 1e-12;
 constexpr double kCrossArm = 0.707;
 

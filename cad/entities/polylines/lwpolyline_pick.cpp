@@ -7,20 +7,13 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/polygon_2d.h"
 
 namespace cad {
 
 using namespace entity_pick;
-
-namespace {
-
-// Snap kinds (OSMode bits) the polyline offers.
-constexpr int32_t kSnapEndPoint = 1;
-constexpr int32_t kSnapMidPoint = 2;
-
-}  // namespace
 
 bool TLWPolyline_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                                   const TPoint& RectP2) {

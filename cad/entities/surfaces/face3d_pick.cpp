@@ -7,6 +7,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/entities/surfaces/face3d.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/convex_hull.h"
@@ -18,11 +19,6 @@ namespace cad {
 using namespace entity_pick;
 
 namespace {
-
-// Snap kinds (OSMode bits) the face offers.
-constexpr int32_t kSnapEndPoint = 1;
-constexpr int32_t kSnapMidPoint = 2;
-constexpr int32_t kSnapPerpendicular = 128;
 
 constexpr double kSameCorner = 1e-10;
 

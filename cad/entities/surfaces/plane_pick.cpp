@@ -5,20 +5,13 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/entities/surfaces/plane.h"
 #include "cad/geometry/entity_utils.h"
 
 namespace cad {
 
 using namespace entity_pick;
-
-namespace {
-
-// Snap kinds (OSMode bits) the plane offers.
-constexpr int32_t kSnapEndPoint = 1;
-constexpr int32_t kSnapMidPoint = 2;
-
-}  // namespace
 
 bool TPlane_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                             const TPoint& RectP2) {

@@ -6,6 +6,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/entity_utils.h"
 #include "cad/geometry/view_limits.h"
@@ -16,7 +17,6 @@ using namespace entity_pick;
 
 namespace {
 
-constexpr int32_t kSnapInsertion = 64;
 constexpr double kFarCoord = 2147483647;
 
 // The OCS of the extrusion without the move to the insertion point.

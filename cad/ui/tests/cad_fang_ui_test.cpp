@@ -273,7 +273,7 @@ TEST_F(CadFangUiTest, ARestingMouseOverTwoCrossingLinesCatchesTheirCrossing) {
   document->Fang->FangTimerTick();
   ASSERT_TRUE(document->Fang->GetPunktGefangen());
   EXPECT_LT(document->Fang->GetFangPunkt().Distance({5, 0, 0}), 1e-9);
-  EXPECT_EQ(document->Fang->GetFangTag(), TCAD_Fang::IntersectionSnap);
+  EXPECT_EQ(document->Fang->GetFangTag(), kSnapIntersection);
 
   // The cross marker: both diagonals through the crossing, no square's edge.
   const std::vector<uint8_t> picture = render();
