@@ -4,16 +4,11 @@
 
 #include <algorithm>
 
-#include "cad/tables/drawing_table_helpers.h"
 #include "cad/tables/drawing_table_owner.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
 namespace cad {
-
-using drawing_tables::entry_or_null;
-using drawing_tables::first_index_of;
-using drawing_tables::smallest_free_id;
 
 namespace {
 
@@ -47,8 +42,8 @@ TCAD_DimStyle::TCAD_DimStyle(const std::string& DimStyleName, TCAD_DimStyleList*
       FDimStyle_ID(DimStylelist_ != nullptr ? DimStylelist_->GetLocalFree_DimStyleID() : -1),
       FParentDimStyleList(DimStylelist_) {
   FillWithDefault();
-  if (DimStylelist_ != nullptr && DimStylelist_->doc() != nullptr) {
-    FDimStyle_Handle = DimStylelist_->doc()->IncHandseed();
+  if (DimStylelist_ != nullptr && DimStylelist_->GetDocument() != nullptr) {
+    FDimStyle_Handle = DimStylelist_->GetDocument()->IncHandseed();
   }
 }
 
@@ -201,7 +196,7 @@ int32_t TCAD_DimStyle::GetSavesize() const {
 bool TCAD_DimStyle::IsDimStyleUsed() const {
   if (FDimStyle_Name == kStandardDimStyleName) return true;
   if (FParentDimStyleList == nullptr) return false;
-  const DrawingTableOwner* document = FParentDimStyleList->doc();
+  const DrawingTableOwner* document = FParentDimStyleList->GetDocument();
   return document != nullptr && document->IsDimStyleUsed(FDimStyle_Handle);
 }
 
@@ -211,7 +206,7 @@ void TCAD_DimStyle::SetParentChanged() {
 
 // ---- dimension-style table ----
 
-TCAD_DimStyleList::TCAD_DimStyleList(DrawingTableOwner* Document) : FDocument(Document) {
+TCAD_DimStyleList::TCAD_DimStyleList(DrawingTableOwner* Document) : DrawingTable(Document) {
   Clear(false);
   FCustomStatus = 1 << kChangedBit;
 }
@@ -219,7 +214,7 @@ TCAD_DimStyleList::TCAD_DimStyleList(DrawingTableOwner* Document) : FDocument(Do
 void TCAD_DimStyleList::Clear(bool CreateStandardStyle) {
   // The document never points at a freed style, not even for a moment.
   if (FDocument != nullptr) FDocument->SetCurrentDimStyle(nullptr);
-  FDimStyles.clear();
+  FEntries.clear();
   if (CreateStandardStyle) {
     TCAD_DimStyle* standard = NewDimStyleEx(kStandardDimStyleName);
     if (FDocument != nullptr) FDocument->SetCurrentDimStyle(standard);
@@ -229,7 +224,7 @@ void TCAD_DimStyleList::Clear(bool CreateStandardStyle) {
 
 bool TCAD_DimStyleList::AppendNewDimStyle(const std::string& DimStyleName) {
   if (IndexOfName(DimStyleName) != -1) return false;
-  FDimStyles.push_back(std::make_unique<TCAD_DimStyle>(DimStyleName, this));
+  FEntries.push_back(std::make_unique<TCAD_DimStyle>(DimStyleName, this));
   SetChanged(true);
   return true;
 }
@@ -241,7 +236,7 @@ int32_t TCAD_DimStyleList::NewDimStyle(const std::string& DimStyle_Name) {
 
 TCAD_DimStyle* TCAD_DimStyleList::NewDimStyleEx(const std::string& DimStyle_Name) {
   const int32_t index = NewDimStyle(DimStyle_Name);
-  return index < 0 ? nullptr : FDimStyles[static_cast<size_t>(index)].get();
+  return index < 0 ? nullptr : FEntries[static_cast<size_t>(index)].get();
 }
 
 int32_t TCAD_DimStyleList::Create_Or_Find_DimStyle(const std::string& DimStyleName) {
@@ -254,14 +249,14 @@ int32_t TCAD_DimStyleList::Add(const TCAD_DimStyle& DimStyle) {
   TCAD_DimStyle copy(DimStyle.GetDimStyle_Name());
   copy.assign(DimStyle);
   if (!AppendNewDimStyle(copy.GetDimStyle_Name())) return -1;
-  FDimStyles.back()->assign(copy);
+  FEntries.back()->assign(copy);
   return Count() - 1;
 }
 
 void TCAD_DimStyleList::Assign(const TCAD_DimStyleList& Source) {
   if (&Source == this) return;
   Clear(false);
-  for (const auto& style : Source.FDimStyles) {
+  for (const auto& style : Source.FEntries) {
     // A second name equal to an earlier one but for case cannot be made; it is left out so
     // that the count keeps matching the styles held.
     TCAD_DimStyle* copy = NewDimStyleEx(style->GetDimStyle_Name());
@@ -282,10 +277,10 @@ bool TCAD_DimStyleList::Delete(int32_t Index) {
   // current one without being the first of its id.
   if (Index == IndexOfName(kStandardDimStyleName) ||
       (current != nullptr && (Index == IndexOfID(current->GetDimStyle_ID()) ||
-                              FDimStyles[static_cast<size_t>(Index)].get() == current))) {
+                              FEntries[static_cast<size_t>(Index)].get() == current))) {
     return false;
   }
-  FDimStyles.erase(FDimStyles.begin() + Index);
+  FEntries.erase(FEntries.begin() + Index);
   SetChanged(true);
   return true;
 }
@@ -304,22 +299,21 @@ void TCAD_DimStyleList::Rename(TCAD_DimStyle& DimStyle, const std::string& New_N
 
 int32_t TCAD_DimStyleList::IndexOfName(const std::string& DimStyleName) const {
   const std::string wanted = platform::AnsiUpperCase(DimStyleName);
-  return first_index_of(FDimStyles, [&](const TCAD_DimStyle& s) {
+  return first_index_of([&](const TCAD_DimStyle& s) {
     return platform::AnsiUpperCase(s.GetDimStyle_Name()) == wanted;
   });
 }
 
 int32_t TCAD_DimStyleList::IndexOfHandle(const std::string& DimStyle_Handle) const {
   const std::string wanted = platform::AnsiUpperCase(DimStyle_Handle);
-  return first_index_of(FDimStyles, [&](const TCAD_DimStyle& s) {
+  return first_index_of([&](const TCAD_DimStyle& s) {
     return platform::AnsiUpperCase(s.GetDimStyle_Handle()) == wanted;
   });
 }
 
 int32_t TCAD_DimStyleList::IndexOfID(int32_t DimStyleID) const {
-  return first_index_of(FDimStyles, [DimStyleID](const TCAD_DimStyle& s) {
-    return s.GetDimStyle_ID() == DimStyleID;
-  });
+  return first_index_of(
+      [DimStyleID](const TCAD_DimStyle& s) { return s.GetDimStyle_ID() == DimStyleID; });
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle(const std::string& DimStyle_Name) const {
@@ -327,15 +321,15 @@ TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle(const std::string& DimStyle_Name) 
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByName(const std::string& name) const {
-  return entry_or_null(FDimStyles, IndexOfName(name));
+  return entry_or_null(IndexOfName(name));
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByHandle(const std::string& DimStyle_Handle) const {
-  return entry_or_null(FDimStyles, IndexOfHandle(DimStyle_Handle));
+  return entry_or_null(IndexOfHandle(DimStyle_Handle));
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::GetDimStyle_ByID(int32_t aID) const {
-  return entry_or_null(FDimStyles, IndexOfID(aID));
+  return entry_or_null(IndexOfID(aID));
 }
 
 std::string TCAD_DimStyleList::GetDimStyleNameByHandle(const std::string& DimStyleHandle_) const {
@@ -354,11 +348,11 @@ std::string TCAD_DimStyleList::GetDimStyleHandleByName(const std::string& Dimsty
 }
 
 int32_t TCAD_DimStyleList::GetLocalFree_DimStyleID() const {
-  return smallest_free_id(FDimStyles, [](const TCAD_DimStyle& s) { return s.GetDimStyle_ID(); });
+  return smallest_free_id([](const TCAD_DimStyle& s) { return s.GetDimStyle_ID(); });
 }
 
 TCAD_DimStyle* TCAD_DimStyleList::Get(int32_t Index) const {
-  return entry_or_null(FDimStyles, Index);
+  return entry_or_null(Index);
 }
 
 void TCAD_DimStyleList::Put(int32_t Index, std::unique_ptr<TCAD_DimStyle> Item) {
@@ -367,7 +361,7 @@ void TCAD_DimStyleList::Put(int32_t Index, std::unique_ptr<TCAD_DimStyle> Item) 
   // The document's current dimension style must not outlive the style it points at.
   if (FDocument != nullptr && FDocument->GetCurrentDimStyle() == replaced)
     FDocument->SetCurrentDimStyle(Item.get());
-  FDimStyles[static_cast<size_t>(Index)] = std::move(Item);
+  FEntries[static_cast<size_t>(Index)] = std::move(Item);
   SetChanged(true);
 }
 
@@ -395,7 +389,7 @@ void TCAD_DimStyleList::SetStatus_Deleted(bool v) {
 
 int32_t TCAD_DimStyleList::GetSavesize() const {
   int32_t size = 2;
-  for (const auto& style : FDimStyles) size += style->GetSavesize();
+  for (const auto& style : FEntries) size += style->GetSavesize();
   return size;
 }
 

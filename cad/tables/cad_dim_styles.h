@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/tables/drawing_table.h"
+
 namespace cad {
 
 class DrawingTableOwner;
@@ -259,13 +261,11 @@ class TCAD_DimStyle {
   TCAD_DimStyleList* FParentDimStyleList;
 };
 
-class TCAD_DimStyleList {
+class TCAD_DimStyleList : public DrawingTable<TCAD_DimStyle, DrawingTableOwner, -10> {
  public:
   // An empty table; it counts as changed.
   explicit TCAD_DimStyleList(DrawingTableOwner* Document);
   ~TCAD_DimStyleList() = default;
-  TCAD_DimStyleList(const TCAD_DimStyleList&) = delete;
-  TCAD_DimStyleList& operator=(const TCAD_DimStyleList&) = delete;
 
   // Frees every style; with True makes "Standard" the document's current dimension style,
   // else leaves the document without one.
@@ -305,16 +305,12 @@ class TCAD_DimStyleList {
   // The smallest non-negative id no style has.
   [[nodiscard]] int32_t GetLocalFree_DimStyleID() const;
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FDimStyles.size()); }
   // Null outside 0 .. Count - 1.
   [[nodiscard]] TCAD_DimStyle* Get(int32_t Index) const;
   // Replaces (and frees) the style at a valid index; the table owns Item from now on. An
   // invalid index leaves Item the caller's.
   void Put(int32_t Index, std::unique_ptr<TCAD_DimStyle> Item);
 
-  [[nodiscard]] DrawingTableOwner* doc() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] int16_t GetDimStylelistflag() const { return FDimStylelistflag; }
   void SetDimStylelistflag(int16_t v) { FDimStylelistflag = v; }
   [[nodiscard]] bool GetChanged() const;
@@ -331,9 +327,6 @@ class TCAD_DimStyleList {
   // A new style of that name at the end; false when the name exists.
   bool AppendNewDimStyle(const std::string& DimStyleName);
 
-  std::vector<std::unique_ptr<TCAD_DimStyle>> FDimStyles;
-  DrawingTableOwner* FDocument;
-  int32_t FUniObjectID = -10;
   uint8_t FStatusDef = 0;
   int32_t FCustomStatus = 0;
   int16_t FDimStylelistflag = 0;

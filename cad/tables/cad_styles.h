@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cad/tables/cad_dim_styles.h"
+#include "cad/tables/drawing_table.h"
 
 namespace cad {
 
@@ -71,11 +72,9 @@ class TCAD_StyleComparer {
   [[nodiscard]] int32_t Compare(const TCAD_Style& Left, const TCAD_Style& Right) const;
 };
 
-class TCAD_StyleList {
+class TCAD_StyleList : public DrawingTable<TCAD_Style, DrawingTableOwner, -5> {
  public:
-  explicit TCAD_StyleList(DrawingTableOwner* Document) : FDocument(Document) {}
-  TCAD_StyleList(const TCAD_StyleList&) = delete;
-  TCAD_StyleList& operator=(const TCAD_StyleList&) = delete;
+  explicit TCAD_StyleList(DrawingTableOwner* Document) : DrawingTable(Document) {}
 
   // Frees every style; with True makes "Standard" and the document's current style, else
   // leaves the document without one.
@@ -96,23 +95,16 @@ class TCAD_StyleList {
   // The smallest non-negative id no style has.
   [[nodiscard]] int32_t GetLocalFree_StyleID() const;
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FStyles.size()); }
   // platform::EArgumentOutOfRangeException outside 0 .. Count - 1.
   [[nodiscard]] TCAD_Style* Get(int32_t Index) const;
   // Replaces (and frees) the style at Index; platform::EArgumentOutOfRangeException outside
   // 0 .. Count - 1, nothing changed.
   void Put(int32_t Index, std::unique_ptr<TCAD_Style> Item);
 
-  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] int16_t GetStylelistflag() const { return FStylelistflag; }
   void SetStylelistflag(int16_t v) { FStylelistflag = v; }
 
  private:
-  std::vector<std::unique_ptr<TCAD_Style>> FStyles;
-  DrawingTableOwner* FDocument;
-  int32_t FUniObjectID = -5;
   int16_t FStylelistflag = 0;
 };
 

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "cad/tables/cad_styles.h"
-#include "cad/tables/drawing_table_helpers.h"
 #include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 
 namespace cad {
-
-using drawing_tables::check_index;
-using drawing_tables::entry_or_null;
-using drawing_tables::is_index;
-using drawing_tables::last_index_of;
-using drawing_tables::smallest_free_id;
 
 namespace {
 constexpr const char* kStandardStyleName = "Standard";
@@ -56,72 +49,71 @@ int32_t TCAD_StyleComparer::Compare(const TCAD_Style& Left, const TCAD_Style& Ri
 void TCAD_StyleList::Clear(bool CreateStandardStyle) {
   // The document never points at a freed style, not even for a moment.
   if (FDocument != nullptr) FDocument->SetCurrentStyle(nullptr);
-  FStyles.clear();
+  FEntries.clear();
   if (!CreateStandardStyle) return;
   TCAD_Style* standard = NewStyle(kStandardStyleName);
   if (FDocument != nullptr) FDocument->SetCurrentStyle(standard);
 }
 
 int32_t TCAD_StyleList::Add(std::unique_ptr<TCAD_Style> Style) {
-  FStyles.push_back(std::move(Style));
+  FEntries.push_back(std::move(Style));
   return Count() - 1;
 }
 
 TCAD_Style* TCAD_StyleList::NewStyle(const std::string& Style_Name) {
   auto style = std::make_unique<TCAD_Style>(Style_Name, this);
   style->SetID(GetLocalFree_StyleID());
-  FStyles.push_back(std::move(style));
-  return FStyles.back().get();
+  FEntries.push_back(std::move(style));
+  return FEntries.back().get();
 }
 
 bool TCAD_StyleList::Delete(int32_t Index) {
-  if (!is_index(FStyles, Index)) return false;
+  if (!is_index(Index)) return false;
   const TCAD_Style* current = FDocument != nullptr ? FDocument->GetCurrentStyle() : nullptr;
   // The style object itself is checked too: a style added with a repeated id could be the
   // current one without being the last of its id.
   if (Index == IndexOfName(kStandardStyleName) ||
       (current != nullptr && (Index == IndexOfID(current->GetID()) ||
-                              FStyles[static_cast<size_t>(Index)].get() == current))) {
+                              FEntries[static_cast<size_t>(Index)].get() == current))) {
     objectlist::UniList_MessageDlg("Can not delete style", objectlist::mtWarning, objectlist::mbOK,
                                    0);
     return false;
   }
-  FStyles.erase(FStyles.begin() + Index);
+  FEntries.erase(FEntries.begin() + Index);
   return true;
 }
 
 int32_t TCAD_StyleList::IndexOfName(const std::string& StyleName) const {
-  return last_index_of(FStyles, [&](const TCAD_Style& s) { return s.GetName() == StyleName; });
+  return last_index_of([&](const TCAD_Style& s) { return s.GetName() == StyleName; });
 }
 
 int32_t TCAD_StyleList::IndexOfHandle(const std::string& Style_Handle) const {
-  return last_index_of(FStyles, [&](const TCAD_Style& s) { return s.GetHandle() == Style_Handle; });
+  return last_index_of([&](const TCAD_Style& s) { return s.GetHandle() == Style_Handle; });
 }
 
 int32_t TCAD_StyleList::IndexOfID(int32_t StyleID) const {
-  return last_index_of(FStyles, [&](const TCAD_Style& s) { return s.GetID() == StyleID; });
+  return last_index_of([&](const TCAD_Style& s) { return s.GetID() == StyleID; });
 }
 
 TCAD_Style* TCAD_StyleList::GetStyle_ByHandle(const std::string& Style_Handle) const {
-  return entry_or_null(FStyles, IndexOfHandle(Style_Handle));
+  return entry_or_null(IndexOfHandle(Style_Handle));
 }
 
 int32_t TCAD_StyleList::GetLocalFree_StyleID() const {
-  return smallest_free_id(FStyles);
+  return smallest_free_id();
 }
 
 TCAD_Style* TCAD_StyleList::Get(int32_t Index) const {
-  check_index(FStyles, Index);
-  return FStyles[static_cast<size_t>(Index)].get();
+  return entry_at(Index);
 }
 
 void TCAD_StyleList::Put(int32_t Index, std::unique_ptr<TCAD_Style> Item) {
-  check_index(FStyles, Index);
+  check_index(Index);
   // The document's current style must not outlive the style it points at.
   if (FDocument != nullptr &&
-      FDocument->GetCurrentStyle() == FStyles[static_cast<size_t>(Index)].get())
+      FDocument->GetCurrentStyle() == FEntries[static_cast<size_t>(Index)].get())
     FDocument->SetCurrentStyle(Item.get());
-  FStyles[static_cast<size_t>(Index)] = std::move(Item);
+  FEntries[static_cast<size_t>(Index)] = std::move(Item);
 }
 
 }  // namespace cad
