@@ -6,8 +6,8 @@
 
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
-#include "cad/entities/gl_matrix.h"
-#include "cad/entities/light.h"
+#include "cad/entities/scene/light.h"
+#include "cad/render/gl_matrix.h"
 #include "plate_drawing/axes_and_lights.h"
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"

@@ -7,9 +7,9 @@
 
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/gl_matrix.h"
-#include "cad/entities/line.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/surfaces/face3d.h"
+#include "cad/render/gl_matrix.h"
 #include "language/text_ids.h"
 #include "plate_drawing/concrete_extents.h"
 #include "plate_drawing/connection_drawing.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cad/document/universal_cad_list.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/line.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/surfaces/face3d.h"
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/dimension_chains.h"
 #include "plate_drawing/drawing_groups.h"

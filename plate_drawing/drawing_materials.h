@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "cad/entities/material_library.h"
+#include "cad/render/material_library.h"
 
 namespace plate_drawing {
 

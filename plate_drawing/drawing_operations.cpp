@@ -1,12 +1,12 @@
 // The plate drawing's drawing operations: the one place that knows the fixed settings of every
 // entity the sub-drawings add.
 
-#include "cad/entities/arrow.h"
-#include "cad/entities/circle.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/line.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/curves/arrow.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/surfaces/face3d.h"
+#include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "plate_drawing/connection_drawing.h"
 

@@ -1,6 +1,6 @@
 // The loads: an arrow and a label per load component, each in a construction of its own.
 
-#include "cad/entities/gl_matrix.h"
+#include "cad/render/gl_matrix.h"
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/load_marks.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "cad/entities/gl_matrix.h"
+#include "cad/render/gl_matrix.h"
 
 namespace objectlist {
 class TUniversalObject;

@@ -204,6 +204,14 @@ bool TCAD_Document::IsLTypeInUse(int32_t LTypeID) const {
   return Floors->IsLTypeUsed(LTypeID);
 }
 
+bool TCAD_Document::IsStyleUsed(const std::string& StyleName) const {
+  return Floors->IsStyleUsed(StyleName) || Blockliste->IsStyleUsed(StyleName);
+}
+
+bool TCAD_Document::IsDimStyleUsed(const std::string& DimStyleHandle) const {
+  return Floors->IsDimStyleUsed(DimStyleHandle) || Blockliste->IsDimStyleUsed(DimStyleHandle);
+}
+
 void TCAD_Document::SetMaterialLibrary(const TGLMaterialLibrary* Value) {
   if (Value != nullptr) FMaterialLibrary->AssignMaterials(*Value);
 }

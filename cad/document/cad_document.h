@@ -20,21 +20,21 @@
 #include "cad/document/cad_globals.h"
 #include "cad/document/cad_picture.h"
 #include "cad/document/cad_spaces.h"
-#include "cad/document/cad_styles.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/cad_zoom.h"
 #include "cad/document/universal_cad_list.h"
 #include "cad/document/view_events.h"
-#include "cad/entities/cad_block_list.h"
-#include "cad/entities/cad_colors.h"
+#include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list_document.h"
-#include "cad/entities/font_manager.h"
-#include "cad/entities/material_library.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/render/cad_colors.h"
+#include "cad/render/material_library.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
+#include "cad/tables/cad_styles.h"
 #include "cad/tables/drawing_table_owner.h"
+#include "cad/text/font_manager.h"
 
 namespace cad {
 
@@ -162,9 +162,11 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   double LTScale() const override { return Globals->GetLTScale(); }
   std::optional<double> TextStyleHeight(const std::string& Handle) const override;
 
-  // ---- what the layer and line-type tables ask ----
+  // ---- what the drawing tables ask ----
   bool IsLayerInUse(int32_t LayerID) const override;
   bool IsLTypeInUse(int32_t LTypeID) const override;
+  bool IsStyleUsed(const std::string& StyleName) const override;
+  bool IsDimStyleUsed(const std::string& DimStyleHandle) const override;
   void AddLightSource(std::shared_ptr<TGLLightSource> Light) override {
     if (FCADView) FCADView->AddLightSource(std::move(Light));
   }
@@ -193,10 +195,10 @@ class TCAD_Document : public TObject, public EntityListDocument, public DrawingT
   void SetCurrentColIndex(int16_t v) override { FCurrentColIndex = v; }
   [[nodiscard]] TCAD_Layer* GetCurrentLayer() const override { return FCurrentLayer; }
   void SetCurrentLayer(TCAD_Layer* v) override { FCurrentLayer = v; }
-  [[nodiscard]] TCAD_Style* GetCurrentStyle() const { return FCurrentStyle; }
-  void SetCurrentStyle(TCAD_Style* v) { FCurrentStyle = v; }
-  [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const { return FCurrentDimStyle; }
-  void SetCurrentDimStyle(TCAD_DimStyle* v) { FCurrentDimStyle = v; }
+  [[nodiscard]] TCAD_Style* GetCurrentStyle() const override { return FCurrentStyle; }
+  void SetCurrentStyle(TCAD_Style* v) override { FCurrentStyle = v; }
+  [[nodiscard]] TCAD_DimStyle* GetCurrentDimStyle() const override { return FCurrentDimStyle; }
+  void SetCurrentDimStyle(TCAD_DimStyle* v) override { FCurrentDimStyle = v; }
   [[nodiscard]] TCAD_LType* GetCurrentLType() const override { return FCurrentLType; }
   void SetCurrentLType(TCAD_LType* v) override { FCurrentLType = v; }
   [[nodiscard]] const std::string& GetCurrentEntityhandle() const { return FEntityhandle; }

@@ -19,6 +19,7 @@
 #include "cad/document/custom_zoom_rect.h"
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/selection_draw_settings.h"
+#include "cad/entities/snap_kinds.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/view_limits.h"
@@ -39,8 +40,6 @@ class TCAD_Fang : public TCustomZoomRect {
  public:
   // The snap runs this long after the mouse last moved.
   static constexpr int32_t FangTimerInterval = 200;
-  // The intersection bit of OSMode.
-  static constexpr int32_t IntersectionSnap = 32;
 
   explicit TCAD_Fang(TCAD_Document* Document);
   // Unhooks the id lists first: their last entries go without telling the tree.

@@ -134,7 +134,7 @@ void TCAD_Fang::FangTimerTick() {
   context.ExcludeEntity = FCurrentDrawEntity;
   const platform::TPoint mouse{FMausX, FMausY};
   FDocument->Floors->PunktFang(mouse, context, result, false);
-  if (!result.EntityList.empty() && (FDocument->Globals->GetOSMode() & IntersectionSnap) != 0) {
+  if (!result.EntityList.empty() && (FDocument->Globals->GetOSMode() & kSnapIntersection) != 0) {
     std::stable_sort(result.EntityList.begin(), result.EntityList.end(), TCADEntityComparer());
     SnapIntersections(mouse, context, result);
   }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "cad/document/cad_styles.h"
+#include "cad/tables/cad_styles.h"
 
 namespace cad {
 

@@ -6,16 +6,11 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
 namespace cad {
-
-using drawing_tables::entry_or_null;
-using drawing_tables::first_index_of;
-using drawing_tables::is_index;
 
 namespace {
 
@@ -133,12 +128,12 @@ void TCAD_Layout::SetLayoutHandle(const std::string& Value) {
 // ---- TCAD_LayoutList ----
 
 TCAD_Layout* TCAD_LayoutList::Get(int32_t Index) const {
-  return entry_or_null(FList, Index);
+  return entry_or_null(Index);
 }
 
 void TCAD_LayoutList::Put(int32_t Index, std::unique_ptr<TCAD_Layout> Value) {
-  if (!is_index(FList, Index) || Value == nullptr) return;
-  auto& slot = FList[static_cast<size_t>(Index)];
+  if (!is_index(Index) || Value == nullptr) return;
+  auto& slot = FEntries[static_cast<size_t>(Index)];
   slot = std::move(Value);
   // Like every other layout held, the new one reports its changes through the list.
   wire(*slot);
@@ -148,7 +143,7 @@ void TCAD_LayoutList::Put(int32_t Index, std::unique_ptr<TCAD_Layout> Value) {
 int32_t TCAD_LayoutList::Add(std::unique_ptr<TCAD_Layout> Layout) {
   if (Layout == nullptr) return -1;
   wire(*Layout);
-  FList.push_back(std::move(Layout));
+  FEntries.push_back(std::move(Layout));
   return Count() - 1;
 }
 
@@ -157,8 +152,8 @@ TCAD_Layout* TCAD_LayoutList::NewItem(const std::string& LayoutName) {
     auto layout = std::make_unique<TCAD_Layout>(FDocument);
     layout->SetName(LayoutName);
     wire(*layout);
-    FList.push_back(std::move(layout));
-    return FList.back().get();
+    FEntries.push_back(std::move(layout));
+    return FEntries.back().get();
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -174,11 +169,11 @@ int32_t TCAD_LayoutList::Create_Or_Find_Layout(const std::string& LayoutName) {
 
 int32_t TCAD_LayoutList::IndexOfName(const std::string& LayoutName) const {
   return first_index_of(
-      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), LayoutName); });
+      [&](const auto& e) { return platform::AnsiSameText(e.GetName(), LayoutName); });
 }
 
 int32_t TCAD_LayoutList::IndexOfHandle(const std::string& LayoutHandle) const {
-  return first_index_of(FList, [&](const auto& e) { return e.GetLayoutHandle() == LayoutHandle; });
+  return first_index_of([&](const auto& e) { return e.GetLayoutHandle() == LayoutHandle; });
 }
 
 TCAD_Layout* TCAD_LayoutList::GetLayout(const std::string& LayoutName) const {
@@ -190,7 +185,7 @@ TCAD_Layout* TCAD_LayoutList::GetLayout_ByHandle(const std::string& LayoutHandle
 }
 
 bool TCAD_LayoutList::Delete(int32_t Index) {
-  if (is_index(FList, Index)) FList.erase(FList.begin() + Index);
+  if (is_index(Index)) FEntries.erase(FEntries.begin() + Index);
   return false;
 }
 
@@ -201,7 +196,7 @@ int32_t TCAD_LayoutList::Remove(const std::string& LayoutName) {
 }
 
 void TCAD_LayoutList::Clear() {
-  FList.clear();
+  FEntries.clear();
   DoChange(this);
 }
 
@@ -210,7 +205,7 @@ void TCAD_LayoutList::Assign(const TCAD_LayoutList& Source) {
   Clear();
   // The copies belong to the document the list takes over, so their usage is asked there.
   FDocument = Source.FDocument;
-  for (const auto& original : Source.FList) {
+  for (const auto& original : Source.FEntries) {
     if (TCAD_Layout* copy = NewItem(original->GetName())) copy->assign(*original);
   }
   FUniObjectID = Source.FUniObjectID;

@@ -10,8 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/scene_object.h"
+#include "cad/tables/drawing_table.h"
 
 namespace cad {
 
@@ -109,14 +110,11 @@ class TCAD_Layout : public TObject {
   TCAD_Document* FDocument;
 };
 
-class TCAD_LayoutList : public TObject {
+class TCAD_LayoutList : public TObject, public DrawingTable<TCAD_Layout, TCAD_Document, -7> {
  public:
-  explicit TCAD_LayoutList(TCAD_Document* ADocument) : FDocument(ADocument) {}
-  TCAD_LayoutList(const TCAD_LayoutList&) = delete;
-  TCAD_LayoutList& operator=(const TCAD_LayoutList&) = delete;
+  explicit TCAD_LayoutList(TCAD_Document* ADocument) : DrawingTable(ADocument) {}
   const char* ClassName() const override { return "TCAD_LayoutList"; }
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // Null outside 0 .. Count - 1.
   [[nodiscard]] TCAD_Layout* Get(int32_t Index) const;
   // Frees the layout at Index and puts Value in its place, reporting through the list, and
@@ -153,18 +151,12 @@ class TCAD_LayoutList : public TObject {
   [[nodiscard]] bool GetStatus_Deleted() const;
   void SetStatus_Deleted(bool Value);
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
 
  private:
   void wire(TCAD_Layout& Layout);
 
-  std::vector<std::unique_ptr<TCAD_Layout>> FList;
-  int32_t FUniObjectID = -7;
-  TCAD_Document* FDocument;
   uint8_t FStatusDef = 0;
   TNotifyEvent FOnChange;
 };

@@ -6,15 +6,10 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace cad {
-
-using drawing_tables::entry_or_null;
-using drawing_tables::first_index_of;
-using drawing_tables::is_index;
 
 namespace {
 
@@ -84,17 +79,17 @@ void TCAD_ModelSpace::SetLayoutObjHandle(const std::string& Value) {
 
 // ---- TCAD_ModelSpaceList ----
 
-TCAD_ModelSpaceList::TCAD_ModelSpaceList(TCAD_Document* ADocument) : FDocument(ADocument) {
+TCAD_ModelSpaceList::TCAD_ModelSpaceList(TCAD_Document* ADocument) : DrawingTable(ADocument) {
   CreateStandardModelSpace();
 }
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::Get(int32_t Index) const {
-  return entry_or_null(FList, Index);
+  return entry_or_null(Index);
 }
 
 void TCAD_ModelSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_ModelSpace> Value) {
-  if (!is_index(FList, Index) || Value == nullptr) return;
-  auto& slot = FList[static_cast<size_t>(Index)];
+  if (!is_index(Index) || Value == nullptr) return;
+  auto& slot = FEntries[static_cast<size_t>(Index)];
   hand_over_current_space(slot.get(), Value.get());
   slot = std::move(Value);
   wire(*slot);
@@ -103,16 +98,16 @@ void TCAD_ModelSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_ModelSpace> Va
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::NewModelSpace(const std::string& Name) {
   TCAD_ModelSpace* result = nullptr;
-  if (!FList.empty()) {
+  if (!FEntries.empty()) {
     // There is only ever the one model space.
-    result = FList.back().get();
+    result = FEntries.back().get();
   } else {
     try {
       auto model_space = std::make_unique<TCAD_ModelSpace>(FDocument);
       model_space->SetName(Name);
       wire(*model_space);
-      FList.push_back(std::move(model_space));
-      result = FList.back().get();
+      FEntries.push_back(std::move(model_space));
+      result = FEntries.back().get();
     } catch (const std::exception&) {
       result = nullptr;
     }
@@ -130,7 +125,7 @@ void TCAD_ModelSpaceList::CreateStandardModelSpace() {
 
 void TCAD_ModelSpaceList::Clear() {
   std::vector<std::unique_ptr<TCAD_ModelSpace>> freed;
-  freed.swap(FList);
+  freed.swap(FEntries);
   CreateStandardModelSpace();
   for (const auto& model_space : freed) hand_over_current_space(model_space.get(), Get(0));
   freed.clear();
@@ -140,7 +135,7 @@ void TCAD_ModelSpaceList::Clear() {
 void TCAD_ModelSpaceList::Assign(const TCAD_ModelSpaceList& Source) {
   if (&Source == this) return;
   Clear();
-  for (const auto& original : Source.FList) {
+  for (const auto& original : Source.FEntries) {
     if (TCAD_ModelSpace* model_space = NewModelSpace(original->GetName())) {
       model_space->assign(*original);
     }
@@ -152,12 +147,11 @@ void TCAD_ModelSpaceList::Assign(const TCAD_ModelSpaceList& Source) {
 
 int32_t TCAD_ModelSpaceList::IndexOfName(const std::string& ModelSpaceName) const {
   return first_index_of(
-      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), ModelSpaceName); });
+      [&](const auto& e) { return platform::AnsiSameText(e.GetName(), ModelSpaceName); });
 }
 
 int32_t TCAD_ModelSpaceList::IndexOfHandle(const std::string& ModelSpaceHandle) const {
-  return first_index_of(FList,
-                        [&](const auto& e) { return e.GetModelSpaceHandle() == ModelSpaceHandle; });
+  return first_index_of([&](const auto& e) { return e.GetModelSpaceHandle() == ModelSpaceHandle; });
 }
 
 TCAD_ModelSpace* TCAD_ModelSpaceList::GetModelSpace(const std::string& ModelSpaceName) const {

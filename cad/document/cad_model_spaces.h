@@ -14,8 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/scene_object.h"
+#include "cad/tables/drawing_table.h"
 
 namespace cad {
 
@@ -68,15 +69,13 @@ class TCAD_ModelSpace : public TObject {
   std::string FLayoutObjHandle;
 };
 
-class TCAD_ModelSpaceList : public TObject {
+class TCAD_ModelSpaceList : public TObject,
+                            public DrawingTable<TCAD_ModelSpace, TCAD_Document, -8> {
  public:
   // Holds the standard model space from the start.
   explicit TCAD_ModelSpaceList(TCAD_Document* ADocument);
-  TCAD_ModelSpaceList(const TCAD_ModelSpaceList&) = delete;
-  TCAD_ModelSpaceList& operator=(const TCAD_ModelSpaceList&) = delete;
   const char* ClassName() const override { return "TCAD_ModelSpaceList"; }
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // Null outside 0 .. Count - 1.
   [[nodiscard]] TCAD_ModelSpace* Get(int32_t Index) const;
   // Frees the model space at Index and puts Value in its place, reporting through the table,
@@ -107,9 +106,6 @@ class TCAD_ModelSpaceList : public TObject {
   [[nodiscard]] bool GetStatus_Deleted() const;
   void SetStatus_Deleted(bool Value);
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
   void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
 
@@ -118,9 +114,6 @@ class TCAD_ModelSpaceList : public TObject {
   // Moves the document from a model space about to be freed to Successor.
   void hand_over_current_space(const TCAD_ModelSpace* Freed, TCAD_ModelSpace* Successor) const;
 
-  std::vector<std::unique_ptr<TCAD_ModelSpace>> FList;
-  int32_t FUniObjectID = -8;
-  TCAD_Document* FDocument;
   uint8_t FStatusDef = 0;
   TNotifyEvent FOnChange;
 };

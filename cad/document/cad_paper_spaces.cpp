@@ -6,15 +6,10 @@
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "cad/tables/drawing_table_helpers.h"
 #include "objectlist/core/unilist_helpers.h"
 #include "platform/text_compare.h"
 
 namespace cad {
-
-using drawing_tables::entry_or_null;
-using drawing_tables::first_index_of;
-using drawing_tables::is_index;
 
 namespace {
 
@@ -105,23 +100,23 @@ void TCAD_PaperSpace::SetEntityList(const TCAD_EntityList* Value) {
 
 // ---- TCAD_PaperSpaceList ----
 
-TCAD_PaperSpaceList::TCAD_PaperSpaceList(TCAD_Document* ADocument) : FDocument(ADocument) {}
+TCAD_PaperSpaceList::TCAD_PaperSpaceList(TCAD_Document* ADocument) : DrawingTable(ADocument) {}
 
 TCAD_PaperSpaceList::~TCAD_PaperSpaceList() {
   FOnChange = nullptr;
   OnAfterSaveToStream = OnAfterLoadFromStream = nullptr;
   OnBeforeSaveToStream = OnBeforeLoadFromStream = nullptr;
-  FList.clear();
+  FEntries.clear();
   FDocument = nullptr;
 }
 
 TCAD_PaperSpace* TCAD_PaperSpaceList::Get(int32_t Index) const {
-  return entry_or_null(FList, Index);
+  return entry_or_null(Index);
 }
 
 void TCAD_PaperSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Value) {
-  if (!is_index(FList, Index) || Value == nullptr) return;
-  auto& slot = FList[static_cast<size_t>(Index)];
+  if (!is_index(Index) || Value == nullptr) return;
+  auto& slot = FEntries[static_cast<size_t>(Index)];
   release_current_space(slot.get());
   slot = std::move(Value);
   wire(*slot);
@@ -131,7 +126,7 @@ void TCAD_PaperSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Va
 int32_t TCAD_PaperSpaceList::Add(std::unique_ptr<TCAD_PaperSpace> PaperSpace) {
   if (PaperSpace == nullptr) return -1;
   wire(*PaperSpace);
-  FList.push_back(std::move(PaperSpace));
+  FEntries.push_back(std::move(PaperSpace));
   DoChange(this);
   return Count() - 1;
 }
@@ -141,8 +136,8 @@ TCAD_PaperSpace* TCAD_PaperSpaceList::NewPaperSpace(const std::string& PaperSpac
     auto paper_space = std::make_unique<TCAD_PaperSpace>(FDocument);
     paper_space->SetName(PaperSpaceName);
     wire(*paper_space);
-    FList.push_back(std::move(paper_space));
-    return FList.back().get();
+    FEntries.push_back(std::move(paper_space));
+    return FEntries.back().get();
   } catch (const std::exception&) {
     return nullptr;
   }
@@ -158,12 +153,11 @@ int32_t TCAD_PaperSpaceList::Create_Or_Find_PaperSpace(const std::string& PaperS
 
 int32_t TCAD_PaperSpaceList::IndexOfName(const std::string& PaperSpaceName) const {
   return first_index_of(
-      FList, [&](const auto& e) { return platform::AnsiSameText(e.GetName(), PaperSpaceName); });
+      [&](const auto& e) { return platform::AnsiSameText(e.GetName(), PaperSpaceName); });
 }
 
 int32_t TCAD_PaperSpaceList::IndexOfHandle(const std::string& PaperSpaceHandle) const {
-  return first_index_of(FList,
-                        [&](const auto& e) { return e.GetPaperSpaceHandle() == PaperSpaceHandle; });
+  return first_index_of([&](const auto& e) { return e.GetPaperSpaceHandle() == PaperSpaceHandle; });
 }
 
 TCAD_PaperSpace* TCAD_PaperSpaceList::GetPaperSpace(const std::string& PaperSpaceName) const {
@@ -176,16 +170,16 @@ TCAD_PaperSpace* TCAD_PaperSpaceList::GetPaperSpace_ByHandle(
 }
 
 TCAD_Entity* TCAD_PaperSpaceList::GetEntityByHandle(const std::string& Handle) const {
-  for (const auto& paper_space : FList) {
+  for (const auto& paper_space : FEntries) {
     if (TCAD_Entity* entity = paper_space->GetEntityByHandle(Handle)) return entity;
   }
   return nullptr;
 }
 
 bool TCAD_PaperSpaceList::Delete(int32_t Index) {
-  if (is_index(FList, Index)) {
-    release_current_space(FList[static_cast<size_t>(Index)].get());
-    FList.erase(FList.begin() + Index);
+  if (is_index(Index)) {
+    release_current_space(FEntries[static_cast<size_t>(Index)].get());
+    FEntries.erase(FEntries.begin() + Index);
   }
   return false;
 }
@@ -197,8 +191,8 @@ int32_t TCAD_PaperSpaceList::Remove(const std::string& PaperSpaceName) {
 }
 
 void TCAD_PaperSpaceList::Clear() {
-  for (const auto& paper_space : FList) release_current_space(paper_space.get());
-  FList.clear();
+  for (const auto& paper_space : FEntries) release_current_space(paper_space.get());
+  FEntries.clear();
   DoChange(this);
 }
 
@@ -206,8 +200,8 @@ void TCAD_PaperSpaceList::Assign(const TCAD_PaperSpaceList& Source) {
   if (&Source == this) return;
   // The copies are made before anything is let go, so that a copy that fails loses nothing.
   std::vector<std::unique_ptr<TCAD_PaperSpace>> copies;
-  copies.reserve(Source.FList.size());
-  for (const auto& original : Source.FList) {
+  copies.reserve(Source.FEntries.size());
+  for (const auto& original : Source.FEntries) {
     auto copy = std::make_unique<TCAD_PaperSpace>(Source.FDocument);
     copy->SetName(original->GetName());
     copy->assign(*original);
@@ -215,7 +209,7 @@ void TCAD_PaperSpaceList::Assign(const TCAD_PaperSpaceList& Source) {
   }
 
   Clear();
-  FList = std::move(copies);
+  FEntries = std::move(copies);
   FDocument = Source.FDocument;
   FUniObjectID = Source.FUniObjectID;
   FLastUpdate = Source.FLastUpdate;
@@ -225,7 +219,7 @@ void TCAD_PaperSpaceList::Assign(const TCAD_PaperSpaceList& Source) {
   FSortorder = Source.FSortorder;
   FStatusDef = Source.FStatusDef;
   // Each copy reports itself, as if it had just been filled in the table.
-  for (const auto& paper_space : FList) {
+  for (const auto& paper_space : FEntries) {
     wire(*paper_space);
     paper_space->DoChange();
   }

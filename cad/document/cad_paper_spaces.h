@@ -15,6 +15,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/tables/drawing_table.h"
 #include "objectlist/core/unilist_types.h"
 #include "platform/date_time.h"
 
@@ -84,15 +85,13 @@ class TCAD_PaperSpace : public TObject {
   std::unique_ptr<Matrix> FMatrix;
 };
 
-class TCAD_PaperSpaceList : public TObject {
+class TCAD_PaperSpaceList : public TObject,
+                            public DrawingTable<TCAD_PaperSpace, TCAD_Document, -6> {
  public:
   explicit TCAD_PaperSpaceList(TCAD_Document* ADocument);
   ~TCAD_PaperSpaceList() override;
-  TCAD_PaperSpaceList(const TCAD_PaperSpaceList&) = delete;
-  TCAD_PaperSpaceList& operator=(const TCAD_PaperSpaceList&) = delete;
   const char* ClassName() const override { return "TCAD_PaperSpaceList"; }
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FList.size()); }
   // Null outside 0 .. Count - 1.
   [[nodiscard]] TCAD_PaperSpace* Get(int32_t Index) const;
   // Frees the paper space at Index and puts Value in its place, reporting through the table.
@@ -133,9 +132,6 @@ class TCAD_PaperSpaceList : public TObject {
   [[nodiscard]] bool GetStatus_Deleted() const;
   void SetStatus_Deleted(bool Value);
 
-  [[nodiscard]] TCAD_Document* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
   [[nodiscard]] int32_t GetSecurityValue() const { return FSecurityValue; }
   void SetSecurityValue(int32_t v) { FSecurityValue = v; }
   [[nodiscard]] int32_t GetSortOrder() const { return FSortorder; }
@@ -160,14 +156,11 @@ class TCAD_PaperSpaceList : public TObject {
   // Moves the document off a paper space about to be freed.
   void release_current_space(const TCAD_PaperSpace* PaperSpace) const;
 
-  std::vector<std::unique_ptr<TCAD_PaperSpace>> FList;
-  int32_t FUniObjectID = -6;
   int32_t FSecurityValue = 2147483647;
   int32_t FSortorder = 0;
   int16_t FUpdateNr = 0;
   platform::TDateTime FLastUpdate = 0;
   objectlist::TServerInfo FServerinfo = objectlist::siNone;
-  TCAD_Document* FDocument;
   uint8_t FStatusDef = 0;
   TNotifyEvent FOnChange;
 };

@@ -18,10 +18,10 @@
 #include "cad/document/cad_view_controls.h"
 #include "cad/document/gl_scene_buffer.h"
 #include "cad/document/view_events.h"
-#include "cad/entities/render_context.h"
-#include "cad/entities/render_point.h"
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/render/render_context.h"
+#include "cad/render/render_point.h"
+#include "cad/render/scene_object.h"
 #include "platform/screen_point.h"
 
 namespace cad {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "cad/entities/scene_object.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "cad/document/gl_camera.h"
-#include "cad/entities/gl_matrix.h"
+#include "cad/render/gl_matrix.h"
 
 namespace cad {
 

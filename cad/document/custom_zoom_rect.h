@@ -9,8 +9,8 @@
 
 #include "cad/document/view_events.h"
 #include "cad/document/zoom_rect.h"
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "cad/entities/gl_matrix.h"
-#include "cad/entities/scene_object.h"
+#include "cad/render/gl_matrix.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

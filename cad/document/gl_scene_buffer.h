@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cad/document/gl_camera.h"
-#include "cad/entities/gl_matrix.h"
-#include "cad/entities/render_buffer.h"
+#include "cad/render/gl_matrix.h"
+#include "cad/render/render_buffer.h"
 #include "cad/tables/windows_color.h"
 
 namespace cad {

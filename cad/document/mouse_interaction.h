@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "cad/document/view_events.h"
-#include "cad/entities/enum_set.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/enum_set.h"
 
 namespace cad {
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cad/entities/gl_context_key.h"
+#include "cad/render/gl_context_key.h"
 
 namespace cad {
 

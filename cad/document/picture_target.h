@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "cad/entities/gl_context_key.h"
+#include "cad/render/gl_context_key.h"
 
 namespace cad {
 

@@ -7,9 +7,9 @@
 // when looking down the positive axis, so that pitching by 90 degrees stands the drawing's Z
 // axis upright on the screen. Absolute turns are right-handed about an axis of the parent.
 
-#include "cad/entities/gl_matrix.h"
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/cad_types.h"
+#include "cad/render/gl_matrix.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "cad/entities/enum_set.h"
-#include "cad/entities/scene_object.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/render/enum_set.h"
+#include "cad/render/scene_object.h"
 
 namespace cad {
 

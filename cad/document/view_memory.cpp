@@ -3,7 +3,7 @@
 #include "cad/document/view_memory.h"
 
 #include "cad/document/arcball.h"
-#include "cad/entities/scene_object.h"
+#include "cad/render/scene_object.h"
 #include "objectlist/core/universal_object.h"
 
 namespace cad {

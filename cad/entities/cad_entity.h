@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "cad/entities/cad_colors.h"
-#include "cad/entities/enum_set.h"
-#include "cad/entities/material_library.h"
-#include "cad/entities/render_context.h"
-#include "cad/entities/scene_object.h"
 #include "cad/entities/selection_draw_settings.h"
-#include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_list.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/render/cad_colors.h"
+#include "cad/render/enum_set.h"
+#include "cad/render/material_library.h"
+#include "cad/render/render_context.h"
+#include "cad/render/scene_object.h"
+#include "cad/xml/xml_node.h"
 #include "platform/exception.h"
 #include "platform/screen_point.h"
 

@@ -1,8 +1,8 @@
 // Which colour an entity draws with: its own colour or material, its layer's or block's
 // colour, the snap object's selection colours, and the list's blend colour.
 
-#include "cad/entities/cad_colors.h"
 #include "cad/entities/cad_entity.h"
+#include "cad/render/cad_colors.h"
 
 namespace cad {
 

@@ -21,11 +21,11 @@
 
 #include "cad/entities/cad_entity.h"
 #include "cad/entities/entity_list_document.h"
-#include "cad/entities/material_library.h"
-#include "cad/entities/qvz_color.h"
-#include "cad/entities/xml_node.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/render/material_library.h"
+#include "cad/render/qvz_color.h"
+#include "cad/xml/xml_node.h"
 #include "platform/exception.h"
 #include "platform/screen_point.h"
 

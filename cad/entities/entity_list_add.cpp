@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/line.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/light.h"
-#include "cad/entities/line.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/point_entity.h"
-#include "cad/entities/polyline.h"
-#include "cad/entities/quadric_point.h"
+#include "cad/entities/points/point_entity.h"
+#include "cad/entities/points/quadric_point.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/polylines/polyline.h"
+#include "cad/entities/scene/light.h"
+#include "cad/entities/surfaces/face3d.h"
 
 namespace cad {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "cad/entities/arc.h"
-#include "cad/entities/arrow.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/arrow.h"
+#include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwcircle.h"
 
 namespace cad {
 

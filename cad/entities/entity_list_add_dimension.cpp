@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cad/entities/dimension.h"
+#include "cad/entities/dimensions/dimension.h"
 #include "cad/entities/entity_list.h"
 
 namespace cad {

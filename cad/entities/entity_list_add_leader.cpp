@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "cad/entities/dimensions/leader.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/leader.h"
 
 namespace cad {
 

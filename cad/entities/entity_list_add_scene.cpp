@@ -1,8 +1,8 @@
 // The Add operations of the scene objects: viewports and lens flares.
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lens_flare.h"
-#include "cad/entities/viewport.h"
+#include "cad/entities/scene/lens_flare.h"
+#include "cad/entities/scene/viewport.h"
 
 namespace cad {
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "cad/entities/curves/spline.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/hatch.h"
-#include "cad/entities/plane.h"
-#include "cad/entities/polyface_mesh.h"
-#include "cad/entities/polygon_mesh.h"
-#include "cad/entities/spline.h"
+#include "cad/entities/surfaces/hatch.h"
+#include "cad/entities/surfaces/plane.h"
+#include "cad/entities/surfaces/polyface_mesh.h"
+#include "cad/entities/surfaces/polygon_mesh.h"
 
 namespace cad {
 

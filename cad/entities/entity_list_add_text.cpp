@@ -3,9 +3,9 @@
 
 #include <memory>
 
+#include "cad/entities/blocks/insert.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/insert.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 
 namespace cad {
 

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "cad/entities/cad_colors.h"
-#include "cad/entities/material_library.h"
 #include "cad/entities/selection_draw_settings.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/render/cad_colors.h"
+#include "cad/render/material_library.h"
 #include "platform/screen_point.h"
 
 namespace cad {

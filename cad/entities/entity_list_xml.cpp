@@ -2,8 +2,8 @@
 
 #include "cad/entities/entity_list_xml.h"
 
-#include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_factory.h"
+#include "cad/xml/cad_utilities_xml.h"
 
 namespace cad {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/xml_fields.h"
+#include "cad/xml/xml_fields.h"
 
 namespace cad {
 

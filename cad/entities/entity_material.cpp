@@ -3,8 +3,8 @@
 
 #include <GL/gl.h>
 
-#include "cad/entities/cad_colors.h"
 #include "cad/entities/cad_entity.h"
+#include "cad/render/cad_colors.h"
 
 namespace cad {
 

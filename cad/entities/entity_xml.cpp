@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "cad/entities/cad_entity.h"
-#include "cad/entities/cad_utilities_xml.h"
-#include "cad/entities/xml_fields.h"
+#include "cad/xml/cad_utilities_xml.h"
+#include "cad/xml/xml_fields.h"
 
 namespace cad {
 

@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "cad/entities/arc.h"
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_list_document.h"
-#include "cad/entities/line.h"
-#include "cad/entities/lwcircle.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/polyline.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/polylines/polyline.h"
+#include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/geometry/point_generators.h"

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "cad/tables/drawing_table_helpers.h"
 #include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/format.h"
@@ -56,7 +55,7 @@ int32_t TCAD_LayerComparer::Compare(const TCAD_Layer& Left, const TCAD_Layer& Ri
 // ---- layer table ----
 
 TCAD_Layer* TCAD_LayerList::layer_at(int32_t Index) const {
-  return FLayers[static_cast<size_t>(Index)].get();
+  return FEntries[static_cast<size_t>(Index)].get();
 }
 
 bool TCAD_LayerList::is_current(const TCAD_Layer* Layer) const {
@@ -65,7 +64,7 @@ bool TCAD_LayerList::is_current(const TCAD_Layer* Layer) const {
 
 void TCAD_LayerList::Clear(bool CreateStandardLayer) {
   if (FDocument != nullptr) FDocument->SetCurrentLayer(nullptr);
-  FLayers.clear();
+  FEntries.clear();
   if (!CreateStandardLayer) return;
   TCAD_Layer* standard = NewLayer(kStandardLayerName);
   if (FDocument != nullptr) FDocument->SetCurrentLayer(standard);
@@ -74,15 +73,15 @@ void TCAD_LayerList::Clear(bool CreateStandardLayer) {
 int32_t TCAD_LayerList::Add(std::unique_ptr<TCAD_Layer> Layer) {
   if (Layer == nullptr) return -1;
   Layer->FParentLayerList = this;
-  FLayers.push_back(std::move(Layer));
+  FEntries.push_back(std::move(Layer));
   return Count() - 1;
 }
 
 TCAD_Layer* TCAD_LayerList::NewLayer(const std::string& Layer_Name) {
   auto layer = std::make_unique<TCAD_Layer>(Layer_Name, this);
   layer->SetID(GetLocalFree_LayerID());
-  FLayers.push_back(std::move(layer));
-  return FLayers.back().get();
+  FEntries.push_back(std::move(layer));
+  return FEntries.back().get();
 }
 
 bool TCAD_LayerList::Delete(int32_t Index) {
@@ -90,13 +89,12 @@ bool TCAD_LayerList::Delete(int32_t Index) {
                                (FDocument != nullptr && Index == FDocument->GetCurrentLayerIndex());
   // The current layer is found by id; with two layers of one id the index above may be the
   // other one, and the document must never keep a freed layer.
-  if (protected_index ||
-      (drawing_tables::is_index(FLayers, Index) && is_current(layer_at(Index)))) {
+  if (protected_index || (is_index(Index) && is_current(layer_at(Index)))) {
     warn_cannot_delete();
     return false;
   }
-  drawing_tables::check_index(FLayers, Index);
-  FLayers.erase(FLayers.begin() + Index);
+  check_index(Index);
+  FEntries.erase(FEntries.begin() + Index);
   return true;
 }
 
@@ -109,16 +107,16 @@ int32_t TCAD_LayerList::Remove(const std::string& Layer_Name) {
 int32_t TCAD_LayerList::Remove_Empty_Layers() {
   // A snapshot: the question is asked once per layer in table order, whatever went before.
   std::vector<TCAD_Layer*> candidates;
-  for (const auto& layer : FLayers) {
+  for (const auto& layer : FEntries) {
     if (layer->GetName() == kStandardLayerName || is_current(layer.get())) continue;
     candidates.push_back(layer.get());
   }
   for (TCAD_Layer* layer : candidates) {
     if (layer->IsLayerUsed() || !user_confirms_deletion(layer->GetName())) continue;
     // The layer asked about goes, not an earlier one that shares its id.
-    auto it = std::find_if(FLayers.begin(), FLayers.end(),
+    auto it = std::find_if(FEntries.begin(), FEntries.end(),
                            [layer](const auto& held) { return held.get() == layer; });
-    if (it != FLayers.end()) FLayers.erase(it);
+    if (it != FEntries.end()) FEntries.erase(it);
   }
   return 0;
 }
@@ -130,54 +128,52 @@ void TCAD_LayerList::Assign(const TCAD_LayerList* aCadLayerList) {
     return;
   }
   Clear(true);
-  for (const auto& source : aCadLayerList->FLayers) {
+  for (const auto& source : aCadLayerList->FEntries) {
     NewLayer(source->GetName())->assign(*source);
   }
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer(int32_t Index) const {
-  drawing_tables::check_index(FLayers, Index);
+  check_index(Index);
   return layer_at(Index);
 }
 
 void TCAD_LayerList::SetLayer(int32_t Index, std::unique_ptr<TCAD_Layer> Item) {
-  drawing_tables::check_index(FLayers, Index);
+  check_index(Index);
   if (Item == nullptr) return;
   Item->FParentLayerList = this;
   const bool was_current = is_current(layer_at(Index));
-  FLayers[static_cast<size_t>(Index)] = std::move(Item);
+  FEntries[static_cast<size_t>(Index)] = std::move(Item);
   if (was_current) FDocument->SetCurrentLayer(layer_at(Index));
 }
 
 int32_t TCAD_LayerList::IndexOfName(const std::string& LayerName) const {
-  return drawing_tables::last_index_of(
-      FLayers, [&LayerName](const TCAD_Layer& l) { return l.GetName() == LayerName; });
+  return last_index_of([&LayerName](const TCAD_Layer& l) { return l.GetName() == LayerName; });
 }
 
 int32_t TCAD_LayerList::IndexOfHandle(const std::string& Layer_Handle) const {
-  return drawing_tables::last_index_of(
-      FLayers, [&Layer_Handle](const TCAD_Layer& l) { return l.GetHandle() == Layer_Handle; });
+  return last_index_of(
+      [&Layer_Handle](const TCAD_Layer& l) { return l.GetHandle() == Layer_Handle; });
 }
 
 int32_t TCAD_LayerList::IndexOfID(int32_t LayerID) const {
-  return drawing_tables::last_index_of(
-      FLayers, [LayerID](const TCAD_Layer& l) { return l.GetID() == LayerID; });
+  return last_index_of([LayerID](const TCAD_Layer& l) { return l.GetID() == LayerID; });
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByName(const std::string& Name) const {
-  return drawing_tables::entry_or_null(FLayers, IndexOfName(Name));
+  return entry_or_null(IndexOfName(Name));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByHandle(const std::string& Handle) const {
-  return drawing_tables::entry_or_null(FLayers, IndexOfHandle(Handle));
+  return entry_or_null(IndexOfHandle(Handle));
 }
 
 TCAD_Layer* TCAD_LayerList::GetLayer_ByID(int32_t ID) const {
-  return drawing_tables::entry_or_null(FLayers, IndexOfID(ID));
+  return entry_or_null(IndexOfID(ID));
 }
 
 int32_t TCAD_LayerList::GetLocalFree_LayerID() const {
-  return drawing_tables::smallest_free_id(FLayers);
+  return smallest_free_id();
 }
 
 }  // namespace cad

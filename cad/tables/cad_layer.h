@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/tables/drawing_table.h"
+
 namespace cad {
 
 class DrawingTableOwner;
@@ -64,12 +66,10 @@ class TCAD_LayerComparer {
   [[nodiscard]] int32_t Compare(const TCAD_Layer& Left, const TCAD_Layer& Right) const;
 };
 
-class TCAD_LayerList {
+class TCAD_LayerList : public DrawingTable<TCAD_Layer, DrawingTableOwner, -2> {
  public:
   // An empty table; Clear(true) makes the standard layer.
-  explicit TCAD_LayerList(DrawingTableOwner* Document) : FDocument(Document) {}
-  TCAD_LayerList(const TCAD_LayerList&) = delete;
-  TCAD_LayerList& operator=(const TCAD_LayerList&) = delete;
+  explicit TCAD_LayerList(DrawingTableOwner* Document) : DrawingTable(Document) {}
 
   // Frees every layer; with CreateStandardLayer makes layer "0" and the document's current
   // layer, else leaves the document without one.
@@ -93,7 +93,6 @@ class TCAD_LayerList {
   // its id. Assigning the table itself changes nothing.
   void Assign(const TCAD_LayerList* aCadLayerList);
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FLayers.size()); }
   // platform::EArgumentOutOfRangeException outside 0 .. Count - 1.
   [[nodiscard]] TCAD_Layer* GetLayer(int32_t Index) const;
   // Puts Item (taken over) at Index and frees the layer that was there; when that one was the
@@ -110,17 +109,9 @@ class TCAD_LayerList {
   // The smallest non-negative id no layer has.
   [[nodiscard]] int32_t GetLocalFree_LayerID() const;
 
-  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
-
  private:
   [[nodiscard]] TCAD_Layer* layer_at(int32_t Index) const;
   [[nodiscard]] bool is_current(const TCAD_Layer* Layer) const;
-
-  std::vector<std::unique_ptr<TCAD_Layer>> FLayers;
-  DrawingTableOwner* FDocument;
-  int32_t FUniObjectID = -2;
 };
 
 }  // namespace cad

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "cad/tables/drawing_table_helpers.h"
 #include "cad/tables/drawing_table_owner.h"
 #include "objectlist/core/unilist_errors.h"
 
@@ -144,10 +143,10 @@ bool TCAD_LTypeList::is_current(const TCAD_LType* LType) const {
 
 void TCAD_LTypeList::Clear(bool CreateStandard) {
   if (FDocument != nullptr) FDocument->SetCurrentLType(nullptr);
-  FLTypes.clear();
+  FEntries.clear();
   if (!CreateStandard) return;
   CreateStandardLTypes();
-  if (FDocument != nullptr) FDocument->SetCurrentLType(FLTypes.front().get());
+  if (FDocument != nullptr) FDocument->SetCurrentLType(FEntries.front().get());
 }
 
 void TCAD_LTypeList::CreateStandardLTypes() {
@@ -169,15 +168,15 @@ void TCAD_LTypeList::CreateStandardLTypes() {
 int32_t TCAD_LTypeList::Add(std::unique_ptr<TCAD_LType> LType) {
   if (LType == nullptr) return -1;
   LType->FParentlist = this;
-  FLTypes.push_back(std::move(LType));
+  FEntries.push_back(std::move(LType));
   return Count() - 1;
 }
 
 TCAD_LType* TCAD_LTypeList::NewLType(const std::string& LType_Name) {
   auto ltype = std::make_unique<TCAD_LType>(LType_Name, this);
   ltype->SetID(GetLocalFree_LTypeID());
-  FLTypes.push_back(std::move(ltype));
-  return FLTypes.back().get();
+  FEntries.push_back(std::move(ltype));
+  return FEntries.back().get();
 }
 
 bool TCAD_LTypeList::Delete(int32_t Index) {
@@ -185,56 +184,53 @@ bool TCAD_LTypeList::Delete(int32_t Index) {
                                (FDocument != nullptr && Index == FDocument->GetCurrentLTypeIndex());
   // The current line type is found by id; with two line types of one id the index above may
   // be the other one, and the document must never keep a freed line type.
-  if (protected_index || (drawing_tables::is_index(FLTypes, Index) &&
-                          is_current(FLTypes[static_cast<size_t>(Index)].get()))) {
+  if (protected_index ||
+      (is_index(Index) && is_current(FEntries[static_cast<size_t>(Index)].get()))) {
     objectlist::UniList_MessageDlg("Can not delete LType", objectlist::mtWarning, objectlist::mbOK,
                                    0);
     return false;
   }
-  drawing_tables::check_index(FLTypes, Index);
-  FLTypes.erase(FLTypes.begin() + Index);
+  check_index(Index);
+  FEntries.erase(FEntries.begin() + Index);
   return true;
 }
 
 TCAD_LType* TCAD_LTypeList::GetItem(int32_t Index) const {
-  drawing_tables::check_index(FLTypes, Index);
-  return FLTypes[static_cast<size_t>(Index)].get();
+  return entry_at(Index);
 }
 
 void TCAD_LTypeList::SetItem(int32_t Index, std::unique_ptr<TCAD_LType> Value) {
-  drawing_tables::check_index(FLTypes, Index);
+  check_index(Index);
   if (Value == nullptr) return;
   Value->FParentlist = this;
-  const bool was_current = is_current(FLTypes[static_cast<size_t>(Index)].get());
-  FLTypes[static_cast<size_t>(Index)] = std::move(Value);
-  if (was_current) FDocument->SetCurrentLType(FLTypes[static_cast<size_t>(Index)].get());
+  const bool was_current = is_current(FEntries[static_cast<size_t>(Index)].get());
+  FEntries[static_cast<size_t>(Index)] = std::move(Value);
+  if (was_current) FDocument->SetCurrentLType(FEntries[static_cast<size_t>(Index)].get());
 }
 
 int32_t TCAD_LTypeList::IndexOfName(const std::string& LTypeName) const {
-  return drawing_tables::last_index_of(
-      FLTypes, [&LTypeName](const TCAD_LType& l) { return l.GetName() == LTypeName; });
+  return last_index_of([&LTypeName](const TCAD_LType& l) { return l.GetName() == LTypeName; });
 }
 
 int32_t TCAD_LTypeList::IndexOfHandle(const std::string& LTypeHandle) const {
-  return drawing_tables::last_index_of(
-      FLTypes, [&LTypeHandle](const TCAD_LType& l) { return l.GetHandle() == LTypeHandle; });
+  return last_index_of(
+      [&LTypeHandle](const TCAD_LType& l) { return l.GetHandle() == LTypeHandle; });
 }
 
 int32_t TCAD_LTypeList::IndexOfID(int32_t LTypeID) const {
-  return drawing_tables::last_index_of(
-      FLTypes, [LTypeID](const TCAD_LType& l) { return l.GetID() == LTypeID; });
+  return last_index_of([LTypeID](const TCAD_LType& l) { return l.GetID() == LTypeID; });
 }
 
 TCAD_LType* TCAD_LTypeList::GetLType_ByHandle(const std::string& LType_Handle_) const {
-  return drawing_tables::entry_or_null(FLTypes, IndexOfHandle(LType_Handle_));
+  return entry_or_null(IndexOfHandle(LType_Handle_));
 }
 
 TCAD_LType* TCAD_LTypeList::GetLType_ByID(int32_t LType_ID_) const {
-  return drawing_tables::entry_or_null(FLTypes, IndexOfID(LType_ID_));
+  return entry_or_null(IndexOfID(LType_ID_));
 }
 
 int32_t TCAD_LTypeList::GetLocalFree_LTypeID() const {
-  return drawing_tables::smallest_free_id(FLTypes);
+  return smallest_free_id();
 }
 
 }  // namespace cad

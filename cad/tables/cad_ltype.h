@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cad/tables/drawing_table.h"
 #include "cad/tables/windows_color.h"
 #include "objectlist/numbers/number_lists.h"
 
@@ -194,12 +195,10 @@ class TCAD_LTypeComparer {
   [[nodiscard]] int32_t Compare(const TCAD_LType& Left, const TCAD_LType& Right) const;
 };
 
-class TCAD_LTypeList {
+class TCAD_LTypeList : public DrawingTable<TCAD_LType, DrawingTableOwner, -3> {
  public:
   // An empty table; Clear(true) makes the standard line types.
-  explicit TCAD_LTypeList(DrawingTableOwner* Document) : FDocument(Document) {}
-  TCAD_LTypeList(const TCAD_LTypeList&) = delete;
-  TCAD_LTypeList& operator=(const TCAD_LTypeList&) = delete;
+  explicit TCAD_LTypeList(DrawingTableOwner* Document) : DrawingTable(Document) {}
 
   // Frees every line type; with CreateStandard appends the standard line types (each with
   // the document's next handle) and makes "Continuous" the document's current line type,
@@ -214,7 +213,6 @@ class TCAD_LTypeList {
   // platform::EArgumentOutOfRangeException for another index outside 0 .. Count - 1.
   bool Delete(int32_t Index);
 
-  [[nodiscard]] int32_t Count() const { return static_cast<int32_t>(FLTypes.size()); }
   // platform::EArgumentOutOfRangeException outside 0 .. Count - 1.
   [[nodiscard]] TCAD_LType* GetItem(int32_t Index) const;
   // Puts Value (taken over) at Index and frees the line type that was there; when that one
@@ -230,17 +228,9 @@ class TCAD_LTypeList {
   // The smallest non-negative id no line type has.
   [[nodiscard]] int32_t GetLocalFree_LTypeID() const;
 
-  [[nodiscard]] DrawingTableOwner* GetDocument() const { return FDocument; }
-  [[nodiscard]] int32_t GetUniObjectID() const { return FUniObjectID; }
-  void SetUniObjectID(int32_t v) { FUniObjectID = v; }
-
  private:
   void CreateStandardLTypes();
   [[nodiscard]] bool is_current(const TCAD_LType* LType) const;
-
-  std::vector<std::unique_ptr<TCAD_LType>> FLTypes;
-  DrawingTableOwner* FDocument;
-  int32_t FUniObjectID = -3;
 };
 
 }  // namespace cad

@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "cad/entities/gl_context_key.h"
+#include "cad/render/gl_context_key.h"
 #include "cad/ui/qt_picture_target.h"
 #include "cad/ui/window_messages.h"
 #include "platform/message_hook.h"

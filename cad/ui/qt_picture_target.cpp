@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cad/document/offscreen_gl_target.h"
-#include "cad/entities/gl_context_key.h"
+#include "cad/render/gl_context_key.h"
 #include "cad/ui/cad_view_widget.h"
 
 namespace cad::ui {

@@ -12,12 +12,12 @@
 #include <tuple>
 #include <vector>
 
-#include "cad/entities/circle.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/light.h"
-#include "cad/entities/line.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/scene/light.h"
+#include "cad/entities/surfaces/face3d.h"
+#include "cad/entities/texts/text_entity.h"
 #include "plate_drawing/axes_and_lights.h"
 #include "plate_drawing/concrete_extents.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "cad/entities/circle.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/render_context.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/render/render_context.h"
 #include "plate_drawing/connection_profile_outline.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/line.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/curves/line.h"
+#include "cad/entities/surfaces/face3d.h"
+#include "cad/entities/texts/text_entity.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"
 
 namespace plate_drawing {

@@ -9,7 +9,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "cad/document/cad_fang.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_vocabulary.h"
 #include "plate_drawing/load_reversal.h"

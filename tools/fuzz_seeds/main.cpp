@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "cad/entities/formatted_text.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/geometry/double_matrix.h"
+#include "cad/text/formatted_text.h"
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/numbers/number_lists.h"
@@ -254,7 +254,7 @@ void CadXmlSeeds(const fs::path& root) {
 // a name beyond ASCII and an empty one.
 void TextDescriptionSeeds(const fs::path& root) {
   using namespace cad;
-  Corpus corpus(root, "cad/entities", "text_description_fuzz");
+  Corpus corpus(root, "cad/text", "text_description_fuzz");
   corpus.Add("default", TGLTextDescription().WriteDescription());
   struct Seed {
     const char* name;

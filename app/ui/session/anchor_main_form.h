@@ -24,7 +24,7 @@
 #include "app/session/file_opener.h"
 #include "app/trees/duebel_tree.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
-#include "cad/entities/material_library.h"
+#include "cad/render/material_library.h"
 
 class QAction;
 class QCheckBox;

@@ -69,7 +69,7 @@ class CrossingEntity : public RecordingEntity {
     asked_.push_back(name + " " + std::to_string(inx));
     for (size_t i = static_cast<size_t>(inx); i < result.EntityList.size(); ++i) {
       if (result.EntityList[i] == this) continue;
-      if (Check_closest_vertex(P, P, result, TCAD_Fang::IntersectionSnap, crossing_)) {
+      if (Check_closest_vertex(P, P, result, kSnapIntersection, crossing_)) {
         result.Entity = this;
         return true;
       }
@@ -270,7 +270,7 @@ TEST_F(FangTest, TheIntersectionBitAsksTheCandidatesForTheirCrossingsByRank) {
   }
   // b ranks before a, so it is asked first, with its own index, and finds the crossing.
   EXPECT_EQ(asked, (std::vector<std::string>{"b 0"}));
-  EXPECT_EQ(fang().GetFangTag(), TCAD_Fang::IntersectionSnap);
+  EXPECT_EQ(fang().GetFangTag(), kSnapIntersection);
   EXPECT_EQ(fang().GetFangPunkt(), TPoint3D(7, 8, 0));
   EXPECT_EQ(reports, (std::vector<TOnFangState>{ofsMove}));
 }

@@ -1,4 +1,4 @@
-#include "cad/document/cad_styles.h"
+#include "cad/tables/cad_styles.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "cad/entities/scene_object.h"
+#include "cad/render/scene_object.h"
 
 namespace cad::testing {
 

@@ -9,7 +9,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/dimension.h"
+#include "cad/entities/dimensions/dimension.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/gl_context_required.h"
 #include "cad/geometry/angle_utils.h"

@@ -2,7 +2,7 @@
 // measurement text, the arrowhead lookup, the layout of both kinds and the pieces their build
 // puts into the block.
 
-#include "cad/entities/dimension.h"
+#include "cad/entities/dimensions/dimension.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/cad_dim_styles.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
+#include "cad/entities/blocks/insert.h"
+#include "cad/entities/curves/line.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/insert.h"
-#include "cad/entities/line.h"
-#include "cad/entities/lwpolyline.h"
-#include "cad/entities/point_entity.h"
+#include "cad/entities/points/point_entity.h"
+#include "cad/entities/polylines/lwpolyline.h"
+#include "cad/entities/surfaces/face3d.h"
 #include "cad/entities/tests/gl_context_required.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/angle_utils.h"
+#include "cad/tables/cad_dim_styles.h"
 #include "platform/format_settings.h"
 
 namespace cad {

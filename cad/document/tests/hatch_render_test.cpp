@@ -11,7 +11,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/hatch.h"
+#include "cad/entities/surfaces/hatch.h"
 #include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {

@@ -12,10 +12,10 @@
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/flare_random.h"
-#include "cad/entities/lens_flare.h"
-#include "cad/entities/render_point.h"
+#include "cad/entities/scene/flare_random.h"
+#include "cad/entities/scene/lens_flare.h"
 #include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/render_point.h"
 
 namespace cad {
 namespace {

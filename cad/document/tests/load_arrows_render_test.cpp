@@ -10,7 +10,7 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/arrow.h"
+#include "cad/entities/curves/arrow.h"
 #include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {

@@ -9,7 +9,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/plane.h"
+#include "cad/entities/surfaces/plane.h"
 #include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {

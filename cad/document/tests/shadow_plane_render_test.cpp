@@ -12,8 +12,8 @@
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/light.h"
-#include "cad/entities/shadow_plane.h"
+#include "cad/entities/scene/light.h"
+#include "cad/entities/surfaces/shadow_plane.h"
 #include "cad/entities/tests/gl_context_required.h"
 
 namespace cad {

@@ -15,7 +15,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/tests/gl_context_required.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 
 namespace cad {
 namespace {

@@ -1,12 +1,12 @@
 // The viewport without OpenGL: its clip boundary in the tree or a paper space, its extents,
 // window selection, copies and the writers that do not notify.
 
-#include "cad/entities/viewport.h"
+#include "cad/entities/scene/viewport.h"
 
 #include <gtest/gtest.h>
 
 #include "cad/document/cad_document.h"
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/circle.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_test_support.h"
 

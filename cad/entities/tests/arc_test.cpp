@@ -1,7 +1,7 @@
 // Arcs and ellipses without OpenGL: outlines (also in a hatch boundary list), extents, the
 // point-inside test, snap points, copies and the XML form.
 
-#include "cad/entities/arc.h"
+#include "cad/entities/curves/arc.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -1,7 +1,7 @@
 // The arrows without OpenGL: the curved arrow's path nodes, extents, hit tests, the snap
 // search they join, moves, copies and the XML form.
 
-#include "cad/entities/arrow.h"
+#include "cad/entities/curves/arrow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -1,4 +1,4 @@
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "cad/document/tests/document_doubles.h"
 #include "cad/entities/tests/entity_list_doubles.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 
 namespace cad {
 namespace {

@@ -1,7 +1,7 @@
 // The circle without OpenGL: creation, setters, extents of circles, cylinders and cones, hit
 // tests, snap points, moves, copies and the XML form.
 
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/circle.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -12,11 +12,11 @@
 #include <set>
 #include <vector>
 
-#include "cad/entities/arc.h"
-#include "cad/entities/arrow.h"
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/arrow.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwcircle.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwpolyline.h"
+#include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 
 namespace cad {

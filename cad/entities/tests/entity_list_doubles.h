@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"

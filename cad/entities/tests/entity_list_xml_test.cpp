@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "cad/entities/cad_block_list.h"
-#include "cad/entities/cad_utilities_xml.h"
+#include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwpolyline.h"
+#include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
+#include "cad/xml/cad_utilities_xml.h"
 
 namespace cad {
 namespace {

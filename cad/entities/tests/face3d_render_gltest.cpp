@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/face3d.h"
+#include "cad/entities/surfaces/face3d.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

@@ -1,20 +1,20 @@
 // Faces and solids without OpenGL: creation, normal, properties, moves, extents, hit tests,
 // snap points, copies and the XML form.
 
-#include "cad/entities/face3d.h"
+#include "cad/entities/surfaces/face3d.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/xml/cad_utilities_xml.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/hatch.h"
+#include "cad/entities/surfaces/hatch.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

@@ -1,7 +1,7 @@
 // The hatch without OpenGL: boundary outlines, the change notification, moves, hit tests and
 // the pattern pieces.
 
-#include "cad/entities/hatch.h"
+#include "cad/entities/surfaces/hatch.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <numbers>
 #include <vector>
 
-#include "cad/entities/arc.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/line.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/line.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
+#include "cad/entities/blocks/insert.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/insert.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 
 namespace cad {
 namespace {

@@ -1,7 +1,7 @@
 // The insert without drawing: its matrix, the block it finds, extents, hit tests and snaps of
 // its cells, copies and its XML form.
 
-#include "cad/entities/insert.h"
+#include "cad/entities/blocks/insert.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <numbers>
 #include <stdexcept>
 
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/point_entity.h"
+#include "cad/entities/points/point_entity.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/text_entity.h"
-#include "cad/entities/xml_document.h"
+#include "cad/entities/texts/text_entity.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -2,7 +2,7 @@
 // values behind them, hit tests, snap points, extents, moves and copies. The drawing is tested
 // through the document (cad/document/tests/leader_render_test.cpp).
 
-#include "cad/entities/leader.h"
+#include "cad/entities/dimensions/leader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <numbers>
 #include <string>
 
-#include "cad/document/cad_dim_styles.h"
-#include "cad/entities/cad_block_list.h"
+#include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
+#include "cad/tables/cad_dim_styles.h"
 
 namespace cad {
 namespace {

@@ -1,12 +1,12 @@
 // The lens flare without OpenGL: its defaults, colour pairs, angle tables and render point.
 
-#include "cad/entities/lens_flare.h"
+#include "cad/entities/scene/lens_flare.h"
 
 #include <gtest/gtest.h>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/render_point.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/render/render_point.h"
 #include "platform/exception.h"
 
 namespace cad {

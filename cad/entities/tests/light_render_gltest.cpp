@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/light.h"
+#include "cad/entities/scene/light.h"
 #include "cad/entities/tests/light_test_support.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

@@ -1,7 +1,7 @@
 // The light entity without OpenGL: creation through the list, the light source it shares with
 // the view's scene, setters, what it leaves out (extents, picking, snap) and its XML form.
 
-#include "cad/entities/light.h"
+#include "cad/entities/scene/light.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/light_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // A document double whose view scene takes the light sources that light entities share.
 
-#include "cad/entities/scene_object.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/render/scene_object.h"
 
 namespace cad::testing {
 

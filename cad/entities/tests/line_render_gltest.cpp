@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "cad/entities/curves/line.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/line.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

@@ -1,7 +1,7 @@
 // Lines, rays and construction lines without OpenGL: creation, end points, moves, extents, hit
 // tests, snap points, copies and the XML form.
 
-#include "cad/entities/line.h"
+#include "cad/entities/curves/line.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "cad/entities/cad_utilities_xml.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/xml/cad_utilities_xml.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

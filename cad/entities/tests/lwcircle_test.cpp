@@ -1,7 +1,7 @@
 // Lightweight circles and discs without OpenGL: setters, outlines, the turned matrix, extents,
 // hit tests, snap points and copies.
 
-#include "cad/entities/lwcircle.h"
+#include "cad/entities/curves/lwcircle.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "cad/entities/entity_factory.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/light.h"
-#include "cad/entities/quadric_point.h"
+#include "cad/entities/points/quadric_point.h"
+#include "cad/entities/scene/light.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 

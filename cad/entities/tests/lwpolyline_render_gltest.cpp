@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwpolyline.h"
+#include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

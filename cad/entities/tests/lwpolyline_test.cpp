@@ -1,7 +1,7 @@
 // The lightweight polyline without OpenGL: construction, outline, properties, vertices, moves,
 // extents, hit tests, snap points and copies.
 
-#include "cad/entities/lwpolyline.h"
+#include "cad/entities/polylines/lwpolyline.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/polyline_nodes.h"
+#include "cad/entities/polylines/polyline_nodes.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/geometry/matrix4.h"

@@ -6,10 +6,10 @@
 
 #include <vector>
 
+#include "cad/entities/curves/spline.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/polyface_mesh.h"
-#include "cad/entities/polygon_mesh.h"
-#include "cad/entities/spline.h"
+#include "cad/entities/surfaces/polyface_mesh.h"
+#include "cad/entities/surfaces/polygon_mesh.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

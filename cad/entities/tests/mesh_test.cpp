@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/polyface_mesh.h"
-#include "cad/entities/polygon_mesh.h"
+#include "cad/entities/surfaces/polyface_mesh.h"
+#include "cad/entities/surfaces/polygon_mesh.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

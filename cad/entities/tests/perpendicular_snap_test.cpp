@@ -8,11 +8,11 @@
 #include <numbers>
 #include <optional>
 
-#include "cad/entities/arc.h"
-#include "cad/entities/circle.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/circle.h"
+#include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/face3d.h"
-#include "cad/entities/lwcircle.h"
+#include "cad/entities/surfaces/face3d.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 
 namespace cad {

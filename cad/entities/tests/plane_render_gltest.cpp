@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/plane.h"
+#include "cad/entities/surfaces/plane.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

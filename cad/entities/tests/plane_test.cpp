@@ -1,7 +1,7 @@
 // The plane without OpenGL: the clamped scopes, the texture coordinates of the quad and of the
 // tiles, the extents, copies, window selection and the snap points.
 
-#include "cad/entities/plane.h"
+#include "cad/entities/surfaces/plane.h"
 
 #include <gtest/gtest.h>
 

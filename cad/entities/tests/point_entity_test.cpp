@@ -1,7 +1,7 @@
 // The point, the quadric point settings and the sphere without OpenGL: creation, setters,
 // figure modes and sizes, extents, window and touch tests, snap, copies and the XML form.
 
-#include "cad/entities/point_entity.h"
+#include "cad/entities/points/point_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <string>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/quadric_point.h"
+#include "cad/entities/points/quadric_point.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -1,6 +1,6 @@
 // The drawing nodes' widths and what their changes tell the owner.
 
-#include "cad/entities/polyline_nodes.h"
+#include "cad/entities/polylines/polyline_nodes.h"
 
 #include <gtest/gtest.h>
 

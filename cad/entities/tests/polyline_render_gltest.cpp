@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cad/entities/entity_list.h"
-#include "cad/entities/polyline.h"
+#include "cad/entities/polylines/polyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/osmesa_test_context.h"
 

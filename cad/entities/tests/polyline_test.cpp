@@ -1,7 +1,7 @@
 // The heavy polyline without OpenGL: outline and spline frame, properties, move, extents, hit
 // tests, snap points, copies and the XML form.
 
-#include "cad/entities/polyline.h"
+#include "cad/entities/polylines/polyline.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

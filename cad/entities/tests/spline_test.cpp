@@ -1,7 +1,7 @@
 // The spline without OpenGL: the fit-point interpolation, the cached curve, values and arrays,
 // extents, hit tests and snap points.
 
-#include "cad/entities/spline.h"
+#include "cad/entities/curves/spline.h"
 
 #include <gtest/gtest.h>
 

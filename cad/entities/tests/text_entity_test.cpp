@@ -1,6 +1,6 @@
 // The text entities without drawing: construction rules, notifications, extents.
 
-#include "cad/entities/text_entity.h"
+#include "cad/entities/texts/text_entity.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_document.h"
+#include "cad/xml/xml_document.h"
 
 namespace cad {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cad/entities/tests/xml_fuzz_support.h"
-#include "cad/entities/xml_fields.h"
+#include "cad/xml/xml_fields.h"
 
 namespace cad {
 namespace {

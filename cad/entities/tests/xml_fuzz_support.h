@@ -15,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cad/entities/arc.h"
-#include "cad/entities/arrow.h"
-#include "cad/entities/cad_block_list.h"
-#include "cad/entities/cad_utilities_xml.h"
+#include "cad/entities/blocks/cad_block_list.h"
+#include "cad/entities/curves/arc.h"
+#include "cad/entities/curves/arrow.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/lwpolyline.h"
+#include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/xml/cad_utilities_xml.h"
 
 namespace cad::testing {
 

@@ -15,7 +15,7 @@
 
 #include "cad/document/registered_messages.h"
 #include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/line.h"
+#include "cad/entities/curves/line.h"
 #include "cad/entities/tests/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
@@ -273,7 +273,7 @@ TEST_F(CadFangUiTest, ARestingMouseOverTwoCrossingLinesCatchesTheirCrossing) {
   document->Fang->FangTimerTick();
   ASSERT_TRUE(document->Fang->GetPunktGefangen());
   EXPECT_LT(document->Fang->GetFangPunkt().Distance({5, 0, 0}), 1e-9);
-  EXPECT_EQ(document->Fang->GetFangTag(), TCAD_Fang::IntersectionSnap);
+  EXPECT_EQ(document->Fang->GetFangTag(), kSnapIntersection);
 
   // The cross marker: both diagonals through the crossing, no square's edge.
   const std::vector<uint8_t> picture = render();

@@ -1,0 +1,77 @@
+// 200 parsed labels prepared through a font manager and drawn off screen: the first frame
+// (every glyph list made) beside later frames (the manager forgot its entries, the labels
+// keep theirs).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cad/document/offscreen_gl_context.h"
+#include "cad/text/formatted_text_parser.h"
+#include "platform/bench/bench_goals.h"
+
+namespace {
+
+constexpr int kLabels = 200;
+
+std::vector<std::unique_ptr<cad::TGLTextLines>> parse_labels(cad::TFontManager& manager) {
+  std::vector<std::unique_ptr<cad::TGLTextLines>> labels;
+  for (int i = 0; i < kLabels; ++i) {
+    auto lines = std::make_unique<cad::TGLTextLines>(&manager);
+    cad::TGLTextACTextParser(&manager).Parse(
+        "{\\H1.2x;" + std::to_string(i) + "} " + std::to_string(i * 2.5) + " kN\\Pz", 2.5,
+        lines.get());
+    labels.push_back(std::move(lines));
+  }
+  return labels;
+}
+
+void draw(const std::vector<std::unique_ptr<cad::TGLTextLines>>& labels) {
+  for (const auto& lines : labels) {
+    lines->PrepareAll();
+    for (int32_t l = 0; l < lines->Count(); ++l) {
+      const cad::TGLTextItemList& line = *lines->GetItem(l);
+      for (int32_t i = 0; i < line.Count(); ++i) line.GetItem(i)->BuildList();
+    }
+  }
+  glFinish();
+}
+
+void BM_FirstFrame(benchmark::State& state) {
+  cad::OffscreenGLContext gl(64, 64);
+  if (!gl.Ok()) {
+    state.SkipWithError(gl.Reason().c_str());
+    return;
+  }
+  for (auto _ : state) {
+    cad::TFontManager manager;
+    auto labels = parse_labels(manager);
+    draw(labels);
+    labels.clear();
+  }
+}
+BENCHMARK(BM_FirstFrame);
+
+void BM_LaterFrame(benchmark::State& state) {
+  cad::OffscreenGLContext gl(64, 64);
+  if (!gl.Ok()) {
+    state.SkipWithError(gl.Reason().c_str());
+    return;
+  }
+  cad::TFontManager manager;
+  auto labels = parse_labels(manager);
+  draw(labels);
+  for (auto _ : state) {
+    manager.Clear();
+    draw(labels);
+  }
+  labels.clear();
+}
+BENCHMARK(BM_LaterFrame);
+
+}  // namespace
+
+// No goal of its own: it shows the costs of the text rendering beside the others.
+BRIMLOW_BENCH_MAIN()
