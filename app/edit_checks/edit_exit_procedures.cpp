@@ -7,7 +7,7 @@
 
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "platform/exception.h"
 #include "platform/number_text.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_cell_formats.h"
+#include "app/input_rows/input_rows.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/edit_checks/input_checks.h"
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 
 namespace anchormodel {
 class TParameters;

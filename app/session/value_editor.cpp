@@ -7,8 +7,8 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_cell_formats.h"
+#include "app/input_rows/input_rows.h"
 
 namespace app {
 namespace {

@@ -6,9 +6,9 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_procedures.h"
-#include "app/edit_checks/input_cell_formats.h"
+#include "app/input_rows/input_cell_formats.h"
+#include "app/input_rows/input_rows.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
 #include "platform/number_text.h"
 #include "program_base/language_manager.h"
 

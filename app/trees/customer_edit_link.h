@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 #include "app/trees/input_tree.h"
 
 namespace anchormodel {

@@ -11,9 +11,9 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "app/input_rows/input_rows.h"
 #include "app/trees/customer_edit_link.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
 #include "platform/number_text.h"
 
 namespace app {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_cell_formats.h"
+#include "app/input_rows/input_rows.h"
 
 namespace app {
 namespace {

@@ -1,6 +1,6 @@
-#include "app/edit_checks/input_cell_formats.h"
+#include "app/input_rows/input_cell_formats.h"
 
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 
 namespace app {
 namespace {

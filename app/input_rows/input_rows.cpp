@@ -1,4 +1,4 @@
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 
 #include <array>
 #include <string_view>

@@ -9,7 +9,7 @@
 
 #include "anchormodel/container_values.h"
 #include "anchormodel/loads_view.h"
-#include "app/trees/input_tree.h"
+#include "app/input_rows/input_row_kind.h"
 
 namespace app {
 

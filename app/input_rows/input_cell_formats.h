@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 
 namespace app {
 
