@@ -7,7 +7,6 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
-#include "app/input_rows/input_cell_formats.h"
 #include "app/input_rows/input_rows.h"
 
 namespace app {
@@ -19,39 +18,42 @@ bool Between(int32_t Item, int32_t First, int32_t Last) {
 
 constexpr double kLargestInteger = std::numeric_limits<int32_t>::max();
 
-// A geometry item: its value, its hint's text, and its largest value.
+// A geometry item: the input row whose value it is (an inner spacing, which no row shows, has
+// its own getter), its hint's text, and its largest value.
 struct GeometryItem {
   int32_t Item;
-  int32_t (anchormodel::TCustomGeometrie::*Get)() const;
+  int32_t RowId;                                          // 0: Get
+  int32_t (anchormodel::TCustomGeometrie::*Get)() const;  // the inner spacings only
   int32_t Hint;
   int32_t (anchormodel::TCustomMaxValues::*Max)() const;  // null: no limit of its own
   double FixedMax;
 };
+namespace rows = input_row;
 // The member thickness is held as in its input cell.
-const double kThickestMember = *InputCellFormat(input_row::Dicke, true).MaxValue;
+const double kThickestMember = *InputCellFormat(rows::Dicke, true).MaxValue;
 using G = anchormodel::TCustomGeometrie;
 using M = anchormodel::TCustomMaxValues;
 // clang-format off
 const GeometryItem kGeometryItems[] = {
-    {10007, &G::Getc1, 190001, nullptr, kLargestInteger},
-    {10080, &G::Getc1, 190001, nullptr, kLargestInteger},
-    {10008, &G::Getc2, 190003, nullptr, kLargestInteger},
-    {10081, &G::Getc2, 190003, nullptr, kLargestInteger},
-    {10009, &G::Getc3, 190004, nullptr, kLargestInteger},
-    {10082, &G::Getc3, 190004, nullptr, kLargestInteger},
-    {10010, &G::Getc4, 190002, nullptr, kLargestInteger},
-    {10083, &G::Getc4, 190002, nullptr, kLargestInteger},
-    {10024, &G::Getb, 90001, &M::Getb, 0},
-    {10025, &G::Getd, 90004, &M::Getd, 0},
-    {10045, &G::GetDicke, 30008, nullptr, kThickestMember},
-    {10046, &G::Getb1, 90002, &M::Getb1, 0},
-    {10049, &G::Getb4, 90002, &M::Getb4, 0},
-    {10047, &G::Getb2, 90003, &M::Getb2, 0},
-    {10048, &G::Getb3, 90003, &M::Getb3, 0},
-    {10050, &G::Getd1, 90005, &M::Getd1, 0},
-    {10053, &G::Getd4, 90005, &M::Getd4, 0},
-    {10051, &G::Getd2, 90006, &M::Getd2, 0},
-    {10052, &G::Getd3, 90006, &M::Getd3, 0},
+    {10007, rows::RandLinks,    nullptr,  190001, nullptr, kLargestInteger},
+    {10080, rows::RandLinks,    nullptr,  190001, nullptr, kLargestInteger},
+    {10008, rows::RandRechts,   nullptr,  190003, nullptr, kLargestInteger},
+    {10081, rows::RandRechts,   nullptr,  190003, nullptr, kLargestInteger},
+    {10009, rows::RandUnten,    nullptr,  190004, nullptr, kLargestInteger},
+    {10082, rows::RandUnten,    nullptr,  190004, nullptr, kLargestInteger},
+    {10010, rows::RandOben,     nullptr,  190002, nullptr, kLargestInteger},
+    {10083, rows::RandOben,     nullptr,  190002, nullptr, kLargestInteger},
+    {10024, rows::PlatteBreite, nullptr,  90001,  &M::Getb, 0},
+    {10025, rows::PlatteLaenge, nullptr,  90004,  &M::Getd, 0},
+    {10045, rows::Dicke,        nullptr,  30008,  nullptr, kThickestMember},
+    {10046, rows::AbstandSy1,   nullptr,  90002,  &M::Getb1, 0},
+    {10049, rows::AbstandSy2,   nullptr,  90002,  &M::Getb4, 0},
+    {10047, 0,                 &G::Getb2, 90003, &M::Getb2, 0},
+    {10048, 0,                 &G::Getb3, 90003, &M::Getb3, 0},
+    {10050, rows::AbstandSz1,   nullptr,  90005,  &M::Getd1, 0},
+    {10053, rows::AbstandSz2,   nullptr,  90005,  &M::Getd4, 0},
+    {10051, 0,                 &G::Getd2, 90006, &M::Getd2, 0},
+    {10052, 0,                 &G::Getd3, 90006, &M::Getd3, 0},
 };
 // clang-format on
 
@@ -78,7 +80,8 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   setup.Format.DecimalPlaces = kind == 5 ? kLoadDecimals : 0;
   for (const GeometryItem& g : kGeometryItems) {
     if (g.Item != Item) continue;
-    setup.Value = (Params.GetGeometrie()->*g.Get)();
+    const InputRowSpec* row = g.RowId != 0 ? FindInputRowSpec(g.RowId) : nullptr;
+    setup.Value = row != nullptr ? row->Whole->Get(Params) : (Params.GetGeometrie()->*g.Get)();
     setup.Hint = Texts(g.Hint);
     setup.Suffix = " mm";
     setup.Format.MinValue = 0;
@@ -87,13 +90,9 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   }
   const InputRowSpec* row = FindInputRowSpec(Item);
   if (row == nullptr || row->Load == nullptr) return std::nullopt;
-  const LoadRowAccess& load = *row->Load;
-  const anchormodel::TCustomBelastung& loads = *Params.GetBelastung();
-  const double stored =
-      load.GetDesign != nullptr ? (loads.*load.GetDesign)(0) : (loads.*load.Get)();
   const double factor = LoadRowFactor(*row);
   const bool moment = factor > 1000;
-  setup.Value = std::fabs(stored) / factor;
+  setup.Value = std::fabs(ShownRowValue(*row, Params));
   setup.Hint = moment ? "[kNm]" : "[kN]";
   setup.Suffix = moment ? " kNm" : " kN";
   return setup;

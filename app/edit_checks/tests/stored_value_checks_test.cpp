@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "app/input_rows/input_cell_formats.h"
 #include "app/input_rows/input_rows.h"
 
 namespace app {
