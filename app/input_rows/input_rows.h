@@ -7,6 +7,7 @@
 // It sits at the bottom of app/: it includes nothing else of app/.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -135,6 +136,9 @@ struct InputRowSpec {
   const LoadRowAccess* Load = nullptr;    // the load rows only
   const WholeRowAccess* Whole = nullptr;  // the whole-number rows only
 };
+
+// The language text of an id.
+using TTextOfId = std::function<std::string(int32_t Id)>;
 
 std::span<const InputRowSpec> GeometrieInputRows();
 std::span<const InputRowSpec> BelastungInputRows();

@@ -1,4 +1,4 @@
-#include "app/edit_checks/input_checks.h"
+#include "app/session/input_checks.h"
 
 #include <gtest/gtest.h>
 
