@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "app/dialogs/langloch_picker.h"
-#include "app/edit_checks/layout_edit.h"
+#include "app/dialogs/layout_edit.h"
 
 namespace anchormodel {
 class TCustomGeometrie;

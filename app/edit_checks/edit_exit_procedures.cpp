@@ -8,7 +8,7 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "platform/exception.h"
 #include "platform/number_text.h"
 

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
@@ -33,28 +32,21 @@ double stored_plate_thickness(const anchormodel::TGeometrie& Geometrie) {
 
 std::vector<CellValue> whole_number_values(const anchormodel::TParameters& Params) {
   const anchormodel::TGeometrie& g = *Params.GetGeometrie();
-  anchormodel::TBelastung& loads = *Params.GetBelastung();
   std::vector<CellValue> values;
-  const auto add = [&](int32_t RowId, double Value) { values.push_back({RowId, Value}); };
-  add(row::Dicke, g.GetDicke());
-  add(row::RandLinks, g.Getc1());
-  add(row::RandRechts, g.Getc2());
-  add(row::RandUnten, g.Getc3());
-  add(row::RandOben, g.Getc4());
-  add(row::AbstandSy1, g.Getb1());
-  add(row::AbstandSy2, g.Getb4());
-  add(row::AbstandSz1, g.Getd1());
-  add(row::AbstandSz2, g.Getd4());
-  add(row::CustomHef, g.GetCustomHef());
-  add(row::TemperaturShort, loads.GetTemperaturShort());
-  add(row::TemperaturLong, loads.GetTemperaturLong());
+  const auto add = [&](int32_t RowId) {
+    values.push_back({RowId, FindInputRowSpec(RowId)->Whole->Get(Params)});
+  };
+  for (int32_t id : {row::Dicke, row::RandLinks, row::RandRechts, row::RandUnten, row::RandOben,
+                     row::AbstandSy1, row::AbstandSy2, row::AbstandSz1, row::AbstandSz2,
+                     row::CustomHef, row::TemperaturShort, row::TemperaturLong})
+    add(id);
   // Without a plate the project reads its values as 0 and they take no part.
   if (g.GetAnkerplatteVorhanden()) {
-    add(row::PlatteBreite, g.Getb());
-    add(row::PlatteLaenge, g.Getd());
-    add(row::PlatteDicke, stored_plate_thickness(g));
-    add(row::ProfilEy, g.Getey());
-    add(row::ProfilEz, g.Getez());
+    add(row::PlatteBreite);
+    add(row::PlatteLaenge);
+    values.push_back({row::PlatteDicke, stored_plate_thickness(g)});
+    add(row::ProfilEy);
+    add(row::ProfilEz);
   }
   return values;
 }

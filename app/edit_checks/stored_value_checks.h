@@ -3,14 +3,15 @@
 // outside the limits of the input cell that shows it, a value that is not a finite number, and a
 // partial factor of the loads that is not above zero. No editor writes such a value, but a
 // project file can hold one. The project is shown as it is stored, nothing is changed, and the
-// plausibility check marks the rows (input_checks.h), so that no anchor is calculated with it.
+// plausibility check marks the rows (app/session/input_checks.h), so that no anchor is calculated
+// with it.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "app/edit_checks/input_checks.h"
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/input_rows.h"
+#include "app/input_rows/number_edit_rules.h"
 
 namespace anchormodel {
 class TParameters;

@@ -10,7 +10,7 @@
 #include "app/calc/calc_libraries.h"
 #include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
-#include "app/edit_checks/input_checks.h"
+#include "app/session/input_checks.h"
 #include "app/session/startup_check.h"
 #include "app/trees/customer_tree_handler.h"
 #include "language/text_ids.h"

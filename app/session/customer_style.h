@@ -2,7 +2,7 @@
 // The look every own window of the program shares, as plain tables: which colour, font colour,
 // size and weight a form or control gets by its kind and its style tag (the integer each
 // control carries as its style class; 0 when none is set). The widgets apply them in
-// app/ui/session/customer_style_widgets.h.
+// app/ui/style/customer_style_widgets.h.
 
 #include <cstdint>
 

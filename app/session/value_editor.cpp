@@ -7,8 +7,7 @@
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 
 namespace app {
@@ -20,39 +19,42 @@ bool Between(int32_t Item, int32_t First, int32_t Last) {
 
 constexpr double kLargestInteger = std::numeric_limits<int32_t>::max();
 
-// A geometry item: its value, its hint's text, and its largest value.
+// A geometry item: the input row whose value it is (an inner spacing, which no row shows, has
+// its own getter), its hint's text, and its largest value.
 struct GeometryItem {
   int32_t Item;
-  int32_t (anchormodel::TCustomGeometrie::*Get)() const;
+  int32_t RowId;                                          // 0: Get
+  int32_t (anchormodel::TCustomGeometrie::*Get)() const;  // the inner spacings only
   int32_t Hint;
   int32_t (anchormodel::TCustomMaxValues::*Max)() const;  // null: no limit of its own
   double FixedMax;
 };
+namespace rows = input_row;
 // The member thickness is held as in its input cell.
-const double kThickestMember = *InputCellFormat(input_row::Dicke, true).MaxValue;
+const double kThickestMember = *InputCellFormat(rows::Dicke, true).MaxValue;
 using G = anchormodel::TCustomGeometrie;
 using M = anchormodel::TCustomMaxValues;
 // clang-format off
 const GeometryItem kGeometryItems[] = {
-    {10007, &G::Getc1,    text_id::kEdgeLeft,             nullptr,   kLargestInteger},
-    {10080, &G::Getc1,    text_id::kEdgeLeft,             nullptr,   kLargestInteger},
-    {10008, &G::Getc2,    text_id::kEdgeRight,            nullptr,   kLargestInteger},
-    {10081, &G::Getc2,    text_id::kEdgeRight,            nullptr,   kLargestInteger},
-    {10009, &G::Getc3,    text_id::kEdgeBottom,           nullptr,   kLargestInteger},
-    {10082, &G::Getc3,    text_id::kEdgeBottom,           nullptr,   kLargestInteger},
-    {10010, &G::Getc4,    text_id::kEdgeTop,              nullptr,   kLargestInteger},
-    {10083, &G::Getc4,    text_id::kEdgeTop,              nullptr,   kLargestInteger},
-    {10024, &G::Getb,     text_id::kWidthY,               &M::Getb,  0},
-    {10025, &G::Getd,     text_id::kWidthZ,               &M::Getd,  0},
-    {10045, &G::GetDicke, text_id::kMemberThickness,      nullptr,   kThickestMember},
-    {10046, &G::Getb1,    text_id::kSpacingY,             &M::Getb1, 0},
-    {10049, &G::Getb4,    text_id::kSpacingY,             &M::Getb4, 0},
-    {10047, &G::Getb2,    text_id::kBoltToPlateDistanceY, &M::Getb2, 0},
-    {10048, &G::Getb3,    text_id::kBoltToPlateDistanceY, &M::Getb3, 0},
-    {10050, &G::Getd1,    text_id::kSpacingZ,             &M::Getd1, 0},
-    {10053, &G::Getd4,    text_id::kSpacingZ,             &M::Getd4, 0},
-    {10051, &G::Getd2,    text_id::kBoltToPlateDistanceZ, &M::Getd2, 0},
-    {10052, &G::Getd3,    text_id::kBoltToPlateDistanceZ, &M::Getd3, 0},
+    {10007, rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {10080, rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {10008, rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {10081, rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {10009, rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {10082, rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {10010, rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {10083, rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {10024, rows::PlatteBreite, nullptr,   text_id::kWidthY,               &M::Getb,  0},
+    {10025, rows::PlatteLaenge, nullptr,   text_id::kWidthZ,               &M::Getd,  0},
+    {10045, rows::Dicke,        nullptr,   text_id::kMemberThickness,      nullptr,   kThickestMember},
+    {10046, rows::AbstandSy1,   nullptr,   text_id::kSpacingY,             &M::Getb1, 0},
+    {10049, rows::AbstandSy2,   nullptr,   text_id::kSpacingY,             &M::Getb4, 0},
+    {10047, 0,                  &G::Getb2, text_id::kBoltToPlateDistanceY, &M::Getb2, 0},
+    {10048, 0,                  &G::Getb3, text_id::kBoltToPlateDistanceY, &M::Getb3, 0},
+    {10050, rows::AbstandSz1,   nullptr,   text_id::kSpacingZ,             &M::Getd1, 0},
+    {10053, rows::AbstandSz2,   nullptr,   text_id::kSpacingZ,             &M::Getd4, 0},
+    {10051, 0,                  &G::Getd2, text_id::kBoltToPlateDistanceZ, &M::Getd2, 0},
+    {10052, 0,                  &G::Getd3, text_id::kBoltToPlateDistanceZ, &M::Getd3, 0},
 };
 // clang-format on
 
@@ -79,7 +81,8 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   setup.Format.DecimalPlaces = kind == 5 ? kLoadDecimals : 0;
   for (const GeometryItem& g : kGeometryItems) {
     if (g.Item != Item) continue;
-    setup.Value = (Params.GetGeometrie()->*g.Get)();
+    const InputRowSpec* row = g.RowId != 0 ? FindInputRowSpec(g.RowId) : nullptr;
+    setup.Value = row != nullptr ? row->Whole->Get(Params) : (Params.GetGeometrie()->*g.Get)();
     setup.Hint = Texts(g.Hint);
     setup.Suffix = " mm";
     setup.Format.MinValue = 0;
@@ -88,13 +91,9 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   }
   const InputRowSpec* row = FindInputRowSpec(Item);
   if (row == nullptr || row->Load == nullptr) return std::nullopt;
-  const LoadRowAccess& load = *row->Load;
-  const anchormodel::TCustomBelastung& loads = *Params.GetBelastung();
-  const double stored =
-      load.GetDesign != nullptr ? (loads.*load.GetDesign)(0) : (loads.*load.Get)();
   const double factor = LoadRowFactor(*row);
   const bool moment = factor > 1000;
-  setup.Value = std::fabs(stored) / factor;
+  setup.Value = std::fabs(ShownRowValue(*row, Params));
   setup.Hint = moment ? "[kNm]" : "[kN]";
   setup.Suffix = moment ? " kNm" : " kN";
   return setup;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 
 namespace anchormodel {
 class TParameters;

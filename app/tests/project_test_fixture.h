@@ -10,7 +10,7 @@
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/layout_edit.h"
+#include "app/dialogs/layout_edit.h"
 #include "platform/tests/test_support.h"
 
 namespace app_test {

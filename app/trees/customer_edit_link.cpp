@@ -3,12 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "anchormodel/anchor_utils.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_procedures.h"
-#include "app/edit_checks/input_cell_formats.h"
+#include "app/input_rows/input_rows.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
 #include "language/text_ids.h"
 #include "platform/number_text.h"
 #include "program_base/language_manager.h"
@@ -26,14 +24,6 @@ constexpr std::array<int32_t, 7> kConcreteClassTexts = {
     text_id::kConcreteC20_25, text_id::kConcreteC25_30, text_id::kConcreteC30_37,
     text_id::kConcreteC35_45, text_id::kConcreteC40_50, text_id::kConcreteC45_55,
     text_id::kConcreteC50_60};
-
-// The rows whose value the edit checks take: they share a plate size out over the spacings,
-// make a neighbouring spacing give way, or turn an edge off.
-bool has_exit_proc(int32_t RowId) {
-  return (RowId >= row::RandLinks && RowId <= row::RandOben) || RowId == row::PlatteBreite ||
-         RowId == row::PlatteLaenge || RowId == row::AbstandSy1 || RowId == row::AbstandSy2 ||
-         RowId == row::AbstandSz1 || RowId == row::AbstandSz2;
-}
 
 std::string language_text(int32_t Id) {
   program_base::TGetResources* manager = program_base::LanguageManager();
@@ -167,9 +157,9 @@ bool TCustomerEditLink::endEdit() {
 }
 
 void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::string& Text) {
-  anchormodel::TGeometrie& G = *FParams->GetGeometrie();
-  anchormodel::TBelastung& L = *FParams->GetBelastung();
-  if (has_exit_proc(RowId)) {
+  const InputRowSpec* spec = FindInputRowSpec(RowId);
+  if (spec == nullptr) return;
+  if (spec->Whole != nullptr && spec->Whole->EditCheck) {
     TEditExitProcs procs(FParams, FTreeHandler->GetFormatSettings());
     const anchormodel::TEditExitEvent exit_proc = procs.getExitProc(RowId);
     NumberEdit sender{Text};
@@ -177,54 +167,8 @@ void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::stri
     FChanged = exit_proc && exit_proc(&sender);
     return;
   }
-  if (const InputRowSpec* spec = FindInputRowSpec(RowId); spec != nullptr && spec->Load) {
-    const LoadRowAccess& load = *spec->Load;
-    const double stored = Value * LoadRowFactor(*spec) + 0.0;  // + 0.0: no negative zero
-    if (!std::isfinite(stored)) return;
-    compare((L.*load.Get)(), stored);
-    (L.*load.Set)(stored);
-    (FParams->GetPosLasten()->*load.SetSign)(anchormodel::SignOf(stored));
-    return;
-  }
-  // The integer rows' edits hold their values whole and within their limits.
-  const auto whole = static_cast<int32_t>(Value);
-  switch (RowId) {
-    case row::PlatteDicke:
-      // The cell shows the thickness rounded up.
-      compare(std::ceil(G.Geth()), Value);
-      G.Seth(Value);
-      break;
-    case row::ProfilEy:
-      compare(G.Getey(), whole);
-      G.Setey(whole);
-      break;
-    case row::ProfilEz:
-      compare(G.Getez(), whole);
-      G.Setez(whole);
-      break;
-    case row::Dicke:
-      compare(G.GetDicke(), whole);
-      G.SetDicke(whole);
-      break;
-    case row::CustomHef:
-      compare(G.GetCustomHef(), whole);
-      G.SetCustomHef(whole);
-      break;
-    case row::TemperaturShort:
-      compare(L.GetTemperaturShort(), whole);
-      L.SetTemperaturShort(whole);
-      break;
-    case row::TemperaturLong:
-      compare(L.GetTemperaturLong(), whole);
-      L.SetTemperaturLong(whole);
-      break;
-    default:
-      break;
-  }
-}
-
-void TCustomerEditLink::compare(double Present, double New) {
-  if (Present != New) FChanged = true;
+  if (spec->Whole != nullptr || spec->Load != nullptr)
+    FChanged = StoreRowValue(*spec, *FParams, Value);
 }
 
 void TCustomerEditLink::compare(const std::string& Present, const std::string& New) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 #include "app/trees/input_tree.h"
 
 namespace anchormodel {
@@ -137,10 +137,10 @@ class TCustomerEditLink : public TBaseEditLink {
   void MarkChanged() override;
 
  private:
-  // Writes the number edit's value into the project.
+  // Writes the number edit's value into the project: through the row's edit check where it has
+  // one, otherwise through its setter.
   void take_number(int32_t RowId, double Value, const std::string& Text);
   // FChanged when the new value differs from the present one.
-  void compare(double Present, double New);
   void compare(const std::string& Present, const std::string& New);
   void record_change(int32_t RowId);
 

@@ -3,7 +3,6 @@
 // how the cells look.
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,10 +10,9 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "app/input_rows/input_rows.h"
 #include "app/trees/customer_edit_link.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
-#include "platform/number_text.h"
 
 namespace app {
 
@@ -52,18 +50,6 @@ bool is_edge_row(int32_t RowId) {
 
 bool is_picture_row(int32_t RowId) {
   return RowId == row::Langloecher || RowId == row::DuebelAnordnung;
-}
-
-std::string whole(int64_t Value) {
-  return platform::IntToStr(Value);
-}
-
-// Forces in N shown in kN, moments in N mm shown in kN m.
-std::string load_text(anchormodel::TBelastung& L, const InputRowSpec& Row,
-                      const platform::TFormatSettings& Settings) {
-  const LoadRowAccess& load = *Row.Load;
-  const double value = load.GetDesign != nullptr ? (L.*load.GetDesign)(0) : (L.*load.Get)();
-  return platform::FloatToStrF(value / LoadRowFactor(Row), platform::ffFixed, 7, 3, Settings);
 }
 
 void set_all_edges(anchormodel::TGeometrie& G, bool Value) {
@@ -400,61 +386,22 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
   if (Column == kUnitColumn) return is_edge_row(id) && !ticked ? " " : data.UnitText;
   if (Column != kValueColumn) return {};
 
-  anchormodel::TGeometrie& G = *FParams->GetGeometrie();
-  anchormodel::TBelastung& L = *FParams->GetBelastung();
-  const platform::TFormatSettings& S = FFormatSettings;
   switch (id) {
     case row::Baustoffguete:
       return FParams->GetMaterial()->GetBaustoffguete();
-    case row::RandLinks:
-      return ticked ? whole(G.Getc1()) : "";
-    case row::RandRechts:
-      return ticked ? whole(G.Getc2()) : "";
-    case row::RandUnten:
-      return ticked ? whole(G.Getc3()) : "";
-    case row::RandOben:
-      return ticked ? whole(G.Getc4()) : "";
     case row::Langloecher:
     case row::DuebelAnordnung:
       return " ";
-    case row::PlatteBreite:
-      return whole(G.Getb());
-    case row::PlatteLaenge:
-      return whole(G.Getd());
-    case row::PlatteDicke: {
-      // Rounded up, as its edit shows it; a stored value no whole number shows (a file can hold
-      // any) is shown as it is.
-      const double h = std::ceil(G.Geth());
-      return std::fabs(h) < 1e15 ? whole(static_cast<int64_t>(h)) : platform::FloatToStr(h, S);
-    }
     case row::ProfilTyp:
       return FParams->GetAnschlussProfil()->GetTypname();
-    case row::ProfilEy:
-      return whole(G.Getey());
-    case row::ProfilEz:
-      return whole(G.Getez());
-    case row::Dicke:
-      return whole(G.GetDicke());
-    case row::AbstandSy1:
-      return whole(G.Getb1());
-    case row::AbstandSy2:
-      return whole(G.Getb4());
-    case row::AbstandSz1:
-      return whole(G.Getd1());
-    case row::AbstandSz2:
-      return whole(G.Getd4());
-    case row::CustomHef:
-      return whole(G.GetCustomHef());
-    case row::TemperaturShort:
-      return whole(L.GetTemperaturShort());
-    case row::TemperaturLong:
-      return whole(L.GetTemperaturLong());
     default:
       break;
   }
-  if (const InputRowSpec* spec = FindInputRowSpec(id); spec != nullptr && spec->Load)
-    return load_text(L, *spec, S);
-  return {};
+  const InputRowSpec* spec = FindInputRowSpec(id);
+  if (spec == nullptr || (spec->Whole == nullptr && spec->Load == nullptr)) return {};
+  // An edge without its tick shows no distance.
+  if (is_edge_row(id) && !ticked) return {};
+  return ShownRowText(*spec, *FParams, FFormatSettings);
 }
 
 // ---------------------------------------------------------------------------------------------

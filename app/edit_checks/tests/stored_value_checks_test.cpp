@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_cell_formats.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 
 namespace app {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/input_rows/input_rows.h"
 #include "app/trees/input_tree.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/trees/tests/duebel_tree_fixture.h"
 #include "platform/format_settings.h"
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,17 @@ class ResultTreeFixture : public DuebelTreeFixture {
   void calculate_and_build() {
     ASSERT_EQ(run_batch_calculation(*project_, *nav_), 0);
     handler_->BuildResultOverviewTree(&overview_);
+  }
+
+  // The result view over the parameter set of a result item.
+  static std::unique_ptr<anchormodel::TErgebnis> result_of(objectlist::TUniversalObject& Item) {
+    objectlist::TUniversalList* set = payload_parameter_set(Item);
+    auto ergebnis = std::make_unique<anchormodel::TErgebnis>(set);
+    EXPECT_TRUE(ergebnis->LoadErgebnisFromUniList(set));
+    return ergebnis;
+  }
+  std::unique_ptr<anchormodel::TErgebnis> item_result(int32_t Index) {
+    return result_of(*project_->GetErgebnisList()->Get(Index));
   }
 
   static std::string text(int32_t Id) { return program_base::LanguageManager()->GetGetRes()(Id); }

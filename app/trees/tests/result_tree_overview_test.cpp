@@ -14,9 +14,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_payload.h"
-#include "app/session/current_duebel_status.h"
 #include "app/trees/tests/result_tree_fixture.h"
-#include "language/text_ids.h"
 #include "platform/format.h"
 
 namespace app::testing {
@@ -45,16 +43,6 @@ struct Scenario {
 
 class ResultOverviewTest : public ResultTreeFixture {
  protected:
-  // The result view over the parameter set of a result item.
-  static std::unique_ptr<anchormodel::TErgebnis> result_of(TUniversalObject& Item) {
-    TUniversalList* set = payload_parameter_set(Item);
-    auto ergebnis = std::make_unique<anchormodel::TErgebnis>(set);
-    EXPECT_TRUE(ergebnis->LoadErgebnisFromUniList(set));
-    return ergebnis;
-  }
-  std::unique_ptr<anchormodel::TErgebnis> item_result(int32_t Index) {
-    return result_of(*project_->GetErgebnisList()->Get(Index));
-  }
   // The utilisation of the item a row was built from.
   static double item_auslastung(const ResultOverviewNode* Row) {
     return result_of(*static_cast<TUniversalObject*>(Row->Data.Row->GetData()))->GetMaxAuslastung();
@@ -230,36 +218,6 @@ TEST_F(ResultOverviewTest, AnchorsAreAdmissibleUpToExactlyOneHundredPercent) {
     EXPECT_EQ(cell(row, 6), text(c.admissible ? 50032 : 50033));
     EXPECT_EQ(row->Data.Row->GetStatus_X(), c.admissible);
     EXPECT_TRUE(row->Data.Row->GetStatus_Archiv());
-  }
-}
-
-// One verdict on a utilisation wherever the main window shows it: the overview's row, the
-// status bar's icon and the short result's label. A negative utilisation (the anchor does not
-// suit the system) and NaN pass nowhere.
-TEST_F(ResultOverviewTest, OverviewStatusBarAndLabelGiveOneVerdict) {
-  struct Case {
-    double auslastung;
-    bool admissible;
-    int32_t overview_text;
-  };
-  const Case cases[] = {
-      {-1, false, 50043},      {0, true, 50032},       {100, true, 50032},
-      {100.004, false, 50033}, {100.01, false, 50033}, {std::nan(""), false, 50043},
-  };
-  tick({"SAMPLE-EU M12 5.8"});
-  calculate_and_build();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.auslastung);
-    item_result(0)->SetMaxAuslastung(c.auslastung);
-    handler_->BuildResultOverviewTree(&overview_);
-    ASSERT_EQ(overview_.ChildrenOf(nullptr).size(), 1u);
-    const ResultOverviewNode* row = overview_.ChildrenOf(nullptr)[0].get();
-    EXPECT_EQ(row->Data.Row->GetStatus_X(), c.admissible);
-    EXPECT_EQ(cell(row, 6), text(c.overview_text));
-    EXPECT_EQ(StatusbarImageStateFor(c.auslastung),
-              c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
-    EXPECT_EQ(SuitabilityLabelFor(c.auslastung).Text,
-              c.admissible ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable);
   }
 }
 

@@ -20,7 +20,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/ui/dialogs/installation_sketches.h"
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/ui/guarded_call.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/ui/dialogs/profile_family_pictures.h"
 #include "app/ui/dialogs/profile_table_model.h"
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"

@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "platform/exception.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/language_manager.h"

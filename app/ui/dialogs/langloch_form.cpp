@@ -11,7 +11,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/program_text.h"
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {

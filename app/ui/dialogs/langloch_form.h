@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/dialogs/langloch_picker.h"
-#include "app/edit_checks/layout_edit.h"
+#include "app/dialogs/layout_edit.h"
 
 namespace anchormodel {
 class TParameters;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/session/program_text.h"
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "language/text_ids.h"
 #include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"

@@ -24,7 +24,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/layout_edit.h"
+#include "app/dialogs/layout_edit.h"
 #include "app/edit_checks/layout_rules.h"
 #include "app/session/current_duebel_status.h"
 #include "app/trees/customer_tree_handler.h"

@@ -16,8 +16,8 @@
 
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
-#include "app/ui/session/customer_style_widgets.h"
 #include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/style/customer_style_widgets.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
 #include "cad/document/cad_zoom.h"

@@ -9,12 +9,11 @@
 
 #include <QProxyStyle>
 
+#include "app/ui/style/customer_style_widgets.h"
+
 class QColor;
 
 namespace app_ui {
-
-// The property of a QToolBar holding the QColor its buttons show under the mouse.
-inline constexpr char kHotTrackColorProperty[] = "HotTrackColor";
 
 class ProgramStyle : public QProxyStyle {
  public:

@@ -3,8 +3,8 @@
 #include <QAction>
 
 #include "anchormodel/project_container.h"
+#include "app/input_rows/input_rows.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 
 namespace app::testing {

@@ -31,7 +31,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/ui/data_module.h"
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "app/ui/trees/result_tree_short_view.h"

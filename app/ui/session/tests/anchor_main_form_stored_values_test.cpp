@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/input_checks.h"
+#include "app/input_rows/input_rows.h"
+#include "app/session/input_checks.h"
 #include "app/trees/customer_tree_handler.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "objectlist/core/universal_object.h"
 

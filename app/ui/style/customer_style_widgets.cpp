@@ -1,4 +1,4 @@
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "app/session/customer_style.h"
-#include "app/ui/session/program_style.h"
 #include "platform/font_map.h"
 
 namespace app {

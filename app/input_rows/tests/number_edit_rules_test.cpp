@@ -1,7 +1,7 @@
 // The validating number edit's rules: the texts each kind of edit lets through while the user
 // types, the value a text stands for and the text a value is shown as.
 
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 
 #include <gtest/gtest.h>
 

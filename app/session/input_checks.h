@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "app/input_rows/input_rows.h"
 #include "objectlist/core/unilist_fwd.h"
 
 namespace anchormodel {
@@ -24,9 +25,6 @@ class DrawingPanel;
 // The name of the plausibility list's objects; their type id is the marked row id and their
 // text property 0 the message.
 inline constexpr char kPlausibilityObjectName[] = "error";
-
-// The language text of an id.
-using TTextOfId = std::function<std::string(int32_t Id)>;
 
 // Rebuilds the plausibility list and the Valid/Message marks of both input trees (either may be
 // nullptr) from the project; true when nothing is implausible. Stored values that no editor

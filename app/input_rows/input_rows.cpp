@@ -1,9 +1,14 @@
-#include "app/trees/input_tree_rows.h"
+#include "app/input_rows/input_rows.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
+#include "anchormodel/anchor_utils.h"
+#include "anchormodel/geometry_view.h"
+#include "anchormodel/project_container.h"
 #include "language/text_ids.h"
+#include "platform/number_text.h"
 #include "program_base/language_manager.h"
 
 namespace app {
@@ -57,14 +62,62 @@ constexpr LoadRowAccess kMxq = {&B::GetMxq, &B::SetMxq, nullptr,    &S::GetMxq, 
 constexpr LoadRowAccess kMyq = {&B::GetMyq, &B::SetMyq, nullptr,    &S::GetMyq, &S::SetMyq};
 constexpr LoadRowAccess kMzq = {&B::GetMzq, &B::SetMzq, nullptr,    &S::GetMzq, &S::SetMzq};
 
+using P = anchormodel::TParameters;
+using R = TShownRounding;
+// The edit writes through the row's edit check.
+constexpr bool kExit = true;
+
+// Whole-number rows: getter, setter (of a whole value), limits, rounding shown, edit check.
+constexpr WholeRowAccess kDicke = {
+    [](const P& p) -> double { return p.GetGeometrie()->GetDicke(); },
+    [](P& p, double v) { p.GetGeometrie()->SetDicke(static_cast<int32_t>(v)); }, 0, 1000};
+constexpr WholeRowAccess kRandLinks = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getc1(); }, nullptr, 0, anchormodel::kNoEdgeDistance, R::None, kExit};
+constexpr WholeRowAccess kRandRechts = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getc2(); }, nullptr, 0, anchormodel::kNoEdgeDistance, R::None, kExit};
+constexpr WholeRowAccess kRandUnten = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getc3(); }, nullptr, 0, anchormodel::kNoEdgeDistance, R::None, kExit};
+constexpr WholeRowAccess kRandOben = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getc4(); }, nullptr, 0, anchormodel::kNoEdgeDistance, R::None, kExit};
+constexpr WholeRowAccess kAbstandSy1 = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getb1(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kAbstandSy2 = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getb4(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kAbstandSz1 = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getd1(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kAbstandSz2 = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getd4(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kCustomHef = {
+    [](const P& p) -> double { return p.GetGeometrie()->GetCustomHef(); },
+    [](P& p, double v) { p.GetGeometrie()->SetCustomHef(static_cast<int32_t>(v)); }, 30, 1000};
+constexpr WholeRowAccess kPlatteBreite = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getb(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kPlatteLaenge = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getd(); }, nullptr, 0, 10000, R::None, kExit};
+constexpr WholeRowAccess kPlatteDicke = {
+    [](const P& p) -> double { return p.GetGeometrie()->Geth(); },
+    [](P& p, double v) { p.GetGeometrie()->Seth(v); }, 4, 500, R::Up};
+constexpr WholeRowAccess kProfilEy = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getey(); },
+    [](P& p, double v) { p.GetGeometrie()->Setey(static_cast<int32_t>(v)); }, -5000, 5000};
+constexpr WholeRowAccess kProfilEz = {
+    [](const P& p) -> double { return p.GetGeometrie()->Getez(); },
+    [](P& p, double v) { p.GetGeometrie()->Setez(static_cast<int32_t>(v)); }, -5000, 5000};
+constexpr WholeRowAccess kTemperaturShort = {
+    [](const P& p) -> double { return p.GetBelastung()->GetTemperaturShort(); },
+    [](P& p, double v) { p.GetBelastung()->SetTemperaturShort(static_cast<int32_t>(v)); }, 0, 300};
+constexpr WholeRowAccess kTemperaturLong = {
+    [](const P& p) -> double { return p.GetBelastung()->GetTemperaturLong(); },
+    [](P& p, double v) { p.GetBelastung()->SetTemperaturLong(static_cast<int32_t>(v)); }, 0, 300};
+
 constexpr std::array kGeometrieRows = {
-  //           row    lvl text                                       tail    kind           unit  G   B   check value ticked
+  //           row   lvl  text    tail    kind           unit  G   B   check value ticked load whole
   InputRowSpec{10001, 0, text_id::kConcrete,                         "",     kGroup,        "",   kG, k_, k_, k_, false},
   InputRowSpec{10002, 1, text_id::kConcreteGrade,                    "",     kChoice,       " ",  kG, k_, k_, kV, false},
   InputRowSpec{10003, 1, text_id::kCondition,                        "",     kGroup,        " ",  kG, k_, k_, k_, false},
   InputRowSpec{10004, 2, text_id::kCrackedConcreteTensionZone,       "",     kRadio,        "",   kG, k_, kC, k_, false},
   InputRowSpec{10005, 2, text_id::kUncrackedConcreteCompressionZone, "",     kRadio,        "",   kG, k_, kC, k_, false},
-  InputRowSpec{10045, 1, text_id::kMemberThickness,                  "",     kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10045, 1, text_id::kMemberThickness,                  "",     kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kDicke},
   InputRowSpec{10019, 0, text_id::kReinforcement,                    "",     kGroup,        "",   kG, k_, k_, k_, false},
   InputRowSpec{10020, 1, text_id::kEdgeReinforcement,                "",     kGroup,        " ",  kG, k_, k_, k_, false},
   InputRowSpec{10042, 2, text_id::kWithoutEdgeReinforcement,         "",     kRadio,        "",   kG, k_, kC, k_, false},
@@ -73,38 +126,38 @@ constexpr std::array kGeometrieRows = {
   InputRowSpec{10022, 1, text_id::kCrackWidthLimitation,             "",     kCheck,        "",   kG, k_, kC, k_, false},
   InputRowSpec{10006, 0, text_id::kEdgeDistances,                    "",     kGroup,        "",   kG, k_, k_, k_, false},
   InputRowSpec{10117, 1, text_id::kAll,                              "",     kCheck,        "",   kG, k_, kC, k_, false},
-  InputRowSpec{10007, 1, text_id::kEdgeLeft,                         "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
-  InputRowSpec{10008, 1, text_id::kEdgeRight,                        "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
-  InputRowSpec{10009, 1, text_id::kEdgeBottom,                       "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
-  InputRowSpec{10010, 1, text_id::kEdgeTop,                          "",     kCheckInteger, "mm", kG, k_, kC, k_, false},
+  InputRowSpec{10007, 1, text_id::kEdgeLeft,                         "",     kCheckInteger, "mm", kG, k_, kC, k_, false, nullptr, &kRandLinks},
+  InputRowSpec{10008, 1, text_id::kEdgeRight,                        "",     kCheckInteger, "mm", kG, k_, kC, k_, false, nullptr, &kRandRechts},
+  InputRowSpec{10009, 1, text_id::kEdgeBottom,                       "",     kCheckInteger, "mm", kG, k_, kC, k_, false, nullptr, &kRandUnten},
+  InputRowSpec{10010, 1, text_id::kEdgeTop,                          "",     kCheckInteger, "mm", kG, k_, kC, k_, false, nullptr, &kRandOben},
   InputRowSpec{10011, 0, text_id::kAnchors,                          "",     kGroup,        "",   kG, k_, k_, k_, false},
   InputRowSpec{10040, 1, text_id::kLayout,                           "",     kPicture,      " ",  kG, k_, k_, k_, false},
   InputRowSpec{10012, 1, text_id::kSlottedHoles,                     "",     kPicture,      " ",  kG, k_, k_, k_, false},
   InputRowSpec{10014, 1, text_id::kSpacings,                         "",     kGroup,        "",   kG, k_, k_, k_, false},
-  InputRowSpec{10046, 2, text_id::kSpacing,                          " sy1", kInteger,      "mm", kG, k_, k_, kV, false},
-  InputRowSpec{10049, 2, text_id::kSpacing,                          " sy2", kInteger,      "mm", kG, k_, k_, kV, false},
-  InputRowSpec{10050, 2, text_id::kSpacing,                          " sz1", kInteger,      "mm", kG, k_, k_, kV, false},
-  InputRowSpec{10053, 2, text_id::kSpacing,                          " sz2", kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10046, 2, text_id::kSpacing,                          " sy1", kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kAbstandSy1},
+  InputRowSpec{10049, 2, text_id::kSpacing,                          " sy2", kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kAbstandSy2},
+  InputRowSpec{10050, 2, text_id::kSpacing,                          " sz1", kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kAbstandSz1},
+  InputRowSpec{10053, 2, text_id::kSpacing,                          " sz2", kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kAbstandSz2},
   InputRowSpec{10110, 1, text_id::kTR029Option,                      "",     kGroup,        "",   kG, k_, k_, k_, false},
   InputRowSpec{10111, 2, text_id::kStandardEmbedmentDepth9d,         "",     kRadio,        "",   kG, k_, kC, k_, false},
   InputRowSpec{10112, 2, text_id::kAlternativeEmbedmentDepth,        "",     kRadio,        "",   kG, k_, kC, k_, false},
-  InputRowSpec{10113, 3, text_id::kHef,                              "",     kInteger,      "mm", kG, k_, k_, kV, false},
+  InputRowSpec{10113, 3, text_id::kHef,                              "",     kInteger,      "mm", kG, k_, k_, kV, false, nullptr, &kCustomHef},
   InputRowSpec{10114, 1, text_id::kBoreHoleFlooded,                  "",     kCheck,        "",   kG, k_, kC, k_, false},
 };
 
 constexpr std::array kBelastungRows = {
-  //           row   lvl  text    tail kind       unit     G   B   check value ticked load
+  //           row   lvl  text    tail kind       unit     G   B   check value ticked load whole
   InputRowSpec{10023, 0, text_id::kAnchorPlate,                      "", kGroup,   "",      kG, k_, k_, k_, false},
   InputRowSpec{10119, 1, text_id::kAnchorPlatePresent,               "", kCheck,   "",      kG, kB, kC, k_, true},
-  InputRowSpec{10024, 1, text_id::kAnchorPlateWidthY,                "", kInteger, "mm",    kG, k_, k_, kV, false},
-  InputRowSpec{10025, 1, text_id::kAnchorPlateLengthZ,               "", kInteger, "mm",    kG, k_, k_, kV, false},
-  InputRowSpec{10026, 1, text_id::kAnchorPlateThickness,             "", kInteger, "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10024, 1, text_id::kAnchorPlateWidthY,                "", kInteger, "mm",    kG, k_, k_, kV, false, nullptr, &kPlatteBreite},
+  InputRowSpec{10025, 1, text_id::kAnchorPlateLengthZ,               "", kInteger, "mm",    kG, k_, k_, kV, false, nullptr, &kPlatteLaenge},
+  InputRowSpec{10026, 1, text_id::kAnchorPlateThickness,             "", kInteger, "mm",    kG, k_, k_, kV, false, nullptr, &kPlatteDicke},
   InputRowSpec{10013, 1, text_id::kClearanceHoleDiameterMetQuestion, "", kCheck,   "",      kG, k_, kC, k_, false},
   InputRowSpec{10118, 1, text_id::kClearanceHoleFilledWithMortar,    "", kCheck,   "",      kG, k_, kC, k_, false},
   InputRowSpec{10028, 0, text_id::kConnectionProfile,                "", kGroup,   "",      kG, k_, k_, k_, false},
   InputRowSpec{10029, 1, text_id::kType,                             "", kButton,  " ",     kG, k_, kC, k_, false},
-  InputRowSpec{10030, 1, text_id::kEy,                               "", kInteger, "mm",    kG, k_, k_, kV, false},
-  InputRowSpec{10031, 1, text_id::kEz,                               "", kInteger, "mm",    kG, k_, k_, kV, false},
+  InputRowSpec{10030, 1, text_id::kEy,                               "", kInteger, "mm",    kG, k_, k_, kV, false, nullptr, &kProfilEy},
+  InputRowSpec{10031, 1, text_id::kEz,                               "", kInteger, "mm",    kG, k_, k_, kV, false, nullptr, &kProfilEz},
   InputRowSpec{10032, 0, text_id::kLoading,                          "", kGroup,   "",      k_, kB, k_, k_, false},
   InputRowSpec{10078, 1, text_id::kDesignValues,                     "", kCheck,   "",      k_, kB, kC, k_, false},
   InputRowSpec{10104, 1, text_id::kConsiderAnchorBending,            "", kCheck,   "",      kG, k_, kC, k_, false},
@@ -130,8 +183,8 @@ constexpr std::array kBelastungRows = {
   InputRowSpec{10075, 3, text_id::kMxq,                              "", kDecimal, kMoment, k_, kB, k_, kV, false, &kMxq},
   InputRowSpec{10076, 3, text_id::kMyq,                              "", kDecimal, kMoment, k_, kB, k_, kV, false, &kMyq},
   InputRowSpec{10077, 3, text_id::kMzq,                              "", kDecimal, kMoment, k_, kB, k_, kV, false, &kMzq},
-  InputRowSpec{10115, 1, text_id::kMaxShortTermTemperature,          "", kInteger, "°C",    k_, kB, k_, kV, false},
-  InputRowSpec{10116, 1, text_id::kMaxLongTermTemperature,           "", kInteger, "°C",    k_, kB, k_, kV, false},
+  InputRowSpec{10115, 1, text_id::kMaxShortTermTemperature,          "", kInteger, "°C",    k_, kB, k_, kV, false, nullptr, &kTemperaturShort},
+  InputRowSpec{10116, 1, text_id::kMaxLongTermTemperature,           "", kInteger, "°C",    k_, kB, k_, kV, false, nullptr, &kTemperaturLong},
 };
 // clang-format on
 
@@ -164,6 +217,58 @@ std::string InputRowCaption(int32_t RowId) {
 
 double LoadRowFactor(const InputRowSpec& Row) {
   return std::string_view(Row.UnitText) == kMoment ? 1000000 : 1000;
+}
+
+TNumberEditFormat InputCellFormat(int32_t RowId, bool Integer) {
+  TNumberEditFormat format;
+  if (!Integer) {
+    format.DisplayFormat = dfFloat;
+    format.DecimalPlaces = kLoadDecimals;
+    return format;
+  }
+  format.DisplayFormat = dfInteger;
+  if (const InputRowSpec* row = FindInputRowSpec(RowId); row != nullptr && row->Whole) {
+    format.MinValue = row->Whole->MinValue;
+    format.MaxValue = row->Whole->MaxValue;
+  }
+  return format;
+}
+
+double ShownRowValue(const InputRowSpec& Row, const anchormodel::TParameters& Params) {
+  if (Row.Load != nullptr) {
+    const LoadRowAccess& load = *Row.Load;
+    const anchormodel::TBelastung& L = *Params.GetBelastung();
+    const double value = load.GetDesign != nullptr ? (L.*load.GetDesign)(0) : (L.*load.Get)();
+    return value / LoadRowFactor(Row);
+  }
+  const double value = Row.Whole->Get(Params);
+  return Row.Whole->Rounding == TShownRounding::Up ? std::ceil(value) : value;
+}
+
+std::string ShownRowText(const InputRowSpec& Row, const anchormodel::TParameters& Params,
+                         const platform::TFormatSettings& Settings) {
+  const double value = ShownRowValue(Row, Params);
+  if (Row.Load != nullptr)
+    return platform::FloatToStrF(value, platform::ffFixed, 7, kLoadDecimals, Settings);
+  // A stored value no whole number shows (a file can hold any) is shown as it is.
+  return std::fabs(value) < 1e15 ? platform::IntToStr(static_cast<int64_t>(value))
+                                 : platform::FloatToStr(value, Settings);
+}
+
+bool StoreRowValue(const InputRowSpec& Row, anchormodel::TParameters& Params, double Value) {
+  if (Row.Load != nullptr) {
+    const LoadRowAccess& load = *Row.Load;
+    anchormodel::TBelastung& L = *Params.GetBelastung();
+    const double stored = Value * LoadRowFactor(Row) + 0.0;  // + 0.0: no negative zero
+    if (!std::isfinite(stored)) return false;
+    const bool changed = (L.*load.Get)() != stored;
+    (L.*load.Set)(stored);
+    (Params.GetPosLasten()->*load.SetSign)(anchormodel::SignOf(stored));
+    return changed;
+  }
+  const bool changed = ShownRowValue(Row, Params) != Value;
+  Row.Whole->Set(Params, Value);
+  return changed;
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "app/edit_checks/input_checks.h"
+#include "app/session/input_checks.h"
 
 #include <array>
 #include <initializer_list>
@@ -9,10 +9,10 @@
 #include "anchormodel/project_container.h"
 #include "app/calc/duebel_applicability.h"
 #include "app/edit_checks/stored_value_checks.h"
+#include "app/input_rows/input_rows.h"
 #include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
-#include "app/trees/input_tree_rows.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"

@@ -8,6 +8,14 @@
 #include <QWidget>
 #include <cstdint>
 
+namespace app_ui {
+
+// The property of a QToolBar holding the QColor its buttons show under the mouse: the customer
+// style sets it, the program style (program_style.h) lights the buttons in it.
+inline constexpr char kHotTrackColorProperty[] = "HotTrackColor";
+
+}  // namespace app_ui
+
 namespace app {
 
 inline constexpr char kStyleTagProperty[] = "Tag";

@@ -1,4 +1,4 @@
-#include "app/edit_checks/input_checks.h"
+#include "app/session/input_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/input_rows/input_rows.h"
 #include "app/session/drawing_panel.h"
-#include "app/trees/input_tree_rows.h"
 #include "app/trees/tests/input_tree_fixture.h"
 #include "program_base/language_manager.h"
 

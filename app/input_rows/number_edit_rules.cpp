@@ -1,4 +1,4 @@
-#include "app/edit_checks/number_edit_rules.h"
+#include "app/input_rows/number_edit_rules.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app/edit_checks/layout_edit.h"
+#include "app/dialogs/layout_edit.h"
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"

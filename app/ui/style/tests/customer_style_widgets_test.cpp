@@ -1,4 +1,4 @@
-#include "app/ui/session/customer_style_widgets.h"
+#include "app/ui/style/customer_style_widgets.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,6 @@
 #include <memory>
 
 #include "anchormodel/ui/tests/application_fixture.h"
-#include "app/ui/session/program_style.h"
 #include "platform/font_map.h"
 
 namespace app {
