@@ -8,20 +8,38 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace platform::fuzz {
 
-// The scratch path NAME of this process.
+// Every scratch path of this process.
+inline std::vector<std::filesystem::path>& ScratchPaths() {
+  static std::vector<std::filesystem::path> paths;
+  return paths;
+}
+
+inline void RemoveScratchPaths() {
+  std::error_code error;
+  for (const auto& path : ScratchPaths()) std::filesystem::remove_all(path, error);
+}
+
+// The scratch path NAME of this process (a file or a folder), removed when the process ends.
 inline std::filesystem::path ScratchPath(const std::string& name) {
   static const std::filesystem::path folder = [] {
     std::error_code error;
     if (std::filesystem::is_directory("/dev/shm", error)) return std::filesystem::path("/dev/shm");
     return std::filesystem::temp_directory_path();
   }();
-  return folder / ("brimlow-" + name + "-" + std::to_string(::getpid()));
+  std::vector<std::filesystem::path>& paths = ScratchPaths();
+  // Registered after the list is made, so it runs before the list goes.
+  static const int removal = std::atexit(&RemoveScratchPaths);
+  (void)removal;
+  paths.push_back(folder / ("brimlow-" + name + "-" + std::to_string(::getpid())));
+  return paths.back();
 }
 
 // Writes the bytes as the whole file; false when it cannot. The old file is removed first, as a
