@@ -6,11 +6,8 @@
 // object-list layer's rule: raised load errors (the program's) or reported ones. Everything is
 // loaded and joined as the program does: anchors with their articles, documents and ranges.
 // A load fails cleanly or gives whole lists; no other exception may escape.
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -24,6 +21,7 @@
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/exception.h"
+#include "platform/fuzz/scratch_file.h"
 #include "program_base/message_dialog.h"
 
 namespace {
@@ -45,8 +43,7 @@ int32_t silent(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgB
 // The shared folder of this process, set once; its data/ folder is emptied for every input.
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path data = [] {
-    const std::filesystem::path shared = std::filesystem::temp_directory_path() /
-                                         ("brimlow-product-fuzz-" + std::to_string(::getpid()));
+    const std::filesystem::path shared = platform::fuzz::ScratchPath("product-fuzz");
     setenv("BRIMLOW_SHARED_DIR", shared.c_str(), 1);
     return shared / "data";
   }();
@@ -69,10 +66,8 @@ void WriteFiles(const uint8_t* data, size_t size) {
   std::filesystem::remove_all(DataFolder());
   std::filesystem::create_directories(DataFolder());
   for (const auto& [file, bytes] : files) {
-    if (FILE* out = std::fopen((DataFolder() / kFiles[file]).c_str(), "wb")) {
-      std::fwrite(bytes.data(), 1, bytes.size(), out);
-      std::fclose(out);
-    }
+    platform::fuzz::WriteScratchFile(DataFolder() / kFiles[file],
+                                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   }
 }
 

@@ -46,6 +46,26 @@ constexpr PositionCodes kPositionCodes;
 static_assert(kPositionCodes.p_code[1] == 0x20 && kPositionCodes.p_code[4] == 0x50 &&
               kPositionCodes.p_code[63] == 0xFF);
 
+// The first index in 1 .. F - 1 at which the look-ahead strings at a and b differ, F when they
+// agree: eight bytes per step, as every step down a search tree compares up to 59 of them.
+int32_t FirstDifference(const uint8_t* a, const uint8_t* b) {
+  int32_t i = 1;
+  for (; i + 8 <= F; i += 8) {
+    uint64_t x;
+    uint64_t y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) {
+      const uint64_t diff = x ^ y;
+      const int32_t first = std::endian::native == std::endian::little ? std::countr_zero(diff)
+                                                                       : std::countl_zero(diff);
+      return i + first / 8;
+    }
+  }
+  while (i < F && a[i] == b[i]) ++i;
+  return i;
+}
+
 const char kNoMemory[] = "LZH : Cannot get memory for dictionary tables";
 
 }  // namespace
@@ -142,11 +162,8 @@ void TLZH::InsertNode(int32_t r) {
         return;
       }
     }
-    int32_t i = 1;
-    for (; i < F; ++i) {
-      cmp = key[i] - t.text_buf[p + i];
-      if (cmp != 0) break;
-    }
+    const int32_t i = FirstDifference(key, &t.text_buf[p]);
+    cmp = i < F ? key[i] - t.text_buf[p + i] : 0;
     if (i > THRESHOLD) {
       const int32_t position = ((r - p) & (N - 1)) - 1;
       if (i > match_length) {

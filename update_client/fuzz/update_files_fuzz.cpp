@@ -2,26 +2,18 @@
 // UTF-8, UTF-16 LE or BE, text without one is Windows-1252. A file either yields no JSON or a
 // JSON value whose texts are whole UTF-8 (it prints without an exception) and which the record
 // readers take; no exception may escape.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "platform/fuzz/scratch_file.h"
 #include "update_client/update_files.h"
 #include "update_client/update_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace update_client;
-  static const std::string file = (std::filesystem::temp_directory_path() /
-                                   ("brimlow-update-files-fuzz-" + std::to_string(::getpid())))
-                                      .string();
-  FILE* out = std::fopen(file.c_str(), "wb");
-  if (out == nullptr) return 0;
-  std::fwrite(data, 1, size, out);
-  std::fclose(out);
+  static const std::string file = platform::fuzz::ScratchPath("update-files-fuzz").string();
+  if (!platform::fuzz::WriteScratchFile(file, data, size)) return 0;
 
   const std::optional<JsonObject> json = LoadJsonFile(file);
   if (!json) return 0;
