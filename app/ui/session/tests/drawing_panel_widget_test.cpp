@@ -17,6 +17,7 @@
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "cad/document/cad_document.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
