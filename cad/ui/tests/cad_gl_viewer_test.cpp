@@ -119,13 +119,16 @@ TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
   EXPECT_EQ(Messages().size(), 2u);
 }
 
-// A text freed outside a paint (a new drawing) leaves its glyph lists to the viewer's next
-// paint, which deletes them in the context that made them.
-TEST_F(CadGLViewerTest, GlyphListsAreFreedInTheContextThatMadeThem) {
-  TUniversalCADObject& construction = *document().GetCurrentConstruction();
-  construction.PrepareEntityList();
-  TText_* text = construction.GetEntities()->AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D,
-                                                     ZeroPoint3D, "AB", "", 5, 1, 0, 0, 0, 0);
+// Glyph lists live as long as their context: a new drawing keeps them in the context that made
+// them, and a later text of the same font draws with them instead of making its own.
+TEST_F(CadGLViewerTest, GlyphListsOutliveTheirTextAndServeTheNextDrawing) {
+  const auto add_text = [this] {
+    TUniversalCADObject& construction = *document().GetCurrentConstruction();
+    construction.PrepareEntityList();
+    return construction.GetEntities()->AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D,
+                                               "AB", "", 5, 1, 0, 0, 0, 0);
+  };
+  TText_* text = add_text();
   ASSERT_NE(text, nullptr);
   document().Zoom->Zoom_Alles();
   frame();
@@ -137,9 +140,16 @@ TEST_F(CadGLViewerTest, GlyphListsAreFreedInTheContextThatMadeThem) {
   for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << list;
 
   document().New(true);
-  for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << "deleted outside a paint";
   frame();
-  for (const GLuint list : lists) EXPECT_FALSE(viewer_has_list(list)) << list;
+  for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << list;
+  TText_* next = add_text();
+  ASSERT_NE(next, nullptr);
+  document().Zoom->Zoom_Alles();
+  frame();
+  ASSERT_NE(next->TextFontEntry(), nullptr);
+  const TglDataDictionary& next_glyphs = *next->TextFontEntry()->glyphMetricsDict;
+  EXPECT_EQ(next_glyphs.Find(u'A')->Base, lists[0]);
+  EXPECT_EQ(next_glyphs.Find(u'B')->Base, lists[1]);
   EXPECT_TRUE(Messages().empty()) << Messages().front();
 }
 
