@@ -18,12 +18,28 @@
 
 namespace {
 
+// Every input writes the two files and a start and a stop replace the state file, each write
+// synced to disk: on a disk that costs milliseconds per input, so the folder lies in memory
+// (/dev/shm) where the system has it, and in the temporary folder otherwise.
+std::filesystem::path FolderParent() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
 const std::string& ServiceFolder() {
   static const std::string folder = [] {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("brimlow-service-fuzz-" + std::to_string(::getpid()));
+    const std::filesystem::path path =
+        FolderParent() / ("brimlow-service-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
     setenv("BRIMLOW_SERVICE_DIR", path.c_str(), 1);
+    // Gone with the process: the folder is only this run's, and in memory it holds memory.
+    std::atexit([] {
+      std::error_code error;
+      if (const char* dir = std::getenv("BRIMLOW_SERVICE_DIR"))
+        std::filesystem::remove_all(dir, error);
+    });
     return path.string();
   }();
   return folder;
