@@ -114,7 +114,14 @@ void TLZH::StartTables(bool Zeroed) {
   }
   // The unpacker writes every entry it reads before reading it; zeroing the tables would only
   // touch the pages of the packer's trees, which cost more than a small file's whole unpacking.
-  if (Zeroed) std::memset(t_.get(), 0, sizeof(Tables));
+  // The packer's string matching compares look-ahead bytes past a short input's end, which
+  // must read as zero, and its code-tree update reads the unpacker's shortcut marks; every
+  // other entry it reads it has written (the tree roots and parents in InitTree, the code tree
+  // in StartHuff), so zeroing the whole tables would only fault in their pages for each file.
+  if (Zeroed) {
+    t_->text_buf.fill(0);
+    t_->top_inner.fill(0);
+  }
   bitbuf_ = 0;
   bitcount_ = 0;
   input_pos_ = 0;

@@ -43,7 +43,7 @@ class TLZH {
   struct Tables;
   struct TablesRelease;
 
-  // Zeroed for packing, whose string matching may compare bytes it has not written.
+  // For packing, the entries it may read before writing them are zeroed.
   void StartTables(bool Zeroed);
   void InitTree();
   void InsertNode(int32_t r);

@@ -65,12 +65,12 @@ Tlzrw1::Tlzrw1() : FLZH(std::make_unique<TLZH>()), FLZR(std::make_unique<TLZR>()
 
 Tlzrw1::~Tlzrw1() = default;
 
-void Tlzrw1::AllocateBuffers(bool Zeroed) {
+// Left as they come: every operation writes the bytes of a buffer before it reads them (a
+// chunk is coded from its own length only), and zeroing would fault in 64 kB for each file.
+void Tlzrw1::AllocateBuffers() {
   try {
-    SRCBuf =
-        Zeroed ? std::make_unique<BufferArray>() : std::make_unique_for_overwrite<BufferArray>();
-    DSTBuf =
-        Zeroed ? std::make_unique<BufferArray>() : std::make_unique_for_overwrite<BufferArray>();
+    SRCBuf = std::make_unique_for_overwrite<BufferArray>();
+    DSTBuf = std::make_unique_for_overwrite<BufferArray>();
   } catch (const std::bad_alloc&) {
     SRCBuf.reset();
     DSTBuf.reset();
@@ -141,7 +141,7 @@ void Tlzrw1::WriteLE(uint32_t Value, int Count) {
 
 int32_t Tlzrw1::Compress() {
   const TCompressMode mode = FCompressMode == TCompressMode::Auto ? Advise() : FCompressMode;
-  AllocateBuffers(true);
+  AllocateBuffers();
   BufferScope buffers{*this};
   CompIdentifier = mode == TCompressMode::Fast ? kLzrw1Id : kLzhId;
   Size = FInputStream ? FInputStream->GetSize() : -1;
@@ -203,7 +203,7 @@ int64_t Tlzrw1::PackGood() {
 // ---- Decompress ----
 
 int32_t Tlzrw1::Decompress() {
-  AllocateBuffers(false);
+  AllocateBuffers();
   BufferScope buffers{*this};
   CheckPositions();
   OutSize = 0;
@@ -284,7 +284,7 @@ TCompressMode Tlzrw1::Advise() {
   TCompressMode result = TCompressMode::Good;
   if (!FInputStream) throw ELzrw1Exception(kAdviseNoSize);
   const int64_t position = FInputStream->GetPosition();
-  AllocateBuffers(true);
+  AllocateBuffers();
   BufferScope buffers{*this};
   try {
     Size = FInputStream->GetSize();

@@ -61,9 +61,9 @@ class Tlzrw1 {
  private:
   struct BufferScope;
 
-  // Unpacking reads only what it has written, so its buffers are not zeroed: untouched, their
-  // pages are never faulted in. Packing keeps them zeroed.
-  void AllocateBuffers(bool Zeroed);
+  // Not zeroed: every operation reads only what it has written, and untouched, their pages
+  // are never faulted in.
+  void AllocateBuffers();
   // Answers the input position; fails for a stream that cannot report its position.
   int64_t CheckPositions();
   void PresizeOutput(int64_t Estimate);
