@@ -45,8 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   if (size <= static_cast<size_t>(objectlist::kMaxBlockSize)) {
-    auto src = std::make_unique<objectlist::BufferArray>();
-    auto dst = std::make_unique<objectlist::BufferArray>();
+    // Kept between inputs: the decoder reads only the block's bytes and writes before it reads
+    // its output, and fresh zeroed buffers would cost more than decoding a small block.
+    static const auto src = std::make_unique<objectlist::BufferArray>();
+    static const auto dst = std::make_unique<objectlist::BufferArray>();
     std::copy(input.begin(), input.end(), src->begin());
     try {
       objectlist::TLZR().Decompression(*src, *dst, static_cast<uint32_t>(size));
