@@ -138,10 +138,14 @@ void ProjectSeeds(const fs::path& root, const fs::path& scratch) {
 
 void RegistrySeeds(const fs::path& root) {
   Corpus corpus(root, "platform", "registry_fuzz");
-  corpus.Add("install", std::string(R"({"Software\\Brimlow": {"InstallDir": "/opt/brimlow/bin/", )"
-                                    R"("SetupLanguage": 1031, "LastCheck": 45000.5}})"));
-  corpus.Add("update",
-             std::string(R"({"Software\\Brimlow\\Update\\": {"installdir": 7}, "x": {}})"));
+  const std::string install(R"({"Software\\Brimlow": {"InstallDir": "/opt/brimlow/bin/", )"
+                            R"("SetupLanguage": 1031, "LastCheck": 45000.5}})");
+  const std::string update(R"({"Software\\Brimlow\\Update\\": {"installdir": 7}, "x": {}})");
+  // The first byte picks the read: key (2), name (3) and text, integer or number (3).
+  for (uint8_t read = 0; read < 18; ++read) {
+    corpus.Add("install-" + std::to_string(read), read, Bytes(install.begin(), install.end()));
+    corpus.Add("update-" + std::to_string(read), read, Bytes(update.begin(), update.end()));
+  }
 }
 
 void UnilistJsonSeeds(const fs::path& root) {
