@@ -291,10 +291,12 @@ void TLZH::Update(int32_t c) {
       c = parent;
       continue;
     }
-    // Keep the frequencies sorted: swap c with the last node of a lower frequency.
+    // Keep the frequencies sorted: swap c with the last node of a lower frequency. The nodes
+    // above c are sorted (the sentinel at T ends them), so it is found by bisection: a walk
+    // would pass every node of the same frequency, and early on all leaves have frequency 1.
     {
-      int32_t l = c + 1;
-      while (k > t.freq[l + 1]) ++l;
+      const auto above = std::lower_bound(t.freq.begin() + c + 2, t.freq.begin() + T + 1, k);
+      const auto l = static_cast<int32_t>(above - t.freq.begin()) - 1;
       t.freq[c] = t.freq[l];
       t.freq[l] = static_cast<uint16_t>(k);
 
