@@ -40,7 +40,7 @@ using Bytes = std::vector<uint8_t>;
 // Seeds stay small: a fuzzer's mutations are about as long as its seeds and every run costs
 // time in proportion, so a few large seeds leave it few runs. Lists and documents keep the
 // first top-level objects (with everything below them) that fit.
-constexpr size_t kSeedBytes = 4096;
+constexpr size_t kSeedBytes = 1024;
 
 class Corpus {
  public:
@@ -155,7 +155,7 @@ void UnilistJsonSeeds(const fs::path& root) {
     const Bytes text = ReadFile(entry.path());
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text.begin(), text.end());
     nlohmann::ordered_json& objects = doc["objects"];
-    while (objects.size() > 1 && doc.dump().size() > kSeedBytes) objects.erase(objects.size() - 1);
+    while (objects.size() > 1 && doc.dump(1).size() > kSeedBytes) objects.erase(objects.size() - 1);
     corpus.Add(entry.path().filename().string(), doc.dump(1));
   }
 }
