@@ -69,7 +69,7 @@ bool TPropertyList_Short::HasListServerInfo(TServerInfos ServerInfos_) const {
 
 TPropertyObject_Short* TPropertyList_Short::create_item_of_kind(TPropertyKind Kind,
                                                                 TPropertyObject* SourceProperty_) {
-  FIdIndex.drop();
+  FIdIndex.appended();
   return FItems.create_appended(
       [&] { return CreateShortPropertyOfKind(Kind, SourceProperty_, FParentObject); },
       [&] {
@@ -106,7 +106,7 @@ bool TPropertyList_Short::grow_for_one() {
 TPropertyObject_Short* TPropertyList_Short::Add(TPropertyObject_Short* Item_) {
   if (!Item_) return nullptr;
   if (!grow_for_one()) return nullptr;
-  FIdIndex.drop();
+  FIdIndex.appended();
   FItems.append(std::unique_ptr<TPropertyObject_Short>(Item_));
   return Item_;
 }

@@ -140,6 +140,12 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
         ASSERT_EQ(list.IndexOfID(id), walk(id)) << step << ", id " << id << ", count " << count;
     };
     expect_as_walk("built");
+    for (int32_t i = 0; i < 3; ++i) {  // filled the way a loader fills it: look up, miss, append
+      ASSERT_EQ(list.IndexOfID(2000 + i), -1);
+      add_number(list, 50 + i)->SetID(2000 + i);
+      ASSERT_EQ(list.IndexOfID(2000 + i), list.GetCount() - 1);
+    }
+    expect_as_walk("appended");
     values[1]->SetID(7);  // behind the list's back
     EXPECT_EQ(list.SearchProperty(7), values[1]);
     EXPECT_EQ(list.SearchProperty(1003), nullptr);
