@@ -129,7 +129,13 @@ std::string Utf16LEToUtf8(const uint8_t* Bytes, size_t ByteCount) {
   auto unit = [Bytes](size_t k) -> char32_t { return Bytes[2 * k] | (Bytes[2 * k + 1] << 8); };
   std::string out;
   out.reserve(units);
-  for (size_t k = 0; k < units; ++k) {
+  // The plain ASCII start of the text (most stored texts are ASCII throughout) is copied unit
+  // by unit, without decoding.
+  size_t k = 0;
+  while (k < units && Bytes[2 * k + 1] == 0 && Bytes[2 * k] < 0x80) ++k;
+  out.resize(k);
+  for (size_t i = 0; i < k; ++i) out[i] = static_cast<char>(Bytes[2 * i]);
+  for (; k < units; ++k) {
     const char32_t u = unit(k);
     if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units && unit(k + 1) >= 0xDC00 &&
         unit(k + 1) <= 0xDFFF) {

@@ -30,11 +30,10 @@ std::string trimmed(const std::string& Text) {
   return Text.substr(first, Text.find_last_not_of(' ') - first + 1);
 }
 
-std::string material_text(const TUniversalObject* Duebel) {
+std::string material_text(int32_t Klasse) {
   program_base::TGetResources* manager = program_base::LanguageManager();
   if (manager == nullptr) return {};
-  return anchormodel::material_class_text(anchormodel::GetDuebelMaterialKlasse(Duebel),
-                                          manager->GetGetRes());
+  return anchormodel::material_class_text(Klasse, manager->GetGetRes());
 }
 
 TDuebelNodeData node_data(TUniversalObject* Duebel) {
@@ -43,7 +42,9 @@ TDuebelNodeData node_data(TUniversalObject* Duebel) {
   data.Name = trimmed(anchormodel::GetDuebelBezeichnung(Duebel));
   data.Name2 = anchormodel::GetDuebelBezeichnung2(Duebel);
   data.Durchmesser = anchormodel::GetDuebelDurchmesser(Duebel);
-  data.MaterialText = material_text(Duebel);
+  const int32_t klasse = anchormodel::GetDuebelMaterialKlasse(Duebel);
+  data.MaterialText = material_text(klasse);
+  data.MaterialRank = anchormodel::material_class_rank(klasse);
   data.HasApproval = !trimmed(anchormodel::GetDuebelZulassung(Duebel)).empty();
   return data;
 }
@@ -74,11 +75,7 @@ int32_t compare_numbers(double a, double b) {
 
 int32_t compare_by_name_rank_diameter(const TDuebelNodeData& a, const TDuebelNodeData& b) {
   if (const int32_t c = platform::AnsiCompareText(a.Name, b.Name); c != 0) return c;
-  if (const int32_t c = compare_numbers(anchormodel::GetDuebelMaterialSortierung(a.Duebel),
-                                        anchormodel::GetDuebelMaterialSortierung(b.Duebel));
-      c != 0) {
-    return c;
-  }
+  if (const int32_t c = compare_numbers(a.MaterialRank, b.MaterialRank); c != 0) return c;
   return compare_numbers(a.Durchmesser, b.Durchmesser);
 }
 
@@ -243,8 +240,7 @@ int32_t TCustomerTreeHandler::vstDuebelCompareNodes(DuebelTree* /*Sender*/,
     case 2:
       return compare_numbers(a.Durchmesser, b.Durchmesser);
     case 3:
-      return compare_numbers(anchormodel::GetDuebelMaterialSortierung(a.Duebel),
-                             anchormodel::GetDuebelMaterialSortierung(b.Duebel));
+      return compare_numbers(a.MaterialRank, b.MaterialRank);
     default:
       return compare_by_name_rank_diameter(a, b);
   }

@@ -23,6 +23,8 @@ struct TDuebelNodeData {
   std::string Name2;
   double Durchmesser = 0.0;
   std::string MaterialText;
+  // The material's sort rank, read once: sorting a thousand anchors compares each one often.
+  int32_t MaterialRank = -1;
   std::string ErrorText;  // why the anchor is not applicable
   bool HasApproval = false;
   bool IsOk = false;  // applicable to the current input

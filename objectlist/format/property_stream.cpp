@@ -39,14 +39,14 @@ inline void TCustomPropertyObject::put_header_fields(platform::FieldWriter& Fiel
       .put(FLastUpdate)
       .put(FUpdateNr)
       .put(FPropStatus)
-      .put(uint8_t{FInternPSList != nullptr});
+      .put(uint8_t{GetInternPSList() != nullptr});
 }
 
 void TCustomPropertyObject::SaveTo_MemoryStream(platform::TStream& mStream,
                                                 int32_t /*Version*/) const {
   mStream.WriteFields<1 + kCurrentHeaderSize>(
       [&](platform::FieldWriter& fields) { put_header_fields(fields); });
-  if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
+  if (TIntegerList2D* table = GetInternPSList()) table->SaveTo_MemoryStream(mStream, false);
 }
 
 void TCustomPropertyObject::write_marked_header(platform::TStream& mStream, uint8_t Marker) const {
@@ -54,7 +54,7 @@ void TCustomPropertyObject::write_marked_header(platform::TStream& mStream, uint
     fields.put(Marker);
     put_header_fields(fields);
   });
-  if (FInternPSList) FInternPSList->SaveTo_MemoryStream(mStream, false);
+  if (TIntegerList2D* table = GetInternPSList()) table->SaveTo_MemoryStream(mStream, false);
 }
 
 void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {
@@ -69,7 +69,7 @@ void TCustomPropertyObject::LoadFrom_MemoryStream(platform::TStream& mStream, in
     FUpdateNr = fields.read_i16();
     FPropStatus = fields.read_i32();
     if (fields.read_u8() == 0) {
-      FInternPSList.reset();
+      FreeInternPSList();
       return;
     }
     // The block brings its own column count; the table empties itself before reading.

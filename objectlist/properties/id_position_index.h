@@ -5,10 +5,10 @@
 //
 // It is a hint, never the truth. The list drops it whenever its slots change, but for an append
 // (the next look-up adds the new positions); a value's id can still change behind the list's
-// back (SetID), so a hit is checked against the list and a miss is confirmed by a walk: a changed
-// id costs a rebuild, never a wrong answer. Ids are unique within a list; were two values given the
-// same id behind the list's back, a hit could name the later of the two. Like the list itself, not
-// for use from two threads at once.
+// back (SetID), so a hit is checked against the list and a miss is confirmed by a walk: a
+// changed id costs a rebuild, never a wrong answer. Ids are unique
+// within a list; were two values given the same id behind the list's back, a hit could name
+// the later of the two. Like the list itself, not for use from two threads at once.
 
 #include <algorithm>
 #include <cstdint>
@@ -22,27 +22,30 @@ class IdPositionIndex {
   // Shorter lists are walked: the walk is as quick and needs no memory.
   static constexpr int32_t kIndexedFrom = 16;
 
-  void drop() { entries_.clear(); }
-  // A value was appended at the end: the entries still hold for the positions before it, and
-  // the next look-up adds the new ones. Only appends keep the index; a list filled one value
-  // at a time (find, miss, append) would otherwise sort it anew for every value.
+  void drop() {
+    entries_.clear();
+    prepared_count_ = -1;
+    ascending_ = false;
+  }
+  // A value was appended at the end: what was prepared still holds for the positions before it,
+  // and the next look-up adds the new ones. A list filled one value at a time (look up, miss,
+  // append) would otherwise be prepared anew for every value.
   void appended() {}
 
   // The first position in 0 .. Count - 1 whose id (IdAt(position)) is Id, or -1.
   template <typename IdAt>
   int32_t find(int32_t Id, int32_t Count, const IdAt& id_at) {
     if (Count < kIndexedFrom) return walk(Id, Count, id_at);
-    const auto indexed = static_cast<int32_t>(entries_.size());
-    if (indexed > 0 && indexed < Count) {
+    if (prepared_count_ >= 0 && prepared_count_ < Count) {
       extend(Count, id_at);
-    } else if (indexed != Count) {
-      build(Count, id_at);
+    } else if (prepared_count_ != Count) {
+      prepare(Count, id_at);
     }
-    const auto hit = std::lower_bound(entries_.begin(), entries_.end(), std::pair{Id, int32_t{0}});
-    if (hit != entries_.end() && hit->first == Id && id_at(hit->second) == Id) return hit->second;
+    const int32_t hinted = ascending_ ? search_positions(Id, Count, id_at) : search_entries(Id);
+    if (hinted >= 0 && id_at(hinted) == Id) return hinted;
     const int32_t found = walk(Id, Count, id_at);
-    // A hit that no longer holds, or a value that took the id since the build.
-    if (found >= 0 || (hit != entries_.end() && hit->first == Id)) drop();
+    // A hit that no longer holds, or a value that took the id since the last look.
+    if (found >= 0 || hinted >= 0) drop();
     return found;
   }
 
@@ -54,24 +57,62 @@ class IdPositionIndex {
     return -1;
   }
 
+  // Lists as stored hold their values by rising id: those are searched in place, with no
+  // memory of their own (a product database keeps thousands of such lists). Others get the
+  // sorted table.
   template <typename IdAt>
-  void build(int32_t Count, const IdAt& id_at) {
+  void prepare(int32_t Count, const IdAt& id_at) {
+    entries_.clear();
+    prepared_count_ = Count;
+    ascending_ = true;
+    for (int32_t i = 1; i < Count && ascending_; ++i) ascending_ = id_at(i - 1) < id_at(i);
+    if (ascending_) return;
     entries_.resize(Count);
     for (int32_t i = 0; i < Count; ++i) entries_[i] = {id_at(i), i};
     // By id, then by position: the first entry of an id is its first position.
     std::sort(entries_.begin(), entries_.end());
   }
 
-  // Adds the positions from entries_.size() to Count - 1, each in its sorted place.
+  // Adds the positions from the prepared count to Count - 1: ids still rising keep the search in
+  // place, others go into the table at their sorted place.
   template <typename IdAt>
   void extend(int32_t Count, const IdAt& id_at) {
-    for (auto i = static_cast<int32_t>(entries_.size()); i < Count; ++i) {
-      const std::pair entry{id_at(i), i};
-      entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
+    if (ascending_) {
+      for (int32_t i = prepared_count_; i < Count && ascending_; ++i)
+        ascending_ = id_at(i - 1) < id_at(i);
+      if (!ascending_) return prepare(Count, id_at);
+    } else {
+      for (int32_t i = prepared_count_; i < Count; ++i) {
+        const std::pair entry{id_at(i), i};
+        entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
+      }
     }
+    prepared_count_ = Count;
   }
 
-  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position)
+  // The position that held Id when the list was prepared, or -1.
+  template <typename IdAt>
+  static int32_t search_positions(int32_t Id, int32_t Count, const IdAt& id_at) {
+    int32_t low = 0;
+    int32_t high = Count;
+    while (low < high) {
+      const int32_t middle = low + (high - low) / 2;
+      if (id_at(middle) < Id)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    return low < Count && id_at(low) == Id ? low : -1;
+  }
+
+  int32_t search_entries(int32_t Id) const {
+    const auto hit = std::lower_bound(entries_.begin(), entries_.end(), std::pair{Id, int32_t{0}});
+    return hit != entries_.end() && hit->first == Id ? hit->second : -1;
+  }
+
+  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position), unless ascending_
+  int32_t prepared_count_ = -1;                       // the count find prepared for
+  bool ascending_ = false;                            // the ids rose with the positions
 };
 
 }  // namespace objectlist

@@ -4,6 +4,10 @@
 
 namespace objectlist {
 
+// A product database holds about a hundred numeric values per anchor, thousands of anchors:
+// the value's flag and number fill the room behind the common fields, one 64-byte block each.
+static_assert(sizeof(TPr_Double_Short) <= 64 && sizeof(TPr_LongInt_Short) <= 64);
+
 namespace {
 
 // The value of an integer kind of either form.

@@ -56,6 +56,21 @@ TCustomPropertyObject::TCustomPropertyObject(TCustomPropertyObject* SourceProper
 
 TCustomPropertyObject::~TCustomPropertyObject() = default;
 
+TCustomPropertyObject::TRareParts& TCustomPropertyObject::rare_parts() {
+  if (!FRare) FRare = std::make_unique<TRareParts>();
+  return *FRare;
+}
+
+const TGetValueAsStringEvent& TCustomPropertyObject::GetOnGetValueAsString() const {
+  static const TGetValueAsStringEvent kNone;
+  return FRare ? FRare->OnGetValueAsString : kNone;
+}
+
+void TCustomPropertyObject::SetOnGetValueAsString(TGetValueAsStringEvent Value) {
+  if (!Value && !FRare) return;
+  rare_parts().OnGetValueAsString = std::move(Value);
+}
+
 void TCustomPropertyObject::SetID(int32_t Value) {
   FID = Value;
   mark_changed();
@@ -96,7 +111,8 @@ void TCustomPropertyObject::SetPropStatusBit(int32_t Index, bool Value) {
 }
 
 int32_t TCustomPropertyObject::GetSaveSize() const {
-  return 30 + (FInternPSList ? FInternPSList->GetSaveSize() : 0);
+  const TIntegerList2D* table = GetInternPSList();
+  return 30 + (table ? table->GetSaveSize() : 0);
 }
 
 int32_t TCustomPropertyObject::CompareValue(TCustomPropertyObject* /*ValueToCompare*/) {
@@ -124,38 +140,39 @@ bool TCustomPropertyObject::HasPropertyServerInfo(TServerInfos ServerInfos_) con
 }
 
 int32_t TCustomPropertyObject::GetPropSourceValue(int32_t DataDef, int32_t Index) const {
-  if (!FInternPSList) return 0;
-  const int32_t row = FInternPSList->IndexOfNumber(DataDef, 0);
-  return row < 0 ? 0 : FInternPSList->Get(row, Index);
+  const TIntegerList2D* table = GetInternPSList();
+  if (!table) return 0;
+  const int32_t row = table->IndexOfNumber(DataDef, 0);
+  return row < 0 ? 0 : table->Get(row, Index);
 }
 
 void TCustomPropertyObject::SetPropSourceValue(int32_t DataDef, int32_t Index, int32_t CountOfCol,
                                                int32_t Value) {
-  if (Value == 0 && !FInternPSList) return;
-  if (!FInternPSList) {
-    FInternPSList = std::make_unique<TIntegerList2D>(CountOfCol);
-    FInternPSList->ReserveCapacity(2);
-  }
-  int32_t row = FInternPSList->IndexOfNumber(DataDef, 0);
+  if (Value == 0 && !GetInternPSList()) return;
+  if (!GetInternPSList()) PrepareInternPSList(CountOfCol)->ReserveCapacity(2);
+  TIntegerList2D& table = *GetInternPSList();
+  int32_t row = table.IndexOfNumber(DataDef, 0);
   if (row < 0) {
     if (Value == 0) return;
-    FInternPSList->NewItem();
-    row = FInternPSList->GetRowCount() - 1;
-    FInternPSList->Put(row, 0, DataDef);
+    table.NewItem();
+    row = table.GetRowCount() - 1;
+    table.Put(row, 0, DataDef);
   }
-  FInternPSList->Put(row, Index, Value);
+  table.Put(row, Index, Value);
   mark_changed();
 }
 
 void TCustomPropertyObject::DeletePropSourceValues(int32_t DataDef) {
-  if (!FInternPSList) return;
-  const int32_t row = FInternPSList->IndexOfNumber(DataDef, 0);
-  if (row >= 0) FInternPSList->Delete(row);
+  TIntegerList2D* table = GetInternPSList();
+  if (!table) return;
+  const int32_t row = table->IndexOfNumber(DataDef, 0);
+  if (row >= 0) table->Delete(row);
 }
 
 TIntegerList2D* TCustomPropertyObject::PrepareInternPSList(int32_t CountOfCol) {
-  if (!FInternPSList) FInternPSList = std::make_unique<TIntegerList2D>(CountOfCol);
-  return FInternPSList.get();
+  std::unique_ptr<TIntegerList2D>& table = rare_parts().InternPSList;
+  if (!table) table = std::make_unique<TIntegerList2D>(CountOfCol);
+  return table.get();
 }
 
 void TCustomPropertyObject::AssignCustomFields(const TCustomPropertyObject& Source) {
@@ -165,17 +182,16 @@ void TCustomPropertyObject::AssignCustomFields(const TCustomPropertyObject& Sour
   FLastUpdate = Source.FLastUpdate;
   FPropStatus = Source.FPropStatus;
   FStatusDef = Source.FStatusDef;
-  if (!Source.FInternPSList) {
-    FInternPSList.reset();
+  TIntegerList2D* source_table = Source.GetInternPSList();
+  if (!source_table) {
+    FreeInternPSList();
     return;
   }
-  if (!FInternPSList)
-    FInternPSList = std::make_unique<TIntegerList2D>(Source.FInternPSList->GetColCount());
-  FInternPSList->Assign(Source.FInternPSList.get());
+  PrepareInternPSList(source_table->GetColCount())->Assign(source_table);
 }
 
 void TCustomPropertyObject::DoGetValueAsString(std::string& Value) {
-  if (FOnGetValueAsString) FOnGetValueAsString(this, Value);
+  if (FRare && FRare->OnGetValueAsString) FRare->OnGetValueAsString(this, Value);
 }
 
 // --- TPropertyObject ---

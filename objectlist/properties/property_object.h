@@ -76,10 +76,9 @@ class TCustomPropertyObject {
   void SetPropStatus(int32_t Value) { FPropStatus = Value; }
   bool GetPropStatusBit(int32_t Index) const;
   void SetPropStatusBit(int32_t Index, bool Value);  // marks changed
-  const TGetValueAsStringEvent& GetOnGetValueAsString() const { return FOnGetValueAsString; }
-  void SetOnGetValueAsString(TGetValueAsStringEvent Value) {
-    FOnGetValueAsString = std::move(Value);
-  }
+  // An empty event when none was set.
+  const TGetValueAsStringEvent& GetOnGetValueAsString() const;
+  void SetOnGetValueAsString(TGetValueAsStringEvent Value);
 
   // --- Virtual operations of every kind. ---
   // An estimate in bytes of what the property writes into a stream.
@@ -116,10 +115,12 @@ class TCustomPropertyObject {
   // Creates the table and the row on demand (a 0 creates neither) and marks changed.
   void SetPropSourceValue(int32_t DataDef, int32_t Index, int32_t CountOfCol, int32_t Value);
   void DeletePropSourceValues(int32_t DataDef);
-  TIntegerList2D* GetInternPSList() const { return FInternPSList.get(); }
+  TIntegerList2D* GetInternPSList() const { return FRare ? FRare->InternPSList.get() : nullptr; }
   // Creates an empty table of CountOfCol columns when there is none; answers the table.
   TIntegerList2D* PrepareInternPSList(int32_t CountOfCol);
-  void FreeInternPSList() { FInternPSList.reset(); }
+  void FreeInternPSList() {
+    if (FRare) FRare->InternPSList.reset();
+  }
 
   // Copies id, server answer, counter, time stamp, property status, status byte and a deep copy
   // of the property-source table.
@@ -136,22 +137,35 @@ class TCustomPropertyObject {
   // marked kinds write before their own fields.
   void write_marked_header(platform::TStream& mStream, uint8_t Marker) const;
 
+ private:
+  // What few properties have: a source table, an event. Kept apart, so that the values of a
+  // product database (a hundred per anchor, thousands of anchors) stay small.
+  struct TRareParts {
+    std::unique_ptr<TIntegerList2D> InternPSList;
+    TGetValueAsStringEvent OnGetValueAsString;
+  };
+
+  // The common header's fields from the kind byte on, in the current layout.
+  void put_header_fields(platform::FieldWriter& Fields) const;
+  // The rare parts, made on first use.
+  TRareParts& rare_parts();
+
+  // Ordered by size: the small fields end the object, and a kind's own small field fills the
+  // room behind them.
+  TUniversalObject* FParentObject;         // not owned
+  TCustomPropertyObject* FSourceProperty;  // not owned
+  double FLastUpdate = kEmptyTimeStamp;
+  std::unique_ptr<TRareParts> FRare;
+
+ protected:
   int32_t FID = 0;
 
  private:
-  // The common header's fields from the kind byte on, in the current layout.
-  void put_header_fields(platform::FieldWriter& Fields) const;
-
-  TUniversalObject* FParentObject;         // not owned
-  TCustomPropertyObject* FSourceProperty;  // not owned
+  int32_t FPropStatus = 0;
+  int16_t FUpdateNr = 0;
   TPropertyKind FPropertyKind;
   TServerInfo FPropServerInfo = siNone;
   StatusByte FStatusDef;
-  double FLastUpdate = kEmptyTimeStamp;
-  int16_t FUpdateNr = 0;
-  int32_t FPropStatus = 0;
-  std::unique_ptr<TIntegerList2D> FInternPSList;
-  TGetValueAsStringEvent FOnGetValueAsString;
 };
 
 // A property definition: the entries of full property lists.

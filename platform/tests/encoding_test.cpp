@@ -67,6 +67,9 @@ TEST(Encoding, Utf16LE) {
     const char* utf8;
   } cases[] = {
       {{0x41, 0x00, 0x42}, "A"},                          // odd last byte ignored
+      {{0x41, 0x00, 0x7F, 0x00}, "A\x7F"},                // ASCII throughout
+      {{0x41, 0x00, 0xE9, 0x00, 0x42, 0x00}, "AéB"},      // a low byte beyond ASCII
+      {{0x41, 0x00, 0x41, 0x01, 0x42, 0x00}, "AŁB"},      // an ASCII low byte, a high byte
       {{0x3D, 0xD8}, "\uFFFD"},                           // high surrogate at the end
       {{0x3D, 0xD8, 0x41, 0x00}, "\uFFFDA"},              // high surrogate without low
       {{0x00, 0xDE, 0x41, 0x00}, "\uFFFDA"},              // low surrogate alone

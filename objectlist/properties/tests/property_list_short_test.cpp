@@ -120,15 +120,17 @@ TEST(PropertyListShort, AssignCopiesValuesAndResetsOnRequest) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
-// Long lists answer look-ups by id from an index; whatever happened to the list since, the
-// answer is the one a walk over the values gives.
+// Long lists answer look-ups by id by a search over values in rising id order, or from an
+// index of values in any other order; whatever happened to the list since, the answer is the
+// one a walk over the values gives.
 TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
-  for (int32_t count : {5, 40}) {
+  for (const auto& [count, rising] :
+       {std::pair{5, true}, std::pair{40, true}, std::pair{40, false}}) {
     TPropertyList_Short list;
     std::vector<TPropertyObject_Short*> values;
     for (int32_t i = 0; i < count; ++i) {
       values.push_back(add_number(list, i));
-      values.back()->SetID(1000 + 3 * i);
+      values.back()->SetID(1000 + 3 * (rising ? i : count - 1 - i));
     }
     auto walk = [&list](int32_t id) {
       for (int32_t i = 0; i < list.GetCount(); ++i)
@@ -137,18 +139,21 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
     };
     auto expect_as_walk = [&](const char* step) {
       for (int32_t id = 990; id < 1000 + 3 * count + 10; ++id)
-        ASSERT_EQ(list.IndexOfID(id), walk(id)) << step << ", id " << id << ", count " << count;
+        ASSERT_EQ(list.IndexOfID(id), walk(id))
+            << step << ", id " << id << ", count " << count << ", rising " << rising;
     };
     expect_as_walk("built");
-    for (int32_t i = 0; i < 3; ++i) {  // filled the way a loader fills it: look up, miss, append
-      ASSERT_EQ(list.IndexOfID(2000 + i), -1);
-      add_number(list, 50 + i)->SetID(2000 + i);
-      ASSERT_EQ(list.IndexOfID(2000 + i), list.GetCount() - 1);
+    // Filled the way a loader fills it: look up, miss, append; the last ids rise on, then not.
+    for (const int32_t id : {2000, 995, 2001}) {
+      ASSERT_EQ(list.IndexOfID(id), -1);
+      add_number(list, 50)->SetID(id);
+      ASSERT_EQ(list.IndexOfID(id), list.GetCount() - 1);
     }
     expect_as_walk("appended");
+    const int32_t old_id = values[1]->GetID();
     values[1]->SetID(7);  // behind the list's back
     EXPECT_EQ(list.SearchProperty(7), values[1]);
-    EXPECT_EQ(list.SearchProperty(1003), nullptr);
+    EXPECT_EQ(list.SearchProperty(old_id), nullptr);
     values[2]->SetID(1001);  // an id no value had
     EXPECT_EQ(list.SearchProperty(1001), values[2]);
     expect_as_walk("ids changed");
