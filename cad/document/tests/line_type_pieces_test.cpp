@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/curves/arc.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/line.h"
@@ -23,8 +22,9 @@
 #include "cad/entities/points/point_entity.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/polylines/polyline.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/texts/text_entity.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
 #include "platform/exception.h"
