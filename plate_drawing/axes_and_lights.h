@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "cad/geometry/cad_types.h"
-#include "cad/tables/windows_color.h"
+#include "cad/render/windows_color.h"
 
 namespace plate_drawing {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/offscreen_gl_target.h"
-#include "cad/document/picture_target.h"
+#include "cad/render/offscreen_gl_target.h"
+#include "cad/render/picture_target.h"
 
 namespace cad {
 

@@ -14,7 +14,7 @@
 #include "cad/document/gl_camera.h"
 #include "cad/render/gl_matrix.h"
 #include "cad/render/render_buffer.h"
-#include "cad/tables/windows_color.h"
+#include "cad/render/windows_color.h"
 
 namespace cad {
 

@@ -8,7 +8,7 @@
 #include "cad/render/gl_matrix.h"
 #include "cad/render/render_context.h"
 #include "cad/render/scene_object.h"
-#include "cad/tables/windows_color.h"
+#include "cad/render/windows_color.h"
 
 namespace cad {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "cad/render/windows_color.h"
 #include "cad/tables/drawing_table.h"
-#include "cad/tables/windows_color.h"
 #include "objectlist/numbers/number_lists.h"
 
 namespace cad {

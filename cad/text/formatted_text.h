@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cad/render/scene_object.h"
-#include "cad/tables/windows_color.h"
+#include "cad/render/windows_color.h"
 #include "cad/text/font_manager.h"
 #include "cad/text/text_adjust.h"
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <string>
 
-#include "cad/document/offscreen_gl_target.h"
 #include "cad/render/gl_context_key.h"
+#include "cad/render/offscreen_gl_target.h"
 #include "cad/ui/cad_view_widget.h"
 
 namespace cad::ui {

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "cad/document/picture_target.h"
+#include "cad/render/picture_target.h"
 
 namespace cad::ui {
 

@@ -9,8 +9,8 @@
 #include <cmath>
 #include <vector>
 
-#include "cad/document/offscreen_gl_context.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "plate_drawing/concrete_extents.h"
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/tests/plate_drawing_fixture.h"
@@ -100,7 +100,7 @@ class PlateRenderTest : public testing::PlateDrawingTest {
     return n;
   }
 
-  cad::OffscreenGLContext gl{kWidth, kHeight};
+  cad::testing::OffscreenGLContext gl{kWidth, kHeight};
 };
 
 TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {

@@ -23,6 +23,7 @@
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/bench/bench_goals.h"
+#include "platform/tests/test_support.h"
 #include "tools/product_db_gen/product_database_replica.h"
 
 namespace {
@@ -30,17 +31,14 @@ namespace {
 namespace fs = std::filesystem;
 using objectlist::TUniversalList;
 
-// The shared folder with Anchors anchors, made on first use and kept to the end of the run;
-// it becomes the program's shared folder.
+// The shared folder with Anchors anchors, made on first use and kept to the end of the run,
+// when it goes with the others; it becomes the program's shared folder.
 void UseDatabaseOf(int32_t Anchors) {
-  static const fs::path root = [] {
-    char folder[] = "/tmp/anchor_count_bench.XXXXXX";
-    return fs::path(mkdtemp(folder) != nullptr ? folder : "/tmp/anchor_count_bench");
-  }();
+  static const platform_test::TempFolder root;
   static std::map<int32_t, fs::path> made;
   auto found = made.find(Anchors);
   if (found == made.end()) {
-    const fs::path shared = root / std::to_string(Anchors);
+    const fs::path shared = root.path() / std::to_string(Anchors);
     product_db_gen::MakeReplicatedSharedFolder(BRIMLOW_SAMPLE_SHARED_DIR, shared, Anchors);
     found = made.emplace(Anchors, shared).first;
   }

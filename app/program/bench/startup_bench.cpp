@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/bench/bench_goals.h"
+#include "platform/tests/test_support.h"
 #include "platform/ui/first_paint_exit.h"
 #include "tools/product_db_gen/product_database_replica.h"
 
@@ -38,12 +39,12 @@ namespace fs = std::filesystem;
 
 enum class Until { kFirstPaint, kReady };
 
-// The same surroundings for every program: a settings folder of our own, and the platform of
-// the session, offscreen when there is no display.
+// The same surroundings for every program: a settings folder of our own, removed at the end
+// of the run, and the platform of the session, offscreen when there is no display.
 void PrepareEnvironment() {
+  static const platform_test::TempFolder home_folder;
   static const bool prepared = [] {
-    char folder[] = "/tmp/startup_bench.XXXXXX";
-    const std::string home = mkdtemp(folder) != nullptr ? folder : "/tmp";
+    const std::string home = home_folder.str();
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     setenv("BRIMLOW_COMMON_DATA_DIR", home.c_str(), 1);
     setenv("BRIMLOW_REGISTRY_FILE", (home + "/registry.json").c_str(), 1);
@@ -63,16 +64,14 @@ void PrepareEnvironment() {
   (void)prepared;
 }
 
-// The shared folder of a database with Anchors anchors, made on first use.
+// The shared folder of a database with Anchors anchors, made on first use and removed at the
+// end of the run.
 std::string SharedFolderOf(int32_t Anchors) {
-  static const fs::path root = [] {
-    char folder[] = "/tmp/startup_bench_db.XXXXXX";
-    return fs::path(mkdtemp(folder) != nullptr ? folder : "/tmp/startup_bench_db");
-  }();
+  static const platform_test::TempFolder root;
   static std::map<int32_t, std::string> made;
   auto found = made.find(Anchors);
   if (found == made.end()) {
-    const fs::path shared = root / std::to_string(Anchors);
+    const fs::path shared = root.path() / std::to_string(Anchors);
     product_db_gen::MakeReplicatedSharedFolder(BRIMLOW_SAMPLE_SHARED_DIR, shared, Anchors);
     found = made.emplace(Anchors, shared.string()).first;
   }

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "cad/document/arcball.h"
-#include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 namespace cad {
 namespace {

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/offscreen_gl_target.h"
 #include "cad/document/tests/filled_square.h"
 #include "cad/document/tests/view_host_double.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/offscreen_gl_target.h"
+#include "cad/render/testing/gl_context_required.h"
 
 namespace cad {
 namespace {

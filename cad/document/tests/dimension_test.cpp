@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/blocks/insert.h"
 #include "cad/entities/curves/line.h"
@@ -20,9 +19,10 @@
 #include "cad/entities/points/point_entity.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/surfaces/face3d.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/angle_utils.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/tables/cad_dim_styles.h"
 #include "platform/format_settings.h"
 

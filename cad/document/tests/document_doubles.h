@@ -1,7 +1,7 @@
 #pragma once
-// Test doubles for the document and its tree: entities with fixed pick answers and style
-// names, a view that counts what the document asks of it, and interaction objects that log
-// the mouse events they get.
+// Test doubles for the document and its tree: an entity with fixed pick answers, a view that
+// counts what the document asks of it, and interaction objects that log the mouse events they
+// get.
 
 #include <memory>
 #include <string>
@@ -29,22 +29,6 @@ class PickEntity : public RecordingEntity {
   bool inside = false;
   bool touches = false;
   bool point_inside = false;
-};
-
-class TextEntity : public RecordingEntity, public TextStyleUser {
- public:
-  TextEntity(TCAD_EntityList& list, std::string style)
-      : RecordingEntity(list, "text", 5), style_name(std::move(style)) {}
-  const std::string& GetTextStyleName() const override { return style_name; }
-  std::string style_name;
-};
-
-class DimensionEntity : public RecordingEntity, public DimStyleUser {
- public:
-  DimensionEntity(TCAD_EntityList& list, std::string handle)
-      : RecordingEntity(list, "dimension", 27), style_handle(std::move(handle)) {}
-  const std::string& GetStylehandle() const override { return style_handle; }
-  std::string style_handle;
 };
 
 class CountingView : public TCAD_View {

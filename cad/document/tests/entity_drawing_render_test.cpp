@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/tests/entity_list_doubles.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 namespace cad {
 namespace {

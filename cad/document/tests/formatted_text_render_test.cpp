@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/text/formatted_text_parser.h"
 
 namespace cad {

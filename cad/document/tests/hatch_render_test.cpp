@@ -9,10 +9,10 @@
 #include <numbers>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/surfaces/hatch.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 namespace cad {
 namespace {

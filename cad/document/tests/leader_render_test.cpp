@@ -16,11 +16,11 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_globals.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/dimensions/leader.h"
 #include "cad/entities/entity_list.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/tables/cad_dim_styles.h"
 
 namespace cad {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/offscreen_gl_target.h"
 #include "cad/document/tests/bare_view_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/scene/flare_random.h"
 #include "cad/entities/scene/lens_flare.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/offscreen_gl_target.h"
 #include "cad/render/render_point.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 namespace cad {
 namespace {

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/curves/arc.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/line.h"
@@ -23,8 +22,9 @@
 #include "cad/entities/points/point_entity.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/polylines/polyline.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/texts/text_entity.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
 #include "platform/exception.h"
@@ -336,7 +336,7 @@ TEST_F(LineTypePiecesTest, TheBuildKeepsTheCurrentLineTypeAndLayerAndTakesTheEnt
 }
 
 TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
-  OffscreenGLContext gl{40, 8};
+  testing::OffscreenGLContext gl{40, 8};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   gl.Clear();
   glMatrixMode(GL_PROJECTION);
@@ -358,7 +358,7 @@ TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
 }
 
 TEST_F(LineTypePiecesTest, AThickDottedLineRaisesAWallEdgeAtEveryDot) {
-  OffscreenGLContext gl{40, 8};
+  testing::OffscreenGLContext gl{40, 8};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -397,7 +397,7 @@ TEST_F(LineTypePiecesTest, AThickDottedLineRaisesAWallEdgeAtEveryDot) {
 }
 
 TEST_F(LineTypePiecesTest, DashedCirclesAndPolylinesDrawTheirDashesOffScreen) {
-  OffscreenGLContext gl{40, 40};
+  testing::OffscreenGLContext gl{40, 40};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   const TPoint3D up{0, 0, 1};
   const TPointList corner = {{5, 5, 0}, {35, 5, 0}, {35, 35, 0}};

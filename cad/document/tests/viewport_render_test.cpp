@@ -11,14 +11,14 @@
 
 #include "cad/document/cad_document.h"
 #include "cad/document/tests/bare_view_document.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/document/tests/view_host_double.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/line.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/scene/viewport.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 namespace cad {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/tests/document_doubles.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/entities/texts/text_entity.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // Test doubles for the entity list: a document with a layer table and a handle seed, a node of
-// the object tree, and an entity that records its drawing and has a fixed box and snap point.
+// the object tree, an entity that records its drawing and has a fixed box and snap point, and
+// entities that name a text or dimension style.
 
 #include <cstdio>
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "cad/entities/blocks/cad_block_list.h"
 #include "cad/entities/entity_list.h"
+#include "cad/entities/style_users.h"
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
 
@@ -168,6 +170,22 @@ class RecordingEntity : public TCAD_Entity {
   int32_t sort_order = 0;
   TPoint3D offset;
   platform::TPoint snap_pixel;
+};
+
+class TextEntity : public RecordingEntity, public TextStyleUser {
+ public:
+  TextEntity(TCAD_EntityList& list, std::string style)
+      : RecordingEntity(list, "text", 5), style_name(std::move(style)) {}
+  const std::string& GetTextStyleName() const override { return style_name; }
+  std::string style_name;
+};
+
+class DimensionEntity : public RecordingEntity, public DimStyleUser {
+ public:
+  DimensionEntity(TCAD_EntityList& list, std::string handle)
+      : RecordingEntity(list, "dimension", 27), style_handle(std::move(handle)) {}
+  const std::string& GetStylehandle() const override { return style_handle; }
+  std::string style_handle;
 };
 
 }  // namespace cad::testing

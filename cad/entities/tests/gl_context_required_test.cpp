@@ -1,4 +1,4 @@
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
 namespace cad::testing {
 
 template <int Size, int Extent>

@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/text/space_text.h"
 #include "platform/exception.h"
 

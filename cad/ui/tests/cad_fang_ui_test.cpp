@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "cad/document/registered_messages.h"
-#include "cad/document/tests/offscreen_gl_context.h"
 #include "cad/entities/curves/line.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "cad/ui/window_messages.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "cad/document/tests/filled_square.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/render/gl_context_key.h"
+#include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "platform/message_hook.h"

@@ -14,8 +14,8 @@
 
 #include "cad/document/tests/document_doubles.h"
 #include "cad/document/tests/filled_square.h"
-#include "cad/document/tests/offscreen_gl_context.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 

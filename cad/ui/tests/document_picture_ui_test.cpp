@@ -7,9 +7,9 @@
 #include <QImage>
 #include <memory>
 
-#include "cad/document/offscreen_gl_target.h"
 #include "cad/document/tests/filled_square.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/offscreen_gl_target.h"
+#include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/document_picture.h"
 

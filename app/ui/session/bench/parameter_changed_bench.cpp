@@ -14,16 +14,18 @@
 #include "app/ui/session/anchor_main_form.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/bench/bench_goals.h"
+#include "platform/tests/test_support.h"
 #include "program_base/message_dialog.h"
 
 namespace {
 
 // The window on the sample project with its first applicable anchor current. Made once and
-// left to the end of the program: Qt's objects must not outlive the application.
+// left to the end of the program: Qt's objects must not outlive the application. Its settings
+// folder is removed at the end.
 app::TFormCustomerAnchorMain& SampleWindow() {
+  static const platform_test::TempFolder home_folder;
   static app::TFormCustomerAnchorMain* window = [] {
-    char folder[] = "/tmp/parameter_changed_bench.XXXXXX";
-    const std::string home = mkdtemp(folder) != nullptr ? folder : "/tmp";
+    const std::string home = home_folder.str();
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("BRIMLOW_SHARED_DIR", BRIMLOW_SAMPLE_SHARED_DIR, 1);
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);

@@ -33,12 +33,12 @@
 #include "app/ui/trees/input_tree_view.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_fang.h"
-#include "cad/document/offscreen_gl_context.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/line.h"
 #include "cad/entities/polylines/lwpolyline.h"
-#include "cad/entities/tests/gl_context_required.h"
 #include "cad/entities/texts/text_entity.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
@@ -84,7 +84,7 @@ class MainDrawingTest : public SampleWindowTest {
     ShowPage(w.tsGraphicInput);
     QTest::qWait(0);  // the page, laid out, fits the drawing into the view
     QApplication::processEvents();
-    gl_ = std::make_unique<cad::OffscreenGLContext>(viewer().width(), viewer().height());
+    gl_ = std::make_unique<cad::testing::OffscreenGLContext>(viewer().width(), viewer().height());
     if (gl_->Ok()) {
       Frame({0, 0});
       w.actZoomAlles->trigger();
@@ -167,7 +167,7 @@ class MainDrawingTest : public SampleWindowTest {
     return ClickAt(P);
   }
 
-  std::unique_ptr<cad::OffscreenGLContext> gl_;
+  std::unique_ptr<cad::testing::OffscreenGLContext> gl_;
 };
 
 // Whether the drawing's host form was there when the window first painted.

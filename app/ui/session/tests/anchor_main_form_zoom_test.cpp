@@ -22,8 +22,8 @@
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
-#include "cad/document/offscreen_gl_context.h"
-#include "cad/entities/tests/gl_context_required.h"
+#include "cad/render/testing/gl_context_required.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
@@ -76,7 +76,7 @@ class MainZoomTest : public AnchorMainFormTest {
     return nullptr;
   }
   // The plate's pixel box in a frame of the view drawn into Gl.
-  QRect RenderedPlateBox(cad::OffscreenGLContext& Gl) {
+  QRect RenderedPlateBox(cad::testing::OffscreenGLContext& Gl) {
     Gl.MakeCurrent();
     View().RenderFrame();
     return PlatePixelBox();
@@ -108,7 +108,7 @@ TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   const QRect viewer(QPoint(0, 0), Viewer());
   ASSERT_EQ(viewer.size(), HostFormIn(*w.PanelGrafikMain)->CADViewPanel->size());
 
-  cad::OffscreenGLContext gl(viewer.width(), viewer.height());
+  cad::testing::OffscreenGLContext gl(viewer.width(), viewer.height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   const QRect plate = RenderedPlateBox(gl);
   EXPECT_TRUE(viewer.contains(plate)) << plate.x() << "," << plate.y() << " " << plate.width();
@@ -146,7 +146,7 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
        },
        1.0},
   };
-  cad::OffscreenGLContext gl(Viewer().width(), Viewer().height());
+  cad::testing::OffscreenGLContext gl(Viewer().width(), Viewer().height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   // The plate across most of the viewer, so that a step of 2 % moves its edges by pixels.
   w.actZoomAnkerplatte->trigger();

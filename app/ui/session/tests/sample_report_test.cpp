@@ -20,7 +20,7 @@
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
-#include "cad/document/picture_target.h"
+#include "cad/render/picture_target.h"
 #include "cad/ui/qt_picture_target.h"
 #include "platform/format.h"
 #include "platform/format_settings.h"

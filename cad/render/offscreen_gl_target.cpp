@@ -1,6 +1,6 @@
 // The off-screen OpenGL target over EGL.
 
-#include "cad/document/offscreen_gl_target.h"
+#include "cad/render/offscreen_gl_target.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/picture_target.h"
+#include "cad/render/picture_target.h"
 #include "platform/exception.h"
 
 namespace cad {

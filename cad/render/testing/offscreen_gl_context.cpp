@@ -1,10 +1,10 @@
-#include "cad/document/offscreen_gl_context.h"
+#include "cad/render/testing/offscreen_gl_context.h"
 
 #include <GL/gl.h>
 
-#include "cad/document/offscreen_gl_target.h"
+#include "cad/render/picture_target.h"
 
-namespace cad {
+namespace cad::testing {
 
 OffscreenGLContext::OffscreenGLContext(int32_t Width, int32_t Height)
     : FWidth(Width), FHeight(Height) {
@@ -38,4 +38,4 @@ std::array<uint8_t, 3> OffscreenGLContext::Pixel(int32_t x, int32_t y) {
   return {rgba[0], rgba[1], rgba[2]};
 }
 
-}  // namespace cad
+}  // namespace cad::testing

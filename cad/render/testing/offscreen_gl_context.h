@@ -1,8 +1,11 @@
 #pragma once
-// An OpenGL context without any window, for rendering tests: the picture renderer's own target
-// (MakePictureTarget: EGL, or the program's window system where it set its factory), made
-// current on construction, that reports a context the machine cannot give by Ok() and Reason()
-// instead of raising, so a test can decide between skipping and failing.
+// An OpenGL context without any window, for rendering tests and benchmarks: the picture
+// renderer's own target (MakePictureTarget: EGL, or the program's window system where it set
+// its factory), made current on construction, that reports a context the machine cannot give
+// by Ok() and Reason() instead of raising, so a test can decide between skipping and failing
+// (gl_context_required.h).
+
+#include <GL/gl.h>
 
 #include <array>
 #include <cstdint>
@@ -12,6 +15,8 @@
 namespace cad {
 
 class TPictureTarget;
+
+namespace testing {
 
 class OffscreenGLContext {
  public:
@@ -43,4 +48,5 @@ class OffscreenGLContext {
   std::string FReason;
 };
 
+}  // namespace testing
 }  // namespace cad

@@ -1,10 +1,10 @@
-#include "cad/document/picture_target.h"
+#include "cad/render/picture_target.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 
-#include "cad/document/offscreen_gl_target.h"
+#include "cad/render/offscreen_gl_target.h"
 
 namespace cad {
 namespace {
