@@ -28,10 +28,14 @@ struct EdgeItem {
 };
 
 constexpr EdgeItem kEdgeItems[] = {
-    {row::RandLinks, 10080, &TCustomGeometrie::Setc1, &TCustomGeometrie::SetisRandLinks},
-    {row::RandRechts, 10081, &TCustomGeometrie::Setc2, &TCustomGeometrie::SetisRandRechts},
-    {row::RandUnten, 10082, &TCustomGeometrie::Setc3, &TCustomGeometrie::SetisRandUnten},
-    {row::RandOben, 10083, &TCustomGeometrie::Setc4, &TCustomGeometrie::SetisRandOben},
+    {row::RandLinks, edge_dimension::Links, &TCustomGeometrie::Setc1,
+     &TCustomGeometrie::SetisRandLinks},
+    {row::RandRechts, edge_dimension::Rechts, &TCustomGeometrie::Setc2,
+     &TCustomGeometrie::SetisRandRechts},
+    {row::RandUnten, edge_dimension::Unten, &TCustomGeometrie::Setc3,
+     &TCustomGeometrie::SetisRandUnten},
+    {row::RandOben, edge_dimension::Oben, &TCustomGeometrie::Setc4,
+     &TCustomGeometrie::SetisRandOben},
 };
 
 // The spacings b1 .. b4 and d1 .. d4 have consecutive ids; the tree shows b1, b4, d1 and d4.

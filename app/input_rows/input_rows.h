@@ -86,6 +86,14 @@ constexpr int32_t TemperaturShort = 10115;
 constexpr int32_t TemperaturLong = 10116;
 }  // namespace input_row
 
+// The drawing's edge-distance dimensions: a click on one edits the edge row of its side.
+namespace edge_dimension {
+constexpr int32_t Links = 10080;
+constexpr int32_t Rechts = 10081;
+constexpr int32_t Unten = 10082;
+constexpr int32_t Oben = 10083;
+}  // namespace edge_dimension
+
 // How a load row reads and writes the project. The project holds forces in N and moments in
 // N mm, and keeps their directions once more as signs; the row shows them in its unit, kN or
 // kN m (LoadRowFactor).

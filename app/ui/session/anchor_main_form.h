@@ -121,22 +121,71 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Opens an existing project file and shows it; after a failed load the window returns to
   // the start page. QuerySaveChanges asks first about a changed project.
   void OpenProject(const std::string& FileName, bool QuerySaveChanges);
+  bool ChangeLanguage(int32_t SprachID);
+  // Back to the start page with a default project, after the save question.
+  void CloseProject();
+  // The layout rules; a loaded project being shown keeps its stored spacings.
+  void UpdateChangedDuebelAnordnung();
+
+  // --- Input editing, dialogs and the project-information page. ---
+  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
+  // fields found by their names), built on first use with the project's texts: the start
+  // page does not show them.
+  QFrame* ProjectInfoPanel();
+  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
+  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
+  // is first shown; nullptr after a failed start.
+  app_ui::DuebelTreeView* AnchorTreeView();
+  // The short result's and the result overview's tree views (vstShortResult,
+  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
+  // start.
+  app_ui::ShortResultView* ShortResultTreeView();
+  app_ui::ResultOverviewView* ResultOverviewTreeView();
+  // Whether the start-up check failed: then only Exit does anything.
+  bool StartFailed() const { return FStartFailed; }
+
+  // --- Action handlers. ---
+  void actCalcProjectExecute();
+  // The report's drawing: a white picture of 3 × Width by 3 × Height (the drawing is made at
+  // the factor 1.2 of the frame), filled by the picture source.
+  void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
+
+  // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
+  // What follows a change and the current anchor's calculation, without the window.
+  TAnchorMainFlow& Flow() { return FFlow; }
+  const std::string& Status1Text() const { return FStatus1Text; }
+  const std::string& Status2Text() const { return FStatus2Text; }
+  anchormodel::TDuebelStatus StatusbarImageState() const { return FStatusbarImageState; }
+  // How product documents and pictures are opened; the default is the desktop's program.
+  void SetFileOpenProc(TFileOpener::TOpenProc Proc) { FFileOpener.SetOpenProc(std::move(Proc)); }
+
+  // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
+  // The graphic page's zoom buttons, built on first use, when a project is first shown: the
+  // start page does not show them.
+  QToolBar* ZoomToolBar();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // The input trees' keys and the project-information fields' loss of the keyboard focus.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  // The controls are the window's own: the tests that drive the window the user's way reach
+  // them through this (app/ui/session/tests/anchor_main_form_test_access.h).
+  friend struct TAnchorMainFormTestAccess;
+
+  // --- The project workflow the start and the end need. ---
   // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
   bool QuerySaveChanges();
   void SetIntroMode(bool Intro);
   void ShowProject();
   void UpdateCaption();
-  bool ChangeLanguage(int32_t SprachID);
-  // Back to the start page with a default project, after the save question.
-  void CloseProject();
   // The batch calculation of every ticked anchor, shown on the result overview page.
   void StartDuebelBerechnung();
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
   // The container's change handler: the flow's (TAnchorMainFlow::ParameterChanged), shown.
   void ParameterChanged();
-  // The layout rules; a loaded project being shown keeps its stored spacings.
-  void UpdateChangedDuebelAnordnung();
   // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
   // marks the project changed on OK.
   void ShowAnschlussprofilDialog();
@@ -153,19 +202,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ShowLanglochDialog(bool LanglochMode);
   // Fills the project-information page from the project, building its fields first.
   void UpdateProjektDaten();
-  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
-  // fields found by their names), built on first use with the project's texts: the start
-  // page does not show them.
-  QFrame* ProjectInfoPanel();
-  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
-  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
-  // is first shown; nullptr after a failed start.
-  app_ui::DuebelTreeView* AnchorTreeView();
-  // The short result's and the result overview's tree views (vstShortResult,
-  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
-  // start.
-  app_ui::ShortResultView* ShortResultTreeView();
-  app_ui::ResultOverviewView* ResultOverviewTreeView();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
   // through the item's edit check when it loses the keyboard, which Enter and Escape take.
@@ -181,8 +217,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void PageControlMainChange();
   // Return, Down and Up in an input tree whose cells are not being edited; true when used.
   bool vstDataGeometrieKeyDown(app_ui::InputTreeView* Sender, QKeyEvent* Key);
-  // Whether the start-up check failed: then only Exit does anything.
-  bool StartFailed() const { return FStartFailed; }
 
   // --- Action handlers. ---
   void actNewProjectExecute();
@@ -190,16 +224,11 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void actSaveProjectExecute();
   void actSaveProjectAsExecute();
   void actCloseProjectExecute();
-  void actCalcProjectExecute();
   void actPrintPreviewExecute();
-  // The report's drawing: a white picture of 3 × Width by 3 × Height (the drawing is made at
-  // the factor 1.2 of the frame), filled by the picture source.
-  void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
+
   // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
   // The flow's refresh of the current anchor (TAnchorMainFlow::UpdateChangedDuebel), shown.
   void UpdateChangedDuebel();
-  // What follows a change and the current anchor's calculation, without the window.
-  TAnchorMainFlow& Flow() { return FFlow; }
   // The short result chose Artikel (nullptr: none): picture, suitability label, documents.
   void ShortResultChanged(const void* Tree, objectlist::TUniversalObject* Artikel);
   // A double click on an overview row: its short result when it was calculated without error.
@@ -210,11 +239,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void SetStatus1Text(const std::string& Value);
   void SetStatus2Text(const std::string& Value);
   void SetStatusbarImageState(anchormodel::TDuebelStatus Value);
-  const std::string& Status1Text() const { return FStatus1Text; }
-  const std::string& Status2Text() const { return FStatus2Text; }
-  anchormodel::TDuebelStatus StatusbarImageState() const { return FStatusbarImageState; }
-  // How product documents and pictures are opened; the default is the desktop's program.
-  void SetFileOpenProc(TFileOpener::TOpenProc Proc) { FFileOpener.SetOpenProc(std::move(Proc)); }
   const TFileOpener& FileOpener() const { return FFileOpener; }
 
   // --- The anchor filters and the anchor tree's popup (anchor_main_form_filters.cpp). ---
@@ -275,6 +299,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // picture centred under it.
   void PanelProjektInfoLeftResize();
   void PanelTreeParentResize();
+
   QFrame* PanelProjektInfoLeft = nullptr;
   QFrame* PanelResultLeft = nullptr;
   QFrame* PanelWerbungInput = nullptr;  // below the anchor filters, on both input pages
@@ -302,6 +327,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // After entering the graphic page: the whole drawing is fitted once the viewer shows at its
   // laid-out size; until then the fit waits.
   void ZoomAllWhenSized();
+
   QAction* actZoomAlles = nullptr;
   QAction* actZoomAnkerplatte = nullptr;
   QAction* actZoomFenster = nullptr;
@@ -310,9 +336,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QAction* actZoomOut = nullptr;
   QAction* actZoomPan = nullptr;
   QAction* actZoomRotate = nullptr;
-  // The graphic page's zoom buttons, built on first use, when a project is first shown: the
-  // start page does not show them.
-  QToolBar* ZoomToolBar();
   QToolBar* ToolBarGrafik = nullptr;  // nullptr until ZoomToolBar() builds it
 
   // --- Controls. ---
@@ -428,12 +451,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The materials of the drawing; its document takes a copy.
   std::unique_ptr<cad::TGLMaterialLibrary> glMaterialLib;
 
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  // The input trees' keys and the project-information fields' loss of the keyboard focus.
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
-
- private:
   void BuildControls();
   void BuildActions();
   void BuildToolbar();

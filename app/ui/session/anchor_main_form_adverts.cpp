@@ -6,9 +6,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollArea>
+#include <functional>
+#include <utility>
 
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
+#include "app/ui/session/main_form_parts.h"
 #include "app/ui/session/window_layout.h"
 #include "platform/ui/guarded_call.h"
 
@@ -17,28 +20,15 @@ namespace {
 
 constexpr int kAdvertPanelWidth = 130;
 
-// Runs the panels' resize rules.
-class AdvertEvents : public QObject {
- public:
-  explicit AdvertEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+using main_form_parts::EventRule;
 
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() != QEvent::Resize) return false;
-    TFormCustomerAnchorMain& w = window_;
-    platform::ui::RunGuarded([&] {
-      if (Watched == w.PanelProjektInfoLeft || Watched == w.PanelResultLeft) {
-        w.PanelProjektInfoLeftResize();
-      } else if (Watched == w.PanelWerbungInput) {
-        w.PanelTreeParentResize();
-      }
-    });
+// Runs Resize when a panel it filters is resized.
+EventRule* ResizeRule(QObject* Parent, std::function<void()> Resize) {
+  return new EventRule(Parent, [Resize = std::move(Resize)](QObject*, QEvent* Event) {
+    if (Event->type() == QEvent::Resize) platform::ui::RunGuarded(Resize);
     return false;
-  }
-
- private:
-  TFormCustomerAnchorMain& window_;
-};
+  });
+}
 
 QLabel* Picture(QWidget* Panel, const char* Name) {
   auto* label = new QLabel(Panel);
@@ -94,7 +84,7 @@ void TFormCustomerAnchorMain::BuildAdvertPanels() {
     panel->setFixedWidth(kAdvertPanelWidth);
   }
 
-  auto* events = new AdvertEvents(*this);
+  EventRule* events = ResizeRule(this, [this] { PanelProjektInfoLeftResize(); });
   for (QFrame* panel : {PanelProjektInfoLeft, PanelResultLeft}) panel->installEventFilter(events);
 }
 
@@ -106,7 +96,7 @@ void TFormCustomerAnchorMain::BuildInputAdvertPanel() {
   imgWerbungInputSmall = Picture(PanelWerbungInput, "imgWerbungInputSmall");
   PanelWerbungInput->setFixedHeight(LayOutAdvert(0, {}, kAdvertSmallSize).Small.bottom() + 5);
   PanelDataLeft->layout()->addWidget(PanelWerbungInput);
-  PanelWerbungInput->installEventFilter(new AdvertEvents(*this));
+  PanelWerbungInput->installEventFilter(ResizeRule(this, [this] { PanelTreeParentResize(); }));
 }
 
 void TFormCustomerAnchorMain::PanelProjektInfoLeftResize() {

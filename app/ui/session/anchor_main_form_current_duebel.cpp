@@ -29,6 +29,7 @@
 #include "app/session/current_duebel_status.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/main_form_parts.h"
 #include "app/ui/session/status_panel.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
@@ -43,6 +44,7 @@ namespace app {
 
 namespace {
 
+using namespace main_form_parts;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
@@ -51,14 +53,6 @@ constexpr int32_t kImageStatusNotOk = 12;
 constexpr int kSuitabilityPanelHeight = 28;
 constexpr int kPictureWidth = 240;
 constexpr int kPictureHeight = 180;
-
-QString Q(const std::string& Text) {
-  return QString::fromStdString(Text);
-}
-
-std::string Text(int32_t Id) {
-  return TAnchorMainSession::Text(Id);
-}
 
 void OpenWithDesktop(const std::string& Path) {
   QDesktopServices::openUrl(QUrl::fromLocalFile(Q(Path)));
@@ -135,9 +129,9 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 }
 
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
-  lblErrorDickeAP->setText(Q(Text(text_id::kPlateTooThin)));
-  lblPDF->setText(Q(Text(text_id::kApproval)));
-  lblRegion->setText(Q(Text(text_id::kRegion)));
+  lblErrorDickeAP->setText(Text(text_id::kPlateTooThin));
+  lblPDF->setText(Text(text_id::kApproval));
+  lblRegion->setText(Text(text_id::kRegion));
 }
 
 void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
@@ -210,7 +204,7 @@ void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversa
 
   pnlShortResultDuebelEignung->setFixedHeight(kSuitabilityPanelHeight);
   const TSuitabilityLabel label = SuitabilityLabelFor(project->GetErgebnis()->GetMaxAuslastung());
-  lblShortResultDuebelEignung->setText(Q(Text(label.Text)));
+  lblShortResultDuebelEignung->setText(Text(label.Text));
   QPalette palette = lblShortResultDuebelEignung->palette();
   palette.setColor(QPalette::WindowText, QColor::fromRgb(label.Colour));
   lblShortResultDuebelEignung->setPalette(palette);

@@ -26,6 +26,7 @@
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/nenndurchmesser_form.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/main_form_parts.h"
 #include "app/ui/trees/duebel_tree_view.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
@@ -37,6 +38,7 @@ namespace app {
 
 namespace {
 
+using namespace main_form_parts;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
@@ -52,14 +54,6 @@ constexpr char kBStCaption[] = "BSt";
 // The project's drill methods by the box's entries.
 constexpr int32_t kHammerDrilled = 191;
 constexpr int32_t kDiamondDrilled = 192;
-
-QString Q(const std::string& Text) {
-  return QString::fromStdString(Text);
-}
-
-QString Text(int32_t Id) {
-  return Q(TAnchorMainSession::Text(Id));
-}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
+#include "app/ui/session/main_form_parts.h"
 #include "app/ui/session/window_layout.h"
 #include "platform/known_folders.h"
 #include "platform/ui/guarded_call.h"
@@ -25,38 +26,33 @@ namespace {
 constexpr int kHeaderTop = 42;
 constexpr int kHeaderWidth = 1920;
 
-// Runs the window's layout rules on the resize and click events of the controls they serve.
-class LayoutEvents : public QObject {
- public:
-  explicit LayoutEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
+}  // namespace
 
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    TFormCustomerAnchorMain& w = window_;
+void TFormCustomerAnchorMain::InstallLayoutRules() {
+  // The layout rules on the resize and click events of the controls they serve.
+  auto* events = new main_form_parts::EventRule(this, [this](QObject* Watched, QEvent* Event) {
     switch (Event->type()) {
       case QEvent::Resize:
         platform::ui::RunGuarded([&] {
           // A page hidden during the window's resize gets its size when it is shown. The rule
           // runs once the layouts have handed out the new sizes.
-          if (Watched == &w || Watched == w.ScrollBoxProjekt || Watched == w.PanelTableInputMain) {
-            TFormCustomerAnchorMain* window = &w;
-            QTimer::singleShot(0, window, [window] {
-              platform::ui::RunGuarded([window] { window->AdjustPanelWidths(); });
-            });
+          if (Watched == this || Watched == ScrollBoxProjekt || Watched == PanelTableInputMain) {
+            QTimer::singleShot(
+                0, this, [this] { platform::ui::RunGuarded([this] { AdjustPanelWidths(); }); });
           }
-          if (Watched == w.imgTitle) w.pnlIntroResize();
+          if (Watched == imgTitle) pnlIntroResize();
         });
         break;
       case QEvent::Show:
-        if (Watched == w.imgTitle) platform::ui::RunGuarded([&] { w.pnlIntroResize(); });
+        if (Watched == imgTitle) platform::ui::RunGuarded([this] { pnlIntroResize(); });
         break;
       case QEvent::Paint:
-        if (Watched == &w) w.MakeDrawingAfterFirstPaint();
+        if (Watched == this) MakeDrawingAfterFirstPaint();
         break;
       case QEvent::MouseButtonRelease:
-        for (size_t tag = 0; tag < w.imgHeaderLink.size(); ++tag) {
-          if (Watched == w.imgHeaderLink[tag]) {
-            platform::ui::RunGuarded([&] { w.imgHeaderLinkClick(static_cast<int>(tag)); });
+        for (size_t tag = 0; tag < imgHeaderLink.size(); ++tag) {
+          if (Watched == imgHeaderLink[tag]) {
+            platform::ui::RunGuarded([&] { imgHeaderLinkClick(static_cast<int>(tag)); });
           }
         }
         break;
@@ -64,16 +60,7 @@ class LayoutEvents : public QObject {
         break;
     }
     return false;
-  }
-
- private:
-  TFormCustomerAnchorMain& window_;
-};
-
-}  // namespace
-
-void TFormCustomerAnchorMain::InstallLayoutRules() {
-  auto* events = new LayoutEvents(*this);
+  });
   installEventFilter(events);
   for (QWidget* watched : {static_cast<QWidget*>(imgTitle), static_cast<QWidget*>(ScrollBoxProjekt),
                            static_cast<QWidget*>(PanelTableInputMain)}) {

@@ -17,6 +17,7 @@
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/app_pictures.h"
 #include "app/ui/session/drawing_panel_widget.h"
+#include "app/ui/session/main_form_parts.h"
 #include "app/ui/style/customer_style_widgets.h"
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
@@ -31,46 +32,6 @@ namespace {
 
 constexpr double kZoomInFactor = 1.02;
 constexpr double kZoomOutFactor = 0.98;
-
-// Hands the window the wheel turns that reach the drawing's panel or the project page.
-class WheelEvents : public QObject {
- public:
-  explicit WheelEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() != QEvent::Wheel || !Watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(Watched);
-    bool used = false;
-    platform::ui::RunGuarded(
-        [&] { used = window_.FormMouseWheel(*static_cast<QWheelEvent*>(Event), *widget); });
-    return used;
-  }
-
- private:
-  TFormCustomerAnchorMain& window_;
-};
-
-// Tries the pending fit whenever the drawing's view window or its viewer is shown or resized,
-// once that event has passed the new size on to the view.
-class ViewerSizeEvents : public QObject {
- public:
-  explicit ViewerSizeEvents(TFormCustomerAnchorMain& Window) : QObject(&Window), window_(Window) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* Event) override {
-    if (Event->type() == QEvent::Resize || Event->type() == QEvent::Show) {
-      TFormCustomerAnchorMain* window = &window_;
-      QTimer::singleShot(0, window, [window] {
-        platform::ui::RunGuarded([window] { window->ZoomAllWhenSized(); });
-      });
-    }
-    return false;
-  }
-
- private:
-  TFormCustomerAnchorMain& window_;
-};
 
 cad::ui::CadViewWidget* ViewWidgetIn(QWidget* Area) {
   if (Area == nullptr) return nullptr;
@@ -112,7 +73,15 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   actZoomPan->setCheckable(true);
   actZoomRotate->setCheckable(true);
 
-  auto* wheel = new WheelEvents(*this);
+  // The wheel turns that reach the drawing's panel or the project page.
+  auto* wheel = new main_form_parts::EventRule(this, [this](QObject* Watched, QEvent* Event) {
+    if (Event->type() != QEvent::Wheel || !Watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(Watched);
+    bool used = false;
+    platform::ui::RunGuarded(
+        [&] { used = FormMouseWheel(*static_cast<QWheelEvent*>(Event), *widget); });
+    return used;
+  });
   PanelGrafikMain->installEventFilter(wheel);
   ScrollBoxProjekt->viewport()->installEventFilter(wheel);
 }
@@ -123,7 +92,15 @@ void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
   QWidget* client =
       Drawing.GetCADMainForm() != nullptr ? Drawing.GetCADMainForm()->CADViewPanel : nullptr;
   if (cad::ui::CadViewWidget* widget = ViewWidgetIn(client)) {
-    auto* sizes = new ViewerSizeEvents(*this);
+    // Tries the pending fit whenever the drawing's view window or its viewer is shown or
+    // resized, once that event has passed the new size on to the view.
+    auto* sizes = new main_form_parts::EventRule(this, [this](QObject*, QEvent* Event) {
+      if (Event->type() == QEvent::Resize || Event->type() == QEvent::Show) {
+        QTimer::singleShot(0, this,
+                           [this] { platform::ui::RunGuarded([this] { ZoomAllWhenSized(); }); });
+      }
+      return false;
+    });
     widget->installEventFilter(sizes);
     widget->WhenViewerMade([sizes](QWidget& Viewer) { Viewer.installEventFilter(sizes); });
   }

@@ -3,11 +3,14 @@
 // fill their parents, texts of the language in use and the trees' column titles.
 
 #include <QFrame>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVBoxLayout>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/session/anchor_main_session.h"
 #include "app/session/main_window_texts.h"
@@ -42,6 +45,20 @@ inline void Fill(QWidget* Parent, QWidget* Child) {
 inline QString Text(int32_t Id) {
   return Q(TAnchorMainSession::Text(Id));
 }
+
+// Runs a rule of the window on every event of the objects it filters; the rule returns true
+// when it has used the event up, false when the event goes on to the object.
+class EventRule : public QObject {
+ public:
+  using TRule = std::function<bool(QObject* Watched, QEvent* Event)>;
+  EventRule(QObject* Parent, TRule Rule) : QObject(Parent), rule_(std::move(Rule)) {}
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override { return rule_(Watched, Event); }
+
+ private:
+  TRule rule_;
+};
 
 template <typename Table>
 QStringList ColumnCaptions(const Table& Columns) {

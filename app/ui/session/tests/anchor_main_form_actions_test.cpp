@@ -54,10 +54,12 @@ class MainActionsTest : public testing::AnchorMainFormTest {
     return window;
   }
   std::string Path(const std::string& Name) const { return folder_.str() + "/" + Name; }
-  bool OnStartPage() const { return window_->PageControlMain->currentWidget() == window_->tsIntro; }
+  bool OnStartPage() const {
+    return Ui(*window_).PageControlMain->currentWidget() == Ui(*window_).tsIntro;
+  }
   // A new project with a loaded plate, ready to calculate.
   void NewLoadedProject() {
-    window_->actNewProject->trigger();
+    Ui(*window_).actNewProject->trigger();
     anchormodel::TParameters& project = *window_->Parameter();
     project.GetGeometrie()->SetDicke(200);
     project.GetBelastung()->SetN(10000);
@@ -65,10 +67,12 @@ class MainActionsTest : public testing::AnchorMainFormTest {
     project.SetChanged(true);
   }
   std::string TabText(QWidget* Page) const {
-    return window_->PageControlMain->tabText(window_->PageControlMain->indexOf(Page)).toStdString();
+    return Ui(*window_)
+        .PageControlMain->tabText(Ui(*window_).PageControlMain->indexOf(Page))
+        .toStdString();
   }
   bool TabShown(QWidget* Page) const {
-    return window_->PageControlMain->isTabVisible(window_->PageControlMain->indexOf(Page));
+    return Ui(*window_).PageControlMain->isTabVisible(Ui(*window_).PageControlMain->indexOf(Page));
   }
 
   std::vector<std::string> dialogs_;
@@ -78,44 +82,45 @@ class MainActionsTest : public testing::AnchorMainFormTest {
 
 TEST_F(MainActionsTest, TheStartPageOffersNewOpenAndExitOnly) {
   TFormCustomerAnchorMain& w = Start();
-  for (QAction* action : {w.actNewProject, w.actOpenProject, w.actExitProgram}) {
+  for (QAction* action : {Ui(w).actNewProject, Ui(w).actOpenProject, Ui(w).actExitProgram}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
-  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.actCalcProject,
-                          w.actPrintPreview, w.tbTrenner2}) {
+  for (QAction* action : {Ui(w).actSaveProject, Ui(w).actSaveProjectAs, Ui(w).actCloseProject,
+                          Ui(w).actCalcProject, Ui(w).actPrintPreview, Ui(w).tbTrenner2}) {
     EXPECT_FALSE(action->isVisible() || action->isEnabled()) << action->objectName().toStdString();
   }
-  EXPECT_EQ(w.btnNewProject->defaultAction(), w.actNewProject);
-  EXPECT_EQ(w.btnOpenProject->defaultAction(), w.actOpenProject);
-  EXPECT_EQ(w.tbSprachauswahl->menu(), w.PopupMenuSprache);
-  EXPECT_TRUE(w.PopupMenuSprache->actions().contains(w.actSprache_spa));
+  EXPECT_EQ(Ui(w).btnNewProject->defaultAction(), Ui(w).actNewProject);
+  EXPECT_EQ(Ui(w).btnOpenProject->defaultAction(), Ui(w).actOpenProject);
+  EXPECT_EQ(Ui(w).tbSprachauswahl->menu(), Ui(w).PopupMenuSprache);
+  EXPECT_TRUE(Ui(w).PopupMenuSprache->actions().contains(Ui(w).actSprache_spa));
   EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
-  EXPECT_EQ(w.actNewProject->text(), "Neues Projekt");
-  EXPECT_EQ(w.actShowAboutDialog->text(), "Über...");
-  EXPECT_EQ(w.tbSprachauswahl->toolTip(), "Programmsprache ändern");
+  EXPECT_EQ(Ui(w).actNewProject->text(), "Neues Projekt");
+  EXPECT_EQ(Ui(w).actShowAboutDialog->text(), "Über...");
+  EXPECT_EQ(Ui(w).tbSprachauswahl->toolTip(), "Programmsprache ändern");
 }
 
 TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
   TFormCustomerAnchorMain& w = Start();
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
+  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo);
   EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
   EXPECT_FALSE(w.Parameter()->GetChanged());
-  for (QAction* action : {w.actSaveProject, w.actSaveProjectAs, w.actCloseProject, w.tbTrenner2}) {
+  for (QAction* action :
+       {Ui(w).actSaveProject, Ui(w).actSaveProjectAs, Ui(w).actCloseProject, Ui(w).tbTrenner2}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
   // A new project has no member thickness yet: there is nothing to calculate, nor to report.
-  for (QAction* action : {w.actCalcProject, w.actPrintPreview}) {
+  for (QAction* action : {Ui(w).actCalcProject, Ui(w).actPrintPreview}) {
     EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
   }
-  EXPECT_FALSE(w.actShowCustomDuebel->isVisible() || w.actShowCustomDuebel->isChecked());
-  EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
-  EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
-  EXPECT_GT(w.vstInputBelastung->inputModel()->rowCount(), 0);
-  EXPECT_EQ(w.vstInputGeometrie->parentWidget(), w.PanelTreeParent);
-  EXPECT_EQ(w.FValEdit->size(), QSize(41, 21));
+  EXPECT_FALSE(Ui(w).actShowCustomDuebel->isVisible() || Ui(w).actShowCustomDuebel->isChecked());
+  EXPECT_GT(Ui(w).vstDuebel->duebelModel()->rowCount(), 0);
+  EXPECT_GT(Ui(w).vstInputGeometrie->inputModel()->rowCount(), 0);
+  EXPECT_GT(Ui(w).vstInputBelastung->inputModel()->rowCount(), 0);
+  EXPECT_EQ(Ui(w).vstInputGeometrie->parentWidget(), Ui(w).PanelTreeParent);
+  EXPECT_EQ(Ui(w).FValEdit->size(), QSize(41, 21));
 }
 
 TEST_F(MainActionsTest, CtrlNAndCtrlInsertStartANewProject) {
@@ -125,7 +130,7 @@ TEST_F(MainActionsTest, CtrlNAndCtrlInsertStartANewProject) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, key.key(), key.keyboardModifiers());
-    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo) << key.toCombined();
+    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo) << key.toCombined();
     window_.reset();
   }
 }
@@ -147,20 +152,20 @@ TEST_F(MainActionsTest, OpenAsksBeforeTheDialogAndOpensThePickedFile) {
   };
   for (const Case& c : cases) {
     TFormCustomerAnchorMain& w = Start();
-    w.actNewProject->trigger();
+    Ui(w).actNewProject->trigger();
     w.Parameter()->SetChanged(c.changed);
     answers_ = c.answers;
     open_pick_ = c.pick;
     dialogs_.clear();
 
-    w.actOpenProject->trigger();
+    Ui(w).actOpenProject->trigger();
     EXPECT_EQ(messages_.size(), c.answers.size());
     ASSERT_EQ(dialogs_.size(), c.dialogs);
     if (c.dialogs > 0) {
       EXPECT_EQ(dialogs_[0], "Öffnen");
     }
     EXPECT_EQ(w.Parameter()->GetFileName() == file, c.opened);
-    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsProjectInfo);
+    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo);
     window_.reset();
   }
 }
@@ -180,7 +185,7 @@ TEST_F(MainActionsTest,
   open_pick_ = corrupt;
   save_pick_ = own;
 
-  w.actOpenProject->trigger();
+  Ui(w).actOpenProject->trigger();
   // The save question, then the load error; no question offers to save the emptied project.
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_NE(messages_[0].find("hall.prx"), std::string::npos);
@@ -197,14 +202,14 @@ TEST_F(MainActionsTest, SaveWritesTheProjectsFileAfterTheOverwriteQuestionAndSav
   w.Parameter()->GetGeometrie()->SetDicke(250);
   w.Parameter()->SetChanged(true);
   answers_ = {objectlist::mrYes};
-  w.actSaveProject->trigger();
+  Ui(w).actSaveProject->trigger();
   EXPECT_TRUE(dialogs_.empty());
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_FALSE(w.Parameter()->GetChanged());
 
   save_pick_ = other;
   messages_.clear();
-  w.actSaveProjectAs->trigger();
+  Ui(w).actSaveProjectAs->trigger();
   EXPECT_EQ(dialogs_, std::vector<std::string>{"Speichern unter"});
   EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
   EXPECT_EQ(w.windowTitle(), "other.prx - Brimlow Seltra 1.2");
@@ -227,12 +232,12 @@ TEST_F(MainActionsTest, CloseAsksAboutAChangedProjectAndCancelKeepsIt) {
                         {objectlist::mrCancel, std::nullopt, false}};
   for (const Case& c : cases) {
     TFormCustomerAnchorMain& w = Start();
-    w.actNewProject->trigger();
+    Ui(w).actNewProject->trigger();
     w.Parameter()->SetChanged(true);
     answers_ = {c.answer};
     save_pick_ = c.pick ? std::optional<std::string>(Path(*c.pick)) : std::nullopt;
 
-    w.actCloseProject->trigger();
+    Ui(w).actCloseProject->trigger();
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_EQ(OnStartPage(), c.closed) << c.answer;
     EXPECT_EQ(w.windowTitle() == "Brimlow Seltra 1.2", c.closed) << c.answer;
@@ -246,19 +251,19 @@ TEST_F(MainActionsTest, CloseAsksAboutAChangedProjectAndCancelKeepsIt) {
 TEST_F(MainActionsTest, CalculateShowsTheResultOverviewWithARowPerTickedAnchor) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
-  EXPECT_FALSE(TabShown(w.tsResultOverview));
-  w.actCalcProject->trigger();
+  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+  Ui(w).actCalcProject->trigger();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_TRUE(TabShown(w.tsResultOverview));
-  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
-  EXPECT_GT(w.vstResultOverview->overviewModel()->rowCount(), 0);
+  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
+  EXPECT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
   EXPECT_NE(w.Trees()->Overview.GetFocusedNode(), nullptr);
-  EXPECT_EQ(w.vstResultOverview->parentWidget(), w.PanelResultOverview);
+  EXPECT_EQ(Ui(w).vstResultOverview->parentWidget(), Ui(w).PanelResultOverview);
 }
 
 TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
   TFormCustomerAnchorMain& w = Start();
-  w.actSprache_spa->trigger();
+  Ui(w).actSprache_spa->trigger();
   EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
   EXPECT_EQ(w.LanguageButtonImageIndex(), 11);
   EXPECT_FALSE(w.Parameter()->GetChanged());  // on the start page only the texts change
@@ -268,22 +273,22 @@ TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
     const char* hint;
   };
   const Case cases[] = {
-      {w.actNewProject, "Nuevo proyecto", "Nuevo proyecto"},
-      {w.actOpenProject, "Abrir", "Abrir"},
-      {w.actSaveProjectAs, "Salvar como", "Salvar como"},
-      {w.actCloseProject, "Cerrar", "Cerrar"},
-      {w.actCalcProject, "Cálculo", "Cálculo"},
-      {w.actExitProgram, "Terminar programa", "Terminar programa"},
-      {w.actShowAboutDialog, "Información...", "Información..."},
+      {Ui(w).actNewProject, "Nuevo proyecto", "Nuevo proyecto"},
+      {Ui(w).actOpenProject, "Abrir", "Abrir"},
+      {Ui(w).actSaveProjectAs, "Salvar como", "Salvar como"},
+      {Ui(w).actCloseProject, "Cerrar", "Cerrar"},
+      {Ui(w).actCalcProject, "Cálculo", "Cálculo"},
+      {Ui(w).actExitProgram, "Terminar programa", "Terminar programa"},
+      {Ui(w).actShowAboutDialog, "Información...", "Información..."},
       // Without a hint of its own an action's tooltip is its caption.
-      {w.actSprache_deu, "Alemán", "Alemán"},
+      {Ui(w).actSprache_deu, "Alemán", "Alemán"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.action->text().toStdString(), c.caption);
     EXPECT_EQ(c.action->toolTip().toStdString(), c.hint);
   }
-  EXPECT_EQ(TabText(w.tsTableInput), "Entrada numérica");
-  EXPECT_EQ(TabText(w.tsResultOverview), "Resultados");
+  EXPECT_EQ(TabText(Ui(w).tsTableInput), "Entrada numérica");
+  EXPECT_EQ(TabText(Ui(w).tsResultOverview), "Resultados");
   EXPECT_EQ(w.AnchorTreeView()->duebelModel()->headerData(0, Qt::Horizontal).toString(),
             "Denominación");
   EXPECT_EQ(w.ResultOverviewTreeView()->overviewModel()->headerData(6, Qt::Horizontal).toString(),
@@ -291,27 +296,27 @@ TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
   EXPECT_EQ(w.windowTitle(), "Brimlow Seltra 1.2");
 
   // A language without a library changes nothing.
-  w.actSprache_fra->trigger();
+  Ui(w).actSprache_fra->trigger();
   EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
-  EXPECT_EQ(w.actNewProject->text(), "Nuevo proyecto");
+  EXPECT_EQ(Ui(w).actNewProject->text(), "Nuevo proyecto");
 }
 
 TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterwardsAsks) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
-  w.actCalcProject->trigger();
-  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  Ui(w).actCalcProject->trigger();
+  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
   w.Trees()->Overview.Clear();
 
-  w.actSprache_spa->trigger();
-  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
-  EXPECT_TRUE(TabShown(w.tsResultOverview));
-  EXPECT_GT(w.vstResultOverview->overviewModel()->rowCount(), 0);
+  Ui(w).actSprache_spa->trigger();
+  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
+  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
   EXPECT_TRUE(w.Parameter()->GetChanged());
-  EXPECT_EQ(w.vstInputGeometrie->inputModel()->rowCount() > 0, true);
+  EXPECT_EQ(Ui(w).vstInputGeometrie->inputModel()->rowCount() > 0, true);
 
   answers_ = {objectlist::mrCancel};
-  w.actCloseProject->trigger();
+  Ui(w).actCloseProject->trigger();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("¿Guardar los cambios"), std::string::npos);
   EXPECT_FALSE(OnStartPage());
@@ -320,11 +325,11 @@ TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterward
 TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProjectChanged) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
-  w.actCalcProject->trigger();
-  w.PageControlMain->setCurrentWidget(w.tsTableInput);
-  w.actSprache_spa->trigger();
-  EXPECT_FALSE(TabShown(w.tsResultOverview));
-  EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsTableInput);
+  Ui(w).actCalcProject->trigger();
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  Ui(w).actSprache_spa->trigger();
+  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsTableInput);
   EXPECT_TRUE(w.Parameter()->GetChanged());
 }
 
@@ -336,7 +341,7 @@ TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddr
     shown = dynamic_cast<TInformationForm*>(dialog) != nullptr;
     if (dialog != nullptr) dialog->close();
   });
-  w.actShowAboutDialog->trigger();
+  Ui(w).actShowAboutDialog->trigger();
   EXPECT_TRUE(shown);
   EXPECT_EQ(w.findChild<TInformationForm*>(), nullptr);  // freed after it closed
 
@@ -344,7 +349,7 @@ TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddr
   opened.clear();
   const TOpenUrlProc previous =
       SetOpenUrlProc([](const std::string& Address) { opened.push_back(Address); });
-  w.actGoToWebsite->trigger();
+  Ui(w).actGoToWebsite->trigger();
   SetOpenUrlProc(previous);
   EXPECT_EQ(opened, std::vector<std::string>{kCustomerWebsite});
 }

@@ -16,7 +16,7 @@ class MainChecksTest : public AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& StartNewProject() {
     TFormCustomerAnchorMain& window = OpenShown();
-    window.actNewProject->trigger();
+    Ui(window).actNewProject->trigger();
     return window;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
@@ -32,8 +32,8 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   // A new project has neither loads nor a member thickness.
   project().GetBelastung()->SetN(0);
   Changed();
-  EXPECT_FALSE(w.actCalcProject->isEnabled());
-  EXPECT_FALSE(w.actPrintPreview->isEnabled());
+  EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
+  EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
   const InputTreeNode* thickness = Row(w.Trees()->Geometrie, row::Dicke);
   ASSERT_NE(thickness, nullptr);
   EXPECT_FALSE(thickness->Data->Valid);
@@ -47,7 +47,7 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   project().GetGeometrie()->SetDicke(200);
   project().GetBelastung()->SetN(10000);
   Changed();
-  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
   EXPECT_TRUE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "");
   bool some_anchor_ok = false;

@@ -60,8 +60,8 @@ using testing::Text;
 
 TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultShown) {
   TFormCustomerAnchorMain& w = OpenShown();
-  w.actNewProject->trigger();
-  EXPECT_FALSE(w.actPrintPreview->isEnabled());
+  Ui(w).actNewProject->trigger();
+  EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
   window_.reset();
 
   StartWithSample();
@@ -77,11 +77,11 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
   EXPECT_EQ(window_->Status2Text(),
             UtilisationStatusText(utilisation, Text, platform::ProcessFormatSettings()));
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
-  EXPECT_TRUE(TabShown(window_->tsShortResult));
-  EXPECT_TRUE(window_->actPrintPreview->isEnabled());
+  EXPECT_TRUE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_TRUE(Ui(*window_).actPrintPreview->isEnabled());
   ASSERT_NE(project().GetCurrentArtikel(), nullptr);
 
-  ShowPage(window_->tsShortResult);
+  ShowPage(Ui(*window_).tsShortResult);
   const ShortResultTree& tree = window_->Trees()->ShortResult;
   const auto& groups = tree.ChildrenOf(nullptr);
   ASSERT_EQ(groups.size(), 3u);
@@ -91,13 +91,13 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
   EXPECT_EQ(static_cast<int32_t>(groups[1]->Children.size()),
             project().GetDuebelList()->GetCount() + 1);
   EXPECT_EQ(groups[2]->Children.size(), 8u);
-  EXPECT_FALSE(window_->imgKurzergebnisDuebel->pixmap().isNull());
+  EXPECT_FALSE(Ui(*window_).imgKurzergebnisDuebel->pixmap().isNull());
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(VerdictColour(), kSuitableColour);
-  EXPECT_EQ(window_->pnlShortResultDuebelEignung->height(), 28);
+  EXPECT_EQ(Ui(*window_).pnlShortResultDuebelEignung->height(), 28);
 
-  ASSERT_TRUE(window_->ToolButtonDocuments->isEnabled());
-  const QList<QAction*> documents = window_->PopupMenuPDF->actions();
+  ASSERT_TRUE(Ui(*window_).ToolButtonDocuments->isEnabled());
+  const QList<QAction*> documents = Ui(*window_).PopupMenuPDF->actions();
   ASSERT_EQ(documents.size(), 1);
   documents.front()->trigger();
   ASSERT_EQ(opened_.size(), 1u);
@@ -116,21 +116,21 @@ TEST_F(MainCurrentDuebelTest, ARejectedOrUntickedAnchorOffersNoShortResult) {
   EXPECT_FALSE(rejected->Data.ErrorText.empty());
   EXPECT_EQ(window_->Status2Text(), rejected->Data.ErrorText);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(window_->tsShortResult));
-  EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
 
   DuebelTreeNode* applicable = Anchor(true);
   ASSERT_NE(applicable, nullptr);
   ClickAnchor(applicable);
-  ShowPage(window_->tsShortResult);
+  ShowPage(Ui(*window_).tsShortResult);
   // The tick box in the anchor tree's model, as a click on it sets it.
-  app_ui::DuebelTreeModel& model = *window_->vstDuebel->duebelModel();
+  app_ui::DuebelTreeModel& model = *Ui(*window_).vstDuebel->duebelModel();
   model.setData(model.indexOf(applicable), Qt::Unchecked, Qt::CheckStateRole);
   EXPECT_EQ(applicable->CheckState, csUncheckedNormal);
-  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsTableInput);
+  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsTableInput);
   EXPECT_EQ(window_->Status2Text(), "");
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
-  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
 }
 
 TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
@@ -140,7 +140,7 @@ TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
   EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 300000);
   EXPECT_GT(project().GetErgebnis()->GetMaxAuslastung(), 100);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  ShowPage(window_->tsShortResult);
+  ShowPage(Ui(*window_).tsShortResult);
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorNotSuitable));
   EXPECT_EQ(VerdictColour(), kNotSuitableColour);
 }
@@ -157,20 +157,20 @@ TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtili
   project().SetChanged(true);
   ASSERT_NE(project().GetErgebnis()->GetFehlernummer(), 0)
       << window_->Status2Text() << " " << project().GetErgebnis()->GetMaxAuslastung() << " "
-      << window_->actCalcProject->isEnabled();
+      << Ui(*window_).actCalcProject->isEnabled();
   const std::string reason = Text(project().GetErgebnis()->GetFehlernummer());
   EXPECT_EQ(window_->Status2Text().rfind(reason, 0), 0u) << window_->Status2Text();
   EXPECT_NE(window_->Status2Text().find(Text(text_id::kReviseSystem)), std::string::npos);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(window_->tsShortResult));
-  EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
 }
 
 TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShortResult) {
   StartWithSample();
-  window_->actCalcProject->trigger();
-  ASSERT_EQ(window_->PageControlMain->currentWidget(), window_->tsResultOverview);
-  QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+  Ui(*window_).actCalcProject->trigger();
+  ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsResultOverview);
+  QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
   int admissible = -1;
   int rejected = -1;
   for (int r = 0; r < overview.rowCount(); ++r) {
@@ -182,11 +182,11 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
   ASSERT_GE(rejected, 0);
 
   DoubleClickOverviewRow(rejected);
-  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsResultOverview);
-  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsResultOverview);
+  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
 
   DoubleClickOverviewRow(admissible);
-  EXPECT_EQ(window_->PageControlMain->currentWidget(), window_->tsShortResult);
+  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsShortResult);
   EXPECT_EQ(window_->Trees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
@@ -205,10 +205,10 @@ TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
   ASSERT_FALSE(failure.empty());
   EXPECT_NE(window_->Status2Text().find(failure), std::string::npos) << window_->Status2Text();
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(window_->tsShortResult));
+  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
 
-  window_->actCalcProject->trigger();
-  QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+  Ui(*window_).actCalcProject->trigger();
+  QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
   int calculated = 0;
   for (int r = 0; r < overview.rowCount(); ++r) {
     const std::string verdict = overview.index(r, 6).data().toString().toStdString();
@@ -282,13 +282,13 @@ TEST_F(MainCurrentDuebelTest, StatusBarLabelAndOverviewGiveOneVerdictOnAUtilisat
     ClickAnchor(Anchor(true));
     EXPECT_EQ(window_->StatusbarImageState(),
               c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
-    ShowPage(window_->tsShortResult);
+    ShowPage(Ui(*window_).tsShortResult);
     EXPECT_EQ(Verdict(),
               Text(c.admissible ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable));
     EXPECT_EQ(VerdictColour(), c.admissible ? kSuitableColour : kNotSuitableColour);
 
-    window_->actCalcProject->trigger();
-    QAbstractItemModel& overview = *window_->vstResultOverview->overviewModel();
+    Ui(*window_).actCalcProject->trigger();
+    QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
     ASSERT_GT(overview.rowCount(), 0);
     const std::string verdict = overview.index(0, 6).data().toString().toStdString();
     EXPECT_EQ(verdict == Text(kTextAdmissible), c.admissible) << verdict;
@@ -301,8 +301,8 @@ TEST_F(MainCurrentDuebelTest, AfterCloseTheStartPageShowsNoVerdictOfTheLastAncho
   ClickAnchor(Anchor(true));
   ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
   answers_ = {objectlist::mrNo};
-  window_->actCloseProject->trigger();
-  ASSERT_EQ(window_->PageControlMain->currentWidget(), window_->tsIntro);
+  Ui(*window_).actCloseProject->trigger();
+  ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsIntro);
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
   EXPECT_EQ(window_->Status1Text(), "");
   EXPECT_EQ(window_->Status2Text(), "");
@@ -316,10 +316,10 @@ TEST_F(MainCurrentDuebelTest, AToolbarHintLeavesTheStatusBarOnShow) {
   ASSERT_FALSE(window_->Status2Text().empty());
   const auto status_on_show = [&] {
     EXPECT_EQ(window_->statusBar()->currentMessage(), "");
-    EXPECT_TRUE(window_->StatusPanel->isVisible());
+    EXPECT_TRUE(Ui(*window_).StatusPanel->isVisible());
   };
-  QWidget* calculate = window_->ToolBarMain->widgetForAction(window_->actCalcProject);
-  QWidget* save = window_->ToolBarMain->widgetForAction(window_->actSaveProject);
+  QWidget* calculate = Ui(*window_).ToolBarMain->widgetForAction(Ui(*window_).actCalcProject);
+  QWidget* save = Ui(*window_).ToolBarMain->widgetForAction(Ui(*window_).actSaveProject);
   ASSERT_TRUE(calculate != nullptr && save != nullptr);
   EXPECT_FALSE(calculate->toolTip().isEmpty());
   QTest::mouseMove(calculate);
@@ -386,53 +386,55 @@ TEST_F(MainCurrentDuebelTest, TheTreeViewsAreMadeWhenTheirPagesCanFirstBeReached
   {
     TFormCustomerAnchorMain& w = OpenShown();
     for (QWidget* view : std::initializer_list<QWidget*>{
-             w.vstDuebel, w.pnlDuebelFilter, w.PanelWerbungInput, w.vstInputGeometrie,
-             w.vstInputBelastung, w.vstShortResult, w.vstResultOverview}) {
+             Ui(w).vstDuebel, Ui(w).pnlDuebelFilter, Ui(w).PanelWerbungInput,
+             Ui(w).vstInputGeometrie, Ui(w).vstInputBelastung, Ui(w).vstShortResult,
+             Ui(w).vstResultOverview}) {
       EXPECT_EQ(view, nullptr);
     }
-    EXPECT_EQ(w.GeometrieEditors, nullptr);
+    EXPECT_EQ(Ui(w).GeometrieEditors, nullptr);
   }
   TFormCustomerAnchorMain& w = StartWithSample();
-  ASSERT_NE(w.vstDuebel, nullptr);
-  EXPECT_EQ(w.AnchorTreeView(), w.vstDuebel);
-  EXPECT_TRUE(w.vstDuebel->isVisible());
-  EXPECT_TRUE(w.pnlDuebelFilter->isVisible());
-  EXPECT_TRUE(w.imgWerbungInput->isVisible());
-  EXPECT_GT(w.vstDuebel->duebelModel()->rowCount(), 0);
-  EXPECT_EQ(w.cmbFilterBohrart->count(), 2);
-  ASSERT_NE(w.vstInputGeometrie, nullptr);
-  ASSERT_NE(w.vstInputBelastung, nullptr);
-  EXPECT_TRUE(w.vstInputGeometrie->isVisible());
-  EXPECT_GT(w.vstInputGeometrie->inputModel()->rowCount(), 0);
-  EXPECT_EQ(w.vstInputGeometrie->itemDelegateForColumn(1), w.GeometrieEditors);
-  EXPECT_EQ(w.vstShortResult != nullptr, TabShown(w.tsShortResult));
-  EXPECT_EQ(w.vstResultOverview, nullptr);
+  ASSERT_NE(Ui(w).vstDuebel, nullptr);
+  EXPECT_EQ(w.AnchorTreeView(), Ui(w).vstDuebel);
+  EXPECT_TRUE(Ui(w).vstDuebel->isVisible());
+  EXPECT_TRUE(Ui(w).pnlDuebelFilter->isVisible());
+  EXPECT_TRUE(Ui(w).imgWerbungInput->isVisible());
+  EXPECT_GT(Ui(w).vstDuebel->duebelModel()->rowCount(), 0);
+  EXPECT_EQ(Ui(w).cmbFilterBohrart->count(), 2);
+  ASSERT_NE(Ui(w).vstInputGeometrie, nullptr);
+  ASSERT_NE(Ui(w).vstInputBelastung, nullptr);
+  EXPECT_TRUE(Ui(w).vstInputGeometrie->isVisible());
+  EXPECT_GT(Ui(w).vstInputGeometrie->inputModel()->rowCount(), 0);
+  EXPECT_EQ(Ui(w).vstInputGeometrie->itemDelegateForColumn(1), Ui(w).GeometrieEditors);
+  EXPECT_EQ(Ui(w).vstShortResult != nullptr, TabShown(Ui(w).tsShortResult));
+  EXPECT_EQ(Ui(w).vstResultOverview, nullptr);
 
   ClickAnchor(Anchor(true));
-  ASSERT_TRUE(TabShown(w.tsShortResult));
-  app_ui::ShortResultView* short_result = w.vstShortResult;
+  ASSERT_TRUE(TabShown(Ui(w).tsShortResult));
+  app_ui::ShortResultView* short_result = Ui(w).vstShortResult;
   ASSERT_NE(short_result, nullptr);
   EXPECT_EQ(w.ShortResultTreeView(), short_result);
-  ShowPage(w.tsShortResult);
+  ShowPage(Ui(w).tsShortResult);
   EXPECT_TRUE(short_result->isVisible());
   EXPECT_EQ(short_result->model()->rowCount(), 3);
 
-  w.actCalcProject->trigger();
-  app_ui::ResultOverviewView* overview = w.vstResultOverview;
+  Ui(w).actCalcProject->trigger();
+  app_ui::ResultOverviewView* overview = Ui(w).vstResultOverview;
   ASSERT_NE(overview, nullptr);
   EXPECT_EQ(w.ResultOverviewTreeView(), overview);
   EXPECT_TRUE(overview->isVisible());
   EXPECT_GT(overview->overviewModel()->rowCount(), 0);
   EXPECT_EQ(overview->overviewModel()->headerData(6, Qt::Horizontal).toString().toStdString(),
             ColumnCaption(ResultOverviewColumnTexts()[6], Text));
-  w.actCalcProject->trigger();
-  EXPECT_EQ(w.vstResultOverview, overview);
+  Ui(w).actCalcProject->trigger();
+  EXPECT_EQ(Ui(w).vstResultOverview, overview);
 
   const TStyleColor selection = kTreeLook.selection_color;
-  for (QTreeView* view : std::initializer_list<QTreeView*>{
-           w.vstDuebel, w.vstInputGeometrie, w.vstInputBelastung, short_result, overview}) {
+  for (QTreeView* view :
+       std::initializer_list<QTreeView*>{Ui(w).vstDuebel, Ui(w).vstInputGeometrie,
+                                         Ui(w).vstInputBelastung, short_result, overview}) {
     const std::string name = view->objectName().toStdString();
-    EXPECT_EQ(StyleTag(view), view == w.vstDuebel ? 7 : 3) << name;
+    EXPECT_EQ(StyleTag(view), view == Ui(w).vstDuebel ? 7 : 3) << name;
     EXPECT_EQ(view->palette().color(QPalette::Highlight),
               QColor(selection.r, selection.g, selection.b))
         << name;

@@ -81,19 +81,19 @@ class MainDrawingTest : public SampleWindowTest {
   // its frames into (the window system of the tests gives the viewer none).
   TFormCustomerAnchorMain& SampleOnGraphicPage() {
     TFormCustomerAnchorMain& w = StartWithSample();
-    ShowPage(w.tsGraphicInput);
+    ShowPage(Ui(w).tsGraphicInput);
     QTest::qWait(0);  // the page, laid out, fits the drawing into the view
     QApplication::processEvents();
     gl_ = std::make_unique<cad::testing::OffscreenGLContext>(viewer().width(), viewer().height());
     if (gl_->Ok()) {
       Frame({0, 0});
-      w.actZoomAlles->trigger();
+      Ui(w).actZoomAlles->trigger();
     }
     return w;
   }
   QWidget& viewer() {
     cad::ui::CadViewWidget* host = nullptr;
-    for (QObject* child : window_->PanelGrafikMain->findChildren<QObject*>()) {
+    for (QObject* child : Ui(*window_).PanelGrafikMain->findChildren<QObject*>()) {
       if (host == nullptr) host = dynamic_cast<cad::ui::CadViewWidget*>(child);
     }
     EXPECT_NE(host, nullptr);
@@ -181,7 +181,7 @@ class FirstPaintProbe : public QObject {
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Watched == &window_ && Event->type() == QEvent::Paint && !HostAtFirstPaint) {
-      HostAtFirstPaint = HostFormIn(*window_.PanelGrafikMain) != nullptr;
+      HostAtFirstPaint = HostFormIn(*Ui(window_).PanelGrafikMain) != nullptr;
     }
     return false;
   }
@@ -196,11 +196,11 @@ TEST_F(MainDrawingTest, TheDrawingIsMadeWhenAProjectIsFirstShown) {
   TFormCustomerAnchorMain& w = Open();
   FirstPaintProbe probe(w);
   w.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*w.PanelGrafikMain) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*Ui(w).PanelGrafikMain) != nullptr; }));
   ASSERT_TRUE(probe.HostAtFirstPaint.has_value());
   EXPECT_FALSE(*probe.HostAtFirstPaint);
   EXPECT_EQ(plate_drawing::FindNode(document(), "AP"), nullptr);
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   EXPECT_NE(plate_drawing::FindNode(document(), "AP"), nullptr);
   const double b = w.Parameter()->GetGeometrie()->Getb();
   EXPECT_EQ(PlateSpan(), std::make_pair(-b / 2, b / 2));
@@ -211,11 +211,11 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
   ASSERT_EQ(w.Parameter()->GetFileName(), file);
 
-  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
-  cad::ui::TCADMainForm* form = HostFormIn(*w.PanelGrafikMain);
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
+  cad::ui::TCADMainForm* form = HostFormIn(*Ui(w).PanelGrafikMain);
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->geometry(), w.PanelGrafikMain->rect());
+  EXPECT_EQ(form->geometry(), Ui(w).PanelGrafikMain->rect());
   for (const char* node : {"Licht1", "katDuebel 1", "katAnschlussprofil", "x", "Rand links",
                            "Rand oben", "Beton_decke", "AP"}) {
     EXPECT_NE(plate_drawing::FindNode(document(), node), nullptr) << node;
@@ -226,8 +226,8 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   EXPECT_EQ(ConcreteLeft(), -b / 2 - 300);
 
   // The plate width typed into its input tree (the one that also holds the loads).
-  w.PageControlMain->setCurrentWidget(w.tsTableInput);
-  app_ui::InputTreeView& view = *w.vstInputBelastung;
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  app_ui::InputTreeView& view = *Ui(w).vstInputBelastung;
   InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung,
                                                                           input_row::PlatteBreite);
   ASSERT_NE(width, nullptr);
@@ -281,7 +281,7 @@ TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndAnc
   EXPECT_EQ(changes, 2);
 
   // Zoomed to the plate, the profile and the anchors stand apart.
-  w.actZoomAnkerplatte->trigger();
+  Ui(w).actZoomAnkerplatte->trigger();
   EXPECT_EQ(Click("katAnschlussprofil", Middle("katAnschlussprofil", true)),
             &typeid(TAnschlussprofilForm));
   EXPECT_EQ(Click("katDuebel 1", RodTop("katDuebel 1")), &typeid(TDuebelOptions));
@@ -301,10 +301,11 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   };
   EXPECT_TRUE(label().ends_with("Nd = 25 kN")) << label();
 
-  EXPECT_EQ(w.FValEdit->size(), QSize(41, 21)) << "hidden, at the size the shown project gave it";
+  EXPECT_EQ(Ui(w).FValEdit->size(), QSize(41, 21))
+      << "hidden, at the size the shown project gave it";
   const QPoint on_label = Middle("katBemessungslastenNd");
   PointAt(on_label);
-  EXPECT_EQ(w.PanelGrafikMain->toolTip(), "Nd");
+  EXPECT_EQ(Ui(w).PanelGrafikMain->toolTip(), "Nd");
   EXPECT_EQ(viewer().cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0) << "pointing selects nothing";
 
@@ -315,7 +316,7 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   EXPECT_EQ(selected.Get(0), plate_drawing::FindNode(document(), "katBemessungslastenNd")->GetID());
   EXPECT_EQ(selected.Get(1),
             plate_drawing::FindNode(document(), "katBemessungslastenNd_Pfeil")->GetID());
-  app_ui::NumberEditWidget& editor = *w.FValEdit;
+  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.size(), QSize(60, 21));
   const QPoint mouse = viewer().mapTo(&w, on_label);
@@ -334,7 +335,7 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   // The plate width's dimension.
   const QPoint on_width = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
   PointAt(on_width);
-  EXPECT_EQ(w.PanelGrafikMain->toolTip().toStdString(), Text(30046) + " [mm]");
+  EXPECT_EQ(Ui(w).PanelGrafikMain->toolTip().toStdString(), Text(30046) + " [mm]");
   ClickAt(on_width);
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), "250 mm");

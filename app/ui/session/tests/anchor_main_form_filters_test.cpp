@@ -104,12 +104,12 @@ class MainFiltersTest : public testing::SampleWindowTest {
   }
   // The popup as a right click on the anchor tree opens it; closed again.
   void OpenPopup() {
-    QWidget& viewport = *window_->vstDuebel->viewport();
+    QWidget& viewport = *Ui(*window_).vstDuebel->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             viewport.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&viewport, &event);
-    ASSERT_TRUE(window_->PopupDuebelTree->isVisible());
-    window_->PopupDuebelTree->close();
+    ASSERT_TRUE(Ui(*window_).PopupDuebelTree->isVisible());
+    Ui(*window_).PopupDuebelTree->close();
   }
   const anchormodel::TProjektParameter& options() { return *project().GetProjektParameter(); }
   // A click on the tick box of a row of the geometry tree.
@@ -117,14 +117,14 @@ class MainFiltersTest : public testing::SampleWindowTest {
     InputTreeNode* row = window_->Session().GetTreeHandler()->GetNodeByKategorie(
         &window_->Trees()->Geometrie, RowId);
     ASSERT_NE(row, nullptr);
-    app_ui::InputTreeView& view = *window_->vstInputGeometrie;
+    app_ui::InputTreeView& view = *Ui(*window_).vstInputGeometrie;
     const QModelIndex index = view.inputModel()->indexOf(row, 0);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.checkRect(index).center());
   }
   // The tooltip the anchor tree's header shows over Column.
   QString HeaderHint(int Column) {
-    QHeaderView& header = *window_->vstDuebel->header();
+    QHeaderView& header = *Ui(*window_).vstDuebel->header();
     const QPoint at(header.sectionViewportPosition(Column) + header.sectionSize(Column) / 2,
                     header.height() / 2);
     QHelpEvent event(QEvent::ToolTip, at, header.viewport()->mapToGlobal(at));
@@ -149,22 +149,22 @@ class MainFiltersTest : public testing::SampleWindowTest {
 TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCurrentAnchor) {
   TFormCustomerAnchorMain& w = Start();
   ASSERT_FALSE(Shown("A4").empty());
-  ASSERT_TRUE(w.actShowEdelstahlDuebel->isChecked());
+  ASSERT_TRUE(Ui(w).actShowEdelstahlDuebel->isChecked());
   ASSERT_NE(Applicable("A4", false), nullptr);
   ClickAnchor(Applicable("A4", false));
   duebel_changes_ = 0;
-  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
   EXPECT_FALSE(options().GetShowDuebelA4());
-  EXPECT_FALSE(w.actShowEdelstahlDuebel->isChecked());
+  EXPECT_FALSE(Ui(w).actShowEdelstahlDuebel->isChecked());
   EXPECT_TRUE(Shown("A4").empty());
   EXPECT_EQ(duebel_changes_, 0);
 
-  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
   EXPECT_FALSE(Shown("A4").empty());
   ASSERT_NE(Applicable("A4"), nullptr);
   ClickAnchor(Applicable("A4"));
   duebel_changes_ = 0;
-  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
   EXPECT_EQ(duebel_changes_, 1);
   EXPECT_EQ(project().GetCurDuebel(), nullptr);
   EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
@@ -176,10 +176,10 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
   const std::string unapproved = "SAMPLE-EU M14 ";
   ASSERT_EQ(Shown(unapproved).size(), 1u);
   duebel_changes_ = 0;
-  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
   EXPECT_TRUE(options().GetHideDuebelOhneETA());
-  EXPECT_TRUE(w.chkFilterETA->isChecked());
-  EXPECT_TRUE(w.actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_TRUE(Ui(w).chkFilterETA->isChecked());
+  EXPECT_TRUE(Ui(w).actShowOnlyCertifiedAnchors->isChecked());
   EXPECT_EQ(duebel_changes_, 1);
   for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
     if (w.DuebelRows().IsVisible(node)) {
@@ -187,10 +187,10 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
     }
   }
   EXPECT_TRUE(Shown(unapproved).empty());
-  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
   EXPECT_FALSE(options().GetHideDuebelOhneETA());
-  EXPECT_FALSE(w.chkFilterETA->isChecked());
-  EXPECT_FALSE(w.actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_FALSE(Ui(w).chkFilterETA->isChecked());
+  EXPECT_FALSE(Ui(w).actShowOnlyCertifiedAnchors->isChecked());
   EXPECT_EQ(Shown(unapproved).size(), 1u);
 
   // The anchor without approval as the current one: the filter takes it away, and the status
@@ -203,7 +203,7 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
   ClickAnchor(node);
   ASSERT_EQ(project().GetCurDuebel(), node->Data.Duebel);
   ASSERT_NE(w.StatusbarImageState(), anchormodel::dsNone);
-  QTest::mouseClick(w.chkFilterETA, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
   EXPECT_EQ(project().GetCurDuebel(), nullptr);
   EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
 }
@@ -230,31 +230,31 @@ TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrac
 
 TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
   TFormCustomerAnchorMain& w = Start();
-  ASSERT_EQ(w.cmbFilterBohrart->currentIndex(), 0);
+  ASSERT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 0);
   ASSERT_FALSE(Shown().empty());
-  w.cmbFilterBohrart->setFocus();
-  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  Ui(w).cmbFilterBohrart->setFocus();
+  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
   EXPECT_EQ(options().GetFuerBohrart(), 192);
   for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
     if (w.DuebelRows().IsVisible(node)) {
       EXPECT_EQ(anchormodel::GetDuebelBohrart(node->Data.Duebel), 192) << node->Data.Name;
     }
   }
-  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
+  EXPECT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 1);
 }
 
 TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEveryShownOne) {
   TFormCustomerAnchorMain& w = Start();
-  QTest::mouseClick(w.btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
   duebel_changes_ = 0;
-  w.actSelectNone->trigger();
+  Ui(w).actSelectNone->trigger();
   EXPECT_EQ(duebel_changes_, 1);
   for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
     const bool shown = w.DuebelRows().IsVisible(node);
     EXPECT_EQ(node->Data.Duebel->GetStatus_X(), !shown) << node->Data.Name;
   }
   EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
-  w.actSelectAll->trigger();
+  Ui(w).actSelectAll->trigger();
   EXPECT_EQ(duebel_changes_, 2);
   for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
     EXPECT_TRUE(node->Data.Duebel->GetStatus_X()) << node->Data.Name;
@@ -267,12 +267,12 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   DuebelTreeNode* zinc = Applicable("A4", false);
   ASSERT_NE(zinc, nullptr);
   ClickAnchor(zinc);
-  const int icons = static_cast<int>(w.ilIcons.size());
+  const int icons = static_cast<int>(Ui(w).ilIcons.size());
   for (int i = 0; i < 5; ++i) OpenPopup();
-  EXPECT_EQ(static_cast<int>(w.ilIcons.size()), icons);
+  EXPECT_EQ(static_cast<int>(Ui(w).ilIcons.size()), icons);
 
-  ASSERT_TRUE(w.miDuebelDokumente->isEnabled());
-  const QList<QAction*> documents = w.miDuebelDokumente->actions();
+  ASSERT_TRUE(Ui(w).miDuebelDokumente->isEnabled());
+  const QList<QAction*> documents = Ui(w).miDuebelDokumente->actions();
   ASSERT_EQ(documents.size(), 1);
   EXPECT_EQ(documents[0]->text(), "SAMPLE-EU_datasheet.pdf");
   documents[0]->trigger();
@@ -281,8 +281,8 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
             std::filesystem::canonical(platform::ProductDocumentsDir() + "/SAMPLE-EU_datasheet.pdf")
                 .string());
 
-  ASSERT_TRUE(w.miDuebelBilder->isEnabled());
-  const QList<QAction*> pictures = w.miDuebelBilder->actions();
+  ASSERT_TRUE(Ui(w).miDuebelBilder->isEnabled());
+  const QList<QAction*> pictures = Ui(w).miDuebelBilder->actions();
   ASSERT_EQ(pictures.size(), 1);
   EXPECT_EQ(pictures[0]->toolTip().toStdString().rfind("article_rod_", 0), 0u);
   EXPECT_FALSE(pictures[0]->icon().isNull());
@@ -301,8 +301,8 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   ASSERT_NE(own, nullptr);
   project().SetCurDuebel(own);
   OpenPopup();
-  EXPECT_FALSE(w.miDuebelDokumente->isEnabled());
-  EXPECT_FALSE(w.miDuebelBilder->isEnabled());
+  EXPECT_FALSE(Ui(w).miDuebelDokumente->isEnabled());
+  EXPECT_FALSE(Ui(w).miDuebelBilder->isEnabled());
 }
 
 TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors) {
@@ -310,9 +310,10 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
   ASSERT_FALSE(Shown(" M12 ").empty());
   const auto when_shown = WhenDiameterPopUpShown;
   // The panel as it was when the pop-up was placed: the window may lay itself out anew after.
-  const int placed_width = w.pnlDuebelFilter->width();
+  const int placed_width = Ui(w).pnlDuebelFilter->width();
   when_shown([&](TNenndurchmesserForm& form) {
-    const QRect panel(w.pnlDuebelFilter->mapToGlobal(QPoint(0, 0)), w.pnlDuebelFilter->size());
+    const QRect panel(Ui(w).pnlDuebelFilter->mapToGlobal(QPoint(0, 0)),
+                      Ui(w).pnlDuebelFilter->size());
     EXPECT_EQ(form.frameGeometry().bottom() + 1, panel.top());
     EXPECT_EQ(form.frameGeometry().left(), panel.left());
     EXPECT_EQ(form.frameGeometry().width(), placed_width);
@@ -322,19 +323,19 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
     twelve.front()->setCheckState(Qt::Unchecked);
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
   EXPECT_FALSE(project().IsDurchmesserEnabled(12));
   EXPECT_TRUE(Shown(" M12 ").empty());
-  EXPECT_EQ(w.actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
 
   when_shown([](TNenndurchmesserForm& form) {
     form.chbAlle->click();
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
   EXPECT_TRUE(project().IsDurchmesserEnabled(0));
   EXPECT_FALSE(Shown(" M12 ").empty());
-  EXPECT_EQ(w.actShowDiameter->text().toStdString(), testing::Text(20018));
+  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), testing::Text(20018));
 }
 
 TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStillFollowTheSet) {
@@ -350,14 +351,14 @@ TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStill
     form.chblstDurchmesser->item(0)->setText("acht mm");
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(w.btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("'acht'"), std::string::npos) << messages_[0];
   EXPECT_TRUE(pop_up.isNull()) << "the pop-up is freed";
   EXPECT_TRUE(Shown(" M12 ").empty());
   EXPECT_FALSE(Shown(" M10 ").empty());
-  EXPECT_EQ(w.actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
-  EXPECT_NE(w.actShowDiameter->text().toStdString(), testing::Text(20018));
+  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+  EXPECT_NE(Ui(w).actShowDiameter->text().toStdString(), testing::Text(20018));
 }
 
 TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
@@ -368,33 +369,33 @@ TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
 
 TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
   TFormCustomerAnchorMain& w = Start();
-  w.cmbFilterBohrart->setFocus();
-  QTest::keyClick(w.cmbFilterBohrart, Qt::Key_Down);
+  Ui(w).cmbFilterBohrart->setFocus();
+  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
   ASSERT_EQ(options().GetFuerBohrart(), 192);
-  const QString german_hint = w.actShowVerzinkteDuebel->toolTip();
-  w.actSprache_spa->trigger();
+  const QString german_hint = Ui(w).actShowVerzinkteDuebel->toolTip();
+  Ui(w).actSprache_spa->trigger();
   ASSERT_EQ(project().GetCurrentLanguage(), 4);
   const auto text = [](int32_t Id) { return QString::fromStdString(testing::Text(Id)); };
-  EXPECT_NE(w.actShowVerzinkteDuebel->toolTip(), german_hint);
-  EXPECT_EQ(w.actShowVerzinkteDuebel->toolTip(), text(90011));
-  EXPECT_EQ(w.actShowEdelstahlDuebel->text(), text(20001));
-  EXPECT_EQ(w.actSelectAll->text(), text(20019));
-  EXPECT_EQ(w.imgFilterETA->toolTip(), text(90059));
-  EXPECT_EQ(w.miDuebelDokumente->title(), text(50024));
-  EXPECT_EQ(w.miDuebelBilder->title(), text(20035));
-  EXPECT_EQ(w.lblRegion->text(), text(170028));
-  EXPECT_EQ(w.lblPDF->text(), text(270008));
-  ASSERT_EQ(w.cmbFilterBohrart->count(), 2);
-  EXPECT_EQ(w.cmbFilterBohrart->itemText(0), text(90061));
-  EXPECT_EQ(w.cmbFilterBohrart->itemText(1), text(50064));
-  EXPECT_EQ(w.cmbFilterBohrart->currentIndex(), 1);
-  EXPECT_EQ(w.actShowBStDuebel->text(), "BSt");
+  EXPECT_NE(Ui(w).actShowVerzinkteDuebel->toolTip(), german_hint);
+  EXPECT_EQ(Ui(w).actShowVerzinkteDuebel->toolTip(), text(90011));
+  EXPECT_EQ(Ui(w).actShowEdelstahlDuebel->text(), text(20001));
+  EXPECT_EQ(Ui(w).actSelectAll->text(), text(20019));
+  EXPECT_EQ(Ui(w).imgFilterETA->toolTip(), text(90059));
+  EXPECT_EQ(Ui(w).miDuebelDokumente->title(), text(50024));
+  EXPECT_EQ(Ui(w).miDuebelBilder->title(), text(20035));
+  EXPECT_EQ(Ui(w).lblRegion->text(), text(170028));
+  EXPECT_EQ(Ui(w).lblPDF->text(), text(270008));
+  ASSERT_EQ(Ui(w).cmbFilterBohrart->count(), 2);
+  EXPECT_EQ(Ui(w).cmbFilterBohrart->itemText(0), text(90061));
+  EXPECT_EQ(Ui(w).cmbFilterBohrart->itemText(1), text(50064));
+  EXPECT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 1);
+  EXPECT_EQ(Ui(w).actShowBStDuebel->text(), "BSt");
   EXPECT_EQ(HeaderHint(2), text(50051));
 }
 
 TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   TFormCustomerAnchorMain& w = Start();
-  const QList<QAction*> ranges = w.PopupMenuRegion->actions();
+  const QList<QAction*> ranges = Ui(w).PopupMenuRegion->actions();
   ASSERT_GE(ranges.size(), 2);
   QAction* other = nullptr;
   for (QAction* range : ranges) {
@@ -407,27 +408,27 @@ TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
   // The short result of a calculated anchor is on show while the range changes.
   ClickAnchor(Applicable("A4", false));
-  ShowPage(w.tsShortResult);
-  QAbstractItemModel& short_result = *w.vstShortResult->model();
+  ShowPage(Ui(w).tsShortResult);
+  QAbstractItemModel& short_result = *Ui(w).vstShortResult->model();
   ASSERT_GT(short_result.rowCount(), 0);
   QSignalSpy rebuilt(&short_result, &QAbstractItemModel::modelReset);
   other->trigger();
   EXPECT_GE(rebuilt.count(), 1);
   EXPECT_GT(short_result.rowCount(), 0);
-  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(picture(Ui(w).ToolButtonRegion->icon()), picture(other->icon()));
   EXPECT_EQ(project().GetCurrentRegion(), region);
   EXPECT_EQ(options().GetCurRegion(), region);
 
   const std::string file = folder_.str() + "/region.prx";
   w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
-  w.actSaveProjectAs->trigger();
-  w.actNewProject->trigger();
+  Ui(w).actSaveProjectAs->trigger();
+  Ui(w).actNewProject->trigger();
   EXPECT_NE(options().GetCurRegion(), region);
   w.SetOpenDialogProc([file](const std::string&) { return file; });
-  w.actOpenProject->trigger();
+  Ui(w).actOpenProject->trigger();
   EXPECT_EQ(options().GetCurRegion(), region);
   EXPECT_EQ(project().GetCurrentRegion(), region);
-  EXPECT_EQ(picture(w.ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(picture(Ui(w).ToolButtonRegion->icon()), picture(other->icon()));
 }
 
 // The start page decodes no range picture; the first project shown brings them all: every
@@ -443,11 +444,11 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(ranges.ImageListPaletteMade());
-    const QList<QAction*> items = w.PopupMenuRegion->actions();
+    const QList<QAction*> items = Ui(w).PopupMenuRegion->actions();
     ASSERT_GE(items.size(), 2);
     for (QAction* item : items) EXPECT_TRUE(item->icon().isNull()) << item->text().toStdString();
 
-    w.actNewProject->trigger();
+    Ui(w).actNewProject->trigger();
     ASSERT_TRUE(ranges.ImageListPaletteMade());
     const anchormodel::ImageList& pictures = *ranges.GetImageListPalette();
     ASSERT_EQ(pictures.size(), items.size());
@@ -458,7 +459,7 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
     items[1]->trigger();
     region = items[1]->data().toInt();
     w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
-    w.actSaveProjectAs->trigger();
+    Ui(w).actSaveProjectAs->trigger();
   }
 
   anchormodel::TDataModule1 ranges;
@@ -467,10 +468,10 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
   ASSERT_TRUE(ranges.ImageListPaletteMade());
   const int32_t index = ranges.GetProduktpalettenlist()->GetImageIndexByRegion(region);
   ASSERT_GE(index, 0);
-  EXPECT_EQ(image(w.ToolButtonRegion->icon()),
+  EXPECT_EQ(image(Ui(w).ToolButtonRegion->icon()),
             image(QIcon(ranges.GetImageListPalette()->at(index))));
-  EXPECT_EQ(image(w.PopupMenuRegion->actions().at(index)->icon()),
-            image(w.ToolButtonRegion->icon()));
+  EXPECT_EQ(image(Ui(w).PopupMenuRegion->actions().at(index)->icon()),
+            image(Ui(w).ToolButtonRegion->icon()));
 }
 
 }  // namespace

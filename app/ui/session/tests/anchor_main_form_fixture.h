@@ -15,6 +15,7 @@
 
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/tests/anchor_main_form_test_access.h"
 #include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/ui/cad_main_form.h"
 #include "objectlist/core/unilist_errors.h"
@@ -77,7 +78,7 @@ class AnchorMainFormTest : public ::testing::Test {
   }
   std::vector<std::string> VisibleTabs() const {
     std::vector<std::string> names;
-    QTabWidget& pages = *window_->PageControlMain;
+    QTabWidget& pages = *Ui(*window_).PageControlMain;
     if (!pages.tabBar()->isVisibleTo(window_.get())) return names;
     for (int i = 0; i < pages.count(); ++i) {
       if (pages.isTabVisible(i)) names.push_back(pages.widget(i)->objectName().toStdString());

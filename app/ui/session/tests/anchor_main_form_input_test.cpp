@@ -64,15 +64,15 @@ class MainInputTest : public testing::AnchorMainFormTest {
   }
   TFormCustomerAnchorMain& StartNew() {
     TFormCustomerAnchorMain& window = Start();
-    window.actNewProject->trigger();
+    Ui(window).actNewProject->trigger();
     return window;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
   void ShowPage(QWidget* Page) {
-    QTabBar& tabs = *window_->PageControlMain->tabBar();
-    const int index = window_->PageControlMain->indexOf(Page);
+    QTabBar& tabs = *Ui(*window_).PageControlMain->tabBar();
+    const int index = Ui(*window_).PageControlMain->indexOf(Page);
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-    ASSERT_EQ(window_->PageControlMain->currentWidget(), Page);
+    ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Page);
   }
   InputTree& tree_of(int32_t RowId) {
     TMainTrees& trees = *window_->Trees();
@@ -84,8 +84,8 @@ class MainInputTest : public testing::AnchorMainFormTest {
     return window_->Session().GetTreeHandler()->GetNodeByKategorie(&tree_of(RowId), RowId);
   }
   app_ui::InputTreeView& view_of(int32_t RowId) {
-    return &tree_of(RowId) == &window_->Trees()->Geometrie ? *window_->vstInputGeometrie
-                                                           : *window_->vstInputBelastung;
+    return &tree_of(RowId) == &window_->Trees()->Geometrie ? *Ui(*window_).vstInputGeometrie
+                                                           : *Ui(*window_).vstInputBelastung;
   }
   QModelIndex index_of(int32_t RowId, int Column) {
     return view_of(RowId).inputModel()->indexOf(row(RowId), Column);
@@ -124,7 +124,7 @@ class MainInputTest : public testing::AnchorMainFormTest {
   // Overview rows as "name | utilisation | verdict".
   std::vector<std::string> OverviewRows() {
     std::vector<std::string> rows;
-    QAbstractItemModel& model = *window_->vstResultOverview->overviewModel();
+    QAbstractItemModel& model = *Ui(*window_).vstResultOverview->overviewModel();
     for (int r = 0; r < model.rowCount(); ++r) {
       rows.push_back(model.index(r, 0).data().toString().toStdString() + " | " +
                      model.index(r, 5).data().toString().toStdString() + " | " +
@@ -133,7 +133,7 @@ class MainInputTest : public testing::AnchorMainFormTest {
     return rows;
   }
   void click_anchor_tick(const DuebelTreeNode* Node) {
-    app_ui::DuebelTreeView& view = *window_->vstDuebel;
+    app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
     const QModelIndex index = view.duebelModel()->indexOf(Node);
     view.scrollTo(index);
     QStyleOptionViewItem option;
@@ -150,17 +150,17 @@ class MainInputTest : public testing::AnchorMainFormTest {
 
 TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCalculated) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(w.tsTableInput);
+  ShowPage(Ui(w).tsTableInput);
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
   DuebelTree& anchors = w.DuebelRows();
   ASSERT_FALSE(anchors.Rows().empty());
   for (const DuebelTreeNode* n : anchors.Rows()) {
     EXPECT_EQ(handler.vstDuebelGetImageIndex(&anchors, n, ImageKind::Normal, 0), kImageDuebelNotOk);
   }
-  EXPECT_FALSE(w.actCalcProject->isEnabled());
+  EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
 
   click_cell(10045);  // member thickness
-  ASSERT_NE(w.GeometrieEditors->editorWidget(), nullptr);
+  ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
   type("200");
   key(Qt::Key_Return);
   click_cell(10034);  // Nd
@@ -169,7 +169,7 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   EXPECT_EQ(project().GetGeometrie()->GetDicke(), 200);
   EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 30000);
   EXPECT_EQ(project().GetPosLasten()->GetNd(), 1);
-  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
   EXPECT_TRUE(messages_.empty());
 
   // The first applicable anchor of each method stays ticked; one of them is unticked.
@@ -182,23 +182,23 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   }
   ASSERT_NE(unticked, nullptr);
   // The anchor's name and type, as both trees show them.
-  const QModelIndex anchor_row = w.vstDuebel->duebelModel()->indexOf(unticked);
+  const QModelIndex anchor_row = Ui(w).vstDuebel->duebelModel()->indexOf(unticked);
   const QString name = anchor_row.siblingAtColumn(0).data().toString() + " " +
                        anchor_row.siblingAtColumn(1).data().toString();
   const auto overview_name = [&](int r) {
-    QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
+    QAbstractItemModel& overview = *Ui(w).vstResultOverview->overviewModel();
     return overview.index(r, 0).data().toString() + " " + overview.index(r, 1).data().toString();
   };
   click_anchor_tick(unticked);
   EXPECT_EQ(unticked->CheckState, csUncheckedNormal);
 
-  QTest::mouseClick(w.ToolBarMain->widgetForAction(w.actCalcProject), Qt::LeftButton);
-  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
+  QTest::mouseClick(Ui(w).ToolBarMain->widgetForAction(Ui(w).actCalcProject), Qt::LeftButton);
+  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
   const std::vector<std::string> rows = OverviewRows();
   int calculated = 0;
   int rejected = 0;
   std::set<int32_t> methods;
-  QAbstractItemModel& model = *w.vstResultOverview->overviewModel();
+  QAbstractItemModel& model = *Ui(w).vstResultOverview->overviewModel();
   for (int r = 0; r < model.rowCount(); ++r) {
     const QString utilisation = model.index(r, 5).data().toString();
     EXPECT_NE(overview_name(r), name) << rows[r];
@@ -224,10 +224,10 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   EXPECT_GE(rejected, 1) << ::testing::PrintToString(rows);
 
   // Ticked again, it is calculated again.
-  ShowPage(w.tsTableInput);
+  ShowPage(Ui(w).tsTableInput);
   click_anchor_tick(unticked);
   EXPECT_EQ(unticked->CheckState, csCheckedNormal);
-  w.actCalcProject->trigger();
+  Ui(w).actCalcProject->trigger();
   bool back = false;
   for (int r = 0; r < model.rowCount(); ++r) {
     back |= overview_name(r) == name;
@@ -237,7 +237,7 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
 
 TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEscape) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(w.tsTableInput);
+  ShowPage(Ui(w).tsTableInput);
   InputTree& geometrie = w.Trees()->Geometrie;
   InputTree& belastung = w.Trees()->Belastung;
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
@@ -251,8 +251,8 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   InputTreeNode* first = handler.GetNextEditableNode(&belastung, nullptr);
   EXPECT_EQ(belastung.GetFocusedNode(), first);
   // In the row's value editor when it has one, else in the tree.
-  EXPECT_TRUE(w.vstInputBelastung->hasFocus() ||
-              w.vstInputBelastung->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(Ui(w).vstInputBelastung->hasFocus() ||
+              Ui(w).vstInputBelastung->isAncestorOf(QApplication::focusWidget()));
   key(Qt::Key_Up);
   EXPECT_EQ(geometrie.GetFocusedNode(), last);
 
@@ -260,24 +260,24 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   EXPECT_TRUE(geometrie.IsEditing());
   key(Qt::Key_Escape);
   EXPECT_FALSE(geometrie.IsEditing());
-  EXPECT_EQ(w.GeometrieEditors->editorWidget(), nullptr);
+  EXPECT_EQ(Ui(w).GeometrieEditors->editorWidget(), nullptr);
   key(Qt::Key_F2);
   EXPECT_EQ(geometrie.GetEditNode(), row(10045));
-  ASSERT_NE(w.GeometrieEditors->editorWidget(), nullptr);
-  EXPECT_TRUE(w.GeometrieEditors->editorWidget()->hasFocus());
+  ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
+  EXPECT_TRUE(Ui(w).GeometrieEditors->editorWidget()->hasFocus());
   type("150");
   key(Qt::Key_Escape);
-  QTest::mouseDClick(w.vstInputGeometrie->viewport(), Qt::LeftButton, {},
-                     w.vstInputGeometrie->visualRect(index_of(10045, 1)).center());
+  QTest::mouseDClick(Ui(w).vstInputGeometrie->viewport(), Qt::LeftButton, {},
+                     Ui(w).vstInputGeometrie->visualRect(index_of(10045, 1)).center());
   EXPECT_EQ(geometrie.GetEditNode(), row(10045));
   // The trees keep their own painters and editors after the window's style pass.
-  EXPECT_EQ(w.vstInputGeometrie->itemDelegateForColumn(1), w.GeometrieEditors);
-  EXPECT_NE(typeid(*w.vstInputGeometrie->itemDelegate()), typeid(QStyledItemDelegate));
+  EXPECT_EQ(Ui(w).vstInputGeometrie->itemDelegateForColumn(1), Ui(w).GeometrieEditors);
+  EXPECT_NE(typeid(*Ui(w).vstInputGeometrie->itemDelegate()), typeid(QStyledItemDelegate));
 }
 
 TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(w.tsTableInput);
+  ShowPage(Ui(w).tsTableInput);
   anchormodel::TGeometrie& g = *project().GetGeometrie();
   anchormodel::TMaterial& m = *project().GetMaterial();
 
@@ -378,7 +378,7 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
 
 TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQuestion) {
   TFormCustomerAnchorMain& w = StartNew();
-  auto* name = w.PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   ASSERT_NE(name, nullptr);
   QTest::mouseClick(name, Qt::LeftButton);
   type("Hall 7");
@@ -387,7 +387,7 @@ TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQues
   EXPECT_FALSE(project().GetChanged());  // no check of the input runs for it
 
   // The report's date: a picked day of its own, or today.
-  QDateEdit& date = *w.dtpAufstellerDatum;
+  QDateEdit& date = *Ui(w).dtpAufstellerDatum;
   date.setFocus();
   date.setDate(QDate(2003, 4, 5));
   EXPECT_EQ(project().GetProjektParameter()->GetPrintDateType(), 2003);
@@ -405,53 +405,54 @@ TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQues
   EXPECT_NE(messages_[0].find(project().GetFileName()), std::string::npos);
 
   // Shown again from the project.
-  w.actCloseProject->trigger();  // answered with OK: neither Yes nor No
+  Ui(w).actCloseProject->trigger();  // answered with OK: neither Yes nor No
   messages_.clear();
   answers_ = {objectlist::mrNo};
-  w.actCloseProject->trigger();
-  w.actNewProject->trigger();
+  Ui(w).actCloseProject->trigger();
+  Ui(w).actNewProject->trigger();
   EXPECT_EQ(name->text(), "");
 }
 
 TEST_F(MainInputTest, TheGraphicPageSwitchesRecentreTheLayoutAndChooseTheLoadRows) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(w.tsGraphicInput);
-  EXPECT_EQ(w.vstDuebel->parentWidget(), w.PanelDataLeft);
-  EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelGrafikInputLeft);
-  EXPECT_EQ(w.cbBemessungswerte->isChecked(), project().GetBelastung()->GetBemessungswerte());
-  EXPECT_EQ(w.cbBemessungswerte->text(), "");
-  EXPECT_FALSE(w.lblBemessungswerte->text().isEmpty());
-  EXPECT_FALSE(w.lblGraphicInputHead->text().isEmpty());
+  ShowPage(Ui(w).tsGraphicInput);
+  EXPECT_EQ(Ui(w).vstDuebel->parentWidget(), Ui(w).PanelDataLeft);
+  EXPECT_EQ(Ui(w).PanelDataLeft->parentWidget(), Ui(w).PanelGrafikInputLeft);
+  EXPECT_EQ(Ui(w).cbBemessungswerte->isChecked(), project().GetBelastung()->GetBemessungswerte());
+  EXPECT_EQ(Ui(w).cbBemessungswerte->text(), "");
+  EXPECT_FALSE(Ui(w).lblBemessungswerte->text().isEmpty());
+  EXPECT_FALSE(Ui(w).lblGraphicInputHead->text().isEmpty());
 
   // Symmetric: the plate's edge distances become equal again.
   anchormodel::TGeometrie& g = *project().GetGeometrie();
   const bool symmetric = project().GetProjektParameter()->GetSymDuebelanordnung();
-  if (symmetric) QTest::mouseClick(w.cbForceSymDuebelanordnung, Qt::LeftButton);
+  if (symmetric) QTest::mouseClick(Ui(w).cbForceSymDuebelanordnung, Qt::LeftButton);
   g.Setb2(10);
   g.Setb3(g.Getb() - g.Getb1() - 10);
-  QTest::mouseClick(w.cbForceSymDuebelanordnung, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).cbForceSymDuebelanordnung, Qt::LeftButton);
   EXPECT_TRUE(project().GetProjektParameter()->GetSymDuebelanordnung());
   EXPECT_EQ(g.Getb2(), g.Getb3());
   EXPECT_EQ(project().GetLastChangedItem(), 10102);
 
-  if (!w.cbBemessungswerte->isChecked()) QTest::mouseClick(w.cbBemessungswerte, Qt::LeftButton);
-  QTest::mouseClick(w.cbBemessungswerte, Qt::LeftButton);
+  if (!Ui(w).cbBemessungswerte->isChecked())
+    QTest::mouseClick(Ui(w).cbBemessungswerte, Qt::LeftButton);
+  QTest::mouseClick(Ui(w).cbBemessungswerte, Qt::LeftButton);
   EXPECT_FALSE(project().GetBelastung()->GetBemessungswerte());
-  ShowPage(w.tsTableInput);
-  EXPECT_EQ(w.PanelDataLeft->parentWidget(), w.PanelTableInputLeft);
+  ShowPage(Ui(w).tsTableInput);
+  EXPECT_EQ(Ui(w).PanelDataLeft->parentWidget(), Ui(w).PanelTableInputLeft);
   EXPECT_FALSE(
-      w.vstInputBelastung->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
+      Ui(w).vstInputBelastung->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
   EXPECT_TRUE(
-      w.vstInputBelastung->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
+      Ui(w).vstInputBelastung->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
 }
 
 TEST_F(MainInputTest, SaveAsWritesTheTypedValueAndCaptionsTheWindowWithTheNewName) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(w.tsTableInput);
+  ShowPage(Ui(w).tsTableInput);
   click_cell(10045);
   type("180");  // still being typed when Save as runs
   save_pick_ = folder_.str() + "/a.prx";
-  w.actSaveProjectAs->trigger();
+  Ui(w).actSaveProjectAs->trigger();
   EXPECT_EQ(project().GetGeometrie()->GetDicke(), 180);
   EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
   EXPECT_EQ(w.windowTitle(), "a.prx - Brimlow Seltra 1.2");
@@ -469,15 +470,15 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
   EXPECT_EQ(w.windowTitle(), "Sample.prx - Brimlow Seltra 1.2");
   EXPECT_FALSE(project().GetProjektParameter()->GetBauvorhabenBezeichnung().empty());
   EXPECT_FALSE(project().GetProjektParameter()->GetAufstellerFirma().empty());
-  auto* name = w.PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   EXPECT_EQ(name->text().toStdString(),
             project().GetProjektParameter()->GetBauvorhabenBezeichnung());
-  ASSERT_TRUE(w.actCalcProject->isEnabled());
-  w.actCalcProject->trigger();
+  ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());
+  Ui(w).actCalcProject->trigger();
   EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
   std::set<int32_t> methods;
   int rejected = 0;
-  QAbstractItemModel& model = *w.vstResultOverview->overviewModel();
+  QAbstractItemModel& model = *Ui(w).vstResultOverview->overviewModel();
   for (int r = 0; r < model.rowCount(); ++r) {
     if (!model.index(r, 5).data().toString().endsWith(" %")) ++rejected;
   }
@@ -492,20 +493,20 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
 TEST_F(MainInputTest, ThePicturesTheWindowShowsAreItsOwn) {
   TFormCustomerAnchorMain& w = StartNew();
   for (int index : {10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 28, 30, 39}) {
-    EXPECT_FALSE(w.ilIcons[index].isNull()) << index;
+    EXPECT_FALSE(Ui(w).ilIcons[index].isNull()) << index;
   }
   // The verdicts 10, 12 and 13 differ from each other.
-  EXPECT_NE(w.ilIcons[10].toImage(), w.ilIcons[12].toImage());
-  EXPECT_NE(w.ilIcons[12].toImage(), w.ilIcons[13].toImage());
+  EXPECT_NE(Ui(w).ilIcons[10].toImage(), Ui(w).ilIcons[12].toImage());
+  EXPECT_NE(Ui(w).ilIcons[12].toImage(), Ui(w).ilIcons[13].toImage());
   // The language button shows a flag of the toolbar's own list, not a verdict.
   EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
-  EXPECT_EQ(w.tbSprachauswahl->icon().pixmap(16, 16).toImage(),
-            QIcon(w.ilToolbar[10]).pixmap(16, 16).toImage());
-  EXPECT_NE(w.ilToolbar[10].toImage(), w.ilIcons[10].toImage());
-  auto* date_icon = w.PanelProjectLeft->findChild<QLabel*>("imgAufstellerDatum");
+  EXPECT_EQ(Ui(w).tbSprachauswahl->icon().pixmap(16, 16).toImage(),
+            QIcon(Ui(w).ilToolbar[10]).pixmap(16, 16).toImage());
+  EXPECT_NE(Ui(w).ilToolbar[10].toImage(), Ui(w).ilIcons[10].toImage());
+  auto* date_icon = Ui(w).PanelProjectLeft->findChild<QLabel*>("imgAufstellerDatum");
   ASSERT_NE(date_icon, nullptr);
-  EXPECT_EQ(date_icon->pixmap().toImage(), w.ilIcons[14].toImage());
-  EXPECT_FALSE(w.lblProjectInfoHead->text().isEmpty());
+  EXPECT_EQ(date_icon->pixmap().toImage(), Ui(w).ilIcons[14].toImage());
+  EXPECT_FALSE(Ui(w).lblProjectInfoHead->text().isEmpty());
 }
 
 TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
@@ -551,21 +552,21 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
     });
     EXPECT_EQ(messages_, std::vector<std::string>{c.message});
     EXPECT_TRUE(w.StartFailed());
-    EXPECT_FALSE(w.PageControlMain->tabBar()->isVisible());
+    EXPECT_FALSE(Ui(w).PageControlMain->tabBar()->isVisible());
     for (QAction* action : w.findChildren<QAction*>()) {
-      if (action == w.actExitProgram) continue;
+      if (action == Ui(w).actExitProgram) continue;
       EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
       EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
     }
-    EXPECT_FALSE(w.btnNewProject->isVisible());
+    EXPECT_FALSE(Ui(w).btnNewProject->isVisible());
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-    w.actOpenProject->trigger();
-    w.actNewProject->trigger();
+    Ui(w).actOpenProject->trigger();
+    Ui(w).actNewProject->trigger();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(messages_.size(), 1u);
 
     QToolButton* exit =
-        qobject_cast<QToolButton*>(w.ToolBarMain->widgetForAction(w.actExitProgram));
+        qobject_cast<QToolButton*>(Ui(w).ToolBarMain->widgetForAction(Ui(w).actExitProgram));
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), "Exit");
     EXPECT_TRUE(exit->isEnabled());

@@ -46,12 +46,12 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
   for (const QSize window : {QSize(1400, 600), QSize(700, 900)}) {
     w.resize(window);
     Settle();
-    const QSize panel = w.imgTitle->size();
+    const QSize panel = Ui(w).imgTitle->size();
     // The picture keeps its proportions: the ground shows beside it or above and below it.
     const double s = std::min((panel.width() - 2) / 3600.0, (panel.height() - 2) / 2447.0);
     const int x0 = static_cast<int>((panel.width() - 2 - 3600 * s) / 2);
     const int y0 = static_cast<int>((panel.height() - 2 - 2447 * s) / 2);
-    const QImage title = TitleAsPainted(*w.imgTitle);
+    const QImage title = TitleAsPainted(*Ui(w).imgTitle);
     ASSERT_EQ(title.size(), panel) << window.width();
     EXPECT_EQ(title.pixelColor(x0 / 2, y0 / 2), QColor(240, 244, 248)) << window.width();
     // The ground reaches the panel's 2-pixel border, which keeps the panel's colour.
@@ -67,15 +67,15 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
                              panel.width() - left - right,
                              panel.height() - static_cast<int>(y0 + H * 186 / 568) -
                                  static_cast<int>(y0 + H * 349 / 568));
-    EXPECT_EQ(w.pnlNewProject->geometry(), expected_new) << window.width();
+    EXPECT_EQ(Ui(w).pnlNewProject->geometry(), expected_new) << window.width();
     const int open_top = static_cast<int>(y0 + H * 245 / 568);
-    EXPECT_EQ(w.pnlOpenProject->geometry().top(), open_top) << window.width();
-    EXPECT_EQ(w.pnlOpenProject->geometry().bottom() + 1,
+    EXPECT_EQ(Ui(w).pnlOpenProject->geometry().top(), open_top) << window.width();
+    EXPECT_EQ(Ui(w).pnlOpenProject->geometry().bottom() + 1,
               panel.height() - static_cast<int>(y0 + H * 290 / 568))
         << window.width();
     // Each button lies on the light area the picture draws for it, within the dark picture.
-    for (QToolButton* button : {w.btnNewProject, w.btnOpenProject}) {
-      const QRect area(button->mapTo(w.imgTitle, QPoint(0, 0)), button->size());
+    for (QToolButton* button : {Ui(w).btnNewProject, Ui(w).btnOpenProject}) {
+      const QRect area(button->mapTo(Ui(w).imgTitle, QPoint(0, 0)), button->size());
       EXPECT_EQ(title.pixelColor(area.center()), QColor(255, 255, 255)) << window.width();
       EXPECT_NE(title.pixelColor(area.center().x(), area.top() - 4), QColor(255, 255, 255));
     }
@@ -89,16 +89,17 @@ TEST_F(AnchorMainFormTest, StartPageComingBackAtAnotherSizeDrawsItsTitleAtThatSi
   w.setWindowState(Qt::WindowNoState);
   w.resize(1100, 700);
   Settle();
-  const QImage before = TitleAsPainted(*w.imgTitle);
-  w.actNewProject->trigger();
+  const QImage before = TitleAsPainted(*Ui(w).imgTitle);
+  Ui(w).actNewProject->trigger();
   w.resize(800, 900);
   Settle();
-  w.actCloseProject->trigger();
+  Ui(w).actCloseProject->trigger();
   Settle();
-  ASSERT_EQ(w.PageControlMain->currentWidget(), w.tsIntro);
-  const QImage after = TitleAsPainted(*w.imgTitle);
+  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsIntro);
+  const QImage after = TitleAsPainted(*Ui(w).imgTitle);
   EXPECT_NE(after.size(), before.size());
-  const QRect area(w.btnNewProject->mapTo(w.imgTitle, QPoint(0, 0)), w.btnNewProject->size());
+  const QRect area(Ui(w).btnNewProject->mapTo(Ui(w).imgTitle, QPoint(0, 0)),
+                   Ui(w).btnNewProject->size());
   EXPECT_EQ(after.pixelColor(area.center()), QColor(255, 255, 255));
 }
 
@@ -106,13 +107,13 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   TFormCustomerAnchorMain& w = OpenShown();
   std::vector<std::string> opened;
   w.SetFileOpenProc([&](const std::string& File) { opened.push_back(File); });
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   Settle();
-  EXPECT_EQ(w.PanelToolbarMain->height(), 152);
-  EXPECT_EQ(w.imgHeader->pixmap().size(), QSize(1005, 110));
-  EXPECT_TRUE(w.imgHeader->isVisible());
+  EXPECT_EQ(Ui(w).PanelToolbarMain->height(), 152);
+  EXPECT_EQ(Ui(w).imgHeader->pixmap().size(), QSize(1005, 110));
+  EXPECT_TRUE(Ui(w).imgHeader->isVisible());
   std::vector<std::string> hints;
-  for (QLabel* badge : w.imgHeaderLink) {
+  for (QLabel* badge : Ui(w).imgHeaderLink) {
     EXPECT_TRUE(badge->isVisible());
     EXPECT_FALSE(badge->pixmap().isNull());
     hints.push_back(badge->toolTip().toStdString());
@@ -128,18 +129,18 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   ASSERT_EQ(names.size(), 2u);
   for (const std::string& name : names) std::ofstream(documents / name) << "%PDF-1.4\n";
   platform_test::ScopedEnv shared{"BRIMLOW_SHARED_DIR", folder_.str() + "/shared"};
-  QTest::mouseClick(w.imgHeaderLink[8], Qt::LeftButton);
+  QTest::mouseClick(Ui(w).imgHeaderLink[8], Qt::LeftButton);
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[0]);
   EXPECT_EQ(std::filesystem::path(opened[1]).filename(), names[1]);
 
   opened.clear();
   std::filesystem::remove(documents / names[0]);
-  QTest::mouseClick(w.imgHeaderLink[8], Qt::LeftButton);
+  QTest::mouseClick(Ui(w).imgHeaderLink[8], Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[1]);
   opened.clear();
-  QTest::mouseClick(w.imgHeaderLink[0], Qt::LeftButton);  // its document is missing
+  QTest::mouseClick(Ui(w).imgHeaderLink[0], Qt::LeftButton);  // its document is missing
   EXPECT_TRUE(opened.empty());
 }
 
@@ -147,7 +148,7 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
 // picture's pixels there.
 TEST_F(AnchorMainFormTest, TheHeaderBandsCaptionIsNotCoveredByTheBadges) {
   TFormCustomerAnchorMain& w = OpenShown();
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   Settle();
   const QImage picture = AppPicture("AppHeader");
   const QRect caption = kHeaderCaptionArea;
@@ -159,30 +160,31 @@ TEST_F(AnchorMainFormTest, TheHeaderBandsCaptionIsNotCoveredByTheBadges) {
     }
   }
   EXPECT_TRUE(written);
-  const QRect shown = caption.translated(w.imgHeader->pos());
-  for (QLabel* badge : w.imgHeaderLink) {
+  const QRect shown = caption.translated(Ui(w).imgHeader->pos());
+  for (QLabel* badge : Ui(w).imgHeaderLink) {
     EXPECT_FALSE(badge->geometry().intersects(shown)) << badge->objectName().toStdString();
   }
-  const QImage band = w.PanelToolbarMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage band =
+      Ui(w).PanelToolbarMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(band.copy(shown), picture.copy(caption).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   for (const int width : {1100, 900}) {
     w.resize(width, 700);
     Settle();
-    EXPECT_EQ(w.PanelProjectLeft->width(), w.ScrollBoxProjekt->width() / 2) << width;
-    w.PageControlMain->setCurrentWidget(w.tsTableInput);
+    EXPECT_EQ(Ui(w).PanelProjectLeft->width(), Ui(w).ScrollBoxProjekt->width() / 2) << width;
+    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
     Settle();
-    EXPECT_EQ(w.PanelDataLeft->width(), w.PanelTableInputMain->width() / 2) << width;
-    w.Splitter1->setSizes({100, w.PanelTableInputMain->width() - 100});
-    emit w.Splitter1->splitterMoved(100, 1);
+    EXPECT_EQ(Ui(w).PanelDataLeft->width(), Ui(w).PanelTableInputMain->width() / 2) << width;
+    Ui(w).Splitter1->setSizes({100, Ui(w).PanelTableInputMain->width() - 100});
+    emit Ui(w).Splitter1->splitterMoved(100, 1);
     Settle();
-    EXPECT_EQ(w.PanelDataLeft->width(), w.PanelTableInputMain->width() / 2) << width;
-    w.PageControlMain->setCurrentWidget(w.tsProjectInfo);
+    EXPECT_EQ(Ui(w).PanelDataLeft->width(), Ui(w).PanelTableInputMain->width() / 2) << width;
+    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsProjectInfo);
   }
 }
 
@@ -190,19 +192,19 @@ TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
 TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   w.resize(1024, 791);
-  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
   Settle();
-  QWidget& page = *w.tsGraphicInput;
+  QWidget& page = *Ui(w).tsGraphicInput;
   const auto on_page = [&](QWidget* Widget) {
     return QRect(Widget->mapTo(&page, QPoint(0, 0)), Widget->size());
   };
-  const QRect top = on_page(w.PanelGrafikInputTop);
-  const QRect drawing = on_page(w.PanelGrafikMain);
-  const QRect left = on_page(w.PanelGrafikInputLeft);
-  const QRect toolbar = on_page(w.ToolBarGrafik);
-  EXPECT_EQ(top.height(), w.PanelGrafikInputTop->sizeHint().height());
+  const QRect top = on_page(Ui(w).PanelGrafikInputTop);
+  const QRect drawing = on_page(Ui(w).PanelGrafikMain);
+  const QRect left = on_page(Ui(w).PanelGrafikInputLeft);
+  const QRect toolbar = on_page(Ui(w).ToolBarGrafik);
+  EXPECT_EQ(top.height(), Ui(w).PanelGrafikInputTop->sizeHint().height());
   EXPECT_EQ(drawing.top(), top.bottom() + 1);
   EXPECT_EQ(drawing.left(), top.left());
   EXPECT_EQ(drawing.right(), page.width() - 1);
@@ -219,13 +221,13 @@ TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
 // headings of the pages it does not show alone.
 TEST_F(AnchorMainFormTest, PageHeadingsShowWithTheirPages) {
   TFormCustomerAnchorMain& w = OpenShown();
-  const std::pair<QWidget*, QLabel*> pages[] = {{w.tsProjectInfo, w.lblProjectInfoHead},
-                                                {w.tsGraphicInput, w.lblGraphicInputHead}};
+  const std::pair<QWidget*, QLabel*> pages[] = {{Ui(w).tsProjectInfo, Ui(w).lblProjectInfoHead},
+                                                {Ui(w).tsGraphicInput, Ui(w).lblGraphicInputHead}};
   for (const auto& [page, heading] : pages) EXPECT_FALSE(heading->isVisible());
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   for (const auto& [page, heading] : pages) {
-    w.PageControlMain->setCurrentWidget(page);
-    ASSERT_EQ(w.PageControlMain->currentWidget(), page) << page->objectName().toStdString();
+    Ui(w).PageControlMain->setCurrentWidget(page);
+    ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), page) << page->objectName().toStdString();
     EXPECT_TRUE(heading->isVisible()) << heading->objectName().toStdString();
     EXPECT_FALSE(heading->text().isEmpty());
     EXPECT_EQ(heading->geometry().topLeft(), QPoint(0, 0));
@@ -246,21 +248,21 @@ TEST_F(AnchorMainFormTest, AdvertisingPanelsShowTheirPicturesScaledAndCentred) {
     QLabel* Small;
   };
   const Case cases[] = {
-      {w.tsProjectInfo, w.imgWerbungProjekt, w.imgWerbungProjektSmall},
-      {w.tsTableInput, w.imgWerbungInput, w.imgWerbungInputSmall},
-      {w.tsGraphicInput, w.imgWerbungInput, w.imgWerbungInputSmall},
-      {w.tsResultOverview, w.imgWerbungOverview, nullptr},
+      {Ui(w).tsProjectInfo, Ui(w).imgWerbungProjekt, Ui(w).imgWerbungProjektSmall},
+      {Ui(w).tsTableInput, Ui(w).imgWerbungInput, Ui(w).imgWerbungInputSmall},
+      {Ui(w).tsGraphicInput, Ui(w).imgWerbungInput, Ui(w).imgWerbungInputSmall},
+      {Ui(w).tsResultOverview, Ui(w).imgWerbungOverview, nullptr},
   };
   for (const int width : {1024, 1300}) {
     w.resize(width, 791);
     for (const Case& k : cases) {
-      if (k.Page == w.tsResultOverview) {
-        w.actCalcProject->trigger();  // the overview's tab shows after a calculation
+      if (k.Page == Ui(w).tsResultOverview) {
+        Ui(w).actCalcProject->trigger();  // the overview's tab shows after a calculation
       } else {
-        w.PageControlMain->setCurrentWidget(k.Page);
+        Ui(w).PageControlMain->setCurrentWidget(k.Page);
       }
       Settle();
-      ASSERT_EQ(w.PageControlMain->currentWidget(), k.Page);
+      ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), k.Page);
       const std::string where = k.Page->objectName().toStdString() + " " + std::to_string(width);
       ASSERT_TRUE(k.Image->isVisible()) << where;
       const QWidget& panel = *k.Image->parentWidget();
@@ -325,14 +327,14 @@ TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
 TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
   TFormCustomerAnchorMain& w = OpenShown();
   const auto expect_tab_font = [&](const char* Where) {
-    const QFont font = w.PageControlMain->tabBar()->font();
+    const QFont font = Ui(w).PageControlMain->tabBar()->font();
     EXPECT_EQ(font.family(), QString::fromStdString(platform::MapFontFamily("Verdana"))) << Where;
     EXPECT_EQ(font.pointSize(), 8) << Where;
   };
   expect_tab_font("start page");
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   Settle();
-  ASSERT_TRUE(w.PageControlMain->tabBar()->isVisible());
+  ASSERT_TRUE(Ui(w).PageControlMain->tabBar()->isVisible());
   expect_tab_font("project pages");
 }
 
@@ -340,27 +342,27 @@ TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
 TEST_F(AnchorMainFormTest, ToolbarShowsEveryButtonAt1024PixelsInGermanAndSpanish) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   w.resize(1024, 791);
   for (const int32_t language : {2, 4}) {
     ASSERT_TRUE(w.ChangeLanguage(language));
     Settle();
-    QToolButton* more = w.ToolBarMain->findChild<QToolButton*>("qt_toolbar_ext_button");
+    QToolButton* more = Ui(w).ToolBarMain->findChild<QToolButton*>("qt_toolbar_ext_button");
     EXPECT_TRUE(more == nullptr || !more->isVisible()) << language;
-    for (QAction* action : w.ToolBarMain->actions()) {
+    for (QAction* action : Ui(w).ToolBarMain->actions()) {
       if (action->isSeparator() || !action->isVisible()) continue;
-      QWidget* button = w.ToolBarMain->widgetForAction(action);
+      QWidget* button = Ui(w).ToolBarMain->widgetForAction(action);
       ASSERT_NE(button, nullptr);
       EXPECT_TRUE(button->isVisible()) << action->objectName().toStdString() << " " << language;
-      EXPECT_LE(button->geometry().right(), w.ToolBarMain->width())
+      EXPECT_LE(button->geometry().right(), Ui(w).ToolBarMain->width())
           << action->objectName().toStdString();
-      if (qobject_cast<QToolButton*>(button) != nullptr && action != w.actExitProgram &&
-          action->menu() == nullptr && button != w.tbSprachauswahl) {
+      if (qobject_cast<QToolButton*>(button) != nullptr && action != Ui(w).actExitProgram &&
+          action->menu() == nullptr && button != Ui(w).tbSprachauswahl) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
       }
     }
-    EXPECT_TRUE(w.ToolBarMain->widgetForAction(w.actExitProgram)->isVisible()) << language;
-    EXPECT_FALSE(w.actExitProgram->icon().isNull());
+    EXPECT_TRUE(Ui(w).ToolBarMain->widgetForAction(Ui(w).actExitProgram)->isVisible()) << language;
+    EXPECT_FALSE(Ui(w).actExitProgram->icon().isNull());
   }
 }
 

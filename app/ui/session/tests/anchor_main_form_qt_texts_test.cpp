@@ -32,14 +32,14 @@ Texts OpenDialogTexts(TFormCustomerAnchorMain& Window) {
       texts.second = buttons->button(QDialogButtonBox::Cancel)->text().toStdString();
     dialog->reject();
   });
-  Window.actOpenProject->trigger();
+  Ui(Window).actOpenProject->trigger();
   return texts;
 }
 
 TEST_F(AnchorMainFormTest, QtsFileDialogSpeaksTheProgramsLanguage) {
   TFormCustomerAnchorMain& w = OpenShown();
   EXPECT_EQ(OpenDialogTexts(w), Texts("Suchen in:", "Abbrechen"));
-  w.actSprache_spa->trigger();
+  Ui(w).actSprache_spa->trigger();
   EXPECT_EQ(OpenDialogTexts(w), Texts("Ver en:", "Cancelar"));
 }
 

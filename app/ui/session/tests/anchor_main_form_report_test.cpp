@@ -34,7 +34,7 @@ class MainReportTest : public AnchorMainFormTest {
   // left edge, a 250 × 250 plate with four anchors, the left edge at 100 mm.
   std::string WriteReportProject() {
     TFormCustomerAnchorMain& window = OpenShown();
-    window.actNewProject->trigger();
+    Ui(window).actNewProject->trigger();
     anchormodel::TParameters& project = *window.Parameter();
     anchormodel::TProjektParameter& texts = *project.GetProjektParameter();
     texts.SetBauvorhabenBezeichnung("Halle Nord");
@@ -63,7 +63,7 @@ class MainReportTest : public AnchorMainFormTest {
   TFormCustomerAnchorMain& OpenAndChooseAnchor(const std::string& File, bool TR029 = false) {
     TFormCustomerAnchorMain& window = OpenShown();
     window.SetOpenDialogProc([File](const std::string&) { return File; });
-    window.actOpenProject->trigger();
+    Ui(window).actOpenProject->trigger();
     EXPECT_EQ(window.Parameter()->GetDuebelList()->GetCount(), 4);
     TCustomerTreeHandler& handler = *window.Session().GetTreeHandler();
     bool chosen = false;
@@ -92,7 +92,7 @@ class MainReportTest : public AnchorMainFormTest {
       if (preview == nullptr || !preview->isVisible()) return;
       poll.stop();
       shown = true;
-      EXPECT_FALSE(Window.PanelGrafikMain->isVisible());
+      EXPECT_FALSE(Ui(Window).PanelGrafikMain->isVisible());
       preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
         return std::optional<QString>(QString::fromStdString(pdf));
       });
@@ -100,9 +100,9 @@ class MainReportTest : public AnchorMainFormTest {
       preview->actClosePreview->trigger();
     });
     poll.start();
-    Window.actPrintPreview->trigger();
+    Ui(Window).actPrintPreview->trigger();
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(Window.PanelGrafikMain->isVisible());
+    EXPECT_TRUE(Ui(Window).PanelGrafikMain->isVisible());
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     images_ = report::PdfImages(pdf);
     lines_ = report::Compact(report::PdfLayoutText(pdf));
@@ -139,7 +139,7 @@ class MainReportTest : public AnchorMainFormTest {
 
   // The report of the calculated anchor, checked against the results the library stored.
   void ExpectReportOfTheCalculatedAnchor(TFormCustomerAnchorMain& Window, bool TR029) {
-    ASSERT_TRUE(Window.actPrintPreview->isEnabled());
+    ASSERT_TRUE(Ui(Window).actPrintPreview->isEnabled());
     anchormodel::TParameters& project = *Window.Parameter();
     const anchormodel::TErgebnis& r = *project.GetErgebnis();
     EXPECT_GT(r.GetMaxAuslastung(), 0);
@@ -253,7 +253,7 @@ TEST_F(MainReportTest, SystemImageIsThreeTimesTheFrameOnWhite) {
 // while the live view keeps its own background.
 TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   TFormCustomerAnchorMain& window = OpenShown();
-  window.actNewProject->trigger();
+  Ui(window).actNewProject->trigger();
   auto* drawing = dynamic_cast<TGrafikanzeige*>(window.Session().GetGrafikanzeige());
   ASSERT_NE(drawing, nullptr);
   cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
@@ -275,13 +275,13 @@ TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
 TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
   const std::string file = WriteReportProject();
   TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
-  ASSERT_TRUE(window.actPrintPreview->isEnabled());
+  ASSERT_TRUE(Ui(window).actPrintPreview->isEnabled());
   DuebelTreeNode* node = window.Session().GetTreeHandler()->GetNodeForDuebel(
       &window.DuebelRows(), window.Parameter()->GetCurDuebel());
   ASSERT_NE(node, nullptr);
   window.DuebelRows().SetCheckState(node, csUncheckedNormal);
   window.Session().GetTreeHandler()->vstDuebelChecked(&window.DuebelRows(), node);
-  EXPECT_FALSE(window.actPrintPreview->isEnabled());
+  EXPECT_FALSE(Ui(window).actPrintPreview->isEnabled());
 }
 
 }  // namespace

@@ -39,21 +39,21 @@ class SampleWindowTest : public AnchorMainFormTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     w.SetFileOpenProc([this](const std::string& Path) { opened_.push_back(Path); });
     w.SetOpenDialogProc([](const std::string&) { return std::string(BRIMLOW_SAMPLE_PROJECT); });
-    w.actOpenProject->trigger();
-    ShowPage(w.tsTableInput);  // the anchor tree's page
+    Ui(w).actOpenProject->trigger();
+    ShowPage(Ui(w).tsTableInput);  // the anchor tree's page
     messages_.clear();
     return w;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
   bool TabShown(QWidget* Page) const {
-    return window_->PageControlMain->isTabVisible(window_->PageControlMain->indexOf(Page));
+    return Ui(*window_).PageControlMain->isTabVisible(Ui(*window_).PageControlMain->indexOf(Page));
   }
   void ShowPage(QWidget* Page) {
-    QTabBar& tabs = *window_->PageControlMain->tabBar();
-    const int index = window_->PageControlMain->indexOf(Page);
+    QTabBar& tabs = *Ui(*window_).PageControlMain->tabBar();
+    const int index = Ui(*window_).PageControlMain->indexOf(Page);
     ASSERT_TRUE(TabShown(Page));
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-    ASSERT_EQ(window_->PageControlMain->currentWidget(), Page);
+    ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Page);
   }
   // The first shown anchor row that is (not) applicable and not the current anchor.
   DuebelTreeNode* Anchor(bool Applicable) {
@@ -67,7 +67,7 @@ class SampleWindowTest : public AnchorMainFormTest {
     return nullptr;
   }
   void ClickAnchor(const DuebelTreeNode* Node) {
-    app_ui::DuebelTreeView& view = *window_->vstDuebel;
+    app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
     const QModelIndex index = view.duebelModel()->indexOf(Node, 2);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
@@ -77,23 +77,25 @@ class SampleWindowTest : public AnchorMainFormTest {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
     InputTreeNode* row = handler.GetNodeByKategorie(&window_->Trees()->Belastung, RowId);
     ASSERT_NE(row, nullptr);
-    app_ui::InputTreeView& view = *window_->vstInputBelastung;
+    app_ui::InputTreeView& view = *Ui(*window_).vstInputBelastung;
     const QModelIndex index = view.inputModel()->indexOf(row, 1);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
-    ASSERT_NE(window_->BelastungEditors->editorWidget(), nullptr);
+    ASSERT_NE(Ui(*window_).BelastungEditors->editorWidget(), nullptr);
     QTest::keyClicks(QApplication::focusWidget(), Text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   void DoubleClickOverviewRow(int Row) {
-    app_ui::ResultOverviewView& view = *window_->vstResultOverview;
+    app_ui::ResultOverviewView& view = *Ui(*window_).vstResultOverview;
     const QRect rect = view.visualRect(view.overviewModel()->index(Row, 2));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rect.center());
   }
-  std::string Verdict() const { return window_->lblShortResultDuebelEignung->text().toStdString(); }
+  std::string Verdict() const {
+    return Ui(*window_).lblShortResultDuebelEignung->text().toStdString();
+  }
   uint32_t VerdictColour() const {
-    return window_->lblShortResultDuebelEignung->palette().color(QPalette::WindowText).rgb() &
+    return Ui(*window_).lblShortResultDuebelEignung->palette().color(QPalette::WindowText).rgb() &
            0xFFFFFF;
   }
 

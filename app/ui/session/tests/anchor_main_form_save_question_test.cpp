@@ -32,11 +32,13 @@ class MainSaveQuestionTest : public testing::SampleWindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     w.SetOpenDialogProc([this](const std::string&) { return open_pick_; });
     w.SetSaveDialogProc([this](const std::string&, const std::string&) { return save_pick_; });
-    w.actNewProject->trigger();
+    Ui(w).actNewProject->trigger();
     messages_.clear();
     return w;
   }
-  bool OnStartPage() const { return window_->PageControlMain->currentWidget() == window_->tsIntro; }
+  bool OnStartPage() const {
+    return Ui(*window_).PageControlMain->currentWidget() == Ui(*window_).tsIntro;
+  }
 
   std::optional<std::string> open_pick_;
   std::optional<std::string> save_pick_;
@@ -66,18 +68,18 @@ TEST_F(MainSaveQuestionTest, AValueStillBeingTypedBelongsToTheProjectShownAndIsA
                  : project().GetProjektParameter()->GetBauvorhabenBezeichnung() == "Hall 7";
     };
     if (c.editor == Editor::Cell) {
-      ShowPage(w.tsTableInput);
-      app_ui::InputTreeView& view = *w.vstInputGeometrie;
+      ShowPage(Ui(w).tsTableInput);
+      app_ui::InputTreeView& view = *Ui(w).vstInputGeometrie;
       InputTreeNode* row =
           w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Geometrie, kItemDicke);
       ASSERT_NE(row, nullptr);
       const QModelIndex cell = view.inputModel()->indexOf(row, 1);
       view.scrollTo(cell);
       QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
-      ASSERT_NE(w.GeometrieEditors->editorWidget(), nullptr);
+      ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
       QTest::keyClicks(QApplication::focusWidget(), "333");
     } else {
-      auto* name = w.PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+      auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
       ASSERT_NE(name, nullptr);
       QTest::mouseClick(name, Qt::LeftButton);
       QTest::keyClicks(name, "Hall 7");
@@ -86,13 +88,13 @@ TEST_F(MainSaveQuestionTest, AValueStillBeingTypedBelongsToTheProjectShownAndIsA
     const auto act = [&] {
       switch (c.act) {
         case Act::New:
-          w.actNewProject->trigger();
+          Ui(w).actNewProject->trigger();
           break;
         case Act::Open:
-          w.actOpenProject->trigger();
+          Ui(w).actOpenProject->trigger();
           break;
         case Act::Close:
-          w.actCloseProject->trigger();
+          Ui(w).actCloseProject->trigger();
           break;
       }
     };
@@ -124,7 +126,7 @@ TEST_F(MainSaveQuestionTest, AProductRangeChosenAloneIsAskedForOnClose) {
   const int32_t current = project().GetProjektParameter()->GetCurRegion();
   QAction* same = nullptr;
   QAction* other = nullptr;
-  for (QAction* range : w.PopupMenuRegion->actions()) {
+  for (QAction* range : Ui(w).PopupMenuRegion->actions()) {
     (range->data().toInt() == current ? same : other) = range;
   }
   ASSERT_NE(other, nullptr);
@@ -135,7 +137,7 @@ TEST_F(MainSaveQuestionTest, AProductRangeChosenAloneIsAskedForOnClose) {
   other->trigger();
   EXPECT_FALSE(project().GetChanged());  // the input's checks need not run for it
   answers_ = {objectlist::mrCancel};
-  w.actCloseProject->trigger();
+  Ui(w).actCloseProject->trigger();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_FALSE(OnStartPage());
   EXPECT_EQ(project().GetProjektParameter()->GetCurRegion(), other->data().toInt());
@@ -151,7 +153,7 @@ TEST_F(MainSaveQuestionTest, AFailedSaveUnderTheQuestionKeepsTheProjectsName) {
   std::ofstream(folder_.str() + "/not a folder") << "x";
   save_pick_ = folder_.str() + "/not a folder/hall.prx";
   answers_ = {objectlist::mrYes};
-  w.actCloseProject->trigger();
+  Ui(w).actCloseProject->trigger();
   ASSERT_GE(messages_.size(), 1u);  // the question, perhaps the write error after it
   EXPECT_NE(messages_[0].find(untitled), std::string::npos) << messages_[0];
   EXPECT_FALSE(OnStartPage());

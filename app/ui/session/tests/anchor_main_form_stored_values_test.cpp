@@ -73,8 +73,8 @@ class MainStoredValuesTest : public testing::SampleWindowTest {
       EXPECT_EQ(n->Data.ErrorText, Reason) << n->Data.Name;
     }
     EXPECT_NE(window_->StatusbarImageState(), anchormodel::dsOk);
-    EXPECT_FALSE(TabShown(window_->tsShortResult));
-    EXPECT_FALSE(window_->actPrintPreview->isEnabled());
+    EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+    EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
   }
 };
 
@@ -115,16 +115,16 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
     const std::vector<char> stored = Bytes(file);
     TFormCustomerAnchorMain& w = OpenShown();
     w.SetOpenDialogProc([&](const std::string&) { return file; });
-    w.actOpenProject->trigger();
+    Ui(w).actOpenProject->trigger();
     ASSERT_EQ(project().GetFileName(), file);
     EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
-    ShowPage(w.tsTableInput);
+    ShowPage(Ui(w).tsTableInput);
 
     const InputTreeNode* marked = Row(c.row);
     ASSERT_NE(marked, nullptr);
     EXPECT_FALSE(marked->Data->Valid);
     EXPECT_NE(marked->Data->Message.find(c.says), std::string::npos) << marked->Data->Message;
-    EXPECT_FALSE(w.actCalcProject->isEnabled());
+    EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
     const std::string reason = FirstPlausibilityMessage(*w.Session().GetPlausibilityList());
     EXPECT_EQ(reason, marked->Data->Message);
     ExpectNoVerdict(reason);
@@ -139,11 +139,12 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
     EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
 
     // Calculate: the action is off, and its road, reached all the same, calculates nothing.
-    w.actCalcProject->trigger();
+    Ui(w).actCalcProject->trigger();
     w.actCalcProjectExecute();
-    EXPECT_FALSE(TabShown(w.tsResultOverview));
+    EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
     EXPECT_EQ(project().GetErgebnisList()->GetCount(), 0);
-    EXPECT_EQ(w.vstResultOverview == nullptr ? 0 : w.vstResultOverview->model()->rowCount(), 0);
+    EXPECT_EQ(Ui(w).vstResultOverview == nullptr ? 0 : Ui(w).vstResultOverview->model()->rowCount(),
+              0);
     EXPECT_EQ(w.Status2Text(), reason);
     EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
     ExpectNoVerdict(reason);
@@ -158,7 +159,7 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
 
 TEST_F(MainStoredValuesTest, TheSampleAsStoredIsMarkedNowhere) {
   TFormCustomerAnchorMain& w = StartWithSample();
-  EXPECT_TRUE(w.actCalcProject->isEnabled());
+  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
   for (InputTree* tree : {&w.Trees()->Geometrie, &w.Trees()->Belastung}) {
     for (const InputTreeNode* n : tree->Rows()) {
       if (!n->Data) continue;

@@ -56,25 +56,25 @@ TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTh
   // German: the first library of the sample installation.
   EXPECT_EQ(window.Parameter()->GetCurrentLanguage(), 2);
 
-  EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsIntro);
+  EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsIntro);
   EXPECT_TRUE(VisibleTabs().empty());
-  EXPECT_EQ(window.PanelToolbarMain->height(), 42);
+  EXPECT_EQ(Ui(window).PanelToolbarMain->height(), 42);
   EXPECT_EQ(window.windowTitle(), "Brimlow Seltra 1.2");
   ASSERT_NE(window.AnchorTreeView(), nullptr);
-  EXPECT_EQ(window.vstDuebel->parentWidget(), window.PanelDataLeft);
-  EXPECT_EQ(window.vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
+  EXPECT_EQ(Ui(window).vstDuebel->parentWidget(), Ui(window).PanelDataLeft);
+  EXPECT_EQ(Ui(window).vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
             "Bezeichnung");
-  ASSERT_NE(window.FValEdit, nullptr);
-  EXPECT_FALSE(window.FValEdit->isVisible());
-  EXPECT_EQ(window.FValEdit->parentWidget(), &window);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*window.PanelGrafikMain) != nullptr; }));
-  EXPECT_TRUE(window.actInternetUpdate->isVisible());
+  ASSERT_NE(Ui(window).FValEdit, nullptr);
+  EXPECT_FALSE(Ui(window).FValEdit->isVisible());
+  EXPECT_EQ(Ui(window).FValEdit->parentWidget(), &window);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*Ui(window).PanelGrafikMain) != nullptr; }));
+  EXPECT_TRUE(Ui(window).actInternetUpdate->isVisible());
 
-  const std::pair<QAction*, int> languages[] = {{window.actSprache_deu, 2},
-                                                {window.actSprache_eng, 3},
-                                                {window.actSprache_fra, 5},
-                                                {window.actSprache_rus, 6},
-                                                {window.actSprache_spa, 4}};
+  const std::pair<QAction*, int> languages[] = {{Ui(window).actSprache_deu, 2},
+                                                {Ui(window).actSprache_eng, 3},
+                                                {Ui(window).actSprache_fra, 5},
+                                                {Ui(window).actSprache_rus, 6},
+                                                {Ui(window).actSprache_spa, 4}};
   for (const auto& [action, id] : languages) {
     EXPECT_EQ(action->data().toInt(), id);
     EXPECT_EQ(action->isVisible(), id == 2 || id == 4) << id;
@@ -112,8 +112,8 @@ TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {
     EXPECT_EQ(messages_, std::vector<std::string>{c.message});
     EXPECT_FALSE(window.LoadedWithoutErrors());
     EXPECT_EQ(window.Parameter(), nullptr);
-    EXPECT_EQ(window.vstDuebel, nullptr);
-    EXPECT_EQ(HostFormIn(*window.PanelGrafikMain), nullptr);
+    EXPECT_EQ(Ui(window).vstDuebel, nullptr);
+    EXPECT_EQ(HostFormIn(*Ui(window).PanelGrafikMain), nullptr);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     window_.reset();
@@ -126,10 +126,10 @@ TEST_F(AnchorMainFormTest, AProjectOnTheCommandLineOpensOnTheProjectInformationP
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(window.Parameter()->GetFileName(), file);
   EXPECT_FALSE(window.Parameter()->GetChanged());
-  EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsProjectInfo);
+  EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsProjectInfo);
   EXPECT_EQ(VisibleTabs(),
             (std::vector<std::string>{"tsProjectInfo", "tsTableInput", "tsGraphicInput"}));
-  EXPECT_EQ(window.PanelToolbarMain->height(), 152);
+  EXPECT_EQ(Ui(window).PanelToolbarMain->height(), 152);
   EXPECT_EQ(window.windowTitle(), "hall.prx - Brimlow Seltra 1.2");
   EXPECT_FALSE(window.DuebelRows().Rows().empty());
   EXPECT_EQ(window.Parameter()->GetLastOpenFiles().front(), file);
@@ -142,7 +142,7 @@ TEST_F(AnchorMainFormTest, ACommandLineNamingNoProjectLeavesTheStartPage) {
   for (const std::string& argument : cases) {
     TFormCustomerAnchorMain& window = OpenShown({QString::fromStdString(argument)});
     EXPECT_TRUE(window.LoadedWithoutErrors()) << argument;
-    EXPECT_EQ(window.PageControlMain->currentWidget(), window.tsIntro) << argument;
+    EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsIntro) << argument;
     EXPECT_TRUE(window.close());
     window_.reset();
   }
@@ -188,22 +188,22 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   const std::string file = folder_.str() + "/hall.prx";
   ASSERT_TRUE(parameters.SaveProject(file));
   TFormCustomerAnchorMain& window = OpenShown();
-  EXPECT_EQ(window.PanelProjectLeft, nullptr);
-  EXPECT_EQ(window.dtpAufstellerDatum, nullptr);
+  EXPECT_EQ(Ui(window).PanelProjectLeft, nullptr);
+  EXPECT_EQ(Ui(window).dtpAufstellerDatum, nullptr);
   ASSERT_TRUE(window.ChangeLanguage(4));  // Spanish, before the fields exist
 
   window.OpenProject(file, false);
-  ASSERT_EQ(window.PageControlMain->currentWidget(), window.tsProjectInfo);
-  QFrame* panel = window.PanelProjectLeft;
+  ASSERT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsProjectInfo);
+  QFrame* panel = Ui(window).PanelProjectLeft;
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(window.ProjectInfoPanel(), panel);
-  EXPECT_EQ(window.ScrollBoxProjekt->widget(), panel);
-  ASSERT_NE(window.dtpAufstellerDatum, nullptr);
+  EXPECT_EQ(Ui(window).ScrollBoxProjekt->widget(), panel);
+  ASSERT_NE(Ui(window).dtpAufstellerDatum, nullptr);
   auto* name = panel->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text(), "Hall 7");
   EXPECT_TRUE(name->isVisible());
-  EXPECT_EQ(panel->width(), window.ScrollBoxProjekt->width() / 2);
+  EXPECT_EQ(panel->width(), Ui(window).ScrollBoxProjekt->width() / 2);
   const TProjectInfoField& first = ProjectInfoFields().front();
   auto* caption = panel->findChild<QLabel*>(first.Label);
   ASSERT_NE(caption, nullptr);
@@ -216,8 +216,8 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   EXPECT_EQ(name->font().family().toStdString(), platform::MapFontFamily(kStyleFontName));
 
   window.CloseProject();
-  window.actNewProject->trigger();
-  EXPECT_EQ(window.PanelProjectLeft, panel);
+  Ui(window).actNewProject->trigger();
+  EXPECT_EQ(Ui(window).PanelProjectLeft, panel);
   EXPECT_EQ(name->text(), "");
 }
 

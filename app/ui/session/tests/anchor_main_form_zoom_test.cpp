@@ -35,8 +35,8 @@ class MainZoomTest : public AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& OnGraphicPage() {
     TFormCustomerAnchorMain& w = OpenShown();
-    w.actNewProject->trigger();
-    w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+    Ui(w).actNewProject->trigger();
+    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
     Settle();
     return w;
   }
@@ -99,14 +99,14 @@ class MainZoomTest : public AnchorMainFormTest {
 
 TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   TFormCustomerAnchorMain& w = OpenShown();
-  w.actNewProject->trigger();
-  QTabBar& tabs = *w.PageControlMain->tabBar();
+  Ui(w).actNewProject->trigger();
+  QTabBar& tabs = *Ui(w).PageControlMain->tabBar();
   QTest::mouseClick(&tabs, Qt::LeftButton, {},
-                    tabs.tabRect(w.PageControlMain->indexOf(w.tsGraphicInput)).center());
+                    tabs.tabRect(Ui(w).PageControlMain->indexOf(Ui(w).tsGraphicInput)).center());
   Settle();
   const double entered = Scale();
   const QRect viewer(QPoint(0, 0), Viewer());
-  ASSERT_EQ(viewer.size(), HostFormIn(*w.PanelGrafikMain)->CADViewPanel->size());
+  ASSERT_EQ(viewer.size(), HostFormIn(*Ui(w).PanelGrafikMain)->CADViewPanel->size());
 
   cad::testing::OffscreenGLContext gl(viewer.width(), viewer.height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
@@ -118,7 +118,7 @@ TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   EXPECT_NE(middle, (std::array<uint8_t, 3>{255, 255, 255})) << "the plate is drawn there";
   // Zoom Alles clicked now, with a drawn frame to measure by, finds the view nearly as it is
   // (the perspective fit measures at the scale it starts from: within a few per cent).
-  w.actZoomAlles->trigger();
+  Ui(w).actZoomAlles->trigger();
   EXPECT_NEAR(Scale() / entered, 1, 0.03);
 }
 
@@ -129,27 +129,27 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
     double Factor;
   };
   const Case cases[] = {
-      {[&] { w.actZoomIn->trigger(); }, 1.02},
-      {[&] { w.actZoomOut->trigger(); }, 0.98},
-      {[&] { Wheel(*w.PanelGrafikMain, 120); }, 1.02},
-      {[&] { Wheel(*w.PanelGrafikMain, -120); }, 0.98},
+      {[&] { Ui(w).actZoomIn->trigger(); }, 1.02},
+      {[&] { Ui(w).actZoomOut->trigger(); }, 0.98},
+      {[&] { Wheel(*Ui(w).PanelGrafikMain, 120); }, 1.02},
+      {[&] { Wheel(*Ui(w).PanelGrafikMain, -120); }, 0.98},
       {[&] {
-         w.actZoomPan->trigger();
-         Wheel(*w.PanelGrafikMain, 120);
-         w.actZoomPan->trigger();
+         Ui(w).actZoomPan->trigger();
+         Wheel(*Ui(w).PanelGrafikMain, 120);
+         Ui(w).actZoomPan->trigger();
        },
        1.0},
       {[&] {
-         w.FValEdit->show();
-         Wheel(*w.PanelGrafikMain, 120);
-         w.FValEdit->hide();
+         Ui(w).FValEdit->show();
+         Wheel(*Ui(w).PanelGrafikMain, 120);
+         Ui(w).FValEdit->hide();
        },
        1.0},
   };
   cad::testing::OffscreenGLContext gl(Viewer().width(), Viewer().height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   // The plate across most of the viewer, so that a step of 2 % moves its edges by pixels.
-  w.actZoomAnkerplatte->trigger();
+  Ui(w).actZoomAnkerplatte->trigger();
   int i = 0;
   for (const Case& k : cases) {
     const double before = Scale();
@@ -167,16 +167,16 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
 // its icon and hint, in the tool bars' style, and a click on one runs its action.
 TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
   TFormCustomerAnchorMain& start = OpenShown();
-  EXPECT_EQ(start.ToolBarGrafik, nullptr);
+  EXPECT_EQ(Ui(start).ToolBarGrafik, nullptr);
   TFormCustomerAnchorMain& w = OnGraphicPage();
-  QToolBar* tool_bar = w.ToolBarGrafik;
+  QToolBar* tool_bar = Ui(w).ToolBarGrafik;
   ASSERT_NE(tool_bar, nullptr);
   EXPECT_EQ(w.ZoomToolBar(), tool_bar);
   EXPECT_TRUE(tool_bar->isVisible());
   EXPECT_TRUE(tool_bar->property(app_ui::kHotTrackColorProperty).isValid());
-  const std::vector<QAction*> zoom = {w.actZoomAlles,    w.actZoomAnkerplatte, w.actZoomFenster,
-                                      w.actZoomOriginal, w.actZoomIn,          w.actZoomOut,
-                                      w.actZoomPan,      w.actZoomRotate};
+  const std::vector<QAction*> zoom = {
+      Ui(w).actZoomAlles, Ui(w).actZoomAnkerplatte, Ui(w).actZoomFenster, Ui(w).actZoomOriginal,
+      Ui(w).actZoomIn,    Ui(w).actZoomOut,         Ui(w).actZoomPan,     Ui(w).actZoomRotate};
   EXPECT_EQ(tool_bar->actions(), QList<QAction*>(zoom.begin(), zoom.end()));
   for (QAction* action : zoom) {
     const std::string name = action->objectName().toStdString();
@@ -186,9 +186,9 @@ TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
     EXPECT_FALSE(button->icon().isNull()) << name;
     EXPECT_FALSE(button->toolTip().isEmpty()) << name;
   }
-  QTest::mouseClick(tool_bar->widgetForAction(w.actZoomPan), Qt::LeftButton);
+  QTest::mouseClick(tool_bar->widgetForAction(Ui(w).actZoomPan), Qt::LeftButton);
   EXPECT_TRUE(Drawing().GetPanModeOn());
-  EXPECT_TRUE(w.actZoomPan->isChecked());
+  EXPECT_TRUE(Ui(w).actZoomPan->isChecked());
 }
 
 TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
@@ -204,10 +204,10 @@ TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
     };
   }
   const std::pair<QAction*, std::vector<std::string>> cases[] = {
-      {w.actZoomAlles, {view.ZoomAllesSBtn.Name()}},
-      {w.actZoomAnkerplatte, {view.SpecialSBtn.Name()}},
-      {w.actZoomFenster, {view.ZoomFensterSBtn.Name()}},
-      {w.actZoomOriginal, {view.OriginSBtn.Name(), view.ZoomAllesSBtn.Name()}},
+      {Ui(w).actZoomAlles, {view.ZoomAllesSBtn.Name()}},
+      {Ui(w).actZoomAnkerplatte, {view.SpecialSBtn.Name()}},
+      {Ui(w).actZoomFenster, {view.ZoomFensterSBtn.Name()}},
+      {Ui(w).actZoomOriginal, {view.OriginSBtn.Name(), view.ZoomAllesSBtn.Name()}},
   };
   for (const auto& [action, names] : cases) {
     clicked.clear();
@@ -218,22 +218,22 @@ TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
 
 TEST_F(MainZoomTest, PanAndRotateModes) {
   TFormCustomerAnchorMain& w = OnGraphicPage();
-  QWidget& client = *HostFormIn(*w.PanelGrafikMain)->CADViewPanel;
+  QWidget& client = *HostFormIn(*Ui(w).PanelGrafikMain)->CADViewPanel;
   // Leaving the page ends pan mode.
-  w.actZoomPan->trigger();
-  w.PageControlMain->setCurrentWidget(w.tsProjectInfo);
+  Ui(w).actZoomPan->trigger();
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsProjectInfo);
   EXPECT_FALSE(Drawing().GetPanModeOn());
-  EXPECT_FALSE(w.actZoomPan->isChecked());
-  w.PageControlMain->setCurrentWidget(w.tsGraphicInput);
+  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
   Settle();
 
-  w.actZoomPan->trigger();
+  Ui(w).actZoomPan->trigger();
   EXPECT_TRUE(Drawing().GetPanModeOn());
   EXPECT_EQ(client.cursor().shape(), Qt::PointingHandCursor);
 
   // Rotate while panning: pan ends first.
-  w.actZoomRotate->trigger();
-  EXPECT_FALSE(w.actZoomPan->isChecked());
+  Ui(w).actZoomRotate->trigger();
+  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
   EXPECT_TRUE(Drawing().GetRotateModeOn());
   EXPECT_EQ(client.cursor().shape(), Qt::CrossCursor);
@@ -242,29 +242,29 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
   // Escape in the viewer ends the mode through the drawing's event.
   QWidget& viewer = *ViewerOf(client);
   QTest::keyClick(&viewer, Qt::Key_Escape);
-  EXPECT_FALSE(w.actZoomRotate->isChecked());
+  EXPECT_FALSE(Ui(w).actZoomRotate->isChecked());
   EXPECT_FALSE(Drawing().GetRotateModeOn());
   EXPECT_FALSE(View().GetRotateButtonDown());
   EXPECT_EQ(client.cursor().shape(), Qt::ArrowCursor);
 
-  w.actZoomPan->trigger();
+  Ui(w).actZoomPan->trigger();
   QTest::keyClick(&viewer, Qt::Key_Escape);
-  EXPECT_FALSE(w.actZoomPan->isChecked());
+  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
 }
 
 TEST_F(MainZoomTest, TheWheelScrollsTheProjectPageByATenthOfItsTurn) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  w.actNewProject->trigger();
+  Ui(w).actNewProject->trigger();
   w.resize(1024, 400);
   Settle();
-  QScrollBar& bar = *w.ScrollBoxProjekt->verticalScrollBar();
+  QScrollBar& bar = *Ui(w).ScrollBoxProjekt->verticalScrollBar();
   ASSERT_TRUE(bar.isVisible());
   bar.setValue(50);
-  Wheel(*w.ScrollBoxProjekt->viewport(), -120);
+  Wheel(*Ui(w).ScrollBoxProjekt->viewport(), -120);
   EXPECT_EQ(bar.value(), 62);
-  Wheel(*w.ScrollBoxProjekt->viewport(), 120);
+  Wheel(*Ui(w).ScrollBoxProjekt->viewport(), 120);
   EXPECT_EQ(bar.value(), 50);
 }
 

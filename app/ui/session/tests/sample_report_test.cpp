@@ -48,9 +48,9 @@ class SampleReportTest : public testing::SampleWindowTest {
   // click; then the graphic page, where the live view draws.
   TFormCustomerAnchorMain& CalculatedSampleOnGraphicPage() {
     TFormCustomerAnchorMain& w = StartWithSample();
-    w.actCalcProject->trigger();
-    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsResultOverview);
-    QAbstractItemModel& overview = *w.vstResultOverview->overviewModel();
+    Ui(w).actCalcProject->trigger();
+    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
+    QAbstractItemModel& overview = *Ui(w).vstResultOverview->overviewModel();
     int admissible = -1;
     for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
       if (overview.index(r, 6).data().toString() ==
@@ -59,8 +59,8 @@ class SampleReportTest : public testing::SampleWindowTest {
     }
     EXPECT_GE(admissible, 0);
     DoubleClickOverviewRow(admissible);
-    EXPECT_EQ(w.PageControlMain->currentWidget(), w.tsShortResult);
-    ShowPage(w.tsGraphicInput);
+    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsShortResult);
+    ShowPage(Ui(w).tsGraphicInput);
     QTest::qWait(50);  // the live view paints
     return w;
   }
@@ -93,7 +93,7 @@ class SampleReportTest : public testing::SampleWindowTest {
       preview->actClosePreview->trigger();
     });
     poll.start();
-    Window.actPrintPreview->trigger();
+    Ui(Window).actPrintPreview->trigger();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     return report::Compact(report::PdfText(pdf_));
@@ -143,7 +143,7 @@ TEST_F(SampleReportTest, ThePdfOfTheCalculatedSampleShowsItsDrawing) {
   EXPECT_GT(drawn, samples / 20) << "the drawing covers less than a twentieth of its frame";
   EXPECT_EQ(drawing.pixelColor(0, 0), QColor(Qt::white));
   // The live view goes on drawing after the report.
-  EXPECT_TRUE(w.PanelGrafikMain->isVisible());
+  EXPECT_TRUE(Ui(w).PanelGrafikMain->isVisible());
 }
 
 TEST_F(SampleReportTest, ADrawingThatCannotBeMadeLeavesItsLineAndTheReportWorks) {
