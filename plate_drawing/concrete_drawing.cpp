@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "cad/entities/curves/line.h"
 #include "cad/entities/surfaces/face3d.h"
@@ -18,6 +19,8 @@
 
 namespace plate_drawing {
 namespace {
+
+namespace row = anchormodel::input_row;
 
 // The corner edges beside a side show only below this.
 constexpr int32_t kNoCornerEdge = 9999;
@@ -34,10 +37,10 @@ struct Side {
   int TopFrom, TopTo, BottomFrom, BottomTo;
 };
 constexpr Side kSides[] = {
-    {text_id::kEdgeLeft, kSortRandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
-    {text_id::kEdgeRight, kSortRandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
-    {text_id::kEdgeBottom, kSortRandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
-    {text_id::kEdgeTop, kSortRandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
+    {text_id::kEdgeLeft, row::RandLinks, {-1, 0, 0}, 0, 0, 3, 3, 3, 0, 3, 0},
+    {text_id::kEdgeRight, row::RandRechts, {1, 0, 0}, 1, 1, 2, 2, 1, 2, 1, 2},
+    {text_id::kEdgeBottom, row::RandUnten, {0, -1, 0}, 2, 2, 3, 3, 2, 3, 2, 3},
+    {text_id::kEdgeTop, row::RandOben, {0, 1, 0}, 0, 0, 1, 1, 0, 1, 0, 1},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "anchormodel/connection_profile_view.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/polylines/lwpolyline.h"
@@ -30,10 +31,10 @@ void ConnectionDrawing::DrawConnectionProfile() {
         group->GetChildList()->SearchObjectByName(kConstructionAnschlussprofil, false, false);
   }
   if (construction == nullptr) {
-    construction =
-        &NewConstruction(*group, kConstructionAnschlussprofil, kSortAnschlussprofil, true);
+    construction = &NewConstruction(*group, kConstructionAnschlussprofil,
+                                    anchormodel::input_row::Anschlussprofil, true);
   }
-  construction->SetSortOrder(kSortAnschlussprofil);
+  construction->SetSortOrder(anchormodel::input_row::Anschlussprofil);
   construction->SetShellFang(true);
   construction->GetEntities()->Clear();
   FDocument->SetCurrentConstruction(construction);

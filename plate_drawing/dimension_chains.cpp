@@ -5,6 +5,7 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "cad/geometry/angle_utils.h"
 #include "language/text_ids.h"
@@ -12,6 +13,10 @@
 
 namespace plate_drawing {
 namespace {
+
+namespace row = anchormodel::input_row;
+namespace edge = anchormodel::edge_dimension;
+namespace plate_dim = anchormodel::plate_dimension;
 
 // How far the chains stand off the plate.
 constexpr double kChainOffset = 120;
@@ -66,43 +71,43 @@ std::vector<DimensionRow> DimensionRows(const anchormodel::TParameters& Params) 
   };
   const bool plate = g.GetAnkerplatteVorhanden();
   // clang-format off
-  add(plate, text_id::kAnchorPlateWidthY, 10024,
+  add(plate, text_id::kAnchorPlateWidthY, row::PlatteBreite,
       {-B2, -D2 - kChainOffset, zP}, {B2, -D2 - kChainOffset, zP},
       {-B2, 0, zP}, {B2, 0, zP}, b, kPlateLines);
-  add(plate && HasPlateLength(typ), text_id::kAnchorPlateLengthZ, 10025,
+  add(plate && HasPlateLength(typ), text_id::kAnchorPlateLengthZ, row::PlatteLaenge,
       {-B2 - kChainOffset, -D2, zP}, {-B2 - kChainOffset, D2, zP},
       {0, -D2, zP}, {0, D2, zP}, d, kPlateLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::tb1, typ), text_id::kAnchorSpacingSy1, 10046,
+  add(TAPUtils::IsEditValueValid(anchormodel::tb1, typ), text_id::kAnchorSpacingSy1, row::AbstandSy1,
       {-B2 + b2, above, zS}, {-B2 + b2 + b1, above, zS},
       {-B2 + b2, y0, zS}, {-B2 + b2 + b1, y0, zS}, b1, kSpacingLines);
-  add(!symmetric, text_id::kAnchorSpacingSyr1, 10047, {-B2, above, zS}, {-B2 + b2, above, zS},
+  add(!symmetric, text_id::kAnchorSpacingSyr1, plate_dim::AbstandSyr1, {-B2, above, zS}, {-B2 + b2, above, zS},
       {-B2, y0, zS}, {-B2 + b2, y0, zS}, b2, kSpacingLines);
-  add(!symmetric, text_id::kAnchorSpacingSyr2, 10048, {B2 - b3, above, zS}, {B2, above, zS},
+  add(!symmetric, text_id::kAnchorSpacingSyr2, plate_dim::AbstandSyr2, {B2 - b3, above, zS}, {B2, above, zS},
       {B2 - b3, y0, zS}, {B2, y0, zS}, b3, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::tb4, typ), text_id::kAnchorSpacingSy2, 10049,
+  add(TAPUtils::IsEditValueValid(anchormodel::tb4, typ), text_id::kAnchorSpacingSy2, row::AbstandSy2,
       {-B2 + b2 + b1, above, zS}, {B2 - b3, above, zS},
       {-B2 + b2 + b1, y0, zS}, {B2 - b3, y0, zS}, b4, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::td1, typ), text_id::kAnchorSpacingSz1, 10050,
+  add(TAPUtils::IsEditValueValid(anchormodel::td1, typ), text_id::kAnchorSpacingSz1, row::AbstandSz1,
       {right, -dh + d3, zS}, {right, -dh + d3 + d1, zS},
       {xN, -dh + d3, zS}, {xN, -dh + d3 + d1, zS}, d1, kSpacingLines);
-  add(!symmetric, text_id::kAnchorSpacingSzr1, 10051, {right, dh - d2, zS}, {right, dh, zS},
+  add(!symmetric, text_id::kAnchorSpacingSzr1, plate_dim::AbstandSzr1, {right, dh - d2, zS}, {right, dh, zS},
       {xN, dh - d2, zS}, {xN, dh, zS}, d2, kSpacingLines);
-  add(!symmetric, text_id::kAnchorSpacingSzr2, 10052, {right, -dh, zS}, {right, -dh + d3, zS},
+  add(!symmetric, text_id::kAnchorSpacingSzr2, plate_dim::AbstandSzr2, {right, -dh, zS}, {right, -dh + d3, zS},
       {xN, -dh, zS}, {xN, -dh + d3, zS}, d3, kSpacingLines);
-  add(TAPUtils::IsEditValueValid(anchormodel::td4, typ), text_id::kAnchorSpacingSz2, 10053,
+  add(TAPUtils::IsEditValueValid(anchormodel::td4, typ), text_id::kAnchorSpacingSz2, row::AbstandSz2,
       {right, dh - d2 - d4, zS}, {right, dh - d2, zS},
       {xN, dh - d2 - d4, zS}, {xN, dh - d2, zS}, d4, kSpacingLines);
-  add(g.GetisRandLinks(), text_id::kEdgeDistanceLeft, 10080, {xL, edges, zS}, {x0, edges, zS},
+  add(g.GetisRandLinks(), text_id::kEdgeDistanceLeft, edge::Links, {xL, edges, zS}, {x0, edges, zS},
       {xL, y0, zS}, {x0, y0, zS}, g.Getc1(), kEdgeLines);
-  add(g.GetisRandRechts(), text_id::kEdgeDistanceRight, 10081, {xN, edges, zS}, {xR, edges, zS},
+  add(g.GetisRandRechts(), text_id::kEdgeDistanceRight, edge::Rechts, {xN, edges, zS}, {xR, edges, zS},
       {xN, y0, zS}, {xR, y0, zS}, g.Getc2(), kEdgeLines);
-  add(g.GetisRandUnten(), text_id::kEdgeDistanceBottom, 10082,
+  add(g.GetisRandUnten(), text_id::kEdgeDistanceBottom, edge::Unten,
       {edgesRight, yB, zS}, {edgesRight, yN, zS},
       {xN, yB, zS}, {xN, yN, zS}, g.Getc3(), kEdgeLines);
-  add(g.GetisRandOben(), text_id::kEdgeDistanceTop, 10083,
+  add(g.GetisRandOben(), text_id::kEdgeDistanceTop, edge::Oben,
       {edgesRight, y0, zS}, {edgesRight, yT, zS},
       {xN, y0, zS}, {xN, yT, zS}, g.Getc4(), kEdgeLines);
-  add(true, text_id::kThickness, 10045,
+  add(true, text_id::kThickness, row::Dicke,
       {right, yB - kThicknessOffset, -Dk}, {right, yB - kThicknessOffset, 0},
       {right, yB, -Dk}, {right, yB, 0}, g.GetDicke(), kEdgeLines, g.GetDicke() == 0);
   // clang-format on

@@ -1,9 +1,9 @@
 #pragma once
 // The names and numbers of the plate drawing's object tree. Every sub-drawing owns one group;
 // its constructions carry a sort order, the number by which hover hints, clicks and the zoom to
-// the plate recognise what the user points at. From 10007 on the sort orders are the numbers
-// of the input values in the main window's input trees. A construction whose catch flag
-// (ShellFang) is false is never hovered or clicked.
+// the plate recognise what the user points at: the numbers of the project's input values
+// (anchormodel/input_value_ids.h). A construction whose catch flag (ShellFang) is false is never
+// hovered or clicked.
 
 #include <cstdint>
 
@@ -26,15 +26,6 @@ inline constexpr char kConstructionDuebel[] = "katDuebel ";
 inline constexpr char kConstructionAnschlussprofil[] = "katAnschlussprofil";
 inline constexpr char kConstructionBetonDecke[] = "Beton_decke";
 inline constexpr char kConstructionAP[] = "AP";
-
-// Sort orders.
-inline constexpr int32_t kSortRandLinks = 10007;
-inline constexpr int32_t kSortRandRechts = 10008;
-inline constexpr int32_t kSortRandUnten = 10009;
-inline constexpr int32_t kSortRandOben = 10010;
-inline constexpr int32_t kSortDuebel = 10011;
-inline constexpr int32_t kSortAnkerplatte = 10023;
-inline constexpr int32_t kSortAnschlussprofil = 10028;
 
 // Colour indexes of the document's colour table.
 inline constexpr int16_t kColourRed = 1;

@@ -9,6 +9,7 @@
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/polylines/lwpolyline.h"
@@ -63,7 +64,7 @@ void ConnectionDrawing::DrawPlate() {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   // Without a plate the outline of the last plate stays in APPoints.
   if (!g.GetAnkerplatteVorhanden()) return;
-  NewConstruction(group, kConstructionAP, kSortAnkerplatte, true);
+  NewConstruction(group, kConstructionAP, anchormodel::input_row::Ankerplatte, true);
   FAPPoints.Clear();
   FAPPoints.AddList(anchormodel::TAPUtils::GetAPPoints(g.GetTyp(), g.Getb(), g.Getd()));
   cad::TLWPolyline_* plate = DrawOutline(kColourBlack, FAPPoints);
@@ -84,7 +85,8 @@ void ConnectionDrawing::DrawAnchors() {
     if (anchor == nullptr) continue;
     const anchormodel::TDuebelpoint2d position = anchor->GetDPoint();
     const cad::TPoint3D C{position.x, position.y, 0};
-    NewConstruction(group, kConstructionDuebel + std::to_string(i + 1), kSortDuebel, true);
+    NewConstruction(group, kConstructionDuebel + std::to_string(i + 1),
+                    anchormodel::input_row::Duebel, true);
 
     // One slot per anchor: along drawing x wins over along drawing y.
     const bool along_x = IsLanglochBitSet(slots, i);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "cad/document/cad_fang.h"
 #include "cad/document/cad_zoom.h"
@@ -16,6 +17,10 @@
 
 namespace plate_drawing {
 namespace {
+
+namespace row = anchormodel::input_row;
+namespace edge = anchormodel::edge_dimension;
+namespace plate_dim = anchormodel::plate_dimension;
 
 constexpr char kMillimetres[] = " [mm]";
 constexpr int32_t kEscape = 27;
@@ -31,30 +36,30 @@ struct HintRow {
 
 // clang-format off
 const HintRow kHints[] = {
-    {10007, text_id::kEdgeLeft,           false, nullptr},
-    {10008, text_id::kEdgeRight,          false, nullptr},
-    {10009, text_id::kEdgeBottom,         false, nullptr},
-    {10010, text_id::kEdgeTop,            false, nullptr},
-    {10011, text_id::kAnchor,             false, nullptr},
-    {10023, text_id::kAnchorGroup,        false, nullptr},
-    {10024, text_id::kAnchorPlateWidthY,  true,  nullptr},
-    {10025, text_id::kAnchorPlateLengthZ, true,  nullptr},
-    {10028, text_id::kConnectionProfile,  false, nullptr},
+    {row::RandLinks,       text_id::kEdgeLeft,           false, nullptr},
+    {row::RandRechts,      text_id::kEdgeRight,          false, nullptr},
+    {row::RandUnten,       text_id::kEdgeBottom,         false, nullptr},
+    {row::RandOben,        text_id::kEdgeTop,            false, nullptr},
+    {row::Duebel,          text_id::kAnchor,             false, nullptr},
+    {row::Ankerplatte,     text_id::kAnchorGroup,        false, nullptr},
+    {row::PlatteBreite,    text_id::kAnchorPlateWidthY,  true,  nullptr},
+    {row::PlatteLaenge,    text_id::kAnchorPlateLengthZ, true,  nullptr},
+    {row::Anschlussprofil, text_id::kConnectionProfile,  false, nullptr},
     {10034, 0, false, "Nd"},  {10084, 0, false, "Nd"},
     {10035, 0, false, "Vyd"}, {10085, 0, false, "Vyd"},
     {10036, 0, false, "Vzd"}, {10086, 0, false, "Vzd"},
     {10037, 0, false, "Mxd"}, {10087, 0, false, "Mxd"},
     {10038, 0, false, "Myd"}, {10088, 0, false, "Myd"},
     {10039, 0, false, "Mzd"}, {10089, 0, false, "Mzd"},
-    {10045, text_id::kMemberThickness,   true,  nullptr},
-    {10046, text_id::kAnchorSpacingSy1,  true,  nullptr},
-    {10047, text_id::kAnchorSpacingSyr1, true,  nullptr},
-    {10048, text_id::kAnchorSpacingSyr2, true,  nullptr},
-    {10049, text_id::kAnchorSpacingSy2,  true,  nullptr},
-    {10050, text_id::kAnchorSpacingSz1,  true,  nullptr},
-    {10051, text_id::kAnchorSpacingSzr1, true,  nullptr},
-    {10052, text_id::kAnchorSpacingSzr2, true,  nullptr},
-    {10053, text_id::kAnchorSpacingSz2,  true,  nullptr},
+    {row::Dicke,              text_id::kMemberThickness,   true,  nullptr},
+    {row::AbstandSy1,         text_id::kAnchorSpacingSy1,  true,  nullptr},
+    {plate_dim::AbstandSyr1,  text_id::kAnchorSpacingSyr1, true,  nullptr},
+    {plate_dim::AbstandSyr2,  text_id::kAnchorSpacingSyr2, true,  nullptr},
+    {row::AbstandSy2,         text_id::kAnchorSpacingSy2,  true,  nullptr},
+    {row::AbstandSz1,         text_id::kAnchorSpacingSz1,  true,  nullptr},
+    {plate_dim::AbstandSzr1,  text_id::kAnchorSpacingSzr1, true,  nullptr},
+    {plate_dim::AbstandSzr2,  text_id::kAnchorSpacingSzr2, true,  nullptr},
+    {row::AbstandSz2,         text_id::kAnchorSpacingSz2,  true,  nullptr},
     // The partial factors named here are fixed words, whatever the project's factors are.
     {10065, 0, false, "Ng, gamma = 1.35"},  {10090, 0, false, "Ng, gamma = 1.35"},
     {10066, 0, false, "Vyg, gamma = 1.35"}, {10091, 0, false, "Vyg, gamma = 1.35"},
@@ -68,17 +73,18 @@ const HintRow kHints[] = {
     {10075, 0, false, "Mxq, gamma = 1.50"}, {10099, 0, false, "Mxq, gamma = 1.50"},
     {10076, 0, false, "Myq, gamma = 1.50"}, {10100, 0, false, "Myq, gamma = 1.50"},
     {10077, 0, false, "Mzq, gamma = 1.50"}, {10101, 0, false, "Mzq, gamma = 1.50"},
-    {10080, text_id::kEdgeDistanceLeft,   false, nullptr},
-    {10081, text_id::kEdgeDistanceRight,  false, nullptr},
-    {10082, text_id::kEdgeDistanceBottom, false, nullptr},
-    {10083, text_id::kEdgeDistanceTop,    false, nullptr},
+    {edge::Links,  text_id::kEdgeDistanceLeft,   false, nullptr},
+    {edge::Rechts, text_id::kEdgeDistanceRight,  false, nullptr},
+    {edge::Unten,  text_id::kEdgeDistanceBottom, false, nullptr},
+    {edge::Oben,   text_id::kEdgeDistanceTop,    false, nullptr},
 };
 // clang-format on
 
 // The sort orders whose click opens the main window's editor of that value.
 bool OpensValueEditor(int32_t S) {
-  return (S >= 10007 && S <= 10010) || S == 10024 || S == 10025 || (S >= 10045 && S <= 10053) ||
-         (S >= 10080 && S <= 10083);
+  return (S >= row::RandLinks && S <= row::RandOben) || S == row::PlatteBreite ||
+         S == row::PlatteLaenge || (S >= row::Dicke && S <= row::AbstandSz2) ||
+         (S >= edge::Links && S <= edge::Oben);
 }
 
 std::string GroupName(const cad::TUniversalCADObject& Construction) {
@@ -92,8 +98,10 @@ bool IsDimension(const cad::TUniversalCADObject* Construction) {
 }
 
 // The sort orders the zoom to the plate fits: profile, plate, its dimensions and the spacings.
-constexpr int32_t kPlateZoomSortOrders[] = {10028, 10023, 10024, 10025, 10046, 10047,
-                                            10048, 10049, 10050, 10051, 10052, 10053};
+constexpr int32_t kPlateZoomSortOrders[] = {
+    row::Anschlussprofil, row::Ankerplatte,       row::PlatteBreite,      row::PlatteLaenge,
+    row::AbstandSy1,      plate_dim::AbstandSyr1, plate_dim::AbstandSyr2, row::AbstandSy2,
+    row::AbstandSz1,      plate_dim::AbstandSzr1, plate_dim::AbstandSzr2, row::AbstandSz2};
 
 // The ids of the catchable constructions under a point of the view, as the catcher finds them.
 std::vector<int32_t> ConstructionsAtPoint(cad::TCAD_Fang& Fang, int32_t X, int32_t Y) {
@@ -159,9 +167,9 @@ void ConnectionDrawing::OnConstructionsSelected() {
   bool reversed = false;
   if (OpensValueEditor(sort_order)) {
     ShowMainValEdit(sort_order);
-  } else if (sort_order == kSortDuebel || sort_order == kSortAnkerplatte) {
+  } else if (sort_order == row::Duebel || sort_order == row::Ankerplatte) {
     if (FOngetDuebelOptions) FOngetDuebelOptions(nullptr);
-  } else if (sort_order == kSortAnschlussprofil) {
+  } else if (sort_order == row::Anschlussprofil) {
     if (FOnGetAnschlussProfil) FOnGetAnschlussProfil(nullptr);
   } else if (const int32_t arrow = ArrowOfLoadLabel(sort_order); arrow != 0) {
     ShowMainValEdit(sort_order);

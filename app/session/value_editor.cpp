@@ -30,40 +30,41 @@ struct GeometryItem {
   double FixedMax;
 };
 namespace rows = input_row;
+namespace plate_dim = anchormodel::plate_dimension;
 // The member thickness is held as in its input cell.
 const double kThickestMember = *InputCellFormat(rows::Dicke, true).MaxValue;
 using G = anchormodel::TCustomGeometrie;
 using M = anchormodel::TCustomMaxValues;
 // clang-format off
 const GeometryItem kGeometryItems[] = {
-    {10007,                  rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
-    {edge_dimension::Links,  rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
-    {10008,                  rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
-    {edge_dimension::Rechts, rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
-    {10009,                  rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
-    {edge_dimension::Unten,  rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
-    {10010,                  rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
-    {edge_dimension::Oben,   rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
-    {10024,                  rows::PlatteBreite, nullptr,   text_id::kWidthY,               &M::Getb,  0},
-    {10025,                  rows::PlatteLaenge, nullptr,   text_id::kWidthZ,               &M::Getd,  0},
-    {10045,                  rows::Dicke,        nullptr,   text_id::kMemberThickness,      nullptr,   kThickestMember},
-    {10046,                  rows::AbstandSy1,   nullptr,   text_id::kSpacingY,             &M::Getb1, 0},
-    {10049,                  rows::AbstandSy2,   nullptr,   text_id::kSpacingY,             &M::Getb4, 0},
-    {10047,                  0,                  &G::Getb2, text_id::kBoltToPlateDistanceY, &M::Getb2, 0},
-    {10048,                  0,                  &G::Getb3, text_id::kBoltToPlateDistanceY, &M::Getb3, 0},
-    {10050,                  rows::AbstandSz1,   nullptr,   text_id::kSpacingZ,             &M::Getd1, 0},
-    {10053,                  rows::AbstandSz2,   nullptr,   text_id::kSpacingZ,             &M::Getd4, 0},
-    {10051,                  0,                  &G::Getd2, text_id::kBoltToPlateDistanceZ, &M::Getd2, 0},
-    {10052,                  0,                  &G::Getd3, text_id::kBoltToPlateDistanceZ, &M::Getd3, 0},
+    {rows::RandLinks,         rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {edge_dimension::Links,   rows::RandLinks,    nullptr,   text_id::kEdgeLeft,             nullptr,   kLargestInteger},
+    {rows::RandRechts,        rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {edge_dimension::Rechts,  rows::RandRechts,   nullptr,   text_id::kEdgeRight,            nullptr,   kLargestInteger},
+    {rows::RandUnten,         rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {edge_dimension::Unten,   rows::RandUnten,    nullptr,   text_id::kEdgeBottom,           nullptr,   kLargestInteger},
+    {rows::RandOben,          rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {edge_dimension::Oben,    rows::RandOben,     nullptr,   text_id::kEdgeTop,              nullptr,   kLargestInteger},
+    {rows::PlatteBreite,      rows::PlatteBreite, nullptr,   text_id::kWidthY,               &M::Getb,  0},
+    {rows::PlatteLaenge,      rows::PlatteLaenge, nullptr,   text_id::kWidthZ,               &M::Getd,  0},
+    {rows::Dicke,             rows::Dicke,        nullptr,   text_id::kMemberThickness,      nullptr,   kThickestMember},
+    {rows::AbstandSy1,        rows::AbstandSy1,   nullptr,   text_id::kSpacingY,             &M::Getb1, 0},
+    {rows::AbstandSy2,        rows::AbstandSy2,   nullptr,   text_id::kSpacingY,             &M::Getb4, 0},
+    {plate_dim::AbstandSyr1,  0,                  &G::Getb2, text_id::kBoltToPlateDistanceY, &M::Getb2, 0},
+    {plate_dim::AbstandSyr2,  0,                  &G::Getb3, text_id::kBoltToPlateDistanceY, &M::Getb3, 0},
+    {rows::AbstandSz1,        rows::AbstandSz1,   nullptr,   text_id::kSpacingZ,             &M::Getd1, 0},
+    {rows::AbstandSz2,        rows::AbstandSz2,   nullptr,   text_id::kSpacingZ,             &M::Getd4, 0},
+    {plate_dim::AbstandSzr1,  0,                  &G::Getd2, text_id::kBoltToPlateDistanceZ, &M::Getd2, 0},
+    {plate_dim::AbstandSzr2,  0,                  &G::Getd3, text_id::kBoltToPlateDistanceZ, &M::Getd3, 0},
 };
 // clang-format on
 
 }  // namespace
 
 int32_t GetValEditKind(int32_t Item) {
-  if (Between(Item, 10007, 10010) || Between(Item, 10024, 10026) || Item == 10030 ||
-      Item == 10031 || Between(Item, 10045, 10055) || Item == 10058 || Item == 10059 ||
-      Item == 10062 || Item == 10063) {
+  if (Between(Item, rows::RandLinks, rows::RandOben) || Between(Item, 10024, 10026) ||
+      Item == 10030 || Item == 10031 || Between(Item, 10045, 10055) || Item == 10058 ||
+      Item == 10059 || Item == 10062 || Item == 10063) {
     return 3;
   }
   if (Between(Item, 10034, 10039) || Between(Item, 10065, 10070) || Between(Item, 10072, 10077))
