@@ -42,11 +42,15 @@ function(brimlow_test name)
     PROPERTIES ENVIRONMENT "${ARG_ENV}")
 endfunction()
 
-# brimlow_desktop_tests(TARGET REGEX): the Qt tests of TARGET run on the platform the
+# brimlow_desktop_tests(TARGET REGEX [POINTER_REGEX]): the Qt tests of TARGET run on the platform the
 # environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
 # REGEX carry the label "desktop": they touch OpenGL, and scripts/test.sh runs them once more on
-# a real X server. Decided when ctest reads the tests, after GoogleTest's own list of them.
+# a real X server. Those whose names match POINTER_REGEX (optional) move or read the mouse
+# pointer or give a window the keyboard focus, both one for every window of an X server: they
+# run one at a time. Decided when ctest reads the
+# tests, after GoogleTest's own list of them.
 function(brimlow_desktop_tests target regex)
+  set(pointer_regex "${ARGV2}")
   if(NOT BRIMLOW_TESTS)
     return()
   endif()
@@ -62,6 +66,9 @@ foreach(test IN LISTS ${target}_TESTS)
     ENVIRONMENT_MODIFICATION \"QT_QPA_PLATFORM=set:\${platform}\")
   if(test MATCHES \"${regex}\")
     set_tests_properties(\"\${test}\" PROPERTIES LABELS desktop)
+  endif()
+  if(NOT \"${pointer_regex}\" STREQUAL \"\" AND test MATCHES \"${pointer_regex}\")
+    set_tests_properties(\"\${test}\" PROPERTIES RESOURCE_LOCK desktop_pointer)
   endif()
 endforeach()
 ")
@@ -86,11 +93,12 @@ function(brimlow_test_precompiled_headers name)
 endfunction()
 
 # brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]
-# [DESKTOP_TESTS regex]): the usual case: every .cpp of the folder and of its sub-folders named
+# [DESKTOP_TESTS regex] [POINTER_TESTS regex]): the usual case: every .cpp of the folder and of
+# its sub-folders named
 # in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
-# join without touching CMakeLists.txt. DESKTOP_TESTS: see brimlow_desktop_tests.
+# join without touching CMakeLists.txt. DESKTOP_TESTS, POINTER_TESTS: see brimlow_desktop_tests.
 function(brimlow_subsystem name)
-  cmake_parse_arguments(ARG "" "DESKTOP_TESTS" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "DESKTOP_TESTS;POINTER_TESTS" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(folder IN LISTS ARG_FOLDERS)
     list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
@@ -113,7 +121,7 @@ function(brimlow_subsystem name)
   if(tests)
     brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
     if(ARG_DESKTOP_TESTS)
-      brimlow_desktop_tests(${name}_tests "${ARG_DESKTOP_TESTS}")
+      brimlow_desktop_tests(${name}_tests "${ARG_DESKTOP_TESTS}" "${ARG_POINTER_TESTS}")
     endif()
   endif()
   # fuzz/*_fuzz.cpp and bench/*_bench.cpp: one program each, in their own build trees.

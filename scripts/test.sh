@@ -33,7 +33,9 @@ wait "$xvfb_pid" 2>/dev/null || true
 trap - EXIT
 
 # Every test offscreen last, so that ctest's summary closes the output.
-ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
+# Without a display: given one, the offscreen platform draws GL windows through it, and Qt
+# crashes flushing a window whose GL widget has no framebuffer.
+env -u DISPLAY ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 
 # No program of the test tree may outlive the tests (a client told of a program start runs on
 # for days). Programs that are just ending get a few seconds.

@@ -332,7 +332,6 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
   if (Parameter() == nullptr || FSettingIntroMode) return;
   LeaveEditors();
   if (FValEdit != nullptr) FValEdit->hide();
-  ZoomActionsPageChanged();
   QWidget* page = PageControlMain->currentWidget();
   if (page == tsProjectInfo) {
     int year = 0;
@@ -360,6 +359,8 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
   } else if (page == tsShortResult) {
     UpdateChangedDuebel();
   }
+  // After the anchor list has moved into the page: the fit waits for the layout it changes.
+  ZoomActionsPageChanged();
 }
 
 bool TFormCustomerAnchorMain::FormCloseQuery() {

@@ -2,6 +2,7 @@
 // drive the plate drawing's CAD view.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -92,8 +93,8 @@ void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
   QWidget* client =
       Drawing.GetCADMainForm() != nullptr ? Drawing.GetCADMainForm()->CADViewPanel : nullptr;
   if (cad::ui::CadViewWidget* widget = ViewWidgetIn(client)) {
-    // Tries the pending fit whenever the drawing's view window or its viewer is shown or
-    // resized, once that event has passed the new size on to the view.
+    // Tries the pending fit whenever the drawing's view window, its viewer or the anchor list
+    // beside it is shown or resized, once that event has passed the new size on to the view.
     auto* sizes = new main_form_parts::EventRule(this, [this](QObject*, QEvent* Event) {
       if (Event->type() == QEvent::Resize || Event->type() == QEvent::Show) {
         QTimer::singleShot(0, this,
@@ -102,6 +103,7 @@ void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
       return false;
     });
     widget->installEventFilter(sizes);
+    PanelDataLeft->installEventFilter(sizes);
     widget->WhenViewerMade([sizes](QWidget& Viewer) { Viewer.installEventFilter(sizes); });
   }
 }
@@ -206,6 +208,11 @@ void TFormCustomerAnchorMain::ZoomActionsPageChanged() {
 
 void TFormCustomerAnchorMain::ZoomAllWhenSized() {
   if (!FZoomAllPending || PageControlMain->currentWidget() != tsGraphicInput) return;
+  // The anchor list moves into the page's left column as the page is entered and shows a turn
+  // of the event loop later; fitted before, the drawing would fit a viewer about to narrow.
+  // Its show tries again, and its layout is settled first.
+  if (PanelDataLeft->parentWidget() == PanelGrafikInputLeft && !PanelDataLeft->isVisible()) return;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea());
   cad::TCAD_View* view = DrawingView();
   plate_drawing::ConnectionDrawing* drawing = PlateDrawing();

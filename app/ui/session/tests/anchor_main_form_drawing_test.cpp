@@ -29,6 +29,7 @@
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/drawing_panel_widget.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "app/ui/tests/mouse_move.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
 #include "cad/document/cad_document.h"
@@ -84,6 +85,7 @@ class MainDrawingTest : public SampleWindowTest {
     ShowPage(Ui(w).tsGraphicInput);
     QTest::qWait(0);  // the page, laid out, fits the drawing into the view
     QApplication::processEvents();
+    Activate();
     gl_ = std::make_unique<cad::testing::OffscreenGLContext>(viewer().width(), viewer().height());
     if (gl_->Ok()) {
       Frame({0, 0});
@@ -142,7 +144,7 @@ class MainDrawingTest : public SampleWindowTest {
   }
   void PointAt(QPoint P) {
     Frame(P);
-    QTest::mouseMove(&viewer(), P);
+    app_ui::testing::MoveMouse(viewer(), P);
   }
   // The mouse onto P, then a click there. A modal dialog the click opens is cancelled; its
   // class, or null when none opened.
@@ -227,6 +229,7 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
 
   // The plate width typed into its input tree (the one that also holds the loads).
   Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  Activate();
   app_ui::InputTreeView& view = *Ui(w).vstInputBelastung;
   InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung,
                                                                           input_row::PlatteBreite);

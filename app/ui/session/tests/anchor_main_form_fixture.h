@@ -67,6 +67,14 @@ class AnchorMainFormTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;
   }
+  // Gives the window the keyboard focus, as the window manager does when it maps a window.
+  // Qt makes the window's native window anew when the drawing's GL view first shows in it, and
+  // on an X server without a window manager, as the tests run, nothing focuses the new one.
+  void Activate() {
+    if (window_->isActiveWindow()) return;
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
   std::string SettingsFile() const {
     return folder_.str() + "/config/Brimlow/Calvetta/Anchor.conf";
   }

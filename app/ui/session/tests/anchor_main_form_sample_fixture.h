@@ -35,8 +35,7 @@ class SampleWindowTest : public AnchorMainFormTest {
   // The sample project opened through the open action, documents opened by the recorder.
   TFormCustomerAnchorMain& StartWithSample() {
     TFormCustomerAnchorMain& w = OpenShown();
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    Activate();
     w.SetFileOpenProc([this](const std::string& Path) { opened_.push_back(Path); });
     w.SetOpenDialogProc([](const std::string&) { return std::string(BRIMLOW_SAMPLE_PROJECT); });
     Ui(w).actOpenProject->trigger();

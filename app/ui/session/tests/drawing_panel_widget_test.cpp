@@ -16,6 +16,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/tests/application_fixture.h"
+#include "app/ui/tests/mouse_move.h"
 #include "cad/document/cad_document.h"
 #include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/entities/texts/text_entity.h"
@@ -116,6 +117,7 @@ TEST_F(GrafikanzeigeTest,
   drawing.Init();
   cad::TCAD_Document& document = *drawing.Drawing().GetDocument();
   cad::TCAD_View& view = *document.GetCurrentView();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));  // at the size it shows with
   view.RenderFrame();  // the mapping follows the frame, as the viewer paints it
   // The plate width's value label: its hint ends in the unit whatever the language.
   const cad::TUniversalCADObject& width = *document.Floors->SearchObjectBySortOrder(10024, false);
@@ -126,11 +128,12 @@ TEST_F(GrafikanzeigeTest,
     if (auto* host = dynamic_cast<cad::ui::CadViewWidget*>(child)) viewer = host->Viewer();
   }
   ASSERT_NE(viewer, nullptr);
-  QTest::mouseMove(viewer, {corner.X, corner.Y});
+  app_ui::testing::MoveMouse(*viewer, {corner.X, corner.Y});
   EXPECT_FALSE(panel.toolTip().isEmpty());
   EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(width));
   EXPECT_EQ(viewer->cursor().shape(), Qt::PointingHandCursor);
-  QTest::mouseMove(viewer, {viewer->width() / 2, 1});  // above the far side of the concrete
+  // Above the far side of the concrete.
+  app_ui::testing::MoveMouse(*viewer, {viewer->width() / 2, 1});
   EXPECT_TRUE(panel.toolTip().isEmpty());
   EXPECT_EQ(viewer->cursor().shape(), Qt::ArrowCursor);
 
