@@ -45,6 +45,11 @@ void ConnectionDrawing::DrawLight() {
   }
 }
 
+DrawingInputs ConnectionDrawing::axes_inputs() const {
+  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
+  return DrawingInputs().Add(g.Getb()).Add(g.Getd());
+}
+
 void ConnectionDrawing::DrawAxes() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupKoordinatensystem);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupKoordinatensystem);

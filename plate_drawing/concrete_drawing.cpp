@@ -45,6 +45,16 @@ constexpr Side kSides[] = {
 
 }  // namespace
 
+DrawingInputs ConnectionDrawing::concrete_inputs() const {
+  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
+  DrawingInputs inputs;
+  inputs.Add(ConcreteLeftX(*FParams)).Add(ConcreteRightX(*FParams));
+  inputs.Add(ConcreteBottomY(*FParams)).Add(ConcreteTopY(*FParams)).Add(ConcreteDepth(*FParams));
+  inputs.Add(g.Getc1()).Add(g.Getc2()).Add(g.Getc3()).Add(g.Getc4());
+  for (const Side& side : kSides) inputs.Add(text(side.Text));
+  return inputs;
+}
+
 void ConnectionDrawing::DrawConcrete() {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double left = ConcreteLeftX(*FParams);

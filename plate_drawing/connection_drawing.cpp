@@ -2,7 +2,13 @@
 
 #include "plate_drawing/connection_drawing.h"
 
+#include <algorithm>
+
 #include "language/text_ids.h"
+#include "plate_drawing/dimension_chains.h"
+#include "plate_drawing/drawing_groups.h"
+#include "plate_drawing/drawing_vocabulary.h"
+#include "plate_drawing/load_marks.h"
 #include "program_base/language_manager.h"
 
 namespace plate_drawing {
@@ -111,11 +117,31 @@ void ConnectionDrawing::ResetToStartView() {
 }
 
 void ConnectionDrawing::Init() {
+  FDrawnFrom = {};
   RedrawAll();
 }
 
 void ConnectionDrawing::UpdateGrafik(int32_t /*changedItem*/) {
   RedrawAll();
+}
+
+bool ConnectionDrawing::drawing_present() const {
+  for (const char* group :
+       {kGroupLicht, kGroupDuebel, kGroupAnschluss, kGroupLasten, kGroupMassketten,
+        kGroupKoordinatensystem, kGroupBeton, kGroupAnkerplatte}) {
+    if (FindNode(*FDocument, group) == nullptr) return false;
+  }
+  return true;
+}
+
+void ConnectionDrawing::draw_when_changed(SubDrawing Part, DrawingInputs Inputs,
+                                          const std::function<void()>& Draw) {
+  std::optional<DrawingInputs>& drawn = FDrawnFrom[Part];
+  if (drawn == Inputs) return;
+  // A sub-drawing that fails half-way is drawn again next time.
+  drawn.reset();
+  Draw();
+  drawn = std::move(Inputs);
 }
 
 void ConnectionDrawing::RedrawAll() {
@@ -132,16 +158,37 @@ void ConnectionDrawing::RedrawAll() {
       if (view != nullptr) view->EndUpdate();
     }
   } finally{*FDocument, v};
-  FDocument->New(true);
+  const bool known = std::all_of(FDrawnFrom.begin(), FDrawnFrom.end(),
+                                 [](const auto& Drawn) { return Drawn.has_value(); });
+  if (FParams == nullptr || !known || !drawing_present()) {
+    FDrawnFrom = {};
+    FDocument->New(true);
+  } else {
+    // What emptying the document would end besides the drawing ends here too.
+    FDocument->Choose->GetChooseSelection().Clear();
+    if (v != nullptr) {
+      v->SetViewStatus(cad::vsNothing);
+      v->ClearViewMemory();
+    }
+  }
   if (FParams == nullptr) return;
   DrawLight();
-  DrawAnchors();
-  DrawConnectionProfile();
-  DrawLoads();
-  DrawDimensionChains();
-  DrawAxes();
-  DrawConcrete();
-  DrawPlate();
+  draw_when_changed(sdAnchors, anchors_inputs(), [this] { DrawAnchors(); });
+  draw_when_changed(sdProfile, profile_inputs(), [this] { DrawConnectionProfile(); });
+  const std::vector<LoadMark> marks = LoadMarks(*FParams, FFormatSettings);
+  draw_when_changed(sdLoads, loads_inputs(marks), [&] { DrawLoads(marks); });
+  const std::vector<DimensionRow> rows = DimensionRows(*FParams);
+  draw_when_changed(sdDimensions, dimensions_inputs(rows), [&] { DrawDimensionChains(rows); });
+  draw_when_changed(sdAxes, axes_inputs(), [this] {
+    // The axes are drawn only into an empty group.
+    if (cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupKoordinatensystem)) {
+      group->PrepareChildList();
+      group->GetChildList()->Clear();
+    }
+    DrawAxes();
+  });
+  draw_when_changed(sdConcrete, concrete_inputs(), [this] { DrawConcrete(); });
+  draw_when_changed(sdPlate, plate_inputs(), [this] { DrawPlate(); });
   UpdateSize();
   if (v != nullptr) v->ReSetCamera(false);
 }
@@ -160,6 +207,8 @@ void ConnectionDrawing::DrawToMetafile(cad::CadPicture& ametafile) {
       view.SetClientAreaColor(face);
     }
   } finally{*v, FButtonFace};
+  // The picture's drawing order is not the rebuild's: the next rebuild draws everything anew.
+  FDrawnFrom = {};
   FDocument->New(true);
   DrawLight();
   DrawConcrete();

@@ -13,14 +13,17 @@
 // and may free it first: it then calls ForgetDocument, after which every call that would
 // draw does nothing.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_picture.h"
 #include "cad/geometry/point_list.h"
+#include "plate_drawing/drawing_inputs.h"
 #include "platform/format_settings.h"
 #include "platform/screen_point.h"
 
@@ -38,6 +41,10 @@ class TUniversalCADObject;
 }  // namespace cad
 
 namespace plate_drawing {
+
+struct DimensionRow;
+struct LoadMark;
+struct ProfileSection;
 
 // Asks the main window to open the editor of the input value with that number.
 using TShowValEditEvent = std::function<void(int32_t Index)>;
@@ -76,11 +83,15 @@ class ConnectionDrawing : public cad::TObject {
   // The host's document is going away: nothing is drawn from now on.
   void ForgetDocument() { FDocument = nullptr; }
 
-  // Both rebuild the drawing (RedrawAll); changedItem is not used.
+  // Init draws the whole drawing afresh; UpdateGrafik rebuilds it (RedrawAll); changedItem is
+  // not used.
   void Init();
   void UpdateGrafik(int32_t changedItem);
-  // Empties the document and draws every sub-drawing in a fixed order inside the view's paint
-  // lock, then fits the camera. The selection is cleared and the lock released on every path;
+  // Draws every sub-drawing in a fixed order inside the view's paint lock, then fits the
+  // camera. Sub-drawings whose inputs are unchanged keep their constructions; the document is
+  // emptied and everything drawn anew when a group of the drawing is missing (a new or emptied
+  // document) or what a sub-drawing was drawn from is not known (the first drawing, after a
+  // picture or a failed sub-drawing). The selection is cleared and the lock released on every path;
   // an exception travels on afterwards.
   void RedrawAll();
   // Draws the connection afresh into Picture (at its size), on white, zoomed to everything and
@@ -131,8 +142,10 @@ class ConnectionDrawing : public cad::TObject {
   void DrawPlate();
   // An arrow and a label per load component shown (load_marks.h), in the group "Lasten".
   void DrawLoads();
+  void DrawLoads(const std::vector<LoadMark>& Marks);
   // The dimensions of dimension_chains.h, in the group "Massketten".
   void DrawDimensionChains();
+  void DrawDimensionChains(const std::vector<DimensionRow>& Rows);
   // One dimension: the value label into the current construction, then a construction named
   // after it with "_" holding the dimension and extension lines and the end strokes, and one
   // with "__" holding the label's box. On return the last is current.
@@ -211,6 +224,32 @@ class ConnectionDrawing : public cad::TObject {
   [[nodiscard]] cad::TCAD_EntityList& current_entities() const;
   std::string text(int32_t Id) const;
 
+  // The sub-drawings a rebuild may keep, in drawing order.
+  enum SubDrawing {
+    sdAnchors,
+    sdProfile,
+    sdLoads,
+    sdDimensions,
+    sdAxes,
+    sdConcrete,
+    sdPlate,
+    sdCount
+  };
+  // Every group of the drawing is in the document.
+  [[nodiscard]] bool drawing_present() const;
+  // Draws Part with Draw unless it was drawn from Inputs into this document already.
+  void draw_when_changed(SubDrawing Part, DrawingInputs Inputs, const std::function<void()>& Draw);
+  // What each sub-drawing reads of the project (and of the texts), beside its drawing.
+  [[nodiscard]] DrawingInputs anchors_inputs() const;
+  [[nodiscard]] DrawingInputs plate_inputs() const;
+  [[nodiscard]] DrawingInputs profile_inputs() const;
+  [[nodiscard]] DrawingInputs axes_inputs() const;
+  [[nodiscard]] DrawingInputs concrete_inputs() const;
+  [[nodiscard]] static DrawingInputs loads_inputs(const std::vector<LoadMark>& Marks);
+  [[nodiscard]] DrawingInputs dimensions_inputs(const std::vector<DimensionRow>& Rows) const;
+  // The profile's cross-section as the project gives it.
+  [[nodiscard]] ProfileSection profile_section() const;
+
   cad::TPoint3DList FAPPoints;
   cad::TCAD_Document* FDocument;
   cad::TNotifyEvent FOnEndPan;
@@ -231,6 +270,8 @@ class ConnectionDrawing : public cad::TObject {
   platform::TPoint FAktMousePoint{0, 0};
   cad::TColor FButtonFace = 0xF0F0F0;
   platform::TFormatSettings FFormatSettings = platform::ProcessFormatSettings();
+  // What each sub-drawing in the document was drawn from; empty where it must be drawn.
+  std::array<std::optional<DrawingInputs>, sdCount> FDrawnFrom;
 };
 
 }  // namespace plate_drawing

@@ -22,6 +22,29 @@ constexpr int32_t kFilledRing = 3;
 
 }  // namespace
 
+ProfileSection ConnectionDrawing::profile_section() const {
+  const anchormodel::TCustomAnschlussProfil& profile = *FParams->GetAnschlussProfil();
+  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
+  ProfileSection section;
+  section.Family = FParams->TypAnschlussprofil();
+  section.bp = profile.Getbp();
+  section.hp = profile.Gethp();
+  section.dp = profile.Getdp();
+  section.Einbaurichtung = profile.GetEinbaurichtung();
+  section.h = g.Geth();
+  section.ey = g.Getey();
+  section.ez = g.Getez();
+  return section;
+}
+
+DrawingInputs ConnectionDrawing::profile_inputs() const {
+  const ProfileSection s = profile_section();
+  DrawingInputs inputs;
+  inputs.Add(s.Family).Add(s.bp).Add(s.hp).Add(s.dp).Add(s.Einbaurichtung).Add(s.h).Add(s.ey);
+  inputs.Add(s.ez);
+  return inputs;
+}
+
 void ConnectionDrawing::DrawConnectionProfile() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupAnschluss);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupAnschluss);
@@ -39,17 +62,7 @@ void ConnectionDrawing::DrawConnectionProfile() {
   construction->GetEntities()->Clear();
   FDocument->SetCurrentConstruction(construction);
 
-  const anchormodel::TCustomAnschlussProfil& profile = *FParams->GetAnschlussProfil();
-  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
-  ProfileSection section;
-  section.Family = FParams->TypAnschlussprofil();
-  section.bp = profile.Getbp();
-  section.hp = profile.Gethp();
-  section.dp = profile.Getdp();
-  section.Einbaurichtung = profile.GetEinbaurichtung();
-  section.h = g.Geth();
-  section.ey = g.Getey();
-  section.ez = g.Getez();
+  const ProfileSection section = profile_section();
   const ProfileOutlines outlines = ConnectionProfileOutlines(section);
   const double height = ProfileHeight(section.h);
 

@@ -29,12 +29,24 @@ cad::TUniversalCADObject& NextPart(cad::TCAD_Document& Document) {
 }  // namespace
 
 void ConnectionDrawing::DrawDimensionChains() {
-  const std::vector<DimensionRow> rows = DimensionRows(*FParams);
+  DrawDimensionChains(DimensionRows(*FParams));
+}
+
+void ConnectionDrawing::DrawDimensionChains(const std::vector<DimensionRow>& Rows) {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupMassketten);
-  for (const DimensionRow& row : rows) {
+  for (const DimensionRow& row : Rows) {
     NewConstruction(group, text(row.Text), row.SortOrder, true);
     DrawDimension(row.P1, row.P2, row.E1, row.E2, row.Value, row.LineColour, row.Warn);
   }
+}
+
+DrawingInputs ConnectionDrawing::dimensions_inputs(const std::vector<DimensionRow>& Rows) const {
+  DrawingInputs inputs;
+  for (const DimensionRow& row : Rows) {
+    inputs.Add(text(row.Text)).Add(row.SortOrder).Add(row.P1).Add(row.P2).Add(row.E1).Add(row.E2);
+    inputs.Add(row.Value).Add(row.LineColour).Add(row.Warn);
+  }
+  return inputs;
 }
 
 void ConnectionDrawing::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,

@@ -14,8 +14,12 @@ constexpr double kArrowShaft = 50;
 }  // namespace
 
 void ConnectionDrawing::DrawLoads() {
+  DrawLoads(LoadMarks(*FParams, FFormatSettings));
+}
+
+void ConnectionDrawing::DrawLoads(const std::vector<LoadMark>& Marks) {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupLasten);
-  for (const LoadMark& m : LoadMarks(*FParams, FFormatSettings)) {
+  for (const LoadMark& m : Marks) {
     cad::TUniversalCADObject& label = NewConstruction(group, m.LabelName, m.LabelSortOrder, true);
     DrawLabel(m.Colour, m.LabelPoint, m.Text, kLabelTextHeight, 0, m.Attachment);
     label.SetVisible(m.Visible);
@@ -29,6 +33,16 @@ void ConnectionDrawing::DrawLoads() {
     }
     arrow.SetVisible(m.Visible);
   }
+}
+
+DrawingInputs ConnectionDrawing::loads_inputs(const std::vector<LoadMark>& Marks) {
+  DrawingInputs inputs;
+  for (const LoadMark& m : Marks) {
+    inputs.Add(m.Kind).Add(m.LabelName).Add(m.LabelSortOrder).Add(m.ArrowSortOrder);
+    inputs.Add(m.Colour).Add(m.P).Add(m.Direction).Add(m.LabelPoint).Add(m.Attachment);
+    inputs.Add(m.Text).Add(m.Straight).Add(m.Visible);
+  }
+  return inputs;
 }
 
 }  // namespace plate_drawing

@@ -59,6 +59,29 @@ cad::TPointList NutOutline(const cad::TPoint3D& Centre) {
   return points;
 }
 
+DrawingInputs ConnectionDrawing::plate_inputs() const {
+  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
+  DrawingInputs inputs;
+  inputs.Add(g.GetAnkerplatteVorhanden()).Add(g.GetTyp()).Add(g.Getb()).Add(g.Getd());
+  inputs.Add(g.Geth());
+  return inputs;
+}
+
+DrawingInputs ConnectionDrawing::anchors_inputs() const {
+  const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
+  const anchormodel::TCustomDuebelList& anchors = *FParams->GetDuebelList();
+  DrawingInputs inputs;
+  inputs.Add(g.Geth()).Add(g.GetLanglochvalue()).Add(anchors.GetCount());
+  for (int32_t i = 0; i < anchors.GetCount(); ++i) {
+    const anchormodel::TCustomPrivateDuebel* anchor = anchors.GeTCustomPrivateDuebel(i);
+    inputs.Add(anchor != nullptr);
+    if (anchor == nullptr) continue;
+    const anchormodel::TDuebelpoint2d position = anchor->GetDPoint();
+    inputs.Add(position.x).Add(position.y);
+  }
+  return inputs;
+}
+
 void ConnectionDrawing::DrawPlate() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupAnkerplatte);
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();

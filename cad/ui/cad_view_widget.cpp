@@ -334,7 +334,12 @@ void CadViewWidget::showEvent(QShowEvent* event) {
 }
 
 void CadViewWidget::InvalidatePanel() {
-  update();
+  // The panel's own paint shows nothing but a copied frame; its part is to have the view
+  // repaint the viewer. Asked for at once, the viewer repaints in the same pass of the window's
+  // painting as the panel, not in a pass of its own: each pass composes the whole window
+  // through OpenGL.
+  if (!FFramebuffer.isNull()) update();
+  if (FView != nullptr) FView->WMPaint();
 }
 
 void CadViewWidget::InvalidateViewer() {

@@ -90,6 +90,54 @@ TEST_F(PlateDrawingTest, ARebuildDrawsTheSameTreeAndDropsTheSelection) {
   EXPECT_FALSE(view().IsPainting());
 }
 
+// The ids of a group's constructions: a construction drawn anew gets a new id.
+std::vector<int32_t> ConstructionIds(cad::TUniversalCADObject& Group) {
+  std::vector<int32_t> ids;
+  if (Group.GetChildList() == nullptr) return ids;
+  for (int32_t i = 0; i < Group.GetChildList()->Count(); ++i)
+    ids.push_back(Group.GetChildList()->Get(i)->GetID());
+  return ids;
+}
+
+TEST_F(PlateDrawingTest, ARebuildRedrawsOnlyWhatChangedAndAnEmptiedDocumentWhole) {
+  anchormodel::TCustomBelastung& loads = *params_.GetBelastung();
+  loads.SetBemessungswerte(true);
+  loads.SetN(-25000);
+  drawing_->Init();
+  const std::vector<std::string> outline = Outline(*document().Floors);
+  const char* const groups[] = {"Licht",  "Duebel",     "Anschluss",
+                                "Lasten", "Massketten", "Koordinatensystem",
+                                "Beton",  "Ankerplatte"};
+  auto ids = [&] {
+    std::vector<std::vector<int32_t>> all;
+    for (const char* group : groups) all.push_back(ConstructionIds(Node(group)));
+    return all;
+  };
+  const std::vector<std::vector<int32_t>> drawn = ids();
+
+  drawing_->UpdateGrafik(0);
+  EXPECT_EQ(ids(), drawn) << "nothing changed, nothing is drawn anew";
+
+  loads.SetN(-13000);
+  drawing_->UpdateGrafik(10034);
+  const std::vector<std::vector<int32_t>> after_load = ids();
+  for (size_t i = 0; i < std::size(groups); ++i) {
+    if (std::string(groups[i]) == "Lasten") {
+      EXPECT_NE(after_load[i], drawn[i]) << "the changed load is drawn anew";
+    } else {
+      EXPECT_EQ(after_load[i], drawn[i]) << groups[i] << " did not change and is kept";
+    }
+  }
+  EXPECT_EQ(Entity<cad::TMText_>("katBemessungslastenNd", 0).GetTextStr(),
+            "\\fArial|b0|i0|c0|p34;Nd = 13 kN");
+  EXPECT_EQ(Outline(*document().Floors), outline);
+
+  // The report's picture empties the document: the next rebuild draws everything again.
+  document().New(true);
+  drawing_->UpdateGrafik(0);
+  EXPECT_EQ(Outline(*document().Floors), outline);
+}
+
 TEST_F(PlateDrawingTest, AFailingRebuildStillReleasesThePaintLockAndTheSelection) {
   drawing_->Init();
   document().Fang->SelectedConstr->NewItem(Node("AP").GetID());

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "cad/render/testing/gl_context_required.h"
@@ -77,6 +78,19 @@ class PlateRenderTest : public testing::PlateDrawingTest {
       }
     }
     return points;
+  }
+
+  // The frame as OpenGL's feedback hands it to the rasteriser: every primitive with its
+  // vertices' window positions and colours.
+  std::vector<GLfloat> FrameFeedback() {
+    std::vector<GLfloat> buffer(1 << 22);
+    glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR, buffer.data());
+    glRenderMode(GL_FEEDBACK);
+    view().RenderFrame();
+    const GLint size = glRenderMode(GL_RENDER);
+    EXPECT_GE(size, 0) << "feedback buffer overflow";
+    buffer.resize(static_cast<size_t>(std::max(size, 0)));
+    return buffer;
   }
 
   // Where the view maps a drawing point, as a window point.
@@ -154,6 +168,45 @@ TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {
   EXPECT_GE(CountAt(drawn, Mapped({0, 0, 0}), 5 * scale), 8);
   EXPECT_EQ(CountAt(drawn, Mapped({-75, 0, 0}), 5 * scale), 0);
   EXPECT_EQ(CountAt(drawn, Mapped({75, 0, 0}), 5 * scale), 0);
+}
+
+TEST_F(PlateRenderTest, ARebuildAfterEachChangeDrawsWhatAFreshDrawingDraws) {
+  anchormodel::TCustomBelastung& loads = *params_.GetBelastung();
+  loads.SetBemessungswerte(true);
+  loads.SetN(-25000);
+  loads.SetVy(4000);
+  drawing_->Init();
+  struct Change {
+    const char* What;
+    std::function<void()> Apply;
+  };
+  const Change changes[] = {
+      {"nothing", [] {}},
+      {"a load", [&] { loads.SetN(-13000); }},
+      {"a load's direction", [&] { loads.SetVy(-4000); }},
+      {"the plate's thickness", [&] { geometrie().Seth(35); }},
+      {"the plate's width", [&] { geometrie().Setb(300); }},
+      {"an edge", [&] { SetEdges(150, 10000, 10000, 80); }},
+      {"the anchors",
+       [&] {
+         SetAnchors({{-90, 60}, {90, 60}, {-90, -60}, {90, -60}});
+       }},
+      {"a slot", [&] { geometrie().SetLanglochvalue(1); }},
+      {"the profile", [&] { params_.GetAnschlussProfil()->Setbp(150); }},
+      {"the profile's position", [&] { geometrie().Setey(40); }},
+      {"no plate", [&] { geometrie().SetAnkerplatteVorhanden(false); }},
+  };
+  for (const Change& change : changes) {
+    change.Apply();
+    drawing_->UpdateGrafik(0);
+    const std::vector<GLfloat> rebuilt = FrameFeedback();
+    document().New(true);
+    drawing_->Init();
+    const std::vector<GLfloat> fresh = FrameFeedback();
+    ASSERT_FALSE(fresh.empty()) << change.What;
+    EXPECT_TRUE(rebuilt == fresh) << "after " << change.What << ": " << rebuilt.size()
+                                  << " feedback values rebuilt, " << fresh.size() << " fresh";
+  }
 }
 
 TEST_F(PlateRenderTest, TheStartViewRendersWithoutErrorAndShowsTheDrawing) {

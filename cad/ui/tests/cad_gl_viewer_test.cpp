@@ -119,6 +119,49 @@ TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
   EXPECT_EQ(Messages().size(), 2u);
 }
 
+// Counts the window's painting passes (each composes the whole window through OpenGL) and
+// the viewer's paints.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QWidget& Window, QWidget& Viewer) : FWindow(Window), FViewer(Viewer) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+  int Passes = 0;
+  int ViewerPaints = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::UpdateRequest && Watched == &FWindow) ++Passes;
+    if (Event->type() == QEvent::Paint && Watched == &FViewer) ++ViewerPaints;
+    return false;
+  }
+
+ private:
+  QWidget& FWindow;
+  QWidget& FViewer;
+};
+
+TEST_F(CadGLViewerTest, AChangedDrawingPaintsTheViewerInTheWindowsNextPass) {
+  testing::add_filled_square(document(), -10, -10, 10, 10);
+  document().Zoom->Zoom_Alles();
+  frame();
+  QTest::qWait(50);
+  TCAD_View& view = *document().GetCurrentView();
+  PaintCounter counter(*form, *viewer);
+  // A change of the drawing as every rebuild makes it: inside the view's paint lock.
+  view.BeginUpdate();
+  view.SetClientAreaColor(0xFF0000);
+  view.EndUpdate();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.ViewerPaints > 0; }, 2000));
+  QTest::qWait(100);
+  EXPECT_EQ(counter.ViewerPaints, 1);
+  EXPECT_EQ(counter.Passes, 1);
+  EXPECT_EQ(viewer->grabFramebuffer().pixelColor(1, 1), QColor(0, 0, 255));
+}
+
 // Glyph lists live as long as their context: a new drawing keeps them in the context that made
 // them, and a later text of the same font draws with them instead of making its own.
 TEST_F(CadGLViewerTest, GlyphListsOutliveTheirTextAndServeTheNextDrawing) {
