@@ -80,6 +80,21 @@ inline std::vector<std::string> xml_seed_documents() {
   };
 }
 
+// Documents the fuzzer once answered unsoundly, each kept so that the fault stays mended.
+inline std::vector<std::string> xml_found_documents() {
+  return {
+      // A bulge given with more digits than a float is saved with: the extents were derived from
+      // the value read, and the saved form's extents differed from those of its reload.
+      R"(<entitylist><entity kind="12"><cadlist name="VertexList"><ocvertex/><ocvertex>)"
+      R"(<float name="FBulge" value="5124095576030431000.5"/></ocvertex><ocvertex>)"
+      R"(<point3d name="FP" x="100"/></ocvertex></cadlist></entity></entitylist>)",
+      // Vertices this close to the origin are left out when saved, and so reload as the origin.
+      R"(<entitylist><entity kind="12"><cadlist name="VertexList"><ocvertex>)"
+      R"(<point3d name="FP" x="1e-11"/></ocvertex><ocvertex><point3d name="FP" x="-1e-11"/>)"
+      R"(</ocvertex></cadlist></entity></entitylist>)",
+  };
+}
+
 // Cuts at many lengths, single-byte changes and changed attribute values of the seed.
 inline std::vector<std::string> xml_corrupt_corpus(const std::string& seed) {
   std::vector<std::string> corpus;
