@@ -135,11 +135,15 @@ inline std::string unsound_xml_load(std::string_view Text) {
   }
   xmlNode* root = parsed.DocumentElement();
   FakeDocument document;
+  // Each target is made with the same handles, so that it saves the same text for every input:
+  // that text, asked for on every input, is written once for each kind of target.
+  const unsigned first_handle = document.seed;
 
   // Runs one kind of target: Make builds it with content, Save and Load work on it.
   auto check = [&](const char* what, auto make, auto save, auto load) -> std::string {
+    document.seed = first_handle;
     auto target = make();
-    const std::string before = saved_text([&](xmlNode* n) { return save(*target, n); });
+    static const std::string before = saved_text([&](xmlNode* n) { return save(*target, n); });
     std::string error;
     if (!load(*target, root, &error)) {
       if (error.empty()) return std::string(what) + ": refused without a reason";
@@ -186,12 +190,13 @@ inline std::string unsound_xml_load(std::string_view Text) {
   // A new block from the element: refused with the table unchanged, or appended so that its
   // saved form makes the same block again.
   {
+    document.seed = first_handle;
     TCAD_BlockList table(&document);
     table.NewItem()->SetBlockName("Kept");
     auto table_text = [&] {
       return saved_text([&](xmlNode* n) { return table.SaveToXML(n, ""); });
     };
-    const std::string before = table_text();
+    static const std::string before = table_text();
     std::string error;
     TCAD_Block* block = table.NewItemFromXML(root, &error);
     if (block == nullptr) {
