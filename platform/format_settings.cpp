@@ -2,8 +2,9 @@
 
 namespace platform {
 
-TFormatSettings TFormatSettings::Invariant() {
-  return TFormatSettings{};
+const TFormatSettings& TFormatSettings::Invariant() {
+  static const TFormatSettings settings{};
+  return settings;
 }
 
 TFormatSettings TFormatSettings::German() {

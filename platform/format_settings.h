@@ -26,8 +26,9 @@ struct TFormatSettings {
   std::array<std::string, 7> LongDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                              "Thursday", "Friday", "Saturday"};
 
-  // "." and no locale: what file formats and the calculation libraries use.
-  static TFormatSettings Invariant();
+  // "." and no locale: what file formats and the calculation libraries use. One instance for
+  // the process: readers and writers of files ask for it on every value.
+  static const TFormatSettings& Invariant();
   // The settings tests pin: "," decimal, "." thousands, dd.MM.yyyy, hh:mm:ss.
   static TFormatSettings German();
 };

@@ -1,11 +1,11 @@
 #include "update_client/service_files_backend.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <fstream>
 #include <string_view>
 
 #include "platform/exception.h"
@@ -55,16 +55,24 @@ ServiceQueryResult OpenService(const std::string& dir, const std::string& aServi
   return {true};
 }
 
-// The first short line of a small file, trimmed of blanks.
+// The first short line of a small file, trimmed of blanks. Read with the plain calls into the
+// stack: a file stream would allocate its own buffer twice the size of the line's for each read.
 bool ReadShortLine(const std::string& path, std::string& line, int& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     error = errno != 0 ? errno : EIO;
     return false;
   }
   char buffer[4096];
-  in.read(buffer, sizeof buffer);
-  std::string_view text(buffer, static_cast<size_t>(in.gcount()));
+  size_t got = 0;
+  while (got < sizeof buffer) {
+    const ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  std::string_view text(buffer, got);
   text = text.substr(0, text.find('\n'));
   while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
   while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);

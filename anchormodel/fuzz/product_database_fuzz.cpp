@@ -40,11 +40,12 @@ int32_t silent(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgB
   return objectlist::mrOk;
 }
 
-// The shared folder of this process, set once; its data/ folder is emptied for every input.
+// The shared folder of this process, set once, with its data/ folder.
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path data = [] {
     const std::filesystem::path shared = platform::fuzz::ScratchPath("product-fuzz");
     setenv("BRIMLOW_SHARED_DIR", shared.c_str(), 1);
+    std::filesystem::create_directories(shared / "data");
     return shared / "data";
   }();
   return data;
@@ -63,11 +64,18 @@ void WriteFiles(const uint8_t* data, size_t size) {
     data += 5 + length;
     size -= 5 + length;
   }
-  std::filesystem::remove_all(DataFolder());
-  std::filesystem::create_directories(DataFolder());
-  for (const auto& [file, bytes] : files) {
-    platform::fuzz::WriteScratchFile(DataFolder() / kFiles[file],
-                                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  // Only these files are read and nothing else is written there: a file of the last input
+  // that this one lacks is removed, instead of the folder made anew for every input.
+  for (size_t file = 0; file < kFiles.size(); ++file) {
+    const std::filesystem::path path = DataFolder() / kFiles[file];
+    const auto given = files.find(file);
+    if (given == files.end()) {
+      std::error_code error;
+      std::filesystem::remove(path, error);
+    } else {
+      platform::fuzz::WriteScratchFile(path, reinterpret_cast<const uint8_t*>(given->second.data()),
+                                       given->second.size());
+    }
   }
 }
 

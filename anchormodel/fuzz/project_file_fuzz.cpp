@@ -6,8 +6,10 @@
 #include <string>
 
 #include "anchormodel/project_container.h"
+#include "anchormodel/project_parameter_view.h"
 #include "objectlist/core/unilist_errors.h"
 #include "platform/fuzz/scratch_file.h"
+#include "platform/user.h"
 
 namespace {
 
@@ -22,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   objectlist::UniList_MessageProc = &silent;
   objectlist::UniList_ShowLoadSaveErrors = true;
   objectlist::UniList_ShowValueMessages = false;
+  // A new project asks for the login name, which reads the user database: asked once, as the
+  // answer stays the same for the whole run.
+  static const bool named = [] {
+    anchormodel::SetLoginNameSource([name = platform::CurrentUserName()] { return name; });
+    return true;
+  }();
+  (void)named;
   static const std::string file = platform::fuzz::ScratchPath("project-fuzz-in").string();
   static const std::string again = platform::fuzz::ScratchPath("project-fuzz-again").string();
   if (!platform::fuzz::WriteScratchFile(file, data + 1, size - 1)) return 0;

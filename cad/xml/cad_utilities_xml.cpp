@@ -137,10 +137,18 @@ std::optional<int64_t> xml_int_value(xmlNode* node) {
 
 namespace {
 
+bool parse_finite(const std::string& text, double& value) {
+  return platform::TryStrToFloat(text, value, platform::TFormatSettings::Invariant()) &&
+         std::isfinite(value);
+}
+
+// A float is read as the value its own saved text gives: the writer keeps 15 significant
+// digits, so a value read from a longer text would be saved as another one, and what the
+// object derives from it (its outline, its extents) would change from one load to the load of
+// its saved form. A value that rounds beyond the finite range cannot be saved and is refused.
 std::optional<double> parse_float(const std::optional<std::string>& text) {
   double value = 0;
-  if (!text || !platform::TryStrToFloat(*text, value, platform::TFormatSettings::Invariant()) ||
-      !std::isfinite(value)) {
+  if (!text || !parse_finite(*text, value) || !parse_finite(float_text(value), value)) {
     return std::nullopt;
   }
   return value;
@@ -151,6 +159,10 @@ std::optional<double> parse_float(const std::optional<std::string>& text) {
 std::optional<double> xml_float_value(xmlNode* node) {
   if (!xml_is_element(node, "float")) return std::nullopt;
   return parse_float(xml_attribute(node, "value"));
+}
+
+TPoint3D xml_vertex_point(const TPoint3D& point) {
+  return is_zero_point(point) ? TPoint3D() : point;
 }
 
 std::optional<bool> xml_bool_value(xmlNode* node) {

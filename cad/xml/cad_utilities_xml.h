@@ -109,6 +109,9 @@ bool xml_attempt(std::string* Error, Action&& action);
 [[nodiscard]] std::optional<bool> xml_bool_value(xmlNode* node);
 [[nodiscard]] std::optional<std::string> xml_str_value(xmlNode* node);
 [[nodiscard]] std::optional<TPoint3D> xml_point3d_value(xmlNode* node);
+// A vertex's point or extrusion as its saved form carries it: one within 1e-10 of the origin on
+// every axis is left out when written, so it reads as the origin.
+[[nodiscard]] TPoint3D xml_vertex_point(const TPoint3D& point);
 // The attribute's text; nullopt when absent.
 [[nodiscard]] std::optional<std::string> xml_attribute(const xmlNode* node, const char* name);
 // Whether node is an element of that name, without a namespace.

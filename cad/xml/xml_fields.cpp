@@ -198,8 +198,8 @@ TOCVertex xml_read_vertex(xmlNode* Node, XMLReadContext& Context) {
   for (int i = 0; i < 4; ++i) {
     if (auto value = fields.Float(float_names[i])) *floats[i] = *value;
   }
-  if (auto p = fields.Point3D("FP")) v.FP = *p;
-  if (auto extrusion = fields.Point3D("FExtrusion")) v.FExtrusion = *extrusion;
+  if (auto p = fields.Point3D("FP")) v.FP = xml_vertex_point(*p);
+  if (auto extrusion = fields.Point3D("FExtrusion")) v.FExtrusion = xml_vertex_point(*extrusion);
   fields.CheckAllUsed();
   return v;
 }

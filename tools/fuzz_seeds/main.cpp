@@ -252,6 +252,8 @@ void CadXmlSeeds(const fs::path& root) {
   const std::vector<std::string> documents = cad::testing::xml_seed_documents();
   for (size_t i = 0; i < documents.size(); ++i)
     corpus.Add("document" + std::to_string(i), documents[i]);
+  const std::vector<std::string> found = cad::testing::xml_found_documents();
+  for (size_t i = 0; i < found.size(); ++i) corpus.Add("found" + std::to_string(i), found[i]);
 }
 
 // Run descriptions as the text entities store them: the defaults, every style and alignment,

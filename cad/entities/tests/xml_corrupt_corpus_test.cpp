@@ -26,6 +26,12 @@ TEST(XMLCorruptCorpus, SeedsLoadAndSaveStably) {
   }
 }
 
+TEST(XMLCorruptCorpus, FoundDocumentsLoadAndSaveStably) {
+  for (const std::string& found : testing::xml_found_documents()) {
+    EXPECT_EQ(unsound_xml_load(found), "") << found;
+  }
+}
+
 TEST(XMLCorruptCorpus, EveryCorruptVariantIsAnsweredSoundly) {
   for (const std::string& seed : testing::xml_seed_documents()) {
     const std::vector<std::string> corpus = testing::xml_corrupt_corpus(seed);

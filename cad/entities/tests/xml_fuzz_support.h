@@ -80,6 +80,21 @@ inline std::vector<std::string> xml_seed_documents() {
   };
 }
 
+// Documents the fuzzer once answered unsoundly, each kept so that the fault stays mended.
+inline std::vector<std::string> xml_found_documents() {
+  return {
+      // A bulge given with more digits than a float is saved with: the extents were derived from
+      // the value read, and the saved form's extents differed from those of its reload.
+      R"(<entitylist><entity kind="12"><cadlist name="VertexList"><ocvertex/><ocvertex>)"
+      R"(<float name="FBulge" value="5124095576030431000.5"/></ocvertex><ocvertex>)"
+      R"(<point3d name="FP" x="100"/></ocvertex></cadlist></entity></entitylist>)",
+      // Vertices this close to the origin are left out when saved, and so reload as the origin.
+      R"(<entitylist><entity kind="12"><cadlist name="VertexList"><ocvertex>)"
+      R"(<point3d name="FP" x="1e-11"/></ocvertex><ocvertex><point3d name="FP" x="-1e-11"/>)"
+      R"(</ocvertex></cadlist></entity></entitylist>)",
+  };
+}
+
 // Cuts at many lengths, single-byte changes and changed attribute values of the seed.
 inline std::vector<std::string> xml_corrupt_corpus(const std::string& seed) {
   std::vector<std::string> corpus;
@@ -120,11 +135,15 @@ inline std::string unsound_xml_load(std::string_view Text) {
   }
   xmlNode* root = parsed.DocumentElement();
   FakeDocument document;
+  // Each target is made with the same handles, so that it saves the same text for every input:
+  // that text, asked for on every input, is written once for each kind of target.
+  const unsigned first_handle = document.seed;
 
   // Runs one kind of target: Make builds it with content, Save and Load work on it.
   auto check = [&](const char* what, auto make, auto save, auto load) -> std::string {
+    document.seed = first_handle;
     auto target = make();
-    const std::string before = saved_text([&](xmlNode* n) { return save(*target, n); });
+    static const std::string before = saved_text([&](xmlNode* n) { return save(*target, n); });
     std::string error;
     if (!load(*target, root, &error)) {
       if (error.empty()) return std::string(what) + ": refused without a reason";
@@ -171,12 +190,13 @@ inline std::string unsound_xml_load(std::string_view Text) {
   // A new block from the element: refused with the table unchanged, or appended so that its
   // saved form makes the same block again.
   {
+    document.seed = first_handle;
     TCAD_BlockList table(&document);
     table.NewItem()->SetBlockName("Kept");
     auto table_text = [&] {
       return saved_text([&](xmlNode* n) { return table.SaveToXML(n, ""); });
     };
-    const std::string before = table_text();
+    static const std::string before = table_text();
     std::string error;
     TCAD_Block* block = table.NewItemFromXML(root, &error);
     if (block == nullptr) {

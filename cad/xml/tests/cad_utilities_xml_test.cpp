@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/format_settings.h"
@@ -49,6 +50,62 @@ TEST_F(XMLValueTest, FloatsUseAPointWhateverTheProcessSettings) {
   platform::ProcessFormatSettings() = saved;
   EXPECT_EQ(text(written), R"(<float name="F" value="2.5"/>)");
   EXPECT_EQ(XMLGetFloat(written, 0), 2.5);
+}
+
+// A float reads as the value its own saved text gives back, so that saving what was read
+// writes the same text and loads the same value again.
+TEST_F(XMLValueTest, FloatsReadAsTheValueTheirSavedTextHolds) {
+  struct Case {
+    const char* text;
+    const char* saved;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"2.5", "2.5"},
+      {"0.30000000000000004", "0.3"},
+      {"5124095576030431000.5", "5.12409557603043E18"},
+      {"-1.2345678901234567e-5", "-1.23456789012346E-5"},
+      {"4.9406564584124654e-324", "4.94065645841247E-324"},
+      // The largest double rounds to 15 digits beyond the finite range: its text cannot be saved.
+      {"1.7976931348623157e308", nullptr},
+  };
+  for (const Case& c : cases) {
+    xmlNode* element = xml_add_element(root, "float", "F");
+    xml_set_attribute(element, "value", c.text);
+    const std::optional<double> value = xml_float_value(element);
+    xmlNode* point = xml_add_element(root, "point3d", "P");
+    xml_set_attribute(point, "y", c.text);
+    const std::optional<TPoint3D> p = xml_point3d_value(point);
+    if (c.saved == nullptr) {
+      EXPECT_FALSE(value) << c.text;
+      EXPECT_FALSE(p) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(value && p) << c.text;
+    EXPECT_EQ(p->y, *value) << c.text;
+    xmlNode* saved = XMLAddFloat(root, "F", *value);
+    EXPECT_EQ(text(saved), std::string(R"(<float name="F" value=")") + c.saved + "\"/>");
+    EXPECT_EQ(XMLGetFloat(saved, 0), *value) << c.text;
+  }
+}
+
+// A vertex point the writer leaves out as the origin reads as the origin.
+TEST_F(XMLValueTest, VertexPointsReadAsTheirSavedFormCarriesThem) {
+  const std::pair<TPoint3D, TPoint3D> cases[] = {
+      {{1e-11, -1e-11, 1e-10}, {0, 0, 0}},
+      {{1e-11, 5, 0}, {1e-11, 5, 0}},
+      {{2e-10, 0, 0}, {2e-10, 0, 0}},
+  };
+  for (const auto& [given, read] : cases) {
+    xmlNode* element = xml_add_element(root, "ocvertex", "V");
+    XMLAddPoint3D(given, element, "FP");
+    XMLAddPoint3D(given, element, "FExtrusion");
+    TOCVertex back;
+    ASSERT_TRUE(XMLGetVertex(back, element));
+    EXPECT_TRUE(back.FP.x == read.x && back.FP.y == read.y && back.FP.z == read.z) << given.x;
+    EXPECT_TRUE(back.FExtrusion.x == read.x && back.FExtrusion.y == read.y &&
+                back.FExtrusion.z == read.z)
+        << given.x;
+  }
 }
 
 TEST_F(XMLValueTest, ForgivingReadersFallBackToTheDefault) {
