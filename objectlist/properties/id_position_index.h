@@ -25,7 +25,7 @@ class IdPositionIndex {
   void drop() {
     entries_.clear();
     prepared_count_ = -1;
-    ascending_ = false;
+    rising_ = 0;
   }
   // A value was appended at the end: what was prepared still holds for the positions before it,
   // and the next look-up adds the new ones. A list filled one value at a time (look up, miss,
@@ -41,7 +41,8 @@ class IdPositionIndex {
     } else if (prepared_count_ != Count) {
       prepare(Count, id_at);
     }
-    const int32_t hinted = ascending_ ? search_positions(Id, Count, id_at) : search_entries(Id);
+    const int32_t hinted =
+        entries_.empty() ? search_in_place(Id, Count, id_at) : search_entries(Id);
     if (hinted >= 0 && id_at(hinted) == Id) return hinted;
     const int32_t found = walk(Id, Count, id_at);
     // A hit that no longer holds, or a value that took the id since the last look.
@@ -57,30 +58,30 @@ class IdPositionIndex {
     return -1;
   }
 
-  // Lists as stored hold their values by rising id: those are searched in place, with no
-  // memory of their own (a product database keeps thousands of such lists). Others get the
-  // sorted table.
+  // Lists as stored hold their values by rising id, and the program appends a few values of its
+  // own to some (an anchor's tick for the calculation, say): those are searched in place, the
+  // rising part by halves and the few values behind it one by one, with no memory of their own
+  // (a product database keeps thousands of such lists). Others get the sorted table.
   template <typename IdAt>
   void prepare(int32_t Count, const IdAt& id_at) {
     entries_.clear();
     prepared_count_ = Count;
-    ascending_ = true;
-    for (int32_t i = 1; i < Count && ascending_; ++i) ascending_ = id_at(i - 1) < id_at(i);
-    if (ascending_) return;
+    rising_ = rising_from(1, Count, id_at);
+    if (Count - rising_ <= kWalkedTail) return;
     entries_.resize(Count);
     for (int32_t i = 0; i < Count; ++i) entries_[i] = {id_at(i), i};
     // By id, then by position: the first entry of an id is its first position.
     std::sort(entries_.begin(), entries_.end());
   }
 
-  // Adds the positions from the prepared count to Count - 1: ids still rising keep the search in
-  // place, others go into the table at their sorted place.
+  // Adds the positions from the prepared count to Count - 1: ids still rising lengthen the part
+  // searched by halves, a few others stay behind it, more go into the table at their sorted
+  // place.
   template <typename IdAt>
   void extend(int32_t Count, const IdAt& id_at) {
-    if (ascending_) {
-      for (int32_t i = prepared_count_; i < Count && ascending_; ++i)
-        ascending_ = id_at(i - 1) < id_at(i);
-      if (!ascending_) return prepare(Count, id_at);
+    if (entries_.empty()) {
+      if (rising_ == prepared_count_) rising_ = rising_from(rising_, Count, id_at);
+      if (Count - rising_ > kWalkedTail) return prepare(Count, id_at);
     } else {
       for (int32_t i = prepared_count_; i < Count; ++i) {
         const std::pair entry{id_at(i), i};
@@ -90,11 +91,20 @@ class IdPositionIndex {
     prepared_count_ = Count;
   }
 
-  // The position that held Id when the list was prepared, or -1.
+  // The end of the run of rising ids that goes on at From (1 or more) up to Count.
   template <typename IdAt>
-  static int32_t search_positions(int32_t Id, int32_t Count, const IdAt& id_at) {
+  static int32_t rising_from(int32_t From, int32_t Count, const IdAt& id_at) {
+    int32_t end = std::max(From, 1);
+    while (end < Count && id_at(end - 1) < id_at(end)) ++end;
+    return std::min(end, Count);
+  }
+
+  // The first position that held Id when the list was prepared, or -1: in the rising part an id
+  // stands at most once and before any position behind it.
+  template <typename IdAt>
+  int32_t search_in_place(int32_t Id, int32_t Count, const IdAt& id_at) const {
     int32_t low = 0;
-    int32_t high = Count;
+    int32_t high = rising_;
     while (low < high) {
       const int32_t middle = low + (high - low) / 2;
       if (id_at(middle) < Id)
@@ -102,7 +112,10 @@ class IdPositionIndex {
       else
         high = middle;
     }
-    return low < Count && id_at(low) == Id ? low : -1;
+    if (low < rising_ && id_at(low) == Id) return low;
+    for (int32_t i = rising_; i < Count; ++i)
+      if (id_at(i) == Id) return i;
+    return -1;
   }
 
   int32_t search_entries(int32_t Id) const {
@@ -110,9 +123,12 @@ class IdPositionIndex {
     return hit != entries_.end() && hit->first == Id ? hit->second : -1;
   }
 
-  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position), unless ascending_
+  // Values behind the rising part that are still looked up in place.
+  static constexpr int32_t kWalkedTail = 8;
+
+  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position), or empty: in place
   int32_t prepared_count_ = -1;                       // the count find prepared for
-  bool ascending_ = false;                            // the ids rose with the positions
+  int32_t rising_ = 0;                                // positions 0 .. rising_ - 1 rise by id
 };
 
 }  // namespace objectlist

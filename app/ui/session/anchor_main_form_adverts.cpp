@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "app/ui/session/anchor_main_form.h"
@@ -50,16 +51,30 @@ void PlaceLeftOf(QWidget* Page, QFrame* Panel, QWidget* Beside) {
   page->insertLayout(index, row, 1);
 }
 
+// The picture scaled to Size, its proportions kept: once per size, as the panels share their
+// widths and are laid out again at every resize.
+const QImage& ScaledAdvert(QSize Size) {
+  static std::map<std::pair<int, int>, QImage> scaled;
+  const auto key = std::make_pair(Size.width(), Size.height());
+  auto found = scaled.find(key);
+  if (found == scaled.end()) {
+    found = scaled
+                .emplace(key, AppPicture("AppAd").scaled(Size, Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation))
+                .first;
+  }
+  return found->second;
+}
+
 // The picture scaled into Image's bounds, its proportions kept (the label centres it); the
 // small picture centred under Image.
 void LayOut(QWidget& Panel, QLabel& Image, QLabel* Small) {
-  const QImage picture = AppPicture("AppAd");
   const QImage small = AdvertSmallPicture();
-  const TAdvertLayout layout = LayOutAdvert(Panel.width(), picture.size(), small.size());
+  const TAdvertLayout layout =
+      LayOutAdvert(Panel.width(), AppPicture("AppAd").size(), small.size());
   Image.setGeometry(layout.Image);
   if (!layout.Picture.isEmpty()) {
-    Image.setPixmap(QPixmap::fromImage(
-        picture.scaled(layout.Picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Image.setPixmap(QPixmap::fromImage(ScaledAdvert(layout.Picture.size())));
   }
   if (Small != nullptr) {
     Small->setGeometry(layout.Small);

@@ -49,17 +49,17 @@ using namespace main_form_parts;
 // The one action of a failed start has no language to take its caption from.
 constexpr char kExitCaption[] = "Exit";
 
-// Width, height, left, top of the header images 01 to 10.
-constexpr std::array<std::array<int, 4>, 10> kHeaderLinkBounds = {{{99, 90, 119, 51},
-                                                                   {99, 90, 220, 51},
-                                                                   {99, 90, 321, 51},
-                                                                   {99, 90, 422, 51},
-                                                                   {99, 90, 523, 51},
-                                                                   {99, 90, 624, 51},
-                                                                   {99, 90, 725, 51},
-                                                                   {67, 62, 826, 67},
-                                                                   {51, 49, 896, 48},
-                                                                   {51, 49, 896, 100}}};
+// Left and top of the header images 01 to 10; their sizes are their badges' (kHeaderBadgeFaces).
+constexpr std::array<std::array<int, 2>, 10> kHeaderLinkPlaces = {{{119, 51},
+                                                                   {220, 51},
+                                                                   {321, 51},
+                                                                   {422, 51},
+                                                                   {523, 51},
+                                                                   {624, 51},
+                                                                   {725, 51},
+                                                                   {826, 67},
+                                                                   {896, 48},
+                                                                   {896, 100}}};
 
 QWidget* Page(QTabWidget* Pages, const char* Name) {
   QWidget* page = Named(new QWidget, Name);
@@ -329,8 +329,9 @@ void TFormCustomerAnchorMain::LayOutWindow() {
   PageControlMain->setDocumentMode(true);
   app_ui::SetFixedTabSize(*PageControlMain, QSize(150, 22));
   for (size_t i = 0; i < imgHeaderLink.size(); ++i) {
-    const auto& [width, height, left, top] = kHeaderLinkBounds[i];
-    imgHeaderLink[i]->setGeometry(left, top, width, height);
+    const auto& [left, top] = kHeaderLinkPlaces[i];
+    imgHeaderLink[i]->setGeometry(left, top, kHeaderBadgeFaces[i].Width,
+                                  kHeaderBadgeFaces[i].Height);
   }
   actInternetUpdate->setVisible(true);
   resize(1024, 791);

@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 
+#include "app/ui/icon_drawing/header_pictures.h"
+
 class QPainter;
 class QWidget;
 
@@ -20,11 +22,7 @@ namespace app {
 // "AppHeader" (1005 × 110) and "AppAd" (77 × 89) by their names; an empty image for a name
 // the program has no picture of.
 QImage AppPicture(const QString& Name);
-// Where "AppHeader" writes its caption: under the sign, left of the badges the header band
-// places over the picture from x 119 on, so that none of them covers it.
-inline constexpr QRect kHeaderCaptionArea{2, 62, 114, 46};
-// The small picture under each advertising picture, of its own size.
-inline constexpr QSize kAdvertSmallSize{64, 16};
+// The small picture under each advertising picture (kAdvertSmallSize).
 QImage AdvertSmallPicture();
 
 // The title picture "AppFront" is drawn straight into its place at any scale: its own size,

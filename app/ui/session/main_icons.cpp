@@ -25,13 +25,24 @@ anchormodel::ImageList StoredList(TIconSet Set, int32_t Count) {
   return icons;
 }
 
+// Read-only over the table's bytes.
+QImage ImageOf(const TStoredIcon& Icon) {
+  return QImage(Icon.Pixels, Icon.Width, Icon.Height, Icon.BytesPerLine,
+                static_cast<QImage::Format>(Icon.Format));
+}
+
 }  // namespace
 
 QPixmap StoredPicture(const TStoredIcon& Icon) {
-  // Read-only over the table's bytes; the pixmap takes a copy.
-  const QImage image(Icon.Pixels, Icon.Width, Icon.Height, Icon.BytesPerLine,
-                     static_cast<QImage::Format>(Icon.Format));
-  return QPixmap::fromImage(image);
+  // The pixmap takes a copy.
+  return QPixmap::fromImage(ImageOf(Icon));
+}
+
+QImage StoredImage(TIconSet Set, int32_t Index) {
+  for (const TStoredIcon& icon : StoredIcons()) {
+    if (icon.Set == Set && icon.Index == Index) return ImageOf(icon);
+  }
+  return {};
 }
 
 anchormodel::ImageList MainIcons(int32_t Count) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "app/ui/icon_drawing/header_pictures.h"
+
 namespace app {
 namespace {
 
@@ -60,17 +62,18 @@ bool ExceedsWorkArea(QSize Window, QSize WorkArea) {
 }
 
 std::span<const THeaderBadge> HeaderBadges() {
+  const auto& faces = kHeaderBadgeFaces;
   static const std::array<THeaderBadge, 10> badges = {{
-      {"ETA-26/0101", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0102", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0103", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0104", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0105", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0106", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ETA-26/0107", {"SAMPLE-EU_datasheet.pdf"}},
-      {"ER-2601", {"SAMPLE-TR_datasheet.pdf"}},
-      {"F120", {"SAMPLE-F120_fire_report.pdf", "SAMPLE-F120_fire_annex.pdf"}},
-      {"F240", {"SAMPLE-F240_fire_report.pdf"}},
+      {faces[0].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[1].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[2].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[3].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[4].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[5].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[6].Hint, {"SAMPLE-EU_datasheet.pdf"}},
+      {faces[7].Hint, {"SAMPLE-TR_datasheet.pdf"}},
+      {faces[8].Hint, {"SAMPLE-F120_fire_report.pdf", "SAMPLE-F120_fire_annex.pdf"}},
+      {faces[9].Hint, {"SAMPLE-F240_fire_report.pdf"}},
   }};
   return badges;
 }

@@ -43,8 +43,7 @@ struct THeaderBadge {
   const char* Hint;
   std::vector<std::string> Documents;
 };
-// The ten badges by tag 0..9: seven European technical approvals, one evaluation report and
-// the fire test classes F120 and F240. Sample numbers of our sample product line.
+// The ten badges by tag 0..9, their hints those of kHeaderBadgeFaces.
 std::span<const THeaderBadge> HeaderBadges();
 
 }  // namespace app

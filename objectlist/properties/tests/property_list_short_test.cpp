@@ -120,9 +120,9 @@ TEST(PropertyListShort, AssignCopiesValuesAndResetsOnRequest) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
-// Long lists answer look-ups by id by a search over values in rising id order, or from an
-// index of values in any other order; whatever happened to the list since, the answer is the
-// one a walk over the values gives.
+// Long lists answer look-ups by id by a search over values in rising id order (a few values
+// appended behind them looked at one by one), or from an index of values in any other order;
+// whatever happened to the list since, the answer is the one a walk over the values gives.
 TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
   for (const auto& [count, rising] :
        {std::pair{5, true}, std::pair{40, true}, std::pair{40, false}}) {
@@ -150,6 +150,9 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
       ASSERT_EQ(list.IndexOfID(id), list.GetCount() - 1);
     }
     expect_as_walk("appended");
+    // More values behind the rising ones than are looked up one by one.
+    for (int32_t i = 0; i < 10; ++i) add_number(list, 60)->SetID(1002 + 3 * i);
+    expect_as_walk("many appended");
     const int32_t old_id = values[1]->GetID();
     values[1]->SetID(7);  // behind the list's back
     EXPECT_EQ(list.SearchProperty(7), values[1]);

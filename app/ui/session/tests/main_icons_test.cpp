@@ -11,6 +11,7 @@
 
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "app/ui/icon_drawing/drawn_icons.h"
+#include "app/ui/icon_drawing/header_pictures.h"
 #include "app/ui/session/app_pictures.h"
 
 namespace app {
@@ -49,6 +50,40 @@ TEST_F(StoredIconsTest, EachActionShowsItsDrawnIcon) {
   }
   EXPECT_TRUE(ActionIcon("actShowCustomDuebel").isNull());
   EXPECT_TRUE(DrawActionIcon("actShowCustomDuebel").isNull());
+}
+
+TEST_F(StoredIconsTest, TheProjectPagesPicturesAreTheDrawnOnes) {
+  const struct {
+    const char* what;
+    QImage shown;
+    QImage drawn;
+  } cases[] = {
+      {"AppHeader", AppPicture("AppHeader"), DrawHeaderPicture()},
+      {"AppAd", AppPicture("AppAd"), DrawAdvertPicture()},
+      {"small", AdvertSmallPicture(), DrawAdvertSmallPicture()},
+  };
+  for (const auto& c : cases) {
+    ASSERT_FALSE(c.shown.isNull()) << c.what;
+    EXPECT_EQ(c.shown.format(), c.drawn.format()) << c.what;
+    EXPECT_EQ(c.shown, c.drawn) << c.what;
+  }
+  EXPECT_EQ(AdvertSmallPicture().size(), kAdvertSmallSize);
+  EXPECT_TRUE(AppPicture("AppFront").isNull());
+}
+
+TEST_F(StoredIconsTest, EachBadgeIsDrawnAtItsSizeAndAtAnyOther) {
+  for (int tag = 0; tag < static_cast<int>(kHeaderBadgeFaces.size()); ++tag) {
+    const THeaderBadgeFace& face = kHeaderBadgeFaces[static_cast<size_t>(tag)];
+    for (const QSize size : {QSize(face.Width, face.Height), QSize(40, 30)}) {
+      const QImage shown = HeaderBadge(tag, size).toImage();
+      EXPECT_EQ(shown.size(), size) << tag;
+      EXPECT_EQ(shown, DrawHeaderBadge(tag, size).toImage()) << tag;
+    }
+  }
+  // A tag without a badge is a transparent picture of the size asked for.
+  const QImage none = HeaderBadge(10, QSize(20, 20)).toImage();
+  EXPECT_EQ(none.size(), QSize(20, 20));
+  EXPECT_EQ(none.pixelColor(10, 10).alpha(), 0);
 }
 
 }  // namespace
