@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,12 @@ class IdPositionIndex {
   // Shorter lists are walked: the walk is as quick and needs no memory.
   static constexpr int32_t kIndexedFrom = 16;
 
+  // (id, position) by id, then by position.
+  using Table = std::vector<std::pair<int32_t, int32_t>>;
+
   void drop() {
-    entries_.clear();
+    own_.clear();
+    shared_.reset();
     prepared_count_ = -1;
     ascending_ = false;
   }
@@ -41,13 +46,19 @@ class IdPositionIndex {
     } else if (prepared_count_ != Count) {
       prepare(Count, id_at);
     }
-    const int32_t hinted = ascending_ ? search_positions(Id, Count, id_at) : search_entries(Id);
+    const int32_t hinted = ascending_ ? search_positions(Id, Count, id_at) : search_table(Id);
     if (hinted >= 0 && id_at(hinted) == Id) return hinted;
     const int32_t found = walk(Id, Count, id_at);
     // A hit that no longer holds, or a value that took the id since the last look.
     if (found >= 0 || hinted >= 0) drop();
     return found;
   }
+
+  // The one table of every index whose lists held the ids of Prepared in the same order, made
+  // from Prepared when there is none yet. The records of a product database share a handful of
+  // layouts: thousands of lists then search one table, which stays in the cache, instead of a
+  // table each. Safe from any thread.
+  static std::shared_ptr<const Table> share(Table&& Prepared);
 
  private:
   template <typename IdAt>
@@ -59,22 +70,24 @@ class IdPositionIndex {
 
   // Lists as stored hold their values by rising id: those are searched in place, with no
   // memory of their own (a product database keeps thousands of such lists). Others get the
-  // sorted table.
+  // sorted table, shared with every list of the same id order.
   template <typename IdAt>
   void prepare(int32_t Count, const IdAt& id_at) {
-    entries_.clear();
+    drop();
     prepared_count_ = Count;
     ascending_ = true;
     for (int32_t i = 1; i < Count && ascending_; ++i) ascending_ = id_at(i - 1) < id_at(i);
     if (ascending_) return;
-    entries_.resize(Count);
-    for (int32_t i = 0; i < Count; ++i) entries_[i] = {id_at(i), i};
+    Table table(static_cast<size_t>(Count));
+    for (int32_t i = 0; i < Count; ++i) table[static_cast<size_t>(i)] = {id_at(i), i};
     // By id, then by position: the first entry of an id is its first position.
-    std::sort(entries_.begin(), entries_.end());
+    std::sort(table.begin(), table.end());
+    shared_ = share(std::move(table));
   }
 
   // Adds the positions from the prepared count to Count - 1: ids still rising keep the search in
-  // place, others go into the table at their sorted place.
+  // place, others go into the table at their sorted place (a shared table is copied first, as
+  // the other lists still hold their ids).
   template <typename IdAt>
   void extend(int32_t Count, const IdAt& id_at) {
     if (ascending_) {
@@ -82,9 +95,13 @@ class IdPositionIndex {
         ascending_ = id_at(i - 1) < id_at(i);
       if (!ascending_) return prepare(Count, id_at);
     } else {
+      if (shared_) {
+        own_ = *shared_;
+        shared_.reset();
+      }
       for (int32_t i = prepared_count_; i < Count; ++i) {
         const std::pair entry{id_at(i), i};
-        entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
+        own_.insert(std::upper_bound(own_.begin(), own_.end(), entry), entry);
       }
     }
     prepared_count_ = Count;
@@ -105,14 +122,17 @@ class IdPositionIndex {
     return low < Count && id_at(low) == Id ? low : -1;
   }
 
-  int32_t search_entries(int32_t Id) const {
-    const auto hit = std::lower_bound(entries_.begin(), entries_.end(), std::pair{Id, int32_t{0}});
-    return hit != entries_.end() && hit->first == Id ? hit->second : -1;
+  int32_t search_table(int32_t Id) const {
+    const Table& table = shared_ ? *shared_ : own_;
+    const auto hit = std::lower_bound(table.begin(), table.end(), std::pair{Id, int32_t{0}});
+    return hit != table.end() && hit->first == Id ? hit->second : -1;
   }
 
-  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position), unless ascending_
-  int32_t prepared_count_ = -1;                       // the count find prepared for
-  bool ascending_ = false;                            // the ids rose with the positions
+  // Unless ascending_, the table is shared_ or, once appends made it the list's own, own_.
+  std::shared_ptr<const Table> shared_;
+  Table own_;
+  int32_t prepared_count_ = -1;  // the count find prepared for
+  bool ascending_ = false;       // the ids rose with the positions
 };
 
 }  // namespace objectlist
