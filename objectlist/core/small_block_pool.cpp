@@ -1,6 +1,7 @@
 #include "objectlist/core/small_block_pool.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <thread>
@@ -18,8 +19,15 @@
 
 namespace objectlist {
 
+namespace {
+
+constexpr size_t kCacheLine = 64;
+constexpr std::align_val_t kChunkAlignment{kCacheLine};
+
+}  // namespace
+
 SmallBlockPool::~SmallBlockPool() {
-  for (char* chunk : chunks_) ::operator delete(chunk);
+  for (char* chunk : chunks_) ::operator delete(chunk, kChunkAlignment);
 }
 
 void* SmallBlockPool::allocate(size_t Size) {
@@ -31,11 +39,23 @@ void* SmallBlockPool::allocate(size_t Size) {
     return block;
   }
   const size_t rounded = (cls + 1) * kGranule;
+  if (rounded % kCacheLine == 0) {
+    // Blocks of whole cache lines start on one (a property value is 64 bytes): a value read
+    // then touches one line instead of two. Runs of one class are carved together, so the
+    // gap is rare.
+    const size_t gap = (kCacheLine - reinterpret_cast<uintptr_t>(carve_) % kCacheLine) % kCacheLine;
+    if (gap > carve_left_) {
+      carve_left_ = 0;
+    } else {
+      carve_ += gap;
+      carve_left_ -= gap;
+    }
+  }
   if (carve_left_ < rounded) {
     // The rest of the old chunk is too small for this class; smaller classes may still use it
     // later, but simplicity wins: it is left.
     chunks_.reserve(chunks_.size() + 1);
-    carve_ = static_cast<char*>(::operator new(kChunkSize));
+    carve_ = static_cast<char*>(::operator new(kChunkSize, kChunkAlignment));
     chunks_.push_back(carve_);
     carve_left_ = kChunkSize;
   }

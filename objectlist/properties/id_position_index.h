@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,12 @@ class IdPositionIndex {
   // Shorter lists are walked: the walk is as quick and needs no memory.
   static constexpr int32_t kIndexedFrom = 16;
 
+  // (id, position) by id, then by position.
+  using Table = std::vector<std::pair<int32_t, int32_t>>;
+
   void drop() {
-    entries_.clear();
+    own_.clear();
+    shared_.reset();
     prepared_count_ = -1;
     rising_ = 0;
   }
@@ -41,14 +46,19 @@ class IdPositionIndex {
     } else if (prepared_count_ != Count) {
       prepare(Count, id_at);
     }
-    const int32_t hinted =
-        entries_.empty() ? search_in_place(Id, Count, id_at) : search_entries(Id);
+    const int32_t hinted = in_place() ? search_in_place(Id, Count, id_at) : search_table(Id);
     if (hinted >= 0 && id_at(hinted) == Id) return hinted;
     const int32_t found = walk(Id, Count, id_at);
     // A hit that no longer holds, or a value that took the id since the last look.
     if (found >= 0 || hinted >= 0) drop();
     return found;
   }
+
+  // The one table of every index whose lists held the ids of Prepared in the same order, made
+  // from Prepared when there is none yet. The records of a product database share a handful of
+  // layouts: thousands of lists then search one table, which stays in the cache, instead of a
+  // table each. Safe from any thread.
+  static std::shared_ptr<const Table> share(Table&& Prepared);
 
  private:
   template <typename IdAt>
@@ -61,35 +71,43 @@ class IdPositionIndex {
   // Lists as stored hold their values by rising id, and the program appends a few values of its
   // own to some (an anchor's tick for the calculation, say): those are searched in place, the
   // rising part by halves and the few values behind it one by one, with no memory of their own
-  // (a product database keeps thousands of such lists). Others get the sorted table.
+  // (a product database keeps thousands of such lists). Others get the sorted table, shared with
+  // every list of the same id order.
   template <typename IdAt>
   void prepare(int32_t Count, const IdAt& id_at) {
-    entries_.clear();
+    drop();
     prepared_count_ = Count;
     rising_ = rising_from(1, Count, id_at);
     if (Count - rising_ <= kWalkedTail) return;
-    entries_.resize(Count);
-    for (int32_t i = 0; i < Count; ++i) entries_[i] = {id_at(i), i};
+    Table table(static_cast<size_t>(Count));
+    for (int32_t i = 0; i < Count; ++i) table[static_cast<size_t>(i)] = {id_at(i), i};
     // By id, then by position: the first entry of an id is its first position.
-    std::sort(entries_.begin(), entries_.end());
+    std::sort(table.begin(), table.end());
+    shared_ = share(std::move(table));
   }
 
   // Adds the positions from the prepared count to Count - 1: ids still rising lengthen the part
   // searched by halves, a few others stay behind it, more go into the table at their sorted
-  // place.
+  // place (a shared table is copied first, as the other lists still hold their ids).
   template <typename IdAt>
   void extend(int32_t Count, const IdAt& id_at) {
-    if (entries_.empty()) {
+    if (in_place()) {
       if (rising_ == prepared_count_) rising_ = rising_from(rising_, Count, id_at);
       if (Count - rising_ > kWalkedTail) return prepare(Count, id_at);
     } else {
+      if (shared_) {
+        own_ = *shared_;
+        shared_.reset();
+      }
       for (int32_t i = prepared_count_; i < Count; ++i) {
         const std::pair entry{id_at(i), i};
-        entries_.insert(std::upper_bound(entries_.begin(), entries_.end(), entry), entry);
+        own_.insert(std::upper_bound(own_.begin(), own_.end(), entry), entry);
       }
     }
     prepared_count_ = Count;
   }
+
+  bool in_place() const { return !shared_ && own_.empty(); }
 
   // The end of the run of rising ids that goes on at From (1 or more) up to Count.
   template <typename IdAt>
@@ -118,17 +136,21 @@ class IdPositionIndex {
     return -1;
   }
 
-  int32_t search_entries(int32_t Id) const {
-    const auto hit = std::lower_bound(entries_.begin(), entries_.end(), std::pair{Id, int32_t{0}});
-    return hit != entries_.end() && hit->first == Id ? hit->second : -1;
+  int32_t search_table(int32_t Id) const {
+    const Table& table = shared_ ? *shared_ : own_;
+    const auto hit = std::lower_bound(table.begin(), table.end(), std::pair{Id, int32_t{0}});
+    return hit != table.end() && hit->first == Id ? hit->second : -1;
   }
 
   // Values behind the rising part that are still looked up in place.
   static constexpr int32_t kWalkedTail = 8;
 
-  std::vector<std::pair<int32_t, int32_t>> entries_;  // (id, position), or empty: in place
-  int32_t prepared_count_ = -1;                       // the count find prepared for
-  int32_t rising_ = 0;                                // positions 0 .. rising_ - 1 rise by id
+  // Searched in place while both are empty; else the table is shared_ or, once appends made it
+  // the list's own, own_.
+  std::shared_ptr<const Table> shared_;
+  Table own_;
+  int32_t prepared_count_ = -1;  // the count find prepared for
+  int32_t rising_ = 0;           // positions 0 .. rising_ - 1 rise by id
 };
 
 }  // namespace objectlist

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,44 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
     list.Clear();
     expect_as_walk("cleared");
   }
+}
+
+// Lists whose values hold the same ids in the same order (the records of one product kind)
+// share their index: a change to one list, whatever its kind, leaves the others' answers as
+// their walks give them, and lists of another order or length keep answers of their own.
+TEST(PropertyListShort, LookUpByIdOfListsOfOneLayout) {
+  constexpr int32_t kCount = 30;
+  auto id_at = [](int32_t i) { return 1000 + 7 * ((i * 11) % kCount); };  // not rising
+  std::vector<std::unique_ptr<TPropertyList_Short>> lists;
+  for (int32_t n = 0; n < 6; ++n) {
+    auto& list = *lists.emplace_back(std::make_unique<TPropertyList_Short>());
+    const int32_t count = n == 5 ? kCount - 1 : kCount;  // the last one shorter
+    for (int32_t i = 0; i < count; ++i)
+      add_number(list, n)->SetID(id_at(n == 4 ? count - 1 - i : i));
+  }
+  auto walk = [](const TPropertyList_Short& list, int32_t id) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+      if (list.Get(i)->GetID() == id) return i;
+    return -1;
+  };
+  auto expect_as_walk = [&](const char* step) {
+    for (size_t n = 0; n < lists.size(); ++n)
+      for (int32_t id = 995; id < 1000 + 7 * kCount + 5; ++id)
+        ASSERT_EQ(lists[n]->IndexOfID(id), walk(*lists[n], id))
+            << step << ", list " << n << ", id " << id;
+  };
+  expect_as_walk("built");
+  lists[0]->Get(3)->SetID(1001);  // behind the list's back
+  expect_as_walk("an id changed");
+  add_number(*lists[1], 1)->SetID(999);
+  ASSERT_EQ(lists[1]->IndexOfID(999), kCount);
+  expect_as_walk("appended");
+  lists[2]->Exchange(0, 1);
+  lists[3]->Delete(5, true);
+  expect_as_walk("exchanged and deleted");
+  lists[0].reset(new TPropertyList_Short);  // the first holder gone
+  for (int32_t i = 0; i < kCount; ++i) add_number(*lists[0], 0)->SetID(id_at(i));
+  expect_as_walk("made again");
 }
 
 TEST(PropertyListShort, CompareListValues) {
