@@ -1,9 +1,9 @@
 #include "objectlist/properties/id_position_index.h"
 
 #include <cstdint>
-#include <iterator>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace objectlist {
 
@@ -13,30 +13,45 @@ namespace {
 // which every table stays its list's own.
 bool registry_gone = false;
 
-// The shared tables by a hash of their entries. It holds them weakly: a table goes with the
-// last index that holds it, and its entry here is swept away later.
+// The shared tables by a hash of their entries. It holds them weakly, and a table takes its
+// entry away as it goes with the last index that holds it: the registry keeps nothing of the
+// lists that have gone, so a program (or a fuzz run's leak check) sees their memory returned.
 class SharedTables {
  public:
   ~SharedTables() { registry_gone = true; }
 
   std::shared_ptr<const IdPositionIndex::Table> share(IdPositionIndex::Table&& Prepared) {
     const size_t key = hash_of(Prepared);
+    // Tables looked at and let go again: released after the lock, as the last of them takes
+    // its entry away under the same lock.
+    std::vector<std::shared_ptr<const IdPositionIndex::Table>> looked_at;
     const std::lock_guard<std::mutex> hold(lock_);
     const auto [first, last] = tables_.equal_range(key);
     for (auto it = first; it != last; ++it) {
-      std::shared_ptr<const IdPositionIndex::Table> held = it->second.lock();
+      std::shared_ptr<const IdPositionIndex::Table> held = it->second.table.lock();
       if (held && *held == Prepared) return held;
+      if (held) looked_at.push_back(std::move(held));
     }
     // Not made by make_shared: the entries go with the last holder, not with the last weak
     // reference.
-    std::shared_ptr<const IdPositionIndex::Table> made(
-        new IdPositionIndex::Table(std::move(Prepared)));
-    if (tables_.size() >= sweep_at_) sweep();
-    tables_.emplace(key, made);
+    const IdPositionIndex::Table* table = new IdPositionIndex::Table(std::move(Prepared));
+    std::shared_ptr<const IdPositionIndex::Table> made(table, Release{key});
+    tables_.emplace(key, Entry{table, made});
     return made;
   }
 
  private:
+  struct Entry {
+    const IdPositionIndex::Table* raw;
+    std::weak_ptr<const IdPositionIndex::Table> table;
+  };
+
+  // Deletes a table and takes its entry out of the registry (while there is one).
+  struct Release {
+    size_t key;
+    void operator()(const IdPositionIndex::Table* Table) const;
+  };
+
   static size_t hash_of(const IdPositionIndex::Table& Table) {
     uint64_t hash = 14695981039346656037ull;
     for (const auto& [id, position] : Table) {
@@ -46,22 +61,35 @@ class SharedTables {
     return static_cast<size_t>(hash);
   }
 
-  void sweep() {
-    for (auto it = tables_.begin(); it != tables_.end();)
-      it = it->second.expired() ? tables_.erase(it) : std::next(it);
-    sweep_at_ = std::max<size_t>(kFirstSweep, 2 * tables_.size());
+  void forget(size_t Key, const IdPositionIndex::Table* Table) {
+    const std::lock_guard<std::mutex> hold(lock_);
+    const auto [first, last] = tables_.equal_range(Key);
+    for (auto it = first; it != last; ++it) {
+      if (it->second.raw == Table) {
+        tables_.erase(it);
+        return;
+      }
+    }
   }
 
-  static constexpr size_t kFirstSweep = 1024;
   std::mutex lock_;
-  std::unordered_multimap<size_t, std::weak_ptr<const IdPositionIndex::Table>> tables_;
-  size_t sweep_at_ = kFirstSweep;
+  std::unordered_multimap<size_t, Entry> tables_;
 };
+
+SharedTables& Registry() {
+  static SharedTables tables;
+  return tables;
+}
+
+void SharedTables::Release::operator()(const IdPositionIndex::Table* Table) const {
+  if (!registry_gone) Registry().forget(key, Table);
+  delete Table;
+}
 
 }  // namespace
 
 std::shared_ptr<const IdPositionIndex::Table> IdPositionIndex::share(Table&& Prepared) {
-  static SharedTables tables;
+  SharedTables& tables = Registry();
   if (registry_gone) return std::make_shared<const Table>(std::move(Prepared));
   return tables.share(std::move(Prepared));
 }

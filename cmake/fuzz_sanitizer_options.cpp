@@ -1,0 +1,9 @@
+// The sanitizer settings every fuzz target starts with (ASAN_OPTIONS given at the start still
+// wins). A freed block waits in ASan's quarantine before its memory is handed out again; with
+// the default 256 MB, the few MB a target frees per input keep moving the quarantine through
+// fresh pages, and the page faults and shadow poisoning cost the packer a fifth of its time.
+// 16 MB still holds the memory of several whole inputs, so a use after free within one input
+// is found as before.
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
