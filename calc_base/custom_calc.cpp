@@ -59,12 +59,25 @@ void TCustomCalc::Create(TUniversalList* Parameterlist, TUniversalObject* Duebel
   }
 }
 
+TCustomCalc::HeldAnchors::HeldAnchors(TCustomCalc& Calc) : calc_(Calc) {
+  calc_.FHeldRows =
+      read_anchor_table(*calc_.FDuebelList, *calc_.FGeometrie, *calc_.FBelastung, calc_.FDuebel);
+  calc_.FHeldMember.reset();
+  calc_.FHeld = true;
+}
+
+TCustomCalc::HeldAnchors::~HeldAnchors() {
+  calc_.FHeld = false;
+  calc_.FHeldRows.clear();
+  calc_.FHeldMember.reset();
+}
+
 TCustomPrivateDuebel& TCustomCalc::anchor(int32_t Index) const {
   return *FDuebelList->GeTCustomPrivateDuebel(Index);
 }
 
 int32_t TCustomCalc::anchor_count() const {
-  return FDuebelList->GetCount();
+  return FHeld ? static_cast<int32_t>(FHeldRows.size()) : FDuebelList->GetCount();
 }
 
 cad::TPoint2D TCustomCalc::tension_eccentricity(uint8_t LF) {
@@ -96,20 +109,20 @@ void TCustomCalc::raise_max_auslastung(double Utilisation) {
 
 double TCustomCalc::MaxDuebelKraft(uint8_t LF) const {
   double result = 0.0;
-  for (int32_t i = 0; i < anchor_count(); ++i) result = std::max(result, anchor(i).GetKraft(LF));
+  for (int32_t i = 0; i < anchor_count(); ++i) result = std::max(result, anchor_kraft(i, LF));
   return result;
 }
 
 double TCustomCalc::MaxDuebelQuerkraft(uint8_t LF) const {
   double result = 0.0;
   for (int32_t i = 0; i < anchor_count(); ++i)
-    result = std::max(result, std::fabs(anchor(i).GetQuerkraft(LF)));
+    result = std::max(result, std::fabs(anchor_querkraft(i, LF)));
   return result;
 }
 
 double TCustomCalc::SummeZugkraefte(uint8_t LF) const {
   double sum = 0.0;
-  for (int32_t i = 0; i < anchor_count(); ++i) sum += anchor(i).GetKraft(LF);
+  for (int32_t i = 0; i < anchor_count(); ++i) sum += anchor_kraft(i, LF);
   return sum;
 }
 
@@ -118,13 +131,14 @@ double TCustomCalc::ResultierendeQuerkraft(uint8_t LF) const {
 }
 
 TPoint2D TCustomCalc::SchwerpunktZugkraefte(uint8_t LF) const {
-  const double S = FDuebelList->GetSummeZ(LF);
+  // The list's SummeZ: every anchor has its view, as Create checked.
+  const double S = SummeZugkraefte(LF);
   if (std::fabs(S) <= 1e-8) return {0.0, 0.0};
   double x = 0.0, y = 0.0;
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    const anchormodel::TDuebelpoint2d p = anchor(i).GetDPoint();
-    x += anchor(i).GetKraft(LF) * p.x;
-    y += anchor(i).GetKraft(LF) * p.y;
+    const anchormodel::TDuebelpoint2d p = anchor_point(i);
+    x += anchor_kraft(i, LF) * p.x;
+    y += anchor_kraft(i, LF) * p.y;
   }
   return {x / S, y / S};
 }
@@ -135,8 +149,8 @@ TPoint2D TCustomCalc::mean_position(Select selected) const {
     double x = 0.0, y = 0.0;
     int32_t n = 0;
     for (int32_t i = 0; i < anchor_count(); ++i) {
-      if (!selected(anchor(i))) continue;
-      const anchormodel::TDuebelpoint2d p = anchor(i).GetDPoint();
+      if (!selected(i)) continue;
+      const anchormodel::TDuebelpoint2d p = anchor_point(i);
       x += p.x;
       y += p.y;
       ++n;
@@ -149,16 +163,17 @@ TPoint2D TCustomCalc::mean_position(Select selected) const {
 }
 
 TPoint2D TCustomCalc::SchwerpunktZugDuebel(uint8_t LF) const {
-  return mean_position([LF](const TCustomPrivateDuebel& a) { return a.GetKraft(LF) > 0.0; });
+  return mean_position([this, LF](int32_t i) { return anchor_kraft(i, LF) > 0.0; });
 }
 
-bool TCustomCalc::admissible(const TCustomPrivateDuebel& Anchor, uint8_t LF, uint8_t Edge) const {
-  return IstQuerkraftrichtungZulaessig(LF, *FGeometrie, *FBelastung, Anchor, FDuebel, Edge);
+bool TCustomCalc::admissible(int32_t Index, uint8_t LF, uint8_t Edge) const {
+  if (FHeld) return Edge > 3 || (held(Index).AdmissibleEdges >> Edge & 1u) != 0;
+  return IstQuerkraftrichtungZulaessig(LF, *FGeometrie, *FBelastung, anchor(Index), FDuebel, Edge);
 }
 
 TPoint2D TCustomCalc::SchwerpunktQuerDuebel(uint8_t LF, uint8_t Edge) const {
-  return mean_position([&](const TCustomPrivateDuebel& a) {
-    return !is_zero(a.GetQuerkraft(LF)) && admissible(a, LF, Edge);
+  return mean_position([this, LF, Edge](int32_t i) {
+    return !is_zero(anchor_querkraft(i, LF)) && admissible(i, LF, Edge);
   });
 }
 
@@ -168,18 +183,17 @@ void TCustomCalc::shear_toward_edge(uint8_t LF, uint8_t Edge, double& Sy, double
   if (Edge > 3) return;
   const bool side_edge = Edge <= 1;
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    const TCustomPrivateDuebel& a = anchor(i);
-    const anchormodel::TDuebelpoint2d p = a.GetDPoint();
-    const double vy = y_share(a, LF);
-    const double vz = z_share(a, LF);
+    const anchormodel::TDuebelpoint2d p = anchor_point(i);
+    const double vy = y_share(i, LF);
+    const double vz = z_share(i, LF);
     // The component normal to the edge counts only where it points at the edge, from every
     // anchor; the component along the edge counts in full from the admissible anchors.
     bool take_y, take_z;
     if (side_edge) {
       take_y = Edge == 0 ? vy < 0.0 : vy > 0.0;
-      take_z = admissible(a, LF, Edge);
+      take_z = admissible(i, LF, Edge);
     } else {
-      take_y = admissible(a, LF, Edge);
+      take_y = admissible(i, LF, Edge);
       take_z = Edge == 2 ? vz < 0.0 : vz > 0.0;
     }
     if (take_y) {

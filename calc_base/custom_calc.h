@@ -10,10 +10,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "anchormodel/datenformat.h"
 #include "cad/geometry/cad_types.h"
+#include "calc_base/anchor_table.h"
 #include "calc_base/finite_results.h"
 #include "calc_base/rect_region.h"
 #include "platform/exception.h"
@@ -135,6 +137,38 @@ class TCustomCalc {
   int32_t AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit) const;
 
  protected:
+  // Holds the anchors' values in one table while it lives (calc_base/anchor_table.h): every
+  // routine then reads them there instead of through the views. For a run that changes no
+  // anchor and no geometry; a later run holds them anew, so it reads them as they are then.
+  class HeldAnchors {
+   public:
+    explicit HeldAnchors(TCustomCalc& Calc);
+    ~HeldAnchors();
+    HeldAnchors(const HeldAnchors&) = delete;
+    HeldAnchors& operator=(const HeldAnchors&) = delete;
+
+   private:
+    TCustomCalc& calc_;
+  };
+
+  // What the routines read of anchor Index (0 .. Count - 1), from the held table or the view.
+  anchormodel::TDuebelpoint2d anchor_point(int32_t Index) const {
+    return FHeld ? held(Index).Point : anchor(Index).GetDPoint();
+  }
+  double anchor_kraft(int32_t Index, uint8_t LF) const {
+    return FHeld ? case_value(held(Index).Kraft, LF) : anchor(Index).GetKraft(LF);
+  }
+  double anchor_querkraft(int32_t Index, uint8_t LF) const {
+    return FHeld ? case_value(held(Index).Querkraft, LF) : anchor(Index).GetQuerkraft(LF);
+  }
+  // The y and z shares of the torsion moment.
+  double torsion_share_y(int32_t Index, uint8_t LF) const {
+    return FHeld ? case_value(held(Index).QiyMx, LF) : anchor(Index).GetQiyMx(LF);
+  }
+  double torsion_share_z(int32_t Index, uint8_t LF) const {
+    return FHeld ? case_value(held(Index).QizMx, LF) : anchor(Index).GetQizMx(LF);
+  }
+
   // MaxAuslastung := the larger of itself and Utilisation.
   void raise_max_auslastung(double Utilisation);
   // Runs one check; raises EZeroDivide, EInvalidOp or EOverflow when it hit that floating-point
@@ -145,12 +179,12 @@ class TCustomCalc {
   }
 
   // The rectangle Width x Height (mm) centred on Centre, its corners on the 1/100 mm grid
-  // (rounded to nearest, ties to even).
-  static RectRegion grid_rect(const anchormodel::TDuebelpoint2d& Centre, double Width,
-                              double Height);
+  // (rounded to nearest, ties to even); empty without width or height.
+  static GridRect grid_rect(const anchormodel::TDuebelpoint2d& Centre, double Width, double Height);
   // The member the projected areas are cut by: from the first anchor of the list by c1 and c4,
-  // from the last by c2 and c3. The list must not be empty.
-  RectRegion member_region() const;
+  // from the last by c2 and c3. The list must not be empty. Formed once while the anchors are
+  // held, from them and the geometry: a run changes neither.
+  GridRect member_region() const;
   // The concrete anchor Index has to itself: the square of side s centred on it, cut at the
   // middle toward every other anchor in its row or column (exact coordinate compares, loaded or
   // not), intersected with the member; in 100 mm² units. The list must not be empty.
@@ -172,6 +206,7 @@ class TCustomCalc {
   int32_t anchor_count() const;
 
  private:
+  const AnchorRow& held(int32_t Index) const { return FHeldRows[static_cast<size_t>(Index)]; }
   // The shares of an anchor's shear: the y share acts along x of its position, the z share
   // along y.
   static double y_share(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
@@ -180,9 +215,20 @@ class TCustomCalc {
   static double z_share(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
     return Anchor.GetQiQz(LF) + Anchor.GetQizMx(LF);
   }
-  // Whether Anchor takes part in the shear toward Edge.
-  bool admissible(const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF, uint8_t Edge) const;
-  // The mean position of the anchors Select answers true for; (0, 0) for none or on a failure.
+  double y_share(int32_t Index, uint8_t LF) const {
+    if (!FHeld) return y_share(anchor(Index), LF);
+    return case_value(held(Index).QiQy, LF) + case_value(held(Index).QiyMx, LF);
+  }
+  double z_share(int32_t Index, uint8_t LF) const {
+    if (!FHeld) return z_share(anchor(Index), LF);
+    return case_value(held(Index).QiQz, LF) + case_value(held(Index).QizMx, LF);
+  }
+  // Whether anchor Index takes part in the shear toward Edge.
+  bool admissible(int32_t Index, uint8_t LF, uint8_t Edge) const;
+  // Whether shares Y and Z concern Edge (IstDuebelZumRandBelastet).
+  static bool loaded_toward_edge(uint8_t Edge, double Y, double Z);
+  // The mean position of the anchors Select answers true for (it is given the anchor's index,
+  // as are the selections below); (0, 0) for none or on a failure.
   template <typename Select>
   cad::TPoint2D mean_position(Select selected) const;
   // The y and z resultants of the shear toward Edge with their moments My (sum of y share times
@@ -207,6 +253,10 @@ class TCustomCalc {
   std::unique_ptr<anchormodel::TDuebelList> FDuebelList;
   std::unique_ptr<anchormodel::TErgebnis> FErgebnis;
   objectlist::TUniversalObject* FDuebel = nullptr;
+  // The held table of HeldAnchors, and the member rectangle once formed from it.
+  std::vector<AnchorRow> FHeldRows;
+  mutable std::optional<GridRect> FHeldMember;
+  bool FHeld = false;
 };
 
 // The class reference: creates an object of the method's class and runs its virtual Create. An

@@ -13,7 +13,6 @@
 
 namespace calc_base {
 
-using anchormodel::TCustomPrivateDuebel;
 using anchormodel::TDuebelpoint2d;
 
 namespace {
@@ -55,26 +54,30 @@ bool has_slotted_hole(int32_t Langlochvalue, int k) {
 
 }  // namespace
 
-RectRegion TCustomCalc::grid_rect(const TDuebelpoint2d& Centre, double Width, double Height) {
+GridRect TCustomCalc::grid_rect(const TDuebelpoint2d& Centre, double Width, double Height) {
   const double w = Width * 100 / 2;
   const double h = Height * 100 / 2;
-  return RectRegion::Rect(round_to_int32(Centre.x * 100 - w), round_to_int32(Centre.y * 100 + h),
-                          round_to_int32(Centre.x * 100 + w), round_to_int32(Centre.y * 100 - h));
+  return GridRect::FromCorners(
+      round_to_int32(Centre.x * 100 - w), round_to_int32(Centre.y * 100 + h),
+      round_to_int32(Centre.x * 100 + w), round_to_int32(Centre.y * 100 - h));
 }
 
-RectRegion TCustomCalc::member_region() const {
+GridRect TCustomCalc::member_region() const {
+  if (FHeld && FHeldMember) return *FHeldMember;
   const anchormodel::TGeometrie& g = *FGeometrie;
-  const TDuebelpoint2d first = anchor(0).GetDPoint();
-  const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
-  return RectRegion::Rect(round_to_int32(first.x * 100 - g.Getc1() * 100.0),
-                          round_to_int32(first.y * 100 + g.Getc4() * 100.0),
-                          round_to_int32(last.x * 100 + g.Getc2() * 100.0),
-                          round_to_int32(last.y * 100 - g.Getc3() * 100.0));
+  const TDuebelpoint2d first = anchor_point(0);
+  const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
+  const GridRect member = GridRect::FromCorners(round_to_int32(first.x * 100 - g.Getc1() * 100.0),
+                                                round_to_int32(first.y * 100 + g.Getc4() * 100.0),
+                                                round_to_int32(last.x * 100 + g.Getc2() * 100.0),
+                                                round_to_int32(last.y * 100 - g.Getc3() * 100.0));
+  if (FHeld) FHeldMember = member;
+  return member;
 }
 
 std::vector<TDuebelpoint2d> TCustomCalc::anchor_points() const {
   std::vector<TDuebelpoint2d> points(static_cast<size_t>(anchor_count()));
-  for (int32_t i = 0; i < anchor_count(); ++i) points[i] = anchor(i).GetDPoint();
+  for (int32_t i = 0; i < anchor_count(); ++i) points[i] = anchor_point(i);
   return points;
 }
 
@@ -99,9 +102,9 @@ double TCustomCalc::single_anchor_area(int32_t Index, double s,
 
 double TCustomCalc::single_anchor_edge_distance(int32_t Index) const {
   const anchormodel::TGeometrie& g = *FGeometrie;
-  const TDuebelpoint2d p = anchor(Index).GetDPoint();
-  const TDuebelpoint2d first = anchor(0).GetDPoint();
-  const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
+  const TDuebelpoint2d p = anchor_point(Index);
+  const TDuebelpoint2d first = anchor_point(0);
+  const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
   // Measured from the edges as the member rectangle places them; this also holds when an edge
   // lies beyond the plate centre.
   return std::min({p.x - first.x + g.Getc1(), last.x + g.Getc2() - p.x, p.y - last.y + g.Getc3(),
@@ -112,8 +115,8 @@ template <typename Select>
 double TCustomCalc::projected_area(double s, Select selected) const {
   RectRegion region;
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    if (!selected(anchor(i))) continue;
-    region.unite(grid_rect(anchor(i).GetDPoint(), s, s));
+    if (!selected(i)) continue;
+    region.unite(grid_rect(anchor_point(i), s, s));
   }
   // Nothing selected: the member rectangle is not built, so an empty anchor list is never read.
   if (region.empty()) return 0.0;
@@ -122,12 +125,11 @@ double TCustomCalc::projected_area(double s, Select selected) const {
 }
 
 double TCustomCalc::BerechneAcn(uint8_t LF, double s) const {
-  return projected_area(s, [LF](const TCustomPrivateDuebel& a) { return a.GetKraft(LF) > 0.0; });
+  return projected_area(s, [this, LF](int32_t i) { return anchor_kraft(i, LF) > 0.0; });
 }
 
 double TCustomCalc::BerechneAcnPryout(uint8_t LF, double s) const {
-  return projected_area(s,
-                        [LF](const TCustomPrivateDuebel& a) { return a.GetQuerkraft(LF) > 0.0; });
+  return projected_area(s, [this, LF](int32_t i) { return anchor_querkraft(i, LF) > 0.0; });
 }
 
 double TCustomCalc::BerechneAcv(uint8_t LF, uint8_t Edge, int32_t cTop, int32_t cBottom,
@@ -160,8 +162,8 @@ double TCustomCalc::BerechneAcv(uint8_t LF, uint8_t Edge, int32_t cTop, int32_t 
   bool any = false;
   double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    if (anchor(i).GetQuerkraft(LF) == 0.0) continue;
-    const TDuebelpoint2d p = anchor(i).GetDPoint();
+    if (anchor_querkraft(i, LF) == 0.0) continue;
+    const TDuebelpoint2d p = anchor_point(i);
     if (!any) {
       min_x = max_x = p.x, min_y = max_y = p.y;
       any = true;

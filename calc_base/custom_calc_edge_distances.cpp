@@ -29,13 +29,13 @@ int32_t TCustomCalc::edge_distance(uint8_t Edge, Select selected) const {
   if (anchor_count() == 0) return ceil_to_int32(smallest);
   // Left and top are measured from the first anchor, right and bottom from the last. The views
   // read their values from the property lists: read them once, not once per anchor.
-  const TDuebelpoint2d first = anchor(0).GetDPoint();
-  const TDuebelpoint2d last = anchor(anchor_count() - 1).GetDPoint();
+  const TDuebelpoint2d first = anchor_point(0);
+  const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
   const double c[] = {static_cast<double>(g.Getc1()), static_cast<double>(g.Getc2()),
                       static_cast<double>(g.Getc3()), static_cast<double>(g.Getc4())};
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    if (!selected(anchor(i))) continue;
-    const TDuebelpoint2d p = anchor(i).GetDPoint();
+    if (!selected(i)) continue;
+    const TDuebelpoint2d p = anchor_point(i);
     double distance = 0;
     switch (Edge) {
       case 0:
@@ -58,8 +58,10 @@ int32_t TCustomCalc::edge_distance(uint8_t Edge, Select selected) const {
 
 bool TCustomCalc::IstDuebelZumRandBelastet(uint8_t Edge, const TCustomPrivateDuebel& Duebel,
                                            uint8_t LF) const {
-  const double y = y_share(Duebel, LF);
-  const double z = z_share(Duebel, LF);
+  return loaded_toward_edge(Edge, y_share(Duebel, LF), z_share(Duebel, LF));
+}
+
+bool TCustomCalc::loaded_toward_edge(uint8_t Edge, double y, double z) {
   switch (Edge) {
     case 0:
       return y < 0 || z != 0;
@@ -75,8 +77,9 @@ bool TCustomCalc::IstDuebelZumRandBelastet(uint8_t Edge, const TCustomPrivateDue
 }
 
 int32_t TCustomCalc::edge_distance(uint8_t Edge, uint8_t LF, bool ByShear) const {
-  return edge_distance(Edge, [this, Edge, LF, ByShear](const TCustomPrivateDuebel& a) {
-    return ByShear ? IstDuebelZumRandBelastet(Edge, a, LF) : a.GetKraft(LF) != 0.0;
+  return edge_distance(Edge, [this, Edge, LF, ByShear](int32_t i) {
+    return ByShear ? loaded_toward_edge(Edge, y_share(i, LF), z_share(i, LF))
+                   : anchor_kraft(i, LF) != 0.0;
   });
 }
 
@@ -113,12 +116,12 @@ int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) co
   int64_t nearest[4] = {kNoEdge, kNoEdge, kNoEdge, kNoEdge};
   // Read once, not once per anchor: the views look their values up in the property lists.
   const int32_t anchors = anchor_count();
-  const TDuebelpoint2d first = anchors > 0 ? anchor(0).GetDPoint() : TDuebelpoint2d{};
-  const TDuebelpoint2d last = anchors > 0 ? anchor(anchors - 1).GetDPoint() : TDuebelpoint2d{};
+  const TDuebelpoint2d first = anchors > 0 ? anchor_point(0) : TDuebelpoint2d{};
+  const TDuebelpoint2d last = anchors > 0 ? anchor_point(anchors - 1) : TDuebelpoint2d{};
   const double c1 = g.Getc1(), c2 = g.Getc2(), c3 = g.Getc3(), c4 = g.Getc4();
   for (int32_t i = 0; i < anchors; ++i) {
-    if (!selected(anchor(i))) continue;
-    const TDuebelpoint2d p = anchor(i).GetDPoint();
+    if (!selected(i)) continue;
+    const TDuebelpoint2d p = anchor_point(i);
     const double differences[4] = {first.x - p.x - c1, c2 + last.x - p.x, last.y - p.y - c3,
                                    c4 + first.y - p.y};
     for (int k = 0; k < 4; ++k)
@@ -135,13 +138,11 @@ int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) co
 }
 
 int32_t TCustomCalc::AnzahlNaheRaenderQ(uint8_t LF, int32_t& cMax, double Limit) const {
-  return near_edges(cMax, Limit,
-                    [LF](const TCustomPrivateDuebel& a) { return a.GetQuerkraft(LF) > 0.0; });
+  return near_edges(cMax, Limit, [this, LF](int32_t i) { return anchor_querkraft(i, LF) > 0.0; });
 }
 
 int32_t TCustomCalc::AnzahlNaheRaenderZ(uint8_t LF, int32_t& cMax, double Limit) const {
-  return near_edges(cMax, Limit,
-                    [LF](const TCustomPrivateDuebel& a) { return a.GetKraft(LF) > 0.0; });
+  return near_edges(cMax, Limit, [this, LF](int32_t i) { return anchor_kraft(i, LF) > 0.0; });
 }
 
 }  // namespace calc_base

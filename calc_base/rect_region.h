@@ -9,9 +9,13 @@
 namespace calc_base {
 
 struct GridRect {
-  int32_t left = 0, bottom = 0, right = 0, top = 0;  // left < right, bottom < top
+  int32_t left = 0, bottom = 0, right = 0, top = 0;  // left < right, bottom < top unless empty
+  // From any two opposite corners.
+  static GridRect FromCorners(int32_t left, int32_t top, int32_t right, int32_t bottom);
   int64_t width() const { return int64_t{right} - left; }
   int64_t height() const { return int64_t{top} - bottom; }
+  // Without width or height: no cell of the grid.
+  bool empty() const { return width() <= 0 || height() <= 0; }
 };
 
 class RectRegion {
@@ -23,6 +27,10 @@ class RectRegion {
   void unite(const RectRegion& other);
   void intersect(const RectRegion& other);
   void subtract(const RectRegion& other);
+  // The same with a region of one rectangle (none when it is empty), without making one.
+  void unite(const GridRect& other);
+  void intersect(const GridRect& other);
+  void subtract(const GridRect& other);
 
   bool empty() const { return rects_.empty(); }
   const std::vector<GridRect>& rectangles() const { return rects_; }
@@ -32,7 +40,13 @@ class RectRegion {
  private:
   // Pieces of a that lie outside b (at most four), appended to out.
   static void cut(const GridRect& a, const GridRect& b, std::vector<GridRect>& out);
+  void unite_one(const GridRect& add);
+  void subtract_one(const GridRect& b);
+
   std::vector<GridRect> rects_;  // pairwise disjoint
+  // Working lists of the operations, kept with their room from one operation to the next: a
+  // region built from many rectangles would otherwise allocate them for every rectangle.
+  std::vector<GridRect> pieces_, next_;
 };
 
 }  // namespace calc_base

@@ -12,6 +12,8 @@ void TTR029::Berechnung() {
   if (!Ergebnis().GetFehlertext().empty()) return;
   Ergebnis().SetMaxAuslastung(0);
   forget_run_values();
+  // The checks write the result view alone: the anchors stay as they are for the whole run.
+  const HeldAnchors held(*this);
   run_check([this] { NachweisStahlversagen(); });
   run_check([this] { NachweisHerausziehen(); });
   run_check([this] { NachweisBetonausbruch(); });

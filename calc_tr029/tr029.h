@@ -58,6 +58,8 @@ class TTR029 : public calc_base::TCustomCalc {
   // Empties the remembered answers: a run starts from the views as they are.
   void forget_run_values();
 
+  // Whether Which takes Anchor in LF.
+  bool takes(AnchorSelection Which, int32_t Anchor, uint8_t LF) const;
   // The anchors Which takes in LF, anchor i as bit i; for layouts of up to 64 anchors.
   uint64_t selected_anchors(AnchorSelection Which, uint8_t LF) const;
   // The key of Question over the anchors Which takes in LF with the further arguments s and t:

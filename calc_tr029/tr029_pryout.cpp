@@ -170,6 +170,9 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
   anchormodel::TErgebnis& result = Ergebnis();
   result.Setgamma_Mcp(anchormodel::GetDuebelGammaMcKante(Duebel()));
   result.Setk_cp(anchormodel::GetDuebelKPryout(Duebel()));
+  // As stored, read once: nothing in the walk writes them.
+  const double k_cp = result.Getk_cp();
+  const double gamma_mcp = result.Getgamma_Mcp();
   // What does not depend on the anchor (the narrow-member rule walks every anchor, its values
   // are read from the views) is formed once per load case, at the first shear anchor.
   std::optional<PryoutShared> pullout_shared, cone_shared;
@@ -182,7 +185,7 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
   };
   std::optional<Largest> largest;
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    const double shear = anchor(i).GetQuerkraft(LF);
+    const double shear = anchor_querkraft(i, LF);
     if (shear == 0.0) continue;
     // The first shear anchor forms the shared values and stores the N0 they hold.
     const bool first = !pullout_shared;
@@ -192,9 +195,8 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
     }
     const PryoutPart pullout = PryoutDuebelHerausziehen(LF, i, *pullout_shared, first);
     const PryoutPart cone = PryoutDuebelBetonausbruch(LF, i, *cone_shared, first);
-    const double v = result.Getk_cp() * std::min(pullout.N, cone.N);
-    const double u =
-        pryout_utilisation(shear, v, result.Getgamma_Mcp(), kSingleAnchorZeroTolerance);
+    const double v = k_cp * std::min(pullout.N, cone.N);
+    const double u = pryout_utilisation(shear, v, gamma_mcp, kSingleAnchorZeroTolerance);
     if (!(u > best)) continue;
     best = u;
     largest = Largest{shear, v, pullout, cone};
@@ -219,8 +221,8 @@ double TTR029::PryoutDuebelLastfall(uint8_t LF, double Hef) {
 
 bool TTR029::HatTorsionsanteile(uint8_t LF) const {
   for (int32_t i = 0; i < anchor_count(); ++i) {
-    if (std::fabs(anchor(i).GetQiyMx(LF)) > kTorsionTolerance ||
-        std::fabs(anchor(i).GetQizMx(LF)) > kTorsionTolerance)
+    if (std::fabs(torsion_share_y(i, LF)) > kTorsionTolerance ||
+        std::fabs(torsion_share_z(i, LF)) > kTorsionTolerance)
       return true;
   }
   return false;

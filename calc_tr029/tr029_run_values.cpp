@@ -19,20 +19,20 @@ uint64_t subject(RunQuestion Kind, int64_t LoadCaseOrAnchor) {
 // A selection of anchors fits a key word up to this count.
 constexpr int32_t kMostSelectedInAKey = 64;
 
+}  // namespace
+
 // The selections by the comparisons of the routines they stand for.
-bool takes(AnchorSelection Which, const anchormodel::TCustomPrivateDuebel& Anchor, uint8_t LF) {
+bool TTR029::takes(AnchorSelection Which, int32_t Anchor, uint8_t LF) const {
   switch (Which) {
     case AnchorSelection::Pulling:
-      return Anchor.GetKraft(LF) > 0.0;
+      return anchor_kraft(Anchor, LF) > 0.0;
     case AnchorSelection::WithTension:
-      return Anchor.GetKraft(LF) != 0.0;
+      return anchor_kraft(Anchor, LF) != 0.0;
     case AnchorSelection::Sheared:
-      return Anchor.GetQuerkraft(LF) > 0.0;
+      return anchor_querkraft(Anchor, LF) > 0.0;
   }
   return false;
 }
-
-}  // namespace
 
 void TTR029::forget_run_values() {
   FEdgeDistances.clear();
@@ -51,7 +51,7 @@ uint64_t TTR029::selected_anchors(AnchorSelection Which, uint8_t LF) const {
   return FSelections.get(key, [&] {
     uint64_t bits = 0;
     for (int32_t i = 0; i < anchor_count(); ++i)
-      if (takes(Which, anchor(i), LF)) bits |= uint64_t{1} << i;
+      if (takes(Which, i, LF)) bits |= uint64_t{1} << i;
     return bits;
   });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace calc_base {
@@ -93,6 +94,37 @@ TEST(RectRegion, MatchesBruteForceCellCount) {
     long long sum = 0;
     for (const auto& g : region.rectangles()) sum += g.width() * g.height();
     ASSERT_EQ(sum, expected);
+  }
+}
+
+bool same_rectangles(const RectRegion& A, const RectRegion& B) {
+  const auto& a = A.rectangles();
+  const auto& b = B.rectangles();
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](const GridRect& x, const GridRect& y) {
+           return x.left == y.left && x.bottom == y.bottom && x.right == y.right && x.top == y.top;
+         });
+}
+
+// An operation with one rectangle leaves the very rectangles, in the same order, that it leaves
+// with the region of that rectangle: the areas sum them in that order, to the last digit.
+TEST(RectRegion, OneRectangleActsAsItsRegion) {
+  std::mt19937 rng(2026);
+  std::uniform_int_distribution<int> coord(-30, 30);
+  std::uniform_int_distribution<int> op(0, 2);
+  for (int round = 0; round < 300; ++round) {
+    RectRegion by_region, by_rectangle;
+    for (int step = 0; step < 8; ++step) {
+      const int l = coord(rng), t = coord(rng), r = coord(rng), b = coord(rng);
+      const RectRegion region = RectRegion::Rect(l, t, r, b);
+      const GridRect rectangle = GridRect::FromCorners(l, t, r, b);
+      const int kind = step < 2 ? 0 : op(rng);
+      if (kind == 0) by_region.unite(region), by_rectangle.unite(rectangle);
+      if (kind == 1) by_region.intersect(region), by_rectangle.intersect(rectangle);
+      if (kind == 2) by_region.subtract(region), by_rectangle.subtract(rectangle);
+      ASSERT_TRUE(same_rectangles(by_region, by_rectangle))
+          << "round " << round << " step " << step;
+    }
   }
 }
 
