@@ -1,6 +1,8 @@
 #include "objectlist/properties/id_position_index.h"
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -29,7 +31,7 @@ class SharedTables {
     const auto [first, last] = tables_.equal_range(key);
     for (auto it = first; it != last; ++it) {
       std::shared_ptr<const IdPositionIndex::Table> held = it->second.table.lock();
-      if (held && *held == Prepared) return held;
+      if (held && same_entries(*held, Prepared)) return held;
       if (held) looked_at.push_back(std::move(held));
     }
     // Not made by make_shared: the entries go with the last holder, not with the last weak
@@ -52,11 +54,21 @@ class SharedTables {
     void operator()(const IdPositionIndex::Table* Table) const;
   };
 
+  // The entries are plain pairs of integers: compared as bytes, they need no step per entry.
+  static bool same_entries(const IdPositionIndex::Table& One, const IdPositionIndex::Table& Other) {
+    static_assert(sizeof(IdPositionIndex::Table::value_type) == 2 * sizeof(int32_t));
+    return One.size() == Other.size() &&
+           std::memcmp(One.data(), Other.data(), One.size() * sizeof(One[0])) == 0;
+  }
+
   static size_t hash_of(const IdPositionIndex::Table& Table) {
+    // One step per entry, both halves at once: every long list read is hashed.
     uint64_t hash = 14695981039346656037ull;
     for (const auto& [id, position] : Table) {
-      hash = (hash ^ static_cast<uint32_t>(id)) * 1099511628211ull;
-      hash = (hash ^ static_cast<uint32_t>(position)) * 1099511628211ull;
+      const uint64_t entry =
+          uint64_t{static_cast<uint32_t>(id)} << 32 | static_cast<uint32_t>(position);
+      hash = (hash ^ entry) * 0x9E3779B97F4A7C15ull;
+      hash ^= hash >> 32;
     }
     return static_cast<size_t>(hash);
   }

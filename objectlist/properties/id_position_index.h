@@ -30,127 +30,112 @@ class IdPositionIndex {
     own_.clear();
     shared_.reset();
     prepared_count_ = -1;
-    rising_ = 0;
+    tabled_ = 0;
   }
   // A value was appended at the end: what was prepared still holds for the positions before it,
   // and the next look-up adds the new ones. A list filled one value at a time (look up, miss,
   // append) would otherwise be prepared anew for every value.
   void appended() {}
 
+  // Prepares for the Count values the list holds now, ahead of its first look-up: for a list
+  // just read, whose values are still in the cache. Prepared at the first look-up instead, a
+  // list of a product database is read once more from memory, thousands of them one after the
+  // other.
+  template <typename IdAt>
+  void prepare_now(int32_t Count, const IdAt& id_at) {
+    if (Count >= kIndexedFrom) prepare(Count, id_at);
+  }
+
   // The first position in 0 .. Count - 1 whose id (IdAt(position)) is Id, or -1.
   template <typename IdAt>
   int32_t find(int32_t Id, int32_t Count, const IdAt& id_at) {
-    if (Count < kIndexedFrom) return walk(Id, Count, id_at);
+    if (Count < kIndexedFrom) return walk(Id, 0, Count, id_at);
     if (prepared_count_ >= 0 && prepared_count_ < Count) {
       extend(Count, id_at);
     } else if (prepared_count_ != Count) {
       prepare(Count, id_at);
     }
-    const int32_t hinted = in_place() ? search_in_place(Id, Count, id_at) : search_table(Id);
+    int32_t hinted = search_table(Id);
+    if (hinted < 0) hinted = walk(Id, tabled_, Count, id_at);
     if (hinted >= 0 && id_at(hinted) == Id) return hinted;
-    const int32_t found = walk(Id, Count, id_at);
+    const int32_t found = walk(Id, 0, Count, id_at);
     // A hit that no longer holds, or a value that took the id since the last look.
     if (found >= 0 || hinted >= 0) drop();
     return found;
   }
 
   // The one table of every index whose lists held the ids of Prepared in the same order, made
-  // from Prepared when there is none yet. The records of a product database share a handful of
-  // layouts: thousands of lists then search one table, which stays in the cache, instead of a
-  // table each. Safe from any thread.
+  // from Prepared when there is none yet. The records of a product database share a
+  // handful of layouts: thousands of lists then search one table, which stays in the cache,
+  // instead of a table each or their own values. Safe from any thread.
   static std::shared_ptr<const Table> share(Table&& Prepared);
 
  private:
   template <typename IdAt>
-  static int32_t walk(int32_t Id, int32_t Count, const IdAt& id_at) {
-    for (int32_t i = 0; i < Count; ++i)
+  static int32_t walk(int32_t Id, int32_t From, int32_t Count, const IdAt& id_at) {
+    for (int32_t i = From; i < Count; ++i)
       if (id_at(i) == Id) return i;
     return -1;
   }
 
-  // Lists as stored hold their values by rising id, and the program appends a few values of its
-  // own to some (an anchor's tick for the calculation, say): those are searched in place, the
-  // rising part by halves and the few values behind it one by one, with no memory of their own
-  // (a product database keeps thousands of such lists). Others get the sorted table, shared with
-  // every list of the same id order.
+  // Every list gets the sorted table, shared with every list of the same id order: a look-up
+  // then reads the table, which the cache holds, and the one value it names, never values on
+  // the way to it. Lists as stored hold their values by rising id, and the program appends a
+  // few values of its own to some (an anchor's tick for the calculation, say): the table
+  // covers the rising part, which needs no sorting, and the few values behind it are looked at
+  // one by one, so that the list keeps sharing.
   template <typename IdAt>
   void prepare(int32_t Count, const IdAt& id_at) {
     drop();
     prepared_count_ = Count;
-    rising_ = rising_from(1, Count, id_at);
-    if (Count - rising_ <= kWalkedTail) return;
     Table table(static_cast<size_t>(Count));
-    for (int32_t i = 0; i < Count; ++i) table[static_cast<size_t>(i)] = {id_at(i), i};
+    int32_t rising = Count;  // the end of the rising ids from position 0
+    for (int32_t i = 0; i < Count; ++i) {
+      const int32_t id = id_at(i);
+      if (rising == Count && i > 0 && !(table[static_cast<size_t>(i - 1)].first < id)) rising = i;
+      table[static_cast<size_t>(i)] = {id, i};
+    }
+    tabled_ = Count - rising <= kWalkedTail ? rising : Count;
+    table.resize(static_cast<size_t>(tabled_));
     // By id, then by position: the first entry of an id is its first position.
-    std::sort(table.begin(), table.end());
+    if (tabled_ != rising) std::sort(table.begin(), table.end());
     shared_ = share(std::move(table));
   }
 
-  // Adds the positions from the prepared count to Count - 1: ids still rising lengthen the part
-  // searched by halves, a few others stay behind it, more go into the table at their sorted
-  // place (a shared table is copied first, as the other lists still hold their ids).
+  // Adds the positions from the prepared count to Count - 1: a few are looked at one by one
+  // behind the table, more go into the table at their sorted place (a shared table is copied
+  // first, as the other lists still hold their ids).
   template <typename IdAt>
   void extend(int32_t Count, const IdAt& id_at) {
-    if (in_place()) {
-      if (rising_ == prepared_count_) rising_ = rising_from(rising_, Count, id_at);
-      if (Count - rising_ > kWalkedTail) return prepare(Count, id_at);
-    } else {
+    if (Count - tabled_ > kWalkedTail) {
       if (shared_) {
         own_ = *shared_;
         shared_.reset();
       }
-      for (int32_t i = prepared_count_; i < Count; ++i) {
+      for (int32_t i = tabled_; i < Count; ++i) {
         const std::pair entry{id_at(i), i};
         own_.insert(std::upper_bound(own_.begin(), own_.end(), entry), entry);
       }
+      tabled_ = Count;
     }
     prepared_count_ = Count;
   }
 
-  bool in_place() const { return !shared_ && own_.empty(); }
-
-  // The end of the run of rising ids that goes on at From (1 or more) up to Count.
-  template <typename IdAt>
-  static int32_t rising_from(int32_t From, int32_t Count, const IdAt& id_at) {
-    int32_t end = std::max(From, 1);
-    while (end < Count && id_at(end - 1) < id_at(end)) ++end;
-    return std::min(end, Count);
-  }
-
-  // The first position that held Id when the list was prepared, or -1: in the rising part an id
-  // stands at most once and before any position behind it.
-  template <typename IdAt>
-  int32_t search_in_place(int32_t Id, int32_t Count, const IdAt& id_at) const {
-    int32_t low = 0;
-    int32_t high = rising_;
-    while (low < high) {
-      const int32_t middle = low + (high - low) / 2;
-      if (id_at(middle) < Id)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    if (low < rising_ && id_at(low) == Id) return low;
-    for (int32_t i = rising_; i < Count; ++i)
-      if (id_at(i) == Id) return i;
-    return -1;
-  }
-
+  // The first position that held Id among the tabled ones when they were prepared, or -1.
   int32_t search_table(int32_t Id) const {
     const Table& table = shared_ ? *shared_ : own_;
     const auto hit = std::lower_bound(table.begin(), table.end(), std::pair{Id, int32_t{0}});
     return hit != table.end() && hit->first == Id ? hit->second : -1;
   }
 
-  // Values behind the rising part that are still looked up in place.
+  // Values behind the table that are looked at one by one.
   static constexpr int32_t kWalkedTail = 8;
 
-  // Searched in place while both are empty; else the table is shared_ or, once appends made it
-  // the list's own, own_.
+  // The table is shared_ or, once appends made it the list's own, own_.
   std::shared_ptr<const Table> shared_;
   Table own_;
   int32_t prepared_count_ = -1;  // the count find prepared for
-  int32_t rising_ = 0;           // positions 0 .. rising_ - 1 rise by id
+  int32_t tabled_ = 0;           // positions 0 .. tabled_ - 1 are in the table
 };
 
 }  // namespace objectlist

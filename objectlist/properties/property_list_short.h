@@ -166,6 +166,8 @@ class TPropertyList_Short {
   bool grow_for_one();
   // Shows the question through the hook when value messages are on; true on Yes.
   bool ask_to_delete(const std::string& Question) const;
+  // Prepares the id index for the values held now (see IdPositionIndex::prepare_now).
+  void prepare_id_index();
 
   OwnedSlots<TPropertyObject_Short> FItems;      // holds the count and the capacity
   TUniversalObject* FParentObject;               // not owned

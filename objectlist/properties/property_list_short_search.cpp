@@ -47,6 +47,11 @@ bool number_of(const TPropertyObject_Short* Value, double& Number) {
   return success;
 }
 
+// The id of the value at each position, as the id index reads it.
+auto ids_of(const OwnedSlots<TPropertyObject_Short>& Items) {
+  return [&Items](int32_t Index) { return Items.get(Index)->GetID(); };
+}
+
 }  // namespace
 
 int32_t TPropertyList_Short::IndexOfProperty(const TCustomPropertyObject* Item) const {
@@ -54,7 +59,11 @@ int32_t TPropertyList_Short::IndexOfProperty(const TCustomPropertyObject* Item) 
 }
 
 int32_t TPropertyList_Short::IndexOfID(int32_t ID_) const {
-  return FIdIndex.find(ID_, GetCount(), [this](int32_t i) { return FItems.get(i)->GetID(); });
+  return FIdIndex.find(ID_, GetCount(), ids_of(FItems));
+}
+
+void TPropertyList_Short::prepare_id_index() {
+  FIdIndex.prepare_now(GetCount(), ids_of(FItems));
 }
 
 TPropertyObject_Short* TPropertyList_Short::SearchProperty(int32_t ID_) const {

@@ -107,6 +107,8 @@ void TPropertyList_Short::read_values(platform::TStream& mStream, int32_t Versio
         if (!value) throw ShownLoadError(kShortListFailure);
         value->LoadFrom_MemoryStream(mStream, Version);
       });
+  // While the values just read are in the cache.
+  prepare_id_index();
 }
 
 void TPropertyList_Short::LoadFrom_MemoryStream(platform::TStream& mStream, int32_t Version) {

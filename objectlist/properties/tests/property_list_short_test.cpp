@@ -15,6 +15,7 @@
 #include "objectlist/properties/row_property_list.h"
 #include "objectlist/properties/short_property_compare.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "platform/stream.h"
 
 namespace objectlist {
 namespace {
@@ -121,9 +122,9 @@ TEST(PropertyListShort, AssignCopiesValuesAndResetsOnRequest) {
   EXPECT_EQ(copy.GetCount(), 0);
 }
 
-// Long lists answer look-ups by id by a search over values in rising id order (a few values
-// appended behind them looked at one by one), or from an index of values in any other order;
-// whatever happened to the list since, the answer is the one a walk over the values gives.
+// Long lists answer look-ups by id from an index of their ids (a few values appended behind
+// values in rising id order looked at one by one); whatever happened to the list since, the
+// answer is the one a walk over the values gives.
 TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
   for (const auto& [count, rising] :
        {std::pair{5, true}, std::pair{40, true}, std::pair{40, false}}) {
@@ -214,6 +215,52 @@ TEST(PropertyListShort, LookUpByIdOfListsOfOneLayout) {
   lists[0].reset(new TPropertyList_Short);  // the first holder gone
   for (int32_t i = 0; i < kCount; ++i) add_number(*lists[0], 0)->SetID(id_at(i));
   expect_as_walk("made again");
+}
+
+// Lists read from a stream are indexed as they are read, several of one layout sharing the
+// index: a value appended behind (a tick of the program's own), more values appended, an id
+// changed behind a list's back, values moved, or a layout of ids not rising, and every list
+// still answers as its walk gives it.
+TEST(PropertyListShort, LookUpByIdOfListsReadFromAStream) {
+  constexpr int32_t kCount = 40;
+  auto stored = [](bool Rising) {
+    TPropertyList_Short list;
+    for (int32_t i = 0; i < kCount; ++i)
+      add_number(list, i)->SetID(Rising ? 10 + 5 * i : 10 + 5 * ((i * 7) % kCount));
+    platform::TMemoryStream stream;
+    list.SaveTo_MemoryStream(stream, 17);
+    return stream.Bytes();
+  };
+  std::vector<std::unique_ptr<TPropertyList_Short>> lists;
+  for (const bool rising : {true, true, true, true, false, false}) {
+    platform::TMemoryStream stream(stored(rising));
+    stream.SetPosition(1);  // behind the list marker
+    auto& list = *lists.emplace_back(std::make_unique<TPropertyList_Short>());
+    list.LoadFrom_MemoryStream(stream, 17);
+    ASSERT_EQ(list.GetCount(), kCount);
+  }
+  auto walk = [](const TPropertyList_Short& list, int32_t id) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+      if (list.Get(i)->GetID() == id) return i;
+    return -1;
+  };
+  auto expect_as_walk = [&](const char* step) {
+    for (size_t n = 0; n < lists.size(); ++n)
+      for (int32_t id = 0; id < 10 + 5 * kCount + 20; ++id)
+        ASSERT_EQ(lists[n]->IndexOfID(id), walk(*lists[n], id))
+            << step << ", list " << n << ", id " << id;
+  };
+  expect_as_walk("read");
+  add_number(*lists[0], 0)->SetID(3);  // behind the rising ids
+  add_number(*lists[4], 0)->SetID(3);
+  for (int32_t i = 0; i < 12; ++i) add_number(*lists[1], 0)->SetID(1 + 5 * i);
+  lists[2]->Get(kCount - 1)->SetID(12);  // behind the list's back, into the middle
+  lists[2]->Get(0)->SetID(2);
+  lists[3]->Move(0, kCount - 1);
+  expect_as_walk("changed");
+  lists[0]->Get(kCount)->SetID(13);  // the appended one, behind the list's back
+  EXPECT_EQ(lists[0]->IndexOfID(13), kCount);
+  expect_as_walk("appended one changed");
 }
 
 TEST(PropertyListShort, CompareListValues) {
