@@ -33,8 +33,8 @@ wait "$xvfb_pid" 2>/dev/null || true
 trap - EXIT
 
 # Every test offscreen last, so that ctest's summary closes the output.
-# Without a display: given one, the offscreen platform draws GL windows through it, and Qt
-# crashes flushing a window whose GL widget has no framebuffer.
+# Without a display: given one, the offscreen platform would make its OpenGL through it; without,
+# the viewers and pictures draw in the window-system-free EGL context, as on a machine without X.
 env -u DISPLAY ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
 
 # No program of the test tree may outlive the tests (a client told of a program start runs on

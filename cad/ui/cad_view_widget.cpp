@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-#include "cad/render/gl_context_key.h"
+#include "cad/render/offscreen_gl_target.h"
 #include "cad/ui/qt_picture_target.h"
 #include "cad/ui/window_messages.h"
 #include "platform/message_hook.h"
@@ -118,6 +118,13 @@ void forward_key(CadViewWidget& panel, QKeyEvent* event) {
   }
 }
 
+// The view's client-area colour, white without a view.
+QColor background_colour(const TCAD_View* view) {
+  const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
+  return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+          static_cast<int>((c >> 16) & 0xFF)};
+}
+
 void forward_double_click(TCAD_View* view) {
   platform::ui::RunGuarded([&] {
     if (view != nullptr) view->Dbl_Click(view);
@@ -128,46 +135,60 @@ void forward_double_click(TCAD_View* view) {
 
 // ---- viewer ----
 
-CadGLViewer::CadGLViewer(CadViewWidget& Panel) : QOpenGLWidget(&Panel), FPanel(Panel) {
-  setFormat(DrawingSurfaceFormat());
+CadGLViewer::CadGLViewer(CadViewWidget& Panel, std::unique_ptr<FrameTarget> Target)
+    : QWidget(&Panel), FPanel(Panel), FTarget(std::move(Target)) {
+  // Every paint covers the whole viewer with its picture.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // A click gives the viewer the keyboard, so Escape reaches the view.
   setFocusPolicy(Qt::ClickFocus);
 }
 
-void CadGLViewer::initializeGL() {
-  // The glyph lists of the texts belong to this context: they are given up with it.
-  QOpenGLContext* own = context();
-  connect(own, &QOpenGLContext::aboutToBeDestroyed, this, [this, own] {
-    platform::ui::RunGuarded([&] {
-      makeCurrent();
-      NotifyGLContextDestroyed(own);
-      doneCurrent();
-    });
-  });
+CadGLViewer::~CadGLViewer() = default;
+
+void CadGLViewer::SetSamples(int32_t Samples) {
+  FTarget->SetSamples(Samples);
 }
 
-void CadGLViewer::paintGL() {
+std::string CadGLViewer::render() {
+  TCAD_View* view = FPanel.View();
+  const int32_t width = view != nullptr ? view->GetViewerWidth() : 0;
+  const int32_t height = view != nullptr ? view->GetViewerHeight() : 0;
+  // Before the view has a viewport there is nothing to draw: the background shows.
+  if (width < 1 || height < 1) {
+    FFrame = QImage();
+    return {};
+  }
+  if (FFrame.size() != QSize(width, height)) FFrame = QImage(width, height, QImage::Format_RGB32);
   std::string failure;
   try {
-    SetCurrentGLContext(context());
-    if (TCAD_View* view = FPanel.View()) view->RenderFrame();
+    FTarget->Begin(width, height);
+    view->RenderFrame();
+    FTarget->Read(FFrame.bits(), static_cast<int32_t>(FFrame.bytesPerLine()));
   } catch (const std::exception& e) {
     failure = e.what();
   } catch (...) {
     failure = "Unknown error";
   }
-  SetCurrentGLContext(nullptr);
+  FrameTarget::End();
+  return failure;
+}
+
+void CadGLViewer::paintEvent(QPaintEvent*) {
+  const std::string failure = render();
+  const QColor background = background_colour(FPanel.View());
+  // Half a frame is no picture: the background shows until a frame succeeds.
+  if (!failure.empty()) FFrame.fill(background);
+  QPainter painter(this);
+  painter.drawImage(0, 0, FFrame);
+  // Beyond the view's viewport (only while the two sizes settle) the background shows.
+  for (const QRect& r : QRegion(rect()).subtracted(QRect(QPoint(0, 0), FFrame.size()))) {
+    painter.fillRect(r, background);
+  }
   if (failure.empty()) {
     FFailureShown = false;
     return;
   }
-  // Half a frame is no picture: the background shows until a frame succeeds.
-  const TCAD_View* view = FPanel.View();
-  const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
-  glClearColor(static_cast<float>(c & 0xFF) / 255, static_cast<float>((c >> 8) & 0xFF) / 255,
-               static_cast<float>((c >> 16) & 0xFF) / 255, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   // Told once, after the paint: a message box shown inside it would ask for the next paint,
   // which would fail and ask again.
   if (FFailureShown) return;
@@ -198,11 +219,8 @@ CadPlainViewer::CadPlainViewer(CadViewWidget& Panel) : QWidget(&Panel), FPanel(P
 }
 
 void CadPlainViewer::paintEvent(QPaintEvent*) {
-  platform::ui::RunGuarded([&] {
-    const TCAD_View* view = FPanel.View();
-    const TColor c = view != nullptr ? view->GetClientAreaColor() : clWhite;
-    QPainter(this).fillRect(rect(), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
-  });
+  platform::ui::RunGuarded(
+      [&] { QPainter(this).fillRect(rect(), background_colour(FPanel.View())); });
 }
 void CadPlainViewer::mousePressEvent(QMouseEvent* event) {
   forward_press(FPanel, event, true);
@@ -245,7 +263,8 @@ std::unique_ptr<TCAD_View> CadViewWidget::Create(QWidget* Parent) {
   const int extent = (Parent != nullptr ? Parent->style() : QWidget().style())
                          ->pixelMetric(QStyle::PM_ScrollBarExtent);
   auto view = std::make_unique<TCAD_View>(extent);
-  // Pictures of a drawing shown in a window are drawn beside the window's own OpenGL.
+  // The viewer's frames and the pictures of a drawing shown in a window are drawn in contexts
+  // of the window system where it makes them.
   UseQtPictureTargets();
   auto* widget = new CadViewWidget(Parent, *view);
   // The view fills its parent.
@@ -316,8 +335,8 @@ void CadViewWidget::WhenViewerMade(std::function<void(QWidget&)> Action) {
 }
 
 QWidget& CadViewWidget::make_viewer() {
-  FViewer = OpenGLAvailable() ? static_cast<QWidget*>(new CadGLViewer(*this))
-                              : static_cast<QWidget*>(new CadPlainViewer(*this));
+  FViewer = make_gl_viewer();
+  if (FViewer == nullptr) FViewer = new CadPlainViewer(*this);
   FViewer->setCursor(FViewerCursor);
   // Under the strips, which were made first.
   FViewer->lower();
@@ -328,6 +347,15 @@ QWidget& CadViewWidget::make_viewer() {
   return *FViewer;
 }
 
+QWidget* CadViewWidget::make_gl_viewer() {
+  try {
+    return new CadGLViewer(*this, std::make_unique<FrameTarget>());
+  } catch (const EOffscreenGL&) {
+    // No context at all: the plain viewer keeps the view and its document working.
+    return nullptr;
+  }
+}
+
 void CadViewWidget::showEvent(QShowEvent* event) {
   if (FViewer == nullptr) make_viewer();
   QWidget::showEvent(event);
@@ -336,8 +364,7 @@ void CadViewWidget::showEvent(QShowEvent* event) {
 void CadViewWidget::InvalidatePanel() {
   // The panel's own paint shows nothing but a copied frame; its part is to have the view
   // repaint the viewer. Asked for at once, the viewer repaints in the same pass of the window's
-  // painting as the panel, not in a pass of its own: each pass composes the whole window
-  // through OpenGL.
+  // painting as the panel, not in a pass of its own.
   if (!FFramebuffer.isNull()) update();
   if (FView != nullptr) FView->WMPaint();
 }

@@ -3,23 +3,27 @@
 // buttons along the bottom edge and the two scroll bars. It shows the state of its TCAD_View
 // and forwards paint, resize, mouse, button and message events to it; the view decides.
 //
-// The viewer is made when the panel is first shown (or first asked for): an OpenGL widget in a
-// window makes the whole window compose through OpenGL, and making the first context loads and
-// starts the driver, so a window whose drawing sits on a page not yet shown starts without it.
+// The viewer is made when the panel is first shown (or first asked for): making the first
+// context loads and starts the driver, so a window whose drawing sits on a page not yet shown
+// starts without it. The viewer draws its frames off screen and shows each as a picture: an
+// OpenGL widget would make the window system compose the whole top-level window through OpenGL
+// and make its native window anew when it first shows.
 //
 // The document owns the view, the parent widget owns this window. Whichever goes first tells
 // the other: a freed view takes its window with it, a closed window leaves its view without a
 // host.
 
-#include <QOpenGLWidget>
+#include <QImage>
 #include <QSurfaceFormat>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cad/document/cad_view.h"
+#include "cad/render/frame_target.h"
 
 class QScrollBar;
 class QTimer;
@@ -29,15 +33,24 @@ namespace cad::ui {
 
 class CadViewWidget;
 
-// The OpenGL viewer: every frame is the view's RenderFrame. A frame that fails shows the
+// The OpenGL viewer: every paint draws the view's RenderFrame off screen (Target) and shows
+// the picture; only the viewer's rectangle of the window changes. A frame that fails shows the
 // background and tells its message once.
-class CadGLViewer : public QOpenGLWidget {
+class CadGLViewer : public QWidget {
  public:
-  explicit CadGLViewer(CadViewWidget& Panel);
+  CadGLViewer(CadViewWidget& Panel, std::unique_ptr<FrameTarget> Target);
+  ~CadGLViewer() override;
+  CadGLViewer(const CadGLViewer&) = delete;
+  CadGLViewer& operator=(const CadGLViewer&) = delete;
+
+  // Samples per pixel of the next frames, for smooth edges (0: none, the default).
+  void SetSamples(int32_t Samples);
+  [[nodiscard]] FrameTarget& Target() { return *FTarget; }
+  // The picture shown, as the last paint drew it.
+  [[nodiscard]] const QImage& Frame() const { return FFrame; }
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -45,12 +58,17 @@ class CadGLViewer : public QOpenGLWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Draws the view's frame into FFrame; the message of a frame that failed, else empty.
+  std::string render();
+
   CadViewWidget& FPanel;
+  std::unique_ptr<FrameTarget> FTarget;
+  QImage FFrame;
   // A failed frame was told; the next failures stay silent until a frame succeeds.
   bool FFailureShown = false;
 };
 
-// The viewer where the window system offers no OpenGL: it shows the client-area colour and
+// The viewer where no OpenGL context can be made: it shows the client-area colour and
 // still forwards the mouse, so the view and its document work without a picture.
 class CadPlainViewer : public QWidget {
  public:
@@ -68,7 +86,8 @@ class CadPlainViewer : public QWidget {
   CadViewWidget& FPanel;
 };
 
-// Whether this process's window system can make OpenGL contexts (asked once).
+// Whether this process's window system can make OpenGL contexts (asked once). Without, the
+// viewer and the pictures draw in a window-system-free context where one can be made.
 bool OpenGLAvailable();
 // The OpenGL of the drawing, in the viewer and its pictures: the compatibility profile (the
 // drawing uses the fixed-function pipeline and immediate mode), depth and stencil.
@@ -81,10 +100,11 @@ class CadViewWidget : public QWidget, public TCADViewHost {
   ~CadViewWidget() override;
 
   [[nodiscard]] TCAD_View* View() const { return FView; }
-  // A CadGLViewer, or a CadPlainViewer without OpenGL; made now if the panel was never shown.
+  // A CadGLViewer, or a CadPlainViewer where no OpenGL context can be made; made now if the
+  // panel was never shown.
   [[nodiscard]] QWidget* Viewer();
   // Runs Action on the viewer as soon as it is made (at once if it is), before it is shown or
-  // makes its context: the place for event filters and the surface format.
+  // draws its first frame: the place for event filters and the sample count.
   void WhenViewerMade(std::function<void(QWidget&)> Action);
   [[nodiscard]] QWidget* BottomStrip() const { return FBottomStrip; }
   [[nodiscard]] QWidget* RightStrip() const { return FRightStrip; }
@@ -124,6 +144,8 @@ class CadViewWidget : public QWidget, public TCADViewHost {
  private:
   CadViewWidget(QWidget* Parent, TCAD_View& View);
   QWidget& make_viewer();
+  // A CadGLViewer with a context of its own; null where none can be made.
+  QWidget* make_gl_viewer();
   void apply_controls();
   // Hands a scroll-bar action to the view and shows the position the view settled on.
   void bar_action(QScrollBar* Bar, TCADScrollBar& Model, int Action);

@@ -2,9 +2,7 @@
 
 #include <QCursor>
 #include <QLayout>
-#include <QOpenGLWidget>
 #include <QPalette>
-#include <QSurfaceFormat>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -39,16 +37,13 @@ Kind* Descendant(QObject& Parent) {
   return nullptr;
 }
 
-// Multisampling must be asked for before the viewer makes its context.
+// Asked for before the viewer's first frame.
 void SmoothEdges(cad::ui::TCADMainForm& Form) {
   auto* panel = Descendant<cad::ui::CadViewWidget>(Form);
   if (panel == nullptr) return;
   panel->WhenViewerMade([](QWidget& Viewer) {
-    auto* viewer = qobject_cast<QOpenGLWidget*>(&Viewer);
-    if (viewer == nullptr || viewer->isValid()) return;
-    QSurfaceFormat format = viewer->format();
-    format.setSamples(kMultisamples);
-    viewer->setFormat(format);
+    if (auto* viewer = dynamic_cast<cad::ui::CadGLViewer*>(&Viewer))
+      viewer->SetSamples(kMultisamples);
   });
 }
 

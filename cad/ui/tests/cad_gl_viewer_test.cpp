@@ -1,7 +1,6 @@
-// The OpenGL viewer on a window system that gives it a context (the run on the X server): it
-// paints the drawing, survives a frame that fails, and frees its glyph lists in its own
-// context. The offscreen platform gives the viewer no OpenGL at all; there these tests have
-// nothing to look at.
+// The OpenGL viewer, on the X server and on the offscreen platform (there in an EGL context): it
+// paints the drawing as the view renders it, survives a frame that fails, keeps its glyph lists
+// in its own context, and leaves the window it sits in a raster window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -17,6 +17,7 @@
 #include "cad/document/tests/filled_square.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/render/gl_context_key.h"
+#include "cad/render/picture_target.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
@@ -28,6 +29,40 @@ namespace {
 std::vector<std::string>& Messages() {
   static std::vector<std::string> messages;
   return messages;
+}
+
+// The lower right half of the square (x0, y0) .. (x1, y1): its slanted edge shows whether the
+// edges are smoothed.
+class FilledTriangle : public testing::FilledSquare {
+ public:
+  FilledTriangle(TCAD_EntityList& List, double X0, double Y0, double X1, double Y1)
+      : FilledSquare(List, X0, Y0, X1, Y1), x0_(X0), y0_(Y0), x1_(X1), y1_(Y1) {}
+  void BuildList(TRenderContextInfo&, const TParentDrawStates&) override {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glDisable(GL_LIGHTING);
+    glColor3f(1, 0, 0);
+    glBegin(GL_TRIANGLES);
+    glVertex3d(x0_, y0_, 0);
+    glVertex3d(x1_, y0_, 0);
+    glVertex3d(x1_, y1_, 0);
+    glEnd();
+    glPopAttrib();
+  }
+
+ private:
+  double x0_, y0_, x1_, y1_;
+};
+
+// Pixels neither red nor white: the edges' blends.
+int blended_pixels(const QImage& Image) {
+  int count = 0;
+  for (int y = 0; y < Image.height(); ++y) {
+    for (int x = 0; x < Image.width(); ++x) {
+      const QColor c = Image.pixelColor(x, y);
+      count += c != QColor(255, 0, 0) && c != QColor(255, 255, 255);
+    }
+  }
+  return count;
 }
 
 class CadGLViewerTest : public ::testing::Test {
@@ -47,10 +82,6 @@ class CadGLViewerTest : public ::testing::Test {
     ASSERT_NE(widget, nullptr);
     viewer = dynamic_cast<CadGLViewer*>(widget->Viewer());
     if (viewer == nullptr) {
-      if (QGuiApplication::platformName() == "offscreen") {
-        GTEST_SKIP() << "the offscreen platform gives the viewer no OpenGL; the run on the X "
-                        "server checks it";
-      }
       CAD_END_TEST_WITHOUT_GL_CONTEXT("the viewer got no OpenGL on "
                                       << QGuiApplication::platformName().toStdString());
     }
@@ -66,7 +97,7 @@ class CadGLViewerTest : public ::testing::Test {
   TCAD_Document& document() { return *form->GetDocument(); }
   // A frame painted now, as the window system asks for it.
   QImage frame() {
-    const QImage image = viewer->grabFramebuffer();
+    const QImage image = viewer->grab().toImage();
     QCoreApplication::processEvents();
     return image;
   }
@@ -75,9 +106,9 @@ class CadGLViewerTest : public ::testing::Test {
   }
   // Whether the viewer's own context knows List, asked outside a paint.
   bool viewer_has_list(GLuint List) {
-    viewer->makeCurrent();
+    EXPECT_TRUE(viewer->Target().MakeCurrent());
     const bool known = glIsList(List) == GL_TRUE;
-    viewer->doneCurrent();
+    FrameTarget::End();
     return known;
   }
 
@@ -117,6 +148,102 @@ TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
   fail = true;
   frame();
   EXPECT_EQ(Messages().size(), 2u);
+}
+
+// The frame shown is the one the view renders: pixel for pixel what the document's picture
+// path draws at the viewer's size, texts included.
+TEST_F(CadGLViewerTest, TheViewerShowsWhatTheViewRenders) {
+  testing::add_filled_square(document(), -10, -10, 0, 0);
+  TUniversalCADObject& construction = *document().GetCurrentConstruction();
+  ASSERT_NE(construction.GetEntities()->AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D,
+                                                "Ag 12", "", 4, 1, 0, 0, 0, 0),
+            nullptr);
+  document().Zoom->Zoom_Alles();
+  const QImage shown = frame();
+  TCAD_View& view = *document().GetCurrentView();
+  ASSERT_EQ(shown.size(), QSize(view.GetViewerWidth(), view.GetViewerHeight()));
+  ASSERT_EQ(viewer->Frame().size(), viewer->size());
+
+  std::unique_ptr<TPictureTarget> picture = MakePictureTarget(shown.width(), shown.height());
+  view.RenderFrame();
+  const std::vector<uint8_t> rgb = picture->ReadRgb();
+  picture.reset();
+  int different = 0;
+  int drawn = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      const uint8_t* p = &rgb[(static_cast<size_t>(y) * shown.width() + x) * 3];
+      const QColor c = shown.pixelColor(x, y);
+      different += c != QColor(p[0], p[1], p[2]);
+      drawn += c != QColor(255, 255, 255);
+    }
+  }
+  EXPECT_EQ(different, 0);
+  // The square and the text, not an empty page.
+  EXPECT_GT(drawn, shown.width() * shown.height() / 20);
+}
+
+// The app smooths the drawing's edges with four samples a pixel, resolved before it shows.
+TEST_F(CadGLViewerTest, SamplesSmoothTheSlantedEdges) {
+  TUniversalCADObject& construction = *document().GetCurrentConstruction();
+  construction.PrepareEntityList();
+  construction.GetEntities()->AddEntity(
+      new FilledTriangle(*construction.GetEntities(), -10, -10, 10, 10));
+  document().Zoom->Zoom_Alles();
+  const QImage sharp = frame();
+  EXPECT_EQ(viewer->Target().Samples(), 0);
+  EXPECT_EQ(blended_pixels(sharp), 0);
+  viewer->SetSamples(4);
+  const QImage smooth = frame();
+  EXPECT_EQ(viewer->Target().Samples(), 4);
+  // About one pixel a row along the slanted edge.
+  EXPECT_GT(blended_pixels(smooth), smooth.height() / 4);
+  // Away from the edges nothing changes.
+  const QColor red(255, 0, 0);
+  int inside = 0;
+  int changed = 0;
+  for (int y = 2; y + 2 < sharp.height(); ++y) {
+    for (int x = 2; x + 2 < sharp.width(); ++x) {
+      if (sharp.pixelColor(x - 2, y) != red || sharp.pixelColor(x + 2, y) != red ||
+          sharp.pixelColor(x, y - 2) != red || sharp.pixelColor(x, y + 2) != red) {
+        continue;
+      }
+      ++inside;
+      changed += smooth.pixelColor(x, y) != red;
+    }
+  }
+  EXPECT_GT(inside, sharp.width() * sharp.height() / 10);
+  EXPECT_EQ(changed, 0);
+}
+
+// The viewer of a drawing shown in a window already on screen leaves that window as it is: a
+// raster window, its native window kept (an OpenGL widget would make it anew as an OpenGL
+// surface, which the window manager shows as the window vanishing and losing the focus).
+TEST_F(CadGLViewerTest, TheWindowStaysARasterWindowWhenTheViewerFirstShows) {
+  QWidget window;
+  window.resize(320, 240);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QWindow* native = window.windowHandle();
+  ASSERT_NE(native, nullptr);
+  const WId id = window.winId();
+  auto* drawing = new TCADMainForm(&window, [](std::chrono::milliseconds) {});
+  drawing->ChangeToPlanvex(false, 0);
+  drawing->resize(window.size());
+  drawing->show();
+  auto* panel = drawing->CADViewPanel->findChild<CadViewWidget*>();
+  ASSERT_NE(panel, nullptr);
+  auto* shown = dynamic_cast<CadGLViewer*>(panel->Viewer());
+  ASSERT_NE(shown, nullptr);
+  testing::add_filled_square(*drawing->GetDocument(), -10, -10, 10, 10);
+  drawing->GetDocument()->Zoom->Zoom_Alles();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->Frame().isNull(); }, 5000));
+  QTest::qWait(50);
+  EXPECT_EQ(middle(shown->Frame()), QColor(255, 0, 0));
+  EXPECT_EQ(window.windowHandle(), native);
+  EXPECT_EQ(window.winId(), id);
+  EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
+  EXPECT_EQ(form->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
 // Counts the window's painting passes (each composes the whole window through OpenGL) and
@@ -159,7 +286,7 @@ TEST_F(CadGLViewerTest, AChangedDrawingPaintsTheViewerInTheWindowsNextPass) {
   QTest::qWait(100);
   EXPECT_EQ(counter.ViewerPaints, 1);
   EXPECT_EQ(counter.Passes, 1);
-  EXPECT_EQ(viewer->grabFramebuffer().pixelColor(1, 1), QColor(0, 0, 255));
+  EXPECT_EQ(viewer->Frame().pixelColor(1, 1), QColor(0, 0, 255));
 }
 
 // Glyph lists live as long as their context: a new drawing keeps them in the context that made
@@ -177,7 +304,7 @@ TEST_F(CadGLViewerTest, GlyphListsOutliveTheirTextAndServeTheNextDrawing) {
   frame();
   ASSERT_NE(text->TextFontEntry(), nullptr);
   const TglDataDictionary& glyphs = *text->TextFontEntry()->glyphMetricsDict;
-  EXPECT_EQ(glyphs.Context(), viewer->context());
+  EXPECT_EQ(glyphs.Context(), viewer->Target().Context());
   const std::vector<GLuint> lists = {glyphs.Find(u'A')->Base, glyphs.Find(u'B')->Base};
   EXPECT_EQ(CurrentGLContext(), nullptr);
   for (const GLuint list : lists) EXPECT_TRUE(viewer_has_list(list)) << list;

@@ -12,6 +12,7 @@
 
 #include "cad/document/named_event.h"
 #include "cad/document/registered_messages.h"
+#include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "cad/ui/window_messages.h"
@@ -272,19 +273,20 @@ TEST_F(CadUiTest, TheViewerShowsTheClientAreaColour) {
   form->show();
   CadViewWidget* widget = view_widget();
   widget->View()->SetClientAreaColor(0x0000FF);  // red
-  auto* gl = dynamic_cast<CadGLViewer*>(widget->Viewer());
-  if (gl == nullptr) {
-    // Without OpenGL (the offscreen platform) the viewer still shows the colour; any other
-    // platform must give the viewer its context.
-    EXPECT_FALSE(OpenGLAvailable());
-    EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
-    const QImage plain = widget->Viewer()->grab().toImage();
-    EXPECT_EQ(plain.pixelColor(plain.width() / 2, plain.height() / 2), QColor(255, 0, 0));
-    return;
+  // Either viewer: the one drawing the view's frames and the plain one where no context can
+  // be made.
+  auto* plain = new CadPlainViewer(*widget);
+  plain->resize(widget->size());
+  for (QWidget* viewer : {widget->Viewer(), static_cast<QWidget*>(plain)}) {
+    const QImage image = viewer->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(255, 0, 0));
   }
-  const QImage frame = gl->grabFramebuffer();
-  ASSERT_FALSE(frame.isNull());
-  EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(255, 0, 0));
+  delete plain;
+  if (dynamic_cast<CadGLViewer*>(widget->Viewer()) == nullptr) {
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("the viewer got no OpenGL on "
+                                    << QGuiApplication::platformName().toStdString());
+  }
 }
 
 }  // namespace

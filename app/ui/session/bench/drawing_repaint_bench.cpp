@@ -1,4 +1,4 @@
-// The drawing on a real X server (Xvfb with Mesa's GLX, the viewer an OpenGL widget), driven
+// The drawing on a real X server (Xvfb with Mesa's GLX, the viewer drawing off screen), driven
 // as the window's tests drive it: a load typed into the input tree beside the drawing until
 // the viewer has painted the new drawing, and the first show of the graphic page on the
 // sample project until the viewer's first paint. The time compared is the CPU time of the
@@ -116,8 +116,7 @@ void BM_ValueChangeAndRepaint(benchmark::State& state) {
     state.SkipWithError("the graphic page shows no OpenGL viewer");
     return;
   }
-  // The OpenGL viewer makes the window compose through OpenGL: its native window is made
-  // anew, and the keyboard goes to it only once it is active again.
+  // The keyboard goes to the window only while it is active.
   window.activateWindow();
   if (!QTest::qWaitForWindowActive(&window)) {
     state.SkipWithError("the window does not become active");
