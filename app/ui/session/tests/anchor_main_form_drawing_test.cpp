@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -206,6 +207,42 @@ TEST_F(MainDrawingTest, TheDrawingIsMadeWhenAProjectIsFirstShown) {
   EXPECT_NE(plate_drawing::FindNode(document(), "AP"), nullptr);
   const double b = w.Parameter()->GetGeometrie()->Getb();
   EXPECT_EQ(PlateSpan(), std::make_pair(-b / 2, b / 2));
+}
+
+// The graphic page first shown in a window on screen: the drawing shows, smoothed, and the window
+// stays the raster window it was, with its native window and the keyboard (an OpenGL widget
+// made it anew, which the window manager shows as the window vanishing and losing the focus).
+TEST_F(MainDrawingTest, TheGraphicPageFirstShownLeavesTheWindowItsNativeWindowAndTheFocus) {
+  TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(WriteProject("plate.prx"))});
+  Activate();
+  QWindow* native = w.windowHandle();
+  ASSERT_NE(native, nullptr);
+  const WId id = w.winId();
+  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
+  cad::ui::TCADMainForm* form = HostFormIn(*Ui(w).PanelGrafikMain);
+  ASSERT_NE(form, nullptr);
+  cad::ui::CadGLViewer* viewer = nullptr;
+  for (QObject* child : form->findChildren<QObject*>()) {
+    if (auto* found = dynamic_cast<cad::ui::CadGLViewer*>(child)) viewer = found;
+  }
+  if (viewer == nullptr) {
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("the drawing's viewer got no OpenGL on "
+                                    << QGuiApplication::platformName().toStdString());
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer->Frame().isNull(); }, 10000));
+  QTest::qWait(100);
+  EXPECT_EQ(w.windowHandle(), native);
+  EXPECT_EQ(w.winId(), id);
+  EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
+  EXPECT_TRUE(w.isActiveWindow());
+  EXPECT_EQ(viewer->Target().Samples(), 4);
+  const QImage frame = viewer->Frame();
+  const QRgb background = frame.pixel(0, 0);
+  int drawn = 0;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) drawn += frame.pixel(x, y) != background;
+  }
+  EXPECT_GT(drawn, frame.width() * frame.height() / 10);
 }
 
 TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheTree) {

@@ -67,9 +67,8 @@ class AnchorMainFormTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;
   }
-  // Gives the window the keyboard focus, as the window manager does when it maps a window.
-  // Qt makes the window's native window anew when the drawing's GL view first shows in it, and
-  // on an X server without a window manager, as the tests run, nothing focuses the new one.
+  // Gives the window the keyboard focus, as the window manager does when it maps a window: on
+  // an X server without a window manager, as the tests run, nothing focuses a shown window.
   void Activate() {
     if (window_->isActiveWindow()) return;
     window_->activateWindow();
