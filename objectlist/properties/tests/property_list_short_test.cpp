@@ -179,6 +179,20 @@ TEST(PropertyListShort, LookUpByIdFollowsEveryChange) {
   }
 }
 
+// Every id from First up to Last looked up in each list answers what a walk over the list finds.
+void ExpectLookUpsAsWalk(const std::vector<std::unique_ptr<TPropertyList_Short>>& Lists,
+                         int32_t First, int32_t Last, const char* Step) {
+  auto walk = [](const TPropertyList_Short& list, int32_t id) {
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+      if (list.Get(i)->GetID() == id) return i;
+    return -1;
+  };
+  for (size_t n = 0; n < Lists.size(); ++n)
+    for (int32_t id = First; id < Last; ++id)
+      ASSERT_EQ(Lists[n]->IndexOfID(id), walk(*Lists[n], id))
+          << Step << ", list " << n << ", id " << id;
+}
+
 // Lists whose values hold the same ids in the same order (the records of one product kind)
 // share their index: a change to one list, whatever its kind, leaves the others' answers as
 // their walks give them, and lists of another order or length keep answers of their own.
@@ -192,16 +206,8 @@ TEST(PropertyListShort, LookUpByIdOfListsOfOneLayout) {
     for (int32_t i = 0; i < count; ++i)
       add_number(list, n)->SetID(id_at(n == 4 ? count - 1 - i : i));
   }
-  auto walk = [](const TPropertyList_Short& list, int32_t id) {
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-      if (list.Get(i)->GetID() == id) return i;
-    return -1;
-  };
   auto expect_as_walk = [&](const char* step) {
-    for (size_t n = 0; n < lists.size(); ++n)
-      for (int32_t id = 995; id < 1000 + 7 * kCount + 5; ++id)
-        ASSERT_EQ(lists[n]->IndexOfID(id), walk(*lists[n], id))
-            << step << ", list " << n << ", id " << id;
+    ExpectLookUpsAsWalk(lists, 995, 1000 + 7 * kCount + 5, step);
   };
   expect_as_walk("built");
   lists[0]->Get(3)->SetID(1001);  // behind the list's back
@@ -239,16 +245,8 @@ TEST(PropertyListShort, LookUpByIdOfListsReadFromAStream) {
     list.LoadFrom_MemoryStream(stream, 17);
     ASSERT_EQ(list.GetCount(), kCount);
   }
-  auto walk = [](const TPropertyList_Short& list, int32_t id) {
-    for (int32_t i = 0; i < list.GetCount(); ++i)
-      if (list.Get(i)->GetID() == id) return i;
-    return -1;
-  };
   auto expect_as_walk = [&](const char* step) {
-    for (size_t n = 0; n < lists.size(); ++n)
-      for (int32_t id = 0; id < 10 + 5 * kCount + 20; ++id)
-        ASSERT_EQ(lists[n]->IndexOfID(id), walk(*lists[n], id))
-            << step << ", list " << n << ", id " << id;
+    ExpectLookUpsAsWalk(lists, 0, 10 + 5 * kCount + 20, step);
   };
   expect_as_walk("read");
   add_number(*lists[0], 0)->SetID(3);  // behind the rising ids
