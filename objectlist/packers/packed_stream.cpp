@@ -33,11 +33,12 @@ const char kSizeMismatch[] = "Packer - Orginalgröße und gepackte Größe stimm
 constexpr int64_t kAdviseMinSize = 3 * int64_t{kChunkSize};
 constexpr int64_t kMaxStoredSize = std::numeric_limits<int32_t>::max();
 
-// The most output one byte of coded data can yield: a full chunk takes at least a block length
-// and 35 bytes (flag, control word, eight runs) with the fast coder; 10 bits (a 1-bit symbol
-// and a 9-bit position) give a 60-byte match with the tight one.
-constexpr int64_t kMostFastOutputPerByte = kChunkSize / 37 + 1;
-constexpr int64_t kMostGoodOutputPerByte = 48;
+// What a memory output is sized for up front per byte of coded data. One coded byte can yield
+// far more (some 880 bytes with the fast coder, 48 with the tight one), but sizing for that
+// zeroed megabytes for every file whose stored size was damaged. A fast output that outgrows
+// it grows chunk by chunk to twice what it holds, a tight one as the stream grows: either way
+// at most about one more copy of the output.
+constexpr int64_t kPresizedOutputPerByte = 16;
 
 TMemoryStream* AsMemoryStream(platform::TStream* stream) {
   return dynamic_cast<TMemoryStream*>(stream);
@@ -214,11 +215,11 @@ int32_t Tlzrw1::Decompress() {
   RunBody(0, [&] {
     const uint32_t stored = ReadLE(4);
     if (stored > kMaxStoredSize) throw ELzrw1Exception(kReadError);
-    // The output is sized for the stored size up front, unless the coded data could not yield
-    // that much: a corrupt size then costs no more memory than the input could fill.
-    const int64_t most = std::max<int64_t>(0, FInputStream->Remaining()) *
-                         (Identifier == kLzrw1Id ? kMostFastOutputPerByte : kMostGoodOutputPerByte);
-    PresizeOutput(FOutputStream->GetPosition() + std::min<int64_t>(stored, most));
+    // The output is sized for the stored size up front, unless that is more than the coded
+    // data is likely to yield: a corrupt size then costs no more memory than the input fills.
+    const int64_t coded = std::max<int64_t>(0, FInputStream->Remaining());
+    PresizeOutput(FOutputStream->GetPosition() +
+                  std::min<int64_t>(stored, coded * kPresizedOutputPerByte));
     if (Identifier == kLzrw1Id) {
       UnpackFast(stored);
     } else {
@@ -249,7 +250,14 @@ void Tlzrw1::UnpackFast(uint32_t StoredSize) {
     // it; the last, shorter one goes through the work buffer, so that a block beyond the stored
     // size is reported as such and never written.
     uint8_t* direct = nullptr;
-    if (memory_out && StoredSize - OutSize >= kChunkSize && memory_out->Remaining() >= kChunkSize) {
+    if (memory_out && StoredSize - OutSize >= kChunkSize) {
+      if (memory_out->Remaining() < kChunkSize) {
+        // Doubling what this operation wrote keeps the copies of a growing output in
+        // proportion to its size, and never reserves more than the data gave so far.
+        const int64_t room =
+            std::min<int64_t>(StoredSize - OutSize, std::max<int64_t>(OutSize, kChunkSize));
+        memory_out->SetSize(memory_out->GetPosition() + room);
+      }
       direct = memory_out->Memory() + memory_out->GetPosition();
     }
     try {

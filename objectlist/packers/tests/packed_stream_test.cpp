@@ -86,6 +86,7 @@ TEST(PackedStream, RoundTripAllModes) {
       {"45000 text, across the frequency rebuild", testing::TextBytes(45000, 5)},
       {"100000 records", testing::RecordBytes(100000, 6)},
       {"120000 random", testing::RandomBytes(120000, 7)},
+      {"400000 zeros, far more than the output is first sized for", Bytes(400000, 0)},
   };
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast, TCompressMode::Auto}) {
     for (const auto& c : cases) {
