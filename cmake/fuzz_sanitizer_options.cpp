@@ -4,6 +4,10 @@
 // fresh pages, and the page faults and shadow poisoning cost the packer a fifth of its time.
 // 16 MB still holds the memory of several whole inputs, so a use after free within one input
 // is found as before.
+// Every allocation and free recorded its caller's stack, 30 frames, only for a report's
+// "allocated by" and "freed by" lines: the walks and their table took a sixth of the
+// calculation targets' time. Nothing is found the less without them, and scripts/fuzz.sh
+// runs a finding once more with the stacks recorded, for the full report.
 extern "C" const char* __asan_default_options() {
-  return "quarantine_size_mb=16";
+  return "quarantine_size_mb=16:malloc_context_size=0";
 }

@@ -53,6 +53,15 @@ run_one() {
   if ! "$(program_of "$name")" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="$build/findings/$name-" "$corpus" ${seeds:+"$seeds"} >"$log" 2>&1; then
     result="FINDING (see $log)"
+    # The fuzzers record no allocation stacks (cmake/fuzz_sanitizer_options.cpp): the finding
+    # runs once more with them, for a report with its "allocated by" and "freed by" lines.
+    local artifact
+    artifact=$(sed -n 's/.*Test unit written to //p' "$log" | tail -n1)
+    if [[ -n $artifact && -f $artifact ]]; then
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}malloc_context_size=30" \
+        "$(program_of "$name")" "${options[@]}" "$artifact" >"$log.stacks" 2>&1 || true
+      result="FINDING (see $log and $log.stacks)"
+    fi
   fi
   local runs rate cov ft load
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
