@@ -106,4 +106,30 @@ std::shared_ptr<const IdPositionIndex::Table> IdPositionIndex::share(Table&& Pre
   return tables.share(std::move(Prepared));
 }
 
+std::shared_ptr<const IdPositionIndex::Table> IdPositionIndex::share_as_recent(Table&& Prepared) {
+  std::shared_ptr<const Table> shared = share(std::move(Prepared));
+  auto* recent_or_gone = recent_tables();
+  if (shared->empty() || !recent_or_gone) return shared;
+  auto& recent = *recent_or_gone;
+  for (const RecentTable& known : recent)
+    if (known.table == shared) return shared;
+  thread_local size_t next = 0;
+  recent[next] = {shared, static_cast<int32_t>(shared->size()), shared->front(), shared->back()};
+  next = (next + 1) % recent.size();
+  return shared;
+}
+
+std::array<IdPositionIndex::RecentTable, IdPositionIndex::kRecentTables>*
+IdPositionIndex::recent_tables() {
+  // Plain storage, set as the thread's tables end: a list read or freed after that (in the
+  // destructor of another object of the thread) goes without them.
+  thread_local bool gone = false;
+  struct Held {
+    std::array<RecentTable, kRecentTables> tables;
+    ~Held() { gone = true; }
+  };
+  thread_local Held held;
+  return gone ? nullptr : &held.tables;
+}
+
 }  // namespace objectlist
