@@ -7,6 +7,7 @@
 #include <new>
 #include <span>
 #include <typeinfo>
+#include <vector>
 
 #include "platform/byte_reader.h"
 
@@ -51,6 +52,17 @@ TMemoryStream* AsPlainMemoryStream(platform::TStream* stream) {
                                                             : nullptr;
 }
 
+// Room for a whole chunk at the position of a memory output, within the room reserved for it
+// (ReserveOutput); nullptr when there is none. The output grows a chunk at a time, just before
+// the chunk is written, while its bytes are still in the cache.
+uint8_t* chunk_room(TMemoryStream& Output) {
+  std::vector<uint8_t>& bytes = Output.Bytes();
+  const auto end = static_cast<size_t>(Output.GetPosition()) + static_cast<size_t>(kChunkSize);
+  if (end > bytes.capacity()) return nullptr;
+  if (end > bytes.size()) bytes.resize(end);
+  return bytes.data() + Output.GetPosition();
+}
+
 }  // namespace
 
 // Frees the work buffers when an operation ends, also after a failure.
@@ -93,6 +105,15 @@ int64_t Tlzrw1::CheckPositions() {
 void Tlzrw1::PresizeOutput(int64_t Estimate) {
   if (TMemoryStream* memory = AsMemoryStream(FOutputStream)) {
     memory->SetSize(std::max(Estimate, memory->GetPosition()));
+  }
+}
+
+// Makes room in a memory output for the bytes to come without sizing it, so that no byte is
+// cleared first and written after: a product database unpacks to tens of megabytes, and a
+// clearing pass over them leaves the cache holding its end when the unpacking starts.
+void Tlzrw1::ReserveOutput(int64_t Estimate) {
+  if (TMemoryStream* memory = AsMemoryStream(FOutputStream)) {
+    memory->Bytes().reserve(static_cast<size_t>(std::max(Estimate, memory->GetSize())));
   }
 }
 
@@ -215,10 +236,10 @@ int32_t Tlzrw1::Decompress() {
   RunBody(0, [&] {
     const uint32_t stored = ReadLE(4);
     if (stored > kMaxStoredSize) throw ELzrw1Exception(kReadError);
-    // The output is sized for the stored size up front, unless that is more than the coded
+    // The output has room for the stored size up front, unless that is more than the coded
     // data is likely to yield: a corrupt size then costs no more memory than the input fills.
     const int64_t coded = std::max<int64_t>(0, FInputStream->Remaining());
-    PresizeOutput(FOutputStream->GetPosition() +
+    ReserveOutput(FOutputStream->GetPosition() +
                   std::min<int64_t>(stored, coded * kPresizedOutputPerByte));
     if (Identifier == kLzrw1Id) {
       UnpackFast(stored);
@@ -246,19 +267,20 @@ void Tlzrw1::UnpackFast(uint32_t StoredSize) {
       block = std::span(SRCBuf->data(), length);
     }
     SRCSize = static_cast<int32_t>(length);
-    // A chunk the stored size still has room for goes straight into a memory output sized for
+    // A chunk the stored size still has room for goes straight into a memory output grown for
     // it; the last, shorter one goes through the work buffer, so that a block beyond the stored
     // size is reported as such and never written.
     uint8_t* direct = nullptr;
     if (memory_out && StoredSize - OutSize >= kChunkSize) {
-      if (memory_out->Remaining() < kChunkSize) {
+      const int64_t position = memory_out->GetPosition();
+      if (static_cast<int64_t>(memory_out->Bytes().capacity()) - position < kChunkSize) {
         // Doubling what this operation wrote keeps the copies of a growing output in
         // proportion to its size, and never reserves more than the data gave so far.
         const int64_t room =
             std::min<int64_t>(StoredSize - OutSize, std::max<int64_t>(OutSize, kChunkSize));
-        memory_out->SetSize(memory_out->GetPosition() + room);
+        memory_out->Bytes().reserve(static_cast<size_t>(position + room));
       }
-      direct = memory_out->Memory() + memory_out->GetPosition();
+      direct = chunk_room(*memory_out);
     }
     try {
       DSTSize = static_cast<int32_t>(DecodeLzrw1khBlock(

@@ -67,6 +67,7 @@ class Tlzrw1 {
   // Answers the input position; fails for a stream that cannot report its position.
   int64_t CheckPositions();
   void PresizeOutput(int64_t Estimate);
+  void ReserveOutput(int64_t Estimate);
   void CutOutput();
   template <typename Body>
   void RunBody(int64_t Estimate, Body&& body);
