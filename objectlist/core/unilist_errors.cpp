@@ -44,8 +44,7 @@ std::string failure_text(const std::exception& E) {
   return E.what();
 }
 
-bool CheckListIndex(int32_t Index, int32_t MaxIndex) {
-  if (Index >= 0 && Index <= MaxIndex) return true;
+bool ReportListIndexError(int32_t Index, int32_t MaxIndex) {
   const std::string text = platform::Format(
       "Der angegebene Index liegt außerhalb der Grenzwerte.  -  Index: %d, Maximal möglicher Wert: "
       "%d",

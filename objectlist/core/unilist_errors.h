@@ -75,7 +75,13 @@ void ReportValueMessage(const std::string& Text, TMsgDlgType DlgType = mtWarning
 // The text a caught failure reports: its message, "Out of memory" for a failed allocation.
 std::string failure_text(const std::exception& E);
 
-// True when 0 <= Index <= MaxIndex; otherwise reports an index error.
-bool CheckListIndex(int32_t Index, int32_t MaxIndex);
+// Reports Index as outside 0 .. MaxIndex: raised, or shown and answered false.
+bool ReportListIndexError(int32_t Index, int32_t MaxIndex);
+
+// True when 0 <= Index <= MaxIndex; otherwise reports an index error. Inline: every slot access
+// of the lists passes here.
+inline bool CheckListIndex(int32_t Index, int32_t MaxIndex) {
+  return (Index >= 0 && Index <= MaxIndex) || ReportListIndexError(Index, MaxIndex);
+}
 
 }  // namespace objectlist
