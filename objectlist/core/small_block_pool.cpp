@@ -237,6 +237,10 @@ bool pooled(size_t Size) {
 void* pop(BlockRun& Run) {
   void* block = Run.head;
   Run.head = *static_cast<void**>(block);
+  // The next pop reads the next block's link: asked for now, it arrives while this block is
+  // made into a value. Blocks of a list freed long ago (a large database read again) are no
+  // longer in the cache, and each pop would otherwise wait for memory.
+  __builtin_prefetch(Run.head, 1);
   if (--Run.count == 0) Run = BlockRun{};
   return block;
 }
