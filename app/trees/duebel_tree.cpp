@@ -13,6 +13,7 @@ void DuebelTree::Clear() {
   FChanges.RowsAboutToBeReplaced();
   FFocusedNode = nullptr;
   FDisplayOrder.clear();
+  FOwned.clear();
   FNodes.clear();
   FChanges.Flush();
 }
@@ -23,6 +24,7 @@ DuebelTreeNode* DuebelTree::AddChild(TDuebelNodeData Data, TCheckState CheckStat
   node->Data = std::move(Data);
   node->CheckState = CheckState;
   FDisplayOrder.push_back(node.get());
+  FOwned.insert(node.get());
   FNodes.push_back(std::move(node));
   FChanges.Flush();
   return FDisplayOrder.back();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/trees/tree_change_batch.h"
@@ -124,9 +125,12 @@ class DuebelTree : public TreeControl {
   void RemoveObserver(DuebelTreeObserver* Observer) { FChanges.RemoveObserver(Observer); }
 
  private:
-  bool owns(const DuebelTreeNode* Node) const { return DisplayIndexOf(Node) >= 0; }
+  bool owns(const DuebelTreeNode* Node) const { return FOwned.contains(Node); }
 
   std::vector<std::unique_ptr<DuebelTreeNode>> FNodes;
+  // The rows of this tree, for the check every change of a row makes: a search of the display
+  // order there made filling a maker's list of a thousand anchors grow with its square.
+  std::unordered_set<const DuebelTreeNode*> FOwned;
   std::vector<DuebelTreeNode*> FDisplayOrder;
   DuebelTreeNode* FFocusedNode = nullptr;
   int32_t FSortColumn = kNoColumn;

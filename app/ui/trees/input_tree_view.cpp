@@ -386,11 +386,17 @@ void InputTreeView::tree_destroyed() {
 
 void InputTreeView::show_rows() {
   if (tree_ == nullptr) return;
+  // The spans after every row's state: a span lays the rows out first when a change of state
+  // asked for that, and in turns with the states each row would lay the whole tree out again.
   for (const InputTreeNode* node : tree_->Rows()) {
     const QModelIndex index = model_->indexOf(node);
     if (!index.isValid()) continue;
     setRowHidden(index.row(), index.parent(), !node->Visible);
     if (!node->Children.empty()) setExpanded(index, node->Expanded);
+  }
+  for (const InputTreeNode* node : tree_->Rows()) {
+    const QModelIndex index = model_->indexOf(node);
+    if (!index.isValid()) continue;
     // A row without value and unit lets its caption run over the whole width.
     const bool span = index.siblingAtColumn(1).data().toString().isEmpty() &&
                       index.siblingAtColumn(2).data().toString().isEmpty();
