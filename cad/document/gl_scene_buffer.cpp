@@ -85,7 +85,11 @@ bool TGLSceneBuffer::SetupFrame(const TGLCamera& Camera) {
   glClearColor(static_cast<float>(FBackgroundColor & 0xFF) / 255,
                static_cast<float>((FBackgroundColor >> 8) & 0xFF) / 255,
                static_cast<float>((FBackgroundColor >> 16) & 0xFF) / 255, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The stencil is cleared with the depth although every user clears it again: depth and
+  // stencil share their words, and a clear of the depth alone has to keep each word's stencil
+  // byte, a read and a write of every sample instead of a plain fill.
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadMatrixf(&FProjection[0][0]);
   glMatrixMode(GL_MODELVIEW);

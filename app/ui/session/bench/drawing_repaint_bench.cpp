@@ -1,9 +1,10 @@
 // The drawing on a real X server (Xvfb with Mesa's GLX, the viewer drawing off screen), driven
 // as the window's tests drive it: a load typed into the input tree beside the drawing until
 // the viewer has painted the new drawing, and the first show of the graphic page on the
-// sample project until the viewer's first paint. The time compared is the CPU time of the
-// whole process, the software rasteriser's threads with the main thread (a wall-clock time
-// swings with the machine's load); the wall time stands beside it.
+// sample project until the viewer's first paint. The time compared is the wall-clock time, what
+// the user waits for; beside it stand the CPU time of the whole process (the software
+// rasteriser's threads with the main thread), which swings less with the machine's load, and
+// that of the main thread alone.
 // The X display comes from BRIMLOW_BENCH_DISPLAY (scripts/bench.sh starts an Xvfb for it),
 // else from DISPLAY.
 
@@ -88,16 +89,16 @@ struct Clocks {
   }
 };
 
-// Adds the interval since Start as the iteration's time and to the wall-time counter.
+// Adds the wall time since Start as the iteration's time, the CPU times to their counters.
 void Record(benchmark::State& state, const Clocks& Start) {
   const Clocks end = Clocks::Now();
-  state.SetIterationTime(end.Cpu - Start.Cpu);
+  state.SetIterationTime(end.Wall - Start.Wall);
+  state.counters["cpu_ms"] += (end.Cpu - Start.Cpu) * 1e3;
   state.counters["main_thread_ms"] += (end.MainThread - Start.MainThread) * 1e3;
-  state.counters["wall_ms"] += (end.Wall - Start.Wall) * 1e3;
 }
 
 void AverageCounters(benchmark::State& state) {
-  for (const char* name : {"main_thread_ms", "wall_ms"}) {
+  for (const char* name : {"cpu_ms", "main_thread_ms"}) {
     state.counters[name] =
         benchmark::Counter(state.counters[name], benchmark::Counter::kAvgIterations);
   }
@@ -168,7 +169,7 @@ BENCHMARK(BM_FirstShowOfTheGraphicPage)
 }  // namespace
 
 BRIMLOW_BENCH_MAIN(
-    bench_goals::Goal{"a load typed in plus the drawing's repaint on an X server, CPU / 10 ms",
+    bench_goals::Goal{"a load typed in plus the drawing's repaint on an X server, wall / 10 ms",
                       "BM_ValueChangeAndRepaint", "", true, 1.0, 0.010},
-    bench_goals::Goal{"first show of the graphic page on an X server, CPU / 200 ms",
+    bench_goals::Goal{"first show of the graphic page on an X server, wall / 200 ms",
                       "BM_FirstShowOfTheGraphicPage", "", true, 1.0, 0.200})
