@@ -102,10 +102,17 @@ void DrawCapFan(const Vec& centre, const Ring& ring, const Vec& normal, bool rev
   glEnd();
 }
 
-// The band from ring A to ring B, one strip per segment.
+// The band from ring A to ring B: per segment the two triangles a strip over its four corners
+// makes, with the corners in the order the strip gives them, all in one batch (a begin and end
+// per segment made the driver's work per primitive most of the arrow's cost).
 void ConnectRings(const Ring& A, const Ring& B, float v, float dv) {
   const auto segments = static_cast<int32_t>(A.size()) - 1;
   const float du = 1.0F / static_cast<float>(segments);
+  const auto corner = [](float u, float w, const Vec& p) {
+    glTexCoord2f(u, w);
+    glVertex3fv(p.data());
+  };
+  glBegin(GL_TRIANGLES);
   for (int32_t j = 0; j < segments; ++j) {
     const float u = static_cast<float>(j) / static_cast<float>(segments);
     const Vec& b0 = B[j].position;
@@ -113,18 +120,15 @@ void ConnectRings(const Ring& A, const Ring& B, float v, float dv) {
     const Vec& a0 = A[j].position;
     const Vec& a1 = A[j + 1].position;
     const Vec normal = normalized(cross(b1 - b0, a0 - b0));
-    glBegin(GL_TRIANGLE_STRIP);
     glNormal3fv(normal.data());
-    glTexCoord2f(u, v);
-    glVertex3fv(b0.data());
-    glTexCoord2f(u + du, v);
-    glVertex3fv(b1.data());
-    glTexCoord2f(u, v + dv);
-    glVertex3fv(a0.data());
-    glTexCoord2f(u + du, v + dv);
-    glVertex3fv(a1.data());
-    glEnd();
+    corner(u, v, b0);
+    corner(u + du, v, b1);
+    corner(u, v + dv, a0);
+    corner(u, v + dv, a0);
+    corner(u + du, v, b1);
+    corner(u + du, v + dv, a1);
   }
+  glEnd();
 }
 
 // a / b, or 0 where b is 0: only texture coordinates are divided so.
