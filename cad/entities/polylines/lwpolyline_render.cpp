@@ -121,7 +121,6 @@ void TLWPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& P
       } else {
         draw_cap(kUp, false);
       }
-      glFlush();
       {
         PushedMatrix top;
         glTranslated(0, 0, FThickness);
@@ -131,7 +130,6 @@ void TLWPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& P
           draw_cap(kUp, false);
         }
       }
-      glFlush();
     }
   } else if (capable) {
     if (top_filled || bottom_filled) {
