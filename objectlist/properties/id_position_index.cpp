@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -128,8 +129,14 @@ IdPositionIndex::recent_tables() {
     std::array<RecentTable, kRecentTables> tables;
     ~Held() { gone = true; }
   };
-  thread_local Held held;
-  return gone ? nullptr : &held.tables;
+  // On the heap, the thread holding a pointer only: the calculation libraries link this code
+  // too, and a library with initial-exec thread storage must fit its whole thread segment into
+  // the few hundred bytes the loader keeps spare for all of them; the kept tables there made
+  // the third library fail to load.
+  thread_local std::unique_ptr<Held> held;
+  if (gone) return nullptr;
+  if (!held) held = std::make_unique<Held>();
+  return &held->tables;
 }
 
 }  // namespace objectlist
