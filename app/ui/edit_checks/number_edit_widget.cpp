@@ -1,5 +1,7 @@
 #include "app/ui/edit_checks/number_edit_widget.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <utility>
 
 namespace app_ui {
@@ -40,6 +42,17 @@ double NumberEditWidget::value() const {
 
 void NumberEditWidget::setValue(double Value) {
   setText(QString::fromStdString(rules().TextOf(Value)) + validator_->suffix());
+}
+
+int NumberEditWidget::widthShowingText() const {
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+  // The line edit keeps 2 pixels of its own on either side of the text, and the cursor one.
+  constexpr int kLineEditMargins = 2 * 2 + 1;
+  const QMargins margins = textMargins();
+  return fontMetrics().horizontalAdvance(text()) + 2 * frame + margins.left() + margins.right() +
+         kLineEditMargins;
 }
 
 void NumberEditWidget::setRules(app::NumberEditRules Rules, const QString& Suffix) {

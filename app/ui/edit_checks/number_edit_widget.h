@@ -43,6 +43,8 @@ class NumberEditWidget : public QLineEdit {
   void setRules(app::NumberEditRules Rules, const QString& Suffix = {});
   // The text without the suffix: what the edit checks read.
   QString numberText() const { return validator_->number(text()); }
+  // The width at which the whole text shows, none of it scrolled out of sight.
+  int widthShowingText() const;
 
  private:
   NumberTextValidator* validator_;  // a child of the edit

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QSize>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_procedures.h"
@@ -64,7 +65,8 @@ void TFormCustomerAnchorMain::ShowValueEditor(int32_t Item) {
                      QString::fromStdString(setup->Suffix));
   FValEdit->setValue(setup->Value);
   FValEdit->setToolTip(QString::fromStdString(setup->Hint));
-  FValEdit->resize(kShownWidth, kRestingSize.height());
+  // Wider where the value and its unit need it: cut at the left, "30.000 kN" reads "0.000 kN".
+  FValEdit->resize(std::max(kShownWidth, FValEdit->widthShowingText()), kRestingSize.height());
   FValEditTag = Item;
   const QPoint mouse = mapFromGlobal(QCursor::pos());
   FValEdit->move(mouse.x() - FValEdit->width() / 2, mouse.y() - FValEdit->height() / 2);

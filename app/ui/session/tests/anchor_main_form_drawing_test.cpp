@@ -358,7 +358,14 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
             plate_drawing::FindNode(document(), "katBemessungslastenNd_Pfeil")->GetID());
   app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
   ASSERT_TRUE(editor.isVisible());
-  EXPECT_EQ(editor.size(), QSize(60, 21));
+  EXPECT_EQ(editor.height(), 21);
+  EXPECT_GE(editor.width(), 60);
+  // The whole value shows: cut at the left, "25.000 kN" would read "5.000 kN". The edit
+  // scrolls its text as it paints.
+  (void)editor.grab();
+  EXPECT_GE(editor.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() -
+                editor.fontMetrics().horizontalAdvance(editor.text()),
+            0);
   const QPoint mouse = viewer().mapTo(&w, on_label);
   EXPECT_LE(std::abs(editor.geometry().center().x() - mouse.x()), 1);
   EXPECT_LE(std::abs(editor.geometry().center().y() - mouse.y()), 1);
