@@ -1,7 +1,9 @@
 #include "app/ui/session/status_panel.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/guarded_call.h"
 
@@ -13,6 +15,8 @@ constexpr int kLeftTextIndent = 5;
 constexpr int kRightTextGap = 48;
 constexpr int kIconFromRight = 36;
 constexpr int kBottomInset = 2;
+// The least room between the file name and the text on the right.
+constexpr int kTextsGap = 12;
 
 // The picture with its white pixels transparent.
 QImage WithoutWhite(const QPixmap& Picture) {
@@ -41,14 +45,29 @@ void StatusPanel::paintEvent(QPaintEvent* /*Event*/) {
   });
 }
 
+StatusTexts FitStatusTexts(const QFontMetrics& Metrics, int Width, const QString& Left,
+                           const QString& Right) {
+  // The text on the right (the verdict or what keeps it) keeps its room; a long file name
+  // gives way, shortened in its middle, so that the two never run into each other.
+  const int right_end = Width - kRightTextGap;
+  StatusTexts texts;
+  texts.Right = Metrics.elidedText(Right, Qt::ElideRight, std::max(0, right_end - kLeftTextIndent));
+  const int right_width = Right.isEmpty() ? 0 : Metrics.horizontalAdvance(texts.Right) + kTextsGap;
+  texts.Left = Metrics.elidedText(Left, Qt::ElideMiddle,
+                                  std::max(0, right_end - right_width - kLeftTextIndent));
+  return texts;
+}
+
 void DrawStatusPanel(QPainter& Painter, const QRect& Rect, const QString& Left,
                      const QString& Right, const QPixmap& Icon) {
   const QRect area = Rect.adjusted(0, 0, 0, -kBottomInset);
   Painter.save();
   Painter.setFont(QFont(Painter.font().family(), Painter.font().pointSize(), QFont::Normal));
-  Painter.drawText(area.adjusted(kLeftTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Left);
+  const StatusTexts texts = FitStatusTexts(Painter.fontMetrics(), area.width(), Left, Right);
+  Painter.drawText(area.adjusted(kLeftTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   texts.Left);
   Painter.drawText(area.adjusted(0, 0, -kRightTextGap, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   Right);
+                   texts.Right);
   if (!Icon.isNull()) {
     const int top = area.top() + (area.height() - Icon.height()) / 2;
     Painter.drawImage(area.right() + 1 - kIconFromRight, top, WithoutWhite(Icon));

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QFontMetrics;
 class QPainter;
 
 namespace app_ui {
@@ -27,9 +28,18 @@ class StatusPanel : public QWidget {
   DrawPanel draw_;
 };
 
+// The two texts as a panel Width pixels wide shows them: Right whole where it fits, Left
+// shortened in its middle where it would reach Right.
+struct StatusTexts {
+  QString Left;
+  QString Right;
+};
+StatusTexts FitStatusTexts(const QFontMetrics& Metrics, int Width, const QString& Left,
+                           const QString& Right);
+
 // Within Rect, its bottom moved up by 2 pixels: Left from Rect's left + 5, Right ending 48 pixels
-// before the right edge, and Icon (none when null) at the right edge − 36 with its white pixels
-// left out.
+// before the right edge, both as FitStatusTexts gives them, and Icon (none when null) at the
+// right edge − 36 with its white pixels left out.
 void DrawStatusPanel(QPainter& Painter, const QRect& Rect, const QString& Left,
                      const QString& Right, const QPixmap& Icon);
 

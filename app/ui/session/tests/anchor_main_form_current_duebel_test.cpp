@@ -330,6 +330,33 @@ TEST_F(MainCurrentDuebelTest, AToolbarHintLeavesTheStatusBarOnShow) {
   status_on_show();
 }
 
+TEST(StatusPanelTest, ALongFileNameGivesWayToTheTextOnTheRight) {
+  static int argc = 1;
+  static char name[] = "app_ui_tests";
+  static char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  const QFontMetrics metrics(QApplication::font());
+  const int width = app_ui::StatusPanel::kWidth;
+  const QString path = "/home/engineer/projects/" + QString(60, 'x') + "/Sample.prx";
+  const QString reason =
+      "Fehler beim Initialisieren der Berechnungs-DLL Bitte überarbeiten Sie das System!";
+  // Left text from 5, right text ending 48 before the edge: room left between them.
+  const auto room_between = [&](const app_ui::StatusTexts& Texts) {
+    return (width - 48 - metrics.horizontalAdvance(Texts.Right)) -
+           (5 + metrics.horizontalAdvance(Texts.Left));
+  };
+  const app_ui::StatusTexts both_long = app_ui::FitStatusTexts(metrics, width, path, reason);
+  EXPECT_EQ(both_long.Right, reason);
+  EXPECT_GE(room_between(both_long), 0);
+  EXPECT_TRUE(both_long.Left.startsWith("/home")) << both_long.Left.toStdString();
+  EXPECT_TRUE(both_long.Left.endsWith(".prx")) << both_long.Left.toStdString();
+
+  const app_ui::StatusTexts short_ones =
+      app_ui::FitStatusTexts(metrics, width, "/tmp/a.prx", "Auslastung: 70.67%");
+  EXPECT_EQ(short_ones.Left, "/tmp/a.prx");
+  EXPECT_EQ(short_ones.Right, "Auslastung: 70.67%");
+}
+
 TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {
   static int argc = 1;
   static char name[] = "app_ui_tests";
