@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QKeyEvent>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 #include "anchormodel/project_container.h"
 #include "language/text_ids.h"
@@ -242,8 +245,33 @@ double TFormPrintPreview::ZoomFactor() const {
 }
 
 void TFormPrintPreview::ShowPage(int32_t Page) {
-  frxPreview1->setCurrentPage(std::clamp(Page, 1, std::max(1, FRenderer->PageCount())));
+  const int32_t page = std::clamp(Page, 1, std::max(1, FRenderer->PageCount()));
+  frxPreview1->setCurrentPage(page);
+  ScrollToPage(page);
   SyncPageEdit();
+}
+
+// The preview widget scrolls to a page only when the page number changes, and a change of zoom
+// keeps the view's centre: the preview opened at 100 % showed the middle of the first page, its
+// heading out of sight, and "first page" on page 1 did not move. The page's top left is brought
+// into view as the widget does on a page change, the whole page centred when it fits the view.
+void TFormPrintPreview::ScrollToPage(int32_t Page) {
+  auto* view = frxPreview1->findChild<QGraphicsView*>();
+  if (view == nullptr || view->scene() == nullptr) return;
+  std::vector<QGraphicsItem*> pages;
+  for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+    if (item->parentItem() == nullptr) pages.push_back(item);  // the pages, in their order
+  }
+  if (Page < 1 || Page > static_cast<int32_t>(pages.size())) return;
+  QGraphicsItem* page = pages[static_cast<size_t>(Page - 1)];
+  if (frxPreview1->zoomMode() == QPrintPreviewWidget::FitInView) {
+    view->centerOn(page);
+    return;
+  }
+  constexpr int kMargin = 10;
+  const QPointF top_left = view->transform().map(page->pos());
+  view->verticalScrollBar()->setValue(static_cast<int>(top_left.y()) - kMargin);
+  view->horizontalScrollBar()->setValue(static_cast<int>(top_left.x()) - kMargin);
 }
 
 void TFormPrintPreview::SyncPageEdit() {

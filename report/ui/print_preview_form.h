@@ -108,6 +108,7 @@ class TFormPrintPreview : public QDialog {
   void SetupControls();
   void ApplyLanguageTexts();
   void ShowPage(int32_t Page);
+  void ScrollToPage(int32_t Page);
   void SyncPageEdit();
   void SetToolbarEnabled(bool Enabled);
 

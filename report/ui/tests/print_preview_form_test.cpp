@@ -6,14 +6,19 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +92,35 @@ TEST_F(PrintPreviewFormTest, OpensOnTheFirstPageAtHundredPercent) {
   EXPECT_EQ(preview_->cbZoomPercentage->currentText(), "100 %");
   preview_->actZoomOut->trigger();
   EXPECT_DOUBLE_EQ(preview_->ZoomFactor(), 1.0);
+}
+
+// The page's top edge in the view's pixels, or nullopt without pages.
+std::optional<int> FirstPageTopInView(QPrintPreviewWidget& preview) {
+  auto* view = preview.findChild<QGraphicsView*>();
+  if (view == nullptr) return std::nullopt;
+  for (QGraphicsItem* item : view->scene()->items(Qt::AscendingOrder)) {
+    if (item->parentItem() == nullptr) return view->mapFromScene(item->pos()).y();
+  }
+  return std::nullopt;
+}
+
+TEST_F(PrintPreviewFormTest, TheFirstPageShowsFromItsTopWhenOpenedAndWhenAskedFor) {
+  preview_->resize(800, 600);  // smaller than a page at 100 %
+  QApplication::processEvents();
+  auto* preview = preview_->findChild<QPrintPreviewWidget*>();
+  ASSERT_NE(preview, nullptr);
+  std::optional<int> top = FirstPageTopInView(*preview);
+  ASSERT_TRUE(top.has_value());
+  EXPECT_GE(*top, 0);
+  EXPECT_LE(*top, 20);
+
+  auto* view = preview->findChild<QGraphicsView*>();
+  view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 300);
+  ASSERT_LT(*FirstPageTopInView(*preview), 0);
+  preview_->actFirstPage->trigger();
+  top = FirstPageTopInView(*preview);
+  EXPECT_GE(*top, 0);
+  EXPECT_LE(*top, 20);
 }
 
 TEST_F(PrintPreviewFormTest, EnterOnATypedPageShowsIt) {
