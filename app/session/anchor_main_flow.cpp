@@ -57,8 +57,11 @@ void TAnchorMainFlow::ParameterChanged() {
   if (!FState.CanCalculate) FState.PrintPreviewEnabled = false;
   // Loads the layout cannot take are zeroed before the current anchor is calculated with them.
   FSession.UpdateLoadComponents();
-  UpdateChangedDuebel();
+  // The overview of the last Calculate is hidden before the current anchor is refreshed: while
+  // shown, the refresh selects the anchor's row there, and that row puts the input it was
+  // calculated with back into the project, over the value just typed.
   FState.OverviewHidden = true;
+  UpdateChangedDuebel();
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }

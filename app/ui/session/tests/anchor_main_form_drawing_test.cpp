@@ -398,5 +398,33 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
 }
 
+// After Calculate the overview of all anchors is shown; a value typed over the drawing then
+// must still reach the project, with Enter and when New asks first and is cancelled.
+TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject) {
+  TFormCustomerAnchorMain& w = SampleOnGraphicPage();
+  if (!gl_->Ok())
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
+  Ui(w).actCalcProject->trigger();
+  ShowPage(Ui(w).tsGraphicInput);
+  Frame({0, 0});
+  anchormodel::TParameters* project = w.Parameter();
+  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
+  auto type_nd = [&](const char* Text) {
+    ASSERT_EQ(ClickAt(Middle("katBemessungslastenNd")), nullptr);
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, Text);
+  };
+  type_nd("45");
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_EQ(std::abs(w.Parameter()->GetBelastung()->GetN()), 45000);
+
+  type_nd("50");
+  answers_ = {objectlist::mrCancel};
+  Ui(w).actNewProject->trigger();
+  EXPECT_EQ(w.Parameter(), project);
+  EXPECT_EQ(std::abs(w.Parameter()->GetBelastung()->GetN()), 50000);
+}
+
 }  // namespace
 }  // namespace app::testing
