@@ -19,6 +19,17 @@ if(BRIMLOW_SANITIZE)
   target_link_options(brimlow_options INTERFACE -fsanitize=${brimlow_sanitizers})
 endif()
 
+# brimlow_fuzz_untraced(SOURCES...): in the fuzz tree, these sources of the current folder are
+# built without comparison tracing and at -O2. For code whose comparisons are of its own state
+# (id tables, pools, geometry kernels), not of input bytes a mutation could learn to match:
+# tracing them guided nothing and cost every run. Their branches still count as coverage.
+function(brimlow_fuzz_untraced)
+  if(BRIMLOW_FUZZ)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS
+                                "-fno-sanitize-coverage=trace-cmp;-O2")
+  endif()
+endfunction()
+
 # brimlow_library(NAME SOURCES... [DEPS ...]): one static library per subsystem,
 # sources listed explicitly, include root is the repository root.
 function(brimlow_library name)
