@@ -3,6 +3,8 @@
 #include <cfenv>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "anchormodel/calc_payload_layout.h"
@@ -10,9 +12,25 @@
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
+// Under AddressSanitizer every call takes buffers of its own size, so that a read past the
+// caller's bytes or the answer is caught, not lost in the room a kept buffer has to spare.
+#if defined(__SANITIZE_ADDRESS__)
+#define CALC_FRAME_BUFFERS_NOT_KEPT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CALC_FRAME_BUFFERS_NOT_KEPT 1
+#endif
+#endif
+
 namespace calc_base {
 
 namespace {
+
+#if defined(CALC_FRAME_BUFFERS_NOT_KEPT)
+constexpr bool kBuffersKept = false;
+#else
+constexpr bool kBuffersKept = true;
+#endif
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
@@ -28,6 +46,45 @@ class FloatFlagsKeeper {
 
  private:
   std::fexcept_t saved_{};
+};
+
+// The two buffers of a call, the caller's bytes copied and the answer saved, are kept by the
+// thread for its next call: a library called for one item after the other would otherwise take
+// and give back tens of kilobytes twice a call, the heap growing and shrinking again, and the
+// first touches of those fresh pages cost more than the copying into them. On the heap, the
+// thread holding a pointer only (a library's thread segment must stay small).
+struct KeptBuffers {
+  std::vector<uint8_t> input;
+  std::vector<uint8_t> output;
+};
+
+KeptBuffers& kept_buffers() {
+  thread_local std::unique_ptr<KeptBuffers> kept;
+  if (!kept) kept = std::make_unique<KeptBuffers>();
+  return *kept;
+}
+
+// A memory stream over a kept buffer, empty, that gives the buffer back as it ends; one grown
+// past kKeptLimit by an unusually large call is freed instead.
+class KeptStream {
+ public:
+  static constexpr size_t kKeptLimit = size_t{1} << 20;
+
+  explicit KeptStream(std::vector<uint8_t>& Kept) : kept_(Kept), stream_(std::exchange(Kept, {})) {
+    stream_.Bytes().clear();
+  }
+  ~KeptStream() {
+    std::vector<uint8_t>& bytes = stream_.Bytes();
+    if (kBuffersKept && bytes.capacity() <= kKeptLimit) kept_ = std::move(bytes);
+  }
+  KeptStream(const KeptStream&) = delete;
+  KeptStream& operator=(const KeptStream&) = delete;
+
+  platform::TMemoryStream& stream() { return stream_; }
+
+ private:
+  std::vector<uint8_t>& kept_;
+  platform::TMemoryStream stream_;
 };
 
 // The first child of the first top-level object of type id 1, or nullptr.
@@ -60,11 +117,12 @@ bool calculate(const CalcStream& Stream, ParameterSetRun Run, void* Context,
                platform::TMemoryStream& Output) {
   if (Stream.bytes == nullptr && Stream.size != 0) return false;
   if (Stream.size > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return false;
-  platform::TMemoryStream input(std::vector<uint8_t>(Stream.bytes, Stream.bytes + Stream.size));
+  KeptStream input(kept_buffers().input);
+  input.stream().Bytes().assign(Stream.bytes, Stream.bytes + Stream.size);
 
   TUniversalList list;
   // The input is already the frame's own copy, so the load may unpack it in place.
-  if (!list.LoadFrom_ExternMemoryStream(input, "", true)) return false;
+  if (!list.LoadFrom_ExternMemoryStream(input.stream(), "", true)) return false;
   TUniversalObject* duebel = product_record(list);
   if (duebel == nullptr) return false;
   if (!run_parameter_sets(list, *duebel, Run, Context)) return false;
@@ -77,9 +135,9 @@ int32_t run_calc_frame(CalcStream* Stream, ParameterSetRun Run, void* Context) n
   if (Stream == nullptr || Stream->resize == nullptr || Run == nullptr) return BRIMLOW_CALC_FAILED;
   FloatFlagsKeeper flags;
   try {
-    platform::TMemoryStream output;
-    if (!calculate(*Stream, Run, Context, output)) return BRIMLOW_CALC_FAILED;
-    const std::vector<uint8_t>& bytes = output.Bytes();
+    KeptStream output(kept_buffers().output);
+    if (!calculate(*Stream, Run, Context, output.stream())) return BRIMLOW_CALC_FAILED;
+    const std::vector<uint8_t>& bytes = output.stream().Bytes();
     if (Stream->resize(Stream, bytes.size()) != 0) return BRIMLOW_CALC_FAILED;
     // A resize that claims success without giving room is the caller's fault; it must not
     // become ours.
