@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cad/render/offscreen_gl_target.h"
+#include "cad/render/pixel_words.h"
 
 namespace cad {
 
@@ -98,7 +99,9 @@ void FrameTarget::make_buffers(int32_t Width, int32_t Height, int32_t Samples) {
   if (Samples > 0) {
     glGenFramebuffers(1, &b.resolved);
     glBindFramebuffer(GL_FRAMEBUFFER, b.resolved);
-    b.resolved_colour = attached_renderbuffer(GL_COLOR_ATTACHMENT0, GL_RGB8, 0, Width, Height);
+    // With an alpha channel of its own, so the frame is read as the driver keeps it; the
+    // resolve fills it from the drawn frame's implicit 1.
+    b.resolved_colour = attached_renderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, Width, Height);
     complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
   if (!complete) {
@@ -131,19 +134,20 @@ void FrameTarget::Read(uint8_t* Pixels, int32_t BytesPerLine) {
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, b.draw);
   }
-  // Blue, green, red, alpha in memory: the word 0xAARRGGBB on either byte order.
+  // Red, green, blue and alpha bytes, as the resolved frame keeps them: the driver copies its
+  // rows, where blue first made it convert every pixel on this thread.
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, BytesPerLine / 4);
-  glReadPixels(0, 0, b.width, b.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Pixels);
+  glReadPixels(0, 0, b.width, b.height, GL_RGBA, GL_UNSIGNED_BYTE, Pixels);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, b.draw);
-  // OpenGL reads the bottom row first.
-  const auto row_bytes = static_cast<size_t>(b.width) * 4;
-  for (int32_t top = 0, bottom = b.height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(Pixels + static_cast<ptrdiff_t>(top) * BytesPerLine,
-                     Pixels + static_cast<ptrdiff_t>(top) * BytesPerLine + row_bytes,
-                     Pixels + static_cast<ptrdiff_t>(bottom) * BytesPerLine);
+  // OpenGL reads the bottom row first: the rows change places as their pixels become words.
+  const auto row = [&](int32_t y) { return Pixels + static_cast<ptrdiff_t>(y) * BytesPerLine; };
+  int32_t top = 0;
+  for (int32_t bottom = b.height - 1; top < bottom; ++top, --bottom) {
+    SwapRowsAsWords(row(top), row(bottom), b.width);
   }
+  if (top == b.height - 1 - top) RgbaToWords(row(top), b.width);
 }
 
 void FrameTarget::End() {
