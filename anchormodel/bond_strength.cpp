@@ -21,34 +21,60 @@ double no_value(const TUniversalObject*) {
   return 0;
 }
 
-// NRk,p sets by the ranges 40/24, 80/50, 120/72.
-using NRkpSet = std::array<Reader, 3>;
-constexpr NRkpSet kThickCracked = {GetDuebelNRkpGerissen40, GetDuebelNRkpGerissen80,
-                                   GetDuebelNRkpGerissen120};
-constexpr NRkpSet kThickUncracked = {GetDuebelNRkpUngerissen40, GetDuebelNRkpUngerissen80,
-                                     GetDuebelNRkpUngerissen120};
-constexpr NRkpSet kThickMax = {no_value, GetDuebelNRkpMax80, GetDuebelNRkpMax120};
-constexpr NRkpSet kThinCracked = {no_value, GetDuebelNRkpDuennGerissen80,
-                                  GetDuebelNRkpDuennGerissen120};
-constexpr NRkpSet kThinUncracked = {no_value, GetDuebelNRkpDuennUngerissen80,
-                                    GetDuebelNRkpDuennUngerissen120};
-constexpr NRkpSet kThinMax = {no_value, GetDuebelNRkpDuennMax80, GetDuebelNRkpDuennMax120};
-constexpr std::array<TemperatureRange, 3> kNRkpRanges = {kRange40_24, kRange80_50, kRange120_72};
+// A tabulated value: its reader and its property id.
+struct Cell {
+  Reader read;
+  int32_t id;
+};
+#define cell(Name)         \
+  Cell {                   \
+    Name, product_id::Name \
+  }
+// A cell without a property: the choice falls through it.
+constexpr Cell kNoValue = {no_value, -1};
 
-// τRk sets by the ranges 40/24, 60/43, 72/43, 80/50, 120/72, with their limits.
-using TauRkSet = std::array<Reader, 5>;
-constexpr TauRkSet kUncrackedDry = {GetDuebelTauRkUngerissen40, GetDuebelTauRkUngerissen60,
-                                    GetDuebelTauRkUngerissen72, GetDuebelTauRkUngerissen80,
-                                    GetDuebelTauRkUngerissen120};
-constexpr TauRkSet kUncrackedFlooded = {
-    GetDuebelTauRkUngerissenNass40, GetDuebelTauRkUngerissenNass60, GetDuebelTauRkUngerissenNass72,
-    GetDuebelTauRkUngerissenNass80, GetDuebelTauRkUngerissenNass120};
-constexpr TauRkSet kCrackedDry = {GetDuebelTauRkGerissen40, GetDuebelTauRkGerissen60,
-                                  GetDuebelTauRkGerissen72, GetDuebelTauRkGerissen80,
-                                  GetDuebelTauRkGerissen120};
-constexpr TauRkSet kCrackedFlooded = {GetDuebelTauRkGerissenNass40, GetDuebelTauRkGerissenNass60,
-                                      GetDuebelTauRkGerissenNass72, GetDuebelTauRkGerissenNass80,
-                                      GetDuebelTauRkGerissenNass120};
+// NRk,p sets by the ranges 40/24, 80/50, 120/72, in the order of BondValues::NRkp.
+using NRkpSet = std::array<Cell, 3>;
+enum NRkpSetIndex : size_t {
+  kThickCracked,
+  kThickUncracked,
+  kThickMax,
+  kThinCracked,
+  kThinUncracked,
+  kThinMax
+};
+constexpr std::array<NRkpSet, 6> kNRkpSets = {{
+    {cell(GetDuebelNRkpGerissen40), cell(GetDuebelNRkpGerissen80), cell(GetDuebelNRkpGerissen120)},
+    {cell(GetDuebelNRkpUngerissen40), cell(GetDuebelNRkpUngerissen80),
+     cell(GetDuebelNRkpUngerissen120)},
+    {kNoValue, cell(GetDuebelNRkpMax80), cell(GetDuebelNRkpMax120)},
+    {kNoValue, cell(GetDuebelNRkpDuennGerissen80), cell(GetDuebelNRkpDuennGerissen120)},
+    {kNoValue, cell(GetDuebelNRkpDuennUngerissen80), cell(GetDuebelNRkpDuennUngerissen120)},
+    {kNoValue, cell(GetDuebelNRkpDuennMax80), cell(GetDuebelNRkpDuennMax120)},
+}};
+constexpr std::array<TemperatureRange, 3> kNRkpRanges = {kRange40_24, kRange80_50, kRange120_72};
+// NRk,p of the fire classes R30, R60, R90, R120.
+constexpr std::array<Cell, 4> kNRkpFire = {cell(GetDuebelNRkpR30), cell(GetDuebelNRkpR60),
+                                           cell(GetDuebelNRkpR90), cell(GetDuebelNRkpR120)};
+
+// τRk sets by the ranges 40/24, 60/43, 72/43, 80/50, 120/72, with their limits, in the order of
+// BondValues::TauRk.
+using TauRkSet = std::array<Cell, 5>;
+enum TauRkSetIndex : size_t { kUncrackedDry, kUncrackedFlooded, kCrackedDry, kCrackedFlooded };
+constexpr std::array<TauRkSet, 4> kTauRkSets = {{
+    {cell(GetDuebelTauRkUngerissen40), cell(GetDuebelTauRkUngerissen60),
+     cell(GetDuebelTauRkUngerissen72), cell(GetDuebelTauRkUngerissen80),
+     cell(GetDuebelTauRkUngerissen120)},
+    {cell(GetDuebelTauRkUngerissenNass40), cell(GetDuebelTauRkUngerissenNass60),
+     cell(GetDuebelTauRkUngerissenNass72), cell(GetDuebelTauRkUngerissenNass80),
+     cell(GetDuebelTauRkUngerissenNass120)},
+    {cell(GetDuebelTauRkGerissen40), cell(GetDuebelTauRkGerissen60), cell(GetDuebelTauRkGerissen72),
+     cell(GetDuebelTauRkGerissen80), cell(GetDuebelTauRkGerissen120)},
+    {cell(GetDuebelTauRkGerissenNass40), cell(GetDuebelTauRkGerissenNass60),
+     cell(GetDuebelTauRkGerissenNass72), cell(GetDuebelTauRkGerissenNass80),
+     cell(GetDuebelTauRkGerissenNass120)},
+}};
+#undef cell
 struct RangeLimits {
   TemperatureRange range;
   int32_t short_limit, long_limit;
@@ -59,11 +85,31 @@ constexpr std::array<RangeLimits, 5> kTauRkRanges = {{{kRange40_24, 40, 24},
                                                       {kRange80_50, 80, 50},
                                                       {kRange120_72, 120, 72}}};
 
-const NRkpSet& nrkp_set(const TUniversalObject* Duebel, const NRkpConditions& c) {
-  const bool thin = c.Dicke < GetDuebelGrenzdicke(Duebel);
+// The choices read the anchor's values through a source: its record, a value at a time and
+// only those the choice needs (the calculations), or the copy BondValues made once (the
+// pre-selection's checks, run again and again over thousands of anchors).
+struct RecordSource {
+  const TUniversalObject* duebel;
+  int32_t grenzdicke() const { return GetDuebelGrenzdicke(duebel); }
+  bool has_max() const { return HasDuebelMaxTragfaehigkeit(duebel); }
+  double nrkp(size_t Set, size_t Range) const { return kNRkpSets[Set][Range].read(duebel); }
+  double fire(size_t Class) const { return kNRkpFire[Class].read(duebel); }
+  double taurk(size_t Set, size_t Range) const { return kTauRkSets[Set][Range].read(duebel); }
+};
+struct CopySource {
+  const BondValues& values;
+  int32_t grenzdicke() const { return values.Grenzdicke; }
+  bool has_max() const { return values.HasMaxTragfaehigkeit; }
+  double nrkp(size_t Set, size_t Range) const { return values.NRkp[Set][Range]; }
+  double fire(size_t Class) const { return values.NRkpFire[Class]; }
+  double taurk(size_t Set, size_t Range) const { return values.TauRk[Set][Range]; }
+};
+
+template <typename Source>
+size_t nrkp_set(const Source& Values, const NRkpConditions& c) {
+  const bool thin = c.Dicke < Values.grenzdicke();
   if (c.Gerissen) return thin ? kThinCracked : kThickCracked;
-  if (c.Option_MaxTragfaehigkeit && HasDuebelMaxTragfaehigkeit(Duebel))
-    return thin ? kThinMax : kThickMax;
+  if (c.Option_MaxTragfaehigkeit && Values.has_max()) return thin ? kThinMax : kThickMax;
   return thin ? kThinUncracked : kThickUncracked;
 }
 
@@ -77,28 +123,71 @@ int nrkp_range_index(const NRkpConditions& c) {
   return -1;
 }
 
-double fire_value(const TUniversalObject* Duebel, int32_t Feuer) {
+template <typename Source>
+double fire_value(const Source& Values, int32_t Feuer) {
   switch (Feuer) {
     case 30:
-      return GetDuebelNRkpR30(Duebel);
+      return Values.fire(0);
     case 60:
-      return GetDuebelNRkpR60(Duebel);
+      return Values.fire(1);
     case 90:
-      return GetDuebelNRkpR90(Duebel);
+      return Values.fire(2);
     case 120:
-      return GetDuebelNRkpR120(Duebel);
+      return Values.fire(3);
     default:
       return 0;
   }
 }
 
-// The text of the widest range whose value is not 0; Ranges and Set run from narrow to wide.
-template <size_t N, typename Ranges>
-std::string widest_range_text(const TUniversalObject* Duebel, const std::array<Reader, N>& Set,
-                              const Ranges& RangeOf) {
+// The text of the widest range whose value is not 0; Ranges and the set run from narrow to
+// wide.
+template <size_t N, typename Value, typename Ranges>
+std::string widest_range_text(const Value& ValueAt, const Ranges& RangeOf) {
   for (size_t i = N; i-- > 0;)
-    if (Set[i](Duebel) != 0) return temperature_range_text(RangeOf(i));
+    if (ValueAt(i) != 0) return temperature_range_text(RangeOf(i));
   return {};
+}
+
+template <typename Source>
+double nrkp_from(const Source& Values, const NRkpConditions& Conditions, std::string* Text) {
+  if (Text != nullptr) Text->clear();
+  const size_t set = nrkp_set(Values, Conditions);
+  const auto value_at = [&](size_t Range) { return Values.nrkp(set, Range); };
+  double value = 0;
+  if (Conditions.Feuer != 0) {
+    value = fire_value(Values, Conditions.Feuer);
+  } else if (const int first = nrkp_range_index(Conditions); first >= 0) {
+    // Only an exact 0 means "no value": one step wider, then 120/72.
+    value = value_at(static_cast<size_t>(first));
+    if (value == 0 && first < 2) value = value_at(static_cast<size_t>(first) + 1);
+    if (value == 0) value = value_at(2);
+  }
+  if (Text != nullptr)
+    *Text = widest_range_text<3>(value_at, [](size_t i) { return kNRkpRanges[i]; });
+  return value;
+}
+
+template <typename Source>
+double taurk_from(const Source& Values, const TauRkConditions& Conditions, std::string* Text) {
+  if (Text != nullptr) Text->clear();
+  const size_t set = Conditions.Gerissen
+                         ? (Conditions.FloodedBoreHole ? kCrackedFlooded : kCrackedDry)
+                         : (Conditions.FloodedBoreHole ? kUncrackedFlooded : kUncrackedDry);
+  const auto value_at = [&](size_t Range) { return Values.taurk(set, Range); };
+  double value = 0;
+  for (size_t i = 0; i < kTauRkRanges.size(); ++i) {
+    const RangeLimits& r = kTauRkRanges[i];
+    if (Conditions.TemperaturShort > r.short_limit || Conditions.TemperaturLong > r.long_limit)
+      continue;
+    const double v = value_at(i);
+    if (v > 0) {
+      value = v;
+      break;
+    }
+  }
+  if (Text != nullptr)
+    *Text = widest_range_text<5>(value_at, [](size_t i) { return kTauRkRanges[i].range; });
+  return value;
 }
 
 struct ConcreteClass {
@@ -126,9 +215,8 @@ int32_t clamp_to_integer(double Value) {
 
 }  // namespace
 
-double BestimmeNRkp(TCustomBelastung& Belastung, const TCustomMaterial& Material,
-                    const TUniversalObject* Duebel, std::string* Text,
-                    const TCustomGeometrie& Geometrie) {
+NRkpConditions nrkp_conditions(TCustomBelastung& Belastung, const TCustomMaterial& Material,
+                               const TCustomGeometrie& Geometrie) {
   NRkpConditions conditions;
   conditions.Feuer = Belastung.GetFeuer();
   if (conditions.Feuer == 0) {
@@ -138,17 +226,28 @@ double BestimmeNRkp(TCustomBelastung& Belastung, const TCustomMaterial& Material
   conditions.Gerissen = Material.GetGerissen();
   conditions.Option_MaxTragfaehigkeit = Belastung.GetOption_MaxTragfaehigkeit();
   conditions.Dicke = Geometrie.GetDicke();
-  return nrkp_for(Duebel, conditions, Text);
+  return conditions;
 }
 
-double BestimmeTauRk(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie, bool Gerissen,
-                     std::string* Text, const TUniversalObject* Duebel) {
+TauRkConditions taurk_conditions(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie,
+                                 bool Gerissen) {
   TauRkConditions conditions;
   conditions.TemperaturShort = Belastung.GetTemperaturShort();
   conditions.TemperaturLong = Belastung.GetTemperaturLong();
   conditions.Gerissen = Gerissen;
   conditions.FloodedBoreHole = Geometrie.GetFloodedBoreHole();
-  return taurk_for(Duebel, conditions, Text);
+  return conditions;
+}
+
+double BestimmeNRkp(TCustomBelastung& Belastung, const TCustomMaterial& Material,
+                    const TUniversalObject* Duebel, std::string* Text,
+                    const TCustomGeometrie& Geometrie) {
+  return nrkp_for(Duebel, nrkp_conditions(Belastung, Material, Geometrie), Text);
+}
+
+double BestimmeTauRk(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie, bool Gerissen,
+                     std::string* Text, const TUniversalObject* Duebel) {
+  return taurk_for(Duebel, taurk_conditions(Belastung, Geometrie, Gerissen), Text);
 }
 
 void SetzeBetonkennwerte(TCustomMaterial& Material, const TUniversalObject* Duebel) {
@@ -184,42 +283,46 @@ std::string temperature_range_text(int32_t Range) {
 
 double nrkp_for(const TUniversalObject* Duebel, const NRkpConditions& Conditions,
                 std::string* Text) {
-  if (Text != nullptr) Text->clear();
-  const NRkpSet& set = nrkp_set(Duebel, Conditions);
-  double value = 0;
-  if (Conditions.Feuer != 0) {
-    value = fire_value(Duebel, Conditions.Feuer);
-  } else if (const int first = nrkp_range_index(Conditions); first >= 0) {
-    // Only an exact 0 means "no value": one step wider, then 120/72.
-    value = set[first](Duebel);
-    if (value == 0 && first < 2) value = set[first + 1](Duebel);
-    if (value == 0) value = set[2](Duebel);
-  }
-  if (Text != nullptr)
-    *Text = widest_range_text(Duebel, set, [](size_t i) { return kNRkpRanges[i]; });
-  return value;
+  return nrkp_from(RecordSource{Duebel}, Conditions, Text);
+}
+
+double nrkp_for(const BondValues& Values, const NRkpConditions& Conditions, std::string* Text) {
+  return nrkp_from(CopySource{Values}, Conditions, Text);
 }
 
 double taurk_for(const TUniversalObject* Duebel, const TauRkConditions& Conditions,
                  std::string* Text) {
-  if (Text != nullptr) Text->clear();
-  const TauRkSet& set = Conditions.Gerissen
-                            ? (Conditions.FloodedBoreHole ? kCrackedFlooded : kCrackedDry)
-                            : (Conditions.FloodedBoreHole ? kUncrackedFlooded : kUncrackedDry);
-  double value = 0;
-  for (size_t i = 0; i < kTauRkRanges.size(); ++i) {
-    const RangeLimits& r = kTauRkRanges[i];
-    if (Conditions.TemperaturShort > r.short_limit || Conditions.TemperaturLong > r.long_limit)
-      continue;
-    const double v = set[i](Duebel);
-    if (v > 0) {
-      value = v;
-      break;
-    }
+  return taurk_from(RecordSource{Duebel}, Conditions, Text);
+}
+
+double taurk_for(const BondValues& Values, const TauRkConditions& Conditions, std::string* Text) {
+  return taurk_from(CopySource{Values}, Conditions, Text);
+}
+
+BondValues bond_values_of(const TUniversalObject* Duebel, const PresentProductIds& Present) {
+  const auto read = [&](const Cell& Value) {
+    return read_present(Present, Duebel, Value.id, Value.read);
+  };
+  BondValues values;
+  values.Grenzdicke =
+      read_present(Present, Duebel, product_id::GetDuebelGrenzdicke, GetDuebelGrenzdicke);
+  values.HasMaxTragfaehigkeit = read_present(
+      Present, Duebel, product_id::HasDuebelMaxTragfaehigkeit, HasDuebelMaxTragfaehigkeit);
+  for (size_t set = 0; set < kNRkpSets.size(); ++set) {
+    for (size_t range = 0; range < kNRkpRanges.size(); ++range)
+      values.NRkp[set][range] = read(kNRkpSets[set][range]);
   }
-  if (Text != nullptr)
-    *Text = widest_range_text(Duebel, set, [](size_t i) { return kTauRkRanges[i].range; });
-  return value;
+  for (size_t fire = 0; fire < kNRkpFire.size(); ++fire)
+    values.NRkpFire[fire] = read(kNRkpFire[fire]);
+  for (size_t set = 0; set < kTauRkSets.size(); ++set) {
+    for (size_t range = 0; range < kTauRkRanges.size(); ++range)
+      values.TauRk[set][range] = read(kTauRkSets[set][range]);
+  }
+  return values;
+}
+
+BondValues bond_values_of(const TUniversalObject* Duebel) {
+  return bond_values_of(Duebel, PresentProductIds(Duebel));
 }
 
 std::optional<ConcreteValues> concrete_values_for(const std::string& Baustoffguete,

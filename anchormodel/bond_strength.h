@@ -8,6 +8,7 @@
 // base material, °C); a range covers a pair when both lie at or below its limits. The text of a
 // range names the widest range the anchor has data for, not the range that was chosen.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ class TUniversalObject;
 
 namespace anchormodel {
 
+class PresentProductIds;
 class TCustomBelastung;
 class TCustomGeometrie;
 class TCustomMaterial;
@@ -85,6 +87,33 @@ struct TauRkConditions {
 // the widest range of the set with a value other than 0.
 double taurk_for(const objectlist::TUniversalObject* Duebel, const TauRkConditions& Conditions,
                  std::string* Text);
+
+// The tabulated values of one anchor that the choices of NRk,p and τRk read, copied from its
+// record by bond_values_of for checks that run again and again over thousands of anchors: the
+// copy's few cache lines stand for the scattered values of the record. The choices over the
+// copy answer what they answer over the record.
+struct BondValues {
+  int32_t Grenzdicke = 0;
+  bool HasMaxTragfaehigkeit = false;
+  // NRk,p by 40/24, 80/50, 120/72: thick cracked, uncracked, maximum; thin cracked, uncracked,
+  // maximum (the thin and maximum sets have no 40/24 value: 0).
+  std::array<std::array<double, 3>, 6> NRkp{};
+  std::array<double, 4> NRkpFire{};  // R30, R60, R90, R120
+  // τRk by 40/24, 60/43, 72/43, 80/50, 120/72: uncracked dry, flooded; cracked dry, flooded.
+  std::array<std::array<double, 5>, 4> TauRk{};
+};
+BondValues bond_values_of(const objectlist::TUniversalObject* Duebel);
+// The same where the ids the record holds are known.
+BondValues bond_values_of(const objectlist::TUniversalObject* Duebel,
+                          const PresentProductIds& Present);
+double nrkp_for(const BondValues& Values, const NRkpConditions& Conditions, std::string* Text);
+double taurk_for(const BondValues& Values, const TauRkConditions& Conditions, std::string* Text);
+
+// The conditions BestimmeNRkp and BestimmeTauRk read of the project's views.
+NRkpConditions nrkp_conditions(TCustomBelastung& Belastung, const TCustomMaterial& Material,
+                               const TCustomGeometrie& Geometrie);
+TauRkConditions taurk_conditions(TCustomBelastung& Belastung, const TCustomGeometrie& Geometrie,
+                                 bool Gerissen);
 
 // The values SetzeBetonkennwerte writes for a strength class.
 struct ConcreteValues {

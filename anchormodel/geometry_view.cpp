@@ -79,12 +79,17 @@ void TCustomGeometrie::set_edge_flag(int Bit, bool Value) {
 
 double TCustomGeometrie::hef(const objectlist::TUniversalObject* Duebel) const {
   if (!Duebel) return 0.0;
-  switch (Duebel->GetTypID()) {
+  return hef(Duebel->GetTypID(), GetDuebelHef(Duebel), GetDuebelDurchmesser(Duebel));
+}
+
+double TCustomGeometrie::hef(int32_t DuebelTypID, double DuebelHef,
+                             double DuebelDurchmesser) const {
+  switch (DuebelTypID) {
     case 1002:
     case 1003:
-      return GetDuebelHef(Duebel);
+      return DuebelHef;
     case 1015:
-      return GetDefaulthef() ? 9 * GetDuebelDurchmesser(Duebel) : GetCustomHef();
+      return GetDefaulthef() ? 9 * DuebelDurchmesser : GetCustomHef();
     default:
       return 0.0;
   }

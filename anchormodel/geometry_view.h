@@ -132,6 +132,8 @@ class TCustomGeometrie : public ProjectView {
   // the record's own for European-method records (type id 1002, 1003), 9 d or CustomHef for
   // TR 029 records (1015), 0 for any other record and for none.
   double hef(const objectlist::TUniversalObject* Duebel) const;
+  // The same from the record's type id, hef and diameter.
+  double hef(int32_t DuebelTypID, double DuebelHef, double DuebelDurchmesser) const;
 
  private:
   int32_t plate_longint(int32_t PropID) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "anchormodel/duebel_rule_values.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/steel_profiles.h"
 #include "objectlist/core/free_id_search.h"
@@ -78,10 +79,12 @@ TExNav::TExNav() {
   FGlobalDuebelList = std::make_unique<TUniversalList>();
   FProfilList = std::make_unique<TUniversalList>();
   FDatenbank = std::make_unique<TDatenbank>();
+  FRuleValues = std::make_unique<DuebelRuleValuesCache>(*FGlobalDuebelList);
   Load();
 }
 
 TExNav::~TExNav() {
+  FRuleValues.reset();
   FDatenbank.reset();
   FProfilList.reset();
   FGlobalDuebelList.reset();

@@ -20,6 +20,7 @@
 
 namespace anchormodel {
 
+class DuebelRuleValuesCache;
 class TCustomBelastung;
 class TCustomDuebelList;
 class TCustomGeometrie;
@@ -36,7 +37,8 @@ class TExNav {
   // while the global list is built is shown as an error message and the load goes on; a
   // profile load that raises (the object-list layer's switches) passes out.
   TExNav();
-  // Frees the database, the profile list and the global list, in this order.
+  // Frees the rules' copies of the anchors' values, the database, the profile list and the
+  // global list, in this order.
   ~TExNav();
   TExNav(const TExNav&) = delete;
   TExNav& operator=(const TExNav&) = delete;
@@ -70,6 +72,8 @@ class TExNav {
   std::unique_ptr<TDatenbank> FDatenbank;
   std::unique_ptr<objectlist::TUniversalList> FGlobalDuebelList;
   std::unique_ptr<objectlist::TUniversalList> FProfilList;
+  // The values the rules read of each global anchor, copied at its first check.
+  std::unique_ptr<DuebelRuleValuesCache> FRuleValues;
 };
 
 }  // namespace anchormodel

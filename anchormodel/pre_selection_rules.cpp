@@ -12,6 +12,7 @@
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/bond_strength.h"
+#include "anchormodel/duebel_rule_values.h"
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
@@ -45,13 +46,13 @@ struct SpacingValues {
   double s_at_c_min = 0;  // sB
 };
 
-SpacingValues spacing_values(const TUniversalObject* Duebel, bool Gerissen) {
+SpacingValues spacing_values(const DuebelRuleValues& Duebel, bool Gerissen) {
   if (Gerissen) {
-    return {GetDuebelSminGerissen(Duebel), GetDuebelCzuSminGerissen(Duebel),
-            GetDuebelCminGerissen(Duebel), GetDuebelSzuCminGerissen(Duebel)};
+    return {Duebel.SminGerissen, Duebel.CzuSminGerissen, Duebel.CminGerissen,
+            Duebel.SzuCminGerissen};
   }
-  return {GetDuebelSminUngerissen(Duebel), GetDuebelCzuSminUngerissen(Duebel),
-          GetDuebelCminUngerissen(Duebel), GetDuebelSzuCminUngerissen(Duebel)};
+  return {Duebel.SminUngerissen, Duebel.CzuSminUngerissen, Duebel.CminUngerissen,
+          Duebel.SzuCminUngerissen};
 }
 
 // Lengths in the parameter texts: whole millimetres in the user's number format.
@@ -67,12 +68,16 @@ int32_t ceil_to_int(double Value) {
 }
 
 // The minimum member thickness of a TR 029 anchor from its formula.
-int32_t tr029_h_min(const TCustomGeometrie& Geometrie, const TUniversalObject* Duebel) {
+double effective_hef(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
+  return Geometrie.hef(Duebel.TypID, Duebel.Hef, Duebel.Durchmesser);
+}
+
+int32_t tr029_h_min(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
   TMathParser parser;
   parser.SetFormatSettings(platform::ProcessFormatSettings());
-  parser.AddVariable("HEF", Geometrie.hef(Duebel), 3);
-  parser.AddVariable("DO", GetDuebelBohrlochdurchmesser(Duebel), 3);
-  parser.SetParseString(GetDuebelHminFormel(Duebel));
+  parser.AddVariable("HEF", effective_hef(Geometrie, Duebel), 3);
+  parser.AddVariable("DO", Duebel.Bohrlochdurchmesser, 3);
+  parser.SetParseString(Duebel.HminFormel);
   parser.Parse();
   return ceil_to_int(static_cast<double>(parser.ParseValue));
 }
@@ -80,14 +85,14 @@ int32_t tr029_h_min(const TCustomGeometrie& Geometrie, const TUniversalObject* D
 class RuleRun {
  public:
   RuleRun(Method Kind, const TCustomGeometrie& Geometrie, const TCustomMaterial& Material,
-          TCustomBelastung& Belastung, const TUniversalObject* Duebel, TUniversalList* ErrorList)
+          TCustomBelastung& Belastung, const DuebelRuleValues& Duebel, TUniversalList* ErrorList)
       : kind_(Kind),
         geometrie_(Geometrie),
         material_(Material),
         belastung_(Belastung),
         duebel_(Duebel),
         error_list_(ErrorList),
-        name_(GetDuebelName(Duebel)) {}
+        name_(Duebel.Name) {}
 
   bool run() {
     const bool gerissen = material_.GetGerissen();
@@ -97,8 +102,7 @@ class RuleRun {
 
     if (flooded_hole_allowed()) temperature_range(gerissen);
     fire_resistance();
-    if (gerissen && !IsDuebelFuerGerissenenBeton(duebel_))
-      fail(text_id::kNotApprovedForCrackedConcrete);
+    if (gerissen && !duebel_.FuerGerissenenBeton) fail(text_id::kNotApprovedForCrackedConcrete);
     c_min = raised_for_shear(c_min);
     screw_distance();
     spacings(values.s_min);
@@ -118,16 +122,17 @@ class RuleRun {
   }
 
   bool flooded_hole_allowed() {
-    if (!geometrie_.GetFloodedBoreHole() || IsDuebelNassesBohrloch(duebel_)) return true;
+    if (!geometrie_.GetFloodedBoreHole() || duebel_.NassesBohrloch) return true;
     fail(text_id::kFloodedBoreHolesNotAllowed);
     return false;
   }
 
   void temperature_range(bool Gerissen) {
     std::string range;
-    const double value = kind_ == Method::kEuropean
-                             ? BestimmeNRkp(belastung_, material_, duebel_, &range, geometrie_)
-                             : BestimmeTauRk(belastung_, geometrie_, Gerissen, &range, duebel_);
+    const double value =
+        kind_ == Method::kEuropean
+            ? nrkp_for(duebel_.Bond, nrkp_conditions(belastung_, material_, geometrie_), &range)
+            : taurk_for(duebel_.Bond, taurk_conditions(belastung_, geometrie_, Gerissen), &range);
     if (value > 0) return;
     fail(text_id::kNotSuitableForTemperatureRange,
          platform::Format(" %d°/%d° (> %s)", {belastung_.GetTemperaturShort(),
@@ -137,16 +142,16 @@ class RuleRun {
   void fire_resistance() {
     struct FireClass {
       int32_t minutes;
-      bool (*approved)(const TUniversalObject*);
+      bool DuebelRuleValues::*approved;
       const char* text;
     };
-    static constexpr FireClass kFireClasses[] = {{30, IsDuebelR30, "R30"},
-                                                 {60, IsDuebelR60, "R60"},
-                                                 {90, IsDuebelR90, "R90"},
-                                                 {120, IsDuebelR120, "R120"}};
+    static constexpr FireClass kFireClasses[] = {{30, &DuebelRuleValues::R30, "R30"},
+                                                 {60, &DuebelRuleValues::R60, "R60"},
+                                                 {90, &DuebelRuleValues::R90, "R90"},
+                                                 {120, &DuebelRuleValues::R120, "R120"}};
     const int32_t feuer = belastung_.GetFeuer();
     for (const FireClass& fire : kFireClasses) {
-      if (fire.minutes == feuer && !fire.approved(duebel_))
+      if (fire.minutes == feuer && !(duebel_.*fire.approved))
         fail(text_id::kNotSuitableForFireClass, fire.text);
     }
   }
@@ -167,13 +172,13 @@ class RuleRun {
     }
     const double hef = kind_ == Method::kTR029 && !geometrie_.GetDefaulthef()
                            ? geometrie_.GetCustomHef()
-                           : GetDuebelHef(duebel_);
-    return std::max({c_min, 10 * hef, 60 * GetDuebelDurchmesser(duebel_)});
+                           : duebel_.Hef;
+    return std::max({c_min, 10 * hef, 60 * duebel_.Durchmesser});
   }
 
   void screw_distance() {
     if (!geometrie_.GetAnkerplatteVorhanden()) return;
-    const int32_t m = ceil_to_int(GetPlateEdgeFactor(true) * GetDuebelDurchgangsloch(duebel_));
+    const int32_t m = ceil_to_int(GetPlateEdgeFactor(true) * duebel_.Durchgangsloch);
     if (geometrie_.Getb2() < m || geometrie_.Getb3() < m || geometrie_.Getd2() < m ||
         geometrie_.Getd3() < m) {
       fail(text_id::kBoltToPlateEdgeBelow, platform::IntToStr(m));
@@ -229,16 +234,16 @@ class RuleRun {
 
   void member_thickness() {
     const int32_t h_min =
-        kind_ == Method::kEuropean ? GetDuebelHmin(duebel_) : tr029_h_min(geometrie_, duebel_);
+        kind_ == Method::kEuropean ? duebel_.Hmin : tr029_h_min(geometrie_, duebel_);
     if (geometrie_.GetDicke() < h_min) {
       fail(text_id::kInvalidMemberThickness, "; h < " + platform::IntToStr(h_min) + " mm");
     }
   }
 
   void embedment_depth() {
-    const double hef = geometrie_.hef(duebel_);
-    const double hef_min = GetDuebelHefMin(duebel_);
-    const double hef_max = 20 * GetDuebelDurchmesser(duebel_);
+    const double hef = effective_hef(geometrie_, duebel_);
+    const double hef_min = duebel_.HefMin;
+    const double hef_max = 20 * duebel_.Durchmesser;
     if (hef >= hef_min && hef <= hef_max) return;
     const std::string range = range_text();
     std::string parameter;
@@ -260,7 +265,7 @@ class RuleRun {
 
   void stand_off_with_clamping() {
     if (geometrie_.GetbiegungNotwendig() && geometrie_.GetDicke_NichttragendeSchicht() > 0 &&
-        geometrie_.GetKlemmung() && !IsDuebelAbstandsmontageMitKlemmung(duebel_)) {
+        geometrie_.GetKlemmung() && !duebel_.AbstandsmontageMitKlemmung) {
       fail(text_id::kStandOffWithClampingNotAllowed);
     }
   }
@@ -269,9 +274,9 @@ class RuleRun {
   const TCustomGeometrie& geometrie_;
   const TCustomMaterial& material_;
   TCustomBelastung& belastung_;
-  const TUniversalObject* duebel_;
+  const DuebelRuleValues& duebel_;
   TUniversalList* error_list_;
-  const std::string name_;
+  const std::string& name_;
   bool ok_ = true;
 };
 
@@ -280,14 +285,20 @@ class RuleRun {
 bool TExNav::Ist_Duebel_OK_CC(TCustomDuebelList* /*duebellist*/, const TCustomGeometrie& geometrie,
                               const TCustomMaterial& material, TCustomBelastung& belastung,
                               const TUniversalObject* duebel, TUniversalList* errorList) {
-  return RuleRun(Method::kEuropean, geometrie, material, belastung, duebel, errorList).run();
+  DuebelRuleValues scratch;
+  return RuleRun(Method::kEuropean, geometrie, material, belastung,
+                 FRuleValues->of(duebel, scratch), errorList)
+      .run();
 }
 
 bool TExNav::Ist_Duebel_OK_TR029(TCustomDuebelList* /*duebellist*/,
                                  const TCustomGeometrie& geometrie, const TCustomMaterial& material,
                                  TCustomBelastung& belastung, const TUniversalObject* duebel,
                                  TUniversalList* errorList) {
-  return RuleRun(Method::kTR029, geometrie, material, belastung, duebel, errorList).run();
+  DuebelRuleValues scratch;
+  return RuleRun(Method::kTR029, geometrie, material, belastung, FRuleValues->of(duebel, scratch),
+                 errorList)
+      .run();
 }
 
 }  // namespace anchormodel

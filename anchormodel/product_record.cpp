@@ -1,6 +1,8 @@
 #include "anchormodel/product_record.h"
 
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 
 namespace anchormodel {
 
@@ -40,5 +42,15 @@ typename Kind::Type read_product_value(const TUniversalObject* Duebel, int32_t I
   }
 ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DEFINE_PRODUCT_READER)
 #undef ANCHORMODEL_DEFINE_PRODUCT_READER
+
+PresentProductIds::PresentProductIds(const TUniversalObject* Duebel) {
+  const objectlist::TPropertyList_Short* values =
+      Duebel != nullptr ? Duebel->GetShortProps() : nullptr;
+  for (int32_t i = 0; values != nullptr && i < values->GetCount(); ++i) {
+    const objectlist::TPropertyObject_Short* value = values->Get(i);
+    if (value != nullptr && value->GetID() >= 0 && value->GetID() < kIds)
+      ids_.set(static_cast<size_t>(value->GetID()));
+  }
+}
 
 }  // namespace anchormodel

@@ -7,6 +7,7 @@
 // reader's kind; otherwise (no property, a property of another kind, or no record at all) the
 // default of its row.
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -169,5 +170,34 @@ struct Boolean {
   product_value::Kind::Type Name(const objectlist::TUniversalObject* Duebel);
 ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DECLARE_PRODUCT_READER)
 #undef ANCHORMODEL_DECLARE_PRODUCT_READER
+
+// The property id each reader reads, under the reader's name.
+namespace product_id {
+#define ANCHORMODEL_DECLARE_PRODUCT_ID(Name, Id, Kind, Default) inline constexpr int32_t Name = Id;
+ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DECLARE_PRODUCT_ID)
+#undef ANCHORMODEL_DECLARE_PRODUCT_ID
+}  // namespace product_id
+
+// The ids of the values a record holds, from one walk over them, for code that reads many
+// values of one record at once: a reader asked for an id the record does not hold makes sure
+// of the miss by walking every value of the record (a value's id may change behind its list's
+// back), so a record's absent values cost a walk each.
+class PresentProductIds {
+ public:
+  explicit PresentProductIds(const objectlist::TUniversalObject* Duebel);
+  bool has(int32_t Id) const { return Id >= 0 && Id < kIds && ids_.test(static_cast<size_t>(Id)); }
+
+ private:
+  static constexpr int32_t kIds = 512;  // above every product value's id
+  std::bitset<kIds> ids_;
+};
+
+// What Read answers for the record, its default (its answer without a record) for an id the
+// record does not hold, without a look-up.
+template <typename Reader>
+auto read_present(const PresentProductIds& Present, const objectlist::TUniversalObject* Duebel,
+                  int32_t Id, Reader Read) {
+  return Read(Present.has(Id) ? Duebel : nullptr);
+}
 
 }  // namespace anchormodel

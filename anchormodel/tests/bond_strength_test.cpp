@@ -119,6 +119,10 @@ TEST(BondStrengthTest, PullOutResistanceOfTheEuropeanMethod) {
     EXPECT_EQ(nrkp_for(record.get(), c.conditions, &text), c.nrkp) << c.what;
     EXPECT_EQ(text, c.text) << c.what;
     EXPECT_EQ(nrkp_for(record.get(), c.conditions, nullptr), c.nrkp) << c.what;
+    // The copy the pre-selection keeps answers the same, text included.
+    text = "old";
+    EXPECT_EQ(nrkp_for(bond_values_of(record.get()), c.conditions, &text), c.nrkp) << c.what;
+    EXPECT_EQ(text, c.text) << c.what;
   }
 }
 
@@ -157,6 +161,9 @@ TEST(BondStrengthTest, BondStrengthOfTR029) {
     EXPECT_EQ(taurk_for(record.get(), c.conditions, &text), c.tau) << c.what;
     EXPECT_EQ(text, c.text) << c.what;
     EXPECT_EQ(taurk_for(record.get(), c.conditions, nullptr), c.tau) << c.what;
+    text = "old";
+    EXPECT_EQ(taurk_for(bond_values_of(record.get()), c.conditions, &text), c.tau) << c.what;
+    EXPECT_EQ(text, c.text) << c.what;
   }
   // With a negative short temperature the European method finds no range, TR 029 the first.
   auto record = make_record({{{186, 4}, {159, 1}}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "anchormodel/tests/product_fixtures.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/tests/test_support.h"
 #include "program_base/message_dialog.h"
 
@@ -141,6 +144,78 @@ TEST(PreSelectionLoad, SampleAnchorsPassWithTheDefaultProject) {
   EXPECT_GE(european, 1);
   EXPECT_GE(tr029, 1);
   EXPECT_GT(nav.GetProfilList()->GetCount(), 0);
+}
+
+// The error list as text: every object's name and its values, nested objects indented.
+std::string error_dump(const TUniversalList& List, const std::string& Indent = {}) {
+  std::string dump;
+  for (int32_t i = 0; i < List.GetCount(); ++i) {
+    const TUniversalObject& o = *List.Get(i);
+    dump += Indent + o.GetName() + ":";
+    for (int32_t v = 0; o.GetShortProps() != nullptr && v < o.GetShortProps()->GetCount(); ++v) {
+      const int32_t id = o.GetShortProps()->Get(v)->GetID();
+      std::string text;
+      o.GetShortPropValue_Text(id, text);
+      dump += " " + std::to_string(id) + "=" + text;
+    }
+    dump += "\n";
+    if (o.GetChildList() != nullptr) dump += error_dump(*o.GetChildList(), Indent + "  ");
+  }
+  return dump;
+}
+
+// The checks of the global anchors keep a copy of the values they read; in situation after
+// situation (the copy made at the first) they answer what the same record answers outside
+// the global list, read afresh each time: the verdict and every error entry.
+TEST(PreSelectionLoad, GlobalAnchorsAnswerAsTheirRecordsReadAfresh) {
+  platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR",
+                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/..");
+  TExNav nav;
+  TUniversalList project;
+  TGeometrie geometrie(&project);
+  TMaterial material(&project);
+  TBelastung belastung(&project);
+  TDuebelList duebellist(&project);
+  ASSERT_TRUE(geometrie.CreateGeometrie());
+  ASSERT_TRUE(material.CreateMaterial());
+  ASSERT_TRUE(belastung.CreateBelastung());
+  TUniversalList& global = *nav.GetGlobalDuebelList();
+  TUniversalList outside;
+  for (int32_t i = 0; i < global.GetCount(); ++i)
+    ASSERT_NE(outside.CopyItem(global.Get(i), true, false, 0), nullptr);
+
+  const std::function<void()> situations[] = {
+      [&] { geometrie.SetDicke(200); },
+      [&] { geometrie.SetDicke(60); },
+      [&] { material.SetGerissen(true); },
+      [&] { geometrie.SetFloodedBoreHole(true); },
+      [&] {
+        belastung.SetTemperaturShort(80);
+        belastung.SetTemperaturLong(50);
+      },
+      [&] { belastung.SetFeuer(90); },
+      [&] { geometrie.SetDefaulthef(false); },
+  };
+  int32_t failed = 0;
+  for (const auto& change : situations) {
+    change();
+    for (int32_t i = 0; i < global.GetCount(); ++i) {
+      TUniversalList kept_errors;
+      TUniversalList fresh_errors;
+      const bool tr029 = global.Get(i)->GetTypID() == kTypIdDuebelTR029;
+      const auto check = [&](TUniversalObject* Duebel, TUniversalList& Errors) {
+        return tr029 ? nav.Ist_Duebel_OK_TR029(&duebellist, geometrie, material, belastung, Duebel,
+                                               &Errors)
+                     : nav.Ist_Duebel_OK_CC(&duebellist, geometrie, material, belastung, Duebel,
+                                            &Errors);
+      };
+      const bool kept = check(global.Get(i), kept_errors);
+      EXPECT_EQ(kept, check(outside.Get(i), fresh_errors)) << global.Get(i)->GetName();
+      EXPECT_EQ(error_dump(kept_errors), error_dump(fresh_errors)) << global.Get(i)->GetName();
+      failed += kept ? 0 : 1;
+    }
+  }
+  EXPECT_GT(failed, 0);  // the situations reach the rules' entries
 }
 
 // The offered anchors of every file, the main file's included, are in the product ranges their
