@@ -21,17 +21,21 @@ double no_value(const TUniversalObject*) {
   return 0;
 }
 
-// A tabulated value: its reader and its property id.
+// A tabulated value: its reader from the record and from the record's value table.
+using TableReader = double (*)(const ProductValueTable&);
 struct Cell {
   Reader read;
-  int32_t id;
+  TableReader read_table;
 };
-#define cell(Name)         \
-  Cell {                   \
-    Name, product_id::Name \
+#define cell(Name) \
+  Cell {           \
+    Name, Name     \
   }
 // A cell without a property: the choice falls through it.
-constexpr Cell kNoValue = {no_value, -1};
+double no_table_value(const ProductValueTable&) {
+  return 0;
+}
+constexpr Cell kNoValue = {no_value, no_table_value};
 
 // NRk,p sets by the ranges 40/24, 80/50, 120/72, in the order of BondValues::NRkp.
 using NRkpSet = std::array<Cell, 3>;
@@ -299,30 +303,25 @@ double taurk_for(const BondValues& Values, const TauRkConditions& Conditions, st
   return taurk_from(CopySource{Values}, Conditions, Text);
 }
 
-BondValues bond_values_of(const TUniversalObject* Duebel, const PresentProductIds& Present) {
-  const auto read = [&](const Cell& Value) {
-    return read_present(Present, Duebel, Value.id, Value.read);
-  };
+BondValues bond_values_of(const ProductValueTable& Duebel) {
   BondValues values;
-  values.Grenzdicke =
-      read_present(Present, Duebel, product_id::GetDuebelGrenzdicke, GetDuebelGrenzdicke);
-  values.HasMaxTragfaehigkeit = read_present(
-      Present, Duebel, product_id::HasDuebelMaxTragfaehigkeit, HasDuebelMaxTragfaehigkeit);
+  values.Grenzdicke = GetDuebelGrenzdicke(Duebel);
+  values.HasMaxTragfaehigkeit = HasDuebelMaxTragfaehigkeit(Duebel);
   for (size_t set = 0; set < kNRkpSets.size(); ++set) {
     for (size_t range = 0; range < kNRkpRanges.size(); ++range)
-      values.NRkp[set][range] = read(kNRkpSets[set][range]);
+      values.NRkp[set][range] = kNRkpSets[set][range].read_table(Duebel);
   }
   for (size_t fire = 0; fire < kNRkpFire.size(); ++fire)
-    values.NRkpFire[fire] = read(kNRkpFire[fire]);
+    values.NRkpFire[fire] = kNRkpFire[fire].read_table(Duebel);
   for (size_t set = 0; set < kTauRkSets.size(); ++set) {
     for (size_t range = 0; range < kTauRkRanges.size(); ++range)
-      values.TauRk[set][range] = read(kTauRkSets[set][range]);
+      values.TauRk[set][range] = kTauRkSets[set][range].read_table(Duebel);
   }
   return values;
 }
 
 BondValues bond_values_of(const TUniversalObject* Duebel) {
-  return bond_values_of(Duebel, PresentProductIds(Duebel));
+  return bond_values_of(ProductValueTable(Duebel));
 }
 
 std::optional<ConcreteValues> concrete_values_for(const std::string& Baustoffguete,

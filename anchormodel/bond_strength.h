@@ -19,7 +19,7 @@ class TUniversalObject;
 
 namespace anchormodel {
 
-class PresentProductIds;
+class ProductValueTable;
 class TCustomBelastung;
 class TCustomGeometrie;
 class TCustomMaterial;
@@ -103,9 +103,7 @@ struct BondValues {
   std::array<std::array<double, 5>, 4> TauRk{};
 };
 BondValues bond_values_of(const objectlist::TUniversalObject* Duebel);
-// The same where the ids the record holds are known.
-BondValues bond_values_of(const objectlist::TUniversalObject* Duebel,
-                          const PresentProductIds& Present);
+BondValues bond_values_of(const ProductValueTable& Duebel);
 double nrkp_for(const BondValues& Values, const NRkpConditions& Conditions, std::string* Text);
 double taurk_for(const BondValues& Values, const TauRkConditions& Conditions, std::string* Text);
 

@@ -7,44 +7,38 @@
 namespace anchormodel {
 
 DuebelRuleValues duebel_rule_values_of(const objectlist::TUniversalObject* Duebel) {
-  // Most records lack many of these values; the walk over the record's values finds that
-  // out once instead of a walk for each absent value.
-  const PresentProductIds present(Duebel);
-  const auto read = [&](int32_t Id, auto Reader) {
-    return read_present(present, Duebel, Id, Reader);
-  };
-  // The reader and its id, named once.
-#define READ(Name) read(product_id::Name, Name)
+  // Most records lack many of these values: one walk over the record's values instead of a
+  // look-up each and a walk for each absent one.
+  const ProductValueTable values(Duebel);
   DuebelRuleValues v;
   if (Duebel != nullptr) {
     v.Serial = Duebel->GetSerial();
     v.TypID = Duebel->GetTypID();
   }
-  v.Hmin = READ(GetDuebelHmin);
-  v.FuerGerissenenBeton = READ(IsDuebelFuerGerissenenBeton);
-  v.NassesBohrloch = READ(IsDuebelNassesBohrloch);
-  v.AbstandsmontageMitKlemmung = READ(IsDuebelAbstandsmontageMitKlemmung);
-  v.R30 = READ(IsDuebelR30);
-  v.R60 = READ(IsDuebelR60);
-  v.R90 = READ(IsDuebelR90);
-  v.R120 = READ(IsDuebelR120);
-  v.SminGerissen = READ(GetDuebelSminGerissen);
-  v.CzuSminGerissen = READ(GetDuebelCzuSminGerissen);
-  v.CminGerissen = READ(GetDuebelCminGerissen);
-  v.SzuCminGerissen = READ(GetDuebelSzuCminGerissen);
-  v.SminUngerissen = READ(GetDuebelSminUngerissen);
-  v.CzuSminUngerissen = READ(GetDuebelCzuSminUngerissen);
-  v.CminUngerissen = READ(GetDuebelCminUngerissen);
-  v.SzuCminUngerissen = READ(GetDuebelSzuCminUngerissen);
-  v.Hef = READ(GetDuebelHef);
-  v.HefMin = READ(GetDuebelHefMin);
-  v.Durchmesser = READ(GetDuebelDurchmesser);
-  v.Durchgangsloch = READ(GetDuebelDurchgangsloch);
-  v.Bohrlochdurchmesser = READ(GetDuebelBohrlochdurchmesser);
-  v.Name = READ(GetDuebelName);
-  v.HminFormel = READ(GetDuebelHminFormel);
-#undef READ
-  v.Bond = bond_values_of(Duebel, present);
+  v.Hmin = GetDuebelHmin(values);
+  v.FuerGerissenenBeton = IsDuebelFuerGerissenenBeton(values);
+  v.NassesBohrloch = IsDuebelNassesBohrloch(values);
+  v.AbstandsmontageMitKlemmung = IsDuebelAbstandsmontageMitKlemmung(values);
+  v.R30 = IsDuebelR30(values);
+  v.R60 = IsDuebelR60(values);
+  v.R90 = IsDuebelR90(values);
+  v.R120 = IsDuebelR120(values);
+  v.SminGerissen = GetDuebelSminGerissen(values);
+  v.CzuSminGerissen = GetDuebelCzuSminGerissen(values);
+  v.CminGerissen = GetDuebelCminGerissen(values);
+  v.SzuCminGerissen = GetDuebelSzuCminGerissen(values);
+  v.SminUngerissen = GetDuebelSminUngerissen(values);
+  v.CzuSminUngerissen = GetDuebelCzuSminUngerissen(values);
+  v.CminUngerissen = GetDuebelCminUngerissen(values);
+  v.SzuCminUngerissen = GetDuebelSzuCminUngerissen(values);
+  v.Hef = GetDuebelHef(values);
+  v.HefMin = GetDuebelHefMin(values);
+  v.Durchmesser = GetDuebelDurchmesser(values);
+  v.Durchgangsloch = GetDuebelDurchgangsloch(values);
+  v.Bohrlochdurchmesser = GetDuebelBohrlochdurchmesser(values);
+  v.Name = GetDuebelName(values);
+  v.HminFormel = GetDuebelHminFormel(values);
+  v.Bond = bond_values_of(values);
   return v;
 }
 

@@ -7,13 +7,14 @@
 // reader's kind; otherwise (no property, a property of another kind, or no record at all) the
 // default of its row.
 
-#include <bitset>
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace objectlist {
+class TPropertyObject_Short;
 class TUniversalObject;
-}
+}  // namespace objectlist
 
 namespace anchormodel {
 
@@ -171,33 +172,27 @@ struct Boolean {
 ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DECLARE_PRODUCT_READER)
 #undef ANCHORMODEL_DECLARE_PRODUCT_READER
 
-// The property id each reader reads, under the reader's name.
-namespace product_id {
-#define ANCHORMODEL_DECLARE_PRODUCT_ID(Name, Id, Kind, Default) inline constexpr int32_t Name = Id;
-ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DECLARE_PRODUCT_ID)
-#undef ANCHORMODEL_DECLARE_PRODUCT_ID
-}  // namespace product_id
-
-// The ids of the values a record holds, from one walk over them, for code that reads many
-// values of one record at once: a reader asked for an id the record does not hold makes sure
-// of the miss by walking every value of the record (a value's id may change behind its list's
-// back), so a record's absent values cost a walk each.
-class PresentProductIds {
+// The values of one record by id, from one walk over them, for code that reads many values of
+// one record at once: a reader asked for an id the record does not hold makes sure of the miss
+// by walking every value of the record (a value's id may change behind its list's back), so
+// each absent value would cost a walk. Read through the readers below, it answers what the
+// readers answer for the record while its values stay as they were.
+class ProductValueTable {
  public:
-  explicit PresentProductIds(const objectlist::TUniversalObject* Duebel);
-  bool has(int32_t Id) const { return Id >= 0 && Id < kIds && ids_.test(static_cast<size_t>(Id)); }
+  explicit ProductValueTable(const objectlist::TUniversalObject* Duebel);
+  // The record's first value with that id; nullptr for none.
+  const objectlist::TPropertyObject_Short* at(int32_t Id) const {
+    return Id >= 0 && Id < kIds ? values_[static_cast<size_t>(Id)] : nullptr;
+  }
 
  private:
   static constexpr int32_t kIds = 512;  // above every product value's id
-  std::bitset<kIds> ids_;
+  std::array<const objectlist::TPropertyObject_Short*, kIds> values_{};
 };
 
-// What Read answers for the record, its default (its answer without a record) for an id the
-// record does not hold, without a look-up.
-template <typename Reader>
-auto read_present(const PresentProductIds& Present, const objectlist::TUniversalObject* Duebel,
-                  int32_t Id, Reader Read) {
-  return Read(Present.has(Id) ? Duebel : nullptr);
-}
+#define ANCHORMODEL_DECLARE_TABLE_READER(Name, Id, Kind, Default) \
+  product_value::Kind::Type Name(const ProductValueTable& Values);
+ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_DECLARE_TABLE_READER)
+#undef ANCHORMODEL_DECLARE_TABLE_READER
 
 }  // namespace anchormodel
