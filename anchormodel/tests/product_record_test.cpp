@@ -30,15 +30,22 @@ using AnyReader =
                  int32_t (*)(const TUniversalObject*), bool (*)(const TUniversalObject*)>;
 using AnyValue = std::variant<std::string, double, int32_t, bool>;
 
+using AnyTableReader =
+    std::variant<std::string (*)(const ProductValueTable&), double (*)(const ProductValueTable&),
+                 int32_t (*)(const ProductValueTable&), bool (*)(const ProductValueTable&)>;
+
 struct ReaderRow {
   const char* name;
   int32_t id;
   AnyReader reader;
   AnyValue default_value;
+  AnyTableReader table_reader;
 };
 
-#define ANCHORMODEL_TEST_ROW(Name, Id, Kind, Default) \
-  {#Name, Id, &Name, AnyValue(product_value::Kind::Type(Default))},
+#define ANCHORMODEL_TEST_ROW(Name, Id, Kind, Default)                                     \
+  {#Name, Id, static_cast<product_value::Kind::Type (*)(const TUniversalObject*)>(&Name), \
+   AnyValue(product_value::Kind::Type(Default)),                                          \
+   static_cast<product_value::Kind::Type (*)(const ProductValueTable&)>(&Name)},
 const ReaderRow kReaders[] = {ANCHORMODEL_PRODUCT_VALUES(ANCHORMODEL_TEST_ROW)};
 #undef ANCHORMODEL_TEST_ROW
 
@@ -87,26 +94,31 @@ void store_other_kind(TUniversalObject& record, int32_t id, const AnyReader& rea
   }
 }
 
-AnyValue read(const AnyReader& reader, const TUniversalObject* record) {
-  return std::visit([&](auto* f) { return AnyValue(f(record)); }, reader);
+// What the reader answers for the record, checked against its reader over the record's table.
+AnyValue read(const ReaderRow& row, const TUniversalObject* record) {
+  const AnyValue value = std::visit([&](auto* f) { return AnyValue(f(record)); }, row.reader);
+  const ProductValueTable table(record);
+  EXPECT_EQ(std::visit([&](auto* f) { return AnyValue(f(table)); }, row.table_reader), value)
+      << "from the table";
+  return value;
 }
 
 TEST(ProductRecordTest, EveryReaderGivesTheStoredValueOfItsKindAndElseItsDefault) {
   for (const ReaderRow& row : kReaders) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(read(row.reader, nullptr), row.default_value) << "no record";
+    EXPECT_EQ(read(row, nullptr), row.default_value) << "no record";
 
     auto absent = new_record();
     absent->SetShortPropValue_Text("anderes", row.id + 1000);
-    EXPECT_EQ(read(row.reader, absent.get()), row.default_value) << "absent";
+    EXPECT_EQ(read(row, absent.get()), row.default_value) << "absent";
 
     auto stored = new_record();
     store(*stored, row.id, stored_value(row.reader));
-    EXPECT_EQ(read(row.reader, stored.get()), stored_value(row.reader)) << "stored";
+    EXPECT_EQ(read(row, stored.get()), stored_value(row.reader)) << "stored";
 
     auto other_kind = new_record();
     store_other_kind(*other_kind, row.id, row.reader);
-    EXPECT_EQ(read(row.reader, other_kind.get()), row.default_value) << "other kind";
+    EXPECT_EQ(read(row, other_kind.get()), row.default_value) << "other kind";
   }
 }
 
