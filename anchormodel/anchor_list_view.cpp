@@ -47,7 +47,8 @@ TCustomPrivateDuebel::TCustomPrivateDuebel(TUniversalList* ParentUniList)
     : ProjectView(anchor_list_of(ParentUniList)) {}
 
 bool TCustomPrivateDuebel::CreatePrivateDuebel(int32_t ID_) {
-  if (!create_object(ID_, kDuebelTypID, "Duebel" + std::to_string(ID_))) return false;
+  const DefaultsFill defaults = create_object(ID_, kDuebelTypID, "Duebel" + std::to_string(ID_));
+  if (!defaults) return false;
   SetDPoint({0.0, 0.0});
   zero_cases(*this, kCreationOrder);
   return true;

@@ -3,7 +3,9 @@
 namespace anchormodel {
 
 bool TCustomAnschlussProfil::CreateAnschlussprofil() {
-  if (!create_object(kAnschlussprofilID, kAnschlussprofilID, "Anschlussprofil")) return false;
+  const DefaultsFill defaults =
+      create_object(kAnschlussprofilID, kAnschlussprofilID, "Anschlussprofil");
+  if (!defaults) return false;
   Sethp(40.0);
   Setbp(40.0);
   Setdp(2.9);

@@ -15,7 +15,8 @@ constexpr int32_t kEdgeFlags = 106;
 }  // namespace
 
 bool TCustomGeometrie::CreateGeometrie() {
-  if (!create_object(kGeometrieID, kGeometrieID, "Geometrie")) return false;
+  const DefaultsFill defaults = create_object(kGeometrieID, kGeometrieID, "Geometrie");
+  if (!defaults) return false;
   Setb(250);
   Setd(250);
   Setb1(100);

@@ -12,7 +12,8 @@ constexpr int32_t kTemperatureFlag = 17;
 }  // namespace
 
 bool TCustomBelastung::CreateBelastung() {
-  if (!create_object(kBelastungID, kBelastungID, "Belastung")) return false;
+  const DefaultsFill defaults = create_object(kBelastungID, kBelastungID, "Belastung");
+  if (!defaults) return false;
   SetNg(0.0);
   SetNq(0.0);
   SetVyg(0.0);

@@ -3,7 +3,8 @@
 namespace anchormodel {
 
 bool TCustomMaterial::CreateMaterial() {
-  if (!create_object(kMaterialID, kMaterialID, "Material")) return false;
+  const DefaultsFill defaults = create_object(kMaterialID, kMaterialID, "Material");
+  if (!defaults) return false;
   SetEb(30000);
   SetGerissen(false);
   SetDicht(false);

@@ -32,7 +32,9 @@ void SetLoginNameSource(std::function<std::string()> Source) {
 }
 
 bool TCustomProjektParameter::CreateProjektParamter() {
-  if (!create_object(kProjektParameterID, kProjektParameterID, "ProjektParameter")) return false;
+  const DefaultsFill defaults =
+      create_object(kProjektParameterID, kProjektParameterID, "ProjektParameter");
+  if (!defaults) return false;
   GetUniList()->SetZuordnungNr(0);
   SetSymDuebelanordnung(true);
   SetShowDuebelVerzinkt(true);

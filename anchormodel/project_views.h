@@ -12,10 +12,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "anchormodel/anchor_type_defs.h"
+#include "objectlist/core/unilist_types.h"
 
 namespace objectlist {
+class TPropertyObject_Short;
 class TUniversalList;
 class TUniversalObject;
 }  // namespace objectlist
@@ -52,11 +55,27 @@ class ProjectView {
   // Nothing of the list is freed.
   ~ProjectView() = default;
 
+  // While it lives, the view's writes fill the empty property list of the object just created.
+  // False when the object could not be created.
+  class DefaultsFill {
+   public:
+    DefaultsFill(ProjectView& View, bool Created);
+    ~DefaultsFill();
+    DefaultsFill(const DefaultsFill&) = delete;
+    DefaultsFill& operator=(const DefaultsFill&) = delete;
+    explicit operator bool() const { return FCreated; }
+
+   private:
+    ProjectView& FView;
+    bool FCreated;
+  };
+
   // The common create operation: frees the view's own object when FUniList itself still holds
   // it, appends a new object with that identity, binds the view to it and gives it an empty
-  // short-property list; the caller then writes the defaults. False without list, or when the
-  // object could not be appended (the object list has reported it); the view is then unbound.
-  bool create_object(int32_t ID, int32_t TypID, const std::string& Name);
+  // short-property list; the caller then writes the defaults while the answer lives. False
+  // without list, or when the object could not be appended (the object list has reported it);
+  // the view is then unbound.
+  [[nodiscard]] DefaultsFill create_object(int32_t ID, int32_t TypID, const std::string& Name);
   // Binds the view to the first object with that id and ID2 0, searched depth first in
   // UniList. False without list or without such object; the binding then stays as it was.
   bool load_object(objectlist::TUniversalList* UniList, int32_t ID);
@@ -106,10 +125,26 @@ class ProjectView {
   // the serial the object had when it was bound has to match too. The bound pointer itself is
   // never dereferenced here: it may point to freed memory.
   void free_own_object();
+  // While the defaults are written, an id not written before is absent from the new object:
+  // its value is appended and answered at once, without the look-ups that walk the whole list
+  // to be sure of a miss (a create operation of n values cost n * n / 2 steps) and then find
+  // what was appended. Nullptr when the id may be there already: the layer's setter then finds
+  // or appends it; Failed when the value could not be appended (the layer has reported it).
+  objectlist::TPropertyObject_Short* append_when_new(int32_t PropID, objectlist::TPropertyKind Kind,
+                                                     bool& Failed);
+  // Stores into the value appended for a new id through Store, else through the layer's
+  // setter (LayerStore, given the object).
+  template <typename ValueClass, typename Store, typename LayerStore>
+  void write_value(int32_t PropID, objectlist::TPropertyKind Kind, const Store& store,
+                   const LayerStore& layer_store);
 
   objectlist::TUniversalList* FUniList;
   objectlist::TUniversalObject* FUniObject = nullptr;
   uint64_t FObjectSerial = 0;  // serial of FUniObject when it was bound
+  // The defaults being written, and the ids appended for them, sorted; the list holds nothing
+  // else while its count equals theirs.
+  bool FFilling = false;
+  std::vector<int32_t> FFilledIds;
 };
 
 }  // namespace anchormodel

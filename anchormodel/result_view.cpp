@@ -3,7 +3,8 @@
 namespace anchormodel {
 
 bool TCustomErgebnis::CreateErgebnis() {
-  if (!create_object(kErgebnisID, kErgebnisID, "Ergebnis")) return false;
+  const DefaultsFill defaults = create_object(kErgebnisID, kErgebnisID, "Ergebnis");
+  if (!defaults) return false;
   SetWinkel_NL(0.0);
   SetSchwerpunktD({0.0, 0.0});
   for (uint8_t lf = 0; lf <= 2; ++lf) SetSchwerpunktZ(lf, {0.0, 0.0});

@@ -306,5 +306,98 @@ TEST(ProjectViews, AnotherKindUnderAnIdReadsTheFallbackAndIsNotOverwritten) {
   EXPECT_EQ(stored(*m.GetUniObject()), (std::vector<std::string>{"204 long 3", "207 bool true"}));
 }
 
+// A view whose create operation runs a given sequence of writes, to hold the fill of a new
+// object's defaults against the same writes made through the object-list layer alone.
+class ScriptedView : public ProjectView {
+ public:
+  using Step = std::function<void(ScriptedView&)>;
+  explicit ScriptedView(TUniversalList* List) : ProjectView(List) {}
+  bool Create(const std::vector<Step>& Steps) {
+    const DefaultsFill defaults = create_object(300, 300, "Scripted");
+    if (!defaults) return false;
+    for (const Step& step : Steps) step(*this);
+    return true;
+  }
+  using ProjectView::write_boolean;
+  using ProjectView::write_double;
+  using ProjectView::write_longint;
+  using ProjectView::write_text;
+};
+
+// The defaults are appended without look-ups while they are written; what lands in the object
+// is what the layer's own setters make of the same writes: an id written twice holds one value
+// with the last content, another kind under an id written before stores nothing, and a value
+// written past the view is found, not written a second time. Enough values for the layer's
+// id index to take part.
+TEST(ProjectViews, WritingTheDefaultsStoresWhatTheLayersSettersStore) {
+  using Step = ScriptedView::Step;
+  const auto dbl = [](int32_t id, double v) {
+    return std::pair<Step, Step>{
+        [=](ScriptedView& w) { w.write_double(id, v); },
+        [=](ScriptedView& w) { w.GetUniObject()->SetShortPropValue_Double(v, id); }};
+  };
+  const auto text = [](int32_t id, const std::string& v) {
+    return std::pair<Step, Step>{
+        [=](ScriptedView& w) { w.write_text(id, v); },
+        [=](ScriptedView& w) { w.GetUniObject()->SetShortPropValue_Text(v, id); }};
+  };
+  const auto flag = [](int32_t id, bool v) {
+    return std::pair<Step, Step>{
+        [=](ScriptedView& w) { w.write_boolean(id, v); },
+        [=](ScriptedView& w) { w.GetUniObject()->SetShortPropValue_Boolean(v, id); }};
+  };
+  // Written past the view in both runs.
+  const auto past = [](int32_t id, int32_t v) {
+    const Step step = [=](ScriptedView& w) { w.GetUniObject()->SetShortPropValue_LongInt(v, id); };
+    return std::pair<Step, Step>{step, step};
+  };
+  const auto many = [&](int32_t from, int32_t count) {
+    std::vector<std::pair<Step, Step>> steps;
+    for (int32_t id = from; id < from + count; ++id) steps.push_back(dbl(id, id * 0.5));
+    return steps;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Step, Step>> steps;
+  };
+  std::vector<Case> cases = {
+      {"distinct ids", many(1, 40)},
+      {"an id twice", many(1, 30)},
+      {"another kind under an id", many(1, 30)},
+      {"a value past the view", many(1, 30)},
+      {"descending ids", {}},
+  };
+  cases[1].steps.push_back(dbl(7, 99));
+  cases[1].steps.push_back(text(200, "a"));
+  cases[1].steps.push_back(text(200, "b"));
+  cases[2].steps.push_back(flag(12, true));
+  cases[2].steps.push_back(text(31, "t"));
+  cases[2].steps.push_back(dbl(31, 1.0));
+  cases[3].steps.push_back(past(31, 4));
+  cases[3].steps.push_back(dbl(31, 2.0));
+  cases[3].steps.push_back(dbl(32, 3.0));
+  cases[3].steps.push_back(flag(5, false));
+  for (int32_t id = 60; id > 20; --id) cases[4].steps.push_back(flag(id, id % 2 == 0));
+  for (const Case& c : cases) {
+    std::vector<Step> through_view, through_layer;
+    for (const auto& [view_step, layer_step] : c.steps) {
+      through_view.push_back(view_step);
+      through_layer.push_back(layer_step);
+    }
+    TUniversalList list;
+    ScriptedView view(&list), layer(&list);
+    ASSERT_TRUE(view.Create(through_view)) << c.name;
+    ASSERT_TRUE(layer.Create({})) << c.name;
+    for (const Step& step : through_layer) step(layer);
+    EXPECT_EQ(stored(*view.GetUniObject()), stored(*layer.GetUniObject())) << c.name;
+    // After the create operation the view writes as before.
+    view.write_double(7, -1.0);
+    view.write_double(500, 1.0);
+    layer.GetUniObject()->SetShortPropValue_Double(-1.0, 7);
+    layer.GetUniObject()->SetShortPropValue_Double(1.0, 500);
+    EXPECT_EQ(stored(*view.GetUniObject()), stored(*layer.GetUniObject())) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace anchormodel
