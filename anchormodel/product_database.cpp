@@ -50,6 +50,14 @@ void load_if_present(TZuordnung& Map, std::string_view Name) {
   load_if_present(data_file(Name), [&](const std::string& File) { Map.LoadFromFile(File); });
 }
 
+// The largest assignment number of the list's records, 0 for none (or only negative ones).
+int32_t largest_zuordnung_nr(const TUniversalList& List) {
+  int32_t largest = 0;
+  for (int32_t i = 0; i < List.GetCount(); ++i)
+    largest = std::max(largest, List.Get(i)->GetZuordnungNr());
+  return largest;
+}
+
 void set_type_ids(TUniversalList& List, int32_t TypID) {
   for (int32_t i = 0; i < List.GetCount(); ++i) List.Get(i)->SetTypID(TypID);
 }
@@ -125,6 +133,7 @@ std::unique_ptr<TUniversalList> TDatenbank::TakeDuebelRecords(int32_t TypID) {
   if (anchors == nullptr) return nullptr;
   // Records handed over before are read again first: each caller gets what Initialize read.
   duebel_list(*anchors);
+  anchors->LargestHandedOver = largest_zuordnung_nr(*anchors->List);
   std::unique_ptr<TUniversalList> records =
       std::exchange(anchors->List, std::make_unique<TUniversalList>());
   anchors->HandedOver = true;
@@ -233,11 +242,11 @@ bool TDatenbank::BelongDokumentToDuebel(TUniversalObject* uoDuebel,
 
 int32_t TDatenbank::GetNextFreeDuebelZuordNr() const {
   int32_t largest = 0;
-  for (const TUniversalList* list :
-       {GetDuebelList(), GetDuebelListTR029(), GetCustomDuebelList()}) {
-    for (int32_t i = 0; i < list->GetCount(); ++i) {
-      largest = std::max(largest, list->Get(i)->GetZuordnungNr());
-    }
+  for (const TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom}) {
+    // Handed-over records count with the numbers they had: the file is not read again for
+    // them, a read that cost more than everything else here.
+    largest = std::max(largest, anchors->HandedOver ? anchors->LargestHandedOver
+                                                    : largest_zuordnung_nr(*anchors->List));
   }
   return largest + kZuordNrStep;
 }

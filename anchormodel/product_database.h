@@ -81,6 +81,8 @@ class TDatenbank {
                               objectlist::TUniversalObject* uoDokument) const;
 
   // The largest assignment number of the three anchor lists (0 when they are empty) plus 100.
+  // Records handed over count with the numbers they had when they were handed over, which a
+  // new read of their file would give again; the list is not read again for this.
   int32_t GetNextFreeDuebelZuordNr() const;
 
   // Hands the anchor records of the file with that type id (kTypIdDuebel, kTypIdDuebelTR029,
@@ -110,13 +112,14 @@ class TDatenbank {
 
  private:
   // One anchor file's records, with the type id they get, the file Initialize read them from
-  // and whether they were handed over.
+  // and whether (and with which largest assignment number) they were handed over.
   struct TDuebelFile {
     std::string FileName;
     int32_t TypID;
     std::unique_ptr<objectlist::TUniversalList> List;
     std::string LoadedFrom;
     bool HandedOver = false;
+    int32_t LargestHandedOver = 0;  // the largest assignment number of the records handed over
   };
   // The list of Anchors, read again from its file first when its records were handed over.
   objectlist::TUniversalList* duebel_list(TDuebelFile& Anchors) const;

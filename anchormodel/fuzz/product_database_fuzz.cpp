@@ -2,10 +2,12 @@
 // files, the two assignment maps, the product ranges and the steel profiles, read from a shared
 // folder of this process's own. The input holds any of those files, each as one byte naming the
 // file (its index in kFiles, modulo their count), a four-byte little-endian length and that many
-// bytes (fewer at the end); a file named twice takes the last. The first byte picks the
-// object-list layer's rule: raised load errors (the program's) or reported ones. Everything is
-// loaded and joined as the program does: anchors with their articles, documents and ranges.
-// A load fails cleanly or gives whole lists; no other exception may escape.
+// bytes (fewer at the end); a file named twice takes the last. The first byte's lowest bit
+// picks the object-list layer's rule: raised load errors (the program's) or reported ones; its
+// next bit has the database read its handed-over anchor files again, as a later caller asking
+// for them would. Everything is loaded and joined as the program does: anchors with their
+// articles, documents and ranges. A load fails cleanly or gives whole lists; no other exception
+// may escape, and the next free assignment number is the same before and after a new read.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -79,7 +81,8 @@ void WriteFiles(const uint8_t* data, size_t size) {
   }
 }
 
-void UseEverything(anchormodel::TExNav& nav, const anchormodel::TProduktpalettenInfoList& ranges) {
+void UseEverything(anchormodel::TExNav& nav, const anchormodel::TProduktpalettenInfoList& ranges,
+                   bool ReadAgain) {
   anchormodel::TDatenbank& db = *nav.GetDatenbank();
   const objectlist::TUniversalList& global = *nav.GetGlobalDuebelList();
   for (int32_t i = 0; i < global.GetCount(); ++i) {
@@ -98,7 +101,13 @@ void UseEverything(anchormodel::TExNav& nav, const anchormodel::TProduktpaletten
   db.GetArtikelBilder();
   db.GetDokumente();
   db.GetZubehoerBilder();
-  db.GetNextFreeDuebelZuordNr();
+  const int32_t next = db.GetNextFreeDuebelZuordNr();
+  if (ReadAgain) {
+    db.GetDuebelList();
+    db.GetDuebelListTR029();
+    db.GetCustomDuebelList();
+    if (db.GetNextFreeDuebelZuordNr() != next) std::abort();
+  }
   for (int32_t r = 0; r < ranges.GetCount(); ++r) {
     const anchormodel::TProduktpalettenInfo& range = *ranges.Get(r);
     if (ranges.GetRegionInfoByZuordnungsnummer(range.GetZuordnungsnummer()) == nullptr)
@@ -120,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     anchormodel::TProduktpalettenInfoList ranges;
     ranges.InitializeList();
     anchormodel::TExNav nav;
-    UseEverything(nav, ranges);
+    UseEverything(nav, ranges, (data[0] & 2) != 0);
   } catch (const platform::Exception&) {
     // What the program shows as the start's message.
   }

@@ -265,6 +265,28 @@ TEST_F(ProductDatabaseTest, SavedFilesLoadAgain) {
   EXPECT_EQ(version, 17);
 }
 
+// Records handed over keep their numbers taken: a new anchor must not get the number of a
+// record the pre-selection holds, and the files are not read again to tell it.
+TEST_F(ProductDatabaseTest, NextFreeAnchorAssignmentNumberCountsHandedOverRecords) {
+  TDatenbank db;
+  db.Initialize();
+  const int32_t next = db.GetNextFreeDuebelZuordNr();
+  for (int32_t typ : {kTypIdDuebel, kTypIdDuebelTR029, kTypIdCustomDuebel})
+    ASSERT_NE(db.TakeDuebelRecords(typ), nullptr);
+  for (const char* name : {"Duebel.db", "DuebelTR029.db", "CustomDuebel.db"})
+    std::filesystem::remove(folder_.file(name));
+  EXPECT_EQ(db.GetNextFreeDuebelZuordNr(), next);
+  // A list asked for is read again (here: found missing); its own numbers count from then on,
+  // the other files' records still with theirs.
+  EXPECT_EQ(db.GetCustomDuebelList()->GetCount(), 0);
+  const int32_t without_custom = db.GetNextFreeDuebelZuordNr();
+  EXPECT_GT(without_custom, 100);
+  EXPECT_LT(without_custom, next);
+  EXPECT_EQ(db.GetDuebelList()->GetCount(), 0);
+  EXPECT_EQ(db.GetDuebelListTR029()->GetCount(), 0);
+  EXPECT_EQ(db.GetNextFreeDuebelZuordNr(), 100);
+}
+
 // The pre-selection takes the anchor records over: each caller gets them as Initialize read
 // them, with the forced type ids, and the database's own list is read again when next asked
 // for, also after the records taken were changed; a list set in between is not replaced.
