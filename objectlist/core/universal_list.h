@@ -392,7 +392,7 @@ class TUniversalList {
                                                     int32_t& ErrorCode);
 
  private:
-  // Header, list record and the trailing cut into Stream (emptied first), then the wrapping.
+  // Header and list record into Stream (emptied first), then the wrapping.
   void write_stored_stream(platform::TMemoryStream& Stream, bool UsePacker,
                            const std::string& Passwort, int32_t Version);
   // Unwraps Stream and reads header and body; answers 0 or the failed check's code and clears

@@ -34,8 +34,6 @@ const char kStreamSaveFailed[] =
 const char kFileMissing[] = "Die Datei >%s< wurde nicht gefunden!";
 const char kFileLoadFailed[] = "Die Daten der Datei >%s< wurden nicht ordnungsgemäß geladen.";
 
-// Bytes that may follow the list end marker, left from pre-sizing the stream.
-constexpr int64_t kMaxTrailingBytes = 5;
 constexpr int64_t kPresizeSlack = 10;
 
 // Runs Exit when the scope ends, however it ends.
@@ -73,14 +71,18 @@ bool TUniversalList::refuse_when_busy(bool LoadingToo) {
 
 void TUniversalList::write_stored_stream(TMemoryStream& Stream, bool UsePacker,
                                          const std::string& Passwort, int32_t Version) {
+  // Written in place into a stream sized once: a new stream by the list's size estimate, a
+  // stream kept from an earlier save (a calculation library's answer, call after call) by the room
+  // it already has, without walking the whole list for the estimate. A list larger than the room
+  // grows the stream as it is written. The stream ends at the list end marker: readers accept up
+  // to five bytes after it, the zeros a cut to the estimate's size once left, but none are needed.
+  const int64_t room = static_cast<int64_t>(Stream.Bytes().capacity());
   Stream.Clear();
-  Stream.SetSize(GetSaveSize() + kPresizeSlack);
-  Stream.SetPosition(0);
+  Stream.SetSize(room > 0 ? room : GetSaveSize() + kPresizeSlack);
   WriteUniListHeader(Stream, Passwort, Version);
   SaveTo_MemoryStream(Stream, Version);
   FListStatus = lsSaving;  // the record writer ends ready, but the save goes on
-  const int64_t written = Stream.GetPosition();
-  if (Stream.GetSize() > written + kMaxTrailingBytes) Stream.SetSize(written + kMaxTrailingBytes);
+  Stream.SetSize(Stream.GetPosition());
   PackAndEncipherStream(Stream, UsePacker, Passwort);
 }
 

@@ -178,6 +178,30 @@ TEST(ListStorage, CalculationListRoundTripsInAMemoryStream) {
   EXPECT_EQ(back.GetListStatus(), lsReady);
 }
 
+// A stream kept from save to save, as a calculation library keeps its answer's: whatever it
+// held and however much room it has, a save leaves the bytes a new stream gets, ending at the
+// list end marker.
+TEST(ListStorage, AStreamSavedIntoBeforeHoldsWhatANewStreamWould) {
+  TUniversalList small;
+  Fill(small);
+  TUniversalList large;
+  Fill(large);
+  for (int32_t i = 0; i < 50; ++i) large.NewItem(100 + i, 0, 3, "Anker " + std::to_string(i));
+  const Bytes small_bytes = Stored(small, 15);
+  const Bytes large_bytes = Stored(large, 15);
+  ASSERT_EQ(small_bytes.back(), 0x02) << "the list end marker";
+
+  TMemoryStream stream;
+  stream.Bytes().assign(3 * large_bytes.size(), 0xAB);  // room to spare, none of it zero
+  for (TUniversalList* list : {&small, &large, &small, &large}) {
+    ASSERT_TRUE(list->SaveTo_ExternMemoryStream(stream, false, "", 15));
+    EXPECT_EQ(stream.Bytes(), list == &small ? small_bytes : large_bytes);
+  }
+  stream.Bytes() = Bytes(8, 0xAB);  // less room than the list needs
+  ASSERT_TRUE(large.SaveTo_ExternMemoryStream(stream, false, "", 15));
+  EXPECT_EQ(stream.Bytes(), large_bytes);
+}
+
 TEST(ListStorage, ExternStreamIsKeptUnlessModifyingIsAllowed) {
   TUniversalList list;
   Fill(list);
