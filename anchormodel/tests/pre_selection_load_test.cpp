@@ -108,20 +108,35 @@ TEST(PreSelectionLoad, GlobalListCopiesFiltersAndLoadsProfiles) {
   EXPECT_TRUE(DialogRecorder::messages.empty());
 }
 
-// The sample installation: with the default project and a 200 mm member, anchors of both
-// methods pass the pre-selection.
-TEST(PreSelectionLoad, SampleAnchorsPassWithTheDefaultProject) {
-  platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR",
-                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/..");
+// The sample installation's pre-selection and a default project to check its anchors against.
+class SampleProjectChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(geometrie.CreateGeometrie());
+    ASSERT_TRUE(material.CreateMaterial());
+    ASSERT_TRUE(belastung.CreateBelastung());
+  }
+  // The pre-selection's verdict on Duebel by the rules of its method, its reasons into Errors.
+  bool check(TUniversalObject* Duebel, TUniversalList& Errors) {
+    return Duebel->GetTypID() == kTypIdDuebelTR029
+               ? nav.Ist_Duebel_OK_TR029(&duebellist, geometrie, material, belastung, Duebel,
+                                         &Errors)
+               : nav.Ist_Duebel_OK_CC(&duebellist, geometrie, material, belastung, Duebel, &Errors);
+  }
+
+  platform_test::ScopedEnv shared{"BRIMLOW_SHARED_DIR",
+                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/.."};
   TExNav nav;
   TUniversalList project;
-  TGeometrie geometrie(&project);
-  TMaterial material(&project);
-  TBelastung belastung(&project);
-  TDuebelList duebellist(&project);
-  ASSERT_TRUE(geometrie.CreateGeometrie());
-  ASSERT_TRUE(material.CreateMaterial());
-  ASSERT_TRUE(belastung.CreateBelastung());
+  TGeometrie geometrie{&project};
+  TMaterial material{&project};
+  TBelastung belastung{&project};
+  TDuebelList duebellist{&project};
+};
+
+// The sample installation: with the default project and a 200 mm member, anchors of both
+// methods pass the pre-selection.
+TEST_F(SampleProjectChecks, SampleAnchorsPassWithTheDefaultProject) {
   geometrie.SetDicke(200);
 
   int32_t european = 0;
@@ -134,11 +149,9 @@ TEST(PreSelectionLoad, SampleAnchorsPassWithTheDefaultProject) {
     EXPECT_TRUE(IsDuebelFreigegeben(duebel)) << duebel->GetName();
     TUniversalList errors;
     if (duebel->GetTypID() == kTypIdDuebelTR029) {
-      if (nav.Ist_Duebel_OK_TR029(&duebellist, geometrie, material, belastung, duebel, &errors))
-        ++tr029;
+      if (check(duebel, errors)) ++tr029;
     } else if (duebel->GetTypID() == kTypIdDuebel) {
-      if (nav.Ist_Duebel_OK_CC(&duebellist, geometrie, material, belastung, duebel, &errors))
-        ++european;
+      if (check(duebel, errors)) ++european;
     }
   }
   EXPECT_GE(european, 1);
@@ -167,18 +180,7 @@ std::string error_dump(const TUniversalList& List, const std::string& Indent = {
 // The checks of the global anchors keep a copy of the values they read; in situation after
 // situation (the copy made at the first) they answer what the same record answers outside
 // the global list, read afresh each time: the verdict and every error entry.
-TEST(PreSelectionLoad, GlobalAnchorsAnswerAsTheirRecordsReadAfresh) {
-  platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR",
-                                  std::string(BRIMLOW_SAMPLE_SHARED_DATA_DIR) + "/..");
-  TExNav nav;
-  TUniversalList project;
-  TGeometrie geometrie(&project);
-  TMaterial material(&project);
-  TBelastung belastung(&project);
-  TDuebelList duebellist(&project);
-  ASSERT_TRUE(geometrie.CreateGeometrie());
-  ASSERT_TRUE(material.CreateMaterial());
-  ASSERT_TRUE(belastung.CreateBelastung());
+TEST_F(SampleProjectChecks, GlobalAnchorsAnswerAsTheirRecordsReadAfresh) {
   TUniversalList& global = *nav.GetGlobalDuebelList();
   TUniversalList outside;
   for (int32_t i = 0; i < global.GetCount(); ++i)
@@ -202,13 +204,6 @@ TEST(PreSelectionLoad, GlobalAnchorsAnswerAsTheirRecordsReadAfresh) {
     for (int32_t i = 0; i < global.GetCount(); ++i) {
       TUniversalList kept_errors;
       TUniversalList fresh_errors;
-      const bool tr029 = global.Get(i)->GetTypID() == kTypIdDuebelTR029;
-      const auto check = [&](TUniversalObject* Duebel, TUniversalList& Errors) {
-        return tr029 ? nav.Ist_Duebel_OK_TR029(&duebellist, geometrie, material, belastung, Duebel,
-                                               &Errors)
-                     : nav.Ist_Duebel_OK_CC(&duebellist, geometrie, material, belastung, Duebel,
-                                            &Errors);
-      };
       const bool kept = check(global.Get(i), kept_errors);
       EXPECT_EQ(kept, check(outside.Get(i), fresh_errors)) << global.Get(i)->GetName();
       EXPECT_EQ(error_dump(kept_errors), error_dump(fresh_errors)) << global.Get(i)->GetName();
