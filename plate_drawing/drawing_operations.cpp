@@ -96,8 +96,13 @@ cad::TCAD_Entity* ConnectionDrawing::DrawArrow(int16_t colour, const cad::TPoint
   cad::TArrow_* arrow = current_entities().AddArrow(
       1, kLineTypeScale, kVisible, direction, kForceSegments, kForceShaftRadius, kForceTipRadius,
       kTipLength, shaftLength, point);
+  if (arrow == nullptr) return nullptr;
+  // A straight shaft, cone and flat ring look the same in one band along their length as in
+  // sixteen; the other fifteen were most of what the drawing sent the driver every frame.
+  arrow->SetStacks(1);
+  arrow->SetLoops(1);
   // The arrow builds its mesh on its change notification.
-  if (arrow != nullptr) arrow->NotifyChange(nullptr);
+  arrow->NotifyChange(nullptr);
   return arrow;
 }
 
