@@ -57,7 +57,9 @@ void DuebelTree::SetVisible(DuebelTreeNode* Node, bool Value) {
 }
 
 void DuebelTree::SetApplicability(DuebelTreeNode* Node, bool IsOk, const std::string& ErrorText) {
-  if (!owns(Node)) return;
+  // Every value change checks every anchor again; a verdict that stays is no reason to repaint
+  // the whole list.
+  if (!owns(Node) || (Node->Data.IsOk == IsOk && Node->Data.ErrorText == ErrorText)) return;
   Node->Data.IsOk = IsOk;
   Node->Data.ErrorText = ErrorText;
   FChanges.MarkRowsChanged();

@@ -71,6 +71,7 @@ TEST(DuebelTree, ChangesInsideAnUpdateArriveOnceAtTheEnd) {
   log.events.clear();
   tree.SetCheckState(tree.Rows()[1], csCheckedNormal);
   tree.SetApplicability(tree.Rows()[1], true, "");
+  tree.SetApplicability(tree.Rows()[1], true, "");  // no change
   tree.SortTree(sdAscending, by_diameter);
   tree.SetFocusedNode(tree.Rows()[0]);
   tree.SetFocusedNode(tree.Rows()[0]);

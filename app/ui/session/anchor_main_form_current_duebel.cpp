@@ -183,8 +183,8 @@ void TFormCustomerAnchorMain::WireFlow() {
     if (FOnDuebelChanged) FOnDuebelChanged(this);
   });
   FFlow.SetOnParameterChanged([this] {
+    // The anchor list repaints the rows its model reports changed, not all of them each time.
     ApplyFlowState();
-    if (vstDuebel != nullptr) vstDuebel->viewport()->update();
     if (FOnParameterChanged) FOnParameterChanged(this);
   });
 }
