@@ -32,8 +32,8 @@ class LoadArrowsRenderTest : public ::testing::Test {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
-    // A white light from the viewer; both sides of a surface are lit, as the tube shows
-    // whichever of its two faces came last.
+    // A white light from the viewer; both sides of a surface are lit, as without the depth
+    // test the tube shows its far half, drawn from inside, wherever that came last.
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);

@@ -166,9 +166,10 @@ void TRoundArrow_::BuildList(TRenderContextInfo&, const TParentDrawStates&) {
     Ring& previous = ring[(i - 1) % 2];
     Ring& current = ring[i % 2];
     rings.Calculate(current, FNodes.GetItem(i), tangent, radius_schaft);
-    // Both faces of the tube.
+    // One face of the band. Its reverse lies at exactly the same depth, so the depth test
+    // only let it through in scattered pixels, specks of the other lighting, while it doubled
+    // the tube's share of every frame; the caps close the tube, so its inside never shows.
     ConnectRings(previous, current, static_cast<float>(i) / static_cast<float>(count) * k, dv);
-    ConnectRings(current, previous, ratio(static_cast<float>(i - 1), k), dv);
   }
 
   const Vec& last = FNodes.GetItem(count - 1);
