@@ -253,6 +253,14 @@ InputTreeView::~InputTreeView() {
   if (editors != nullptr && editors->parent() == this) delete editors;
 }
 
+void InputTreeView::drawBranches(QPainter* Painter, const QRect& Rect,
+                                 const QModelIndex& Index) const {
+  // The cells draw no selection, so the indent beside the selected row shows none either: the
+  // row's selection fill there was a lone grey square beside the row under the cursor.
+  Painter->fillRect(Rect, palette().brush(QPalette::Base));
+  QTreeView::drawBranches(Painter, Rect, Index);
+}
+
 QRect InputTreeView::checkRect(const QModelIndex& Index) const {
   const InputTreeNode* node = model_->nodeAt(Index.siblingAtColumn(0));
   if (node == nullptr) return {};

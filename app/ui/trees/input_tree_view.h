@@ -40,6 +40,7 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;
+  void drawBranches(QPainter* Painter, const QRect& Rect, const QModelIndex& Index) const override;
 
  private:
   void rows_replaced() override;

@@ -202,6 +202,21 @@ TEST_F(InputTreeViewTest, ValueCellsAreBoxedAndTopRowsUnderlined) {
             app::kInputGroupLineColour);
 }
 
+// The cells draw no selection, and neither does the indent beside them: the selected row's
+// indent shows the tree's background.
+TEST_F(InputTreeViewTest, TheSelectedRowsIndentShowsNoSelection) {
+  InputTreeView& view = view_of(row::Dicke);
+  const QModelIndex selected = index_of(row::Dicke);
+  view.selectionModel()->setCurrentIndex(
+      selected, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  ASSERT_TRUE(view.selectionModel()->isSelected(selected));
+  const QImage image = view.viewport()->grab().toImage();
+  const int indent = view.visualRect(selected).left() / 2;
+  ASSERT_GT(indent, 0);
+  const int y = view.visualRect(selected).center().y();
+  EXPECT_EQ(image.pixelColor(indent, y), view.palette().color(QPalette::Base));
+}
+
 TEST_F(InputTreeViewTest, AFailingDialogIsShownNotThrown) {
   app::TInputConditionDialogs dialogs;
   dialogs.Duebelbiegung = [](QWidget*, anchormodel::TParameters&) -> bool {
