@@ -20,13 +20,13 @@ if(BRIMLOW_SANITIZE)
 endif()
 
 # brimlow_fuzz_untraced(SOURCES...): in the fuzz tree, these sources of the current folder are
-# built without comparison tracing and at -O2. For code whose comparisons are of its own state
+# built without comparison tracing. For code whose comparisons are of its own state
 # (id tables, pools, geometry kernels), not of input bytes a mutation could learn to match:
 # tracing them guided nothing and cost every run. Their branches still count as coverage.
 function(brimlow_fuzz_untraced)
   if(BRIMLOW_FUZZ)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS
-                                "-fno-sanitize-coverage=trace-cmp;-O2")
+                                "-fno-sanitize-coverage=trace-cmp")
   endif()
 endfunction()
 

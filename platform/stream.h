@@ -159,13 +159,13 @@ class TMemoryStream : public TStream {
 };
 
 // A stream that is exactly a TMemoryStream (a derived class may read or write its own way)
-// takes the values in place: reading a list holds hundreds of thousands of them.
+// takes the values in place: reading a list holds hundreds of thousands of them. A short read
+// raises there as ReadBuffer does; checking before as well cost every value a second test (the
+// optimiser merges the two, a fuzzer's comparison tracing cannot).
 template <typename T>
 T TStream::ReadValue() {
-  if (typeid(*this) == typeid(TMemoryStream)) {
-    auto* memory = static_cast<TMemoryStream*>(this);
-    if (memory->has_left(sizeof(T))) return memory->read_value_in_place<T>();
-  }
+  if (typeid(*this) == typeid(TMemoryStream))
+    return static_cast<TMemoryStream*>(this)->read_value_in_place<T>();
   return ReadValueGenerally<T>();
 }
 

@@ -16,9 +16,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
+# -O2: the calculation targets run a quarter more inputs a second than at -O1.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIMLOW_SANITIZE=ON \
   -DBRIMLOW_FUZZ=ON -DBRIMLOW_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" >/dev/null
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O2 -g" >/dev/null
 # Only the fuzzers (FUZZ_TARGETS may name some of them): the rest of the tree is built and
 # tested by scripts/test.sh.
 mapfile -t fuzzers < <(ninja -C "$build" -t targets all |

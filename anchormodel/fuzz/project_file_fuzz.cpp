@@ -34,15 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string file = platform::fuzz::ScratchPath("project-fuzz-in").string();
   static const std::string again = platform::fuzz::ScratchPath("project-fuzz-again").string();
   if (!platform::fuzz::WriteScratchFile(file, data + 1, size - 1)) return 0;
-  anchormodel::TParameters parameters;
+  // One project for every input, as the window keeps one for every file it opens: a load
+  // replaces the whole list, and a failed one resets it to a new project's, so nothing of an
+  // earlier input reaches the save. A new project for each input set every default twice over
+  // and took a fifth of the run. The settings, which set the language and the region, load
+  // into a container of their own, so that no project load depends on an earlier input.
+  static anchormodel::TParameters& project = *new anchormodel::TParameters;
+  static anchormodel::TParameters& saved_again = *new anchormodel::TParameters;
+  static anchormodel::TParameters& settings = *new anchormodel::TParameters;
   if ((data[0] & 1) == 0) {
-    if (parameters.LoadProject(file)) {
-      if (!parameters.SaveProject(again)) std::abort();
-      anchormodel::TParameters back;
-      if (!back.LoadProject(again)) std::abort();
+    if (project.LoadProject(file)) {
+      if (!project.SaveProject(again)) std::abort();
+      if (!saved_again.LoadProject(again)) std::abort();
     }
   } else {
-    parameters.LoadLocalProgrammeinstellungen(file);
+    settings.LoadLocalProgrammeinstellungen(file);
   }
   return 0;
 }
