@@ -16,7 +16,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/fuzz"
-# -O2: the calculation targets run a quarter more inputs a second than at -O1.
+# -O2: an input of a calculation target takes about a tenth less time than at -O1.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRIMLOW_SANITIZE=ON \
   -DBRIMLOW_FUZZ=ON -DBRIMLOW_TESTS=OFF -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O2 -g" >/dev/null
