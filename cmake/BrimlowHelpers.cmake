@@ -104,12 +104,19 @@ function(brimlow_test_precompiled_headers name)
 endfunction()
 
 # brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]
-# [DESKTOP_TESTS regex] [POINTER_TESTS regex]): the usual case: every .cpp of the folder and of
-# its sub-folders named
+# [DESKTOP_TESTS regex] [POINTER_TESTS regex] [COVERED_BY_OWN_FUZZERS]): the usual case:
+# every .cpp of the folder and of its sub-folders named
 # in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
 # join without touching CMakeLists.txt. DESKTOP_TESTS, POINTER_TESTS: see brimlow_desktop_tests.
+# COVERED_BY_OWN_FUZZERS: in the fuzz tree, the library the other subsystems' fuzzers link
+# carries no coverage instrumentation (AddressSanitizer and UBSan stay), and the subsystem's own
+# fuzzers link a fully instrumented copy, NAME_covered. For a format every other fuzzer passes
+# through to reach its own code: its own fuzzers explore it; counted again in every other
+# fuzzer, its branches filled their corpora with inputs that differed only in where the format
+# broke, and its features and comparisons cost every run of theirs.
 function(brimlow_subsystem name)
-  cmake_parse_arguments(ARG "" "DESKTOP_TESTS;POINTER_TESTS" "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
+  cmake_parse_arguments(ARG "COVERED_BY_OWN_FUZZERS" "DESKTOP_TESTS;POINTER_TESTS"
+                        "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(folder IN LISTS ARG_FOLDERS)
     list(APPEND folders ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
@@ -136,9 +143,17 @@ function(brimlow_subsystem name)
     endif()
   endif()
   # fuzz/*_fuzz.cpp and bench/*_bench.cpp: one program each, in their own build trees.
+  set(fuzzed ${name})
+  if(BRIMLOW_FUZZ AND ARG_COVERED_BY_OWN_FUZZERS)
+    # Every kind -fsanitize=fuzzer-no-link turns on, taken off again whatever the flags' order.
+    target_compile_options(${name} PRIVATE
+      -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table,stack-depth)
+    brimlow_library(${name}_covered SOURCES ${sources} DEPS ${ARG_DEPS})
+    set(fuzzed ${name}_covered)
+  endif()
   foreach(source IN LISTS fuzzers)
     get_filename_component(fuzzer ${source} NAME_WE)
-    brimlow_fuzzer(${fuzzer} SOURCES ${source} DEPS ${name})
+    brimlow_fuzzer(${fuzzer} SOURCES ${source} DEPS ${fuzzed})
   endforeach()
   foreach(source IN LISTS benches)
     get_filename_component(bench ${source} NAME_WE)
