@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the sanitizer tree, runs the tests that touch OpenGL (label "desktop") on a real X
-# server (Xvfb with Mesa's GLX), as users run the program, then every test offscreen.
+# Builds the sanitizer tree, runs the tests that touch OpenGL or the real pointer (label
+# "desktop") on a real X server (Xvfb with Mesa's GLX), as users run the program, then every
+# test offscreen.
 # Render tests never skip here: BRIMLOW_REQUIRE_GL makes a missing OpenGL context a failure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -33,8 +33,11 @@ class InputTreeViewTest : public app::testing::InputTreeFixture {
     geometrie_view_ = std::make_unique<InputTreeView>(geometrie_, *handler_);
     belastung_view_ = std::make_unique<InputTreeView>(belastung_, *handler_);
     build();
+    // Side by side: on an X server the pointer reaches only the window on top.
+    int left = 0;
     for (InputTreeView* view : {geometrie_view_.get(), belastung_view_.get()}) {
-      view->resize(360, 900);
+      view->setGeometry(left, 0, 360, 900);
+      left += 400;
       view->show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(view));
     }
@@ -184,10 +187,14 @@ TEST_F(InputTreeViewTest, ClickingAValueCellTellsTheWindowAndStartsItsEdit) {
 
 TEST_F(InputTreeViewTest, ThePointerTurnsToAHandOverAPicture) {
   InputTreeView& view = *geometrie_view_;
+  // On an X server the pointer moves for real and its motion arrives later.
+  const auto pointer_shows = [&](Qt::CursorShape Shape) {
+    return QTest::qWaitFor([&] { return view.viewport()->cursor().shape() == Shape; }, 2000);
+  };
   QTest::mouseMove(view.viewport(), view.visualRect(index_of(row::DuebelAnordnung, 1)).center());
-  EXPECT_EQ(view.viewport()->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_TRUE(pointer_shows(Qt::PointingHandCursor));
   QTest::mouseMove(view.viewport(), view.visualRect(index_of(row::Dicke, 0)).center());
-  EXPECT_EQ(view.viewport()->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(pointer_shows(Qt::ArrowCursor));
 }
 
 TEST_F(InputTreeViewTest, ValueCellsAreBoxedAndTopRowsUnderlined) {
