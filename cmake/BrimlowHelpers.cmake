@@ -55,11 +55,11 @@ endfunction()
 
 # brimlow_desktop_tests(TARGET REGEX [POINTER_REGEX]): the Qt tests of TARGET run on the platform the
 # environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
-# REGEX carry the label "desktop": they touch OpenGL or the real pointer, and scripts/test.sh runs
-# them once more on a real X server. Those whose names match POINTER_REGEX (optional) move or read the mouse
-# pointer or give a window the keyboard focus, both one for every window of an X server: they
-# run one at a time. Decided when ctest reads the
-# tests, after GoogleTest's own list of them.
+# REGEX carry the label "desktop": they touch OpenGL or the real pointer, and scripts/test.sh
+# runs them once more on a real X server. Those whose names match POINTER_REGEX (optional) move
+# or read the mouse pointer or give a window the keyboard focus, both one for every window of an
+# X server: they run one at a time. Decided when ctest reads the tests, after GoogleTest's own
+# list of them.
 function(brimlow_desktop_tests target regex)
   set(pointer_regex "${ARGV2}")
   if(NOT BRIMLOW_TESTS)
