@@ -104,9 +104,8 @@ class ScaledPlate {
     if (plate_.Count() > 0) {
       cad::TGerade neutral_line;
       neutral_line.SetKonstanten(u[1], u[2], u[0]);
-      cad::TPolygon pressed;
-      plate_.CutAboveLine(neutral_line, pressed);
-      const Mat3 concrete = area_stiffness(pressed);
+      plate_.CutAboveLine(neutral_line, pressed_);
+      const Mat3 concrete = area_stiffness(pressed_);
       s.concrete = times(concrete, u);
       for (size_t i = 0; i < 3; ++i) {
         for (size_t j = 0; j < 3; ++j) s.stiffness[i][j] += concrete[i][j];
@@ -148,6 +147,9 @@ class ScaledPlate {
   Vec3 load_;
   std::vector<Vec3> anchors_;
   cad::TPolygon plate_;
+  // The pressed part of the plate at the last evaluation, kept for its room: every Newton
+  // step evaluates the plate again.
+  mutable cad::TPolygon pressed_;
 };
 
 // One Newton step from u with the active set of its state, cut back until it lowers the

@@ -81,6 +81,9 @@ TPointInPolygonRelationship TPolygon::IsPointInPolygon(const TPoint2D& aPoint) c
 void TPolygon::CutAboveLine(const TGerade& ALine, TPolygon& aTarget) const {
   aTarget.Clear();
   if (FItems.empty()) return;
+  // An edge adds at most its crossing and its end, the closing point one more: filled without
+  // growing, as the force distribution clips its plate at every step of its iteration.
+  aTarget.FItems.reserve(2 * FItems.size() + 1);
   for_each_edge(FItems, [&](const TPoint2D& b, const TPoint2D& a) {
     const double vb = ALine.Value(b);
     const double va = ALine.Value(a);
