@@ -1,5 +1,6 @@
 #include "anchormodel/assignment_map.h"
 
+#include "objectlist/core/free_id_search.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -59,9 +60,16 @@ void TZuordnung::LoadFromFile(const std::string& FileName) {
 
 bool TZuordnung::SaveToFile(const std::string& FileName) const {
   objectlist::TUniversalList list;
+  // Each pair takes the next free id of the list, followed here as the pairs join: a search of
+  // the whole list for every pair would grow with the square of the table.
+  objectlist::TFreeIDSearch ids(list);
   for (const auto& [key, value] : FPairs) {
-    objectlist::TUniversalObject* pair = list.NewItem(nullptr, 0, "Zuordnung");
+    int32_t id = 0;
+    uint8_t page = 0;
+    ids.Next(id, page);
+    objectlist::TUniversalObject* pair = list.NewItem(id, page, 0, "Zuordnung");
     if (pair == nullptr) return false;
+    ids.Note(*pair);
     pair->SetShortPropValue_LongInt(key, kKeyProperty);
     pair->SetShortPropValue_LongInt(value, kValueProperty);
   }

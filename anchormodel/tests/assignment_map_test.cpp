@@ -55,14 +55,13 @@ TEST(AssignmentMapTest, FileRoundTripKeepsThePairsInOrder) {
   EXPECT_EQ(loaded.GetPairs(), pairs);
   EXPECT_EQ(loaded.GetValues(101), (std::vector<int32_t>{503, 501, 502}));
 
-  // The stored form: version 17, one "Zuordnung" object of type 0 per pair, distinct free ids,
-  // key and value as LongInt 0 and 1.
+  // The stored form: version 17, one "Zuordnung" object of type 0 per pair, each with the next
+  // free id as the list gives it (-2, -3, ...), key and value as LongInt 0 and 1.
   TUniversalList list;
   int32_t version = 0;
   ASSERT_TRUE(list.LoadFrom_FileEx(folder.file("map.db"), "", version, false));
   EXPECT_EQ(version, 17);
   ASSERT_EQ(list.GetCount(), static_cast<int32_t>(pairs.size()));
-  std::vector<int32_t> ids;
   for (int32_t i = 0; i < list.GetCount(); ++i) {
     const TUniversalObject* object = list.Get(i);
     EXPECT_EQ(object->GetTypID(), 0);
@@ -71,8 +70,8 @@ TEST(AssignmentMapTest, FileRoundTripKeepsThePairsInOrder) {
     EXPECT_NE(object->GetShortPropValue_LongInt(0, key), nullptr);
     EXPECT_NE(object->GetShortPropValue_LongInt(1, value), nullptr);
     EXPECT_EQ(std::make_pair(key, value), pairs[i]);
-    for (int32_t earlier : ids) EXPECT_NE(object->GetID(), earlier);
-    ids.push_back(object->GetID());
+    EXPECT_EQ(object->GetID(), -2 - i);
+    EXPECT_EQ(object->GetID2(), 0);
   }
   // Packed: the bytes are those of the same list saved with the packer, not without it.
   const std::vector<uint8_t> stored = folder.bytes("map.db");
