@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -21,6 +22,7 @@ using app::DuebelTreeNode;
 
 constexpr int kIconColumn = 4;
 const QColor kGridColour(0xD8, 0xD8, 0xD8);
+
 
 // Grid lines, no focus rectangle, and the text colour the handler asks for.
 class DuebelTreeDelegate : public QStyledItemDelegate {
@@ -190,6 +192,15 @@ void DuebelTreeView::visibility_changed() {
 
 void DuebelTreeView::focus_changed() {
   show_focus();
+}
+
+void DuebelTreeView::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
+  // Rows only: Qt would scroll the cell's column into view as well, and the current anchor's
+  // row is scrolled to when the tree is shown, before it has its width. A cell wider than no
+  // width at all then scrolls the approval icons in front out of sight.
+  const int left = horizontalScrollBar()->value();
+  QTreeView::scrollTo(Index, Hint);
+  horizontalScrollBar()->setValue(left);
 }
 
 void DuebelTreeView::scroll_into_view(const DuebelTreeNode* Node) {

@@ -26,6 +26,8 @@ class DuebelTreeView : public QTreeView, private app::DuebelTreeObserver {
   ~DuebelTreeView() override;
 
   DuebelTreeModel* duebelModel() const { return model_; }
+  // Brings Index's row into view and leaves the columns where they are.
+  void scrollTo(const QModelIndex& Index, ScrollHint Hint = EnsureVisible) override;
 
  protected:
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -38,6 +39,7 @@
 #include "app/ui/style/customer_style_widgets.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
+#include "tools/product_db_gen/product_database_replica.h"
 #include "app/ui/trees/input_cell_editing_delegate.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
@@ -219,6 +221,25 @@ TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
     }
   }
   EXPECT_GT(calculated, 1);
+}
+
+// A maker's range fills the anchor tree beyond its height, and its columns are a little wider
+// than the tree beside the drawing: when the anchor list moves to the drawing's page, the
+// current anchor's row is scrolled to and the approval icons in front stay in sight.
+TEST_F(MainCurrentDuebelTest, WithAFullAnchorTreeTheApprovalIconsAreInSight) {
+  const std::string shared = folder_.str() + "/shared";
+  product_db_gen::MakeReplicatedSharedFolder(BRIMLOW_SAMPLE_SHARED_DIR, shared, 60);
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  StartWithSample();
+  ShowPage(Ui(*window_).tsGraphicInput);
+  QApplication::processEvents();
+  app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
+  ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
+  ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(view.header()->sectionViewportPosition(4), 0);
+  const QModelIndex current = view.currentIndex();
+  ASSERT_TRUE(current.isValid());
+  EXPECT_TRUE(view.viewport()->rect().intersects(view.visualRect(current)));
 }
 
 // The calculation libraries replaced by a stand-in that answers every anchor with the set it
