@@ -23,7 +23,6 @@ using app::DuebelTreeNode;
 constexpr int kIconColumn = 4;
 const QColor kGridColour(0xD8, 0xD8, 0xD8);
 
-
 // Grid lines, no focus rectangle, and the text colour the handler asks for.
 class DuebelTreeDelegate : public QStyledItemDelegate {
  public:

@@ -39,7 +39,6 @@
 #include "app/ui/style/customer_style_widgets.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
-#include "tools/product_db_gen/product_database_replica.h"
 #include "app/ui/trees/input_cell_editing_delegate.h"
 #include "app/ui/trees/input_tree_model.h"
 #include "app/ui/trees/input_tree_view.h"
@@ -49,6 +48,7 @@
 #include "language/text_ids.h"
 #include "platform/known_folders.h"
 #include "platform/stream.h"
+#include "tools/product_db_gen/product_database_replica.h"
 
 namespace app {
 namespace {
