@@ -81,8 +81,8 @@ TPointInPolygonRelationship TPolygon::IsPointInPolygon(const TPoint2D& aPoint) c
 void TPolygon::CutAboveLine(const TGerade& ALine, TPolygon& aTarget) const {
   aTarget.Clear();
   if (FItems.empty()) return;
-  // An edge adds at most its crossing and its end, the closing point one more: filled without
-  // growing, as the force distribution clips its plate at every step of its iteration.
+  // An edge adds at most its crossing and its end, the closing point one more: the target is
+  // filled without growing, for callers that clip at every step of an iteration.
   aTarget.FItems.reserve(2 * FItems.size() + 1);
   for_each_edge(FItems, [&](const TPoint2D& b, const TPoint2D& a) {
     const double vb = ALine.Value(b);
