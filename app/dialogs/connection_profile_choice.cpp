@@ -5,6 +5,7 @@
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -185,9 +186,15 @@ std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   auto refused = [this](ProfileEdit Edit) {
     return ProfileInputError{Edit, FGetRes(text_id::kInvalidInput) + ": " + EditLabel(Edit)};
   };
-  for (ProfileEdit edit : {ProfileEdit::Ey, ProfileEdit::Ez}) {
+  // The eccentricities have cells of their own in the input tree: what those refuse, the
+  // dialog refuses too, or the project would hold a value that keeps every anchor from its verdict.
+  constexpr std::pair<ProfileEdit, int32_t> kEccentricities[] = {
+      {ProfileEdit::Ey, input_row::ProfilEy}, {ProfileEdit::Ez, input_row::ProfilEz}};
+  for (const auto& [edit, row] : kEccentricities) {
     int32_t value = 0;
-    if (!platform::TryStrToInt(EditText(edit), value)) return refused(edit);
+    if (!platform::TryStrToInt(EditText(edit), value) ||
+        !WithinLimits(InputCellFormat(row, true), value))
+      return refused(edit);
   }
   if (FEigenesProfil) {
     for (ProfileEdit edit : {ProfileEdit::Laenge, ProfileEdit::Breite, ProfileEdit::Dicke}) {
