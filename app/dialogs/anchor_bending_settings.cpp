@@ -26,6 +26,10 @@ std::optional<int32_t> LayerThicknessOf(const std::string& Text) {
   return value;
 }
 
+double AlphamOfPosition(int Position) {
+  return Position / 10.0 + 1.0;
+}
+
 int RestraintPositionOf(double Alpham) {
   if (std::isnan(Alpham)) return kLowestRestraintPosition;
   const double position = std::nearbyint((Alpham - 1.0) * 10.0);
@@ -48,7 +52,7 @@ bool AnchorBendingSettings::ClampingAllowed() const {
 }
 
 double AnchorBendingSettings::Alpham() const {
-  return FPosition / 10.0 + 1.0;
+  return AlphamOfPosition(FPosition);
 }
 
 std::string AnchorBendingSettings::AlphamFormula(const platform::TFormatSettings& Settings) const {

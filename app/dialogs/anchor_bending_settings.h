@@ -29,6 +29,9 @@ inline constexpr int32_t kThickestLayer = 10000;
 // surrounding blanks allowed, a blank entry meaning 0. Nothing for any other text.
 std::optional<int32_t> LayerThicknessOf(const std::string& Text);
 
+// The αM a slider position stands for: 1.0 at the lowest, a tenth more at each step.
+double AlphamOfPosition(int Position);
+
 // The slider position that shows a stored αM: the nearest whole tenth above 1 (halves to the
 // even position), kept within the slider's range; a value that is not a number shows as 1.0.
 int RestraintPositionOf(double Alpham);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anchormodel/project_container.h"
+#include "app/dialogs/anchor_bending_settings.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
@@ -68,6 +69,28 @@ std::string caption_of(int32_t RowId, const TTextOfId& TextOf) {
   return (TextOf ? TextOf(spec->CaptionTextId) : std::string()) + spec->CaptionTail;
 }
 
+// The bending dialog's values, which count only while the anchor's bending is considered: the
+// layer's thickness in whole millimetres and the degree of restraint αM from its scale.
+void add_bending_faults(const anchormodel::TGeometrie& Geometrie,
+                        std::vector<StoredValueFault>& Faults) {
+  if (!Geometrie.GetbiegungNotwendig()) return;
+  const TNumberEditFormat layer{dfInteger, 0, 0.0, static_cast<double>(kThickestLayer)};
+  const double thickness = Geometrie.GetDicke_NichttragendeSchicht();
+  if (!WithinLimits(layer, thickness)) {
+    Faults.push_back(
+        {row::Duebelbiegung, StoredValueFaultKind::OutsideLimits, thickness, layer, "d"});
+  }
+  const TNumberEditFormat restraint{dfFloat, 1, AlphamOfPosition(kLowestRestraintPosition),
+                                    AlphamOfPosition(kHighestRestraintPosition)};
+  const double alpham = Geometrie.GetAlpham();
+  if (!WithinLimits(restraint, alpham)) {
+    Faults.push_back({row::Duebelbiegung,
+                      std::isfinite(alpham) ? StoredValueFaultKind::OutsideLimits
+                                            : StoredValueFaultKind::NotANumber,
+                      alpham, restraint, "αM"});
+  }
+}
+
 }  // namespace
 
 std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParameters& Params) {
@@ -100,18 +123,22 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
                                            : StoredValueFaultKind::NotANumber,
                       value, TNumberEditFormat{}, factor.Symbol});
   }
+  add_bending_faults(*Params.GetGeometrie(), faults);
   return faults;
 }
 
 std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOfId& TextOf) {
   const auto text = [&](int32_t Id) { return TextOf ? TextOf(Id) : std::string(); };
-  const std::string caption = caption_of(Fault.RowId, TextOf);
+  std::string caption = caption_of(Fault.RowId, TextOf);
   switch (Fault.Kind) {
     case StoredValueFaultKind::OutsideLimits:
+      // A row that stands for more than one value names the one meant.
+      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
       return platform::Format(text(text_id::kStoredValueOutsideLimits),
                               {caption, static_cast<int64_t>(Fault.Format.MinValue.value_or(0)),
                                static_cast<int64_t>(Fault.Format.MaxValue.value_or(0))});
     case StoredValueFaultKind::NotANumber:
+      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
       return platform::Format(text(text_id::kStoredValueNotANumber), {caption});
     case StoredValueFaultKind::PartialFactorNotPositive:
       return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});

@@ -1,10 +1,10 @@
 #pragma once
 // The values a project holds, checked by the rules of the editors that write them: a value
-// outside the limits of the input cell that shows it, a value that is not a finite number, and a
-// partial factor of the loads that is not above zero. No editor writes such a value, but a
-// project file can hold one. The project is shown as it is stored, nothing is changed, and the
-// plausibility check marks the rows (app/session/input_checks.h), so that no anchor is calculated
-// with it.
+// outside the limits of the input cell that shows it (or of the dialog that writes it), a value
+// that is not a finite number, and a partial factor of the loads that is not above zero. No
+// editor writes such a value, but a project file can hold one. The project is shown as it is
+// stored, nothing is changed, and the plausibility check marks the rows
+// (app/session/input_checks.h), so that no anchor is calculated with it.
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,7 @@ struct StoredValueFault {
   StoredValueFaultKind Kind = StoredValueFaultKind::NotANumber;
   double Value = 0;
   TNumberEditFormat Format;  // the cell's format with its limits (OutsideLimits)
-  const char* Symbol = "";   // the partial factor's symbol
+  const char* Symbol = "";   // the value's symbol where its row stands for more than one
 };
 
 // Every fault of the project's values: the whole-number cells, the loads, the partial factors.

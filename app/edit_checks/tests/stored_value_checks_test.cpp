@@ -59,6 +59,13 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
   const auto not_a_number = [](int32_t Row) {
     return std::vector{std::pair{Row, Kind::NotANumber}};
   };
+  auto bending = [&](int32_t Layer, double Alpham) {
+    return geometrie([Layer, Alpham](TGeometrie& g) {
+      g.SetbiegungNotwendig(true);
+      g.SetDicke_NichttragendeSchicht(Layer);
+      g.SetAlpham(Alpham);
+    });
+  };
 
   const Case cases[] = {
       {"a new project", [](TParameters&) {}, {}},
@@ -127,6 +134,21 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"variable load Mzq -inf", loads([](TBelastung& l) { l.SetMzq(-kInf); }),
        not_a_number(row::Mzq)},
       {"a huge load is a number", loads([](TBelastung& l) { l.SetNg(1e308); }), {}},
+      // The bending dialog's values: the layer in whole millimetres, αM from 1.0 to 2.0.
+      {"bending: layer 10000 and αM 2.0", bending(10000, 2.0), {}},
+      {"bending: layer -100", bending(-100, 1.0), outside(row::Duebelbiegung)},
+      {"bending: layer 10001", bending(10001, 1.0), outside(row::Duebelbiegung)},
+      {"bending: αM 100", bending(20, 100), outside(row::Duebelbiegung)},
+      {"bending: αM 1 ulp below 1.0", bending(20, below(1.0)), outside(row::Duebelbiegung)},
+      {"bending: αM NaN", bending(20, kNaN), not_a_number(row::Duebelbiegung)},
+      {"bending: both", bending(-1, -kInf),
+       {{row::Duebelbiegung, Kind::OutsideLimits}, {row::Duebelbiegung, Kind::NotANumber}}},
+      {"bending not considered: its values take no part",
+       geometrie([](TGeometrie& g) {
+         g.SetDicke_NichttragendeSchicht(-100);
+         g.SetAlpham(kNaN);
+       }),
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,6 +186,7 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {FindInputRowSpec(row::PlatteDicke)->CaptionTextId, "plate"},
       {FindInputRowSpec(row::AbstandSy2)->CaptionTextId, "spacing"},
       {FindInputRowSpec(row::VeraenderlicheLast)->CaptionTextId, "variable"},
+      {FindInputRowSpec(row::Duebelbiegung)->CaptionTextId, "bending"},
   };
   const TTextOfId text_of = [&](int32_t Id) {
     const auto found = texts.find(Id);
@@ -178,6 +201,9 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {{row::AbstandSy2, Kind::NotANumber, kNaN, {}, ""}, "spacing sy2: no number"},
       {{row::VeraenderlicheLast, Kind::PartialFactorNotPositive, 0, {}, "γQ"},
        "variable: γQ not above 0"},
+      {{row::Duebelbiegung, Kind::OutsideLimits, 100, {dfFloat, 1, 1.0, 2.0}, "αM"},
+       "bending, αM: not between 1 and 2"},
+      {{row::Duebelbiegung, Kind::NotANumber, kNaN, {}, "d"}, "bending, d: no number"},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredValueFaultMessage(c.fault, text_of), c.message);
 }

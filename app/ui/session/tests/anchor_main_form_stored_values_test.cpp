@@ -87,6 +87,25 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
   };
   const char* outside = "nicht zwischen 4 und 500";
   const char* no_number = "keine gültige Zahl";
+  // The bending dialog's values, with bending considered and a shear load, which the bending
+  // raises: the sample's anchors then fail by a wide margin, but αM 100 or a layer of -100 mm
+  // made every one of them pass.
+  const auto bending = [](std::function<void(anchormodel::TGeometrie&, double)> Set) {
+    return [Set](TParameters& p, double v) {
+      p.GetGeometrie()->SetbiegungNotwendig(true);
+      p.GetGeometrie()->SetDicke_NichttragendeSchicht(20);
+      p.GetBelastung()->SetVy(8000);
+      Set(*p.GetGeometrie(), v);
+    };
+  };
+  const auto layer = bending([](anchormodel::TGeometrie& g, double v) {
+    g.SetDicke_NichttragendeSchicht(static_cast<int32_t>(v));
+  });
+  const auto layer_read = [](const TParameters& p) {
+    return static_cast<double>(p.GetGeometrie()->GetDicke_NichttragendeSchicht());
+  };
+  const auto alpham = bending([](anchormodel::TGeometrie& g, double v) { g.SetAlpham(v); });
+  const auto alpham_read = [](const TParameters& p) { return p.GetGeometrie()->GetAlpham(); };
   const StoredCase cases[] = {
       {"plate thickness -10", plate, plate_read, -10, row::PlatteDicke, outside},
       {"plate thickness NaN", plate, plate_read, kNaN, row::PlatteDicke, no_number},
@@ -108,6 +127,12 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        },
        [](const TParameters& p) { return p.GetBelastung()->GetGammag(); }, 0, row::StaendigeLast,
        "γG muss größer als 0 sein"},
+      {"bending over a layer of -100 mm", layer, layer_read, -100, row::Duebelbiegung,
+       "d: Der gespeicherte Wert liegt nicht zwischen 0 und 10000"},
+      {"bending with αM 100", alpham, alpham_read, 100, row::Duebelbiegung,
+       "αM: Der gespeicherte Wert liegt nicht zwischen 1 und 2"},
+      {"bending with αM NaN", alpham, alpham_read, kNaN, row::Duebelbiegung,
+       "αM: Der gespeicherte Wert ist keine gültige Zahl"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
