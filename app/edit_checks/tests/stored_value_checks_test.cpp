@@ -141,7 +141,8 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"bending: αM 100", bending(20, 100), outside(row::Duebelbiegung)},
       {"bending: αM 1 ulp below 1.0", bending(20, below(1.0)), outside(row::Duebelbiegung)},
       {"bending: αM NaN", bending(20, kNaN), not_a_number(row::Duebelbiegung)},
-      {"bending: both", bending(-1, -kInf),
+      {"bending: both",
+       bending(-1, -kInf),
        {{row::Duebelbiegung, Kind::OutsideLimits}, {row::Duebelbiegung, Kind::NotANumber}}},
       {"bending not considered: its values take no part",
        geometrie([](TGeometrie& g) {
