@@ -1,5 +1,6 @@
 #include "anchormodel/bond_strength.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -334,6 +335,11 @@ std::optional<ConcreteValues> concrete_values_for(const std::string& Baustoffgue
     return ConcreteValues{psi, c.eb, c.fck_cube};
   }
   return std::nullopt;
+}
+
+bool IsConcreteClass(const std::string& Baustoffguete) {
+  return std::any_of(kConcreteClasses.begin(), kConcreteClasses.end(),
+                     [&](const ConcreteClass& c) { return Baustoffguete == c.name; });
 }
 
 int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_NichttragendeSchicht) {

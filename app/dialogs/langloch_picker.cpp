@@ -41,6 +41,15 @@ int32_t LanglochButtonValue(const TLanglochCell& Cell) {
   return kSlottedHoleValues[Cell.Column - 2][Cell.Row - 2];
 }
 
+bool LanglochValueOffered(int32_t Typ, int32_t Value) {
+  if (Value == 0) return true;
+  if (!IsPickerType(Typ)) return false;
+  for (int32_t row = 2; row <= LanglochRowCount(Typ); ++row) {
+    if (LanglochButtonValue({Typ, row}) == Value) return true;
+  }
+  return false;
+}
+
 std::string LanglochButtonName(const TLanglochCell& Cell) {
   return "sb" + std::to_string(Cell.Column) + std::to_string(Cell.Row);
 }

@@ -32,6 +32,9 @@ int32_t LanglochRowCount(int32_t Typ);
 // The slotted-hole bit set of a picture (bits k - 1 and k + 5 belong to anchor k); 0 for row 1
 // and for a cell the picker does not have.
 int32_t LanglochButtonValue(const TLanglochCell& Cell);
+// Whether the picker writes Value for layout type Typ: 0 (no slotted holes) for every type, else
+// the bit set of one of the pictures in the type's column.
+bool LanglochValueOffered(int32_t Typ, int32_t Value);
 // "sb" with the column and row digits ("sb25").
 std::string LanglochButtonName(const TLanglochCell& Cell);
 // Every picture button of the picker, column by column, 43 in all.

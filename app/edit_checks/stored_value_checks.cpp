@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
+#include "app/dialogs/langloch_picker.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
@@ -124,6 +126,19 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
                       value, TNumberEditFormat{}, factor.Symbol});
   }
   add_bending_faults(*Params.GetGeometrie(), faults);
+  // A class the concrete cell does not offer would leave the material's stored strength in
+  // place of the class's.
+  if (!anchormodel::IsConcreteClass(Params.GetMaterial()->GetBaustoffguete())) {
+    faults.push_back(
+        {row::Baustoffguete, StoredValueFaultKind::NotOffered, 0, TNumberEditFormat{}, ""});
+  }
+  // Slotted holes in other places than the picker's pictures can leave the shear load to no
+  // anchor at all.
+  const anchormodel::TGeometrie& g = *Params.GetGeometrie();
+  if (!LanglochValueOffered(g.GetTyp(), g.GetLanglochvalue())) {
+    faults.push_back({row::Langloecher, StoredValueFaultKind::NotOffered,
+                      static_cast<double>(g.GetLanglochvalue()), TNumberEditFormat{}, ""});
+  }
   return faults;
 }
 
@@ -142,6 +157,8 @@ std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOf
       return platform::Format(text(text_id::kStoredValueNotANumber), {caption});
     case StoredValueFaultKind::PartialFactorNotPositive:
       return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});
+    case StoredValueFaultKind::NotOffered:
+      return platform::Format(text(text_id::kStoredChoiceNotOffered), {caption});
   }
   return caption;
 }

@@ -19,7 +19,12 @@ class TParameters;
 
 namespace app {
 
-enum class StoredValueFaultKind : uint8_t { OutsideLimits, NotANumber, PartialFactorNotPositive };
+enum class StoredValueFaultKind : uint8_t {
+  OutsideLimits,
+  NotANumber,
+  PartialFactorNotPositive,
+  NotOffered,  // a choice the dialog that writes it does not offer
+};
 
 struct StoredValueFault {
   int32_t RowId = 0;  // the input row that shows the value or, for a partial factor, its loads

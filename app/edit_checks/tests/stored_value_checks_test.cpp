@@ -59,6 +59,13 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
   const auto not_a_number = [](int32_t Row) {
     return std::vector{std::pair{Row, Kind::NotANumber}};
   };
+  auto slots = [&](uint8_t Typ, int32_t Value) {
+    return geometrie([Typ, Value](TGeometrie& g) {
+      g.SetTyp(Typ);
+      g.SetLanglochvalue(Value);
+    });
+  };
+  const std::vector not_offered{std::pair{row::Langloecher, Kind::NotOffered}};
   auto bending = [&](int32_t Layer, double Alpham) {
     return geometrie([Layer, Alpham](TGeometrie& g) {
       g.SetbiegungNotwendig(true);
@@ -144,6 +151,25 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"bending: both",
        bending(-1, -kInf),
        {{row::Duebelbiegung, Kind::OutsideLimits}, {row::Duebelbiegung, Kind::NotANumber}}},
+      {"concrete class C50/60",
+       [](TParameters& p) { p.GetMaterial()->SetBaustoffguete("C50/60"); },
+       {}},
+      {"concrete class C99/99, which no cell offers",
+       [](TParameters& p) { p.GetMaterial()->SetBaustoffguete("C99/99"); },
+       {{row::Baustoffguete, Kind::NotOffered}}},
+      {"concrete class c20/25 in small letters",
+       [](TParameters& p) { p.GetMaterial()->SetBaustoffguete("c20/25"); },
+       {{row::Baustoffguete, Kind::NotOffered}}},
+      // Slotted holes as the picker offers them for the layout: the sample's four anchors (type 6)
+      // have six arrangements; a bit set of none of them, or slots for a layout without any.
+      {"slotted holes 771 for four anchors", slots(6, 771), {}},
+      {"slotted holes 4095 for four anchors", slots(6, 4095), not_offered},
+      {"slotted holes 2 for four anchors: the arrangement of two anchors", slots(6, 2),
+       not_offered},
+      {"slotted holes -1", slots(6, -1), not_offered},
+      {"slotted holes for one anchor, which has none", slots(1, 1), not_offered},
+      {"slotted holes for a layout outside the picker", slots(100, 10), not_offered},
+      {"no slotted holes for a layout outside the picker", slots(100, 0), {}},
       {"bending not considered: its values take no part",
        geometrie([](TGeometrie& g) {
          g.SetDicke_NichttragendeSchicht(-100);
@@ -188,6 +214,8 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {FindInputRowSpec(row::AbstandSy2)->CaptionTextId, "spacing"},
       {FindInputRowSpec(row::VeraenderlicheLast)->CaptionTextId, "variable"},
       {FindInputRowSpec(row::Duebelbiegung)->CaptionTextId, "bending"},
+      {FindInputRowSpec(row::Langloecher)->CaptionTextId, "slots"},
+      {text_id::kStoredChoiceNotOffered, "%s: not offered"},
   };
   const TTextOfId text_of = [&](int32_t Id) {
     const auto found = texts.find(Id);
@@ -205,6 +233,7 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {{row::Duebelbiegung, Kind::OutsideLimits, 100, {dfFloat, 1, 1.0, 2.0}, "αM"},
        "bending, αM: not between 1 and 2"},
       {{row::Duebelbiegung, Kind::NotANumber, kNaN, {}, "d"}, "bending, d: no number"},
+      {{row::Langloecher, Kind::NotOffered, 4095, {}, ""}, "slots: not offered"},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredValueFaultMessage(c.fault, text_of), c.message);
 }

@@ -133,6 +133,26 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        "αM: Der gespeicherte Wert liegt nicht zwischen 1 und 2"},
       {"bending with αM NaN", alpham, alpham_read, kNaN, row::Duebelbiegung,
        "αM: Der gespeicherte Wert ist keine gültige Zahl"},
+      // A class no cell offers: the file's concrete strength stood in for the class's, and a
+      // cube strength of 500 let anchors pass that fail in C20/25.
+      {"concrete class C99/99 of 500 N/mm²",
+       [](TParameters& p, double v) {
+         p.GetBelastung()->SetN(90000);
+         p.GetMaterial()->SetBaustoffguete("C99/99");
+         p.GetMaterial()->SetFck_cube(v);
+       },
+       [](const TParameters& p) { return p.GetMaterial()->GetFck_cube(); }, 500, row::Baustoffguete,
+       "Die gespeicherte Auswahl ist nicht wählbar"},
+      // Every anchor of the sample in a hole slotted both ways: its shear load went to none.
+      {"slotted holes 4095",
+       [](TParameters& p, double v) {
+         p.GetBelastung()->SetVy(40000);
+         p.GetGeometrie()->SetLanglochvalue(static_cast<int32_t>(v));
+       },
+       [](const TParameters& p) {
+         return static_cast<double>(p.GetGeometrie()->GetLanglochvalue());
+       },
+       4095, row::Langloecher, "Die gespeicherte Auswahl ist nicht wählbar"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
