@@ -74,6 +74,10 @@ class TCustomBelastung : public ProjectView {
   // 24: fire resistance duration in minutes (0, 30, 60, 90, 120).
   int32_t GetFeuer() const { return read_longint(24); }
   void SetFeuer(int32_t Value) { write_longint(24, Value); }
+  // Minutes is one of the durations above; the checks read any other as fire without its values.
+  static bool IsFireDuration(int32_t Minutes) {
+    return Minutes == 0 || Minutes == 30 || Minutes == 60 || Minutes == 90 || Minutes == 120;
+  }
 
   // 26, 27: largest short- and long-term temperature of the base material, in degrees C. An
   // absent one is derived from the old Boolean 17 (120 / 72 when true, 80 / 50 when false, 0

@@ -126,6 +126,12 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
                       value, TNumberEditFormat{}, factor.Symbol});
   }
   add_bending_faults(*Params.GetGeometrie(), faults);
+  // A fire duration without values of its own would be calculated with the partial factors of
+  // fire and the resistances without it.
+  if (!anchormodel::TCustomBelastung::IsFireDuration(loads.GetFeuer())) {
+    faults.push_back({row::Belastung, StoredValueFaultKind::NotOffered,
+                      static_cast<double>(loads.GetFeuer()), TNumberEditFormat{}, "R"});
+  }
   // A class the concrete cell does not offer would leave the material's stored strength in
   // place of the class's.
   if (!anchormodel::IsConcreteClass(Params.GetMaterial()->GetBaustoffguete())) {
@@ -158,6 +164,7 @@ std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOf
     case StoredValueFaultKind::PartialFactorNotPositive:
       return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});
     case StoredValueFaultKind::NotOffered:
+      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
       return platform::Format(text(text_id::kStoredChoiceNotOffered), {caption});
   }
   return caption;

@@ -151,6 +151,13 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"bending: both",
        bending(-1, -kInf),
        {{row::Duebelbiegung, Kind::OutsideLimits}, {row::Duebelbiegung, Kind::NotANumber}}},
+      {"fire for 120 minutes", loads([](TBelastung& l) { l.SetFeuer(120); }), {}},
+      {"fire for 45 minutes, a duration without values",
+       loads([](TBelastung& l) { l.SetFeuer(45); }),
+       {{row::Belastung, Kind::NotOffered}}},
+      {"fire for -30 minutes",
+       loads([](TBelastung& l) { l.SetFeuer(-30); }),
+       {{row::Belastung, Kind::NotOffered}}},
       {"concrete class C50/60",
        [](TParameters& p) { p.GetMaterial()->SetBaustoffguete("C50/60"); },
        {}},
@@ -215,6 +222,7 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {FindInputRowSpec(row::VeraenderlicheLast)->CaptionTextId, "variable"},
       {FindInputRowSpec(row::Duebelbiegung)->CaptionTextId, "bending"},
       {FindInputRowSpec(row::Langloecher)->CaptionTextId, "slots"},
+      {FindInputRowSpec(row::Belastung)->CaptionTextId, "loads"},
       {text_id::kStoredChoiceNotOffered, "%s: not offered"},
   };
   const TTextOfId text_of = [&](int32_t Id) {
@@ -234,6 +242,7 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
        "bending, αM: not between 1 and 2"},
       {{row::Duebelbiegung, Kind::NotANumber, kNaN, {}, "d"}, "bending, d: no number"},
       {{row::Langloecher, Kind::NotOffered, 4095, {}, ""}, "slots: not offered"},
+      {{row::Belastung, Kind::NotOffered, 45, {}, "R"}, "loads, R: not offered"},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredValueFaultMessage(c.fault, text_of), c.message);
 }

@@ -143,6 +143,15 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        },
        [](const TParameters& p) { return p.GetMaterial()->GetFck_cube(); }, 500, row::Baustoffguete,
        "Die gespeicherte Auswahl ist nicht wählbar"},
+      // A fire duration without values: the partial factors of fire with the resistances
+      // without it let anchors pass that fail without fire.
+      {"fire for 45 minutes",
+       [](TParameters& p, double v) {
+         p.GetBelastung()->SetN(90000);
+         p.GetBelastung()->SetFeuer(static_cast<int32_t>(v));
+       },
+       [](const TParameters& p) { return static_cast<double>(p.GetBelastung()->GetFeuer()); }, 45,
+       row::Belastung, "R: Die gespeicherte Auswahl ist nicht wählbar"},
       // Every anchor of the sample in a hole slotted both ways: its shear load went to none.
       {"slotted holes 4095",
        [](TParameters& p, double v) {
