@@ -238,9 +238,13 @@ void TGLTextItem::BuildList() const {
     const float raise = m * static_cast<float>(FTextDescription->VerticalOffset);
     for (const char16_t c : codes) {
       const TGlyphData* g = glyphs != nullptr ? glyphs->Find(c) : nullptr;
-      const std::string what = "\"" + CodeUnitText(c) + "\" not found (TGLTextItem.BuildList)";
-      if (g == nullptr) throw platform::Exception("Dictionary item for " + what);
-      if (glIsList(g->Base) == GL_FALSE) throw platform::Exception("Displaylist for " + what);
+      // The message is made only on failure: this loop runs for every glyph of every frame.
+      const auto missing = [c](const char* What) {
+        return platform::Exception(std::string(What) + " for \"" + CodeUnitText(c) +
+                                   "\" not found (TGLTextItem.BuildList)");
+      };
+      if (g == nullptr) throw missing("Dictionary item");
+      if (glIsList(g->Base) == GL_FALSE) throw missing("Displaylist");
       glTranslatef(0, raise, 0);
       glCallList(g->Base);
       glTranslatef(0, -raise, 0);
