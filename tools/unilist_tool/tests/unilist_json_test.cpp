@@ -279,6 +279,32 @@ TEST_F(UnilistTool, FaultsNameWhereTheyAre) {
 }
 
 // The sample installation's sources come back from their object-list files.
+// A dump names a stream by the file of the folder that holds its bytes. The folder is walked
+// only for a list that holds one, and one that cannot be walked names nothing: the bytes stay in
+// the dump. (Dumped into /tmp, the walk once failed on a compiler's temporary file that went
+// while it was walked.)
+TEST_F(UnilistTool, StreamsAreNamedByAFileOfTheFolderWhereOneCanBeWalked) {
+  const auto stream_of = [](const Json& dumped) {
+    return dumped["objects"][0]["short"][0]["value"];
+  };
+  platform::SaveFileAtomically(Path("in.json"), std::string(R"({"objects": [{"id": 1, "typid": 2,
+      "short": [{"id": 1, "kind": "pkStream", "value": {"hex": "00ff10"}}]}]})"));
+  BuildFile(Path("in.json"), Path("stream.db"));
+  platform::SaveFileAtomically(Path("plain.json"), std::string(R"({"objects": [{"id": 1,
+      "typid": 2, "short": [{"id": 1, "kind": "pkLongInt", "value": 7}]}]})"));
+  BuildFile(Path("plain.json"), Path("plain.db"));
+  fs::create_directories(folder_ / "files" / "deeper");
+  platform::SaveFileAtomically((folder_ / "files" / "deeper" / "s.bin").string(),
+                               std::vector<uint8_t>{0x00, 0xff, 0x10});
+  const std::string files = (folder_ / "files").string();
+  const std::string missing = (folder_ / "missing").string();
+
+  EXPECT_EQ(Plain(stream_of(DumpFile(Path("stream.db"), files))),
+            Plain(Json{{"file", "deeper/s.bin"}}));
+  EXPECT_EQ(Plain(stream_of(DumpFile(Path("stream.db"), missing))), Plain(Json{{"hex", "00ff10"}}));
+  EXPECT_EQ(Plain(DumpFile(Path("plain.db"), missing)), Plain(DumpFile(Path("plain.db"))));
+}
+
 TEST_F(UnilistTool, SampleDataRoundTrips) {
   int files = 0;
   for (const auto& entry : fs::directory_iterator(BRIMLOW_SAMPLE_DATA_DIR)) {
