@@ -2,6 +2,7 @@
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
+#include "app/input_rows/input_rows.h"
 
 namespace app {
 
@@ -34,6 +35,10 @@ bool TDuebelOptionsState::TakeLanglochValue(const TLanglochChoice& Choice) {
   if (!Choice.Chosen || Choice.Res == FLanglochValue) return false;
   FLanglochValue = Choice.Res;
   return true;
+}
+
+bool TDuebelOptionsState::HefAccepted() const {
+  return DefaultHef || WithinLimits(InputCellFormat(input_row::CustomHef, true), CustomHef);
 }
 
 void TDuebelOptionsState::Store(anchormodel::TParameters& Params,

@@ -31,6 +31,10 @@ class TDuebelOptionsState {
   // when the slotted-hole picture must be drawn again.
   bool TakeLanglochValue(const TLanglochChoice& Choice);
 
+  // The alternative embedment depth is one the input tree's hef cell holds (its limits). The
+  // standard depth leaves it unchecked: the calculation does not read it then.
+  bool HefAccepted() const;
+
   // OK: Defaulthef, FloodedBoreHole, CustomHef and Langlochvalue from the state; a changed
   // layout type is written and takes the layout rules; then FinishLayoutEdit.
   void Store(anchormodel::TParameters& Params, const TLayoutEditHooks& Hooks) const;

@@ -41,8 +41,11 @@ std::vector<CellValue> whole_number_values(const anchormodel::TParameters& Param
   };
   for (int32_t id : {row::Dicke, row::RandLinks, row::RandRechts, row::RandUnten, row::RandOben,
                      row::AbstandSy1, row::AbstandSy2, row::AbstandSz1, row::AbstandSz2,
-                     row::CustomHef, row::TemperaturShort, row::TemperaturLong})
+                     row::TemperaturShort, row::TemperaturLong})
     add(id);
+  // The alternative embedment depth is read only when it is chosen; the anchor options dialog
+  // stores whatever its edit holds with the standard depth too.
+  if (!g.GetDefaulthef()) add(row::CustomHef);
   // Without a plate the project reads its values as 0 and they take no part.
   if (g.GetAnkerplatteVorhanden()) {
     add(row::PlatteBreite);

@@ -98,5 +98,23 @@ TEST_F(DuebelOptionsTest, OkWritesTheOptionsAndTheLayout) {
   }
 }
 
+// The alternative depth within the limits of the input tree's hef cell; with the standard depth
+// the edit's value is stored unread, whatever it is.
+TEST(DuebelOptionsHef, TheAlternativeDepthIsHeldToTheHefCellsLimits) {
+  const struct {
+    bool standard;
+    int32_t hef;
+    bool accepted;
+  } cases[] = {{false, 30, true}, {false, 1000, true}, {false, 29, false}, {false, 1001, false},
+               {false, 0, false}, {true, 0, true},     {true, 5000, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hef) + (c.standard ? " standard" : " alternative"));
+    TDuebelOptionsState state;
+    state.DefaultHef = c.standard;
+    state.CustomHef = c.hef;
+    EXPECT_EQ(state.HefAccepted(), c.accepted);
+  }
+}
+
 }  // namespace
 }  // namespace app

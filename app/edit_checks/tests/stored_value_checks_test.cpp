@@ -121,8 +121,14 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"profile offset ez -5001", geometrie([](TGeometrie& g) { g.Setez(-5001); }),
        outside(row::ProfilEz)},
       {"profile offset ey -5000", geometrie([](TGeometrie& g) { g.Setey(-5000); }), {}},
-      {"embedment depth 29", geometrie([](TGeometrie& g) { g.SetCustomHef(29); }),
+      {"alternative embedment depth 29", geometrie([](TGeometrie& g) {
+         g.SetDefaulthef(false);
+         g.SetCustomHef(29);
+       }),
        outside(row::CustomHef)},
+      {"embedment depth 0 beside the standard depth: it takes no part",
+       geometrie([](TGeometrie& g) { g.SetCustomHef(0); }),
+       {}},
       {"long-term temperature 301", loads([](TBelastung& l) { l.SetTemperaturLong(301); }),
        outside(row::TemperaturLong)},
       {"partial factors γG 0 and γQ -1e308",

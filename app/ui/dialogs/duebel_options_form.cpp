@@ -22,6 +22,7 @@
 #include "app/ui/style/customer_style_widgets.h"
 #include "language/text_ids.h"
 #include "platform/ui/guarded_call.h"
+#include "program_base/message_dialog.h"
 
 namespace app {
 namespace {
@@ -145,7 +146,7 @@ void TDuebelOptions::BuildControls() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   connect(btnOK, &QPushButton::clicked, this,
-          [this] { platform::ui::RunGuarded([this] { accept(); }); });
+          [this] { platform::ui::RunGuarded([this] { btnOKClick(); }); });
   connect(btnCancel, &QPushButton::clicked, this,
           [this] { platform::ui::RunGuarded([this] { reject(); }); });
   connect(sbAnordnung, &QToolButton::clicked, this,
@@ -201,6 +202,19 @@ TDuebelOptionsState TDuebelOptions::State() const {
   // The validator lets through only digits; an empty edit counts as 0.
   state.CustomHef = JvValidateEdit1->text().toInt();
   return state;
+}
+
+void TDuebelOptions::btnOKClick() {
+  if (State().HefAccepted()) {
+    accept();
+    return;
+  }
+  // As the input tree's hef cell refuses it: the project would otherwise hold a depth that
+  // keeps every anchor from its verdict.
+  program_base::MyMessageDlg(ProgramText(text_id::kInvalidInput) + ": hef", objectlist::mtError,
+                             objectlist::mbOK, 0);
+  JvValidateEdit1->setFocus();
+  JvValidateEdit1->selectAll();
 }
 
 void TDuebelOptions::sbAnordnungClick() {

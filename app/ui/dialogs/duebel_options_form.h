@@ -54,6 +54,8 @@ class TDuebelOptions : public QDialog {
   void SetTexts();
   void ShowOptions();
   void DrawPictures();
+  // Closes with OK unless the alternative depth is one the hef cell refuses, which it names.
+  void btnOKClick();
   void sbAnordnungClick();
   void sbLangloecherClick();
 

@@ -155,6 +155,28 @@ TEST_F(DuebelOptionsFormTest, OkWritesTheProjectAndCancelLeavesIt) {
   EXPECT_TRUE(params_->GetChanged());
 }
 
+// An alternative depth the input tree's hef cell refuses is named, and nothing is written until
+// the depth is one the cell holds.
+TEST_F(DuebelOptionsFormTest, AnAlternativeDepthTheHefCellRefusesIsNamedAndNotWritten) {
+  const TLayoutEditHooks hooks{[] {}, [] {}};
+  WhenModal([this](QWidget* shown) {
+    auto* dialog = dynamic_cast<TDuebelOptions*>(shown);
+    ASSERT_NE(dialog, nullptr);
+    dialog->JvValidateEdit1->clear();
+    QTest::keyClicks(dialog->JvValidateEdit1, "5");
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Eingaben ungültig: hef"});
+    EXPECT_EQ(geometrie().GetCustomHef(), 90);
+    dialog->JvValidateEdit1->clear();
+    QTest::keyClicks(dialog->JvValidateEdit1, "50");
+    QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+  });
+  EXPECT_TRUE(ShowDuebelOptionsDialog(nullptr, *params_, hooks, Answer({false, 0, 0})));
+  EXPECT_EQ(geometrie().GetCustomHef(), 50);
+  EXPECT_FALSE(geometrie().GetDefaulthef());
+}
+
 TEST_F(DuebelOptionsFormTest, ALayoutWithoutPicturesStillOpens) {
   geometrie().SetTyp(13);
   geometrie().SetLanglochvalue(5);
