@@ -128,7 +128,8 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
                                            : StoredValueFaultKind::NotANumber,
                       value, TNumberEditFormat{}, factor.Symbol});
   }
-  add_bending_faults(*Params.GetGeometrie(), faults);
+  const anchormodel::TGeometrie& g = *Params.GetGeometrie();
+  add_bending_faults(g, faults);
   // A fire duration without values of its own would be calculated with the partial factors of
   // fire and the resistances without it.
   if (!anchormodel::TCustomBelastung::IsFireDuration(loads.GetFeuer())) {
@@ -143,7 +144,6 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
   }
   // Slotted holes in other places than the picker's pictures can leave the shear load to no
   // anchor at all.
-  const anchormodel::TGeometrie& g = *Params.GetGeometrie();
   if (!LanglochValueOffered(g.GetTyp(), g.GetLanglochvalue())) {
     faults.push_back({row::Langloecher, StoredValueFaultKind::NotOffered,
                       static_cast<double>(g.GetLanglochvalue()), TNumberEditFormat{}, ""});
@@ -153,22 +153,20 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
 
 std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOfId& TextOf) {
   const auto text = [&](int32_t Id) { return TextOf ? TextOf(Id) : std::string(); };
-  std::string caption = caption_of(Fault.RowId, TextOf);
+  const std::string caption = caption_of(Fault.RowId, TextOf);
+  // A row that stands for more than one value names the one meant.
+  const std::string named = *Fault.Symbol != '\0' ? caption + ", " + Fault.Symbol : caption;
   switch (Fault.Kind) {
     case StoredValueFaultKind::OutsideLimits:
-      // A row that stands for more than one value names the one meant.
-      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
       return platform::Format(text(text_id::kStoredValueOutsideLimits),
-                              {caption, static_cast<int64_t>(Fault.Format.MinValue.value_or(0)),
+                              {named, static_cast<int64_t>(Fault.Format.MinValue.value_or(0)),
                                static_cast<int64_t>(Fault.Format.MaxValue.value_or(0))});
     case StoredValueFaultKind::NotANumber:
-      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
-      return platform::Format(text(text_id::kStoredValueNotANumber), {caption});
+      return platform::Format(text(text_id::kStoredValueNotANumber), {named});
     case StoredValueFaultKind::PartialFactorNotPositive:
       return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});
     case StoredValueFaultKind::NotOffered:
-      if (*Fault.Symbol != '\0') caption += std::string(", ") + Fault.Symbol;
-      return platform::Format(text(text_id::kStoredChoiceNotOffered), {caption});
+      return platform::Format(text(text_id::kStoredChoiceNotOffered), {named});
   }
   return caption;
 }
