@@ -61,6 +61,17 @@ size_t EditSlot(ProfileEdit Edit) {
 
 }  // namespace
 
+bool ProfileDimensionAccepted(double Value) {
+  return std::isfinite(Value) && Value > 0.0;
+}
+
+bool ProfileOffered(int Family, double Height, double Width, double Thickness) {
+  if (Family == 0) return true;
+  const bool listed = Family > 0 && Family < kProfileFamilyEntryCount;
+  return listed && ProfileDimensionAccepted(Height) && ProfileDimensionAccepted(Width) &&
+         ProfileDimensionAccepted(Thickness);
+}
+
 int ProfileFamilyOfEntry(int Index) {
   if (Index < 0 || Index >= kProfileFamilyEntryCount) return 0;
   return kFamilies[static_cast<size_t>(Index)].Family;
@@ -199,9 +210,8 @@ std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   if (FEigenesProfil) {
     for (ProfileEdit edit : {ProfileEdit::Laenge, ProfileEdit::Breite, ProfileEdit::Dicke}) {
       double value = 0.0;
-      // A section needs a size: zero or negative dimensions would give no outline at all.
       if (!platform::TryStrToFloat(EditText(edit), value, FFormatSettings) ||
-          !std::isfinite(value) || value <= 0.0)
+          !ProfileDimensionAccepted(value))
         return refused(edit);
     }
   }

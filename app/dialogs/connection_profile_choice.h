@@ -33,6 +33,12 @@ inline constexpr int kNoProfileEntry = kProfileFamilyEntryCount - 1;
 int ProfileFamilyOfEntry(int Index);
 // The name of the family's picture ("HEA", "QH", ...); empty for family 0 and unknown ones.
 std::string ProfileFamilyPictureName(int Family);
+// A height, width or thickness the dialog takes: a section needs a size, and zero or negative
+// dimensions would give no outline at all.
+bool ProfileDimensionAccepted(double Value);
+// Whether the dialog can leave this profile in a project: "no profile" (family 0), or a family of
+// the list with a height, width and thickness it takes.
+bool ProfileOffered(int Family, double Height, double Width, double Thickness);
 
 // One row of the profile table: the profile object and its four cells (designation, height,
 // width, thickness).

@@ -5,6 +5,7 @@
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
+#include "app/dialogs/connection_profile_choice.h"
 #include "app/dialogs/langloch_picker.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
@@ -141,6 +142,14 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
   if (!anchormodel::IsConcreteClass(Params.GetMaterial()->GetBaustoffguete())) {
     faults.push_back(
         {row::Baustoffguete, StoredValueFaultKind::NotOffered, 0, TNumberEditFormat{}, ""});
+  }
+  // A profile of no family of the list, or one without a size, would be calculated as no
+  // profile at all.
+  const anchormodel::TAnschlussprofil& profile = *Params.GetAnschlussProfil();
+  const int family = Params.TypAnschlussprofil();  // 0 without a plate
+  if (!ProfileOffered(family, profile.Gethp(), profile.Getbp(), profile.Getdp())) {
+    faults.push_back({row::ProfilTyp, StoredValueFaultKind::NotOffered, static_cast<double>(family),
+                      TNumberEditFormat{}, ""});
   }
   // Slotted holes in other places than the picker's pictures can leave the shear load to no
   // anchor at all.

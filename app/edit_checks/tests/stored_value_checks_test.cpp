@@ -73,6 +73,21 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       g.SetAlpham(Alpham);
     });
   };
+  // A connected profile: its family, height, width and thickness.
+  auto profile = [](uint8_t Family, double Height, double Width, double Thickness,
+                    bool Plate = true) {
+    return [=](TParameters& p) {
+      anchormodel::TAnschlussprofil& a = *p.GetAnschlussProfil();
+      a.SetTypAnschlussprofil(Family);
+      a.Sethp(Height);
+      a.Setbp(Width);
+      a.Setdp(Thickness);
+      // Only a single anchor can stand without a plate.
+      if (!Plate) p.GetGeometrie()->SetTyp(1);
+      p.GetGeometrie()->SetAnkerplatteVorhanden(Plate);
+    };
+  };
+  const std::vector profile_not_offered{std::pair{row::ProfilTyp, Kind::NotOffered}};
 
   const Case cases[] = {
       {"a new project", [](TParameters&) {}, {}},
@@ -183,6 +198,17 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"slotted holes for one anchor, which has none", slots(1, 1), not_offered},
       {"slotted holes for a layout outside the picker", slots(100, 10), not_offered},
       {"no slotted holes for a layout outside the picker", slots(100, 0), {}},
+      // The profile dialog leaves "no profile" or a family of its list with a size.
+      {"profile of family 14, 0.1 by 0.1 by 0.1", profile(14, 0.1, 0.1, 0.1), {}},
+      {"no profile, without a size", profile(0, 0, 0, 0), {}},
+      {"profile height -40", profile(13, -40, 40, 2.9), profile_not_offered},
+      {"profile width 0", profile(13, 40, 0, 2.9), profile_not_offered},
+      {"profile thickness NaN", profile(13, 40, 40, kNaN), profile_not_offered},
+      {"profile width +inf", profile(2, 96, kInf, 8), profile_not_offered},
+      {"profile family 15, past the list", profile(15, 40, 40, 2.9), profile_not_offered},
+      {"a profile without size on a single anchor without plate takes no part",
+       profile(13, -40, 40, 2.9, false),
+       {}},
       {"bending not considered: its values take no part",
        geometrie([](TGeometrie& g) {
          g.SetDicke_NichttragendeSchicht(-100);

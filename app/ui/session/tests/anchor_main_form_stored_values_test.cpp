@@ -162,6 +162,11 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
          return static_cast<double>(p.GetGeometrie()->GetLanglochvalue());
        },
        4095, row::Langloecher, "Die gespeicherte Auswahl ist nicht wählbar"},
+      // A profile without a size was calculated as no profile at all.
+      {"connection profile 40 mm high stored as -40 mm",
+       [](TParameters& p, double v) { p.GetAnschlussProfil()->Sethp(v); },
+       [](const TParameters& p) { return p.GetAnschlussProfil()->Gethp(); }, -40, row::ProfilTyp,
+       "Die gespeicherte Auswahl ist nicht wählbar"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
