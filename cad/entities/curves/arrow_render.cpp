@@ -102,9 +102,10 @@ void DrawCapFan(const Vec& centre, const Ring& ring, const Vec& normal, bool rev
   glEnd();
 }
 
-// The band from ring A to ring B: per segment the two triangles a strip over its four corners
-// makes, with the corners in the order the strip gives them, all in one batch (a begin and end
-// per segment made the driver's work per primitive most of the arrow's cost).
+// The band from ring A to ring B: per segment one quad over its four corners, all in one batch
+// (a begin and end per segment made the driver's work per primitive most of the arrow's cost).
+// The quad is split along B[j+1] to A[j], the diagonal of the strip B[j], B[j+1], A[j], A[j+1],
+// so it draws the strip's two triangles from four vertices where two triangles took six.
 void ConnectRings(const Ring& A, const Ring& B, float v, float dv) {
   const auto segments = static_cast<int32_t>(A.size()) - 1;
   const float du = 1.0F / static_cast<float>(segments);
@@ -112,7 +113,7 @@ void ConnectRings(const Ring& A, const Ring& B, float v, float dv) {
     glTexCoord2f(u, w);
     glVertex3fv(p.data());
   };
-  glBegin(GL_TRIANGLES);
+  glBegin(GL_QUADS);
   for (int32_t j = 0; j < segments; ++j) {
     const float u = static_cast<float>(j) / static_cast<float>(segments);
     const Vec& b0 = B[j].position;
@@ -123,10 +124,8 @@ void ConnectRings(const Ring& A, const Ring& B, float v, float dv) {
     glNormal3fv(normal.data());
     corner(u, v, b0);
     corner(u + du, v, b1);
-    corner(u, v + dv, a0);
-    corner(u, v + dv, a0);
-    corner(u + du, v, b1);
     corner(u + du, v + dv, a1);
+    corner(u, v + dv, a0);
   }
   glEnd();
 }
