@@ -27,6 +27,8 @@ std::string TextOf(int32_t Id) {
 const std::string kOutside = "Dübel außerhalb der Ankerplatte";
 const std::string kEdges = "Randabstände zu klein";
 const std::string kProfile = "ungültiges Anschlussprofil";
+// A family of the profile list; "no profile" is family 0.
+constexpr uint8_t kSquareHollowSection = 13;
 const std::string kNoLoads = "keine Lasten eingegeben";
 const std::string kThickness = "ungültige Bauteildicke";
 
@@ -65,6 +67,7 @@ class InputChecksTest : public InputTreeFixture {
     g.SetisRandOben(false), g.SetisRandUnten(false);
     g.SetDicke(200);
     anchormodel::TAnschlussprofil& profile = *project_->GetAnschlussProfil();
+    profile.SetTypAnschlussprofil(0);
     profile.Setbp(0), profile.Sethp(0), profile.SetEinbaurichtung(true);
     anchormodel::TBelastung& l = belastung();
     using B = anchormodel::TBelastung;
@@ -126,6 +129,7 @@ TEST_F(InputChecksTest, ImplausibleInputMarksItsRowsWithTheirMessage) {
   };
   auto profile = [](TParameters& p, double bp, double hp, bool along_y) {
     anchormodel::TAnschlussprofil& a = *p.GetAnschlussProfil();
+    a.SetTypAnschlussprofil(kSquareHollowSection);
     a.Setbp(bp), a.Sethp(hp), a.SetEinbaurichtung(along_y);
   };
   auto characteristic = [](TParameters& p) { p.GetBelastung()->SetBemessungswerte(false); };
