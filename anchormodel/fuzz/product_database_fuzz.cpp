@@ -12,8 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
@@ -58,25 +59,42 @@ uint32_t ReadLength(const uint8_t* data) {
 }
 
 void WriteFiles(const uint8_t* data, size_t size) {
-  std::map<size_t, std::string> files;
+  std::array<std::optional<std::string_view>, kFiles.size()> given;
   while (size >= 5) {
     const size_t file = data[0] % kFiles.size();
     const size_t length = std::min<size_t>(ReadLength(data + 1), size - 5);
-    files[file] = std::string(reinterpret_cast<const char*>(data + 5), length);
+    given[file] = std::string_view(reinterpret_cast<const char*>(data + 5), length);
     data += 5 + length;
     size -= 5 + length;
   }
-  // Only these files are read and nothing else is written there: a file of the last input
-  // that this one lacks is removed, instead of the folder made anew for every input.
+  // Only these files are read and nothing writes them but this function: a file stays as the
+  // last input left it when this one holds the same bytes (most mutations change one file),
+  // and a file of the last input that this one lacks is removed.
+  static const std::array<std::filesystem::path, kFiles.size()> paths = [] {
+    std::array<std::filesystem::path, kFiles.size()> made;
+    for (size_t file = 0; file < kFiles.size(); ++file) made[file] = DataFolder() / kFiles[file];
+    return made;
+  }();
+  static std::array<std::optional<std::string>, kFiles.size()> written;
   for (size_t file = 0; file < kFiles.size(); ++file) {
-    const std::filesystem::path path = DataFolder() / kFiles[file];
-    const auto given = files.find(file);
-    if (given == files.end()) {
-      std::error_code error;
-      std::filesystem::remove(path, error);
-    } else {
-      platform::fuzz::WriteScratchFile(path, reinterpret_cast<const uint8_t*>(given->second.data()),
-                                       given->second.size());
+    std::optional<std::string>& on_disk = written[file];
+    if (!given[file]) {
+      if (on_disk) {
+        std::error_code error;
+        std::filesystem::remove(paths[file], error);
+        on_disk.reset();
+      }
+    } else if (!on_disk || *on_disk != *given[file]) {
+      on_disk.reset();
+      if (platform::fuzz::WriteScratchFile(paths[file],
+                                           reinterpret_cast<const uint8_t*>(given[file]->data()),
+                                           given[file]->size())) {
+        on_disk = std::string(*given[file]);
+      } else {
+        // A part written is no file the input holds: none rather than a guess.
+        std::error_code error;
+        std::filesystem::remove(paths[file], error);
+      }
     }
   }
 }
