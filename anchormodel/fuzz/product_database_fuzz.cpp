@@ -76,12 +76,15 @@ void WriteFiles(const uint8_t* data, size_t size) {
     return made;
   }();
   static std::array<std::optional<std::string>, kFiles.size()> written;
+  const auto remove = [](size_t file) {
+    std::error_code error;
+    std::filesystem::remove(paths[file], error);
+  };
   for (size_t file = 0; file < kFiles.size(); ++file) {
     std::optional<std::string>& on_disk = written[file];
     if (!given[file]) {
       if (on_disk) {
-        std::error_code error;
-        std::filesystem::remove(paths[file], error);
+        remove(file);
         on_disk.reset();
       }
     } else if (!on_disk || *on_disk != *given[file]) {
@@ -91,9 +94,7 @@ void WriteFiles(const uint8_t* data, size_t size) {
                                            given[file]->size())) {
         on_disk = std::string(*given[file]);
       } else {
-        // A part written is no file the input holds: none rather than a guess.
-        std::error_code error;
-        std::filesystem::remove(paths[file], error);
+        remove(file);  // a part written is no file the input holds: none rather than a guess
       }
     }
   }
