@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anchormodel/anchor_layout.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
@@ -150,6 +151,12 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
   if (!ProfileOffered(family, profile.Gethp(), profile.Getbp(), profile.Getdp())) {
     faults.push_back({row::ProfilTyp, StoredValueFaultKind::NotOffered, static_cast<double>(family),
                       TNumberEditFormat{}, ""});
+  }
+  // A layout type that places no anchor (the picker offers none of them) leaves nothing to
+  // calculate: the pre-selection then blamed a spacing and the calculation a general fault.
+  if (anchormodel::anchor_layout_positions(anchormodel::anchor_layout_inputs(g)).empty()) {
+    faults.push_back({row::DuebelAnordnung, StoredValueFaultKind::NotOffered,
+                      static_cast<double>(g.GetTyp()), TNumberEditFormat{}, ""});
   }
   // Slotted holes in other places than the picker's pictures can leave the shear load to no
   // anchor at all.

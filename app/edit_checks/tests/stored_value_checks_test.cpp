@@ -196,8 +196,17 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
        not_offered},
       {"slotted holes -1", slots(6, -1), not_offered},
       {"slotted holes for one anchor, which has none", slots(1, 1), not_offered},
-      {"slotted holes for a layout outside the picker", slots(100, 10), not_offered},
-      {"no slotted holes for a layout outside the picker", slots(100, 0), {}},
+      {"slotted holes for a layout outside the picker",
+       slots(100, 10),
+       {{row::DuebelAnordnung, Kind::NotOffered}, {row::Langloecher, Kind::NotOffered}}},
+      {"no slotted holes for a layout outside the picker that places four anchors",
+       slots(13, 0),
+       {}},
+      // A layout type that places no anchor: one of a plate shape the generator has no
+      // positions for, none at all, and the single anchor without plate shape.
+      {"layout type 57", slots(57, 0), {{row::DuebelAnordnung, Kind::NotOffered}}},
+      {"layout type 0", slots(0, 0), {{row::DuebelAnordnung, Kind::NotOffered}}},
+      {"layout type 100", slots(100, 0), {{row::DuebelAnordnung, Kind::NotOffered}}},
       // The profile dialog leaves "no profile" or a family of its list with a size.
       {"profile of family 14, 0.1 by 0.1 by 0.1", profile(14, 0.1, 0.1, 0.1), {}},
       {"no profile, without a size", profile(0, 0, 0, 0), {}},

@@ -162,6 +162,11 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
          return static_cast<double>(p.GetGeometrie()->GetLanglochvalue());
        },
        4095, row::Langloecher, "Die gespeicherte Auswahl ist nicht wählbar"},
+      // A layout type that places no anchor: the pre-selection blamed a spacing no row shows.
+      {"layout type 57",
+       [](TParameters& p, double v) { p.GetGeometrie()->SetTyp(static_cast<uint8_t>(v)); },
+       [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->GetTyp()); }, 57,
+       row::DuebelAnordnung, "Die gespeicherte Auswahl ist nicht wählbar"},
       // A profile without a size was calculated as no profile at all.
       {"connection profile 40 mm high stored as -40 mm",
        [](TParameters& p, double v) { p.GetAnschlussProfil()->Sethp(v); },
