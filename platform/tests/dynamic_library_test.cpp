@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "platform/tests/test_support.h"
@@ -61,6 +63,28 @@ TEST(DynamicLibraryTest, FailuresCarryTheLoaderText) {
   // A failed load frees what was loaded before.
   EXPECT_FALSE(library.Load(missing));
   EXPECT_FALSE(library.IsLoaded());
+}
+
+// A library cut short, as an interrupted copy leaves it, fails to load with its path named;
+// the loader itself would map the missing pages and die touching them.
+TEST(DynamicLibraryTest, ALibraryCutShortFailsWithItsPath) {
+  TempFolder folder;
+  std::ifstream in(kSampleLibrary, std::ios::binary);
+  const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(whole.size(), 4096u);
+  const std::string path = folder.str() + "/Cut.so";
+  for (const size_t size : {size_t{100}, size_t{1000}, whole.size() / 2, whole.size() - 1}) {
+    SCOPED_TRACE(size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.substr(0, size);
+    DynamicLibrary library;
+    EXPECT_FALSE(library.Load(path));
+    EXPECT_FALSE(library.IsLoaded());
+    EXPECT_NE(library.Error().find(path), std::string::npos) << library.Error();
+  }
+  // The whole file, copied, still loads.
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+  DynamicLibrary library;
+  EXPECT_TRUE(library.Load(path)) << library.Error();
 }
 
 }  // namespace
