@@ -75,6 +75,8 @@ class TGetResources {
   TGetRes GetGetRes();
 
   TErrorState GetErrorState() const { return FErrorState; }
+  // The library file of the current language, loaded or not.
+  const std::string& GetDllName() const { return FDllName; }
   void SetErrorState(TErrorState Value) { FErrorState = Value; }
   TRegionSelect GetRegionselect() const { return FRegionselect; }
   void SetRegionselect(TRegionSelect Value) { FRegionselect = Value; }

@@ -62,6 +62,13 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   program_base::TGetResources& languages = *program_base::LanguageManager();
   if (!CheckInstallation(languages)) return false;
   languages.SetLanguage(languages.GetFirstAvailableLanguage());
+  // A library that is there but does not load leaves the window without a text: the start
+  // fails as without any, naming the file.
+  if (languages.GetErrorState() == program_base::esNoFile) {
+    program_base::MyMessageDlg(std::string(kBrokenLanguageMessage) + "\n" + languages.GetDllName(),
+                               objectlist::mtError, objectlist::mbOK, 0);
+    return false;
+  }
 
   FParameters = std::make_unique<anchormodel::TParameters>();
   FParameters->LoadLocalProgrammeinstellungen("");
@@ -356,8 +363,16 @@ bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
   program_base::TGetResources* languages = program_base::LanguageManager();
   // The manager would fall back to another library for a missing one; the user's language
   // and the texts in use stay instead.
-  if (languages == nullptr || !languages->IsLanguageAvailable(SprachID) ||
-      !languages->SetLanguage(SprachID)) {
+  if (languages == nullptr || !languages->IsLanguageAvailable(SprachID)) return false;
+  const program_base::TLanguageSelect previous = languages->GetLanguageSelect();
+  if (!languages->SetLanguage(SprachID)) return false;
+  if (languages->GetErrorState() == program_base::esNoFile) {
+    // A library that is there but does not load (damaged, cut short) would leave no text at
+    // all: the texts in use come back, and the message names the file.
+    const std::string file = languages->GetDllName();
+    languages->SetLanguageSelect(previous);
+    program_base::MyMessageDlg(std::string(kBrokenLanguageMessage) + "\n" + file,
+                               objectlist::mtError, objectlist::mbOK, 0);
     return false;
   }
   if (FParameters) FParameters->SetCurrentLanguage(SprachID);

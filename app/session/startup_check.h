@@ -14,6 +14,10 @@ inline constexpr char kNoLanguageMessage[] =
     "Could not find any language. Please perform an update or a new installation.";
 inline constexpr char kNoDatabaseMessage[] =
     "Could not find database. Please perform an update or a new installation.";
+// A language library that is there but does not load; the file's path follows on a line of
+// its own.
+inline constexpr char kBrokenLanguageMessage[] =
+    "Could not load the language. Please perform an update or a new installation.";
 inline constexpr char kNoCalculationModuleMessage[] =
     "Could not find calculation module. Please perform an update or a new installation.";
 

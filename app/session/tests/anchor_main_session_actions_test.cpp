@@ -16,6 +16,7 @@
 #include "anchormodel/project_container.h"
 #include "app/session/anchor_main_session.h"
 #include "app/session/main_window_texts.h"
+#include "app/session/startup_check.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
 
 namespace app {
@@ -238,6 +239,36 @@ TEST_F(ProjectActionsTest, TheLanguageSwitchTakesTheNewLibraryOrKeepsTheOldOne) 
     EXPECT_EQ(project().GetCurrentLanguage(), c.language_after) << c.id;
     EXPECT_EQ(TAnchorMainSession::Text(150007), c.new_project) << c.id;
   }
+}
+
+// A language library that is there but does not load, as a copy cut short leaves it: a switch
+// to it keeps the texts in use and names the file; at the start, with no text loaded yet, the
+// start fails as without any library.
+using LanguageLibraryTest = testing::AnchorMainSessionTest;
+TEST_F(LanguageLibraryTest, ALibraryThatDoesNotLoadIsNamed) {
+  const std::string shared = folder_.str() + "/shared";
+  std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                        std::filesystem::copy_options::recursive);
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  const std::string spanish = shared + "/dll/Brimlow.es_ES.so";
+  std::filesystem::resize_file(spanish, std::filesystem::file_size(spanish) / 2);
+
+  ASSERT_TRUE(MakeSession().Create());
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_FALSE(session_->ChangeLanguage(4));
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0].Msg, std::string(kBrokenLanguageMessage) + "\n" + spanish);
+  EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+  EXPECT_EQ(session_->GetParameter()->GetCurrentLanguage(), 2);
+  EXPECT_EQ(TAnchorMainSession::Text(150007), "Neues Projekt");
+
+  session_.reset();
+  questions_.clear();
+  const std::string german = shared + "/dll/Brimlow.de_DE.so";
+  std::filesystem::resize_file(german, std::filesystem::file_size(german) / 2);
+  EXPECT_FALSE(MakeSession().Create());
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0].Msg, std::string(kBrokenLanguageMessage) + "\n" + german);
 }
 
 TEST_F(ProjectActionsTest, ActionTextsComeFromTheirTextIds) {

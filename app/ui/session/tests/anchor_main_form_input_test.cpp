@@ -536,6 +536,10 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
       {"truncated ProductRanges.db",
        [&] { std::filesystem::resize_file(data + "ProductRanges.db", 40); },
        std::string(kNoDatabaseMessage) + "\n" + data + "ProductRanges.db"},
+      // The first language library cut short: before, the loader died on its missing pages.
+      {"truncated Brimlow.de_DE.so",
+       [&] { std::filesystem::resize_file(shared + "/dll/Brimlow.de_DE.so", 30000); },
+       std::string(kBrokenLanguageMessage) + "\n" + shared + "/dll/Brimlow.de_DE.so"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
