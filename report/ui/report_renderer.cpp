@@ -70,7 +70,9 @@ std::unique_ptr<QTextDocument> MemoDocument(const TReportComponent& Memo, const 
                       : Memo.Align == THorzAlign::Center ? Qt::AlignHCenter
                                                          : Qt::AlignLeft);
   document->setDefaultTextOption(option);
-  document->setDefaultStyleSheet(QString("body { color: %1; }").arg(Colour(Memo.FontColor).name()));
+  // pre-wrap keeps every blank of the text yet lets a line break at one.
+  document->setDefaultStyleSheet(
+      QString("body { color: %1; white-space: pre-wrap; }").arg(Colour(Memo.FontColor).name()));
   document->setHtml("<body>" + ReportMarkupToHtml(Text, Memo.Html) + "</body>");
   const double width = Memo.Width - 2 * kMemoGapX - Memo.GapLeft;
   document->setTextWidth(std::max(1.0, width * kPxPerMm));
@@ -418,8 +420,6 @@ QString ReportMarkupToHtml(const QString& Text, bool Html) {
       html += "&gt;";
     } else if (ch == '&') {
       html += "&amp;";
-    } else if (ch == ' ') {
-      html += "&nbsp;";
     } else {
       html += ch;
     }
@@ -430,9 +430,30 @@ QString ReportMarkupToHtml(const QString& Text, bool Html) {
 TReportRenderer::TReportRenderer(TReport& Report, platform::TFormatSettings Settings)
     : FReport(Report), FSettings(std::move(Settings)) {}
 
+TReportRenderer::~TReportRenderer() = default;
+
 void TReportRenderer::Prepare() {
+  FMemoDocuments.clear();
   Layout layout(FReport, FPages);
   layout.Run();
+}
+
+QTextDocument& TReportRenderer::MemoDocumentOf(const TReportComponent& Memo,
+                                               const QString& Text) const {
+  // Everything MemoDocument lays the text out by.
+  const QString key = QString("%1|%2|%3|%4|%5|%6|%7|%8|")
+                          .arg(Memo.FontSize)
+                          .arg(Memo.Bold)
+                          .arg(Memo.WordWrap)
+                          .arg(static_cast<int>(Memo.Align))
+                          .arg(Memo.Html)
+                          .arg(Colour(Memo.FontColor).name())
+                          .arg(Memo.Width, 0, 'g', 17)
+                          .arg(Memo.GapLeft, 0, 'g', 17) +
+                      Text;
+  std::unique_ptr<QTextDocument>& document = FMemoDocuments[key];
+  if (!document) document = MemoDocument(Memo, Text);
+  return *document;
 }
 
 QString TReportRenderer::ExpandExpressions(const std::string& Text, int32_t Page) const {
@@ -503,19 +524,19 @@ void TReportRenderer::PaintPage(QPainter& Painter, int32_t Index) const {
       case TComponentKind::Memo: {
         PaintFrame(Painter, c, box);
         const QString text = c.Expressions ? ExpandExpressions(c.Text, Index + 1) : Q(c.Text);
-        const auto document = MemoDocument(c, text);
+        QTextDocument& document = MemoDocumentOf(c, text);
         double top = box.top() + (kMemoGapY + c.GapTop) * kPxPerMm;
         const double free =
-            box.height() - document->size().height() - (2 * kMemoGapY + c.GapTop) * kPxPerMm;
+            box.height() - document.size().height() - (2 * kMemoGapY + c.GapTop) * kPxPerMm;
         if (c.VCenter && free > 0) top += free / 2;
         if (c.VBottom && free > 0) top += free;
         Painter.translate(box.left() + (kMemoGapX + c.GapLeft) * kPxPerMm, top);
         const double from = placed.ClipTop * kPxPerMm - top;
         const double to = placed.ClipBottom * kPxPerMm - top;
-        if (from <= 0 && to >= document->size().height()) {
-          document->drawContents(&Painter);
+        if (from <= 0 && to >= document.size().height()) {
+          document.drawContents(&Painter);
         } else {
-          DrawLinesWithin(Painter, *document, from, to);
+          DrawLinesWithin(Painter, document, from, to);
         }
         break;
       }

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/format_settings.h"
@@ -16,6 +18,7 @@
 class QImage;
 class QPagedPaintDevice;
 class QPainter;
+class QTextDocument;
 
 namespace report {
 
@@ -47,6 +50,7 @@ class TReportRenderer {
  public:
   // Report is borrowed; Settings give the date of "[DATE]".
   TReportRenderer(TReport& Report, platform::TFormatSettings Settings);
+  ~TReportRenderer();
 
   // Lays the report out anew from its main page.
   void Prepare();
@@ -65,13 +69,19 @@ class TReportRenderer {
   QString ExpandExpressions(const std::string& Text, int32_t Page) const;
 
  private:
+  // The laid-out text of a memo as a page shows it, made at its first page and kept until the
+  // next Prepare: a long memo split over many pages was laid out whole again for each of them.
+  QTextDocument& MemoDocumentOf(const TReportComponent& Memo, const QString& Text) const;
+
   TReport& FReport;
   platform::TFormatSettings FSettings;
   std::vector<TPreparedPage> FPages;
+  mutable std::map<QString, std::unique_ptr<QTextDocument>> FMemoDocuments;
 };
 
 // A report's mark-up (<b> <i> <sub> <sup>, CR LF) as the HTML a QTextDocument renders; every
-// other character is text, blanks kept. Html false: no tag is mark-up.
+// other character is text; the memo keeps every blank (pre-wrap) and breaks lines at them. Html
+// false: no tag is mark-up.
 QString ReportMarkupToHtml(const QString& Text, bool Html);
 
 }  // namespace report

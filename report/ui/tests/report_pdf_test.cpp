@@ -135,6 +135,22 @@ TEST_F(ReportPdfTest, ALongRemarkGrowsAcrossAPageBreak) {
   EXPECT_NE(second.find("Zeile40"), std::string::npos) << first << "\n----\n" << second;
 }
 
+// A remark longer than a line wraps between its words: its blanks were kept as non-breaking
+// spaces, and the lines broke inside words.
+TEST_F(ReportPdfTest, ALongRemarkWrapsBetweenItsWords) {
+  std::string remark;
+  for (int i = 0; i < 30; ++i)
+    remark += "Lorem ipsum dolor sit amet, consectetur adipiscing elit. ";
+  params_->GetProjektParameter()->SetBemerkungen(remark);
+  const std::string text = PdfText(Write());
+  size_t whole = 0;
+  for (size_t at = text.find("adipiscing"); at != std::string::npos;
+       at = text.find("adipiscing", at + 1)) {
+    ++whole;
+  }
+  EXPECT_EQ(whole, 30u) << text;
+}
+
 TEST_F(ReportPdfTest, TheDrawingIsEmbeddedAtItsSize) {
   QImage drawing(1983, 1617, QImage::Format_RGB32);
   drawing.fill(Qt::white);
