@@ -39,6 +39,12 @@ void SaveSettings(anchormodel::TParameters& Parameters) {
   if (!error.empty()) program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
 }
 
+// A file of the installation that is there but does not load: the fixed message, then its path.
+void ReportBrokenFile(const char* Message, const std::string& FileName) {
+  program_base::MyMessageDlg(std::string(Message) + "\n" + FileName, objectlist::mtError,
+                             objectlist::mbOK, 0);
+}
+
 }  // namespace
 
 TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
@@ -65,8 +71,7 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   // A library that is there but does not load leaves the window without a text: the start
   // fails as without any, naming the file.
   if (languages.GetErrorState() == program_base::esNoFile) {
-    program_base::MyMessageDlg(std::string(kBrokenLanguageMessage) + "\n" + languages.GetDllName(),
-                               objectlist::mtError, objectlist::mbOK, 0);
+    ReportBrokenFile(kBrokenLanguageMessage, languages.GetDllName());
     return false;
   }
 
@@ -78,8 +83,7 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   // A product file that is there but does not read is as good as a missing one: the window
   // stays empty as after a failed check, and the settings stay as they were.
   const auto broken_file = [this](const std::string& FileName) {
-    program_base::MyMessageDlg(std::string(kNoDatabaseMessage) + "\n" + FileName,
-                               objectlist::mtError, objectlist::mbOK, 0);
+    ReportBrokenFile(kNoDatabaseMessage, FileName);
     FExNav.reset();
     FParameters.reset();
     return false;
@@ -371,8 +375,7 @@ bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
     // all: the texts in use come back, and the message names the file.
     const std::string file = languages->GetDllName();
     languages->SetLanguageSelect(previous);
-    program_base::MyMessageDlg(std::string(kBrokenLanguageMessage) + "\n" + file,
-                               objectlist::mtError, objectlist::mbOK, 0);
+    ReportBrokenFile(kBrokenLanguageMessage, file);
     return false;
   }
   if (FParameters) FParameters->SetCurrentLanguage(SprachID);
