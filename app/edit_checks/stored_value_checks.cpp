@@ -144,6 +144,14 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
     faults.push_back(
         {row::Baustoffguete, StoredValueFaultKind::NotOffered, 0, TNumberEditFormat{}, ""});
   }
+  // The tree offers none (1) or the edge-reinforcement dialog's two kinds (2, 3); another
+  // number ticks neither radio button, leaves the report without its line and is calculated
+  // as none.
+  const uint8_t edge_reinforcement = Params.GetMaterial()->GetRandbewehrung();
+  if (edge_reinforcement < 1 || edge_reinforcement > 3) {
+    faults.push_back({row::Randbewehrung, StoredValueFaultKind::NotOffered,
+                      static_cast<double>(edge_reinforcement), TNumberEditFormat{}, ""});
+  }
   // A profile of no family of the list, or one without a size, would be calculated as no
   // profile at all.
   const anchormodel::TAnschlussprofil& profile = *Params.GetAnschlussProfil();

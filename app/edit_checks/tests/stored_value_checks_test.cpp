@@ -188,6 +188,15 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"concrete class c20/25 in small letters",
        [](TParameters& p) { p.GetMaterial()->SetBaustoffguete("c20/25"); },
        {{row::Baustoffguete, Kind::NotOffered}}},
+      {"edge reinforcement 3, with hanger reinforcement",
+       [](TParameters& p) { p.GetMaterial()->SetRandbewehrung(3); },
+       {}},
+      {"edge reinforcement 0",
+       [](TParameters& p) { p.GetMaterial()->SetRandbewehrung(0); },
+       {{row::Randbewehrung, Kind::NotOffered}}},
+      {"edge reinforcement 4",
+       [](TParameters& p) { p.GetMaterial()->SetRandbewehrung(4); },
+       {{row::Randbewehrung, Kind::NotOffered}}},
       // Slotted holes as the picker offers them for the layout: the sample's four anchors (type 6)
       // have six arrangements; a bit set of none of them, or slots for a layout without any.
       {"slotted holes 771 for four anchors", slots(6, 771), {}},
@@ -219,10 +228,11 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
        profile(13, -40, 40, 2.9, false),
        {}},
       {"bending not considered: its values take no part",
-       geometrie([](TGeometrie& g) {
-         g.SetDicke_NichttragendeSchicht(-100);
-         g.SetAlpham(kNaN);
-       }),
+       geometrie(
+           [](TGeometrie& g) {
+             g.SetDicke_NichttragendeSchicht(-100);
+             g.SetAlpham(kNaN);
+           }),
        {}},
   };
   for (const Case& c : cases) {

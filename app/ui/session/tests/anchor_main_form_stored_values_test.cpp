@@ -167,6 +167,16 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        [](TParameters& p, double v) { p.GetGeometrie()->SetTyp(static_cast<uint8_t>(v)); },
        [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->GetTyp()); }, 57,
        row::DuebelAnordnung, "Die gespeicherte Auswahl ist nicht wählbar"},
+      // An edge reinforcement no radio button stands for: calculated as none, neither ticked.
+      {"edge reinforcement 7",
+       [](TParameters& p, double v) {
+         p.GetMaterial()->SetGerissen(true);
+         p.GetMaterial()->SetRandbewehrung(static_cast<uint8_t>(v));
+       },
+       [](const TParameters& p) {
+         return static_cast<double>(p.GetMaterial()->GetRandbewehrung());
+       },
+       7, row::Randbewehrung, "Die gespeicherte Auswahl ist nicht wählbar"},
       // A profile without a size was calculated as no profile at all.
       {"connection profile 40 mm high stored as -40 mm",
        [](TParameters& p, double v) { p.GetAnschlussProfil()->Sethp(v); },
