@@ -81,6 +81,8 @@ class TParameters {
   // Removes the first entry exactly equal to the value.
   void DeleteDurchmesser(double Durchmesser);
   bool IsDurchmesserEnabled(double Durchmesser);
+  // The entries in their stored order.
+  std::vector<double> GetSelectedDurchmesser();
   // The "all" text when the set holds 0, else the entries in the process number format,
   // joined by ", ".
   std::string GetSelectedDurchmesserText();

@@ -2,6 +2,7 @@
 // block in the project parameter ShowDuebelWithDM.
 
 #include <cstdint>
+#include <vector>
 
 #include "anchormodel/project_container.h"
 #include "language/text_ids.h"
@@ -61,6 +62,16 @@ bool TParameters::IsDurchmesserEnabled(double Durchmesser) {
   TDoubleList diameters;
   read_diameters(*stream, diameters);
   return diameters.IndexOfNumber(Durchmesser) >= 0;
+}
+
+std::vector<double> TParameters::GetSelectedDurchmesser() {
+  platform::TMemoryStream* stream = FProjektParameter->GetShowDuebelWithDM();
+  if (!stream) return {};
+  TDoubleList diameters;
+  read_diameters(*stream, diameters);
+  std::vector<double> entries;
+  for (int32_t i = 0; i < diameters.GetCount(); ++i) entries.push_back(diameters.Get(i));
+  return entries;
 }
 
 std::string TParameters::GetSelectedDurchmesserText() {

@@ -68,6 +68,11 @@ void TAnchorMainFlow::ParameterChanged() {
   if (FOnParameterChanged) FOnParameterChanged();
 }
 
+void TAnchorMainFlow::FiltersChanged() {
+  FSession.NoteUnsavedEdit();
+  FState.OverviewHidden = true;
+}
+
 bool TAnchorMainFlow::UpdateChangedDuebel() {
   anchormodel::TParameters* project = FSession.GetParameter();
   if (project == nullptr || FUpdatingDuebel) return false;

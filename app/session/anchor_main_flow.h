@@ -63,6 +63,12 @@ class TAnchorMainFlow {
   // anchors' verdicts, the load components, the current anchor and the drawing in step with
   // the project, and hides the result overview, which no longer shows the project.
   void ParameterChanged();
+  // A filter of the anchor tree or the product range changed. The project saves them, so the
+  // change counts for the save question; the overview of the last Calculate is hidden, for it
+  // lists anchors a filter may now hide, and a row that gets the focus puts the settings it
+  // was calculated with back into the project. Called before the anchor tree follows the
+  // change, since that may refresh the current anchor, which selects its overview row.
+  void FiltersChanged();
   // The current anchor alone: calculated when it is ticked and applicable; the short-result
   // page and the report are offered, and the first of its articles becomes the project's
   // article, only then. The verdict is its utilisation or the reason. False when it did not

@@ -519,6 +519,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The filter controls from the project.
   void ShowFilterSettings();
   void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
+  // A filter setting or the product range changed: see TAnchorMainFlow::FiltersChanged.
+  void FiltersChanged();
   QPixmap StatusIcon() const;
   // The flow's state on the actions, the pages and the status bar.
   void ApplyFlowState();

@@ -13,8 +13,10 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/datenformat_container.h"
@@ -54,6 +56,14 @@ constexpr char kBStCaption[] = "BSt";
 // The project's drill methods by the box's entries.
 constexpr int32_t kHammerDrilled = 191;
 constexpr int32_t kDiamondDrilled = 192;
+
+// The diameters the anchor tree shows by: 0 alone when the set holds it, for it shows every
+// diameter whatever else the set holds.
+std::vector<double> ShownDiameters(anchormodel::TParameters& Project) {
+  std::vector<double> diameters = Project.GetSelectedDurchmesser();
+  if (std::find(diameters.begin(), diameters.end(), 0.0) != diameters.end()) return {0.0};
+  return diameters;
+}
 
 }  // namespace
 
@@ -206,7 +216,13 @@ void TFormCustomerAnchorMain::StoreMaterialFilter(
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
   (project->GetProjektParameter()->*Store)(Action->isChecked());
+  FiltersChanged();
   FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+}
+
+void TFormCustomerAnchorMain::FiltersChanged() {
+  FFlow.FiltersChanged();
+  ApplyFlowState();
 }
 
 void TFormCustomerAnchorMain::actShowVerzinkteDuebelExecute() {
@@ -234,6 +250,7 @@ void TFormCustomerAnchorMain::actShowOnlyCertifiedAnchorsExecute() {
   options.SetHideDuebelOhneETA(!options.GetHideDuebelOhneETA());
   actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
   if (chkFilterETA != nullptr) chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
+  FiltersChanged();
   FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
   UpdateChangedDuebel();
 }
@@ -244,8 +261,10 @@ void TFormCustomerAnchorMain::actShowDiameterExecute() {
   // The caption and the tree follow the set however the dialog ended.
   struct Refresh {
     TFormCustomerAnchorMain& w;
+    std::vector<double> before = ShownDiameters(*w.Parameter());
     ~Refresh() {
       w.actShowDiameter->setText(Q(w.Parameter()->GetSelectedDurchmesserText()));
+      if (ShownDiameters(*w.Parameter()) != before) w.FiltersChanged();
       w.FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&w.DuebelRows());
     }
   } refresh{*this};
@@ -256,7 +275,11 @@ void TFormCustomerAnchorMain::actShowDiameterExecute() {
 void TFormCustomerAnchorMain::cmbFilterBohrartChange(int Index) {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr || Index < 0) return;
-  project->GetProjektParameter()->SetFuerBohrart(Index == 0 ? kHammerDrilled : kDiamondDrilled);
+  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  const int32_t drilling = Index == 0 ? kHammerDrilled : kDiamondDrilled;
+  if (drilling == options.GetFuerBohrart()) return;
+  options.SetFuerBohrart(drilling);
+  FiltersChanged();
   FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
 }
 
@@ -358,8 +381,7 @@ void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {
   if (project == nullptr || Sender == nullptr) return;
   ToolButtonRegion->setIcon(Sender->icon());
   const int32_t region = Sender->data().toInt();
-  // The range is saved with the project, so another one counts for the save question.
-  if (region != project->GetProjektParameter()->GetCurRegion()) FSession.NoteUnsavedEdit();
+  if (region != project->GetProjektParameter()->GetCurRegion()) FiltersChanged();
   project->SetCurrentRegion(region);
   project->GetProjektParameter()->SetCurRegion(region);
   FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);

@@ -144,6 +144,7 @@ class MainFiltersTest : public testing::SampleWindowTest {
   }
 
   int duebel_changes_ = 0;
+  int32_t other_region_ = -1;
 };
 
 TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCurrentAnchor) {
@@ -241,6 +242,90 @@ TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
     }
   }
   EXPECT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 1);
+}
+
+// Every filter and the product range after a Calculate: the overview, whose rows hold the
+// settings they were calculated with, goes, and the setting stays as set when another anchor
+// becomes current (focusing its overview row put the old settings back over the project), and
+// through the next Calculate. The project saves the settings, so each counts for the save
+// question.
+TEST_F(MainFiltersTest, AFilterChangedAfterCalculateStaysAsSetAndCountsForTheSaveQuestion) {
+  struct Road {
+    const char* what;
+    std::function<void(TFormCustomerAnchorMain&)> set;
+    std::function<bool(TFormCustomerAnchorMain&)> holds;
+  };
+  const Road roads[] = {
+      {"galvanised anchors hidden",
+       [](TFormCustomerAnchorMain& w) {
+         QTest::mouseClick(Ui(w).btnFilterMaterialVerzinkt, Qt::LeftButton);
+       },
+       [this](TFormCustomerAnchorMain&) { return !options().GetShowDuebelVerzinkt(); }},
+      {"approved anchors only",
+       [](TFormCustomerAnchorMain& w) { QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton); },
+       [this](TFormCustomerAnchorMain&) { return options().GetHideDuebelOhneETA(); }},
+      {"diamond drilling",
+       [](TFormCustomerAnchorMain& w) {
+         Ui(w).cmbFilterBohrart->setFocus();
+         QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
+       },
+       [this](TFormCustomerAnchorMain&) { return options().GetFuerBohrart() == 192; }},
+      {"no 12 mm anchors",
+       [](TFormCustomerAnchorMain& w) {
+         WhenDiameterPopUpShown([](TNenndurchmesserForm& form) {
+           form.chblstDurchmesser->findItems("12 mm", Qt::MatchExactly)
+               .front()
+               ->setCheckState(Qt::Unchecked);
+           QTest::mouseClick(form.btnOK, Qt::LeftButton);
+         });
+         QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+       },
+       [this](TFormCustomerAnchorMain&) { return !project().IsDurchmesserEnabled(12); }},
+      {"another product range",
+       [this](TFormCustomerAnchorMain& w) {
+         for (QAction* range : Ui(w).PopupMenuRegion->actions()) {
+           if (range->data().toInt() != options().GetCurRegion()) {
+             other_region_ = range->data().toInt();
+             range->trigger();
+             return;
+           }
+         }
+       },
+       [this](TFormCustomerAnchorMain&) { return options().GetCurRegion() == other_region_; }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.what);
+    TFormCustomerAnchorMain& w = Start();
+    Ui(w).actCalcProject->trigger();
+    ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+    ASSERT_FALSE(w.Session().HasUnsavedChanges());
+
+    road.set(w);
+    ASSERT_TRUE(road.holds(w));
+    EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+    EXPECT_TRUE(w.Session().HasUnsavedChanges());
+    DuebelTreeNode* other = Anchor(true) != nullptr ? Anchor(true) : Anchor(false);
+    ASSERT_NE(other, nullptr);
+    ClickAnchor(other);
+    ASSERT_EQ(project().GetCurDuebel(), other->Data.Duebel);
+    EXPECT_TRUE(road.holds(w));
+    Ui(w).actCalcProject->trigger();
+    EXPECT_TRUE(road.holds(w));
+    if (DuebelTreeNode* next = Anchor(true)) ClickAnchor(next);
+    EXPECT_TRUE(road.holds(w));
+    window_.reset();
+  }
+}
+
+TEST_F(MainFiltersTest, ASettingChosenAgainIsNoChange) {
+  TFormCustomerAnchorMain& w = Start();
+  Ui(w).cmbFilterBohrart->setFocus();
+  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Up);  // stays on hammer drilling
+  EXPECT_FALSE(w.Session().HasUnsavedChanges());
+  WhenDiameterPopUpShown(
+      [](TNenndurchmesserForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
+  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+  EXPECT_FALSE(w.Session().HasUnsavedChanges());
 }
 
 TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEveryShownOne) {

@@ -77,6 +77,7 @@ struct TAnchorMainFormTestAccess {
   APP_MAIN_FORM_CONTROL(PopupMenuPDF);
   APP_MAIN_FORM_CONTROL(pnlDuebelFilter);
   APP_MAIN_FORM_CONTROL(btnFilterMaterialA4);
+  APP_MAIN_FORM_CONTROL(btnFilterMaterialVerzinkt);
   APP_MAIN_FORM_CONTROL(chkFilterETA);
   APP_MAIN_FORM_CONTROL(imgFilterETA);
   APP_MAIN_FORM_CONTROL(btnFilterDurchmesser);
