@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "anchormodel/anchor_utils.h"
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
@@ -86,6 +87,9 @@ bool load_exit(TParameters& Params, const InputRowSpec& Row, double Value) {
   const double stored = Value * LoadRowFactor(Row) * sign + 0.0;  // + 0.0: no negative zero
   if (!std::isfinite(stored)) return false;
   (Params.GetBelastung()->*Row.Load->Set)(stored);
+  // A magnitude typed with a minus turns the load round: the arrow shows the direction of what
+  // is stored, as after a value typed in the input tree. A zero keeps the direction chosen.
+  if (stored != 0) (Params.GetPosLasten()->*Row.Load->SetSign)(anchormodel::SignOf(stored));
   return true;
 }
 

@@ -206,19 +206,29 @@ struct LoadAccess {
   double (TCustomBelastung::*value)() const;
   void (TCustomLastenPositions::*set_sign)(int32_t);
   double factor;
+  int32_t (TCustomLastenPositions::*sign)() const;
 };
 using LB = TCustomBelastung;
 using LS = TCustomLastenPositions;
 constexpr LoadAccess kLoads[] = {
-    {10034, &LB::GetN, &LS::SetNd, 1e3},    {10035, &LB::GetVy, &LS::SetVyd, 1e3},
-    {10036, &LB::GetVz, &LS::SetVzd, 1e3},  {10037, &LB::GetMx, &LS::SetMxd, 1e6},
-    {10038, &LB::GetMy, &LS::SetMyd, 1e6},  {10039, &LB::GetMz, &LS::SetMzd, 1e6},
-    {10065, &LB::GetNg, &LS::SetNg, 1e3},   {10066, &LB::GetVyg, &LS::SetVyg, 1e3},
-    {10067, &LB::GetVzg, &LS::SetVzg, 1e3}, {10068, &LB::GetMxg, &LS::SetMxg, 1e6},
-    {10069, &LB::GetMyg, &LS::SetMyg, 1e6}, {10070, &LB::GetMzg, &LS::SetMzg, 1e6},
-    {10072, &LB::GetNq, &LS::SetNq, 1e3},   {10073, &LB::GetVyq, &LS::SetVyq, 1e3},
-    {10074, &LB::GetVzq, &LS::SetVzq, 1e3}, {10075, &LB::GetMxq, &LS::SetMxq, 1e6},
-    {10076, &LB::GetMyq, &LS::SetMyq, 1e6}, {10077, &LB::GetMzq, &LS::SetMzq, 1e6},
+    {10034, &LB::GetN, &LS::SetNd, 1e3, &LS::GetNd},
+    {10035, &LB::GetVy, &LS::SetVyd, 1e3, &LS::GetVyd},
+    {10036, &LB::GetVz, &LS::SetVzd, 1e3, &LS::GetVzd},
+    {10037, &LB::GetMx, &LS::SetMxd, 1e6, &LS::GetMxd},
+    {10038, &LB::GetMy, &LS::SetMyd, 1e6, &LS::GetMyd},
+    {10039, &LB::GetMz, &LS::SetMzd, 1e6, &LS::GetMzd},
+    {10065, &LB::GetNg, &LS::SetNg, 1e3, &LS::GetNg},
+    {10066, &LB::GetVyg, &LS::SetVyg, 1e3, &LS::GetVyg},
+    {10067, &LB::GetVzg, &LS::SetVzg, 1e3, &LS::GetVzg},
+    {10068, &LB::GetMxg, &LS::SetMxg, 1e6, &LS::GetMxg},
+    {10069, &LB::GetMyg, &LS::SetMyg, 1e6, &LS::GetMyg},
+    {10070, &LB::GetMzg, &LS::SetMzg, 1e6, &LS::GetMzg},
+    {10072, &LB::GetNq, &LS::SetNq, 1e3, &LS::GetNq},
+    {10073, &LB::GetVyq, &LS::SetVyq, 1e3, &LS::GetVyq},
+    {10074, &LB::GetVzq, &LS::SetVzq, 1e3, &LS::GetVzq},
+    {10075, &LB::GetMxq, &LS::SetMxq, 1e6, &LS::GetMxq},
+    {10076, &LB::GetMyq, &LS::SetMyq, 1e6, &LS::GetMyq},
+    {10077, &LB::GetMzq, &LS::SetMzq, 1e6, &LS::GetMzq},
 };
 
 // Each item writes its own component, in N or Nmm, with its own sign and no other.
@@ -247,9 +257,18 @@ TEST_F(EditExitTest, LoadExamples) {
     int32_t sign;
     const char* text;
     double stored;
+    int32_t sign_after;  // the direction the drawing shows
   } const cases[] = {
-      {10034, 1, "12,5", 12500},    {10034, -1, "12,5", -12500}, {10037, -1, "2,5", -2500000},
-      {10077, -1, "0,25", -250000}, {10034, -1, "-3", 3000},     {10034, 1, "1e3", 1000000},
+      {10034, 1, "12,5", 12500, 1},
+      {10034, -1, "12,5", -12500, -1},
+      {10037, -1, "2,5", -2500000, -1},
+      {10077, -1, "0,25", -250000, -1},
+      {10034, 1, "1e3", 1000000, 1},
+      // A minus turns the load round, either way.
+      {10034, -1, "-3", 3000, 1},
+      {10035, 1, "-5", -5000, -1},
+      {10039, -1, "-0,5", 500000, 1},
+      {10035, -1, "0", 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.item) + " " + c.text);
@@ -258,6 +277,7 @@ TEST_F(EditExitTest, LoadExamples) {
     (params_.GetPosLasten()->*load.set_sign)(c.sign);
     EXPECT_TRUE(leave(c.item, c.text));
     EXPECT_DOUBLE_EQ((params_.GetBelastung()->*load.value)(), c.stored);
+    EXPECT_EQ((params_.GetPosLasten()->*load.sign)(), c.sign_after);
   }
 }
 
