@@ -168,6 +168,15 @@ void TParameters::NewParameterList(TUniversalList* paramList) {
   bind_views();
 }
 
+void TParameters::NewCalculatedParameterList(TUniversalList* paramList) {
+  TUniversalObject* own = FProjektParameter->GetUniObject();
+  const std::unique_ptr<TUniversalObject> kept =
+      own != nullptr ? own->DuplicateObject(false, true, true) : nullptr;
+  NewParameterList(paramList);
+  TUniversalObject* taken = FProjektParameter->GetUniObject();
+  if (kept != nullptr && taken != nullptr) taken->Assign(kept.get(), true, true, 0);
+}
+
 void TParameters::SetDefaultProjectValues() {
   TGeometrie& geometrie = *FGeometrie;
   geometrie.CreateGeometrie();

@@ -209,7 +209,7 @@ void TCustomerTreeHandler::BuildResultOverviewTree(ResultOverviewTree* VST) {
         child_of_type(item, kLoadCaseNodeTypID) != nullptr ? payload_parameter_set(item) : nullptr;
     if (parameter_set != nullptr && duebel != nullptr) {
       // Every view, the result view included, reads this item from here on.
-      FParams->NewParameterList(parameter_set);
+      FParams->NewCalculatedParameterList(parameter_set);
       TResultOverviewNodeData row{new_row_object(item), item.GetSerial()};
       // The row is shown also when its filling fails.
       try {
@@ -345,7 +345,7 @@ void TCustomerTreeHandler::vstResultOverviewFocusChanged(ResultOverviewTree* /*S
                                  : nullptr;
   if (child_of_type(*item, kLoadCaseNodeTypID) != nullptr) {
     if (TUniversalList* parameter_set = payload_parameter_set(*item)) {
-      FParams->NewParameterList(parameter_set);
+      FParams->NewCalculatedParameterList(parameter_set);
     }
   }
   if (FOnGetVSTDuebel) {

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
@@ -193,6 +194,34 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
   EXPECT_TRUE(messages_.empty());
+}
+
+// The overview's rows hold the project as it was calculated; the project's own information
+// typed after the Calculate stays when another anchor becomes current (its row then puts the
+// rest of its input in place), and goes into the saved file.
+TEST_F(MainCurrentDuebelTest, ProjectInformationTypedAfterCalculateStaysWhenAnotherAnchorIsChosen) {
+  TFormCustomerAnchorMain& w = StartWithSample();
+  Ui(w).actCalcProject->trigger();
+  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+  ShowPage(Ui(w).tsProjectInfo);
+  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  ASSERT_NE(name, nullptr);
+  QTest::mouseClick(name, Qt::LeftButton);
+  name->selectAll();
+  QTest::keyClicks(name, "Hall 7");
+  QTest::keyClick(name, Qt::Key_Tab);
+  ASSERT_EQ(project().GetProjektParameter()->GetBauvorhabenBezeichnung(), "Hall 7");
+
+  ShowPage(Ui(w).tsTableInput);
+  for (int i = 0; i < 2; ++i) {
+    DuebelTreeNode* other = Anchor(true);
+    ASSERT_NE(other, nullptr);
+    ClickAnchor(other);
+    ASSERT_EQ(project().GetCurDuebel(), other->Data.Duebel);
+    EXPECT_EQ(project().GetProjektParameter()->GetBauvorhabenBezeichnung(), "Hall 7");
+  }
+  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_EQ(name->text().toStdString(), "Hall 7");
 }
 
 TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
