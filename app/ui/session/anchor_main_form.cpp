@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/pre_selection.h"
@@ -643,7 +644,16 @@ void TFormCustomerAnchorMain::actPrintPreviewExecute() {
     explicit PanelHidden(QWidget* P) : Panel(P) { Panel->hide(); }
     ~PanelHidden() { Panel->show(); }
   } hidden(PanelGrafikMain);
+  // The preview's print options are saved with the project, so a change counts for the save
+  // question.
+  const auto print_options = [this] {
+    const anchormodel::TProjektParameter& p = *Parameter()->GetProjektParameter();
+    return std::make_tuple(p.GetPrintProjektdaten(), p.GetStartPage(), p.GetPrintDateType(),
+                           p.GetAufstellerDatum());
+  };
+  const auto before = print_options();
   preview.exec();
+  if (Parameter() != nullptr && print_options() != before) FSession.NoteUnsavedEdit();
 }
 
 void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QImage& Image) {

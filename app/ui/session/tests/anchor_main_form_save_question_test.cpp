@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
+#include "report/ui/print_preview_form.h"
 
 namespace app {
 namespace {
@@ -161,6 +163,37 @@ TEST_F(MainSaveQuestionTest, AFailedSaveUnderTheQuestionKeepsTheProjectsName) {
   EXPECT_EQ(w.windowTitle(), title);
   EXPECT_TRUE(w.Session().HasUnsavedChanges());
   EXPECT_EQ(project().GetGeometrie()->GetDicke(), 200);
+}
+
+// The print options the preview's dialog stores are saved with the project.
+TEST_F(MainSaveQuestionTest, PrintOptionsChangedInThePreviewAreAskedForOnClose) {
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed);
+    TFormCustomerAnchorMain& w = StartWithSample();
+    ASSERT_FALSE(w.Session().HasUnsavedChanges());
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
+      if (preview == nullptr || !preview->isVisible()) return;
+      poll.stop();
+      shown = true;
+      preview->SetOptionsDialogProc([changed](QWidget*, anchormodel::TParameters& Project) {
+        anchormodel::TProjektParameter& options = *Project.GetProjektParameter();
+        if (changed) options.SetStartPage(options.GetStartPage() + 1);
+        return changed;  // a cancelled dialog stores nothing
+      });
+      preview->actShowProperties->trigger();
+      preview->actClosePreview->trigger();
+    });
+    poll.start();
+    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
+    Ui(w).actPrintPreview->trigger();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(w.Session().HasUnsavedChanges(), changed);
+    window_.reset();
+  }
 }
 
 }  // namespace
