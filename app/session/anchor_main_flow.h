@@ -65,9 +65,8 @@ class TAnchorMainFlow {
   void ParameterChanged();
   // A filter of the anchor tree or the product range changed. The project saves them, so the
   // change counts for the save question; the overview of the last Calculate is hidden, for it
-  // lists anchors a filter may now hide, and a row that gets the focus puts the settings it
-  // was calculated with back into the project. Called before the anchor tree follows the
-  // change, since that may refresh the current anchor, which selects its overview row.
+  // lists anchors a filter may now hide. Called before the anchor tree follows the change,
+  // which may refresh the current anchor and with it select the anchor's overview row.
   void FiltersChanged();
   // The current anchor alone: calculated when it is ticked and applicable; the short-result
   // page and the report are offered, and the first of its articles becomes the project's

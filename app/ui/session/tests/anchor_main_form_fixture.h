@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "objectlist/core/unilist_errors.h"
 #include "platform/tests/test_support.h"
 #include "program_base/message_dialog.h"
+#include "report/ui/print_preview_form.h"
 
 namespace app::testing {
 
@@ -66,6 +69,24 @@ class AnchorMainFormTest : public ::testing::Test {
     Open(Arguments).show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     return *window_;
+  }
+  // Triggers the print-preview action and runs Act on the preview once it shows (the action
+  // lets pending events run before it opens it); Act closes it. Answers whether it showed.
+  static bool InPrintPreview(TFormCustomerAnchorMain& Window,
+                             const std::function<void(report::TFormPrintPreview&)>& Act) {
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
+      if (preview == nullptr || !preview->isVisible()) return;
+      poll.stop();
+      shown = true;
+      Act(*preview);
+    });
+    poll.start();
+    Ui(Window).actPrintPreview->trigger();
+    return shown;
   }
   // Gives the window the keyboard focus, as the window manager does when it maps a window: on
   // an X server without a window manager, as the tests run, nothing focuses a shown window.

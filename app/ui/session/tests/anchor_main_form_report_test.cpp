@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QImage>
 #include <QPainter>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -83,25 +82,14 @@ class MainReportTest : public AnchorMainFormTest {
   // The print-preview action, then the preview's PDF export; the file's text without blanks.
   std::string ExportReport(TFormCustomerAnchorMain& Window) {
     const std::string pdf = folder_.str() + "/Bericht.pdf";
-    bool shown = false;
-    // The action lets pending events run before it opens the preview: wait for the preview.
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
-      if (preview == nullptr || !preview->isVisible()) return;
-      poll.stop();
-      shown = true;
+    EXPECT_TRUE(InPrintPreview(Window, [&](report::TFormPrintPreview& preview) {
       EXPECT_FALSE(Ui(Window).PanelGrafikMain->isVisible());
-      preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
+      preview.SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
         return std::optional<QString>(QString::fromStdString(pdf));
       });
-      preview->actExportPDF->trigger();
-      preview->actClosePreview->trigger();
-    });
-    poll.start();
-    Ui(Window).actPrintPreview->trigger();
-    EXPECT_TRUE(shown);
+      preview.actExportPDF->trigger();
+      preview.actClosePreview->trigger();
+    }));
     EXPECT_TRUE(Ui(Window).PanelGrafikMain->isVisible());
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     images_ = report::PdfImages(pdf);

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -18,7 +17,6 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
-#include "report/ui/print_preview_form.h"
 
 namespace app {
 namespace {
@@ -171,26 +169,16 @@ TEST_F(MainSaveQuestionTest, PrintOptionsChangedInThePreviewAreAskedForOnClose) 
     SCOPED_TRACE(changed);
     TFormCustomerAnchorMain& w = StartWithSample();
     ASSERT_FALSE(w.Session().HasUnsavedChanges());
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
-      if (preview == nullptr || !preview->isVisible()) return;
-      poll.stop();
-      shown = true;
-      preview->SetOptionsDialogProc([changed](QWidget*, anchormodel::TParameters& Project) {
+    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
+    ASSERT_TRUE(InPrintPreview(w, [changed](report::TFormPrintPreview& preview) {
+      preview.SetOptionsDialogProc([changed](QWidget*, anchormodel::TParameters& Project) {
         anchormodel::TProjektParameter& options = *Project.GetProjektParameter();
         if (changed) options.SetStartPage(options.GetStartPage() + 1);
         return changed;  // a cancelled dialog stores nothing
       });
-      preview->actShowProperties->trigger();
-      preview->actClosePreview->trigger();
-    });
-    poll.start();
-    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
-    Ui(w).actPrintPreview->trigger();
-    ASSERT_TRUE(shown);
+      preview.actShowProperties->trigger();
+      preview.actClosePreview->trigger();
+    }));
     EXPECT_EQ(w.Session().HasUnsavedChanges(), changed);
     window_.reset();
   }

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QTimer>
 #include <QToolBar>
 #include <memory>
 #include <stdexcept>
@@ -69,32 +68,22 @@ class SampleReportTest : public testing::SampleWindowTest {
   // without blanks.
   std::string PreviewAndExport(TFormCustomerAnchorMain& Window, bool PictureMade) {
     pdf_ = folder_.str() + "/Bericht.pdf";
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
-      if (preview == nullptr || !preview->isVisible()) return;
-      poll.stop();
-      shown = true;
-      const report::TReportComponent* frame = preview->Data().Report().FindObject("imgSystemBild");
+    EXPECT_TRUE(InPrintPreview(Window, [&](report::TFormPrintPreview& preview) {
+      const report::TReportComponent* frame = preview.Data().Report().FindObject("imgSystemBild");
       EXPECT_EQ(dynamic_cast<const report::TPicturePlaceholder*>(frame->Picture.get()) == nullptr,
                 PictureMade);
       // Every tool-bar button works.
-      EXPECT_TRUE(preview->tBarMainPP->isEnabled());
-      for (QAction* action : preview->tBarMainPP->actions()) EXPECT_TRUE(action->isEnabled());
-      EXPECT_GT(preview->PageCount(), 1);
-      preview->actNextPage->trigger();
-      EXPECT_EQ(preview->CurrentPage(), 2);
-      preview->SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
+      EXPECT_TRUE(preview.tBarMainPP->isEnabled());
+      for (QAction* action : preview.tBarMainPP->actions()) EXPECT_TRUE(action->isEnabled());
+      EXPECT_GT(preview.PageCount(), 1);
+      preview.actNextPage->trigger();
+      EXPECT_EQ(preview.CurrentPage(), 2);
+      preview.SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
         return std::optional<QString>(QString::fromStdString(pdf_));
       });
-      preview->actExportPDF->trigger();
-      preview->actClosePreview->trigger();
-    });
-    poll.start();
-    Ui(Window).actPrintPreview->trigger();
-    EXPECT_TRUE(shown);
+      preview.actExportPDF->trigger();
+      preview.actClosePreview->trigger();
+    }));
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     return report::Compact(report::PdfText(pdf_));
   }
