@@ -144,6 +144,11 @@ bool TParameters::LoadProject(const std::string& FileName) {
   return true;
 }
 
+bool TParameters::ProjectFileLoads(const std::string& FileName) const {
+  TUniversalList file;
+  return file.LoadFrom_File(FileName, "", false);
+}
+
 bool TParameters::SaveProject(const std::string& FileName) {
   const bool saved = FParameterList->SaveTo_File(FileName, true, "", false, 0);
   if (saved) {

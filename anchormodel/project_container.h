@@ -47,6 +47,9 @@ class TParameters {
   // After a failure the project is the default project, FileName and Changed as before; a
   // missing file leaves the project untouched. Changed is never touched.
   bool LoadProject(const std::string& FileName);
+  // Whether the file loads as a project's list, read into a list of its own: the project stays
+  // as it is whatever the file holds. Raises as LoadProject does.
+  bool ProjectFileLoads(const std::string& FileName) const;
   // On success FileName is the argument and Changed false.
   bool SaveProject(const std::string& FileName);
   // The default project, named with the untitled text; raises OnNewProject. Always true.

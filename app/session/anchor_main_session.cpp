@@ -176,9 +176,15 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
   if (QuerySave && HasUnsavedChanges() && !QuerySave()) return TOpenResult::NotOpened;
   if (!platform::FileExists(FileName)) return TOpenResult::NotOpened;
   std::string error;
+  bool read_in_place = false;
   bool loaded = false;
   try {
-    loaded = FParameters->LoadProject(FileName);
+    // Read into a list of its own first: a file that does not load leaves the project shown as
+    // it was, its unsaved changes included (the user may have dropped them only to open this).
+    if (FParameters->ProjectFileLoads(FileName)) {
+      read_in_place = true;
+      loaded = FParameters->LoadProject(FileName);
+    }
   } catch (const platform::Exception& e) {
     error = e.Message();
   } catch (const std::exception& e) {
@@ -187,7 +193,7 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
   if (!error.empty()) {
     program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
   }
-  if (!loaded) return TOpenResult::LoadFailed;
+  if (!loaded) return read_in_place ? TOpenResult::LoadFailed : TOpenResult::NotOpened;
   FNeverSaved = false;
   FParameters->SetCurrentRegion(FParameters->GetProjektParameter()->GetCurRegion());
   FParameters->AddLastOpenFile(FileName);

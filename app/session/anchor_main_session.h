@@ -94,7 +94,9 @@ class TAnchorMainSession {
   // Loads an existing project file, after the save question when QuerySave is given and the
   // project has changed. Nothing for a missing file or a refused question. On success the
   // region follows the project and the file goes first in the last-open files. A file that
-  // does not load is reported through the message dialog; the project is then a default one.
+  // does not load is reported through the message dialog and leaves the project as it was
+  // (NotOpened); only a file that loaded on its first reading and failed on the second
+  // (changed in between) leaves a default project (LoadFailed).
   TOpenResult OpenProject(const std::string& FileName,
                           const std::function<bool()>& QuerySave = nullptr);
   // A fresh default project (after a failed load or a close).

@@ -88,7 +88,7 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
   const Case cases[] = {
       {good, TOpenResult::Opened, 0},
       {path("missing.prx"), TOpenResult::NotOpened, 0},
-      {corrupt, TOpenResult::LoadFailed, 1},
+      {corrupt, TOpenResult::NotOpened, 1},
   };
   for (const Case& c : cases) {
     questions_.clear();
@@ -98,8 +98,30 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
       EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
     }
   }
-  // The failed load left a default project, never the corrupt file's name as a saved one.
+  // The project opened first is still there, with its values and its unsaved change.
   EXPECT_EQ(project().GetFileName(), good);
+}
+
+TEST_F(ProjectActionsTest, AFileThatDoesNotLoadLeavesTheProjectAsItWas) {
+  const std::string good = WriteProject("hall.prx");
+  ASSERT_EQ(session_->OpenProject(good), TOpenResult::Opened);
+  project().GetGeometrie()->SetDicke(240);
+  project().SetChanged(true);
+  const std::string corrupt = path("corrupt.prx");
+  std::ofstream(corrupt) << "not a project";
+  const std::string cut = path("cut.prx");
+  {
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  for (const std::string& file : {corrupt, cut, path("")}) {
+    questions_.clear();
+    EXPECT_EQ(session_->OpenProject(file), TOpenResult::NotOpened) << file;
+    EXPECT_EQ(project().GetFileName(), good) << file;
+    EXPECT_EQ(project().GetGeometrie()->GetDicke(), 240) << file;
+    EXPECT_TRUE(session_->HasUnsavedChanges()) << file;
+  }
 }
 
 TEST_F(ProjectActionsTest, SaveAsksForAFileOnlyWhenNeededAndReplacesOnlyAfterYes) {

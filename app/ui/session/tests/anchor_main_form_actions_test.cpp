@@ -170,8 +170,7 @@ TEST_F(MainActionsTest, OpenAsksBeforeTheDialogAndOpensThePickedFile) {
   }
 }
 
-TEST_F(MainActionsTest,
-       AFileThatDoesNotLoadIsReportedAndLeadsToTheStartPageWithoutASecondQuestion) {
+TEST_F(MainActionsTest, AFileThatDoesNotLoadIsReportedAndLeavesTheProjectShownAsItWas) {
   const std::string own = WriteProject("hall.prx");
   const std::string before = [&] {
     std::ifstream in(own, std::ios::binary);
@@ -180,18 +179,29 @@ TEST_F(MainActionsTest,
   const std::string corrupt = Path("corrupt.prx");
   std::ofstream(corrupt) << "not a project";
   TFormCustomerAnchorMain& w = Start({QString::fromStdString(own)});
+  w.Parameter()->GetGeometrie()->SetDicke(240);
   w.Parameter()->SetChanged(true);
-  answers_ = {objectlist::mrNo, objectlist::mrYes};
+  // The change dropped at the save question only to open the other file.
+  answers_ = {objectlist::mrNo};
   open_pick_ = corrupt;
-  save_pick_ = own;
 
   Ui(w).actOpenProject->trigger();
-  // The save question, then the load error; no question offers to save the emptied project.
+  // The save question, then the load error naming the file.
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_NE(messages_[0].find("hall.prx"), std::string::npos);
-  EXPECT_TRUE(OnStartPage());
+  EXPECT_NE(messages_[1].find("corrupt.prx"), std::string::npos);
+  EXPECT_FALSE(OnStartPage());
+  EXPECT_EQ(w.windowTitle(), "hall.prx - Brimlow Seltra 1.2");
+  EXPECT_EQ(w.Parameter()->GetGeometrie()->GetDicke(), 240);
   std::ifstream in(own, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+
+  // Still unsaved: Close asks again.
+  messages_.clear();
+  answers_ = {objectlist::mrCancel};
+  Ui(w).actCloseProject->trigger();
+  EXPECT_EQ(messages_.size(), 1u);
+  EXPECT_FALSE(OnStartPage());
 }
 
 TEST_F(MainActionsTest, SaveWritesTheProjectsFileAfterTheOverwriteQuestionAndSaveAsAsksForAName) {
