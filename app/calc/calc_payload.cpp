@@ -77,6 +77,13 @@ TUniversalList& add_load_case(TUniversalObject& Item, TFreeIDSearch& Ids,
 
 void copy_project(TParameters& Project, TUniversalList& ParameterSet, TFreeIDSearch& Ids) {
   ParameterSet.Assign(Project.GetParameterList(), false, true, 0, false);
+  // An error in the project's result is the answer of an earlier calculation, not input: sent
+  // along, it would have the set skipped and the old error answered again, whatever changed.
+  anchormodel::TErgebnis result(&ParameterSet);
+  if (result.LoadErgebnisFromUniList(&ParameterSet)) {
+    result.SetFehlertext("");
+    result.SetFehlernummer(0);
+  }
   Ids.NoteList(ParameterSet);
 }
 

@@ -85,5 +85,34 @@ TEST_F(CalcEndToEndTest, TheCurrentAnchorsResultBecomesTheProjectsResult) {
   EXPECT_GT(project_.GetErgebnis()->GetMaxAuslastung(), 0);
 }
 
+TEST_F(CalcEndToEndTest, AnErrorOfAnEarlierCalculationDoesNotOutliveItsCause) {
+  // What a calculation on other input left in the project (the torsion refusal of a single
+  // anchor), as a change of layout afterwards or a saved project keeps it.
+  project_.GetErgebnis()->SetFehlernummer(60014);
+  project_.GetErgebnis()->SetFehlertext("Mx");
+  project_.SetCurDuebel(tick_first(anchormodel::kTypIdDuebel));
+  ASSERT_NE(project_.GetCurDuebel(), nullptr);
+
+  const TCurrentDuebelResult r = calc_current_duebel(project_);
+  EXPECT_EQ(r.Result, 0);
+  EXPECT_TRUE(r.ShowShortResult);
+  EXPECT_EQ(project_.GetErgebnis()->GetFehlernummer(), 0);
+  EXPECT_EQ(project_.GetErgebnis()->GetFehlertext(), "");
+  EXPECT_GT(project_.GetErgebnis()->GetMaxAuslastung(), 0);
+
+  project_.GetErgebnis()->SetFehlernummer(60014);
+  project_.GetErgebnis()->SetFehlertext("Mx");
+  EXPECT_EQ(run_batch_calculation(project_, nav_), 0);
+  TUniversalList& results = *project_.GetErgebnisList();
+  ASSERT_EQ(results.GetCount(), 1);
+  TUniversalList* set = payload_parameter_set(*results.Get(0));
+  ASSERT_NE(set, nullptr);
+  anchormodel::TErgebnis result(set);
+  ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
+  EXPECT_EQ(result.GetFehlernummer(), 0);
+  EXPECT_EQ(result.GetFehlertext(), "");
+  EXPECT_GT(result.GetMaxAuslastung(), 0);
+}
+
 }  // namespace
 }  // namespace app
