@@ -49,13 +49,26 @@ const DuebelRuleValues& DuebelRuleValuesCache::of(const objectlist::TUniversalOb
     return Scratch;
   }
   if (copies_.empty()) copies_.reserve(static_cast<size_t>(records_.GetCount()));
-  auto [found, made] = copies_.try_emplace(Duebel);
+  auto [found, made] = copies_.try_emplace(Duebel, nullptr);
+  if (made) {
+    found->second = &new_copy();
+    *found->second = duebel_rule_values_of(Duebel);
+    return *found->second;
+  }
   // The serial tells a record from a later one that got the address of a freed one; a new type
   // id (the rules' method and its embedment depth go by it) is read again with the rest.
-  if (made || found->second.Serial != Duebel->GetSerial() ||
-      found->second.TypID != Duebel->GetTypID())
-    found->second = duebel_rule_values_of(Duebel);
-  return found->second;
+  DuebelRuleValues& copy = *found->second;
+  if (copy.Serial != Duebel->GetSerial() || copy.TypID != Duebel->GetTypID())
+    copy = duebel_rule_values_of(Duebel);
+  return copy;
+}
+
+DuebelRuleValues& DuebelRuleValuesCache::new_copy() {
+  if (used_in_last_block_ == kBlockSize) {
+    blocks_.push_back(std::make_unique<DuebelRuleValues[]>(kBlockSize));
+    used_in_last_block_ = 0;
+  }
+  return blocks_.back()[used_in_last_block_++];
 }
 
 }  // namespace anchormodel

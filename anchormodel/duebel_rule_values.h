@@ -6,9 +6,12 @@
 // records keep their product values while the pre-selection lives (only the calculation tick
 // is added to them), so the copy made at an anchor's first check answers every later one.
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "anchormodel/bond_strength.h"
 #include "objectlist/core/unilist_fwd.h"
@@ -58,8 +61,15 @@ class DuebelRuleValuesCache {
   const DuebelRuleValues& of(const objectlist::TUniversalObject* Duebel, DuebelRuleValues& Scratch);
 
  private:
+  // The copies lie side by side in the order they were made (a check goes through the list in
+  // its order), in blocks that never move, so a copy handed out stays where it is.
+  static constexpr size_t kBlockSize = 64;
+  DuebelRuleValues& new_copy();
+
   const objectlist::TUniversalList& records_;
-  std::unordered_map<const objectlist::TUniversalObject*, DuebelRuleValues> copies_;
+  std::unordered_map<const objectlist::TUniversalObject*, DuebelRuleValues*> copies_;
+  std::vector<std::unique_ptr<DuebelRuleValues[]>> blocks_;
+  size_t used_in_last_block_ = kBlockSize;
 };
 
 }  // namespace anchormodel
