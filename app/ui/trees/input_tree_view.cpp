@@ -315,6 +315,8 @@ void InputTreeView::keyPressEvent(QKeyEvent* Event) {
   QTreeView::keyPressEvent(Event);
 }
 
+void InputTreeView::keyboardSearch(const QString& /*Search*/) {}
+
 void InputTreeView::mouseDoubleClickEvent(QMouseEvent* Event) {
   // A double click on a value cell opens its editor also when that cell already has the focus
   // (a click does that only by moving the focus there).

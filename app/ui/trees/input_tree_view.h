@@ -38,6 +38,9 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   void mouseMoveEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  // Typing does not search: with the focused row's editor closed, a digit jumped to the next row
+  // whose text starts with it, opened that row's editor and the rest of the number went there.
+  void keyboardSearch(const QString& Search) override;
   void focusInEvent(QFocusEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;
   void drawBranches(QPainter* Painter, const QRect& Rect, const QModelIndex& Index) const override;

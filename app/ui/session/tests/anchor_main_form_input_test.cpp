@@ -47,6 +47,10 @@
 #include "app/ui/trees/input_tree_view.h"
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
+#include "objectlist/core/universal_list.h"
+#include "objectlist/core/universal_object.h"
+#include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/property_object.h"
 #include "platform/date_time.h"
 
 namespace app {
@@ -273,6 +277,38 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   // The trees keep their own painters and editors after the window's style pass.
   EXPECT_EQ(Ui(w).vstInputGeometrie->itemDelegateForColumn(1), Ui(w).GeometrieEditors);
   EXPECT_NE(typeid(*Ui(w).vstInputGeometrie->itemDelegate()), typeid(QStyledItemDelegate));
+}
+
+// Digits typed on a value row whose editor is closed change no row: the tree does not jump to
+// the next row whose text starts with the digit and take the rest of the number there.
+TEST_F(MainInputTest, DigitsTypedWithTheEditorClosedChangeNoRow) {
+  // The sample's plate is 250 mm wide and 250 mm long: a 2 typed on the width found the length.
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
+  ShowPage(Ui(w).tsTableInput);
+  InputTree& tree = tree_of(10024);  // the plate's width
+  // Every value of the project's objects, as text.
+  const auto values = [&] {
+    std::vector<std::string> texts;
+    const objectlist::TUniversalList& list = *project().GetParameterList();
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+      const objectlist::TPropertyList_Short* props = list.Get(i)->GetShortProps();
+      for (int32_t v = 0; props != nullptr && v < props->GetCount(); ++v) {
+        texts.push_back(std::to_string(props->Get(v)->GetID()) + "=" +
+                        props->Get(v)->GetValueAsString());
+      }
+    }
+    return texts;
+  };
+  const std::vector<std::string> before = values();
+  click_cell(10024);
+  ASSERT_TRUE(tree.IsEditing());
+  key(Qt::Key_Escape);
+  ASSERT_FALSE(tree.IsEditing());
+  type("280");
+  EXPECT_EQ(tree.GetFocusedNode(), row(10024));
+  EXPECT_FALSE(tree.IsEditing());
+  key(Qt::Key_Tab);
+  EXPECT_EQ(values(), before);
 }
 
 TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
