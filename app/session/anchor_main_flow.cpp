@@ -49,6 +49,10 @@ void TAnchorMainFlow::SetProjectShown(bool Shown) {
   FState.VerdictIcon = anchormodel::dsNone;
 }
 
+void TAnchorMainFlow::ProjectReplaced() {
+  FState.OverviewHidden = true;
+}
+
 void TAnchorMainFlow::ParameterChanged() {
   anchormodel::TParameters& project = *FSession.GetParameter();
   RegenerateDuebelpositionen(project);

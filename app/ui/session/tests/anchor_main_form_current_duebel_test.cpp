@@ -49,6 +49,7 @@
 #include "language/text_ids.h"
 #include "platform/known_folders.h"
 #include "platform/stream.h"
+#include "platform/tests/test_support.h"
 #include "tools/product_db_gen/product_database_replica.h"
 
 namespace app {
@@ -342,6 +343,36 @@ TEST_F(MainCurrentDuebelTest, StatusBarLabelAndOverviewGiveOneVerdictOnAUtilisat
     ASSERT_GT(overview.rowCount(), 0);
     const std::string verdict = overview.index(0, 6).data().toString().toStdString();
     EXPECT_EQ(verdict == Text(kTextAdmissible), c.admissible) << verdict;
+    window_.reset();
+  }
+}
+
+// New or Open after a Calculate shows the new project's values: the overview of the old
+// project's anchors, each holding the input it was calculated with, no longer puts that input
+// back when the first anchor of the new project becomes current.
+TEST_F(MainCurrentDuebelTest, NewOrOpenAfterCalculateShowsTheNewProjectsValues) {
+  const platform_test::TempFolder folder;
+  const std::string other = (folder.path() / "other.prx").string();
+  {
+    anchormodel::TParameters project;
+    ASSERT_TRUE(project.LoadProject(BRIMLOW_SAMPLE_PROJECT));
+    project.GetGeometrie()->SetDicke(180);
+    ASSERT_TRUE(project.SaveProject(other));
+  }
+  anchormodel::TParameters fresh;
+  fresh.NewProject();
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "Open" : "New");
+    StartWithSample();
+    Ui(*window_).actCalcProject->trigger();
+    ASSERT_GT(Ui(*window_).vstResultOverview->overviewModel()->rowCount(), 0);
+    ASSERT_EQ(project().GetGeometrie()->GetDicke(), 230);
+    window_->SetOpenDialogProc([&](const std::string&) { return other; });
+    answers_ = {objectlist::mrNo};
+    (open ? Ui(*window_).actOpenProject : Ui(*window_).actNewProject)->trigger();
+    EXPECT_EQ(project().GetGeometrie()->GetDicke(), open ? 180 : fresh.GetGeometrie()->GetDicke());
+    EXPECT_EQ(project().GetBelastung()->GetN(), open ? 30000 : fresh.GetBelastung()->GetN());
+    EXPECT_FALSE(TabShown(Ui(*window_).tsResultOverview));
     window_.reset();
   }
 }
