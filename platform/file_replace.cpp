@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -87,9 +89,15 @@ int ResolveLinks(const std::string& aPath, std::string& Resolved) {
 int CreateTemporaryBeside(const std::string& aTarget, std::string& Name) {
   static constexpr char kLetters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr size_t kSuffixLength = 17;  // ".tmp-" and 12 letters
+  // The temporary name is the target's, cut so that it stays within the longest name a folder
+  // entry may have: a target whose own name is near that length can still be saved.
+  const size_t name_start = aTarget.rfind('/') + 1;
+  const size_t kept = std::min(aTarget.size() - name_start, size_t{NAME_MAX} - kSuffixLength);
+  const std::string stem = aTarget.substr(0, name_start + kept);
   std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    Name = aTarget + ".tmp-";
+    Name = stem + ".tmp-";
     for (int i = 0; i < 12; ++i) Name += kLetters[entropy() % (sizeof kLetters - 1)];
     const int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;

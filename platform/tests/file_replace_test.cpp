@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 
 #include "platform/exception.h"
@@ -169,6 +170,20 @@ TEST_F(ReplaceFileTest, TemporaryFileIsCreatedExclusively) {
   EXPECT_EQ(ReadText(Path("data")), "new data");
   EXPECT_EQ(ReadText(Path("victim")), "not to be touched");
   EXPECT_TRUE(std::filesystem::is_symlink(planted));
+}
+
+// A name as long as a folder entry may be is saved like any other, new and over an old file: the
+// temporary file beside it takes a shortened name.
+TEST_F(ReplaceFileTest, TheLongestNameAFolderAllowsIsSaved) {
+  for (const size_t length : {size_t{238}, size_t{239}, size_t{NAME_MAX}}) {
+    SCOPED_TRACE(length);
+    const std::string name(length, 'n');
+    SaveFileAtomically(Path(name), std::string("first"));
+    SaveFileAtomically(Path(name), std::string("second"));
+    EXPECT_EQ(ReadText(Path(name)), "second");
+    ExpectOnlyFiles({name});
+    std::filesystem::remove(Path(name));
+  }
 }
 
 TEST_F(ReplaceFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace) {
