@@ -41,7 +41,8 @@ class Checks {
         r_(*Context.Params.GetErgebnis()),
         g_(*Context.Params.GetGeometrie()),
         m_(*Context.Params.GetMaterial()),
-        duebel_(Context.Params.GetCurDuebel()) {
+        duebel_(Context.Params.GetCurDuebel()),
+        fire_(M == Method::European && Context.Params.GetBelastung()->GetFeuer() != 0) {
     const std::string approval = trimmed(anchormodel::GetDuebelZulassung(duebel_));
     Z = c_.Text(approval.empty() ? text_id::kTechnicalManual : text_id::kEuropeanTechnicalApproval);
     ZAlways = c_.Text(text_id::kEuropeanTechnicalApproval);
@@ -110,6 +111,20 @@ class Checks {
                    : anchormodel::GetDuebelGammaMpTR029(duebel_);
   }
 
+  // In fire the European method divides by no partial factor (Factor is the product's).
+  double Gamma(double Factor) const { return fire_ ? 1.0 : Factor; }
+  // The bending resistance M0Rk,s the European method reads for the fire duration: the
+  // product's fire value of 30, 60, 90 or 120 minutes, else its value without fire.
+  double M0Rks() const {
+    const int32_t feuer = c_.Params.GetBelastung()->GetFeuer();
+    if (fire_ && (feuer == 30 || feuer == 60 || feuer == 90 || feuer == 120)) {
+      double value = 0;
+      if (duebel_ != nullptr) duebel_->GetShortPropValue_Double(131 + feuer / 30, value);
+      return value;
+    }
+    return anchormodel::GetDuebelM0Rks(duebel_);
+  }
+
   TReportContext& c_;
   const platform::TFormatSettings& fs_;
   Method method_;
@@ -117,11 +132,13 @@ class Checks {
   anchormodel::TGeometrie& g_;
   anchormodel::TMaterial& m_;
   const objectlist::TUniversalObject* duebel_;
+  // A European design in fire: the rows print the resistances and factors the check used.
+  const bool fire_;
 };
 
 void Checks::Steel() {
-  const double nrks = anchormodel::GetDuebelNRks(duebel_);
-  const double gamma = anchormodel::GetDuebelGammaMs(duebel_);
+  const double nrks = fire_ ? r_.GetNrks_erg() : anchormodel::GetDuebelNRks(duebel_);
+  const double gamma = Gamma(anchormodel::GetDuebelGammaMs(duebel_));
   Write(c_.Data.FDataStahlversagen, c_.Text(text_id::kUtilisationSteel), "headlineStahlversagen",
         {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
          {"N<sub>Rk,s</sub>", kN(nrks), Z},
@@ -136,7 +153,7 @@ void Checks::PullOut() {
   if (method_ == Method::European) {
     const double nrkp =
         anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_, nullptr, g_);
-    const double gamma = anchormodel::GetDuebelGammaMp(duebel_);
+    const double gamma = Gamma(anchormodel::GetDuebelGammaMp(duebel_));
     const double psic = m_.GetPsiBeton();
     Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOut), "headlineHerausziehen",
           {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
@@ -179,7 +196,7 @@ void Checks::PullOut() {
 
 void Checks::Cone() {
   const bool euro = method_ == Method::European;
-  const double gamma = euro ? anchormodel::GetDuebelGammaMc(duebel_) : GammaMpTR029();
+  const double gamma = euro ? Gamma(anchormodel::GetDuebelGammaMc(duebel_)) : GammaMpTR029();
   std::vector<CheckRow> rows;
   if (euro) {
     rows = {
@@ -266,8 +283,8 @@ void Checks::Splitting() {
 void Checks::SteelShear() {
   const std::string vsd = kN(r_.GetVsdh() / 1000);
   if (g_.Gete() == 0) {
-    const double vrks = anchormodel::GetDuebelVRks(duebel_);
-    const double gamma = anchormodel::GetDuebelGammaMsV(duebel_);
+    const double vrks = fire_ ? r_.GetVrks_erg() : anchormodel::GetDuebelVRks(duebel_);
+    const double gamma = Gamma(anchormodel::GetDuebelGammaMsV(duebel_));
     Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShear),
           "headlineStahlversagenQuerlast",
           {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
@@ -282,22 +299,21 @@ void Checks::SteelShear() {
   const double lever = g_.GetKlemmung()
                            ? g_.Gete()
                            : g_.Gete() + 0.5 * anchormodel::GetDuebelBohrlochdurchmesser(duebel_);
-  const double gamma = anchormodel::GetDuebelGammaMsVHebelarm(duebel_);
-  Write(
-      c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
-      "headlineStahlversagenQuerlast",
-      {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
-       {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", anchormodel::GetDuebelM0Rks(duebel_)), Z},
-       {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
-       {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
-       {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
-       {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
-       {"", kN(r_.GetVrksh()), Z},
-       {"γ<sub>Ms</sub>", Factor(gamma), Z},
-       {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
-       {"V<sub>Rd,s</sub>", DesignkN(r_.GetVrksh(), gamma), Z},
-       {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
-       {"", Percent(r_.GetMaxAuslastung_StahlversagenQH()), V}});
+  const double gamma = Gamma(anchormodel::GetDuebelGammaMsVHebelarm(duebel_));
+  Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
+        "headlineStahlversagenQuerlast",
+        {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
+         {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", M0Rks()), Z},
+         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
+         {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
+         {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
+         {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
+         {"", kN(r_.GetVrksh()), Z},
+         {"γ<sub>Ms</sub>", Factor(gamma), Z},
+         {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
+         {"V<sub>Rd,s</sub>", DesignkN(r_.GetVrksh(), gamma), Z},
+         {"β<sub>V</sub>", "= V<sup>h</sup><sub>Sd</sub> / V<sub>Rd,s</sub>", ""},
+         {"", Percent(r_.GetMaxAuslastung_StahlversagenQH()), V}});
 }
 
 void Checks::PryOut() {
@@ -314,7 +330,7 @@ void Checks::PryOut() {
       use_single ? c_.Text(text_id::kUtilisationPryOut) + " (" + c_.Text(text_id::kAnchor) + ")"
                  : c_.Text(text_id::kUtilisationPryOut);
   const double k = anchormodel::GetDuebelKPryout(duebel_);
-  const double gamma_group = anchormodel::GetDuebelGammaMcPryout(duebel_);
+  const double gamma_group = Gamma(anchormodel::GetDuebelGammaMcPryout(duebel_));
   const double vrkcp = use_single ? r_.GetVrkcpDuebel() : r_.GetVrkcp();
   const double utilisation = use_single ? single : group;
   std::vector<CheckRow> rows;
@@ -384,7 +400,7 @@ bool Checks::Edge(int32_t I) {
   }
   c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, true);
   c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, true);
-  const double gamma = anchormodel::GetDuebelGammaMcKante(duebel_);
+  const double gamma = Gamma(anchormodel::GetDuebelGammaMcKante(duebel_));
   std::vector<CheckRow> rows = {
       {"V<sup>g</sup><sub>Sd</sub>", kN(e.Vsdg / 1000), D},
       {"V<sup>0</sup><sub>Rk,c</sub>", kN(e.Vrkc0 / 1000), Note("  (5.7a)", "(5.8a)")},

@@ -303,6 +303,53 @@ TEST_F(ReportBuildTest, ZeroPartialFactorPrintsNoResistance) {
   EXPECT_EQ(RowText(data_.FDataStahlversagen, 4), "N<sub>Rd,s</sub>|= - kN|#210004");
 }
 
+// In fire the European method reads the steel resistances of the fire duration and divides by
+// no partial factor: the rows print what the checks used, so their figures give the utilisation.
+TEST_F(ReportBuildTest, FireRowsPrintTheResistancesAndFactorsTheChecksUsed) {
+  for (const auto& [id, value] : {std::pair{43, 29.0},
+                                  {44, 1.5},
+                                  {84, 1.5},
+                                  {85, 1.5},
+                                  {99, 20.0},
+                                  {100, 1.25},
+                                  {101, 100.0},
+                                  {102, 1.25},
+                                  {104, 1.5},
+                                  {107, 1.5},
+                                  {133, 40.0}}) {
+    Product(id, value);
+  }
+  R().SetNrks_erg(3.25);
+  R().SetVrks_erg(2.5);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const std::string Z = T(210004);
+  const struct {
+    int32_t Feuer;
+    std::string NRks, VRks, M0Rks, Gamma;
+  } cases[] = {{60, "= 3.25 kN", "= 2.50 kN", "= 40.00 Nm", "= 1.00"},
+               {0, "= 29.00 kN", "= 20.00 kN", "= 100.00 Nm", "= 1.50"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Feuer);
+    params_.GetBelastung()->SetFeuer(k.Feuer);
+    G().Sete(0);
+    BuildVerificationTexts(c);
+    EXPECT_TRUE(Has(data_.FDataStahlversagen, "N<sub>Rk,s</sub>|" + k.NRks + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataStahlversagen, "γ<sub>Ms</sub>|" + k.Gamma + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataStahlversagen, "N<sub>Rd,s</sub>|" + k.NRks + "|" + Z) ==
+                (k.Feuer != 0));
+    EXPECT_TRUE(Has(data_.FDataHerausziehen, "γ<sub>Mp</sub>|" + k.Gamma + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataBetonausbruch, "γ<sub>Mc</sub>|" + k.Gamma + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataStahlversagenQuerlast, "V<sub>Rk,s</sub>|" + k.VRks + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataPryout, "γ<sub>Mc</sub>|" + k.Gamma + "|" + Z));
+    G().Sete(5);
+    BuildVerificationTexts(c);
+    EXPECT_TRUE(
+        Has(data_.FDataStahlversagenQuerlast, "M<sup>0</sup><sub>Rk,s</sub>|" + k.M0Rks + "|" + Z));
+    EXPECT_TRUE(Has(data_.FDataStahlversagenQuerlast,
+                    "γ<sub>Ms</sub>|" + std::string(k.Feuer != 0 ? "= 1.00" : "= 1.25") + "|" + Z));
+  }
+}
+
 // --- Interaction. ---
 
 TEST_F(ReportBuildTest, InteractionForms) {
