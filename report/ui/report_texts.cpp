@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "language/text_ids.h"
+#include "platform/file_util.h"
 #include "platform/format.h"
 
 namespace report {
@@ -23,7 +24,10 @@ std::string FileWriteFailureText(const std::string& FileName, int ErrorCode) {
   switch (ErrorCode) {
     case EACCES:
     case EPERM:
-      reason_id = text_id::kNoWritePermission;  // no right to write in the folder
+      // An existing file that may not be replaced (write-protected or immutable) is the file's
+      // refusal, not its folder's.
+      reason_id = platform::FileExists(FileName) ? text_id::kNoFileWritePermission
+                                                 : text_id::kNoWritePermission;
       break;
     case ENOENT:
     case ENOTDIR:

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "platform/message_hook.h"
 #include "platform/tests/test_support.h"
 #include "program_base/language_manager.h"
+#include "report/ui/report_texts.h"
 #include "report/ui/tests/pdf_tools.h"
 
 namespace report {
@@ -201,6 +203,26 @@ TEST_F(PrintPreviewFormTest, ExportIntoAReadOnlyFolderShowsTheError) {
   EXPECT_EQ(Messages()[0], "Die Datei \"" + file + "\" kann nicht geschrieben werden: " + reason);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(preview_->isVisible());
+}
+
+// A refusal to write names what refused: an existing file that may not be replaced (an
+// immutable or write-protected PDF) is the file's, a new file's is its folder's.
+TEST_F(PrintPreviewFormTest, AWriteRefusalNamesTheFileOrItsFolder) {
+  const std::string existing = folder_.str() + "/old.pdf";
+  { std::ofstream(existing) << "%PDF"; }
+  const std::string missing = folder_.str() + "/new.pdf";
+  const struct {
+    std::string File;
+    int Error;
+    std::string Reason;
+  } cases[] = {{existing, EPERM, "Sie dürfen diese Datei nicht überschreiben."},
+               {existing, EACCES, "Sie dürfen diese Datei nicht überschreiben."},
+               {missing, EACCES, "Sie dürfen in diesem Ordner nicht schreiben."},
+               {missing, EPERM, "Sie dürfen in diesem Ordner nicht schreiben."}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(FileWriteFailureText(k.File, k.Error),
+              "Die Datei \"" + k.File + "\" kann nicht geschrieben werden: " + k.Reason);
+  }
 }
 
 TEST_F(PrintPreviewFormTest, APrinterThatRefusesTheJobIsNamedInTheMessage) {
