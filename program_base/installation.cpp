@@ -40,11 +40,17 @@ int32_t GetSetupLanguage() {
   return platform::ReadRegistryInteger(kBrimlowKey, "SetupLanguage").value_or(-1);
 }
 
-void StartUpdateClient() {
+std::string UpdateClientFolder() {
   std::string dir;
   GetInstallDir(dir);
-  if (dir.empty()) return;
-  const std::string client = dir + "Updora";
+  // An installation without the registry value (a copied or unpacked one) still has its client
+  // beside the program, where the update paths look for it too.
+  if (dir.empty()) dir = with_trailing_slash(platform::InstallDir());
+  return dir;
+}
+
+void StartUpdateClient() {
+  const std::string client = UpdateClientFolder() + "Updora";
   // The result is not looked at: the update client reports its own troubles.
   if (platform::FileExists(client)) platform::StartDetachedProgram(client);
 }

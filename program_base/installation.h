@@ -16,7 +16,10 @@ void GetAppDataDir(std::string& Dir);
 void GetInstallDir(std::string& Dir);
 // The language id chosen at installation; -1 when it is not registered.
 int32_t GetSetupLanguage();
-// Starts the update client of the install folder, when there is one, and does not wait for it.
+// The folder of the update client: the registered install folder, else this program's own
+// folder (the programs are installed together), with a trailing slash.
+std::string UpdateClientFolder();
+// Starts the update client of that folder, when there is one, and does not wait for it.
 void StartUpdateClient();
 
 }  // namespace program_base

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/known_folders.h"
 #include "platform/tests/test_support.h"
 
 namespace program_base {
@@ -84,6 +85,17 @@ TEST(InstallationTest, StartUpdateClientStartsTheClientOfTheInstallFolder) {
   StartUpdateClient();
   EXPECT_FALSE(HasChildren()) << "the client is neither waited for nor left as a zombie";
   EXPECT_EQ(report.Read(), "0") << "started without arguments";
+}
+
+// Without a registered install folder the client is looked for beside the program, as the
+// update paths have it: the update button of an unregistered installation started nothing.
+TEST(InstallationTest, TheUpdateClientLiesInTheRegisteredFolderElseBesideTheProgram) {
+  TestRegistry registry;
+  registry.Write(R"({"Software\\Brimlow": {"SetupLanguage": 1}})");
+  EXPECT_EQ(UpdateClientFolder(), platform::InstallDir() + "/");
+  TempFolder install;
+  registry.Write(R"({"Software\\Brimlow": {"InstallDir": ")" + install.str() + R"("}})");
+  EXPECT_EQ(UpdateClientFolder(), install.str() + "/");
 }
 
 }  // namespace
