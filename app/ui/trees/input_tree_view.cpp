@@ -317,6 +317,22 @@ void InputTreeView::keyPressEvent(QKeyEvent* Event) {
 
 void InputTreeView::keyboardSearch(const QString& /*Search*/) {}
 
+void InputTreeView::mousePressEvent(QMouseEvent* Event) {
+  QTreeView::mousePressEvent(Event);
+  // A value cell's editor opens when the focus moves there. A click on the value cell that has
+  // the focus already, its editor closed (by Escape, or while another page was shown), opens
+  // it too: what the user types next would otherwise go nowhere.
+  const QModelIndex index = indexAt(Event->position().toPoint());
+  if (tree_ == nullptr || Event->button() != Qt::LeftButton ||
+      index.column() != InputTreeModel::kValueColumn || index != currentIndex())
+    return;
+  platform::ui::RunGuarded([&] {
+    InputTreeNode* node = model_->nodeAt(index);
+    if (node != nullptr && node == tree_->GetFocusedNode() && !tree_->IsEditing())
+      tree_->EditNode(node, index.column());
+  });
+}
+
 void InputTreeView::mouseDoubleClickEvent(QMouseEvent* Event) {
   // A double click on a value cell opens its editor also when that cell already has the focus
   // (a click does that only by moving the focus there).

@@ -37,6 +37,7 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
   // Typing does not search: with the focused row's editor closed, a digit jumped to the next row
   // whose text starts with it, opened that row's editor and the rest of the number went there.
