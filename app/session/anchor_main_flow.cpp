@@ -49,7 +49,7 @@ void TAnchorMainFlow::SetProjectShown(bool Shown) {
   FState.VerdictIcon = anchormodel::dsNone;
 }
 
-void TAnchorMainFlow::ProjectReplaced() {
+void TAnchorMainFlow::HideOverview() {
   FState.OverviewHidden = true;
 }
 

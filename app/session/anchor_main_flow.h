@@ -48,11 +48,11 @@ class TAnchorMainFlow {
   // The project actions follow the pages shown; neither page set shows a current anchor's
   // result, the overview or a verdict when it first shows.
   void SetProjectShown(bool Shown);
-  // Another project is about to be shown (New, Open): the overview of the last Calculate
-  // belongs to the one before. Called before the trees are built: they make the first anchor
-  // current, and a shown overview would select its row, whose calculated input would then
-  // take the place of the new project's values.
-  void ProjectReplaced();
+  // The overview of the last Calculate no longer shows the project: another project is about
+  // to be shown (New, Open), or a dialog stored a new layout, slotted holes or anchor options.
+  // Called before the current anchor is refreshed: a shown overview would select the anchor's
+  // row, whose calculated input would then take the place of the project's values.
+  void HideOverview();
   // Asks the window whether the short-result page is the current one.
   void SetShortResultPageCurrent(std::function<bool()> IsCurrent) {
     FShortResultPageCurrent = std::move(IsCurrent);

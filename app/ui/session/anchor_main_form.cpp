@@ -473,7 +473,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
 }
 
 void TFormCustomerAnchorMain::ShowProject() {
-  FFlow.ProjectReplaced();
+  FFlow.HideOverview();
   // Before the project reaches the trees: a view shows the changes its tree reports.
   BuildProjectPages();
   anchormodel::TParameters& project = *Parameter();

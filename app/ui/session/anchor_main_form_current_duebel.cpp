@@ -145,7 +145,11 @@ void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
 TLayoutEditHooks TFormCustomerAnchorMain::LayoutHooks() {
   TLayoutEditHooks hooks;
   hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
-  hooks.UpdateChangedDuebel = [this] { UpdateChangedDuebel(); };
+  // The dialogs refresh the current anchor after storing their choice.
+  hooks.UpdateChangedDuebel = [this] {
+    FFlow.HideOverview();
+    UpdateChangedDuebel();
+  };
   return hooks;
 }
 

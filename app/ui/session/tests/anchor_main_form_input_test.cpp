@@ -311,6 +311,54 @@ TEST_F(MainInputTest, DigitsTypedWithTheEditorClosedChangeNoRow) {
   EXPECT_EQ(values(), before);
 }
 
+// A click on the value cell that still has the focus opens its editor again, after Escape
+// and after another page was shown: the number typed next goes into that row.
+TEST_F(MainInputTest, AClickOnTheFocusedValueCellOpensItsEditorAgain) {
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
+  ShowPage(Ui(w).tsTableInput);
+  InputTree& tree = tree_of(10024);  // the plate's width
+  const auto page_away_and_back = [&] {
+    ShowPage(Ui(w).tsProjectInfo);
+    ShowPage(Ui(w).tsTableInput);
+  };
+  const auto escape = [&] { key(Qt::Key_Escape); };
+  int32_t width = 300;
+  for (const std::function<void()>& close_editor :
+       std::vector<std::function<void()>>{escape, page_away_and_back}) {
+    click_cell(10024);
+    ASSERT_TRUE(tree.IsEditing());
+    close_editor();
+    ASSERT_FALSE(tree.IsEditing());
+    click_cell(10024);
+    EXPECT_EQ(tree.GetEditNode(), row(10024));
+    type("\b\b\b\b");
+    type(std::to_string(width).c_str());
+    key(Qt::Key_Return);
+    EXPECT_EQ(project().GetGeometrie()->Getb(), width);
+    width += 20;
+  }
+}
+
+// A layout chosen in its picture dialog after a Calculate is the one kept and calculated: the
+// current anchor's refresh no longer selects its overview row, whose calculated input (the old
+// layout) took the place of the choice.
+TEST_F(MainInputTest, ALayoutChosenAfterCalculateIsKept) {
+  TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
+  anchormodel::TGeometrie& g = *project().GetGeometrie();
+  const uint8_t chosen = g.GetTyp() == 4 ? 2 : 4;
+  Ui(w).actCalcProject->trigger();
+  ASSERT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
+  ShowPage(Ui(w).tsTableInput);
+  WhenModal([&](QWidget* d) {
+    auto* form = dynamic_cast<TLanglochForm*>(d);
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->Button({chosen, 1}), Qt::LeftButton);
+  });
+  click_cell(10040);
+  EXPECT_EQ(project().GetGeometrie()->GetTyp(), chosen);
+  EXPECT_TRUE(project().GetChanged());
+}
+
 TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   TFormCustomerAnchorMain& w = StartNew();
   ShowPage(Ui(w).tsTableInput);
