@@ -108,20 +108,28 @@ ConnectionProfileChoice::ConnectionProfileChoice(anchormodel::TParameters* Param
   const int index = stored >= 1 && stored < kProfileFamilyEntryCount ? stored - 1 : kNoProfileEntry;
   SelectFamilyIndex(index);
 
-  // Only the profile of the stored designation is highlighted; without one the first profile
-  // of the family stays current.
+  // Only the profile of the stored designation is highlighted.
   FillRows(FFamily);
   const std::string typname = profil.GetTypname();
-  for (size_t row = 0; row < FRows.size(); ++row) {
+  bool found = false;
+  for (size_t row = 0; row < FRows.size() && !found; ++row) {
     if (FRows[row].Profile->GetName() == typname) {
       SelectRow(static_cast<int>(row));
-      break;
+      found = true;
     }
+  }
+  // A stored designation that its family's table lacks (an older or edited file) is what OK
+  // writes until the user chooses another: the family's first profile, made current by the
+  // filling, would otherwise replace it unseen.
+  if (!found && !FEigenesProfil && FFamily > 0) {
+    FCurProfil = nullptr;
+    FKeepsStoredProfile = true;
   }
 }
 
 void ConnectionProfileChoice::SelectFamilyIndex(int Index) {
   if (Index < 0 || Index >= kProfileFamilyEntryCount) return;
+  FKeepsStoredProfile = false;
   FFamilyIndex = Index;
   FFamily = ProfileFamilyOfEntry(Index);
   FillRows(FFamily);
@@ -156,6 +164,7 @@ void ConnectionProfileChoice::ResetDimensionEdits() {
 }
 
 void ConnectionProfileChoice::SelectRow(int Row) {
+  FKeepsStoredProfile = false;
   if (Row < 0 || Row >= static_cast<int>(FRows.size())) {
     FSelectedRow = -1;
     FCurProfil = nullptr;
@@ -238,6 +247,8 @@ bool ConnectionProfileChoice::Accept(ProfileInputError* Error) {
     profil.Sethp(platform::StrToFloat(EditText(ProfileEdit::Laenge), FFormatSettings));
     profil.Setbp(platform::StrToFloat(EditText(ProfileEdit::Breite), FFormatSettings));
     profil.Setdp(platform::StrToFloat(EditText(ProfileEdit::Dicke), FFormatSettings));
+  } else if (FKeepsStoredProfile) {
+    // Nothing chosen: the stored designation and dimensions stay.
   } else if (FCurProfil) {
     profil.SetTypname(FCurProfil->GetName());
     profil.Sethp(ProfileValue(*FCurProfil, kPropHeight));

@@ -122,6 +122,9 @@ class ConnectionProfileChoice {
   std::vector<ProfileRow> FRows;
   int FSelectedRow = -1;
   const objectlist::TUniversalObject* FCurProfil = nullptr;
+  // The stored designation is not in its family's table and no family or row was chosen
+  // since: Accept keeps the stored designation and dimensions.
+  bool FKeepsStoredProfile = false;
   bool FProfilGedreht = false;
   bool FEigenesProfil = false;
   std::array<std::string, 5> FEditTexts;

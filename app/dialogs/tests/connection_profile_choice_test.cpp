@@ -138,13 +138,13 @@ TEST_F(ConnectionProfileChoiceTest, OpensOnTheStoredProfile) {
        true,
        false,
        false},
-      // Nothing is highlighted, but the family's first profile is current.
+      // Nothing is highlighted and nothing current: the stored profile stays (below).
       {"a name the family lacks",
        {13, "40 x 40 x 2,9", 40, 40, 2.9},
        true,
        kEntryQH,
        -1,
-       "QH 80x4",
+       "<none>",
        false,
        true,
        false,
@@ -340,6 +340,34 @@ TEST_F(ConnectionProfileChoiceTest, AcceptWritesTheChoiceIntoTheProject) {
   }
 }
 
+// A stored designation its family's table lacks (the sample's "40 x 40 x 2,9" among the square
+// hollow sections) stays on OK without a choice; a row or family chosen is written as ever.
+TEST_F(ConnectionProfileChoiceTest, AStoredProfileTheTableLacksStaysUntilAnotherIsChosen) {
+  const StoredProfile stored{13, "40 x 40 x 2,9", 40, 40, 2.9};
+  const struct {
+    const char* what;
+    std::optional<int> entry, row;
+    StoredProfile written;
+  } cases[] = {
+      {"nothing chosen", {}, {}, stored},
+      {"a row chosen", {}, 1, {13, "QH 100x5", 100, 100, 5}},
+      {"the family chosen again", kEntryQH, {}, {13, "QH 80x4", 80, 80, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sample_.store(stored);
+    ConnectionProfileChoice choice = open();
+    if (c.entry) choice.SelectFamilyIndex(*c.entry);
+    if (c.row) choice.SelectRow(*c.row);
+    ASSERT_TRUE(choice.Accept());
+    EXPECT_EQ(sample_.profil().GetTypAnschlussprofil(), c.written.Family);
+    EXPECT_EQ(sample_.profil().GetTypname(), c.written.Typname);
+    EXPECT_DOUBLE_EQ(sample_.profil().Gethp(), c.written.hp);
+    EXPECT_DOUBLE_EQ(sample_.profil().Getbp(), c.written.bp);
+    EXPECT_DOUBLE_EQ(sample_.profil().Getdp(), c.written.dp);
+  }
+}
+
 TEST_F(ConnectionProfileChoiceTest, WithoutPlateOwnDimensionsAreWrittenWithFamilyZero) {
   sample_.store({2, "Eigenes Profil", 50, 30, 4, true});
   sample_.remove_plate();
@@ -441,8 +469,10 @@ TEST_F(ConnectionProfileChoiceTest, WithoutProfileListEveryFamilyIsEmpty) {
                                  platform::TFormatSettings::German());
   EXPECT_EQ(choice.FamilyIndex(), kEntryHEA);
   EXPECT_TRUE(choice.Rows().empty());
+  // Nothing to choose from: OK keeps the stored profile.
   ASSERT_TRUE(choice.Accept());
-  EXPECT_EQ(sample_.profil().GetTypname(), "Kein Profil");
+  EXPECT_EQ(sample_.profil().GetTypname(), "HEA 140");
+  EXPECT_DOUBLE_EQ(sample_.profil().Gethp(), 133);
 }
 
 }  // namespace
