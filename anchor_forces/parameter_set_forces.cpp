@@ -15,7 +15,6 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
-#include "calc_base/product_values.h"
 #include "language/text_ids.h"
 
 namespace anchor_forces {
@@ -188,10 +187,10 @@ struct FireValues {
   double (*M0Rks)(const objectlist::TUniversalObject*);
 };
 constexpr FireValues kFireValues[] = {
-    {30, calc_base::GetDuebelNRksR30, calc_base::GetDuebelM0RksR30},
-    {60, calc_base::GetDuebelNRksR60, calc_base::GetDuebelM0RksR60},
-    {90, calc_base::GetDuebelNRksR90, calc_base::GetDuebelM0RksR90},
-    {120, calc_base::GetDuebelNRksR120, calc_base::GetDuebelM0RksR120},
+    {30, anchormodel::GetDuebelNRksR30, anchormodel::GetDuebelM0RksR30},
+    {60, anchormodel::GetDuebelNRksR60, anchormodel::GetDuebelM0RksR60},
+    {90, anchormodel::GetDuebelNRksR90, anchormodel::GetDuebelM0RksR90},
+    {120, anchormodel::GetDuebelNRksR120, anchormodel::GetDuebelM0RksR120},
 };
 
 // MRk,s = M0Rk,s·(1 − NSd / NRd,s) of the most loaded anchor, N·m (NRk,s in kN), with the

@@ -116,6 +116,15 @@ struct Boolean {
   X(GetDuebelVRks, 99, Double, 0.0)                                  \
   X(GetDuebelGammaMsV, 100, Double, 0.0)                             \
   X(GetDuebelM0Rks, 101, Double, 0.0)                                \
+  /* In fire R30 to R120: NRk,s, kN; M0Rk,s, N·m. */                \
+  X(GetDuebelNRksR30, 113, Double, 0.0)                              \
+  X(GetDuebelNRksR60, 114, Double, 0.0)                              \
+  X(GetDuebelNRksR90, 115, Double, 0.0)                              \
+  X(GetDuebelNRksR120, 116, Double, 0.0)                             \
+  X(GetDuebelM0RksR30, 132, Double, 0.0)                             \
+  X(GetDuebelM0RksR60, 133, Double, 0.0)                             \
+  X(GetDuebelM0RksR90, 134, Double, 0.0)                             \
+  X(GetDuebelM0RksR120, 135, Double, 0.0)                            \
   X(GetDuebelGammaMsVHebelarm, 102, Double, 0.0)                     \
   X(GetDuebelKPryout, 103, Double, 0.0)                              \
   X(GetDuebelGammaMcPryout, 104, Double, 0.0)                        \

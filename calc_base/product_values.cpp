@@ -16,11 +16,4 @@ bool read_product_boolean(const TUniversalObject* Duebel, int32_t Id) {
   return Duebel != nullptr && Duebel->GetShortPropValue_Boolean(Id, value) != nullptr && value;
 }
 
-#define CALC_BASE_DEFINE_DOUBLE(Name, Id)       \
-  double Name(const TUniversalObject* Duebel) { \
-    return read_product_double(Duebel, Id);     \
-  }
-CALC_BASE_FIRE_STEEL_VALUES(CALC_BASE_DEFINE_DOUBLE)
-#undef CALC_BASE_DEFINE_DOUBLE
-
 }  // namespace calc_base

@@ -1,8 +1,7 @@
 #pragma once
 // Readers of the product values only the European method reads. Each answers the record's short
 // property of its id, or 0 (false) when the record lacks it or there is no record. The values
-// both programs read are in anchormodel/product_record.h, the steel values in fire in
-// calc_base/product_values.h.
+// both programs read, the steel values in fire among them, are in anchormodel/product_record.h.
 
 #include <cstdint>
 

@@ -2,7 +2,6 @@
 
 #include "anchormodel/product_record.h"
 #include "cad/geometry/tolerance.h"
-#include "calc_base/product_values.h"
 #include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/europa_product_values.h"
 
@@ -79,9 +78,10 @@ void TCCEuropa_Neu::NachweisStahlversagenQH() {
     const double rest = 1 - tension * 0.01;
     gamma = partial_factor(EuropaFactor::SteelShearLeverArm);
     // A fire duration without values of its own keeps the bending resistance the result held.
-    if (const Reader reader = by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelM0Rks,
-                                      calc_base::GetDuebelM0RksR30, calc_base::GetDuebelM0RksR60,
-                                      calc_base::GetDuebelM0RksR90, calc_base::GetDuebelM0RksR120))
+    if (const Reader reader =
+            by_fire(Belastung().GetFeuer(), anchormodel::GetDuebelM0Rks,
+                    anchormodel::GetDuebelM0RksR30, anchormodel::GetDuebelM0RksR60,
+                    anchormodel::GetDuebelM0RksR90, anchormodel::GetDuebelM0RksR120))
       result.SetMrks_erg(rest * reader(Duebel()));
   }
   // A clamped anchor bends from the concrete surface, else from half a diameter inside.

@@ -1,7 +1,6 @@
 // Steel failure under tension of the most loaded anchor.
 
 #include "anchormodel/product_record.h"
-#include "calc_base/product_values.h"
 #include "calc_euro/cc_europa_neu.h"
 
 namespace calc_euro {
@@ -17,16 +16,16 @@ void TCCEuropa_Neu::NachweisStahlversagen() {
       result.SetNrks_erg(anchormodel::GetDuebelNRks(Duebel()));
       break;
     case 30:
-      result.SetNrks_erg(calc_base::GetDuebelNRksR30(Duebel()));
+      result.SetNrks_erg(anchormodel::GetDuebelNRksR30(Duebel()));
       break;
     case 60:
-      result.SetNrks_erg(calc_base::GetDuebelNRksR60(Duebel()));
+      result.SetNrks_erg(anchormodel::GetDuebelNRksR60(Duebel()));
       break;
     case 90:
-      result.SetNrks_erg(calc_base::GetDuebelNRksR90(Duebel()));
+      result.SetNrks_erg(anchormodel::GetDuebelNRksR90(Duebel()));
       break;
     case 120:
-      result.SetNrks_erg(calc_base::GetDuebelNRksR120(Duebel()));
+      result.SetNrks_erg(anchormodel::GetDuebelNRksR120(Duebel()));
       break;
     default:
       break;

@@ -116,11 +116,19 @@ class Checks {
   // The bending resistance M0Rk,s the European method reads for the fire duration: the
   // product's fire value of 30, 60, 90 or 120 minutes, else its value without fire.
   double M0Rks() const {
-    const int32_t feuer = c_.Params.GetBelastung()->GetFeuer();
-    if (fire_ && (feuer == 30 || feuer == 60 || feuer == 90 || feuer == 120)) {
-      double value = 0;
-      if (duebel_ != nullptr) duebel_->GetShortPropValue_Double(131 + feuer / 30, value);
-      return value;
+    if (fire_) {
+      switch (c_.Params.GetBelastung()->GetFeuer()) {
+        case 30:
+          return anchormodel::GetDuebelM0RksR30(duebel_);
+        case 60:
+          return anchormodel::GetDuebelM0RksR60(duebel_);
+        case 90:
+          return anchormodel::GetDuebelM0RksR90(duebel_);
+        case 120:
+          return anchormodel::GetDuebelM0RksR120(duebel_);
+        default:
+          break;
+      }
     }
     return anchormodel::GetDuebelM0Rks(duebel_);
   }

@@ -4,20 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "calc_base/product_values.h"
+#include "anchormodel/product_record.h"
 #include "calc_euro/tests/shared_builders.h"
 
 namespace calc_euro {
 namespace {
 
-using calc_base::GetDuebelM0RksR120;
-using calc_base::GetDuebelM0RksR30;
-using calc_base::GetDuebelM0RksR60;
-using calc_base::GetDuebelM0RksR90;
-using calc_base::GetDuebelNRksR120;
-using calc_base::GetDuebelNRksR30;
-using calc_base::GetDuebelNRksR60;
-using calc_base::GetDuebelNRksR90;
+using anchormodel::GetDuebelM0RksR120;
+using anchormodel::GetDuebelM0RksR30;
+using anchormodel::GetDuebelM0RksR60;
+using anchormodel::GetDuebelM0RksR90;
+using anchormodel::GetDuebelNRksR120;
+using anchormodel::GetDuebelNRksR30;
+using anchormodel::GetDuebelNRksR60;
+using anchormodel::GetDuebelNRksR90;
 using testing::ProductRecord;
 
 const struct {
