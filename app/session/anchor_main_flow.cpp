@@ -204,6 +204,11 @@ bool TAnchorMainFlow::ShowErgebnis(const TUniversalObject& Row) {
 void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
                                                const std::function<void()>& RunBatch) {
   FSession.BuildTrees();
+  // The rebuilt anchor tree shows the current anchor's row again: the tree's selection is what
+  // tells the user which anchor is current.
+  if (TMainTrees* trees = FSession.GetTrees())
+    FSession.GetTreeHandler()->SelectDuebel(&trees->Duebel,
+                                            FSession.GetParameter()->GetCurDuebel());
   // The overview was made in the old language: marking the project changed hides it, and a
   // shown overview is calculated again in the new one.
   FSession.GetParameter()->SetChanged(true);

@@ -140,6 +140,9 @@ void TCustomerTreeHandler::UpdateDuebelTreeNodes(DuebelTree* vstDuebel) {
     const bool shown = passes_filters(*node);
     vstDuebel->SetVisible(node, shown);
     if (!shown && node->Data.Duebel == FParams->GetCurDuebel()) {
+      // Nor does the row stay selected: shown again, it would look current without being so.
+      vstDuebel->SetSelected(node, false);
+      if (vstDuebel->GetFocusedNode() == node) vstDuebel->SetFocusedNode(nullptr);
       FParams->SetCurDuebel(nullptr);
       duebel_changed();
     }

@@ -122,6 +122,17 @@ void DuebelTreeView::mouseMoveEvent(QMouseEvent* Event) {
   });
 }
 
+void DuebelTreeView::mousePressEvent(QMouseEvent* Event) {
+  QTreeView::mousePressEvent(Event);
+  if (tree_ == nullptr || Event->button() != Qt::LeftButton) return;
+  const QModelIndex current = currentIndex();
+  const QModelIndex clicked = indexAt(Event->position().toPoint());
+  if (!current.isValid() || clicked.siblingAtColumn(0) != current.siblingAtColumn(0)) return;
+  // The handler leaves an anchor that is current already alone.
+  platform::ui::RunGuarded(
+      [&] { handler_.vstDuebelFocusChanged(tree_, model_->nodeAt(current), current.column()); });
+}
+
 void DuebelTreeView::keyPressEvent(QKeyEvent* Event) {
   // Space ticks the focused row whichever of its cells has the focus.
   const QModelIndex current = currentIndex();
@@ -227,7 +238,7 @@ void DuebelTreeView::show_focus() {
     selectionModel()->setCurrentIndex(
         index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   } else {
-    selectionModel()->clearCurrentIndex();
+    selectionModel()->clear();  // no row highlighted as if it were current
   }
   showing_focus_ = false;
 }

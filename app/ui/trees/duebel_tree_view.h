@@ -2,7 +2,7 @@
 // The anchor tree's widget: a QTreeView over a DuebelTreeModel with the anchor tree's settings
 // (icon column first, sort glyphs, tick boxes, full-row selection, grid lines, no focus
 // rectangle). It shows the tree's visibility, focus and sort state and forwards header clicks,
-// focus changes, mouse moves and the space key to the tree handler.
+// focus changes, clicks, mouse moves and the space key to the tree handler.
 
 #include <QTreeView>
 
@@ -32,6 +32,9 @@ class DuebelTreeView : public QTreeView, private app::DuebelTreeObserver {
  protected:
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
+  // A click on the focused row makes its anchor current when it is not: a filter or an untick
+  // that dropped the current anchor leaves the focus where it was.
+  void mousePressEvent(QMouseEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;

@@ -24,6 +24,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/information_texts.h"
+#include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/information_form.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/anchor_main_form.h"
@@ -337,10 +338,25 @@ TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProject
   NewLoadedProject();
   Ui(w).actCalcProject->trigger();
   Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  // An anchor other than the first is current: the rebuilt anchor tree still shows its row.
+  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTreeNode* last = nullptr;
+  for (app::DuebelTreeNode* row : anchors.Rows())
+    if (anchors.IsVisible(row)) last = row;
+  ASSERT_NE(last, nullptr);
+  w.Session().GetTreeHandler()->SelectDuebel(&anchors, last->Data.Duebel);
+  const objectlist::TUniversalObject* chosen = w.Parameter()->GetCurDuebel();
+  ASSERT_EQ(chosen, last->Data.Duebel);
   Ui(w).actSprache_spa->trigger();
   EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
   EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsTableInput);
   EXPECT_TRUE(w.Parameter()->GetChanged());
+  EXPECT_EQ(w.Parameter()->GetCurDuebel(), chosen);
+  ASSERT_NE(anchors.GetFocusedNode(), nullptr);
+  EXPECT_EQ(anchors.GetFocusedNode()->Data.Duebel, chosen);
+  const QModelIndex current = w.AnchorTreeView()->currentIndex();
+  EXPECT_EQ(w.AnchorTreeView()->duebelModel()->nodeAt(current), anchors.GetFocusedNode());
+  EXPECT_TRUE(w.AnchorTreeView()->selectionModel()->isRowSelected(current.row(), {}));
 }
 
 TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddress) {

@@ -175,6 +175,33 @@ TEST_F(DuebelTreeViewTest, ClickingARowOrSelectDuebelMakesItCurrent) {
   EXPECT_EQ(duebel_changed_, 2);
 }
 
+// A filter or an untick drops the current anchor: no row may then look current, and a click on
+// the row the focus stayed on makes its anchor current again.
+TEST_F(DuebelTreeViewTest, ARowDroppedAsCurrentLooksSoAndAClickTakesItBack) {
+  show_view();
+  const auto click_row = [&](const std::string& Name) {
+    QTest::mouseClick(view_->viewport(), Qt::LeftButton, {},
+                      view_->visualRect(index_of(Name, 3)).center());
+  };
+  click_row("b");
+  ASSERT_EQ(project_->GetCurDuebel(), anchor("b"));
+
+  project_->DeleteDurchmesser(0);
+  project_->AddDurchmesser(12);  // b (M16) hidden
+  handler_->UpdateDuebelTreeNodes(&tree_);
+  EXPECT_EQ(project_->GetCurDuebel(), nullptr);
+  project_->AddDurchmesser(0);
+  handler_->UpdateDuebelTreeNodes(&tree_);
+  EXPECT_FALSE(view_->selectionModel()->hasSelection());
+  click_row("b");
+  EXPECT_EQ(project_->GetCurDuebel(), anchor("b"));
+
+  click_check_box(index_of("b"));
+  EXPECT_EQ(project_->GetCurDuebel(), nullptr);
+  click_row("b");  // the focus stayed on b
+  EXPECT_EQ(project_->GetCurDuebel(), anchor("b"));
+}
+
 TEST_F(DuebelTreeViewTest, CellsShowTextsIconsHintsAndTheIconColumnFirst) {
   show_view(
       {{.Name = "a"}, {.Name = "rebar", .Steel = app::testing::Material::Rebar, .Zulassung = " "}});
