@@ -20,6 +20,10 @@ constexpr int32_t RandLinks = 10007;
 constexpr int32_t RandRechts = 10008;
 constexpr int32_t RandUnten = 10009;
 constexpr int32_t RandOben = 10010;
+// The four rows of the edge distances, each with the tick of its edge.
+constexpr bool IsEdgeRow(int32_t Id) {
+  return Id >= RandLinks && Id <= RandOben;
+}
 constexpr int32_t Duebel = 10011;
 constexpr int32_t Langloecher = 10012;
 constexpr int32_t Achsabstaende = 10014;

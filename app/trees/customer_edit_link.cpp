@@ -148,6 +148,9 @@ bool TCustomerEditLink::endEdit() {
     // not round the project's values.
     if (!FStartValue || value != *FStartValue) take_number(*FRowId, value, FEdit->Text);
     if (FChanged) record_change(*FRowId);
+    // An edge distance out of range takes the edge away: its tick (and that of all edges)
+    // follows at once.
+    if (FChanged && row::IsEdgeRow(*FRowId) && FTree != nullptr) FTreeHandler->ReinitTree(FTree);
   }
   if (FEdit) {
     FEdit->Visible = false;

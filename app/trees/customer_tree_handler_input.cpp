@@ -44,10 +44,6 @@ TInputNodeData node_data(const InputRowSpec& Spec) {
   return data;
 }
 
-bool is_edge_row(int32_t RowId) {
-  return RowId >= row::RandLinks && RowId <= row::RandOben;
-}
-
 bool is_picture_row(int32_t RowId) {
   return RowId == row::Langloecher || RowId == row::DuebelAnordnung;
 }
@@ -383,7 +379,7 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
   const int32_t id = data.RowId;
   const bool ticked = Sender->GetCheckState(Node) == csCheckedNormal;
   if (Column == 0) return InputRowCaption(id);
-  if (Column == kUnitColumn) return is_edge_row(id) && !ticked ? " " : data.UnitText;
+  if (Column == kUnitColumn) return row::IsEdgeRow(id) && !ticked ? " " : data.UnitText;
   if (Column != kValueColumn) return {};
 
   switch (id) {
@@ -400,7 +396,7 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
   const InputRowSpec* spec = FindInputRowSpec(id);
   if (spec == nullptr || (spec->Whole == nullptr && spec->Load == nullptr)) return {};
   // An edge without its tick shows no distance.
-  if (is_edge_row(id) && !ticked) return {};
+  if (row::IsEdgeRow(id) && !ticked) return {};
   return ShownRowText(*spec, *FParams, FFormatSettings);
 }
 

@@ -342,6 +342,27 @@ TEST_F(MainInputTest, AClickOnTheFocusedValueCellOpensItsEditorAgain) {
 // A layout chosen in its picture dialog after a Calculate is the one kept and calculated: the
 // current anchor's refresh no longer selects its overview row, whose calculated input (the old
 // layout) took the place of the choice.
+// An edge distance of 0 or an emptied cell takes the edge away: the row's tick goes with it at
+// once, not when the page is shown again.
+TEST_F(MainInputTest, AnEdgeDistanceThatRemovesTheEdgeUnticksItsRow) {
+  for (const char* typed : {"0", ""}) {
+    TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
+    ShowPage(Ui(w).tsTableInput);
+    click_check(10007);  // the left edge
+    ASSERT_TRUE(project().GetGeometrie()->GetisRandLinks()) << typed;
+    ASSERT_EQ(row(10007)->CheckState, csCheckedNormal) << typed;
+    click_cell(10007);
+    key(Qt::Key_Backspace);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_Delete);
+    type(typed);
+    key(Qt::Key_Return);
+    EXPECT_FALSE(project().GetGeometrie()->GetisRandLinks()) << typed;
+    EXPECT_EQ(row(10007)->CheckState, csUncheckedNormal) << typed;
+    EXPECT_EQ(index_of(10007, 1).data().toString(), "") << typed;
+  }
+}
+
 TEST_F(MainInputTest, ALayoutChosenAfterCalculateIsKept) {
   TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
   anchormodel::TGeometrie& g = *project().GetGeometrie();
