@@ -310,11 +310,17 @@ void TAnchorMainSession::RecordLoadSigns() {
 
 void TAnchorMainSession::FinishShowProject() {
   if (!FParameters) return;
-  if (FParameters->TypAnschlussprofil() == 0) {
-    FParameters->GetAnschlussProfil()->SetTypname(Text(text_id::kNoProfile));
-  }
+  NameAbsentProfile();
   FParameters->SetChanged(false);
   FUnsavedEdit = false;
+}
+
+void TAnchorMainSession::NameAbsentProfile() {
+  if (!FParameters) return;
+  // The profile's own family, not the project's (which is none while the plate is off): a
+  // profile kept with the plate switched off keeps its name for when the plate comes back.
+  anchormodel::TCustomAnschlussProfil& profile = *FParameters->GetAnschlussProfil();
+  if (profile.GetTypAnschlussprofil() == 0) profile.SetTypname(Text(text_id::kNoProfile));
 }
 
 int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {

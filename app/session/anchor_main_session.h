@@ -124,6 +124,9 @@ class TAnchorMainSession {
   void ShowProjectTrees();
   // The last part of showing a project: the no-profile type name, the changed flag cleared.
   void FinishShowProject();
+  // A profile of no family is named by the language's no-profile text (at the show and after
+  // a language switch).
+  void NameAbsentProfile();
   // The anchor tree and both input trees rebuilt; they take their texts when built.
   void BuildTrees();
   // The batch calculation: payloads of the ticked anchors, the driver over them, the result

@@ -349,10 +349,17 @@ TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndCl
   EXPECT_FALSE(project().GetChanged());
 }
 
+// A profile kept while the plate is switched off keeps its name for when the plate comes back.
 TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName) {
-  const std::pair<uint8_t, bool> cases[] = {{0, true}, {1, false}};
-  for (const auto& [type, no_profile] : cases) {
+  const struct {
+    uint8_t type;
+    bool plate;
+    bool no_profile;
+  } cases[] = {{0, true, true}, {1, true, false}, {0, false, true}, {2, false, false}};
+  for (const auto& [type, plate, no_profile] : cases) {
     ASSERT_TRUE(session_->NewProject());
+    project().GetGeometrie()->SetTyp(1);  // a single anchor may go without a plate
+    project().GetGeometrie()->SetAnkerplatteVorhanden(plate);
     project().GetAnschlussProfil()->SetTypAnschlussprofil(type);
     project().GetAnschlussProfil()->SetTypname("HEB 200");
     project().SetChanged(true);

@@ -59,9 +59,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   }
   TranslateShortResultTexts();
   TranslateFilterTexts();
-  if (Parameter() != nullptr && Parameter()->TypAnschlussprofil() == 0) {
-    Parameter()->GetAnschlussProfil()->SetTypname(TAnchorMainSession::Text(text_id::kNoProfile));
-  }
+  FSession.NameAbsentProfile();
 }
 
 }  // namespace app
