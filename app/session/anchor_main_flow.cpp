@@ -203,9 +203,10 @@ bool TAnchorMainFlow::ShowErgebnis(const TUniversalObject& Row) {
 
 void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
                                                const std::function<void()>& RunBatch) {
-  FSession.BuildTrees();
-  // The rebuilt anchor tree shows the current anchor's row again: the tree's selection is what
-  // tells the user which anchor is current.
+  // The anchors keep their ticks: the overview calculated again below must not give anchors the
+  // user left out a verdict. The rebuilt anchor tree shows the current anchor's row again: the
+  // tree's selection is what tells the user which anchor is current.
+  FSession.BuildTrees(/*KeepTicks=*/true);
   if (TMainTrees* trees = FSession.GetTrees())
     FSession.GetTreeHandler()->SelectDuebel(&trees->Duebel,
                                             FSession.GetParameter()->GetCurDuebel());

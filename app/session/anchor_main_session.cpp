@@ -260,9 +260,9 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   return result;
 }
 
-void TAnchorMainSession::BuildTrees() {
+void TAnchorMainSession::BuildTrees(bool KeepTicks) {
   if (!FTrees) return;
-  FTreeHandler->BuildDuebelTree(&FTrees->Duebel);
+  FTreeHandler->BuildDuebelTree(&FTrees->Duebel, KeepTicks);
   FTreeHandler->BuildInputTreeGeometrie(&FTrees->Geometrie);
   FTreeHandler->BuildInputTreeBelastung(&FTrees->Belastung);
 }

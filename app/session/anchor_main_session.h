@@ -127,8 +127,10 @@ class TAnchorMainSession {
   // A profile of no family is named by the language's no-profile text (at the show and after
   // a language switch).
   void NameAbsentProfile();
-  // The anchor tree and both input trees rebuilt; they take their texts when built.
-  void BuildTrees();
+  // The anchor tree and both input trees rebuilt; they take their texts when built. The anchors
+  // are ticked again, unless KeepTicks (a rebuild for another language, which must not give
+  // anchors the user left out a verdict).
+  void BuildTrees(bool KeepTicks = false);
   // The batch calculation: payloads of the ticked anchors, the driver over them, the result
   // overview rebuilt, and its row of the current anchor (else its first row) focused and
   // selected. Answers the driver's code. Input that is not plausible gets no verdict: nothing is

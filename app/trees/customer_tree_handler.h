@@ -71,8 +71,9 @@ class TCustomerTreeHandler {
 
   // --- Anchor tree operations. Each does nothing (or answers false, nullptr, "") for a nil
   // tree, and skips a row without an anchor. ---
-  // Rebuilds the rows from the global anchor list, ticking every anchor again.
-  void BuildDuebelTree(DuebelTree* VST);
+  // Rebuilds the rows from the global anchor list, ticking every anchor again; with
+  // KeepTicks (a rebuild for the texts of another language) each anchor keeps its tick.
+  void BuildDuebelTree(DuebelTree* VST, bool KeepTicks = false);
   // Shows the rows that pass every filter, hides the others, and refreshes property 152.
   void UpdateDuebelTreeNodes(DuebelTree* vstDuebel);
   // Ticks or unticks every visible row; hidden rows keep their tick.

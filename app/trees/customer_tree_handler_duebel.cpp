@@ -91,7 +91,7 @@ void sort_by_header(TCustomerTreeHandler& Handler, DuebelTree& Tree) {
 // ---------------------------------------------------------------------------------------------
 // Building and filters.
 
-void TCustomerTreeHandler::BuildDuebelTree(DuebelTree* VST) {
+void TCustomerTreeHandler::BuildDuebelTree(DuebelTree* VST, bool KeepTicks) {
   if (VST == nullptr) return;
   VST->Clear();
   VST->SetTag(kDuebelTreeTag);
@@ -100,8 +100,8 @@ void TCustomerTreeHandler::BuildDuebelTree(DuebelTree* VST) {
   for (int32_t i = 0; anchors != nullptr && i < anchors->GetCount(); ++i) {
     TUniversalObject* duebel = anchors->Get(i);
     if (duebel == nullptr) continue;
-    duebel->SetStatus_X(true);
-    VST->AddChild(node_data(duebel), csCheckedNormal);
+    if (!KeepTicks) duebel->SetStatus_X(true);
+    VST->AddChild(node_data(duebel), duebel->GetStatus_X() ? csCheckedNormal : csUncheckedNormal);
   }
   UpdateDuebelTreeNodes(VST);
   sort_by_header(*this, *VST);

@@ -315,14 +315,28 @@ TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
 TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterwardsAsks) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
+  // An anchor the user left out stays out: its tick survives the switch's rebuild.
+  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTreeNode* left_out = nullptr;
+  for (app::DuebelTreeNode* row : anchors.Rows())
+    if (anchors.IsVisible(row)) left_out = row;
+  ASSERT_NE(left_out, nullptr);
+  objectlist::TUniversalObject* left_out_anchor = left_out->Data.Duebel;
+  anchors.SetCheckState(left_out, app::csUncheckedNormal);
+  w.Session().GetTreeHandler()->vstDuebelChecked(&anchors, left_out);
   Ui(w).actCalcProject->trigger();
   ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
+  const int rows = Ui(w).vstResultOverview->overviewModel()->rowCount();
   w.Trees()->Overview.Clear();
 
   Ui(w).actSprache_spa->trigger();
   EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
   EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
   EXPECT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
+  EXPECT_EQ(Ui(w).vstResultOverview->overviewModel()->rowCount(), rows);
+  EXPECT_FALSE(left_out_anchor->GetStatus_X());
+  for (const app::DuebelTreeNode* row : anchors.Rows())
+    EXPECT_EQ(row->CheckState == app::csCheckedNormal, row->Data.Duebel != left_out_anchor);
   EXPECT_TRUE(w.Parameter()->GetChanged());
   EXPECT_EQ(Ui(w).vstInputGeometrie->inputModel()->rowCount() > 0, true);
 
