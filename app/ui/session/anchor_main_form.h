@@ -204,12 +204,15 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void UpdateProjektDaten();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
   // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
-  // through the item's edit check when it loses the keyboard, which Enter and Escape take.
+  // through the item's edit check when it loses the keyboard, which Enter takes; Escape closes
+  // it without writing.
   static int32_t GetValEditKind(int32_t Item);
   void OnShowValEdit(int32_t Item);
   void ShowValueEditor(int32_t Item);
   void ValEditExit();
   bool ValEditKeyPress(QKeyEvent* Key);
+  // The drawing's parts picked for the editor are no longer marked.
+  void ClearDrawingSelection();
   // A text field of the project-information page was left: its text goes into the project.
   void edBauvorhabenBezeichnungExit(QWidget* Sender);
   void dtpAufstellerDatumChange();

@@ -90,6 +90,10 @@ void TFormCustomerAnchorMain::ValEditExit() {
     FValEditTag = -1;
     project->SetChanged(true);
   }
+  ClearDrawingSelection();
+}
+
+void TFormCustomerAnchorMain::ClearDrawingSelection() {
   if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
     if (cad::TCAD_Document* document = drawing->Drawing().GetDocument()) {
       document->Fang->SelectedConstr->Clear();
@@ -101,6 +105,12 @@ void TFormCustomerAnchorMain::ValEditExit() {
 bool TFormCustomerAnchorMain::ValEditKeyPress(QKeyEvent* Key) {
   const int key = Key->key();
   if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return false;
+  // Escape gives the value up, as in the input trees: the editor closes without writing.
+  if (key == Qt::Key_Escape && FValEdit != nullptr) {
+    FValEditTag = -1;
+    FValEdit->hide();
+    ClearDrawingSelection();
+  }
   LeaveEditors();
   return true;
 }

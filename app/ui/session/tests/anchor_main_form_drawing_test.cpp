@@ -390,6 +390,20 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   QTest::keyClick(&editor, Qt::Key_Return);
   EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
   EXPECT_EQ(PlateSpan(), std::make_pair(-200.0, 200.0));
+  // Escape gives a typed value up, as in the input trees.
+  project.SetChanged(false);
+  const QPoint on_wider = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
+  for (const QPoint at : {on_wider, Middle("katBemessungslastenNd")}) {
+    ClickAt(at);
+    ASSERT_TRUE(editor.isVisible());
+    editor.selectAll();
+    QTest::keyClicks(&editor, "60");
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+  }
+  EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
+  EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
+  EXPECT_FALSE(project.GetChanged());
   // A click on what has no value closes it, the value untouched.
   ClickAt(Middle("katBemessungslastenNd"));
   ASSERT_TRUE(editor.isVisible());
