@@ -11,7 +11,9 @@
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/exception.h"
 #include "platform/file_util.h"
+#include "platform/format.h"
 #include "program_base/installation.h"
 #include "program_base/language_manager.h"
 
@@ -146,7 +148,17 @@ bool TParameters::LoadProject(const std::string& FileName) {
 
 bool TParameters::ProjectFileLoads(const std::string& FileName) const {
   TUniversalList file;
-  return file.LoadFrom_File(FileName, "", false);
+  if (!file.LoadFrom_File(FileName, "", false)) return false;
+  // Any object list loads, a damaged one too when its damage still parses. A project's holds
+  // at least its geometry, material and loads; an older file may lack the later objects, which
+  // get their defaults.
+  for (const int32_t id : {kGeometrieID, kMaterialID, kBelastungID}) {
+    if (file.SearchObjectByID(id, 0, false) == nullptr) {
+      throw platform::Exception(
+          platform::Format(language_text(text_id::kNotAProjectFile), {FileName}));
+    }
+  }
+  return true;
 }
 
 bool TParameters::SaveProject(const std::string& FileName) {

@@ -48,7 +48,8 @@ class TParameters {
   // missing file leaves the project untouched. Changed is never touched.
   bool LoadProject(const std::string& FileName);
   // Whether the file loads as a project's list, read into a list of its own: the project stays
-  // as it is whatever the file holds. Raises as LoadProject does.
+  // as it is whatever the file holds. Raises as LoadProject does, and with the not-a-project
+  // text naming the file when its list lacks the project's geometry, material or loads.
   bool ProjectFileLoads(const std::string& FileName) const;
   // On success FileName is the argument and Changed false.
   bool SaveProject(const std::string& FileName);

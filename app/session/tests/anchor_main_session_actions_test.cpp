@@ -14,10 +14,12 @@
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/project_views.h"
 #include "app/session/anchor_main_session.h"
 #include "app/session/main_window_texts.h"
 #include "app/session/startup_check.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "objectlist/core/universal_list.h"
 
 namespace app {
 namespace {
@@ -80,6 +82,14 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
   const std::string good = WriteProject("hall.prx");
   const std::string corrupt = path("corrupt.prx");
   std::ofstream(corrupt) << "not a project";
+  // An object list that is no project (another list of the program, or a project damaged where
+  // its damage still parses): it lacks the project's geometry.
+  const std::string other_list = path("other.prx");
+  {
+    objectlist::TUniversalList list;
+    list.NewItem(nullptr, anchormodel::kMaterialID, "Material");
+    ASSERT_TRUE(list.SaveTo_File(other_list, true, "", false, 0));
+  }
   struct Case {
     std::string file;
     TOpenResult result;
@@ -89,6 +99,7 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
       {good, TOpenResult::Opened, 0},
       {path("missing.prx"), TOpenResult::NotOpened, 0},
       {corrupt, TOpenResult::NotOpened, 1},
+      {other_list, TOpenResult::NotOpened, 1},
   };
   for (const Case& c : cases) {
     questions_.clear();
@@ -96,8 +107,10 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
     EXPECT_EQ(questions_.size(), c.messages) << c.file;
     if (c.messages > 0) {
       EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+      EXPECT_NE(questions_[0].Msg.find(c.file), std::string::npos) << questions_[0].Msg;
     }
   }
+  EXPECT_NE(questions_[0].Msg.find("keine Projektdatei"), std::string::npos) << questions_[0].Msg;
   // The project opened first is still there, with its values and its unsaved change.
   EXPECT_EQ(project().GetFileName(), good);
 }
