@@ -12,12 +12,18 @@
 
 #include "platform/exception.h"
 #include "platform/file_replace.h"
+#include "platform/file_util.h"
 #include "report/ui/report_renderer.h"
 #include "report/ui/report_texts.h"
 
 namespace report {
 
 void WriteReportPdf(const TReportRenderer& Renderer, const std::string& FileName) {
+  // The replacement renames a new file over the old one, which the folder allows even for a
+  // write-protected file: a report the user protected (an issued, signed one) is kept.
+  if (platform::IsReadOnlyFile(FileName)) {
+    throw platform::EFCreateError(FileWriteFailureText(FileName, EACCES));
+  }
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -203,6 +204,28 @@ TEST_F(PrintPreviewFormTest, ExportIntoAReadOnlyFolderShowsTheError) {
   EXPECT_EQ(Messages()[0], "Die Datei \"" + file + "\" kann nicht geschrieben werden: " + reason);
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_TRUE(preview_->isVisible());
+}
+
+// A write-protected PDF is a report the user froze: the export leaves it as it was, even for
+// root and although the folder would let a new file be renamed over it.
+TEST_F(PrintPreviewFormTest, ExportOverAWriteProtectedPdfLeavesItAndSaysSo) {
+  const std::string file = folder_.str() + "/issued.pdf";
+  { std::ofstream(file) << "%PDF issued"; }
+  chmod(file.c_str(), 0444);
+  preview_->SetSaveDialogProc(
+      [&](const QString&, const QString&, const QString&) -> std::optional<QString> {
+        return QString::fromStdString(file);
+      });
+  preview_->actExportPDF->trigger();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], "Die Datei \"" + file +
+                               "\" kann nicht geschrieben werden: Sie dürfen diese Datei nicht "
+                               "überschreiben.");
+  std::ifstream in(file);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "%PDF issued");
+  struct stat status {};
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0444u);
 }
 
 // A refusal to write names what refused: an existing file that may not be replaced (an
