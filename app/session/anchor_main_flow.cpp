@@ -56,11 +56,12 @@ void TAnchorMainFlow::HideOverview() {
 void TAnchorMainFlow::ParameterChanged() {
   anchormodel::TParameters& project = *FSession.GetParameter();
   RegenerateDuebelpositionen(project);
+  // Loads the layout cannot take are zeroed before the checks and the current anchor's
+  // calculation judge the loads: torsion alone on a single anchor is no load at all.
+  FSession.UpdateLoadComponents();
   FState.CanCalculate = FSession.CheckDuebelSuitability();
   // A report of implausible input would show results that no longer belong to it.
   if (!FState.CanCalculate) FState.PrintPreviewEnabled = false;
-  // Loads the layout cannot take are zeroed before the current anchor is calculated with them.
-  FSession.UpdateLoadComponents();
   // The overview of the last Calculate is hidden before the current anchor is refreshed: while
   // shown, the refresh selects the anchor's row there, and that row puts the input it was
   // calculated with back into the project, over the value just typed.

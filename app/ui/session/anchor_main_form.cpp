@@ -499,9 +499,10 @@ void TFormCustomerAnchorMain::ShowProject() {
   UpdateChangedDuebelAnordnung();
   // Drawn after the layout rules have placed the anchors.
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
+  // Loads the layout cannot take are zeroed before the checks judge the loads.
+  FSession.UpdateLoadComponents();
   FFlow.CheckDuebelSuitability();
   ApplyFlowState();
-  FSession.UpdateLoadComponents();
   UpdateChangedDuebel();
   FSession.FinishShowProject();
 }

@@ -86,5 +86,41 @@ TEST_F(MainChecksTest, ShearTheLayoutCannotTakeIsZeroedAndItsRowsHidden) {
   EXPECT_TRUE(tree.IsVisible(Row(tree, row::Nd + 1)));
 }
 
+// A layout that cannot take torsion zeroes it before the plausibility check and the current
+// anchor's verdict, so both judge the loads that will be calculated.
+TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheVerdict) {
+  TFormCustomerAnchorMain& w = StartNewProject();
+  anchormodel::TGeometrie& g = *project().GetGeometrie();
+  anchormodel::TBelastung& loads = *project().GetBelastung();
+  g.SetDicke(200);
+  g.SetTyp(4);
+  w.UpdateChangedDuebelAnordnung();
+  for (const double tension : {10000.0, 0.0}) {
+    SCOPED_TRACE(tension);
+    g.SetTyp(4);
+    w.UpdateChangedDuebelAnordnung();
+    loads.SetN(tension), loads.SetMx(2e6);
+    Changed();
+    ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());  // torsion alone is a load
+
+    g.SetTyp(1);
+    w.UpdateChangedDuebelAnordnung();
+    Changed();
+    EXPECT_EQ(loads.GetMx(), 0.0);
+    const std::string verdict = w.Status2Text();
+    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+    if (tension == 0) {
+      for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+        EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
+        EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
+      }
+    }
+    // Checking the unchanged project again gives the same verdict.
+    Changed();
+    EXPECT_EQ(w.Status2Text(), verdict);
+    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+  }
+}
+
 }  // namespace
 }  // namespace app::testing
