@@ -32,7 +32,7 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   // The generator refuses a row without both texts, so the ids it reads for one language are
   // those of both.
   const auto rows = text_table_gen::ReadTextTable(ReadDataFile(), "de_DE");
-  EXPECT_EQ(rows.size(), 729u);
+  EXPECT_EQ(rows.size(), 730u);
 
   const struct {
     int32_t first, last;
@@ -45,7 +45,7 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
       {12000001, 12000094, 94},
       // The program's own messages beyond the delivered texts: the report's drawing, printing
       // and the PDF file.
-      {13000001, 13000009, 9},
+      {13000001, 13000010, 10},
   };
   size_t in_ranges = 0;
   for (const auto& range : ranges) {

@@ -378,9 +378,11 @@ void TFormPrintPreview::actPrintExecute() {
   const int32_t copies = own_copies ? 1 : printer.copyCount();
   if (!FRenderer->Print(printer, from, to, copies, printer.collateCopies())) {
     // "The report cannot be printed: the printer "%s" does not take the job." A printer that
-    // writes a file is named by its file.
+    // writes a file is named by its file; the print dialog of a machine without any printer
+    // still accepts, with no name at all.
     const QString name =
         printer.printerName().isEmpty() ? printer.outputFileName() : printer.printerName();
+    if (name.isEmpty()) throw platform::Exception(Text(text_id::kNoPrinter));
     throw platform::Exception(
         platform::Format(Text(text_id::kPrinterRefused), {name.toStdString()}));
   }

@@ -260,6 +260,14 @@ TEST_F(PrintPreviewFormTest, APrinterThatRefusesTheJobIsNamedInTheMessage) {
   EXPECT_EQ(Messages()[0], "Der Bericht kann nicht gedruckt werden: Der Drucker \"" + file +
                                "\" nimmt den Auftrag nicht an.");
   EXPECT_TRUE(preview_->tBarMainPP->isEnabled());
+
+  // The print dialog of a machine without printers accepts with no printer chosen.
+  preview_->SetPrintDialogProc([](QPrinter&, int32_t) { return true; });
+  preview_->actPrint->trigger();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1],
+            "Der Bericht kann nicht gedruckt werden: Auf diesem Rechner ist kein Drucker "
+            "eingerichtet.");
 }
 
 // A drawing that cannot be made leaves a framed line in its place; the rest of the report,
