@@ -136,6 +136,12 @@ void TFormCustomerAnchorMain::actZoomAnkerplatteExecute() {
 }
 
 void TFormCustomerAnchorMain::actZoomFensterExecute() {
+  // The zoom window is drawn by the next drag, which a pan or rotate mode would take instead
+  // (swallowed, or the model dragged away under the window).
+  if (plate_drawing::ConnectionDrawing* drawing = PlateDrawing()) {
+    if (drawing->GetPanModeOn()) EndPan();
+    if (drawing->GetRotateModeOn()) EndRotate();
+  }
   if (cad::TCAD_View* view = DrawingView()) view->ZoomFensterSBtn.Click();
 }
 

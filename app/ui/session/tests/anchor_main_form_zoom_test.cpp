@@ -251,6 +251,17 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
   QTest::keyClick(&viewer, Qt::Key_Escape);
   EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
+
+  // The zoom window takes the next drag: a pan or rotate mode would take it first.
+  for (QAction* mode : {Ui(w).actZoomPan, Ui(w).actZoomRotate}) {
+    mode->trigger();
+    Ui(w).actZoomFenster->trigger();
+    EXPECT_FALSE(mode->isChecked()) << mode->objectName().toStdString();
+    EXPECT_FALSE(Drawing().GetPanModeOn());
+    EXPECT_FALSE(Drawing().GetRotateModeOn());
+    EXPECT_FALSE(View().GetRotateButtonDown());
+    EXPECT_EQ(client.cursor().shape(), Qt::ArrowCursor);
+  }
 }
 
 TEST_F(MainZoomTest, TheWheelScrollsTheProjectPageByATenthOfItsTurn) {
