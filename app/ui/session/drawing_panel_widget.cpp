@@ -6,6 +6,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "cad/document/cad_camera.h"
+#include "cad/document/cad_view.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "cad/ui/document_picture.h"
@@ -108,13 +110,20 @@ QImage TGrafikanzeige::SystemImage(QSize Size) {
   cad::TCAD_Document& document = *FCADMainForm->GetDocument();
   cad::TCAD_View* view = document.GetCurrentView();
   if (view == nullptr) return {};
-  // The report's picture is on white whatever the user's background is; the live view gets
-  // its colour back however the render ends.
-  struct ColourBack {
+  // The report's picture is of the whole drawing on white, whatever the user's zoom and
+  // background are; the live view gets both back however the render ends.
+  struct ViewBack {
     cad::TCAD_View& View;
     cad::TColor Colour;
-    ~ColourBack() { View.SetClientAreaColor(Colour); }
-  } colourBack{*view, view->GetClientAreaColor()};
+    cad::TCADCamera Camera;
+    explicit ViewBack(cad::TCAD_View& V) : View(V), Colour(V.GetClientAreaColor()) {
+      Camera.Assign(&V.GetCamera());
+    }
+    ~ViewBack() {
+      View.GetCamera().Assign(&Camera);
+      View.SetClientAreaColor(Colour);
+    }
+  } viewBack{*view};
   view->BeginUpdate();
   try {
     document.New(true);

@@ -246,6 +246,10 @@ TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   ASSERT_NE(drawing, nullptr);
   cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
   const cad::TColor background = view.GetClientAreaColor();
+  // The user's zoom of the live view: the picture is of the whole drawing, the view stays.
+  view.Zoom(1.3);
+  const double scale = view.GetCamera().GetSceneScale();
+  const auto position = view.GetCamera().GetPosition();
   QImage image;
   window.GetSystemImage(200, 150, image);
   ASSERT_EQ(image.size(), QSize(600, 450));
@@ -258,6 +262,8 @@ TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   }
   EXPECT_GT(drawn, 600 * 450 / 25 / 10) << "the drawing covers less than a tenth of the picture";
   EXPECT_EQ(view.GetClientAreaColor(), background);
+  EXPECT_EQ(view.GetCamera().GetSceneScale(), scale);
+  EXPECT_EQ(view.GetCamera().GetPosition(), position);
 }
 
 TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
