@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/file_util.h"
+#include "platform/format.h"
 
 namespace objectlist {
 
@@ -36,6 +37,12 @@ void SetBitOfInteger(int32_t& Value, int Bit, bool State) {
 
 bool IsFileReadOnly(const std::string& FileName) {
   return platform::IsReadOnlyFile(FileName);
+}
+
+std::string ReadOnlyFileText(const std::string& FileName) {
+  return platform::Format(
+      "Die Datei >%s< ist schreibgeschützt vorhanden und kann nicht überschrieben werden.",
+      {FileName});
 }
 
 std::string PropertyKindToText(uint8_t Kind) {

@@ -22,6 +22,8 @@ void SetBitOfInteger(int32_t& Value, int Bit, bool State);
 
 // True only when the file exists and carries no write permission.
 bool IsFileReadOnly(const std::string& FileName);
+// The refusal to replace such a file, naming it.
+std::string ReadOnlyFileText(const std::string& FileName);
 
 // The enumeration name of a property kind (low 7 bits); empty for pkTableFormel and above 31.
 std::string PropertyKindToText(uint8_t Kind);

@@ -24,8 +24,6 @@ const char kNoFileName[] = "Ein Dateiname muß mindestens aus einem Buchstaben b
 const char kBadSaveVersion[] =
     "Die angegebene Version %d, unter der die Liste gespeichert werden soll, wird nicht "
     "unterstützt.";
-const char kReadOnly[] =
-    "Die Datei >%s< ist schreibgeschützt vorhanden und kann nicht überschrieben werden.";
 const char kFileSaveFailed[] =
     "Die Daten der Universalliste wurden nicht ordnungsgemäß in die Datei %s gespeichert.";
 const char kStreamSaveFailed[] =
@@ -112,7 +110,7 @@ bool TUniversalList::SaveTo_File(const std::string& FileName, bool UsePacker,
   }
   if (!CheckSaveToVersion(SaveToVersion)) return false;
   if (platform::FileExists(FileName) && IsFileReadOnly(FileName)) {
-    ReportLoadSaveError<EUniListWriteError>(platform::Format(kReadOnly, {FileName}));
+    ReportLoadSaveError<EUniListWriteError>(ReadOnlyFileText(FileName));
     return false;
   }
   const std::string folder = std::filesystem::path(FileName).parent_path().string();

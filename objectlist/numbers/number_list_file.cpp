@@ -23,9 +23,7 @@ bool TCustomNumberList::SaveTo_File(const std::string& FileName) {
     return false;
   }
   if (IsFileReadOnly(FileName)) {
-    ReportLoadSaveError<EUniListWriteError>(platform::Format(
-        "Die Datei >%s< ist schreibgeschützt vorhanden und kann nicht überschrieben werden.",
-        {FileName}));
+    ReportLoadSaveError<EUniListWriteError>(ReadOnlyFileText(FileName));
     return false;
   }
   std::string failure;

@@ -7,10 +7,8 @@
 
 #include <cstdio>
 #include <exception>
-#include <filesystem>
 #include <string>
 
-#include "platform/file_util.h"
 #include "tools/unilist_tool/unilist_json.h"
 
 namespace {
@@ -30,15 +28,11 @@ int main(int argc, char** argv) {
   try {
     if (command == "build" && argc == 4) {
       unilist_tool::BuildFile(argv[2], argv[3]);
-    } else if (command == "dump" && (argc == 3 || argc == 4)) {
-      const std::string folder =
-          argc == 4 ? std::filesystem::absolute(argv[3]).parent_path().string() : "";
-      const std::string text = unilist_tool::JsonText(unilist_tool::DumpFile(argv[2], folder));
-      if (argc == 4) {
-        platform::SaveFileAtomically(argv[3], text);
-      } else {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-      }
+    } else if (command == "dump" && argc == 4) {
+      unilist_tool::DumpToFile(argv[2], argv[3]);
+    } else if (command == "dump" && argc == 3) {
+      const std::string text = unilist_tool::JsonText(unilist_tool::DumpFile(argv[2]));
+      std::fwrite(text.data(), 1, text.size(), stdout);
     } else {
       return usage();
     }

@@ -301,7 +301,9 @@ std::vector<uint8_t> stored_record(const TCustomPropertyObject& Property) {
 // The readable keys a property may carry besides its value.
 void set_readable(const JsonContext& Prop, TCustomPropertyObject& Property) {
   const ValueCodec* codec = codec_of(Property.GetPropertyKind());
-  if (Prop.has("value")) codec->set(Property, Prop.member("value"));
+  // A value left out would be stored as the kind's default, which no dump writes that way.
+  if (!Prop.has("value")) Prop.fail("\"value\" is missing");
+  codec->set(Property, Prop.member("value"));
   // Last, as the setters mark the property changed.
   Property.SetStatusDef(static_cast<uint8_t>(Prop.integer("status", 0, 0, 255)));
 }

@@ -1,12 +1,16 @@
 #include "tools/unilist_tool/unilist_json.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <type_traits>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
 
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/core/unilist_helpers.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/format/stream_format.h"
 #include "objectlist/properties/property_list.h"
@@ -47,7 +51,13 @@ void ListFieldsToJson(const TUniversalList& List, Json& Out) {
   if (List.GetZuordnungNr() != 0) Out["zuordnungnr"] = List.GetZuordnungNr();
 }
 
-void ObjectsFromJson(const JsonContext& Array, TUniversalList& List);
+// A stored list is read by one block reader per list on the way down, below the file's own,
+// and the reader refuses more than objectlist::kMaxBlockNesting of them: a list nested deeper
+// would be written but could never be loaded again.
+constexpr int32_t kMaxListDepth = objectlist::kMaxBlockNesting - 1;
+
+// Depth counts the lists from the document's own (1).
+void ObjectsFromJson(const JsonContext& Array, TUniversalList& List, int32_t Depth);
 
 template <typename PropList, typename FromJson>
 void PropertiesFromJson(const JsonContext& Array, PropList& List, FromJson from_json) {
@@ -55,7 +65,7 @@ void PropertiesFromJson(const JsonContext& Array, PropList& List, FromJson from_
   for (size_t i = 0; i < Array.value().size(); ++i) from_json(Array.element(i), List);
 }
 
-void ObjectFromJson(const JsonContext& Ctx, TUniversalList& List) {
+void ObjectFromJson(const JsonContext& Ctx, TUniversalList& List, int32_t Depth) {
   Ctx.expect_object({"id",           "typid",      "name",          "id2",         "parentid",
                      "parentid2",    "sortorder",  "security",      "zuordnungnr", "status",
                      "objectstatus", "imageindex", "selectedindex", "lastupdate",  "updatenr",
@@ -88,13 +98,17 @@ void ObjectFromJson(const JsonContext& Ctx, TUniversalList& List) {
     PropertiesFromJson(Ctx.member("refs"), *object->GetRefs(), ShortPropertyFromJson);
   }
   if (Ctx.has("children") || Ctx.has("childlist")) {
+    if (Depth + 1 > kMaxListDepth) {
+      Ctx.fail("lists nest deeper than the " + std::to_string(kMaxListDepth) +
+               " levels a stored list can be read with");
+    }
     TUniversalList* children = object->PrepareChildList();
     if (Ctx.has("childlist")) {
       const JsonContext fields = Ctx.member("childlist");
       fields.expect_object({"lastupdate", "updatenr", "superprotection", "zuordnungnr"});
       ListFieldsFromJson(fields, *children);
     }
-    if (Ctx.has("children")) ObjectsFromJson(Ctx.member("children"), *children);
+    if (Ctx.has("children")) ObjectsFromJson(Ctx.member("children"), *children, Depth + 1);
   }
   if (Ctx.has("props")) {
     PropertiesFromJson(Ctx.member("props"), *object->PreparePropertyList(), FullPropertyFromJson);
@@ -107,10 +121,12 @@ void ObjectFromJson(const JsonContext& Ctx, TUniversalList& List) {
   object->SetStatusDef(static_cast<int32_t>(Ctx.integer("status", 0, kI32Min, kI32Max)));
 }
 
-void ObjectsFromJson(const JsonContext& Array, TUniversalList& List) {
+void ObjectsFromJson(const JsonContext& Array, TUniversalList& List, int32_t Depth) {
   Array.expect_array();
   List.ReserveCapacity(static_cast<int32_t>(Array.value().size()));
-  for (size_t i = 0; i < Array.value().size(); ++i) ObjectFromJson(Array.element(i), List);
+  for (size_t i = 0; i < Array.value().size(); ++i) {
+    ObjectFromJson(Array.element(i), List, Depth);
+  }
 }
 
 Json ObjectsToJson(const TUniversalList& List, const FileIndex* Files);
@@ -247,7 +263,7 @@ StoredForm ListFromJson(const Json& Doc, const std::string& BaseDir, TUniversalL
   }
   form.packed = ctx.boolean("packed", true);
   ListFieldsFromJson(ctx, List);
-  if (ctx.has("objects")) ObjectsFromJson(ctx.member("objects"), List);
+  if (ctx.has("objects")) ObjectsFromJson(ctx.member("objects"), List, 1);
   return form;
 }
 
@@ -260,9 +276,53 @@ Json ListToJson(TUniversalList& List, const StoredForm& Form, const FileIndex* F
   return out;
 }
 
+namespace {
+
+// The document parser that also names the place of a number too large for a double (the
+// library's own message names only the number; its syntax errors name their place).
+class PlacedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  PlacedDomParser(Json& Result, const std::vector<uint8_t>& Text)
+      : json_sax_dom_parser(Result), text_(Text) {}
+  template <class Exception>
+  bool parse_error(std::size_t Position, const std::string& Token, const Exception& Error) {
+    if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+      const size_t start = Position >= Token.size() ? Position - Token.size() : 0;
+      const auto begin = text_.begin();
+      const auto at = begin + static_cast<std::ptrdiff_t>(std::min(start, text_.size()));
+      const auto line = 1 + std::count(begin, at, '\n');
+      const auto line_start = std::find(std::make_reverse_iterator(at), text_.rend(), '\n');
+      const auto column = 1 + (at - line_start.base());
+      throw JsonFormatError("line " + std::to_string(line) + ", column " +
+                            std::to_string(column) + ": " + Error.what());
+    }
+    throw Error;
+  }
+
+ private:
+  const std::vector<uint8_t>& text_;
+};
+
+// An output that is the input (by name or through a link) would lose the input; a
+// write-protected one is kept, as the list layer keeps its files.
+void CheckOutputFile(const std::string& InputFile, const std::string& OutputFile) {
+  std::error_code error;
+  if (std::filesystem::equivalent(InputFile, OutputFile, error)) {
+    throw std::invalid_argument("the output file " + OutputFile + " is the input file");
+  }
+  if (objectlist::IsFileReadOnly(OutputFile)) {
+    throw std::invalid_argument(objectlist::ReadOnlyFileText(OutputFile));
+  }
+}
+
+}  // namespace
+
 void BuildFile(const std::string& JsonFile, const std::string& ListFile) {
+  CheckOutputFile(JsonFile, ListFile);
   const std::vector<uint8_t> bytes = platform::ReadWholeFile(JsonFile);
-  const Json doc = Json::parse(bytes.begin(), bytes.end());
+  Json doc;
+  PlacedDomParser parser(doc, bytes);
+  Json::sax_parse(bytes.begin(), bytes.end(), &parser);
   ErrorsRaised raised;
   TUniversalList list;
   const std::string base = std::filesystem::path(JsonFile).parent_path().string();
@@ -280,6 +340,12 @@ Json DumpFile(const std::string& ListFile, const std::string& FilesFolder) {
                                       std::equal(bytes.begin(), bytes.begin() + 4, "!HZL"));
   const FileIndex files(FilesFolder);
   return ListToJson(list, form, FilesFolder.empty() ? nullptr : &files);
+}
+
+void DumpToFile(const std::string& ListFile, const std::string& JsonFile) {
+  CheckOutputFile(ListFile, JsonFile);
+  const std::string folder = std::filesystem::absolute(JsonFile).parent_path().string();
+  platform::SaveFileAtomically(JsonFile, JsonText(DumpFile(ListFile, folder)));
 }
 
 }  // namespace unilist_tool

@@ -39,9 +39,12 @@ Json ListToJson(objectlist::TUniversalList& List, const StoredForm& Form,
 // The text dump prints: two-space indentation, each property on one line, as in data/.
 std::string JsonText(const Json& Doc);
 
-// The two commands. Load and save failures raise the object-list layer's exceptions.
+// The two commands. Load and save failures raise the object-list layer's exceptions; an
+// output file that is the input file or write-protected, std::invalid_argument.
 void BuildFile(const std::string& JsonFile, const std::string& ListFile);
 // FilesFolder: where the JSON's "file" values are relative to (none: hex values).
 Json DumpFile(const std::string& ListFile, const std::string& FilesFolder = "");
+// The dump written into JsonFile, its pictures and streams named by the files of its folder.
+void DumpToFile(const std::string& ListFile, const std::string& JsonFile);
 
 }  // namespace unilist_tool

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -265,6 +268,11 @@ TEST_F(UnilistTool, FaultsNameWhereTheyAre) {
       {R"({"objects": [{"id": 1, "typid": 2, "short": [{"id": 1, "kind": "pkStream",
           "value": {"file": "a", "hex": "01"}}]}]})",
        "objects[0].short[0].value: either \"file\" or \"hex\" is expected"},
+      {R"({"objects": [{"id": 1, "typid": 2, "short": [{"id": 1, "kind": "pkLongInt"}]}]})",
+       "objects[0].short[0]: \"value\" is missing"},
+      {"{\"objects\": [{\"id\": 1, \"typid\": 2,\n  \"lastupdate\": -1e400}]}",
+       "line 2, column 17: [json.exception.out_of_range.406] number overflow parsing "
+       "'-1e400'"},
   };
   for (const auto& c : cases) {
     platform::SaveFileAtomically(Path("in.json"), std::string(c.document));
@@ -276,6 +284,77 @@ TEST_F(UnilistTool, FaultsNameWhereTheyAre) {
     }
     EXPECT_FALSE(platform::FileExists(Path("out.db")));
   }
+}
+
+// Lists nest as deep as a stored list can be read back, and no deeper.
+TEST_F(UnilistTool, ChildListsNestOnlyAsDeepAsAStoredListLoads) {
+  const auto nested = [](int Levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < Levels; ++i) text += R"({"id": 1, "typid": 2, "children": [)";
+    text += R"({"id": 1, "typid": 3})";
+    for (int i = 0; i < Levels; ++i) text += "]}";
+    return text + "]}";
+  };
+  // Compared quietly: a difference would print both documents whole.
+  const Json deepest = BuildAndDump(nested(254));
+  EXPECT_TRUE(Plain(deepest["objects"]) == nlohmann::json::parse(nested(254))["objects"]);
+
+  platform::SaveFileAtomically(Path("in.json"), nested(255));
+  fs::remove(Path("out.db"));
+  try {
+    BuildFile(Path("in.json"), Path("out.db"));
+    ADD_FAILURE() << "no error";
+  } catch (const JsonFormatError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(": lists nest deeper than the 255 levels a stored list can be read "
+                           "with"),
+              std::string::npos)
+        << message.substr(message.size() - 200);
+  }
+  EXPECT_FALSE(platform::FileExists(Path("out.db")));
+}
+
+// The output must not be the input, by name or through a link, and a write-protected output
+// stays as it was, for both commands.
+TEST_F(UnilistTool, AnOutputThatIsTheInputOrWriteProtectedIsRefused) {
+  const std::string text = R"({"objects": [{"id": 1, "typid": 2}]})";
+  platform::SaveFileAtomically(Path("in.json"), text);
+  BuildFile(Path("in.json"), Path("list.db"));
+  fs::create_symlink(Path("list.db"), Path("link.db"));
+  platform::SaveFileAtomically(Path("locked.json"), std::string("kept"));
+  fs::permissions(Path("locked.json"), fs::perms::owner_read | fs::perms::group_read);
+  const std::vector<uint8_t> list = platform::ReadWholeFile(Path("list.db"));
+  const struct {
+    std::function<void()> Run;
+    std::string Message;
+  } cases[] = {
+      {[&] { BuildFile(Path("in.json"), Path("in.json")); },
+       "the output file " + Path("in.json") + " is the input file"},
+      {[&] { DumpToFile(Path("list.db"), Path("list.db")); },
+       "the output file " + Path("list.db") + " is the input file"},
+      {[&] { DumpToFile(Path("list.db"), Path("link.db")); },
+       "the output file " + Path("link.db") + " is the input file"},
+      {[&] { DumpToFile(Path("list.db"), Path("locked.json")); },
+       "Die Datei >" + Path("locked.json") +
+           "< ist schreibgeschützt vorhanden und kann nicht überschrieben werden."},
+  };
+  for (const auto& c : cases) {
+    try {
+      c.Run();
+      ADD_FAILURE() << "no error: " << c.Message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+  }
+  const std::vector<uint8_t> json = platform::ReadWholeFile(Path("in.json"));
+  EXPECT_EQ(std::string(json.begin(), json.end()), text);
+  EXPECT_EQ(platform::ReadWholeFile(Path("list.db")), list);
+  const std::vector<uint8_t> locked = platform::ReadWholeFile(Path("locked.json"));
+  EXPECT_EQ(std::string(locked.begin(), locked.end()), "kept");
+
+  DumpToFile(Path("list.db"), Path("out.json"));
+  EXPECT_EQ(Plain(Json::parse(platform::ReadWholeFile(Path("out.json")))["objects"]),
+            nlohmann::json::parse(text)["objects"]);
 }
 
 // The sample installation's sources come back from their object-list files.
