@@ -52,7 +52,7 @@ enum class ProfileEdit { Ey, Ez, Laenge, Breite, Dicke };
 
 // Why Accept refused the input: the edit to correct and the message to show.
 struct ProfileInputError {
-  ProfileEdit Edit = ProfileEdit::Ey;
+  std::optional<ProfileEdit> Edit;  // none: the profile itself (no row chosen)
   std::string Message;
 };
 

@@ -301,8 +301,6 @@ TEST_F(ConnectionProfileChoiceTest, AcceptWritesTheChoiceIntoTheProject) {
        5,
        6},
       {"no profile", kNoProfileEntry, {}, {}, {}, {}, {0, "Kein Profil", 0, 0, 0}, 5, 6},
-      {"a family without profiles", kEntryHEM, {}, {}, {}, {}, {4, "Kein Profil", 0, 0, 0}, 5, 6},
-      {"no row current", {}, -1, {}, {}, {}, {2, "Kein Profil", 0, 0, 0}, 5, 6},
       // The turn cannot be changed for round tubes, yet the state stays and is written.
       {"turned, then a tube",
        kEntryRohr,
@@ -415,13 +413,41 @@ TEST_F(ConnectionProfileChoiceTest, RefusedInputLeavesTheProjectUnchanged) {
 
     ProfileInputError error;
     EXPECT_FALSE(choice.Accept(&error));
-    EXPECT_EQ(error.Edit, c.edit);
+    EXPECT_EQ(error.Edit, std::optional<ProfileEdit>(c.edit));
     EXPECT_EQ(error.Message, std::string("Eingaben ungültig: ") + c.label);
     EXPECT_EQ(sample_.snapshot(), before);
 
     choice.SetEditText(c.edit, "10");
     EXPECT_TRUE(choice.Accept());
     EXPECT_EQ(sample_.profil().GetTypAnschlussprofil(), 5);
+  }
+}
+
+// A family without a profile chosen (none in its table, or no row current) would be a profile
+// of no size, which the project's checks refuse: OK refuses it first, naming the profile.
+TEST_F(ConnectionProfileChoiceTest, AFamilyWithoutAChosenProfileIsRefused) {
+  const struct {
+    const char* what;
+    int entry;
+    int row;
+  } cases[] = {{"a family without profiles", kEntryHEM, 0}, {"no row current", kEntryIPE, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    sample_.store({2, "HEA 140", 133, 140, 8.5});
+    const std::vector<uint8_t> before = sample_.snapshot();
+    ConnectionProfileChoice choice = open();
+    choice.SelectFamilyIndex(c.entry);
+    choice.SelectRow(c.row);
+    ProfileInputError error;
+    EXPECT_FALSE(choice.Accept(&error));
+    EXPECT_EQ(error.Edit, std::nullopt);
+    EXPECT_EQ(error.Message, "Eingaben ungültig: Profilname");
+    EXPECT_EQ(sample_.snapshot(), before);
+
+    // Own dimensions need no row.
+    choice.SetEigenesProfil(true);
+    EXPECT_TRUE(choice.Accept());
+    EXPECT_EQ(sample_.profil().GetTypname(), "Eigenes Profil");
   }
 }
 

@@ -255,7 +255,11 @@ void TAnschlussprofilForm::btnOkClick() {
     return;
   }
   program_base::MyMessageDlg(error.Message, objectlist::mtError, objectlist::mbOK, 0);
-  QLineEdit* edit = Edit(error.Edit);
+  if (!error.Edit) {
+    cbProfile->setFocus();
+    return;
+  }
+  QLineEdit* edit = Edit(*error.Edit);
   edit->setFocus();
   edit->selectAll();
 }
