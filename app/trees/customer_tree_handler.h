@@ -256,7 +256,8 @@ class TCustomerTreeHandler {
   void refresh_calculate_flag(const DuebelTree& Tree, const DuebelTreeNode& Node) const;
   void duebel_changed();
   void build_input_tree(InputTree* VST, int32_t Tag, bool Geometrie);
-  void apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked);
+  // False when the row asked a dialog that the user cancelled: nothing was written.
+  bool apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked);
   // The result item an overview row was built from, while it is still in the result list.
   objectlist::TUniversalObject* live_result_item(const ResultOverviewNode* Node) const;
 

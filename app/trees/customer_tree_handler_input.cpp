@@ -407,17 +407,21 @@ void TCustomerTreeHandler::vstInputChecked(InputTree* Sender, InputTreeNode* Nod
   if (Sender == nullptr || Node == nullptr || !Node->Data) return;
   const TInputNodeData data = *Node->Data;  // a copy: a rebuild may not free it under us
   FParams->SetLastChangedItem(data.RowId);
-  apply_input_check(*Sender, *Node, Sender->GetCheckState(Node) == csCheckedNormal);
+  const bool written =
+      apply_input_check(*Sender, *Node, Sender->GetCheckState(Node) == csCheckedNormal);
   if (FOnInputNodeSelected) FOnInputNodeSelected(data.RowId, data.IsGeometrie, data.IsBelastung);
-  FParams->SetChanged(true);
+  // A cancelled dialog changed nothing: marking the project changed would ask to save it and
+  // drop the results of the last Calculate.
+  if (written) FParams->SetChanged(true);
 }
 
-void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked) {
+bool TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& Node, bool Ticked) {
   anchormodel::TGeometrie& G = *FParams->GetGeometrie();
   anchormodel::TMaterial& M = *FParams->GetMaterial();
   const auto reinit_row = [&] { Sender.ReinitNode(&Node, false); };
+  bool written = true;
   const auto ask = [&](const TConditionDialog& Dialog) {
-    if (Dialog) Dialog(FParentForm, *FParams);
+    written = Dialog && Dialog(FParentForm, *FParams);
   };
   const int32_t id = Node.Data->RowId;
   switch (id) {
@@ -453,6 +457,8 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
       break;
     }
     case row::ProfilTyp:
+      // The window marks the project changed when its dialog wrote the profile.
+      written = false;
       if (FOnGetAnschlussProfil) FOnGetAnschlussProfil(nullptr);
       break;
     case row::OhneRandbewehrung:
@@ -510,6 +516,7 @@ void TCustomerTreeHandler::apply_input_check(InputTree& Sender, InputTreeNode& N
     default:
       break;
   }
+  return written;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -363,8 +363,10 @@ TEST_F(InputTreeTest, OperatingARowWritesTheProjectAndTellsTheWindow) {
     EXPECT_EQ(project_->GetLastChangedItem(), c.last_changed);
     const TInputNodeData& data = *row(c.id)->Data;
     EXPECT_EQ(selected_, (std::vector<NodeSelected>{{c.id, data.IsGeometrie, data.IsBelastung}}));
-    EXPECT_EQ(data_changed_, 1);
-    EXPECT_TRUE(project_->GetChanged());
+    // The profile's dialog belongs to the window, which marks the project changed on its OK.
+    const bool marked = c.id != 10029;
+    EXPECT_EQ(data_changed_, marked ? 1 : 0);
+    EXPECT_EQ(project_->GetChanged(), marked);
   }
 }
 
@@ -448,11 +450,13 @@ TEST_F(InputTreeTest, TheClearanceHoleTickFollowsTheDialogsAnswer) {
       };
     }
     handler_->SetConditionDialogs(dialogs);
+    project_->SetChanged(false);
     click(row::DurchgangslochOk);
     EXPECT_EQ(asked, c.supplied ? 1 : 0);
     EXPECT_EQ(geometrie().GetDurchgangslochOk(), c.ok_after);
     EXPECT_EQ(ticked(row::DurchgangslochOk), c.ok_after);
     EXPECT_EQ(project_->GetLastChangedItem(), row::DurchgangslochOk);
+    EXPECT_EQ(project_->GetChanged(), c.answer.has_value());
   }
 }
 
@@ -559,12 +563,14 @@ TEST_F(InputTreeTest, ConditionRowsFollowWhatTheirDialogsWrite) {
                      : dialogs.Duebelbiegung) = dialog;
     handler_->SetConditionDialogs(dialogs);
     selected_.clear();
+    project_->SetChanged(false);
     click(c.id);
     EXPECT_EQ(asked, 1);
     for (int32_t id : c.ticked) EXPECT_TRUE(ticked(id)) << id;
     for (int32_t id : c.unticked) EXPECT_FALSE(ticked(id)) << id;
     EXPECT_EQ(selected_.size(), 1u);
-    EXPECT_TRUE(project_->GetChanged());
+    // A cancelled dialog changed nothing, so nothing counts as changed.
+    EXPECT_EQ(project_->GetChanged(), c.answer != nullptr);
   }
 }
 
