@@ -344,7 +344,10 @@ bool IsConcreteClass(const std::string& Baustoffguete) {
 
 int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_NichttragendeSchicht) {
   if (!biegungNotwendig) return 0;
-  const int64_t e = int64_t{clamp_to_integer(std::ceil(h))} / 2 + Dicke_NichttragendeSchicht;
+  // Half an odd plate thickness is rounded up: rounded down, the lever arm fell short of the
+  // plate's middle, and the steel's shear resistance came out too high.
+  const int64_t e =
+      (int64_t{clamp_to_integer(std::ceil(h))} + 1) / 2 + Dicke_NichttragendeSchicht;
   return clamp_to_integer(static_cast<double>(e));
 }
 

@@ -128,8 +128,8 @@ std::optional<ConcreteValues> concrete_values_for(const std::string& Baustoffgue
 // Whether Baustoffguete names one of those classes, the classes the concrete cell offers.
 bool IsConcreteClass(const std::string& Baustoffguete);
 
-// The lever arm e in whole mm: ceil(h) div 2 + the thickness of a non-load-bearing layer when
-// bending must be considered, else 0. Clamped to the Integer range (h from a corrupt file).
+// The lever arm e in whole mm: half of ceil(h), rounded up, + the thickness of a
+// non-load-bearing layer when bending must be considered, else 0. Clamped to the Integer range (h from a corrupt file).
 int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_NichttragendeSchicht);
 
 }  // namespace anchormodel

@@ -328,12 +328,13 @@ void BuildAnchorBendingData(TReportContext& c) {
       Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm ");
       Row(grid, "", "= " + General(0.5 * h + dz, fs) + " mm");
     } else {
-      const double d0 = anchormodel::GetDuebelBohrlochdurchmesser(c.Params.GetCurDuebel());
+      // Half the anchor's diameter, as the calculation takes it (not the drill bit's).
+      const double d = anchormodel::GetDuebelDurchmesser(c.Params.GetCurDuebel());
       Row(grid, c.Text(text_id::kClamping), c.Text(text_id::kNo));
       Row(grid, "α<sub>M</sub>", alpha);
-      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(text_id::kDrillBitDiameter));
-      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d0, fs) + " mm");
-      Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d0, fs) + " mm");
+      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(text_id::kDiameter));
+      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d, fs) + " mm");
+      Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d, fs) + " mm");
     }
   } else {
     Row(grid, c.Text(text_id::kFollowingConditionsMet) + ":");

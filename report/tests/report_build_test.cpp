@@ -242,10 +242,18 @@ TEST_F(ReportBuildTest, LeverArm) {
   G().SetKlemmung(true);
   BuildVerificationTexts(c);
   EXPECT_EQ(RowText(data_.FDataStahlversagenQuerlast, 4), "l|= 5,00 mm|#60046  (4.2)");
+  // Without clamping, half the anchor's diameter (10 mm) is added, as the calculation adds it,
+  // not half the drill bit's (14 mm); the anchor bending block shows the same.
   G().SetKlemmung(false);
+  Product(3, 10);
   Product(18, 14);
   BuildVerificationTexts(c);
-  EXPECT_EQ(RowText(data_.FDataStahlversagenQuerlast, 4), "l|= 12,00 mm|#60046  (4.2)");
+  EXPECT_EQ(RowText(data_.FDataStahlversagenQuerlast, 4), "l|= 10,00 mm|#60046  (4.2)");
+  G().Seth(10);
+  BuildAnchorBendingData(c);
+  EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 6), "f|= d<sub>z</sub> + 0.5 * h + 0.5 * #50051|");
+  EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 7), "|= 0 mm + 0.5 * 10 mm + 0.5 * 10 mm|");
+  EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|= 10 mm|");
 }
 
 TEST_F(ReportBuildTest, EqualPryOutPrintsTheGroup) {
