@@ -85,7 +85,9 @@ void AnchorBendingSettings::WriteTo(anchormodel::TCustomGeometrie& Geometrie) co
   }
   Geometrie.SetbiegungNotwendig(Considered());
   Geometrie.SetDicke_NichttragendeSchicht(*thickness);
-  Geometrie.SetKlemmung(FClamping);
+  // Without a layer there is nothing to clamp: a tick kept from an earlier layer, greyed out
+  // in the dialog, would otherwise shorten the lever arm unseen.
+  Geometrie.SetKlemmung(FClamping && *thickness > 0);
   Geometrie.SetAlpham(Alpham());
 }
 

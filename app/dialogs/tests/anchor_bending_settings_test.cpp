@@ -171,16 +171,18 @@ TEST_F(AnchorBendingSettingsTest, WritesEveryValueShown) {
     int position;
     bool bending;
     int32_t stored_thickness;
+    bool stored_clamping;
     double alpham;
   };
   const Case cases[] = {
-      {false, "20", true, 3, true, 20, 1.3},
-      {false, "20", false, 10, true, 20, 2.0},
+      {false, "20", true, 3, true, 20, true, 1.3},
+      {false, "20", false, 10, true, 20, false, 2.0},
       // Conditions met: bending is off, but thickness, clamping and αM are kept as shown.
-      {true, "15", true, 7, false, 15, 1.7},
-      // A clamping tick that cannot be changed without a layer is stored all the same.
-      {false, "0", true, 0, true, 0, 1.0},
-      {false, "", false, 5, true, 0, 1.5},
+      {true, "15", true, 7, false, 15, true, 1.7},
+      // Without a layer nothing is clamped: a tick left from before, greyed out and beyond the
+      // user's reach, would shorten the lever arm unseen.
+      {false, "0", true, 0, true, 0, false, 1.0},
+      {false, "", false, 5, true, 0, false, 1.5},
   };
   for (const Case& c : cases) {
     store(!c.bending, 99, !c.clamping, 1.8);
@@ -193,7 +195,7 @@ TEST_F(AnchorBendingSettingsTest, WritesEveryValueShown) {
     SCOPED_TRACE(c.thickness);
     EXPECT_EQ(geometrie().GetbiegungNotwendig(), c.bending);
     EXPECT_EQ(geometrie().GetDicke_NichttragendeSchicht(), c.stored_thickness);
-    EXPECT_EQ(geometrie().GetKlemmung(), c.clamping);
+    EXPECT_EQ(geometrie().GetKlemmung(), c.stored_clamping);
     EXPECT_DOUBLE_EQ(geometrie().GetAlpham(), c.alpham);
   }
 }
