@@ -218,12 +218,12 @@ TEST_F(CalcPayloadTest, EachParameterSetCarriesItsAnchorsDerivedValuesAndTheProj
     ASSERT_TRUE(geometry.LoadGeometrieFromUniList(&set));
     EXPECT_DOUBLE_EQ(material.GetPsiBeton(), psi[i]);
     EXPECT_EQ(material.GetFck_cube(), 30);
-    EXPECT_EQ(geometry.Gete(), 7);  // ceil(15) div 2
+    EXPECT_EQ(geometry.Gete(), 8);  // half of 15, rounded up
     EXPECT_EQ(geometry.GetDicke(), 200);
     EXPECT_EQ(set.GetCount(), project_->GetParameterList()->GetCount());
   }
   EXPECT_DOUBLE_EQ(project_->GetMaterial()->GetPsiBeton(), 1.2);
-  EXPECT_EQ(project_->GetGeometrie()->Gete(), 7);
+  EXPECT_EQ(project_->GetGeometrie()->Gete(), 8);
 }
 
 TEST_F(CalcPayloadTest, ARejectedAnchorGetsTheReasonsInsteadOfALoadCase) {
