@@ -41,7 +41,9 @@ bool DirectoryExists(const std::string& path) {
 bool IsReadOnlyFile(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  // The mode bits protect also against root, who may write anything; access(2) adds what
+  // this user may not write although others may (another user's file).
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool ForceDirectories(const std::string& path) {

@@ -10,8 +10,8 @@ namespace platform {
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 
-// True only when the file exists and nobody may write it. Tested on the mode bits, not
-// with access(2), because root may write anything and CI runs as root.
+// True only when the file exists and nobody may write it (by its mode bits, which root, who
+// may write anything, respects too), or this user may not.
 bool IsReadOnlyFile(const std::string& path);
 
 // Creates the folder and every missing parent; answers false when that fails.

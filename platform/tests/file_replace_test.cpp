@@ -1,6 +1,7 @@
 #include "platform/file_replace.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,6 +41,34 @@ class ReplaceFileTest : public ::testing::Test {
   }
   TempFolder folder_;
 };
+
+// A file counts as write-protected when nobody may write it, and also when the one asking may
+// not: another user's file in a folder everyone may write would otherwise be renamed over.
+TEST_F(ReplaceFileTest, AFileTheUserMayNotWriteIsReadOnly) {
+  WriteText(Path("open.pdf"), "x");
+  WriteText(Path("locked.pdf"), "x");
+  std::filesystem::permissions(Path("locked.pdf"), std::filesystem::perms::owner_read);
+  EXPECT_FALSE(IsReadOnlyFile(Path("open.pdf")));
+  EXPECT_TRUE(IsReadOnlyFile(Path("locked.pdf")));
+  EXPECT_FALSE(IsReadOnlyFile(Path("missing.pdf")));
+  if (geteuid() != 0) return;  // only root can ask as another user
+  // Root's file, 644, in a folder anyone may enter, asked by user nobody.
+  std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
+  std::filesystem::permissions(Path("open.pdf"), std::filesystem::perms::owner_read |
+                                                     std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::group_read |
+                                                     std::filesystem::perms::others_read);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool dropped = setgid(65534) == 0 && setuid(65534) == 0;
+    _exit(!dropped ? 2 : IsReadOnlyFile(Path("open.pdf")) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: writable for nobody, 2: could not become nobody";
+}
 
 TEST_F(ReplaceFileTest, NewContentWithTheOldPermissions) {
   WriteText(Path("new"), "new program");
