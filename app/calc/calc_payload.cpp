@@ -194,6 +194,10 @@ TCurrentDuebelResult calc_current_duebel(TParameters& Project, TCalcLibraries* L
       *added(payload.NewItem(&payload, duebel->GetTypID(), kSingleNames.Item), "payload");
   TFreeIDSearch ids(payload);
   add_anchor_node(item, ids, kSingleNames, *duebel);
+  // The results of the last calculation are not sent, as for the batch: a check with nothing
+  // to check (no shear on any anchor) keeps what it is sent, and an old pry-out utilisation
+  // entered the interaction.
+  Project.ClearErgebnis();
   copy_project(Project, add_load_case(item, ids, kSingleNames), ids);
 
   TCurrentDuebelResult answer;

@@ -368,6 +368,10 @@ class CurrentDuebelTest : public CalcPayloadTest {
 };
 
 TEST_F(CurrentDuebelTest, ThePayloadHoldsTheAnchorAndTheProject) {
+  // What the last calculation left in the project is not sent: a check that finds nothing to
+  // check (no shear) keeps the value it is sent.
+  project_->GetErgebnis()->SetMaxAuslastung_BetonausbruchQDuebel(33.31);
+  project_->GetErgebnis()->SetMaxAuslastung(57.82);
   const TCurrentDuebelResult r = calc_current_duebel(*project_);
   EXPECT_EQ(r.Result, 0);
   EXPECT_TRUE(r.ShowShortResult);
@@ -390,6 +394,10 @@ TEST_F(CurrentDuebelTest, ThePayloadHoldsTheAnchorAndTheProject) {
   anchormodel::TGeometrie geometry(set.GetChildList());
   ASSERT_TRUE(geometry.LoadGeometrieFromUniList(set.GetChildList()));
   EXPECT_EQ(geometry.GetDicke(), 250);
+  anchormodel::TErgebnis sent(set.GetChildList());
+  ASSERT_TRUE(sent.LoadErgebnisFromUniList(set.GetChildList()));
+  EXPECT_EQ(sent.GetMaxAuslastung_BetonausbruchQDuebel(), 0);
+  EXPECT_EQ(sent.GetMaxAuslastung(), 0);
 }
 
 TEST_F(CurrentDuebelTest, TheReturnedParameterSetBecomesTheProject) {
