@@ -346,8 +346,7 @@ int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_Nichttragen
   if (!biegungNotwendig) return 0;
   // Half an odd plate thickness is rounded up: rounded down, the lever arm fell short of the
   // plate's middle, and the steel's shear resistance came out too high.
-  const int64_t e =
-      (int64_t{clamp_to_integer(std::ceil(h))} + 1) / 2 + Dicke_NichttragendeSchicht;
+  const int64_t e = (int64_t{clamp_to_integer(std::ceil(h))} + 1) / 2 + Dicke_NichttragendeSchicht;
   return clamp_to_integer(static_cast<double>(e));
 }
 

@@ -129,7 +129,8 @@ std::optional<ConcreteValues> concrete_values_for(const std::string& Baustoffgue
 bool IsConcreteClass(const std::string& Baustoffguete);
 
 // The lever arm e in whole mm: half of ceil(h), rounded up, + the thickness of a
-// non-load-bearing layer when bending must be considered, else 0. Clamped to the Integer range (h from a corrupt file).
+// non-load-bearing layer when bending must be considered, else 0. Clamped to the Integer range (h
+// from a corrupt file).
 int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_NichttragendeSchicht);
 
 }  // namespace anchormodel

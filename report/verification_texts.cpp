@@ -306,9 +306,8 @@ void Checks::SteelShear() {
   }
   // The lever arm the calculation used: without clamping it reaches to the middle of the
   // anchor, half the anchor's diameter beyond e.
-  const double lever = g_.GetKlemmung()
-                           ? g_.Gete()
-                           : g_.Gete() + 0.5 * anchormodel::GetDuebelDurchmesser(duebel_);
+  const double lever =
+      g_.GetKlemmung() ? g_.Gete() : g_.Gete() + 0.5 * anchormodel::GetDuebelDurchmesser(duebel_);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMsVHebelarm(duebel_));
   Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
         "headlineStahlversagenQuerlast",

@@ -205,10 +205,11 @@ TEST(BondStrengthTest, LeverArm) {
     int32_t e;
   } cases[] = {
       // An odd thickness's half is rounded up, never below the plate's middle.
-      {true, 15, 20, 28},            {true, 15.2, 20, 28},      {true, 14.5, 0, 8},
-      {false, 15, 20, 0},            {false, NAN, 20, 0},       {true, 16, 0, 8},
-      {true, NAN, 5, 5},             {true, kInf, 0, kMax / 2 + 1},
-      {true, 1e300, kMax, kMax},     {true, -kInf, -kMax, -kMax - 1},
+      {true, 15, 20, 28},        {true, 15.2, 20, 28},
+      {true, 14.5, 0, 8},        {false, 15, 20, 0},
+      {false, NAN, 20, 0},       {true, 16, 0, 8},
+      {true, NAN, 5, 5},         {true, kInf, 0, kMax / 2 + 1},
+      {true, 1e300, kMax, kMax}, {true, -kInf, -kMax, -kMax - 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(lever_arm_for(c.bending, c.h, c.layer), c.e) << c.h << " " << c.layer;

@@ -219,8 +219,8 @@ std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   // A family with no profile of its table chosen would write a profile of no size, which the
   // project's checks refuse (every anchor then waits for another choice).
   if (!FEigenesProfil && !FKeepsStoredProfile && FFamily > 0 && FCurProfil == nullptr) {
-    return ProfileInputError{std::nullopt,
-                             FGetRes(text_id::kInvalidInput) + ": " + FGetRes(text_id::kProfileName)};
+    return ProfileInputError{
+        std::nullopt, FGetRes(text_id::kInvalidInput) + ": " + FGetRes(text_id::kProfileName)};
   }
   if (FEigenesProfil) {
     for (ProfileEdit edit : {ProfileEdit::Laenge, ProfileEdit::Breite, ProfileEdit::Dicke}) {

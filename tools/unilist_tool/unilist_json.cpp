@@ -1,13 +1,13 @@
 #include "tools/unilist_tool/unilist_json.h"
 
 #include <algorithm>
-#include <iterator>
-#include <stdexcept>
-#include <type_traits>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_helpers.h"
@@ -293,8 +293,8 @@ class PlacedDomParser : public nlohmann::detail::json_sax_dom_parser<Json> {
       const auto line = 1 + std::count(begin, at, '\n');
       const auto line_start = std::find(std::make_reverse_iterator(at), text_.rend(), '\n');
       const auto column = 1 + (at - line_start.base());
-      throw JsonFormatError("line " + std::to_string(line) + ", column " +
-                            std::to_string(column) + ": " + Error.what());
+      throw JsonFormatError("line " + std::to_string(line) + ", column " + std::to_string(column) +
+                            ": " + Error.what());
     }
     throw Error;
   }

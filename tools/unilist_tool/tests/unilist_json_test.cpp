@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
