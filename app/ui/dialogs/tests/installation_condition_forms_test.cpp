@@ -154,7 +154,9 @@ TEST_F(InstallationConditionFormsTest, BendingSliderToTheEndShowsTwoAndOkStoresI
   EXPECT_TRUE(geometrie().GetbiegungNotwendig());
 }
 
-TEST_F(InstallationConditionFormsTest, BendingWithoutLayerDisablesClampingButKeepsItsTick) {
+// Without a layer the clamping box is greyed out, and its tick, left from an earlier layer, is
+// not stored: nothing is clamped.
+TEST_F(InstallationConditionFormsTest, BendingWithoutLayerDisablesClampingAndStoresNone) {
   store_bending(true, 0, true, 1.0);
   const bool written =
       EditAnchorBending(nullptr, params_, Driving<TFormDuebelbiegung>([](TFormDuebelbiegung& f) {
@@ -174,7 +176,7 @@ TEST_F(InstallationConditionFormsTest, BendingWithoutLayerDisablesClampingButKee
                         }));
   EXPECT_TRUE(written);
   EXPECT_EQ(geometrie().GetDicke_NichttragendeSchicht(), 0);
-  EXPECT_TRUE(geometrie().GetKlemmung());
+  EXPECT_FALSE(geometrie().GetKlemmung());
 }
 
 TEST_F(InstallationConditionFormsTest, BendingConditionsMetStillStoresTheValuesShown) {
