@@ -20,7 +20,8 @@ void SetBitOfByte(uint8_t& Value, int Bit, bool State);
 bool GetBitOfInteger(int32_t Value, int Bit);
 void SetBitOfInteger(int32_t& Value, int Bit, bool State);
 
-// True only when the file exists and carries no write permission.
+// True only when the file exists and may not be written: no write permission at all, or none
+// for this user (platform::IsReadOnlyFile).
 bool IsFileReadOnly(const std::string& FileName);
 // The refusal to replace such a file, naming it.
 std::string ReadOnlyFileText(const std::string& FileName);
