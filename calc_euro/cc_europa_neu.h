@@ -87,6 +87,13 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   void NachweisBetonausbruchQ();
   void NachweisBetonausbruchQDuebel();
   double BetonausbruchQLastfall(uint8_t LF);
+  // The group's pry-out cone for a reference value Nrkc0 of the cone of distances D: the
+  // shear-loaded anchors' area and their smallest edge distance's psi_s (psi_ec and k apart).
+  struct PryoutCone {
+    double Acn, Psisn, Nrkc;
+  };
+  PryoutCone pryout_cone(uint8_t LF, double Nrkc0, double Psiren,
+                         const calc_base::CriticalDistances& D) const;
   // Writes the single-anchor values only for an anchor that raises the load case's best
   // utilisation; answers the property as it then holds (its old value when none did).
   double BetonausbruchQDuebelLastfall(uint8_t LF);

@@ -168,13 +168,23 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
   concrete.Nrkc = characteristic(concrete);
 
   // The smaller resistance governs; on equality the concrete cone. Without an anchor in tension
-  // both are 0, and the smaller reference value decides.
-  const bool no_tension = pull_out.Nrkc == 0 && concrete.Nrkc == 0;
-  const bool concrete_governs =
-      no_tension ? pull_out.Nrkc0 >= concrete.Nrkc0 : pull_out.Nrkc >= concrete.Nrkc;
+  // both are 0: the cone kept is then only what pry-out scales over the shear-loaded anchors,
+  // so the cone that is weaker over those anchors governs (the smaller reference value when
+  // no anchor is sheared either). The reference values alone are no measure: a pull-out cone
+  // of short distances can be the stronger over an area with the smaller reference value.
+  const CriticalDistances concrete_distances{hef, 3 * hef, 1.5 * hef};
+  bool concrete_governs = pull_out.Nrkc >= concrete.Nrkc;
+  if (pull_out.Nrkc == 0 && concrete.Nrkc == 0) {
+    const double pull_out_pryout = pryout_cone(LF, pull_out.Nrkc0, pull_out.Psiren, distances).Nrkc;
+    const double concrete_pryout =
+        pryout_cone(LF, concrete.Nrkc0, concrete.Psiren, concrete_distances).Nrkc;
+    concrete_governs = pull_out_pryout == 0 && concrete_pryout == 0
+                           ? pull_out.Nrkc0 >= concrete.Nrkc0
+                           : pull_out_pryout >= concrete_pryout;
+  }
   const ConeValues& governing = concrete_governs ? concrete : pull_out;
   store(result, governing);
-  kept_cone_distances_ = concrete_governs ? CriticalDistances{hef, 3 * hef, 1.5 * hef} : distances;
+  kept_cone_distances_ = concrete_governs ? concrete_distances : distances;
   return guarded_utilisation(nsdg, governing.Nrkc, partial_factor(EuropaFactor::ConcreteCone),
                              kConcreteTolerance);
 }

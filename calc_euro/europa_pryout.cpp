@@ -37,16 +37,25 @@ double TCCEuropa_Neu::BetonausbruchQLastfall(uint8_t LF) {
   const double vsdg = ResultierendeQuerkraft(LF);
   result.SetVsdg_Pryout(vsdg);
   const CriticalDistances& d = kept_cone_distances_;
+  const PryoutCone cone = pryout_cone(LF, result.GetNrkc0(), result.GetPsiren(), d);
   result.SetAcn0Pryout(reference_area(d.Scr));
-  result.SetAcnPryout(BerechneAcnPryout(LF, d.Scr));
-  result.SetPsisnPryout(psi_s(smallest_edge_distance_q(LF), d.Ccr));
+  result.SetAcnPryout(cone.Acn);
+  result.SetPsisnPryout(cone.Psisn);
   // No anchor lies in the line of action of code 4, so this is 1.
   const double psi_ec = PsiEcV(LF, 4, d.Scr / 3);
-  result.SetNrkcPryout(result.GetAcnPryout() / result.GetAcn0Pryout() * result.GetNrkc0() *
-                       result.GetPsisnPryout() * result.GetPsiren() * psi_ec);
+  result.SetNrkcPryout(cone.Nrkc * psi_ec);
   result.SetVrkcp(anchormodel::GetDuebelKPryout(Duebel()) * result.GetNrkcPryout());
   return guarded_utilisation(vsdg, result.GetVrkcp(), partial_factor(EuropaFactor::ConcreteShear),
                              kPryoutTolerance);
+}
+
+TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::pryout_cone(uint8_t LF, double Nrkc0, double Psiren,
+                                                     const CriticalDistances& D) const {
+  PryoutCone cone{};
+  cone.Acn = BerechneAcnPryout(LF, D.Scr);
+  cone.Psisn = psi_s(smallest_edge_distance_q(LF), D.Ccr);
+  cone.Nrkc = cone.Acn / reference_area(D.Scr) * Nrkc0 * cone.Psisn * Psiren;
+  return cone;
 }
 
 void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {
