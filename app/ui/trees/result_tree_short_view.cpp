@@ -87,6 +87,7 @@ ShortResultView::ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeH
     setColumnWidth(column, kColumnWidths[column]);
   }
   columns.setSectionResizeMode(kImageColumn, QHeaderView::Stretch);
+  span_group_titles();
   connect(this, &QTreeView::expanded, this,
           [this](const QModelIndex& Index) { expansion_by_user(Index, true); });
   connect(this, &QTreeView::collapsed, this,
@@ -99,7 +100,18 @@ ShortResultView::~ShortResultView() {
 }
 
 void ShortResultView::rows_replaced() {
+  span_group_titles();
   show_expansion();
+}
+
+void ShortResultView::span_group_titles() {
+  for (int row = 0; row < model_->rowCount(); ++row) {
+    bool others_empty = true;
+    for (int column = 1; column < model_->columnCount() && others_empty; ++column) {
+      others_empty = model_->index(row, column).data().toString().trimmed().isEmpty();
+    }
+    setFirstColumnSpanned(row, QModelIndex(), others_empty);
+  }
 }
 
 void ShortResultView::expansion_changed() {

@@ -31,6 +31,9 @@ class ShortResultView : public QTreeView, private app::ResultTreeObserver {
   void tree_destroyed() override;
 
   void show_expansion();
+  // A group's title runs across the empty cells of its row (a method's name is longer than
+  // the first column).
+  void span_group_titles();
   void expansion_by_user(const QModelIndex& Index, bool Expanded);
 
   app::ShortResultTree* tree_;

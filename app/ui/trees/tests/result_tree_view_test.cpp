@@ -231,6 +231,8 @@ TEST_F(ResultTreeViewTest, ShortResultShowsEveryGroupOpenWithBoldTitles) {
   for (int row = 0; row < 3; ++row) {
     const QModelIndex group = model.index(row, 0);
     EXPECT_TRUE(short_view_->isExpanded(group)) << row;
+    // A title such as the method's name is longer than the first column.
+    EXPECT_TRUE(short_view_->isFirstColumnSpanned(row, QModelIndex())) << row;
     EXPECT_TRUE(group.data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(group.data(Qt::ForegroundRole).value<QColor>(), QColor(0, 80, 231));
     EXPECT_FALSE(model.index(0, 0, group).data(Qt::FontRole).value<QFont>().bold());
