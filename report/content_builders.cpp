@@ -75,7 +75,8 @@ void BuildArticleRows(TReportContext& c) {
   d.SetComponentVisible("masterArtikeldaten", true);
   anchormodel::TArtikel artikel;
   artikel.Initialize(record);
-  const std::string folder = platform::ProductImagesDir();
+  // The folder is named without a trailing separator.
+  const std::string folder = platform::ProductImagesDir() + "/";
   const bool tr029 = duebel != nullptr && duebel->GetTypID() == 1015;
   auto write = [&grid](int32_t row, std::initializer_list<std::string> cells) {
     if (grid.GetRowCount() <= row + 1) grid.SetRowCount(row + 2);

@@ -11,6 +11,7 @@
 #include "anchormodel/project_container.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/known_folders.h"
 
 namespace report {
 namespace {
@@ -140,6 +141,22 @@ TEST_F(ReportBuildTest, AnchorRowsByKindAndClass) {
   EXPECT_EQ(hef, "108");  // 9 d
   EXPECT_TRUE(Has(data_.FDataDuebel, "#30044, h<sub>1</sub>|" + hef + "|mm"));
   EXPECT_TRUE(Has(data_.FDataDuebel, "#30053|#30051|"));
+}
+
+// The article's and each accessory's picture are files of the product pictures' folder.
+TEST_F(ReportBuildTest, ArticleRowsLinkThePictureFilesInTheProductPictures) {
+  objectlist::TUniversalList articles;
+  objectlist::TUniversalObject* article = articles.NewItem(1, 0, 0, "Artikel");
+  article->SetShortPropValue_Text("rod.bmp", 256);
+  objectlist::TUniversalObject* accessory =
+      article->PrepareChildList()->NewItem(1001, 0, 0, "Zubehör");
+  accessory->SetShortPropValue_Text("brush.bmp", 305);
+  params_.SetCurrentArtikel(article);
+  TReportContext c = Context();
+  BuildAnchorData(c);
+  const std::string folder = platform::ProductImagesDir() + "/";
+  EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(4, 0), folder + "rod.bmp");
+  EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(4, 1), folder + "brush.bmp");
 }
 
 TEST_F(ReportBuildTest, NoArticleHidesTheArticleBands) {
