@@ -630,7 +630,10 @@ void TFormCustomerAnchorMain::actCalcProjectExecute() {
 
 void TFormCustomerAnchorMain::actPrintPreviewExecute() {
   if (Parameter() == nullptr) return;
-  if (isVisible()) statusBar()->setFocus();
+  // A value still being typed counts: when the checks refuse it, there is no report of it (the
+  // results shown belong to the value before).
+  LeaveEditors();
+  if (!FFlow.State().PrintPreviewEnabled) return;
   PageControlMain->setCurrentWidget(tsGraphicInput);
   QCoreApplication::processEvents();
   const WaitCursor hourglass;

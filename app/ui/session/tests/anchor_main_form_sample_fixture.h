@@ -73,16 +73,24 @@ class SampleWindowTest : public AnchorMainFormTest {
   }
   // Types Text into the value cell of the loads row and confirms it.
   void TypeLoad(int32_t RowId, const char* Text) {
+    StartTyping(false, RowId, Text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  // Opens the editor of the value cell of the geometry or loads row (on the numerical page)
+  // and types Text into it, unconfirmed.
+  void StartTyping(bool Geometry, int32_t RowId, const char* Text) {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
-    InputTreeNode* row = handler.GetNodeByKategorie(&window_->Trees()->Belastung, RowId);
+    InputTreeNode* row = handler.GetNodeByKategorie(
+        Geometry ? &window_->Trees()->Geometrie : &window_->Trees()->Belastung, RowId);
     ASSERT_NE(row, nullptr);
-    app_ui::InputTreeView& view = *Ui(*window_).vstInputBelastung;
+    app_ui::InputTreeView& view =
+        Geometry ? *Ui(*window_).vstInputGeometrie : *Ui(*window_).vstInputBelastung;
     const QModelIndex index = view.inputModel()->indexOf(row, 1);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
-    ASSERT_NE(Ui(*window_).BelastungEditors->editorWidget(), nullptr);
+    const auto& editors = Geometry ? Ui(*window_).GeometrieEditors : Ui(*window_).BelastungEditors;
+    ASSERT_NE(editors->editorWidget(), nullptr);
     QTest::keyClicks(QApplication::focusWidget(), Text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   }
   void DoubleClickOverviewRow(int Row) {
     app_ui::ResultOverviewView& view = *Ui(*window_).vstResultOverview;

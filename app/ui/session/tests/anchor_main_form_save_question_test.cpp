@@ -69,15 +69,7 @@ TEST_F(MainSaveQuestionTest, AValueStillBeingTypedBelongsToTheProjectShownAndIsA
     };
     if (c.editor == Editor::Cell) {
       ShowPage(Ui(w).tsTableInput);
-      app_ui::InputTreeView& view = *Ui(w).vstInputGeometrie;
-      InputTreeNode* row =
-          w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Geometrie, kItemDicke);
-      ASSERT_NE(row, nullptr);
-      const QModelIndex cell = view.inputModel()->indexOf(row, 1);
-      view.scrollTo(cell);
-      QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(cell).center());
-      ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
-      QTest::keyClicks(QApplication::focusWidget(), "333");
+      ASSERT_NO_FATAL_FAILURE(StartTyping(true, kItemDicke, "333"));
     } else {
       auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
       ASSERT_NE(name, nullptr);

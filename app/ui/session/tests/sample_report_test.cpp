@@ -135,6 +135,37 @@ TEST_F(SampleReportTest, ThePdfOfTheCalculatedSampleShowsItsDrawing) {
   EXPECT_TRUE(Ui(w).PanelGrafikMain->isVisible());
 }
 
+// A value the checks refuse, still in its cell's editor when the print preview is asked for,
+// counts as entered: no report is offered for it (the report printed the typed value beside
+// the results of the value before, with their verdict).
+TEST_F(SampleReportTest, AValueTheChecksRefuseStillInItsEditorOpensNoReport) {
+  constexpr int32_t kItemDicke = 10045;  // the member thickness; 50 mm is below every anchor's
+  constexpr int32_t kItemNd = 10034;     // the tension; emptied, the project has no load
+  struct Case {
+    bool geometry;
+    int32_t row;
+    const char* typed;
+  };
+  for (const Case& c : {Case{true, kItemDicke, "50"}, Case{false, kItemNd, ""}}) {
+    SCOPED_TRACE(c.row);
+    TFormCustomerAnchorMain& w = CalculatedSampleOnGraphicPage();
+    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
+    ShowPage(Ui(w).tsTableInput);
+    ASSERT_NO_FATAL_FAILURE(StartTyping(c.geometry, c.row, c.typed));
+    if (*c.typed == '\0') {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
+    EXPECT_FALSE(InPrintPreview(
+        w, [](report::TFormPrintPreview& preview) { preview.actClosePreview->trigger(); }));
+    EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
+    if (c.geometry) {
+      EXPECT_EQ(project().GetGeometrie()->GetDicke(), 50);
+    }
+    window_.reset();
+  }
+}
+
 TEST_F(SampleReportTest, ADrawingThatCannotBeMadeLeavesItsLineAndTheReportWorks) {
   TFormCustomerAnchorMain& w = CalculatedSampleOnGraphicPage();
   cad::SetPictureTargetFactory([](int32_t, int32_t) -> std::unique_ptr<cad::TPictureTarget> {
