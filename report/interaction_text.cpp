@@ -18,8 +18,9 @@ void GetInteractionText(const TReportContext& Context, std::string& Text) {
   const double betan = r.GetBetan();
   const double betav = r.GetBetav();
   const double interaktion = r.GetInteraktion();
-  // The sign follows the stored value rounded half to even, not the printed one.
-  const std::string relation = std::nearbyint(interaktion) > 100 ? ">" : "≤";
+  // The sign follows the stored value, as the verdict and the lines of beta_N and beta_V do:
+  // rounded to a whole per cent first, 100.33 % printed "1.01 ≤ 1" below a "not suitable".
+  const std::string relation = interaktion > 100 ? ">" : "≤";
   if (betan <= 0 || betav <= 0) return;
   const double n = std::ceil(betan) / 100;
   const double v = std::ceil(betav) / 100;

@@ -390,8 +390,12 @@ TEST_F(ReportBuildTest, InteractionForms) {
       {80, 70, 125, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
       {80, 70, 125, 0, 0, true, "β<sub>n</sub> + β<sub>v</sub> = 0,80 + 0,70 = 1,50 > 1,2"},
       {0, 50, 50, 0, 0, false, ""},
-      {80, 70, 100.5, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 ≤ 1.2"},
-      {80, 70, 101.5, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
+      // The sign follows the stored value, not one rounded to a whole per cent.
+      {80, 70, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 ≤ 1.2"},
+      {80, 70, 100.17, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
+      {66.2, 60, anchormodel::InteractionExponentForm(66.2, 60), 0, 0, false,
+       "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.67<sup>1.5</sup> + "
+       "0.60<sup>1.5</sup> = 1.01 > 1"},
   };
   for (const Case& k : cases) {
     R().SetBetan(k.Betan);

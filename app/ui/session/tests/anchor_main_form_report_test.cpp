@@ -111,7 +111,7 @@ class MainReportTest : public AnchorMainFormTest {
     const double betan = R.GetBetan();
     const double betav = R.GetBetav();
     const double stored = R.GetInteraktion();
-    const std::string sign = std::nearbyint(stored) > 100 ? ">" : "≤";
+    const std::string sign = stored > 100 ? ">" : "≤";
     if (stored == anchormodel::InteractionLinearForm(betan, betav)) {
       return "βn+βv=" + Hundredths(betan) + "+" + Hundredths(betav) + "=" +
              Text("%.2f", {std::ceil(betan) / 100 + std::ceil(betav) / 100}) + sign + "1,2";
