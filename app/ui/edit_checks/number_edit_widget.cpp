@@ -44,6 +44,11 @@ void NumberEditWidget::setValue(double Value) {
   setText(QString::fromStdString(rules().TextOf(Value)) + validator_->suffix());
 }
 
+QString NumberEditWidget::settleText() {
+  setValue(value());
+  return numberText();
+}
+
 int NumberEditWidget::widthShowingText() const {
   QStyleOptionFrame option;
   initStyleOption(&option);

@@ -43,6 +43,9 @@ class NumberEditWidget : public QLineEdit {
   void setRules(app::NumberEditRules Rules, const QString& Suffix = {});
   // The text without the suffix: what the edit checks read.
   QString numberText() const { return validator_->number(text()); }
+  // Shows the value the text stands for, within the limits, as the input cells take it (an
+  // empty or unfinished text stands for 0 or the nearest limit); answers it without the suffix.
+  QString settleText();
   // The width at which the whole text shows, none of it scrolled out of sight.
   int widthShowingText() const;
 

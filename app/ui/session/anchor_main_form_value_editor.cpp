@@ -83,7 +83,9 @@ void TFormCustomerAnchorMain::ValEditExit() {
   const int32_t item = FValEditTag;
   const anchormodel::TEditExitEvent check =
       ExitProcs() != nullptr ? ExitProcs()->getExitProc(item) : anchormodel::TEditExitEvent{};
-  NumberEdit sender{FValEdit->numberText().toStdString()};
+  // The value as the input cell would take it: an emptied editor closed on a value it showed
+  // (0) while the project kept the one before.
+  NumberEdit sender{FValEdit->settleText().toStdString()};
   if (check && check(&sender)) {
     FValEdit->hide();
     project->SetLastChangedItem(item);

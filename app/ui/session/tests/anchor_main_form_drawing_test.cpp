@@ -438,6 +438,14 @@ TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject
   Ui(w).actNewProject->trigger();
   EXPECT_EQ(w.Parameter(), project);
   EXPECT_EQ(std::abs(w.Parameter()->GetBelastung()->GetN()), 50000);
+
+  // Emptied, it is taken as the input cell takes it, 0; it stayed open showing 0 while the
+  // project kept 50 kN.
+  type_nd("");
+  QTest::keyClick(&editor, Qt::Key_Backspace);
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(w.Parameter()->GetBelastung()->GetN(), 0);
 }
 
 }  // namespace
