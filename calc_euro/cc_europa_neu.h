@@ -9,6 +9,7 @@
 // so does a check that leaves an infinite or NaN value in the result view.
 
 #include <cstdint>
+#include <vector>
 
 #include "cad/geometry/cad_types.h"
 #include "calc_base/custom_calc.h"
@@ -94,6 +95,15 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   };
   PryoutCone pryout_cone(uint8_t LF, double Nrkc0, double Psiren,
                          const calc_base::CriticalDistances& D) const;
+  // The same for the anchor at Index alone: its share of the concrete and its own edge distance.
+  PryoutCone single_anchor_pryout_cone(
+      int32_t Index, double Nrkc0, double Psiren, const calc_base::CriticalDistances& D,
+      const std::vector<anchormodel::TDuebelpoint2d>& Points) const;
+  // How hard the shear of load case LF presses the cone of reference value Nrkc0 and
+  // distances D: the largest ratio of shear to cone resistance over the group and each sheared
+  // anchor (0 without shear). Of two cones, the one with the larger ratio is the weaker.
+  double pryout_demand(uint8_t LF, double Nrkc0, double Psiren,
+                       const calc_base::CriticalDistances& D) const;
   // Writes the single-anchor values only for an anchor that raises the load case's best
   // utilisation; answers the property as it then holds (its old value when none did).
   double BetonausbruchQDuebelLastfall(uint8_t LF);

@@ -168,19 +168,19 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
   concrete.Nrkc = characteristic(concrete);
 
   // The smaller resistance governs; on equality the concrete cone. Without an anchor in tension
-  // both are 0: the cone kept is then only what pry-out scales over the shear-loaded anchors,
-  // so the cone that is weaker over those anchors governs (the smaller reference value when
-  // no anchor is sheared either). The reference values alone are no measure: a pull-out cone
-  // of short distances can be the stronger over an area with the smaller reference value.
+  // both are 0: the cone kept is then only what pry-out scales, over the group and over each
+  // sheared anchor, so the cone that is the weaker there governs (the smaller reference value
+  // when no anchor is sheared either). The reference values alone are no measure: a pull-out
+  // cone of short distances can be the stronger over an area with the smaller reference value.
   const CriticalDistances concrete_distances{hef, 3 * hef, 1.5 * hef};
   bool concrete_governs = pull_out.Nrkc >= concrete.Nrkc;
   if (pull_out.Nrkc == 0 && concrete.Nrkc == 0) {
-    const double pull_out_pryout = pryout_cone(LF, pull_out.Nrkc0, pull_out.Psiren, distances).Nrkc;
-    const double concrete_pryout =
-        pryout_cone(LF, concrete.Nrkc0, concrete.Psiren, concrete_distances).Nrkc;
-    concrete_governs = pull_out_pryout == 0 && concrete_pryout == 0
+    const double pull_out_demand = pryout_demand(LF, pull_out.Nrkc0, pull_out.Psiren, distances);
+    const double concrete_demand =
+        pryout_demand(LF, concrete.Nrkc0, concrete.Psiren, concrete_distances);
+    concrete_governs = pull_out_demand == 0 && concrete_demand == 0
                            ? pull_out.Nrkc0 >= concrete.Nrkc0
-                           : pull_out_pryout >= concrete_pryout;
+                           : concrete_demand >= pull_out_demand;
   }
   const ConeValues& governing = concrete_governs ? concrete : pull_out;
   store(result, governing);

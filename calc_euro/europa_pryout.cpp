@@ -58,6 +58,31 @@ TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::pryout_cone(uint8_t LF, double Nrkc0, d
   return cone;
 }
 
+TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::single_anchor_pryout_cone(
+    int32_t Index, double Nrkc0, double Psiren, const CriticalDistances& D,
+    const std::vector<anchormodel::TDuebelpoint2d>& Points) const {
+  PryoutCone cone{};
+  cone.Acn = single_anchor_area(Index, D.Scr, Points);
+  cone.Psisn = psi_s(single_anchor_edge_distance(Index), D.Ccr);
+  cone.Nrkc = Nrkc0 * cone.Acn / reference_area(D.Scr) * cone.Psisn * Psiren;
+  return cone;
+}
+
+double TCCEuropa_Neu::pryout_demand(uint8_t LF, double Nrkc0, double Psiren,
+                                    const CriticalDistances& D) const {
+  double demand = 0;
+  const double group = pryout_cone(LF, Nrkc0, Psiren, D).Nrkc;
+  if (group > 0) demand = std::abs(ResultierendeQuerkraft(LF)) / group;
+  const std::vector<anchormodel::TDuebelpoint2d> points = anchor_points();
+  for (int32_t i = 0; i < anchor_count(); ++i) {
+    const double vsd = anchor(i).GetQuerkraft(LF);
+    if (!(vsd > 0)) continue;
+    const double single = single_anchor_pryout_cone(i, Nrkc0, Psiren, D, points).Nrkc;
+    if (single > 0) demand = std::max(demand, vsd / single);
+  }
+  return demand;
+}
+
 void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {
   const double u =
       governing_load_case([this](uint8_t LF) { return BetonausbruchQDuebelLastfall(LF); });
@@ -76,18 +101,16 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const double area = single_anchor_area(i, d.Scr, points);
-    const double cmin = single_anchor_edge_distance(i);
-    const double psis = psi_s(cmin, d.Ccr);
-    const double n = result.GetNrkc0() * area / reference_area(d.Scr) * psis * result.GetPsiren();
-    const double v = k * n;
+    const PryoutCone cone =
+        single_anchor_pryout_cone(i, result.GetNrkc0(), result.GetPsiren(), d, points);
+    const double v = k * cone.Nrkc;
     const double u = guarded_utilisation(vsd, v, gamma, kPryoutTolerance);
     if (u > best) {
       best = u;
-      result.SetAcnPryoutDuebel(area);
+      result.SetAcnPryoutDuebel(cone.Acn);
       result.SetVsdhPryoutDuebel(vsd);
-      result.SetPsisnPryoutDuebel(psis);
-      result.SetNrkcPryoutDuebel(n);
+      result.SetPsisnPryoutDuebel(cone.Psisn);
+      result.SetNrkcPryoutDuebel(cone.Nrkc);
       result.SetVrkcpDuebel(v);
       result.SetMaxAuslastung_BetonausbruchQDuebel(u);
     }

@@ -337,44 +337,63 @@ TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
 }
 
 // Without tension a bond-type anchor's cone check has no resistance to choose its cone by; the
-// cone it keeps then serves pry-out alone, which must take the cone that is weaker over the
-// shear-loaded anchors. A tiny tension may only make the group stronger (in a narrow member it
-// brings the narrow-member rule, which raises the pull-out cone), never weaker. The smaller
-// reference value was taken: a pull-out cone of short distances (s_cr 160) in a narrow member
-// gave 86.5 kN where the fixed cone gives 49.6 kN.
+// cone it keeps then serves pry-out alone, which must take the cone that is the weaker for the
+// group or for a sheared anchor. A tiny tension may only make pry-out less utilised (in a narrow
+// member it brings the narrow-member rule, which raises the pull-out cone), never more. The
+// smaller reference value was taken: a pull-out cone of short distances (s_cr 160) in a narrow
+// member gave 86.5 kN where the fixed cone gives 49.6 kN; and a cone weaker for the group can
+// be the stronger for a single anchor.
 TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
   objectlist::testing::MessageLog log;
   struct Case {
     double pull_out;  // kN
     double scr;       // the product's s_cr,N; c_cr,N is half of it
     bool narrow;
+    bool four;  // a 2 x 2 group, else a pair
   };
-  for (const Case& c : {Case{20, 300, false}, Case{20, 300, true}, Case{40, 160, false},
-                        Case{40, 160, true}, Case{80, 160, true}}) {
+  for (const Case& c :
+       {Case{20, 300, false, false}, Case{20, 300, true, false}, Case{40, 160, false, false},
+        Case{40, 160, true, false}, Case{80, 160, true, false}, Case{28.3, 200, true, true},
+        Case{40, 160, true, true}}) {
     SCOPED_TRACE(std::to_string(c.pull_out) + " kN, s_cr " + std::to_string(c.scr) +
-                 (c.narrow ? ", narrow" : ""));
-    double vrkcp[2] = {0, 0};
+                 (c.narrow ? ", narrow" : "") + (c.four ? ", four anchors" : ""));
+    double pryout[2] = {0, 0};
     for (int tension = 0; tension < 2; ++tension) {
       ProductRecord record = testing::tension_record();
       record.set_double(103, 2).set_boolean(154, true).set_double(48, c.pull_out);
       record.set_double(83, c.scr).set_double(82, c.scr / 2);
       ParameterSet set;
-      testing::anchor_pair(set, 0, 0);
-      for (int32_t i = 0; i < 2; ++i) set.set_loads(i, 0, {tension * 1.0, 5000, 5000, 0});
+      if (c.four) {
+        set.geometry().SetTyp(6);
+        for (const auto& [x, y] : {std::pair{0, 0}, {100, 0}, {0, 100}, {100, 100}}) {
+          set.add_anchor(x, y);
+        }
+        uncracked_c25(set);
+        set.loads().SetBemessungswerte(true);
+      } else {
+        testing::anchor_pair(set, 0, 0);
+      }
+      const int32_t anchors = c.four ? 4 : 2;
+      const double shear = 10000.0 / anchors;
+      for (int32_t i = 0; i < anchors; ++i) {
+        set.set_loads(i, 0, {tension * 1.0, shear, shear, 0});
+      }
       set.geometry().SetDicke(400);
       if (c.narrow) {
-        set.set_edge(testing::kEdgeLeft, 60);
+        set.set_edge(testing::kEdgeLeft, c.four ? 75 : 60);
         set.set_edge(testing::kEdgeRight, 80);
-        set.set_edge(testing::kEdgeBottom, 50);
+        set.set_edge(testing::kEdgeBottom, c.four ? 75 : 50);
       }
       set.loads().SetVy(10000);
       testing::calculate(set, record);
-      vrkcp[tension] = set.result().GetVrkcp();
+      const anchormodel::TCustomErgebnis& r = set.result();
+      pryout[tension] =
+          std::max(r.GetMaxAuslastung_BetonausbruchQ(), r.GetMaxAuslastung_BetonausbruchQDuebel());
     }
-    EXPECT_GT(vrkcp[0], 0);
-    EXPECT_LE(vrkcp[0], vrkcp[1] * (1 + 1e-12));
+    EXPECT_GT(pryout[0], 0);
+    EXPECT_GE(pryout[0], pryout[1] * (1 - 1e-12));
     if (!c.narrow) {
-      EXPECT_NEAR(vrkcp[0], vrkcp[1], 1e-9);
+      EXPECT_NEAR(pryout[0], pryout[1], 1e-9);
     }
   }
 }
