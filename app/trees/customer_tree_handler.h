@@ -78,6 +78,10 @@ class TCustomerTreeHandler {
   void UpdateDuebelTreeNodes(DuebelTree* vstDuebel);
   // Ticks or unticks every visible row; hidden rows keep their tick.
   void CheckAllVisibleDuebel(DuebelTree* VSTDuebel, bool AllChecked);
+  // The same asked for by the user: when a tick changed, it counts as a change of the ticks as
+  // one tick by hand does (the results of the ticks before go, an unticked current anchor
+  // stops being current). Answers whether a tick changed.
+  bool CheckAllVisibleDuebelByUser(DuebelTree* VSTDuebel, bool AllChecked);
   // Shows or hides the rows of the user's own anchors (without the other filters).
   void ShowCustomDuebel(DuebelTree* VSTDuebel, bool Show);
   // Whether some row, shown or hidden, of the anchor is applicable.

@@ -161,6 +161,22 @@ void TCustomerTreeHandler::CheckAllVisibleDuebel(DuebelTree* VSTDuebel, bool All
   UpdateDuebelTreeNodes(VSTDuebel);
 }
 
+bool TCustomerTreeHandler::CheckAllVisibleDuebelByUser(DuebelTree* VSTDuebel, bool AllChecked) {
+  if (VSTDuebel == nullptr) return false;
+  bool changed = false;
+  for (DuebelTreeNode* node : VSTDuebel->Rows()) {
+    if (node->Data.Duebel == nullptr || !VSTDuebel->IsVisible(node)) continue;
+    changed = changed || node->Data.Duebel->GetStatus_X() != AllChecked;
+  }
+  CheckAllVisibleDuebel(VSTDuebel, AllChecked);
+  if (!changed) return false;
+  const TUniversalObject* current = FParams->GetCurDuebel();
+  if (current != nullptr && !current->GetStatus_X()) FParams->SetCurDuebel(nullptr);
+  FParams->SetLastChangedItem(kDuebelCheckedItem);
+  FParams->SetChanged(true);
+  return true;
+}
+
 void TCustomerTreeHandler::ShowCustomDuebel(DuebelTree* VSTDuebel, bool Show) {
   if (VSTDuebel == nullptr) return;
   DuebelTreeUpdate update(*VSTDuebel);

@@ -282,14 +282,18 @@ void TFormCustomerAnchorMain::cmbFilterBohrartChange(int Index) {
 
 void TFormCustomerAnchorMain::actSelectAllExecute() {
   if (Parameter() == nullptr) return;
-  FSession.GetTreeHandler()->CheckAllVisibleDuebel(&DuebelRows(), true);
-  UpdateChangedDuebel();
+  // A change of the ticks refreshes the current anchor on its own.
+  if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), true)) {
+    UpdateChangedDuebel();
+  }
 }
 
 void TFormCustomerAnchorMain::actSelectNoneExecute() {
   if (Parameter() == nullptr) return;
-  FSession.GetTreeHandler()->CheckAllVisibleDuebel(&DuebelRows(), false);
-  UpdateChangedDuebel();
+  // A change of the ticks refreshes the current anchor on its own.
+  if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), false)) {
+    UpdateChangedDuebel();
+  }
 }
 
 void TFormCustomerAnchorMain::actOptimizeColumnWidthExecute() {

@@ -346,6 +346,30 @@ TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEvery
   }
 }
 
+// Ticking all or none is a change of the ticks, as one tick by hand is: the results of the ticks
+// before go (the overview went on showing the old set beside the new ticks), and an unticked
+// current anchor stops being current. Ticking what is ticked already changes nothing.
+TEST_F(MainFiltersTest, SelectAllOrNoneDropsTheResultsOfTheTicksBefore) {
+  TFormCustomerAnchorMain& w = Start();
+  Ui(w).actCalcProject->trigger();
+  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+  ASSERT_NE(w.Parameter()->GetCurDuebel(), nullptr);
+  Ui(w).actSelectAll->trigger();  // every shown anchor is ticked already
+  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
+  Ui(w).actSelectNone->trigger();
+  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_EQ(w.Parameter()->GetCurDuebel(), nullptr);
+  EXPECT_TRUE(w.Session().HasUnsavedChanges());
+
+  DuebelTreeNode* first = w.DuebelRows().Rows().front();
+  w.DuebelRows().SetCheckState(first, csCheckedNormal);
+  w.Session().GetTreeHandler()->vstDuebelChecked(&w.DuebelRows(), first);
+  Ui(w).actCalcProject->trigger();
+  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+  Ui(w).actSelectAll->trigger();
+  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+}
+
 TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   const PictureIconTheme theme(folder_.path());
   TFormCustomerAnchorMain& w = Start();
