@@ -32,7 +32,10 @@ void GetInteractionText(const TReportContext& Context, std::string& Text) {
   if (!steel) {
     alpha = 1.5;
     if (interaktion != anchormodel::InteractionExponentForm(betan, betav)) {
-      const double sum = n + v;
+      // The total from the stored value, rounded up as the exponent forms' total is: the sum
+      // of the two rounded-up terms can pass the limit the stored value keeps ("1.21 ≤ 1.2").
+      // (The stored value is the sum divided by 1.2: the product's last bit is no hundredth.)
+      const double sum = std::ceil(interaktion * 1.2 - 1e-9) / 100;
       Text =
           platform::Format("β<sub>n</sub> + β<sub>v</sub> = %.2f + %.2f = %.2f ", {n, v, sum}, fs) +
           relation + " 1" + fs.DecimalSeparator + "2";

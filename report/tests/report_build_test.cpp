@@ -390,9 +390,13 @@ TEST_F(ReportBuildTest, InteractionForms) {
       {80, 70, 125, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
       {80, 70, 125, 0, 0, true, "β<sub>n</sub> + β<sub>v</sub> = 0,80 + 0,70 = 1,50 > 1,2"},
       {0, 50, 50, 0, 0, false, ""},
-      // The sign follows the stored value, not one rounded to a whole per cent.
-      {80, 70, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 ≤ 1.2"},
-      {80, 70, 100.17, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
+      // The sign follows the stored value, not one rounded to a whole per cent; the total is
+      // the stored one rounded up, not the sum of the rounded-up terms (1.21 ≤ 1.2).
+      {95.01, 24.98, 99.99, 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.25 = 1.20 ≤ 1.2"},
+      {80, 40, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.40 = 1.20 ≤ 1.2"},
+      {95.01, 25.19, 100.17, 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.21 > 1.2"},
       {66.2, 60, anchormodel::InteractionExponentForm(66.2, 60), 0, 0, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.67<sup>1.5</sup> + "
        "0.60<sup>1.5</sup> = 1.01 > 1"},

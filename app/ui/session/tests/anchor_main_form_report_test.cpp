@@ -105,8 +105,8 @@ class MainReportTest : public AnchorMainFormTest {
     return Text("%.2f", {std::ceil(Utilisation) / 100});
   }
 
-  // The interaction line of the form the calculation library stored: the linear form prints
-  // the sum of the rounded utilisations against 1,2, the exponent forms the stored total.
+  // The interaction line of the form the calculation library stored, with its stored total
+  // rounded up; the linear form against 1,2.
   static std::string InteractionLine(const anchormodel::TErgebnis& R) {
     const double betan = R.GetBetan();
     const double betav = R.GetBetav();
@@ -114,7 +114,7 @@ class MainReportTest : public AnchorMainFormTest {
     const std::string sign = stored > 100 ? ">" : "≤";
     if (stored == anchormodel::InteractionLinearForm(betan, betav)) {
       return "βn+βv=" + Hundredths(betan) + "+" + Hundredths(betav) + "=" +
-             Text("%.2f", {std::ceil(betan) / 100 + std::ceil(betav) / 100}) + sign + "1,2";
+             Text("%.2f", {std::ceil(stored * 1.2 - 1e-9) / 100}) + sign + "1,2";
     }
     const double alpha = stored == anchormodel::InteractionSteelForm(betan, betav) ? 2.0 : 1.5;
     EXPECT_EQ(stored, alpha == 2.0 ? anchormodel::InteractionSteelForm(betan, betav)
