@@ -91,6 +91,12 @@ void TFormCustomerAnchorMain::ValEditExit() {
     project->SetLastChangedItem(item);
     FValEditTag = -1;
     project->SetChanged(true);
+  } else if (check) {
+    // The checks answer false for the value the project holds already (or for one beyond the
+    // editor's limits): nothing is written, and the editor closes all the same instead of
+    // staying open over the drawing.
+    FValEdit->hide();
+    FValEditTag = -1;
   }
   ClearDrawingSelection();
 }

@@ -390,8 +390,15 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   QTest::keyClick(&editor, Qt::Key_Return);
   EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
   EXPECT_EQ(PlateSpan(), std::make_pair(-200.0, 200.0));
-  // Escape gives a typed value up, as in the input trees.
+  // Return on the value the project holds writes nothing, and the editor closes.
   project.SetChanged(false);
+  ClickAt(Middle(*document().Floors->SearchObjectBySortOrder(10024, false)));
+  ASSERT_TRUE(editor.isVisible());
+  QTest::keyClick(&editor, Qt::Key_Return);
+  EXPECT_FALSE(editor.isVisible());
+  EXPECT_EQ(project.GetGeometrie()->Getb(), 400);
+  EXPECT_FALSE(project.GetChanged());
+  // Escape gives a typed value up, as in the input trees.
   const QPoint on_wider = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
   for (const QPoint at : {on_wider, Middle("katBemessungslastenNd")}) {
     ClickAt(at);
