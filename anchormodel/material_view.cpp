@@ -10,7 +10,7 @@ bool TCustomMaterial::CreateMaterial() {
   SetDicht(false);
   SetPsiBeton(1.0);
   SetBewehrungRBO3vorh(true);
-  SetAPMaterialID(1);
+  SetAPMaterialID(kPlateGradeWritten);
   SetFck_cube(25.0);
   SetBaustoffguete("C20/25");
   SetRandbewehrung(1);

@@ -38,7 +38,9 @@ class TCustomMaterial : public ProjectView {
   // 205: factor of the strength class from the product record.
   double GetPsiBeton() const { return read_double(205); }
   void SetPsiBeton(double Value) { write_double(205, Value); }
-  // 206: the plate steel's number in the plate-steel table.
+  // 206: the plate steel's number in the plate-steel table. No window edits it: a new project
+  // holds kPlateGradeWritten (S235).
+  static constexpr uint8_t kPlateGradeWritten = 1;
   uint8_t GetAPMaterialID() const { return read_byte(206); }
   void SetAPMaterialID(uint8_t Value) { write_byte(206, Value); }
   // 207: edge reinforcement, 1 none, 2 straight, 3 straight with close-meshed hangers; 1 when

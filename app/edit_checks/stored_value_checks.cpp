@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anchormodel/anchor_layout.h"
+#include "anchormodel/ankerplattenmaterial.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
@@ -159,6 +160,18 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
   if (!ProfileOffered(family, profile.Gethp(), profile.Getbp(), profile.Getdp())) {
     faults.push_back({row::ProfilTyp, StoredValueFaultKind::NotOffered, static_cast<double>(family),
                       TNumberEditFormat{}, ""});
+  }
+  // No window offers the plate's steel: a new project holds S235, and an absent or unknown
+  // number reads as it. Another grade in the file would size the plate of a profile
+  // with a yield strength no user chose.
+  if (family != 0) {
+    const anchormodel::TAnkerplattenmaterial grades;
+    const uint8_t grade = Params.GetMaterial()->GetAPMaterialID();
+    if (grades.ItemById(grade) !=
+        grades.ItemById(anchormodel::TCustomMaterial::kPlateGradeWritten)) {
+      faults.push_back({row::Ankerplatte, StoredValueFaultKind::NotOffered,
+                        static_cast<double>(grade), TNumberEditFormat{}, "fyk"});
+    }
   }
   // A layout type that places no anchor (the picker offers none of them) leaves nothing to
   // calculate: the pre-selection then blamed a spacing and the calculation a general fault.

@@ -88,6 +88,14 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
     };
   };
   const std::vector profile_not_offered{std::pair{row::ProfilTyp, Kind::NotOffered}};
+  // The plate's steel number under a profile of family Family (0: none) of 40 by 40 by 2.9.
+  auto grade = [&](uint8_t Grade, uint8_t Family) {
+    return [=](TParameters& p) {
+      const double size = Family != 0 ? 40 : 0;
+      profile(Family, size, size, Family != 0 ? 2.9 : 0)(p);
+      p.GetMaterial()->SetAPMaterialID(Grade);
+    };
+  };
 
   const Case cases[] = {
       {"a new project", [](TParameters&) {}, {}},
@@ -224,6 +232,12 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"profile thickness NaN", profile(13, 40, 40, kNaN), profile_not_offered},
       {"profile width +inf", profile(2, 96, kInf, 8), profile_not_offered},
       {"profile family 15, past the list", profile(15, 40, 40, 2.9), profile_not_offered},
+      // The plate's steel sizes the plate of a profile; no window offers any other than S235.
+      {"plate steel S355 under a profile", grade(2, 13), {{row::Ankerplatte, Kind::NotOffered}}},
+      {"plate steel A4-S235 under a profile", grade(3, 13), {{row::Ankerplatte, Kind::NotOffered}}},
+      {"plate steel S235 under a profile", grade(1, 13), {}},
+      {"plate steel absent, read as S235", grade(0, 13), {}},
+      {"plate steel S355 without a profile takes no part", grade(2, 0), {}},
       {"a profile without size on a single anchor without plate takes no part",
        profile(13, -40, 40, 2.9, false),
        {}},

@@ -182,6 +182,18 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        [](TParameters& p, double v) { p.GetAnschlussProfil()->Sethp(v); },
        [](const TParameters& p) { return p.GetAnschlussProfil()->Gethp(); }, -40, row::ProfilTyp,
        "Die gespeicherte Auswahl ist nicht wählbar"},
+      // The plate's steel, which no window offers: S355 sized the plate of a profile thinner.
+      {"plate steel S355 under a profile",
+       [](TParameters& p, double v) {
+         anchormodel::TAnschlussprofil& profile = *p.GetAnschlussProfil();
+         profile.SetTypAnschlussprofil(13);
+         profile.Sethp(40);
+         profile.Setbp(40);
+         profile.Setdp(2.9);
+         p.GetMaterial()->SetAPMaterialID(static_cast<uint8_t>(v));
+       },
+       [](const TParameters& p) { return static_cast<double>(p.GetMaterial()->GetAPMaterialID()); },
+       2, row::Ankerplatte, "fyk: Die gespeicherte Auswahl ist nicht wählbar"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
