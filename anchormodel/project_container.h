@@ -58,9 +58,10 @@ class TParameters {
   // Makes a copy of every object of paramList (all levels, with properties) the project and
   // binds the views to it. The caller keeps paramList.
   void NewParameterList(objectlist::TUniversalList* paramList);
-  // The same for a parameter set calculated earlier, which the user goes back to: the project
+  // The same for a calculated parameter set, just answered or gone back to: the project
   // parameters as they are now stay (the project's information, options, filters and print
-  // settings, none of them read by a calculation), so that nothing set since is put back.
+  // settings, none of them read by a calculation), so that nothing set since is put back, and
+  // no text loses a character the payload's one byte a character cannot hold.
   void NewCalculatedParameterList(objectlist::TUniversalList* paramList);
   // A fresh default project: new objects, no edges, b1 = d1 = 100, uncracked concrete, design
   // values, default limits and signs, region 0, Changed false, FileName empty.

@@ -204,7 +204,7 @@ TCurrentDuebelResult calc_current_duebel(TParameters& Project, TCalcLibraries* L
   answer.Result = calculate(payload, {}, Libraries);
   TUniversalList* parameter_set = payload_parameter_set(item);
   if (parameter_set == nullptr) return {text_id::kCalculationLibraryError, false};
-  Project.NewParameterList(parameter_set);
+  Project.NewCalculatedParameterList(parameter_set);
   answer.ShowShortResult = answer.Result == 0 && Project.GetErgebnis()->GetFehlernummer() == 0;
   return answer;
 }

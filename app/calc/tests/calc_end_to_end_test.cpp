@@ -11,6 +11,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/project_parameter_view.h"
 #include "app/calc/calc_payload.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -83,6 +84,31 @@ TEST_F(CalcEndToEndTest, TheCurrentAnchorsResultBecomesTheProjectsResult) {
   EXPECT_TRUE(r.ShowShortResult);
   EXPECT_EQ(project_.GetErgebnis()->GetFehlertext(), "");
   EXPECT_GT(project_.GetErgebnis()->GetMaxAuslastung(), 0);
+}
+
+TEST_F(CalcEndToEndTest, TheCurrentAnchorsCalculationKeepsTheProjectTextsAsTyped) {
+  // The payload crosses calc with its texts in one byte a character: a character beyond that
+  // set came back as "?", and a Save after the calculation wrote it so.
+  const std::string texts[] = {"A≤B≥C∅D", "Hall 7 – € 12 „Süd“", "Ελλάδα, 北京 😀"};
+  anchormodel::TCustomProjektParameter& info = *project_.GetProjektParameter();
+  info.SetBauvorhabenAuftragsnummer(texts[0]);
+  info.SetBauvorhabenBezeichnung(texts[1]);
+  info.SetBemerkungen(texts[2]);
+  project_.SetCurDuebel(tick_first(anchormodel::kTypIdDuebel));
+  ASSERT_NE(project_.GetCurDuebel(), nullptr);
+
+  ASSERT_EQ(calc_current_duebel(project_).Result, 0);
+  EXPECT_GT(project_.GetErgebnis()->GetMaxAuslastung(), 0);
+  const std::string file = folder_.str() + "/texts.prx";
+  ASSERT_TRUE(project_.SaveProject(file));
+  anchormodel::TParameters reopened;
+  ASSERT_TRUE(reopened.LoadProject(file));
+  for (const anchormodel::TParameters* p : {&project_, &reopened}) {
+    const anchormodel::TCustomProjektParameter& stored = *p->GetProjektParameter();
+    EXPECT_EQ(stored.GetBauvorhabenAuftragsnummer(), texts[0]);
+    EXPECT_EQ(stored.GetBauvorhabenBezeichnung(), texts[1]);
+    EXPECT_EQ(stored.GetBemerkungen(), texts[2]);
+  }
 }
 
 TEST_F(CalcEndToEndTest, AnErrorOfAnEarlierCalculationDoesNotOutliveItsCause) {
