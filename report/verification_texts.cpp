@@ -383,25 +383,24 @@ void Checks::PryOut() {
 bool Checks::Edge(int32_t I) {
   struct EdgeValues {
     double Vsdg, Vrkc0, Acv, Acv0, Psisv, Psihv, Psiav, Psiecv, Vrkc;
-    int32_t Distance, Name;
+    int32_t Name;
   };
-  const EdgeValues values[] = {{r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(),
-                                r_.GetAcv01(), r_.GetPsisv1(), r_.GetPsihv1(), r_.GetPsiav1(),
-                                r_.GetPsiecv1(), r_.GetVrkc1(), g_.Getc1(), text_id::kEdgeLeft},
-                               {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(),
-                                r_.GetAcv02(), r_.GetPsisv2(), r_.GetPsihv2(), r_.GetPsiav2(),
-                                r_.GetPsiecv2(), r_.GetVrkc2(), g_.Getc2(), text_id::kEdgeRight},
-                               {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(),
-                                r_.GetAcv03(), r_.GetPsisv3(), r_.GetPsihv3(), r_.GetPsiav3(),
-                                r_.GetPsiecv3(), r_.GetVrkc3(), g_.Getc3(), text_id::kEdgeBottom},
-                               {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(),
-                                r_.GetAcv04(), r_.GetPsisv4(), r_.GetPsihv4(), r_.GetPsiav4(),
-                                r_.GetPsiecv4(), r_.GetVrkc4(), g_.Getc4(), text_id::kEdgeTop}};
+  const EdgeValues values[] = {
+      {r_.GetVsdg_Betonkantenbruch1(), r_.GetVrkc0_1(), r_.GetAcv1(), r_.GetAcv01(), r_.GetPsisv1(),
+       r_.GetPsihv1(), r_.GetPsiav1(), r_.GetPsiecv1(), r_.GetVrkc1(), text_id::kEdgeLeft},
+      {r_.GetVsdg_Betonkantenbruch2(), r_.GetVrkc0_2(), r_.GetAcv2(), r_.GetAcv02(), r_.GetPsisv2(),
+       r_.GetPsihv2(), r_.GetPsiav2(), r_.GetPsiecv2(), r_.GetVrkc2(), text_id::kEdgeRight},
+      {r_.GetVsdg_Betonkantenbruch3(), r_.GetVrkc0_3(), r_.GetAcv3(), r_.GetAcv03(), r_.GetPsisv3(),
+       r_.GetPsihv3(), r_.GetPsiav3(), r_.GetPsiecv3(), r_.GetVrkc3(), text_id::kEdgeBottom},
+      {r_.GetVsdg_Betonkantenbruch4(), r_.GetVrkc0_4(), r_.GetAcv4(), r_.GetAcv04(), r_.GetPsisv4(),
+       r_.GetPsihv4(), r_.GetPsiav4(), r_.GetPsiecv4(), r_.GetVrkc4(), text_id::kEdgeTop}};
   const EdgeValues& e = values[I - 1];
   const std::string suffix = std::to_string(I);
   const bool euro = method_ == Method::European;
-  bool printed = std::fabs(e.Vsdg) > 1E-12;
-  if (euro) printed = printed && e.Distance < 10 * anchormodel::GetDuebelHef(duebel_);
+  // The shear alone decides: the calculation stores it only for an edge it checks. A group of
+  // more than four anchors is checked at any distance, and its edge can govern the βV that the
+  // interaction prints.
+  const bool printed = std::fabs(e.Vsdg) > 1E-12;
   if (!printed) {
     c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, false);
     c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, false);

@@ -218,25 +218,28 @@ TEST_F(ReportBuildTest, NoPlateHidesTheBendingHeaderAndBand) {
 
 // --- Verification texts. ---
 
-TEST_F(ReportBuildTest, EuropeanEdgeOnlyWithinTenEmbedmentDepths) {
-  Product(20, 110);
-  R().SetVsdg_Betonkantenbruch1(1000);
+// An edge's block stands wherever the calculation checked the edge, which it tells by the
+// edge's shear: far from the edge too, where a group of more than four anchors is still checked
+// and can govern the interaction's βV.
+TEST_F(ReportBuildTest, AnEdgeIsPrintedWhereverItWasChecked) {
   G().SetisRandLinks(true);
   TReportContext c = Context();
-  for (const auto& [distance, printed] : {std::pair{1100, false}, std::pair{1099, true}}) {
-    G().Setc1(distance);
-    BuildVerificationTexts(c);
-    EXPECT_EQ(Visible("masterBetonkantenbruch_c1"), printed) << distance;
-    EXPECT_EQ(Visible("masterBetonkantenbruchSumme"), printed) << distance;
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    Product(20, 110);  // hef
+    for (const int32_t distance : {100, 1099, 1100, 5000}) {
+      SCOPED_TRACE(std::to_string(kind) + " at " + std::to_string(distance));
+      G().Setc1(distance);
+      R().SetVsdg_Betonkantenbruch1(1000);
+      BuildVerificationTexts(c);
+      EXPECT_TRUE(Visible("masterBetonkantenbruch_c1"));
+      EXPECT_TRUE(Visible("masterBetonkantenbruchSumme"));
+      R().SetVsdg_Betonkantenbruch1(0);
+      BuildVerificationTexts(c);
+      EXPECT_FALSE(Visible("headerBetonkantenbruch_c1"));
+      EXPECT_FALSE(Visible("masterBetonkantenbruchSumme"));
+    }
   }
-  UseKind(1015);
-  G().Setc1(5000);
-  BuildVerificationTexts(c);
-  EXPECT_TRUE(Visible("masterBetonkantenbruch_c1"));
-  R().SetVsdg_Betonkantenbruch1(0);
-  BuildVerificationTexts(c);
-  EXPECT_FALSE(Visible("headerBetonkantenbruch_c1"));
-  EXPECT_FALSE(Visible("masterBetonkantenbruchSumme"));
 }
 
 TEST_F(ReportBuildTest, SplittingMessages) {
