@@ -290,7 +290,11 @@ void Checks::Splitting() {
 
 void Checks::SteelShear() {
   const std::string vsd = kN(r_.GetVsdh() / 1000);
-  if (g_.Gete() == 0) {
+  // The block of the check that governs the shear steel, as the short result names it: over a
+  // very thin layer with clamping the check without the lever arm can be the larger one.
+  const bool lever_arm = g_.Gete() != 0 && r_.GetMaxAuslastung_StahlversagenQH() >=
+                                               r_.GetMaxAuslastung_StahlversagenQ();
+  if (!lever_arm) {
     const double vrks = fire_ ? r_.GetVrks_erg() : anchormodel::GetDuebelVRks(duebel_);
     const double gamma = Gamma(anchormodel::GetDuebelGammaMsV(duebel_));
     Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShear),

@@ -276,6 +276,32 @@ TEST_F(ReportBuildTest, LeverArm) {
   EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|= 10 mm|");
 }
 
+// With a lever arm the block is the governing check's: clamped over a 1 mm layer under a 4 mm
+// plate, the check without the lever arm gave 10.19 % and the lever-arm check 7.54 %, and the
+// report printed only the smaller one below a βV of the larger.
+TEST_F(ReportBuildTest, TheShearSteelBlockIsTheGoverningCheck) {
+  TReportContext c = Context();
+  G().Sete(3);
+  G().SetKlemmung(true);
+  const struct {
+    double Plain, LeverArm;
+    const char* Headline;
+    const char* Shown;
+  } cases[] = {{10.19, 7.54, "#20053", "= 10,19 %"},
+               {10.19, 10.19, "#20054", "= 10,19 %"},
+               {10.19, 35.17, "#20054", "= 35,17 %"}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.LeverArm);
+    R().SetMaxAuslastung_StahlversagenQ(k.Plain);
+    R().SetMaxAuslastung_StahlversagenQH(k.LeverArm);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(Memo("headlineStahlversagenQuerlast"), k.Headline);
+    const cad::TStringGrid& grid = data_.FDataStahlversagenQuerlast;
+    const int32_t last = grid.GetRowCount() - 2;  // the grid keeps one empty row at its end
+    EXPECT_EQ(grid.GetCells(1, last), k.Shown) << ::testing::PrintToString(Rows(grid));
+  }
+}
+
 TEST_F(ReportBuildTest, EqualPryOutPrintsTheGroup) {
   R().SetMaxAuslastung_BetonausbruchQ(87.5);
   R().SetMaxAuslastung_BetonausbruchQDuebel(87.5);
