@@ -105,12 +105,20 @@ bool TServiceAdmin::ReplaceExe(const std::string& aCopyFromLocation) {
   if (!IsManagerReachable()) return false;
   // A service that is anything but stopped may still run the executable: it must stop first,
   // and when it cannot, its executable is left alone.
+  bool stopped_here = false;
   if (!fErrors.Contains(seNotInstalled)) {
     TServiceStatus status;
     if (!GetStatus(status)) return false;
-    if (status.CurrentState != update_client::kServiceStopped && !Stop()) return false;
+    if (status.CurrentState != update_client::kServiceStopped) {
+      if (!Stop()) return false;
+      stopped_here = true;
+    }
   }
   if (const int error = platform::ReplaceFileByCopy(aCopyFromLocation, fExePath); error != 0) {
+    // A failed copy leaves the old executable whole, so a service stopped for it runs again
+    // on that one rather than staying down until the next system start. The copy's failure
+    // stays the error to report.
+    if (stopped_here) Start();
     HandleError(error, "ReplaceExe", "CopyFile", "");
     return false;
   }

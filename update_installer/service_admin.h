@@ -28,7 +28,8 @@ class TServiceAdmin : public update_client::TServiceInfo {
   bool Uninstall();
   // Copies aCopyFromLocation over ExePath, after stopping the service when it is not stopped.
   // The old executable stays whole when the stop or the copy fails, and when the service
-  // manager could not be reached to tell whether the service is installed.
+  // manager could not be reached to tell whether the service is installed; a service stopped
+  // here is started again when the copy fails.
   bool ReplaceExe(const std::string& aCopyFromLocation);
 
   // How the waits sleep; tests pass one that returns at once.

@@ -18,12 +18,23 @@ bool SameFile(const std::string& a, const std::string& b) {
          first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+// Why the new executable cannot take the old one's place, or nothing. An empty file is what a
+// download cut off before its first byte leaves: copied over, it would leave a service that
+// cannot start.
+std::string NewExecutableFault(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return "does not exist.";
+  if (!S_ISREG(info.st_mode)) return "is not a file.";
+  if (info.st_size == 0) return "is empty.";
+  return std::string();
+}
+
 }  // namespace
 
 bool TServiceUpdater::Update() {
   fFailure.clear();
-  if (!platform::FileExists(fServiceExePathTemp)) {
-    fFailure = "The new executable \"" + fServiceExePathTemp + "\" does not exist.";
+  if (const std::string fault = NewExecutableFault(fServiceExePathTemp); !fault.empty()) {
+    fFailure = "The new executable \"" + fServiceExePathTemp + "\" " + fault;
     return false;
   }
   TServiceAdmin admin(fServiceName, fServiceExePath);
@@ -37,7 +48,8 @@ bool TServiceUpdater::Update() {
     if (!admin.IsManagerReachable())
       return fail("The service manager could not be reached; the executable of service \"" +
                   fServiceName + "\" was left unchanged.");
-    return fail("The executable of service \"" + fServiceName + "\" was not replaced.");
+    return fail("The executable \"" + fServiceExePath + "\" of service \"" + fServiceName +
+                "\" was not replaced.");
   }
   // A link is removed itself, never what it points to. A temporary file that stays behind does
   // not make the update fail.

@@ -17,8 +17,9 @@ class TServiceUpdater {
   void SetServiceExePathTemp(const std::string& aValue) { fServiceExePathTemp = aValue; }
 
   // Stops the service, copies the new executable over the old one, installs the service when
-  // it is not installed and starts it. Stops at the first step that fails; a missing new
-  // executable does nothing. Answers whether every step succeeded.
+  // it is not installed and starts it. Stops at the first step that fails (a service stopped
+  // for a copy that failed runs again on its old executable); a new executable that is
+  // missing, empty or no file changes nothing. Answers whether every step succeeded.
   bool Update();
 
   // After a failed Update: which step failed and the system's error line.

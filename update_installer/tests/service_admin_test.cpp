@@ -128,13 +128,21 @@ TEST_F(ServiceAdminTest, UnreadableStateKeepsTheExecutable) {
   EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
 }
 
-TEST_F(ServiceAdminTest, FailedCopyIsRecordedAndKeepsTheOldFile) {
-  InstallService("running");
-  TServiceAdmin admin("svc", Path("svc"));
-  EXPECT_FALSE(admin.ReplaceExe(Path("absent")));
-  EXPECT_EQ(admin.GetLastErrorMessageFull(),
-            "TServiceAdmin.ReplaceExe(): CopyFile (2, No such file or directory)");
-  EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
+TEST_F(ServiceAdminTest, FailedCopyIsRecordedAndKeepsTheOldFileAndState) {
+  // A service stopped for the copy runs again on its old executable; one that was stopped
+  // before stays stopped.
+  for (const char* state : {"running", "stopped"}) {
+    SCOPED_TRACE(state);
+    InstallService(state);
+    TServiceAdmin admin("svc", Path("svc"));
+    EXPECT_FALSE(admin.ReplaceExe(Path("absent")));
+    EXPECT_EQ(admin.GetLastErrorMessageFull(),
+              "TServiceAdmin.ReplaceExe(): CopyFile (2, No such file or directory)");
+    EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
+    EXPECT_EQ(ServiceState("svc"), state);
+    SetServiceState("svc", "stopped");
+    ASSERT_TRUE(admin.Uninstall());
+  }
 }
 
 TEST_F(ServiceAdminTest, CopiedExecutableCountsAsPresent) {

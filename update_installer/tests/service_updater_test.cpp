@@ -1,6 +1,7 @@
 #include "update_installer/service_updater.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "update_installer/service_admin.h"
 #include "update_installer/tests/installer_test_support.h"
@@ -60,21 +61,35 @@ TEST_F(ServiceUpdaterTest, AbsentServiceAndExecutableAreBothPutInPlace) {
   EXPECT_EQ(ServiceState("svc"), "running");
 }
 
-TEST_F(ServiceUpdaterTest, MissingNewExecutableDoesNothing) {
+TEST_F(ServiceUpdaterTest, NewExecutableThatIsNoProgramFileChangesNothing) {
   InstallService("running");
-  updater_.SetServiceExePathTemp(Path("absent"));
-  EXPECT_FALSE(updater_.Update());
-  EXPECT_EQ(updater_.GetFailure(), "The new executable \"" + Path("absent") + "\" does not exist.");
-  EXPECT_EQ(ReadText(Path("svc")), kOld);
-  EXPECT_EQ(ServiceState("svc"), "running");
+  testing::WriteText(Path("cut"), "");  // a download cut off before its first byte
+  ASSERT_EQ(::mkdir(Path("folder").c_str(), 0755), 0);
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+  const struct {
+    const char* file;
+    const char* fault;
+  } cases[] = {{"absent", "does not exist."},
+               {"cut", "is empty."},
+               {"folder", "is not a file."},
+               {"pipe", "is not a file."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    updater_.SetServiceExePathTemp(Path(c.file));
+    EXPECT_FALSE(updater_.Update());
+    EXPECT_EQ(updater_.GetFailure(),
+              "The new executable \"" + Path(c.file) + "\" " + std::string(c.fault));
+    EXPECT_EQ(ReadText(Path("svc")), kOld);
+    EXPECT_EQ(ServiceState("svc"), "running");
+  }
 }
 
 TEST_F(ServiceUpdaterTest, ServiceThatWillNotStopKeepsEverything) {
   InstallService("stop-pending");
   EXPECT_FALSE(updater_.Update());
   EXPECT_EQ(updater_.GetFailure(),
-            "The executable of service \"svc\" was not replaced. "
-            "TServiceAdmin.Stop(): ControlService (16, Device or resource busy)");
+            "The executable \"" + Path("svc") + "\" of service \"svc\" was not replaced. " +
+                std::string("TServiceAdmin.Stop(): ControlService (16, Device or resource busy)"));
   EXPECT_EQ(ReadText(Path("svc")), kOld);
   EXPECT_EQ(ReadText(Path("svc.new")), kNew);  // kept for another try
   EXPECT_EQ(ServiceState("svc"), "stop-pending");
@@ -91,12 +106,12 @@ TEST_F(ServiceUpdaterTest, UnwritableTargetKeepsTheOldExecutable) {
   }
   EXPECT_FALSE(updated);  // EFBIG is 27
   EXPECT_EQ(updater_.GetFailure(),
-            "The executable of service \"svc\" was not replaced. "
-            "TServiceAdmin.ReplaceExe(): CopyFile (27, File too large)");
+            "The executable \"" + Path("svc") + "\" of service \"svc\" was not replaced. " +
+                std::string("TServiceAdmin.ReplaceExe(): CopyFile (27, File too large)"));
   EXPECT_EQ(ReadText(Path("svc")), kOld);
   EXPECT_EQ(ReadText(Path("svc.new")), large);
-  // Stopped for the copy, which failed: the service is not started on an unknown executable.
-  EXPECT_EQ(ServiceState("svc"), "stopped");
+  // Stopped for the copy, which failed and left the old executable whole: it runs again.
+  EXPECT_EQ(ServiceState("svc"), "running");
 }
 
 TEST_F(ServiceUpdaterTest, FailedStartIsReported) {
