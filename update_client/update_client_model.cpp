@@ -263,7 +263,10 @@ void TUpdateClientModel::UpdateStartPage() {
 }
 
 std::string TUpdateClientModel::DateText(platform::TDateTime aValue) const {
-  if (aValue == 0) return fText(text_id::kUpdateNoDate);
+  // The registry values come from other programs: one that is no date at all says no more than
+  // a missing one.
+  if (aValue == 0 || !(aValue >= platform::MinDateTime && aValue <= platform::MaxDateTime))
+    return fText(text_id::kUpdateNoDate);
   return RelativeDateText(aValue, platform::Now(), fFormat, fText);
 }
 

@@ -330,6 +330,13 @@ TEST_F(UpdateClientModelTest, ShowingAndHidingDriveTheTimersAndTheForegroundDown
   EXPECT_EQ(*SentPayload(m::Set_DownloadForeground), BoolPayload(false));
 }
 
+TEST_F(UpdateClientModelTest, AStoredDateOutsideTheCalendarShowsAsNoDate) {
+  WriteRegistry(R"({"Software\\Brimlow":{"LastUpdateCheck":1e300,"LastUpdateInstalled":-1e18}})");
+  model_->FormShow();
+  EXPECT_EQ(View().LastUpdateCheck, "#12000015");
+  EXPECT_EQ(View().LastUpdateInstalled, "#12000015");
+}
+
 TEST_F(UpdateClientModelTest, TheOverviewTellsTheLastCheckAndInstallAndTheAutomaticUpdates) {
   WriteRegistry(R"({"Software\\Brimlow":{"LastUpdateCheck":)" +
                 std::to_string(EncodeDateTime(2024, 5, 7, 14, 30, 0, 0)) + "}}");

@@ -121,6 +121,9 @@ void TUpdateClientForm::BuildControls() {
   lblLastUpdateCheck = new QLabel(pnlOverview);
   lblLastUpdateInstalledLabel = new QLabel(Text(text_id::kUpdateLastInstallLabel), pnlOverview);
   lblLastUpdateInstalled = new QLabel(pnlOverview);
+  // A date with the days since is wider than the fixed window leaves it in some date formats.
+  lblLastUpdateCheck->setWordWrap(true);
+  lblLastUpdateInstalled->setWordWrap(true);
   lblAutoUpdateStatus = new QLabel(pnlOverview);
   imgAutoUpdateEnabled = Picture(pnlOverview, QStyle::SP_DialogApplyButton, 16);
   imgAutoUpdateDisabled = Picture(pnlOverview, QStyle::SP_DialogCancelButton, 16);

@@ -60,6 +60,21 @@ TEST_F(UpdateClientFormTest, OpensOnTheStartPageWithTheGermanTexts) {
   EXPECT_EQ(*SentPayload(m::Set_DownloadForeground), BoolPayload(false));
 }
 
+TEST_F(UpdateClientFormTest, TheDatesAreReadableWhole) {
+  // Two dates long ago, with the seconds of a time format that shows them: the longest texts.
+  WriteRegistry(R"({"Software\\Brimlow":{"LastUpdateCheck":12345.67,"LastUpdateInstalled":1.5}})");
+  TUpdateClientForm& form = OpenClient();
+  for (const QLabel* label : {form.lblLastUpdateCheck, form.lblLastUpdateInstalled}) {
+    SCOPED_TRACE(Shown(label));
+    ASSERT_NE(Shown(label).find("Tagen)"), std::string::npos);
+    EXPECT_TRUE(form.rect().contains(QRect(label->mapTo(&form, QPoint(0, 0)), label->size())));
+    if (label->wordWrap())
+      EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+    else
+      EXPECT_GE(label->width(), label->sizeHint().width());
+  }
+}
+
 TEST_F(UpdateClientFormTest, FollowsTheServicesProgressAndSearchesOnRequest) {
   TUpdateClientForm& form = OpenClient();
   ReceiveProgress(Interop(), {usDownloading, 1, 4, 3 * 1024 * 1024 / 2, 5 * 1024 * 1024});
