@@ -5,6 +5,7 @@
 // resistances, the design actions used); MaxAuslastung is the largest utilisation. Every value
 // reads as 0 (empty, false) when absent.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -309,12 +310,27 @@ class TCustomErgebnis : public ProjectView {
   }
 };
 
-// Whether a utilisation in percent lets the anchor pass: from 0 to 100 inclusive, compared
-// exactly. A negative one means the anchor does not suit the chosen system; NaN never passes.
-// Every verdict on a utilisation the windows show (status bar, suitability label, result
-// overview, short result) goes by this.
+// How far a utilisation in percent may lie above a limit and still count as reaching it: the
+// division that makes it rounds in its last bits, so a load equal to its resistance can come
+// out at 100.00000000000001 %. Far below anything a utilisation shows.
+constexpr double kAuslastungRoundOff = 1e-9;
+
+// Whether a utilisation in percent lies above 100 % (or above Limit), beyond the round-off.
+inline bool ExceedsAuslastungLimit(double Auslastung, double Limit = 100) {
+  return Auslastung > Limit + kAuslastungRoundOff;
+}
+
+// Whether a utilisation in percent lets the anchor pass: from 0 to 100 inclusive. A negative one
+// means the anchor does not suit the chosen system; NaN never passes. Every verdict on a
+// utilisation the windows and the report show goes by this.
 inline bool IsAdmissibleAuslastung(double Auslastung) {
-  return Auslastung >= 0 && Auslastung <= 100;
+  return Auslastung >= 0 && !ExceedsAuslastungLimit(Auslastung);
+}
+
+// A utilisation in percent rounded up to a whole per cent, past the round-off: a load equal to
+// its resistance gives 100, not 101.
+inline double AuslastungRoundedUp(double Auslastung) {
+  return std::ceil(Auslastung - kAuslastungRoundOff);
 }
 
 }  // namespace anchormodel

@@ -7,6 +7,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/interaction.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/result_view.h"
 #include "platform/format.h"
 #include "report/report_build.h"
 
@@ -20,10 +21,10 @@ void GetInteractionText(const TReportContext& Context, std::string& Text) {
   const double interaktion = r.GetInteraktion();
   // The sign follows the stored value, as the verdict and the lines of beta_N and beta_V do:
   // rounded to a whole per cent first, 100.33 % printed "1.01 ≤ 1" below a "not suitable".
-  const std::string relation = interaktion > 100 ? ">" : "≤";
+  const std::string relation = anchormodel::ExceedsAuslastungLimit(interaktion) ? ">" : "≤";
   if (betan <= 0 || betav <= 0) return;
-  const double n = std::ceil(betan) / 100;
-  const double v = std::ceil(betav) / 100;
+  const double n = anchormodel::AuslastungRoundedUp(betan) / 100;
+  const double v = anchormodel::AuslastungRoundedUp(betav) / 100;
   const platform::TFormatSettings& fs = Context.Settings;
   double alpha = 2.0;
   const bool steel = r.GetMaxAuslastung_Stahlversagen() == betan &&
@@ -45,7 +46,7 @@ void GetInteractionText(const TReportContext& Context, std::string& Text) {
   Text = platform::Format(
              "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = "
              "%.2f<sup>%.1f</sup> + %.2f<sup>%.1f</sup> = %.2f ",
-             {n, alpha, v, alpha, std::ceil(interaktion) / 100}, fs) +
+             {n, alpha, v, alpha, anchormodel::AuslastungRoundedUp(interaktion) / 100}, fs) +
          relation + " 1";
 }
 

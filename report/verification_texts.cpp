@@ -11,6 +11,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/result_view.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format.h"
@@ -465,8 +466,9 @@ void Checks::EdgeSummary(bool AnyEdge) {
 std::string SummaryLine(const std::string& Symbol, double Utilisation,
                         const platform::TFormatSettings& Settings) {
   return Symbol + " = " +
-         platform::FloatToStrF(std::ceil(Utilisation) / 100, platform::ffFixed, 7, 2, Settings) +
-         (Utilisation <= 100 ? " ≤ 1" : " > 1");
+         platform::FloatToStrF(anchormodel::AuslastungRoundedUp(Utilisation) / 100,
+                               platform::ffFixed, 7, 2, Settings) +
+         (anchormodel::ExceedsAuslastungLimit(Utilisation) ? " > 1" : " ≤ 1");
 }
 
 }  // namespace
@@ -495,7 +497,7 @@ void BuildVerificationTexts(TReportContext& c) {
   SetMemoIfPresent(d, "textNachweiseZusammenfassung",
                    c.Text(text_id::kUtilisationCombinedInteraction));
   if (d.Report().FindObject("textDuebelZulaessigJaNein") != nullptr) {
-    const bool suitable = r.GetMaxAuslastung() <= 100;
+    const bool suitable = anchormodel::IsAdmissibleAuslastung(r.GetMaxAuslastung());
     SetMemoIfPresent(d, "textDuebelZulaessigJaNein",
                      c.Text(suitable ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable));
     d.SetMemoFontColor("textDuebelZulaessigJaNein", suitable ? 0x008000 : 0xFF0000);

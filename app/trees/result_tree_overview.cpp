@@ -135,7 +135,8 @@ void fill_result_columns(TUniversalObject& Row, anchormodel::TParameters& Projec
   // Below 0 (or not a number) the anchor is not overloaded but does not suit the system.
   const int32_t verdict =
       admissible ? text_id::kAnchorAdmissible
-                 : (auslastung > 100 ? text_id::kAnchorOverloaded : text_id::kAnchorNotSuitable);
+                 : (anchormodel::ExceedsAuslastungLimit(auslastung) ? text_id::kAnchorOverloaded
+                                                                    : text_id::kAnchorNotSuitable);
   Row.SetShortPropValue_Text(text(verdict), kTextVerdict);
   Row.SetStatus_X(admissible);
 }

@@ -322,14 +322,19 @@ TEST_F(ReportBuildTest, SummaryVerdictAndUtilisations) {
     std::string Text;
     uint32_t Colour;
   };
-  for (const Case& k : {Case{100, "#50044", 0x008000}, Case{100.01, "#50043", 0xFF0000}}) {
+  // A load equal to its resistance may divide to a round-off above 100 %: it passes.
+  const double equal = 42450 * 0.1 / (28.30 * 900 / 400 / 1.5);
+  ASSERT_GT(equal, 100);
+  for (const Case& k : {Case{100, "#50044", 0x008000}, Case{equal, "#50044", 0x008000},
+                        Case{100.01, "#50043", 0xFF0000}}) {
     R().SetMaxAuslastung(k.Max);
     BuildVerificationTexts(c);
     EXPECT_EQ(Memo("textDuebelZulaessigJaNein"), k.Text);
     EXPECT_EQ(data_.Report().FindObject("textDuebelZulaessigJaNein")->FontColor, k.Colour);
   }
-  for (const auto& [betan, text] : {std::pair{100.3, "β<sub>N</sub> = 1.01 > 1"},
-                                    std::pair{99.2, "β<sub>N</sub> = 1.00 ≤ 1"}}) {
+  for (const auto& [betan, text] :
+       {std::pair{100.3, "β<sub>N</sub> = 1.01 > 1"}, std::pair{99.2, "β<sub>N</sub> = 1.00 ≤ 1"},
+        std::pair{equal, "β<sub>N</sub> = 1.00 ≤ 1"}}) {
     R().SetBetan(betan);
     BuildVerificationTexts(c);
     EXPECT_EQ(Memo("memoNachweiseZusammenfassung1"), text);
@@ -426,6 +431,10 @@ TEST_F(ReportBuildTest, InteractionForms) {
       {80, 40, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.40 = 1.20 ≤ 1.2"},
       {95.01, 25.19, 100.17, 0, 0, false,
        "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.21 > 1.2"},
+      // A load equal to its resistance, a round-off above 100 %.
+      {100.00000000000001, 20, 100.00000000000001, 100.00000000000001, 20, false,
+       "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 1.00<sup>2.0</sup> + "
+       "0.20<sup>2.0</sup> = 1.00 ≤ 1"},
       {66.2, 60, anchormodel::InteractionExponentForm(66.2, 60), 0, 0, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.67<sup>1.5</sup> + "
        "0.60<sup>1.5</sup> = 1.01 > 1"},

@@ -12,6 +12,7 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/project_parameter_view.h"
+#include "anchormodel/result_view.h"
 #include "app/calc/calc_payload.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -109,6 +110,26 @@ TEST_F(CalcEndToEndTest, TheCurrentAnchorsCalculationKeepsTheProjectTextsAsTyped
     EXPECT_EQ(stored.GetBauvorhabenBezeichnung(), texts[1]);
     EXPECT_EQ(stored.GetBemerkungen(), texts[2]);
   }
+}
+
+TEST_F(CalcEndToEndTest, ALoadEqualToItsResistancePasses) {
+  // The sample's M10 5.8 in tension alone: the cone governs with N_Rd,c = 28.30 kN * 900 / 400
+  // / 1.5 = 42.45 kN, whose quotient with 42.45 kN came out a round-off above 100 %.
+  ASSERT_TRUE(project_.LoadProject(BRIMLOW_SAMPLE_PROJECT));
+  project_.GetBelastung()->SetN(42450);
+  project_.GetBelastung()->SetVy(0);
+  project_.GetBelastung()->SetVz(0);
+  TUniversalList& anchors = *nav_.GetGlobalDuebelList();
+  for (int32_t i = 0; i < anchors.GetCount(); ++i)
+    if (anchors.Get(i)->GetName() == "SAMPLE-EU M10 5.8") project_.SetCurDuebel(anchors.Get(i));
+  ASSERT_NE(project_.GetCurDuebel(), nullptr);
+
+  ASSERT_EQ(calc_current_duebel(project_).Result, 0);
+  const anchormodel::TErgebnis& result = *project_.GetErgebnis();
+  EXPECT_NEAR(result.GetMaxAuslastung_Betonausbruch(), 100, 1e-9);
+  EXPECT_NEAR(result.GetMaxAuslastung(), 100, 1e-9);
+  EXPECT_TRUE(anchormodel::IsAdmissibleAuslastung(result.GetMaxAuslastung()));
+  EXPECT_EQ(anchormodel::AuslastungRoundedUp(result.GetBetan()), 100);
 }
 
 TEST_F(CalcEndToEndTest, AnErrorOfAnEarlierCalculationDoesNotOutliveItsCause) {
