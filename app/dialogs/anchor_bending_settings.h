@@ -66,8 +66,9 @@ class AnchorBendingSettings {
   // The hint on the restraint; nothing when bending is not considered (the hint is emptied).
   std::optional<int32_t> RestraintTextId() const;
 
-  // Stores every value shown, also the tick of a clamping box that is not usable. A thickness
-  // entry that LayerThicknessOf refuses raises platform::EConvertError and writes nothing.
+  // Stores every value shown; the tick of a clamping box that is not usable as no clamping. A
+  // thickness entry that LayerThicknessOf refuses raises platform::EConvertError and writes
+  // nothing.
   void WriteTo(anchormodel::TCustomGeometrie& Geometrie) const;
 
  private:

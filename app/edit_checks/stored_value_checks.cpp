@@ -1,5 +1,6 @@
 #include "app/edit_checks/stored_value_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "anchormodel/anchor_layout.h"
@@ -96,6 +97,42 @@ void add_bending_faults(const anchormodel::TGeometrie& Geometrie,
                       std::isfinite(alpham) ? StoredValueFaultKind::OutsideLimits
                                             : StoredValueFaultKind::NotANumber,
                       alpham, restraint, "αM"});
+  } else if (std::abs(alpham - AlphamOfPosition(RestraintPositionOf(alpham))) > 1e-6) {
+    // Between two steps of the scale: the dialog would show and store the nearer step.
+    Faults.push_back(
+        {row::Duebelbiegung, StoredValueFaultKind::NotOffered, alpham, TNumberEditFormat{}, "αM"});
+  }
+  // The dialog offers clamping only over a layer: without one it would shorten the lever arm.
+  if (Geometrie.GetKlemmung() && thickness == 0) {
+    Faults.push_back({row::Duebelbiegung, StoredValueFaultKind::NotOffered, 1, TNumberEditFormat{},
+                      "", text_id::kClamping});
+  }
+}
+
+// The plate's spacings and edge distances along one axis make up its size, as the editors
+// keep them (within the millimetre a halving rounds off). Where they do not, the anchors are
+// placed centred by the spacings while the plate's checks read the stored edge distances.
+void add_layout_faults(const anchormodel::TGeometrie& G, std::vector<StoredValueFault>& Faults) {
+  if (!G.GetAnkerplatteVorhanden() || G.GetTyp() < 1 || G.GetTyp() > 9) return;
+  const struct {
+    int32_t RowId;
+    int32_t Size;
+    int32_t Parts[4];
+  } axes[] = {{row::PlatteBreite, G.Getb(), {G.Getb1(), G.Getb2(), G.Getb3(), G.Getb4()}},
+              {row::PlatteLaenge, G.Getd(), {G.Getd1(), G.Getd2(), G.Getd3(), G.Getd4()}}};
+  for (const auto& axis : axes) {
+    // A size outside its cell's limits is marked for that already, and a negative part by the
+    // plausibility check as a screw outside the plate.
+    if (std::any_of(Faults.begin(), Faults.end(),
+                    [&](const StoredValueFault& f) { return f.RowId == axis.RowId; }) ||
+        std::any_of(std::begin(axis.Parts), std::end(axis.Parts), [](int32_t p) { return p < 0; }))
+      continue;
+    int64_t sum = 0;
+    for (int32_t part : axis.Parts) sum += part;
+    if (std::abs(sum - axis.Size) > 1) {
+      Faults.push_back({axis.RowId, StoredValueFaultKind::LayoutNotOnPlate,
+                        static_cast<double>(sum), TNumberEditFormat{}, ""});
+    }
   }
 }
 
@@ -133,6 +170,7 @@ std::vector<StoredValueFault> FindStoredValueFaults(const anchormodel::TParamete
   }
   const anchormodel::TGeometrie& g = *Params.GetGeometrie();
   add_bending_faults(g, faults);
+  add_layout_faults(g, faults);
   // A fire duration without values of its own would be calculated with the partial factors of
   // fire and the resistances without it.
   if (!anchormodel::TCustomBelastung::IsFireDuration(loads.GetFeuer())) {
@@ -192,7 +230,8 @@ std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOf
   const auto text = [&](int32_t Id) { return TextOf ? TextOf(Id) : std::string(); };
   const std::string caption = caption_of(Fault.RowId, TextOf);
   // A row that stands for more than one value names the one meant.
-  const std::string named = *Fault.Symbol != '\0' ? caption + ", " + Fault.Symbol : caption;
+  const std::string symbol = Fault.SymbolTextId != 0 ? text(Fault.SymbolTextId) : Fault.Symbol;
+  const std::string named = !symbol.empty() ? caption + ", " + symbol : caption;
   switch (Fault.Kind) {
     case StoredValueFaultKind::OutsideLimits:
       return platform::Format(text(text_id::kStoredValueOutsideLimits),
@@ -204,6 +243,8 @@ std::string StoredValueFaultMessage(const StoredValueFault& Fault, const TTextOf
       return platform::Format(text(text_id::kPartialFactorNotPositive), {caption, Fault.Symbol});
     case StoredValueFaultKind::NotOffered:
       return platform::Format(text(text_id::kStoredChoiceNotOffered), {named});
+    case StoredValueFaultKind::LayoutNotOnPlate:
+      return platform::Format(text(text_id::kStoredLayoutNotOnPlate), {named});
   }
   return caption;
 }

@@ -23,7 +23,8 @@ enum class StoredValueFaultKind : uint8_t {
   OutsideLimits,
   NotANumber,
   PartialFactorNotPositive,
-  NotOffered,  // a choice the dialog that writes it does not offer
+  NotOffered,        // a choice the dialog that writes it does not offer
+  LayoutNotOnPlate,  // spacings and edge distances whose sum is not the plate's size
 };
 
 struct StoredValueFault {
@@ -32,6 +33,7 @@ struct StoredValueFault {
   double Value = 0;
   TNumberEditFormat Format;  // the cell's format with its limits (OutsideLimits)
   const char* Symbol = "";   // the value's symbol where its row stands for more than one
+  int32_t SymbolTextId = 0;  // or the language text that names it, where it has no symbol
 };
 
 // Every fault of the project's values: the whole-number cells, the loads, the partial factors.

@@ -155,7 +155,7 @@ TEST_F(GetWResTest, ServesEveryIdOfTheDataFileByteForByte) {
   const std::string data = ReadDataFile();
   for (const auto& [locale, library] : {std::pair{"de_DE", &german_}, {"es_ES", &spanish_}}) {
     const auto rows = text_table_gen::ReadTextTable(data, locale);
-    EXPECT_EQ(rows.size(), 730u);
+    EXPECT_EQ(rows.size(), 731u);
     for (const auto& row : rows) EXPECT_EQ(Text(library->get, row.id), row.text) << row.id;
   }
 }

@@ -32,7 +32,7 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   // The generator refuses a row without both texts, so the ids it reads for one language are
   // those of both.
   const auto rows = text_table_gen::ReadTextTable(ReadDataFile(), "de_DE");
-  EXPECT_EQ(rows.size(), 730u);
+  EXPECT_EQ(rows.size(), 731u);
 
   const struct {
     int32_t first, last;
@@ -40,8 +40,8 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   } ranges[] = {
       {20001, 50066, 210},
       {60001, 90061, 138},
-      {100001, 270008, 278},  // 268 table rows, 200034, the five about-box ids 200042-200046
-                              // and the four messages on stored values 220101-220104
+      {100001, 270008, 279},  // 268 table rows, 200034, the five about-box ids 200042-200046
+                              // and the five messages on stored values 220101-220105
       {12000001, 12000094, 94},
       // The program's own messages beyond the delivered texts: the report's drawing, printing
       // and the PDF file.

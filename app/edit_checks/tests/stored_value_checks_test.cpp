@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
+#include "app/dialogs/anchor_bending_settings.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 
@@ -73,6 +74,24 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       g.SetAlpham(Alpham);
     });
   };
+  auto clamping = [&](int32_t Layer, bool Clamped) {
+    return [=](TParameters& p) {
+      bending(Layer, 1.0)(p);
+      p.GetGeometrie()->SetKlemmung(Clamped);
+    };
+  };
+  // The plate's width: the spacing sy1 and the two edge distances (a new project: 250 = 75 +
+  // 100 + 75), on a plate or without one, in a layout type.
+  auto width = [&](int32_t Sy1, int32_t Edge1, int32_t Edge2, uint8_t Typ = 6, bool Plate = true) {
+    return geometrie([=](TGeometrie& g) {
+      g.SetTyp(Typ);
+      g.SetAnkerplatteVorhanden(Plate);
+      g.Setb1(Sy1);
+      g.Setb2(Edge1);
+      g.Setb3(Edge2);
+    });
+  };
+  const std::vector width_not_made_up{std::pair{row::PlatteBreite, Kind::LayoutNotOnPlate}};
   // A connected profile: its family, height, width and thickness.
   auto profile = [](uint8_t Family, double Height, double Width, double Thickness,
                     bool Plate = true) {
@@ -177,6 +196,14 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"bending: αM 100", bending(20, 100), outside(row::Duebelbiegung)},
       {"bending: αM 1 ulp below 1.0", bending(20, below(1.0)), outside(row::Duebelbiegung)},
       {"bending: αM NaN", bending(20, kNaN), not_a_number(row::Duebelbiegung)},
+      {"bending: αM 1.3 as the dialog stores it", bending(20, AlphamOfPosition(3)), {}},
+      {"bending: αM 1.3 as a decimal number", bending(20, 1.3), {}},
+      {"bending: αM 1.95, between two steps of the scale", bending(20, 1.95),
+       {{row::Duebelbiegung, Kind::NotOffered}}},
+      {"bending: clamping over a layer", clamping(20, true), {}},
+      {"bending: clamping without a layer, which the dialog does not offer", clamping(0, true),
+       {{row::Duebelbiegung, Kind::NotOffered}}},
+      {"bending: no clamping without a layer", clamping(0, false), {}},
       {"bending: both",
        bending(-1, -kInf),
        {{row::Duebelbiegung, Kind::OutsideLimits}, {row::Duebelbiegung, Kind::NotANumber}}},
@@ -241,6 +268,19 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       {"a profile without size on a single anchor without plate takes no part",
        profile(13, -40, 40, 2.9, false),
        {}},
+      // The spacings and edge distances make up the plate, within a halving's millimetre.
+      {"sy1 101 with edges 74 and 74 (249 of 250)", width(101, 74, 74), {}},
+      {"sy1 240 with edges 75 and 75 on a plate of 250", width(240, 75, 75), width_not_made_up},
+      {"sy1 100 with edges 10 and 75 on a plate of 250", width(100, 10, 75), width_not_made_up},
+      {"the plate's length as well",
+       [&](TParameters& p) {
+         width(240, 75, 75)(p);
+         p.GetGeometrie()->Setd4(50);
+       },
+       {{row::PlatteBreite, Kind::LayoutNotOnPlate}, {row::PlatteLaenge, Kind::LayoutNotOnPlate}}},
+      {"a single anchor without a plate: no plate to make up", width(0, 0, 0, 1, false), {}},
+      {"a single anchor on a plate", width(0, 125, 125, 1), {}},
+      {"a single anchor on a plate with edges of 0", width(0, 0, 0, 1), width_not_made_up},
       {"bending not considered: its values take no part",
        geometrie(
            [](TGeometrie& g) {
@@ -289,6 +329,9 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {FindInputRowSpec(row::Langloecher)->CaptionTextId, "slots"},
       {FindInputRowSpec(row::Belastung)->CaptionTextId, "loads"},
       {text_id::kStoredChoiceNotOffered, "%s: not offered"},
+      {text_id::kStoredLayoutNotOnPlate, "%s: parts do not make it up"},
+      {text_id::kClamping, "clamping"},
+      {FindInputRowSpec(row::PlatteBreite)->CaptionTextId, "width"},
   };
   const TTextOfId text_of = [&](int32_t Id) {
     const auto found = texts.find(Id);
@@ -308,6 +351,9 @@ TEST(StoredValueChecksTest, MessagesNameTheRowAndWhatIsWrong) {
       {{row::Duebelbiegung, Kind::NotANumber, kNaN, {}, "d"}, "bending, d: no number"},
       {{row::Langloecher, Kind::NotOffered, 4095, {}, ""}, "slots: not offered"},
       {{row::Belastung, Kind::NotOffered, 45, {}, "R"}, "loads, R: not offered"},
+      {{row::Duebelbiegung, Kind::NotOffered, 1, {}, "", text_id::kClamping},
+       "bending, clamping: not offered"},
+      {{row::PlatteBreite, Kind::LayoutNotOnPlate, 390, {}, ""}, "width: parts do not make it up"},
   };
   for (const auto& c : cases) EXPECT_EQ(StoredValueFaultMessage(c.fault, text_of), c.message);
 }

@@ -194,6 +194,25 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
        },
        [](const TParameters& p) { return static_cast<double>(p.GetMaterial()->GetAPMaterialID()); },
        2, row::Ankerplatte, "fyk: Die gespeicherte Auswahl ist nicht wählbar"},
+      // Clamping without a layer, which the bending dialog does not offer: it halved the lever
+      // arm, and the sample's anchors passed at 20 kN of shear that fail as typed.
+      {"clamping without a layer",
+       [](TParameters& p, double v) {
+         p.GetGeometrie()->SetbiegungNotwendig(true);
+         p.GetGeometrie()->SetDicke_NichttragendeSchicht(static_cast<int32_t>(v));
+         p.GetGeometrie()->SetKlemmung(true);
+         p.GetBelastung()->SetVy(20000);
+       },
+       layer_read, 0, row::Duebelbiegung, "Klemmung: Die gespeicherte Auswahl ist nicht wählbar"},
+      // αM between two steps of the scale, which shows and stores the nearer one.
+      {"bending with αM 1.95", alpham, alpham_read, 1.95, row::Duebelbiegung,
+       "αM: Die gespeicherte Auswahl ist nicht wählbar"},
+      // A spacing that does not fit the stored edge distances: the anchors stood 5 mm from the
+      // plate's edge while its checks read 75 mm.
+      {"spacing sy1 240 between edges of 75 mm on a plate of 250 mm",
+       [](TParameters& p, double v) { p.GetGeometrie()->Setb1(static_cast<int32_t>(v)); },
+       [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->Getb1()); }, 240,
+       row::PlatteBreite, "ergeben zusammen nicht dieses Maß"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
