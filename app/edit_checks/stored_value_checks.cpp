@@ -5,6 +5,7 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/ankerplattenmaterial.h"
+#include "anchormodel/ap_utils.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
@@ -110,16 +111,28 @@ void add_bending_faults(const anchormodel::TGeometrie& Geometrie,
 }
 
 // The plate's spacings and edge distances along one axis make up its size, as the editors
-// keep them (within the millimetre a halving rounds off). Where they do not, the anchors are
-// placed centred by the spacings while the plate's checks read the stored edge distances.
+// keep them (within the millimetre a halving rounds off), and a spacing the layout type does
+// not have is 0. Otherwise the anchors stand where the stored parts put them while the window,
+// the report and the plate's checks show and read others.
 void add_layout_faults(const anchormodel::TGeometrie& G, std::vector<StoredValueFault>& Faults) {
-  if (!G.GetAnkerplatteVorhanden() || G.GetTyp() < 1 || G.GetTyp() > 9) return;
+  const int32_t typ = G.GetTyp();
+  if (!G.GetAnkerplatteVorhanden() || typ < 1 || typ > 9) return;
+  using anchormodel::TAPUtils;
   const struct {
     int32_t RowId;
     int32_t Size;
-    int32_t Parts[4];
-  } axes[] = {{row::PlatteBreite, G.Getb(), {G.Getb1(), G.Getb2(), G.Getb3(), G.Getb4()}},
-              {row::PlatteLaenge, G.Getd(), {G.Getd1(), G.Getd2(), G.Getd3(), G.Getd4()}}};
+    int32_t Parts[4];  // spacing 1, the two edge distances, spacing 2
+    anchormodel::TEingabetyp Spacing1, Spacing2;
+  } axes[] = {{row::PlatteBreite,
+               G.Getb(),
+               {G.Getb1(), G.Getb2(), G.Getb3(), G.Getb4()},
+               anchormodel::tb1,
+               anchormodel::tb4},
+              {row::PlatteLaenge,
+               G.Getd(),
+               {G.Getd1(), G.Getd2(), G.Getd3(), G.Getd4()},
+               anchormodel::td1,
+               anchormodel::td4}};
   for (const auto& axis : axes) {
     // A size outside its cell's limits is marked for that already, and a negative part by the
     // plausibility check as a screw outside the plate.
@@ -129,7 +142,10 @@ void add_layout_faults(const anchormodel::TGeometrie& G, std::vector<StoredValue
       continue;
     int64_t sum = 0;
     for (int32_t part : axis.Parts) sum += part;
-    if (std::abs(sum - axis.Size) > 1) {
+    const bool stray_spacing =
+        (axis.Parts[0] != 0 && !TAPUtils::IsEditValueValid(axis.Spacing1, typ)) ||
+        (axis.Parts[3] != 0 && !TAPUtils::IsEditValueValid(axis.Spacing2, typ));
+    if (std::abs(sum - axis.Size) > 1 || stray_spacing) {
       Faults.push_back({axis.RowId, StoredValueFaultKind::LayoutNotOnPlate,
                         static_cast<double>(sum), TNumberEditFormat{}, ""});
     }

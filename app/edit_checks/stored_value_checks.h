@@ -24,7 +24,7 @@ enum class StoredValueFaultKind : uint8_t {
   NotANumber,
   PartialFactorNotPositive,
   NotOffered,        // a choice the dialog that writes it does not offer
-  LayoutNotOnPlate,  // spacings and edge distances whose sum is not the plate's size
+  LayoutNotOnPlate,  // spacings and edge distances that do not make up the plate in its layout
 };
 
 struct StoredValueFault {

@@ -64,6 +64,11 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
     return geometrie([Typ, Value](TGeometrie& g) {
       g.SetTyp(Typ);
       g.SetLanglochvalue(Value);
+      // A single anchor stands in the middle of the plate, without spacings.
+      if (Typ == 1) {
+        g.Setb1(0), g.Setb2(125), g.Setb3(125);
+        g.Setd1(0), g.Setd2(125), g.Setd3(125);
+      }
     });
   };
   const std::vector not_offered{std::pair{row::Langloecher, Kind::NotOffered}};
@@ -89,6 +94,13 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
       g.Setb1(Sy1);
       g.Setb2(Edge1);
       g.Setb3(Edge2);
+      // The length as the editors leave it for the type: the single row of types 1, 2 and 4
+      // stands in the middle, without spacing.
+      if (Typ == 1 || Typ == 2 || Typ == 4) {
+        g.Setd1(0);
+        g.Setd2(125);
+        g.Setd3(125);
+      }
     });
   };
   const std::vector width_not_made_up{std::pair{row::PlatteBreite, Kind::LayoutNotOnPlate}};
@@ -278,6 +290,19 @@ TEST(StoredValueChecksTest, ValuesNoEditorWritesAreFaults) {
          p.GetGeometrie()->Setd4(50);
        },
        {{row::PlatteBreite, Kind::LayoutNotOnPlate}, {row::PlatteLaenge, Kind::LayoutNotOnPlate}}},
+      {"a stored sy2 in a layout of one spacing",
+       [&](TParameters& p) {
+         width(100, 55, 55)(p);
+         p.GetGeometrie()->Setb4(40);
+       },
+       width_not_made_up},
+      {"sy1 and sy2 in a layout of three anchors across",
+       [&](TParameters& p) {
+         width(100, 30, 30, 4)(p);
+         p.GetGeometrie()->Setb4(90);
+       },
+       {}},
+      {"a stored sy1 for a single anchor on a plate", width(50, 100, 100, 1), width_not_made_up},
       {"a single anchor without a plate: no plate to make up", width(0, 0, 0, 1, false), {}},
       {"a single anchor on a plate", width(0, 125, 125, 1), {}},
       {"a single anchor on a plate with edges of 0", width(0, 0, 0, 1), width_not_made_up},

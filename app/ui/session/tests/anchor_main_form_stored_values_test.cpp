@@ -212,7 +212,18 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
       {"spacing sy1 240 between edges of 75 mm on a plate of 250 mm",
        [](TParameters& p, double v) { p.GetGeometrie()->Setb1(static_cast<int32_t>(v)); },
        [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->Getb1()); }, 240,
-       row::PlatteBreite, "ergeben zusammen nicht dieses Maß"},
+       row::PlatteBreite, "passen nicht zu diesem Maß und zur Dübelanordnung"},
+      // A second spacing the layout does not have, which no row shows: the anchors stood
+      // 140 mm apart, and the report printed sy1 = 100 mm.
+      {"a stored sy2 of 40 mm in a layout of one spacing",
+       [](TParameters& p, double v) {
+         anchormodel::TGeometrie& g = *p.GetGeometrie();
+         g.Setb4(static_cast<int32_t>(v));
+         g.Setb2(55);
+         g.Setb3(55);
+       },
+       [](const TParameters& p) { return static_cast<double>(p.GetGeometrie()->Getb4()); }, 40,
+       row::PlatteBreite, "passen nicht zu diesem Maß und zur Dübelanordnung"},
   };
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.what);
