@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_util.h"
 #include "update_installer/service_admin.h"
 
 namespace update_installer {

@@ -1,9 +1,10 @@
 #pragma once
 // The values a project holds, checked by the rules of the editors that write them: a value
 // outside the limits of the input cell that shows it (or of the dialog that writes it), a value
-// that is not a finite number, and a partial factor of the loads that is not above zero. No
-// editor writes such a value, but a project file can hold one. The project is shown as it is
-// stored, nothing is changed, and the plausibility check marks the rows
+// that is not a finite number, a partial factor of the loads that is not above zero, and values
+// the editors never let stand together (clamping without a layer, plate parts that do not make
+// up the plate). No editor writes such a value, but a project file can hold one. The project is
+// shown as it is stored, nothing is changed, and the plausibility check marks the rows
 // (app/session/input_checks.h), so that no anchor is calculated with it.
 
 #include <cstdint>
