@@ -8,14 +8,15 @@
 
 namespace update_installer {
 
-namespace {
-
-constexpr std::chrono::milliseconds kPollInterval{1000};
-
-}  // namespace
-
 bool TClientUpdater::Update() {
+  fGaveUpWaiting = false;
+  std::chrono::milliseconds waited{0};
   while (platform::FileExists(fClientPathTemp)) {
+    if (waited >= kLongestWait) {
+      fGaveUpWaiting = true;
+      break;
+    }
+    waited += kPollInterval;
     if (fSleep)
       fSleep(kPollInterval);
     else

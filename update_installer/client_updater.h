@@ -19,9 +19,15 @@ class TClientUpdater {
   const std::string& GetStartedByUserParam() const { return fStartedByUserParam; }
   void SetStartedByUserParam(const std::string& aValue) { fStartedByUserParam = aValue; }
 
-  // Waits, without limit, while a file stands at ClientPathTemp, then starts the client with
-  // StartedByUserParam. Answers whether the client started.
+  // Waits while a file stands at ClientPathTemp, at most kLongestWait, then starts the client
+  // with StartedByUserParam. Answers whether the client started. A service that never takes
+  // the new file away must not leave the user without a client and this process waiting for
+  // ever: the client then starts as it stands, and GetGaveUpWaiting tells so.
   bool Update();
+  bool GetGaveUpWaiting() const { return fGaveUpWaiting; }
+
+  static constexpr std::chrono::milliseconds kPollInterval{1000};
+  static constexpr std::chrono::milliseconds kLongestWait{10 * 60 * 1000};
 
   // How long to sleep between two looks at ClientPathTemp; tests pass their own.
   using Sleeper = std::function<void(std::chrono::milliseconds)>;
@@ -32,6 +38,7 @@ class TClientUpdater {
   std::string fClientPathTemp;
   std::string fStartedByUserParam;
   Sleeper fSleep;
+  bool fGaveUpWaiting = false;
 };
 
 }  // namespace update_installer

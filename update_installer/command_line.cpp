@@ -43,7 +43,13 @@ int UpdateClient(const std::vector<std::string>& parameters, std::ostream& err,
            "executable.\n";
     return kExitUsage;
   }
-  if (updater.Update()) return kExitDone;
+  const bool started = updater.Update();
+  if (updater.GetGaveUpWaiting()) {
+    err << "The new client \"" << updater.GetClientPathTemp() << "\" was still there after "
+        << TClientUpdater::kLongestWait.count() / 60000
+        << " minutes; the client is started as it stands.\n";
+  }
+  if (started) return updater.GetGaveUpWaiting() ? kExitFailed : kExitDone;
   err << "The client \"" << updater.GetClientPath() << "\" could not be started.\n";
   return kExitFailed;
 }

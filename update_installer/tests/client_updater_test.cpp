@@ -74,6 +74,22 @@ TEST_F(ClientUpdaterTest, MissingTemporaryFileStartsAtOnce) {
   EXPECT_EQ(WaitForStart(), "current 0:\n");
 }
 
+// A service that never takes the new file away: the user gets the client back as it stands.
+TEST_F(ClientUpdaterTest, GivesUpWaitingAfterTheLongestWaitAndStartsTheClientAsItStands) {
+  WriteClient("client", "old");
+  WriteClient("client.new", "new");
+  TClientUpdater updater;
+  updater.SetClientPath(Path("client"));
+  updater.SetClientPathTemp(Path("client.new"));
+  std::chrono::milliseconds slept{0};
+  updater.SetSleeper([&](std::chrono::milliseconds interval) { slept += interval; });
+  ASSERT_TRUE(updater.Update());
+  EXPECT_TRUE(updater.GetGaveUpWaiting());
+  EXPECT_EQ(slept, TClientUpdater::kLongestWait);
+  EXPECT_EQ(WaitForStart(), "old 0:\n");
+  EXPECT_TRUE(Exists(Path("client.new")));  // not the installer's to remove
+}
+
 TEST_F(ClientUpdaterTest, MissingClientIsNotStarted) {
   TClientUpdater updater;
   updater.SetClientPath(Path("absent"));

@@ -96,6 +96,22 @@ TEST_F(CommandLineTest, DispatchTable) {
   }
 }
 
+TEST_F(CommandLineTest, ClientWaitThatNeverEndsIsReportedAndTheClientStarted) {
+  WriteScript(Path("client.new"), "echo new");
+  InstallerHooks hooks;
+  int waits = 0;
+  hooks.client_sleep = [&](std::chrono::milliseconds) { ++waits; };
+  std::ostringstream err;
+  EXPECT_EQ(DispatchCommandLine(Expand({"-client", "$client", "$client.new", "-user"}), err, hooks),
+            kExitFailed);
+  EXPECT_EQ(waits, 600);
+  EXPECT_EQ(err.str(), "The new client \"" + Path("client.new") +
+                           "\" was still there after 10 minutes; the client is started as it "
+                           "stands.\n");
+  ASSERT_TRUE(WaitUntil([&] { return Exists(Path("started")); }));
+  EXPECT_EQ(ReadText(Path("started")), "1:-user\n");
+}
+
 TEST(RunReportingExceptionsTest, EscapingExceptionIsOneLineOnStandardOutput) {
   const struct {
     std::function<int()> body;
