@@ -269,6 +269,10 @@ bool TFormCustomerAnchorMain::eventFilter(QObject* Watched, QEvent* Event) {
     });
     if (used) return true;
   }
+  if (Watched == PanelGrafikMain && Event->type() == QEvent::Resize && FValEdit != nullptr &&
+      FValEdit->isVisible()) {
+    platform::ui::RunGuarded([&] { ValEditExit(); });
+  }
   if (Event->type() == QEvent::FocusOut && Watched->isWidgetType() && PanelProjectLeft != nullptr &&
       PanelProjectLeft->isAncestorOf(static_cast<QWidget*>(Watched))) {
     platform::ui::RunGuarded([&] { edBauvorhabenBezeichnungExit(static_cast<QWidget*>(Watched)); });

@@ -39,6 +39,10 @@ void TFormCustomerAnchorMain::CreateValueEditor() {
   FValEdit->setObjectName("FValEdit");
   FValEdit->installEventFilter(this);
   FValEdit->hide();
+  // The editor stands over the label it was opened on; when the drawing changes size under it
+  // (the window resized, maximised or restored), the label moves away and the editor could even
+  // end up outside the window, still taking keys. It writes its value and closes instead.
+  if (PanelGrafikMain != nullptr) PanelGrafikMain->installEventFilter(this);
 }
 
 void TFormCustomerAnchorMain::RestValueEditor() {

@@ -419,6 +419,32 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   EXPECT_EQ(project.GetBelastung()->GetN(), -30000);
 }
 
+// The editor stands over its label; when the window changes size the label moves away (the
+// editor was left over another label, or outside the window, still taking keys). It writes what
+// was typed and closes.
+TEST_F(MainDrawingTest, AResizedWindowWritesTheValueOverTheDrawingAndClosesItsEditor) {
+  TFormCustomerAnchorMain& w = SampleOnGraphicPage();
+  if (!gl_->Ok())
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
+  anchormodel::TParameters& project = *w.Parameter();
+  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
+  const QSize before = w.size();
+  for (const QSize size : {before - QSize(120, 90), before}) {
+    SCOPED_TRACE(size.width());
+    ASSERT_EQ(ClickAt(Middle(*document().Floors->SearchObjectBySortOrder(10024, false))), nullptr);
+    ASSERT_TRUE(editor.isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(editor.isVisible()) << "opening it alone must not close it";
+    editor.selectAll();
+    const int width = size == before ? 310 : 280;
+    QTest::keyClicks(&editor, std::to_string(width).c_str());
+    w.resize(size);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(project.GetGeometrie()->Getb(), width);
+  }
+}
+
 // After Calculate the overview of all anchors is shown; a value typed over the drawing then
 // must still reach the project, with Enter and when New asks first and is cancelled.
 TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject) {
