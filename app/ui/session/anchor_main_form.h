@@ -166,6 +166,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A restored window larger than the work area is made to fit it (FitRestoredWindow).
+  void resizeEvent(QResizeEvent* event) override;
   // The input trees' keys and the project-information fields' loss of the keyboard focus.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -489,6 +491,10 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void BuildProjectPages();
   void SetUpLanguageActions();
   void FitToWorkArea();
+  // The window starts maximised where its size does not fit; restored, it would come back at
+  // that size with the status bar and its verdict below the screen's edge. A window that is
+  // neither maximised nor full-screen is kept within the work area, title bar included.
+  void FitRestoredWindow();
   void ScaleStatusBar();
   void InstallLayoutRules();
   void BuildAdvertPanels();

@@ -146,6 +146,27 @@ void TFormCustomerAnchorMain::FitToWorkArea() {
   }
 }
 
+void TFormCustomerAnchorMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // After the window system has placed the frame: its size is known only then.
+  QTimer::singleShot(0, this,
+                     [this] { platform::ui::RunGuarded([this] { FitRestoredWindow(); }); });
+}
+
+void TFormCustomerAnchorMain::FitRestoredWindow() {
+  const QScreen* screen = this->screen();
+  if (screen == nullptr || !isVisible() ||
+      (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+    return;
+  const QRect frame = frameGeometry();
+  const QRect fitted = FrameFittedToWorkArea(frame, screen->availableGeometry());
+  if (fitted == frame) return;
+  const QRect inner = geometry();
+  setGeometry(fitted.marginsRemoved(QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                                             frame.right() - inner.right(),
+                                             frame.bottom() - inner.bottom())));
+}
+
 void TFormCustomerAnchorMain::AdjustPanelWidths() {
   if (PanelProjectLeft != nullptr)
     PanelProjectLeft->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));

@@ -61,6 +61,15 @@ bool ExceedsWorkArea(QSize Window, QSize WorkArea) {
   return Window.width() > WorkArea.width() || Window.height() > WorkArea.height();
 }
 
+QRect FrameFittedToWorkArea(QRect Frame, QRect WorkArea) {
+  QRect fitted(Frame.topLeft(), Frame.size().boundedTo(WorkArea.size()));
+  fitted.moveLeft(std::clamp(fitted.left(), WorkArea.left(),
+                             WorkArea.left() + WorkArea.width() - fitted.width()));
+  fitted.moveTop(std::clamp(fitted.top(), WorkArea.top(),
+                            WorkArea.top() + WorkArea.height() - fitted.height()));
+  return fitted;
+}
+
 std::span<const THeaderBadge> HeaderBadges() {
   const auto& faces = kHeaderBadgeFaces;
   static const std::array<THeaderBadge, 10> badges = {{

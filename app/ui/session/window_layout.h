@@ -36,6 +36,9 @@ TAdvertLayout LayOutAdvert(int PanelWidth, QSize Picture, QSize Small);
 // Window and work area are both in device-independent pixels: no further scaling by the
 // screen's pixels per inch.
 bool ExceedsWorkArea(QSize Window, QSize WorkArea);
+// A window's frame (title bar and borders included) made to fit the work area: no larger than
+// it, then moved inside it as little as needed. A frame that fits is answered unchanged.
+QRect FrameFittedToWorkArea(QRect Frame, QRect WorkArea);
 
 // One badge of the header band: its hint and the approval documents it opens (file names in
 // the product documents folder).

@@ -322,6 +322,25 @@ TEST(WindowLayoutTest, TooLargeForTheWorkAreaByEitherSide) {
   }
 }
 
+TEST(WindowLayoutTest, ARestoredFrameIsFittedIntoTheWorkArea) {
+  struct Case {
+    QRect Frame, WorkArea, Fitted;
+  };
+  const QRect laptop(0, 0, 1366, 740);  // 768 less a panel
+  const Case cases[] = {
+      {{10, 20, 1026, 815}, {0, 0, 1600, 1000}, {10, 20, 1026, 815}},  // fits: unchanged
+      {{0, 0, 1026, 815}, laptop, {0, 0, 1026, 740}},                  // too tall
+      {{300, 40, 1026, 700}, laptop, {300, 40, 1026, 700}},
+      {{500, 100, 1026, 700}, laptop, {340, 40, 1026, 700}},  // moved in as little as needed
+      {{-50, -30, 1500, 900}, laptop, {0, 0, 1366, 740}},
+      {{0, 0, 1026, 815}, {0, 28, 1024, 740}, {0, 28, 1024, 740}},  // a panel at the top
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(FrameFittedToWorkArea(k.Frame, k.WorkArea), k.Fitted)
+        << k.Frame.x() << "," << k.Frame.y() << " " << k.Frame.width() << "x" << k.Frame.height();
+  }
+}
+
 // The page tabs are captioned in Verdana 8 (its family on this system) on every page, from the
 // first one on.
 TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
