@@ -642,7 +642,13 @@ void TFormCustomerAnchorMain::actPrintPreviewExecute() {
   QCoreApplication::processEvents();
   const WaitCursor hourglass;
   report::TFormPrintPreview preview(this, Parameter());
-  preview.resize(size());
+  // As large as the window: maximised over a maximised one, where the window's size with the
+  // preview's own title bar would reach below the screen's edge.
+  if (isMaximized()) {
+    preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
+  } else {
+    preview.resize(size());
+  }
   preview.SetHeadline(kProductTitle);
   preview.SetOnGetSystemImage([this](int32_t Width, int32_t Height, QImage& Image) {
     GetSystemImage(Width, Height, Image);

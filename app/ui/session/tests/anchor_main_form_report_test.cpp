@@ -212,6 +212,29 @@ TEST_F(MainReportTest, PrintPreviewExportsTheReportOfTheCalculatedAnchor) {
   platform::ProcessFormatSettings() = saved;
 }
 
+// The preview covers the window: maximised over a maximised one (the window's size plus the
+// preview's title bar reached below the screen), else at the window's size.
+TEST_F(MainReportTest, ThePreviewIsAsLargeAsTheWindow) {
+  TFormCustomerAnchorMain& w = OpenAndChooseAnchor(WriteReportProject());
+  for (const bool maximised : {true, false}) {
+    SCOPED_TRACE(maximised);
+    if (maximised) {
+      w.showMaximized();
+    } else {
+      w.showNormal();
+      w.resize(900, 640);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(InPrintPreview(w, [&](report::TFormPrintPreview& preview) {
+      EXPECT_EQ(preview.isMaximized(), maximised);
+      if (!maximised) {
+        EXPECT_EQ(preview.size(), w.size());
+      }
+      preview.actClosePreview->trigger();
+    }));
+  }
+}
+
 TEST_F(MainReportTest, PrintPreviewExportsTheReportOfATR029Anchor) {
   const platform::TFormatSettings saved = platform::ProcessFormatSettings();
   platform::ProcessFormatSettings() = platform::TFormatSettings::German();
