@@ -1,6 +1,7 @@
 #include "app/input_rows/number_edit_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,6 +11,9 @@
 
 namespace app {
 namespace {
+
+// The fixed format shows at most 15 digits before the separator.
+constexpr double kLargestFixedText = 1e15;
 
 // The shape of a number text: an optional minus, digits, and for decimals the separator with
 // the digits after it.
@@ -111,6 +115,20 @@ double NumberEditRules::ValueOf(const std::string& Text) const {
 std::string NumberEditRules::TextOf(double Value) const {
   const double value = Limit(Value);
   if (format_.DisplayFormat == dfInteger) return platform::IntToStr(static_cast<int64_t>(value));
+  // Beyond 15 digits before the separator the fixed format turns to "1E16", a text the edit
+  // refuses and reads as 0: confirming such a value unchanged would have written 0. Written
+  // out in full, it reads back as the same value.
+  if (std::fabs(value) >= kLargestFixedText) {
+    std::array<char, 400> digits;
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed,
+                      std::max(format_.DecimalPlaces, 0));
+    if (error == std::errc()) {
+      std::string text(digits.data(), end);
+      std::replace(text.begin(), text.end(), '.', settings_.DecimalSeparator);
+      return text;
+    }
+  }
   return platform::FloatToStrF(value, platform::ffFixed, 15, format_.DecimalPlaces, settings_);
 }
 

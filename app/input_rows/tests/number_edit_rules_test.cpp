@@ -111,6 +111,15 @@ TEST(NumberEditRulesTest, ValuesAndTheirTexts) {
     EXPECT_EQ(r.ValueOf(c.text), c.value);
     EXPECT_EQ(r.TextOf(r.ValueOf(c.text)), c.shown);
   }
+  // A value of 16 digits or more is written out: "1E16" would read as 0.
+  for (const double value : {1e15, -1e16, 123456789012345678.0, 1.111111e299}) {
+    SCOPED_TRACE(value);
+    const NumberEditRules r = rules(kLoad);
+    const std::string text = r.TextOf(value);
+    EXPECT_EQ(r.Check(text), NumberTextCheck::Accepted) << text;
+    EXPECT_EQ(r.ValueOf(text), value) << text;
+  }
+  EXPECT_EQ(rules(kLoad).TextOf(-1e16), "-10000000000000000,000");
   EXPECT_EQ(rules(kOffset).Limit(9999.6), 5000);
   EXPECT_EQ(rules(kFreeInteger).Limit(2.5), 2);  // halves to even
   EXPECT_EQ(NumberEditRules(kLoad, platform::TFormatSettings::Invariant()).TextOf(-1.5), "-1.500");

@@ -306,15 +306,17 @@ TEST_F(CellEditingTest, EdgesAndPlateSizesGoThroughTheEditChecks) {
 }
 
 TEST_F(CellEditingTest, AValueConfirmedAsShownIsNotWritten) {
-  // The thickness 9.2 is shown as 10 and the load 2500.4 N as 2.500 kN: confirming what the
-  // cells show keeps the stored values.
+  // The thickness 9.2 is shown as 10, the load 2500.4 N as 2.500 kN and the shear 1e19 N as
+  // "1E16" (the edit starts with it written out): confirming what the cells show keeps the
+  // stored values.
   geometrie().Seth(9.2);
   belastung().SetN(2500.4);
+  belastung().SetVy(1e19);
   geometrie().SetisRandLinks(true);
   geometrie().Setc1(180);
   reinit();
   project_->SetLastChangedItem(0);
-  for (int32_t id : {10026, 10034, 10007}) {
+  for (int32_t id : {10026, 10034, 10035, 10007}) {
     SCOPED_TRACE(id);
     edit(id);
     const std::string shown = link()->GetEdit()->Text;
@@ -323,6 +325,7 @@ TEST_F(CellEditingTest, AValueConfirmedAsShownIsNotWritten) {
   }
   EXPECT_EQ(geometrie().Geth(), 9.2);
   EXPECT_EQ(belastung().GetN(), 2500.4);
+  EXPECT_EQ(belastung().GetVy(), 1e19);
   EXPECT_EQ(geometrie().Getc1(), 180);
   EXPECT_FALSE(project_->GetChanged());
   EXPECT_EQ(project_->GetLastChangedItem(), 0);
