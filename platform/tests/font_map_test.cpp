@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace platform {
 namespace {
 
@@ -25,6 +28,20 @@ TEST(FontMapTest, StylesPickTheFamilysStyleFile) {
     EXPECT_TRUE(file.ends_with(std::string("/") + c.file)) << c.family << ": " << file;
   }
   EXPECT_EQ(MapFontFamily("Arial"), "Liberation Sans");
+}
+
+// A system that keeps its fonts elsewhere (or has other ones): the font system names a file,
+// so the drawings' labels are not left without a font.
+TEST(FontMapTest, WithoutDebiansFilesTheFontSystemNamesAFile) {
+  for (const char* family : {"Arial", "Tahoma", "No Such Face"}) {
+    for (const bool bold : {false, true}) {
+      SCOPED_TRACE(std::string(family) + (bold ? " bold" : ""));
+      const std::string file = FindFontFile(family, bold, false, "/no/such/root");
+      EXPECT_FALSE(file.empty());
+      EXPECT_FALSE(file.starts_with("/no/such/root"));
+      EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    }
+  }
 }
 
 }  // namespace
