@@ -37,7 +37,15 @@ class TCalcLibraries::Bound {
 };
 
 CalcFunction TCalcLibraries::bound(std::unique_ptr<Bound>& Library, const char* FileName) {
-  if (!Library) Library = std::make_unique<Bound>(FileName);
+  if (!Library) {
+    try {
+      Library = std::make_unique<Bound>(FileName);
+      FFailure.clear();
+    } catch (const ECalcExchangeError& e) {
+      FFailure = e.Message();
+      throw;
+    }
+  }
   return Library->calc();
 }
 

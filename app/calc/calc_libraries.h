@@ -6,6 +6,7 @@
 // at every use and fails every one, as long as it stays so.
 
 #include <memory>
+#include <string>
 
 #include "platform/runtime_abi.h"
 
@@ -26,14 +27,20 @@ class TCalcLibraries {
   // anchors too: the installation is incomplete either way.
   void BindMethods(CalcFunction& Kalvento, CalcFunction& Kalkora);
 
+  // Why the library tried last could not be bound: the loader's message, which names the file
+  // ("…/dll/Kalkora.so: cannot open shared object file: …"); empty when it was bound. The
+  // driver answers only its code, and the user needs to know which file to restore.
+  const std::string& LastFailure() const { return FFailure; }
+
  private:
   class Bound;
   // The library's calc, bound now unless it was before.
-  static CalcFunction bound(std::unique_ptr<Bound>& Library, const char* FileName);
+  CalcFunction bound(std::unique_ptr<Bound>& Library, const char* FileName);
 
   std::unique_ptr<Bound> FKalmendo;
   std::unique_ptr<Bound> FKalvento;
   std::unique_ptr<Bound> FKalkora;
+  std::string FFailure;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "app/calc/calc_libraries.h"
 #include "app/calc/duebel_applicability.h"
 #include "language/text_ids.h"
 #include "objectlist/core/free_id_search.h"
@@ -125,8 +126,10 @@ void add_batch_item(TParameters& Project, TExNav& PreSelection, TUniversalObject
 
 // A set the driver's failure left as it was sent still holds the results the project cleared,
 // which read as a utilisation of 0 %: it gets the library failure as its error, unless it
-// carries an error of its own already.
-void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answered) {
+// carries an error of its own already. A library that could not be bound is named in the error's
+// parameter, which the message's text is followed by (the next run sends no error along).
+void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answered,
+                              const std::string& LibraryFailure) {
   for (int32_t i = 0; i < Items.GetCount(); ++i) {
     if (static_cast<size_t>(i) < Answered.size() && Answered[static_cast<size_t>(i)]) continue;
     TUniversalList* set = payload_parameter_set(*Items.Get(i));
@@ -134,6 +137,7 @@ void mark_sets_not_calculated(TUniversalList& Items, const TCalcAnswered& Answer
     anchormodel::TErgebnis result(set);
     if (result.LoadErgebnisFromUniList(set) && result.GetFehlernummer() == 0) {
       result.SetFehlernummer(text_id::kCalculationLibraryError);
+      if (!LibraryFailure.empty()) result.SetFehlertext(": " + LibraryFailure);
     }
   }
 }
@@ -143,7 +147,10 @@ int32_t calculate(TUniversalList& Items, const TCalcItemDone& OnItemDone,
                   TCalcLibraries* Libraries) {
   TCalcAnswered answered;
   const int32_t result = BerechneMitDLLs(&Items, OnItemDone, &answered, Libraries);
-  if (result != 0) mark_sets_not_calculated(Items, answered);
+  if (result != 0) {
+    mark_sets_not_calculated(Items, answered,
+                             Libraries != nullptr ? Libraries->LastFailure() : std::string());
+  }
   return result;
 }
 

@@ -346,11 +346,18 @@ TEST_F(CalcPayloadTest, WithKeptLibrariesABrokenLibraryFailsEveryAnchorOfEveryRu
       ASSERT_TRUE(result.LoadErgebnisFromUniList(set));
       EXPECT_EQ(result.GetFehlernummer(), text_id::kCalculationLibraryError)
           << results().Get(i)->GetName();
+      // The message names the file to restore.
+      EXPECT_EQ(
+          nav_->getErrorText(result.GetFehlertext(), result.GetFehlernummer()),
+          nav_->getErrorText("", text_id::kCalculationLibraryError) + ": " + kept.LastFailure());
     }
     const TCurrentDuebelResult single = calc_current_duebel(*project_, &kept);
     EXPECT_EQ(single.Result, text_id::kCalculationLibraryError);
     EXPECT_FALSE(single.ShowShortResult);
     EXPECT_EQ(project_->GetErgebnis()->GetFehlernummer(), text_id::kCalculationLibraryError);
+    EXPECT_EQ(project_->GetErgebnis()->GetFehlertext(), ": " + kept.LastFailure());
+    EXPECT_TRUE(kept.LastFailure().starts_with((libraries_.dll() / "Kalvento.so").string()))
+        << kept.LastFailure();
   }
 }
 
