@@ -33,6 +33,7 @@ DuebelRuleValues duebel_rule_values_of(const objectlist::TUniversalObject* Duebe
   v.SzuCminUngerissen = GetDuebelSzuCminUngerissen(values);
   v.Hef = GetDuebelHef(values);
   v.HefMin = GetDuebelHefMin(values);
+  v.HefMax = GetDuebelHefMax(values);
   v.Durchmesser = GetDuebelDurchmesser(values);
   v.Durchgangsloch = GetDuebelDurchgangsloch(values);
   v.Bohrlochdurchmesser = GetDuebelBohrlochdurchmesser(values);

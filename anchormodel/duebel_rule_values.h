@@ -40,6 +40,7 @@ struct DuebelRuleValues {
   double SzuCminUngerissen = 0;
   double Hef = 0;
   double HefMin = 0;
+  double HefMax = 0;  // the approval's largest embedment depth (TR 029); 0 where not given
   double Durchmesser = 0;
   double Durchgangsloch = 0;
   double Bohrlochdurchmesser = 0;

@@ -243,7 +243,11 @@ class RuleRun {
   void embedment_depth() {
     const double hef = effective_hef(geometrie_, duebel_);
     const double hef_min = duebel_.HefMin;
-    const double hef_max = 20 * duebel_.Durchmesser;
+    // Twenty diameters at most, and no more than the approval's own largest depth where the
+    // record gives one: the report names that range, and its verdict must not pass a depth the
+    // report calls outside the approval.
+    double hef_max = 20 * duebel_.Durchmesser;
+    if (duebel_.HefMax > 0) hef_max = std::min(hef_max, duebel_.HefMax);
     if (hef >= hef_min && hef <= hef_max) return;
     const std::string range = range_text();
     std::string parameter;

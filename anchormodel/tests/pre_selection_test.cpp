@@ -384,6 +384,19 @@ TEST_F(PreSelectionRules, TR029EmbedmentDepthBetweenMinimumAndTwentyDiameters) {
   EXPECT_EQ(check_tr029(), (Entries{{220011, " hef = 241 mm; " + range}}));
   project_->geometrie.SetCustomHef(59);
   EXPECT_EQ(check_tr029(), (Entries{{220011, " hef = 59 mm; " + range}}));
+
+  // The approval's own largest depth (Double 156) limits below twenty diameters; above them
+  // the twenty diameters still hold.
+  record_->SetShortPropValue_Double(150, 156);
+  project_->geometrie.SetCustomHef(150);
+  EXPECT_EQ(check_tr029(), Entries{});
+  project_->geometrie.SetCustomHef(200);
+  EXPECT_EQ(check_tr029(), (Entries{{220011,
+                                     " hef = 200 mm; laut Zulassung muss die effektive "
+                                     "Verankerungstiefe zwischen 60 mm und 150 mm liegen"}}));
+  record_->SetShortPropValue_Double(300, 156);
+  project_->geometrie.SetCustomHef(241);
+  EXPECT_EQ(check_tr029(), (Entries{{220011, " hef = 241 mm; " + range}}));
 }
 
 TEST_F(PreSelectionRules, TR029TemperatureFromBondStrength) {
