@@ -17,6 +17,11 @@ constexpr int32_t kMinMatch = 3;
 constexpr int32_t kMaxMatch = 18;
 constexpr int32_t kMinRun = 16;
 constexpr int32_t kMaxRun = 4095;
+// What the items of one control word read at most without runs (15 copy items of two bytes,
+// then a literal block of 16 bytes), and write at most (15 copies of the longest length, then
+// the last item moved as 24 bytes).
+constexpr size_t kWordInput = 15 * 2 + 16;
+constexpr size_t kWordOutput = 15 * kMaxMatch + 24;
 
 const char kCorruptBlock[] = "Packer - Fehler beim Einlesen des Streames!";
 
@@ -199,6 +204,39 @@ size_t DecodeLzrw1khBlock(std::span<const uint8_t> Block, std::span<uint8_t> Des
   uint32_t command = ((uint32_t{src[1]} << 8) | src[2]) << 16;
   uint32_t bits = 16;
   for (;;) {
+    // Most control words lie where neither the block nor the chunk can end within their 16
+    // items: these need no bounds test per item. A run, a copy from before the output's start
+    // and the words near either end go the careful way below, from the item they reached.
+    if (size - x >= kWordInput && limit - y >= kWordOutput) {
+      while (bits > 0) {
+        if ((command & 0x80000000u) == 0) {
+          const uint32_t n = std::min(static_cast<uint32_t>(std::countl_zero(command | 1)), bits);
+          std::memcpy(dst + y, src + x, 16);
+          x += n;
+          y += n;
+          command <<= n;
+          bits -= n;
+          continue;
+        }
+        const size_t offset = (size_t{src[x]} << 4) | (src[x + 1] >> 4);
+        // Offset 0 (a run) wraps round to the largest value.
+        if (offset - 1 >= y) break;
+        const size_t length = (src[x + 1] & 0x0F) + kMinMatch;
+        uint8_t* to = dst + y;
+        const uint8_t* from = to - offset;
+        if (offset >= 8) {
+          std::memcpy(to, from, 8);
+          std::memcpy(to + 8, from + 8, 8);
+          std::memcpy(to + 16, from + 16, 8);
+        } else {
+          for (size_t k = 0; k < length; ++k) to[k] = from[k];
+        }
+        y += length;
+        x += 2;
+        command <<= 1;
+        --bits;
+      }
+    }
     while (bits > 0 && x < size) {
       if ((command & 0x80000000u) == 0) {
         // The literals up to the next copy item, the control word's end or the block's end.

@@ -137,6 +137,10 @@ TEST(Lzrw1KH, CorruptBlocksAreRefused) {
       {"control word without item",
        Concat({FromHex("40 00 00"), Bytes(16, 0x41), FromHex("00 00")})},
       {"literal after a full chunk", Concat({kZeroChunkBlock, FromHex("41")})},
+      // Far enough from both ends for the decoder's unchecked handling of whole control words.
+      {"match offset beyond the output, amid a long block",
+       Concat({FromHex("40 00 00"), Bytes(16, 0x41), FromHex("80 00 06 40"), Bytes(15, 0x42),
+               FromHex("00 00"), Bytes(16, 0x43), FromHex("00 00"), Bytes(16, 0x44)})},
       {"block longer than 32769", Bytes(32770, 0x80)},
   };
   TLZR coder;
