@@ -1,5 +1,6 @@
 #include "objectlist/core/small_block_pool.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -39,7 +40,15 @@ void* SmallBlockPool::allocate(size_t Size) {
     return block;
   }
   const size_t rounded = (cls + 1) * kGranule;
-  if (rounded % kCacheLine == 0) {
+  make_carve_room(rounded, 1);
+  void* block = carve_;
+  carve_ += rounded;
+  carve_left_ -= rounded;
+  return block;
+}
+
+size_t SmallBlockPool::make_carve_room(size_t Rounded, size_t Count) {
+  if (Rounded % kCacheLine == 0) {
     // Blocks of whole cache lines start on one (a property value is 64 bytes): a value read
     // then touches one line instead of two. Runs of one class are carved together, so the
     // gap is rare.
@@ -51,7 +60,7 @@ void* SmallBlockPool::allocate(size_t Size) {
       carve_left_ -= gap;
     }
   }
-  if (carve_left_ < rounded) {
+  if (carve_left_ < Rounded) {
     // The rest of the old chunk is too small for this class; smaller classes may still use it
     // later, but simplicity wins: it is left.
     chunks_.reserve(chunks_.size() + 1);
@@ -59,10 +68,7 @@ void* SmallBlockPool::allocate(size_t Size) {
     chunks_.push_back(carve_);
     carve_left_ = kChunkSize;
   }
-  void* block = carve_;
-  carve_ += rounded;
-  carve_left_ -= rounded;
-  return block;
+  return std::min(Count, carve_left_ / Rounded);
 }
 
 BlockRun SmallBlockPool::take_run(size_t Size, size_t Count) {
@@ -75,17 +81,22 @@ BlockRun SmallBlockPool::take_run(size_t Size, size_t Count) {
     free_count_[cls] = 0;
     return run;
   }
-  try {
-    for (; run.count < Count; ++run.count) {
-      auto* block = static_cast<FreeBlock*>(allocate(Size));
-      block->next = static_cast<FreeBlock*>(run.head);
-      if (run.head == nullptr) run.tail = block;
-      run.head = block;
-    }
-  } catch (...) {
-    give_run(run, Size);
-    throw;
+  // New blocks side by side, carved at once and linked in address order, as many as the
+  // chunk still holds (at least one).
+  const size_t rounded = (cls + 1) * kGranule;
+  const size_t count = make_carve_room(rounded, std::max<size_t>(Count, 1));
+  char* const first = carve_;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    reinterpret_cast<FreeBlock*>(first + i * rounded)->next =
+        reinterpret_cast<FreeBlock*>(first + (i + 1) * rounded);
   }
+  auto* const last = reinterpret_cast<FreeBlock*>(first + (count - 1) * rounded);
+  last->next = nullptr;
+  carve_ += count * rounded;
+  carve_left_ -= count * rounded;
+  run.head = first;
+  run.tail = last;
+  run.count = count;
   return run;
 }
 

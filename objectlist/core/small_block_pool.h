@@ -36,9 +36,9 @@ class SmallBlockPool {
   void* allocate(size_t Size);
   // Size is the size it was allocated with.
   void free(void* Block, size_t Size) noexcept;
-  // Every freed block of Size's class (Size 1 to kLargestBlock) as they lie, or Count new ones
-  // (at least one) when none is free; std::bad_alloc when no memory is left, with nothing
-  // taken.
+  // Every freed block of Size's class (Size 1 to kLargestBlock) as they lie, or up to Count new
+  // ones when none is free (at least one; as many as the newest chunk holds); std::bad_alloc
+  // when no memory is left, with nothing taken.
   BlockRun take_run(size_t Size, size_t Count);
   // Gives back a run of blocks of Size's class; a tail not known is found by walking the run.
   void give_run(const BlockRun& Run, size_t Size) noexcept;
@@ -48,6 +48,10 @@ class SmallBlockPool {
 
  private:
   static constexpr size_t kChunkSize = 64 * 1024;
+  // Makes the newest chunk's rest start on a cache line for Rounded blocks of whole lines, and
+  // holds at least one block of Rounded bytes (a new chunk when it does not); answers how many
+  // of Count such blocks it holds.
+  size_t make_carve_room(size_t Rounded, size_t Count);
   struct FreeBlock {
     FreeBlock* next;
   };
