@@ -298,6 +298,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Opens the approval documents of header badge Tag (0..9) that exist.
   void imgHeaderLinkClick(int Tag);
   void AdjustPanelWidths();
+  void FitProjectPanelWidth();
   void Splitter1Moved();
   // The advertising panels (anchor_main_form_adverts.cpp) on every resize: the pictures of the
   // project and result pages' left panels, and of the anchor tree's panel, each with its small

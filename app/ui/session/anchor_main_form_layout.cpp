@@ -34,6 +34,10 @@ void TFormCustomerAnchorMain::InstallLayoutRules() {
     switch (Event->type()) {
       case QEvent::Resize:
         platform::ui::RunGuarded([&] {
+          // The project fields follow their scroll box at once, whose width is final in its own
+          // resize: deferred, the first paint showed the fields at their old width, and the page
+          // was laid out and painted again right after.
+          if (Watched == ScrollBoxProjekt) FitProjectPanelWidth();
           // A page hidden during the window's resize gets its size when it is shown. The rule
           // runs once the layouts have handed out the new sizes.
           if (Watched == this || Watched == ScrollBoxProjekt || Watched == PanelTableInputMain) {
@@ -168,9 +172,14 @@ void TFormCustomerAnchorMain::FitRestoredWindow() {
 }
 
 void TFormCustomerAnchorMain::AdjustPanelWidths() {
+  FitProjectPanelWidth();
+  Splitter1Moved();
+}
+
+// The project fields take half of their scroll box.
+void TFormCustomerAnchorMain::FitProjectPanelWidth() {
   if (PanelProjectLeft != nullptr)
     PanelProjectLeft->setFixedWidth(std::max(1, ScrollBoxProjekt->width() / 2));
-  Splitter1Moved();
 }
 
 // The anchor tree's pane takes half the page; the other pane the rest less the handle.
