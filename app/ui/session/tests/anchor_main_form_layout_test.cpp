@@ -188,6 +188,22 @@ TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
   }
 }
 
+// The project fields take their width in the resize that gives their page its own, so that
+// whatever is painted next shows them at it: taken later, the window's first paint showed them
+// at the width from before the window was fitted to the screen, and the page was laid out and
+// painted once more.
+TEST_F(AnchorMainFormTest, TheProjectFieldsTakeTheirWidthWithTheirPage) {
+  TFormCustomerAnchorMain& w = OpenShown();
+  w.setWindowState(Qt::WindowNoState);
+  Ui(w).actNewProject->trigger();
+  Settle();
+  for (const int width : {1100, 900}) {
+    w.resize(width, 700);  // no event handled in between
+    EXPECT_EQ(Ui(w).PanelProjectLeft->width(), Ui(w).ScrollBoxProjekt->width() / 2) << width;
+    Settle();
+  }
+}
+
 // The drawing fills the graphic page right of the anchor tree, under its toolbar and switches.
 TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
   TFormCustomerAnchorMain& w = OpenShown();
