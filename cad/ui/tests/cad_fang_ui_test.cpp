@@ -15,6 +15,7 @@
 
 #include "cad/document/registered_messages.h"
 #include "cad/entities/curves/line.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_main_form.h"
@@ -74,6 +75,7 @@ class CadFangUiTest : public ::testing::Test {
     form.reset();
     gl.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cad::testing::keep_gl_driver_loaded();
     app.reset();
   }
 

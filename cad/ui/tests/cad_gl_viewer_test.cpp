@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cad/document/tests/filled_square.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/render/gl_context_key.h"
 #include "cad/render/picture_target.h"
@@ -91,6 +92,7 @@ class CadGLViewerTest : public ::testing::Test {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetMessageHook(previous_hook);
+    cad::testing::keep_gl_driver_loaded();
     app.reset();
   }
 

@@ -12,6 +12,7 @@
 
 #include "cad/document/named_event.h"
 #include "cad/document/registered_messages.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
@@ -33,6 +34,7 @@ class CadUiTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cad::testing::keep_gl_driver_loaded();
     app.reset();
   }
 

@@ -14,6 +14,7 @@
 
 #include "cad/document/tests/document_doubles.h"
 #include "cad/document/tests/filled_square.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/render/testing/offscreen_gl_context.h"
 #include "cad/ui/cad_main_form.h"
@@ -60,6 +61,7 @@ class CadViewNavigationUiTest : public ::testing::Test {
     form.reset();
     gl.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cad::testing::keep_gl_driver_loaded();
     app.reset();
   }
 

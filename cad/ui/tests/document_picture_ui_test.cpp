@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "cad/document/tests/filled_square.h"
+#include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/render/offscreen_gl_target.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/ui/cad_main_form.h"
@@ -35,6 +36,7 @@ class DocumentPictureUiTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    cad::testing::keep_gl_driver_loaded();
     app.reset();
   }
 
