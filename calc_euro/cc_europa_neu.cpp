@@ -18,6 +18,9 @@ using anchormodel::TAPUtils;
 void TCCEuropa_Neu::Berechnung() {
   if (!Ergebnis().GetFehlertext().empty()) return;
   Ergebnis().SetMaxAuslastung(0);
+  // The checks write the result and load views alone: the anchors and the geometry stay as they
+  // are for the whole run, so they are read once instead of per load case, check and edge.
+  const HeldAnchors held(*this);
   run_check([this] { NachweisStahlversagen(); });
   run_check([this] { NachweisHerausziehen(); });
   run_check([this] { NachweisBetonausbruch(); });
