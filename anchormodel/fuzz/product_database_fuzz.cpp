@@ -75,24 +75,32 @@ void WriteFiles(const uint8_t* data, size_t size) {
     for (size_t file = 0; file < kFiles.size(); ++file) made[file] = DataFolder() / kFiles[file];
     return made;
   }();
-  static std::array<std::optional<std::string>, kFiles.size()> written;
+  // The bytes of a file on disk. A file that goes keeps its buffer for the next one: libFuzzer
+  // runs an input again whenever it leaves more allocations than frees, to look for a leak, and
+  // a new buffer for every file an input brings back had a sixth of the runs made twice.
+  struct Written {
+    bool on_disk = false;
+    std::string bytes;
+  };
+  static std::array<Written, kFiles.size()> written;
   const auto remove = [](size_t file) {
     std::error_code error;
     std::filesystem::remove(paths[file], error);
   };
   for (size_t file = 0; file < kFiles.size(); ++file) {
-    std::optional<std::string>& on_disk = written[file];
+    Written& kept = written[file];
     if (!given[file]) {
-      if (on_disk) {
+      if (kept.on_disk) {
         remove(file);
-        on_disk.reset();
+        kept.on_disk = false;
       }
-    } else if (!on_disk || *on_disk != *given[file]) {
-      on_disk.reset();
+    } else if (!kept.on_disk || kept.bytes != *given[file]) {
+      kept.on_disk = false;
       if (platform::fuzz::WriteScratchFile(paths[file],
                                            reinterpret_cast<const uint8_t*>(given[file]->data()),
                                            given[file]->size())) {
-        on_disk = std::string(*given[file]);
+        kept.bytes.assign(*given[file]);
+        kept.on_disk = true;
       } else {
         remove(file);  // a part written is no file the input holds: none rather than a guess
       }
