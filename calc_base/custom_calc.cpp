@@ -63,6 +63,7 @@ TCustomCalc::HeldAnchors::HeldAnchors(TCustomCalc& Calc) : calc_(Calc) {
   calc_.FHeldRows =
       read_anchor_table(*calc_.FDuebelList, *calc_.FGeometrie, *calc_.FBelastung, calc_.FDuebel);
   calc_.FHeldMember.reset();
+  calc_.FHeldEdges.reset();
   calc_.FHeld = true;
 }
 
@@ -70,6 +71,7 @@ TCustomCalc::HeldAnchors::~HeldAnchors() {
   calc_.FHeld = false;
   calc_.FHeldRows.clear();
   calc_.FHeldMember.reset();
+  calc_.FHeldEdges.reset();
 }
 
 TCustomPrivateDuebel& TCustomCalc::anchor(int32_t Index) const {

@@ -8,6 +8,7 @@
 // (c3), 3 top (c4), 4 no particular edge. These are NOT the geometry's edge-flag bits (0 left,
 // 1 right, 2 top, 3 bottom). A value counts as zero when cad::is_zero says so (|v| <= 1e-12).
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -212,6 +213,14 @@ class TCustomCalc {
   int32_t anchor_count() const;
 
  private:
+  // The member's edges by edge code (left, right, bottom, top): whether each is on, and c1 to
+  // c4 as the geometry answers them. Read once while the anchors are held: a run changes no
+  // geometry, and the routines ask for them per load case, check and edge.
+  struct MemberEdges {
+    std::array<bool, 4> On;
+    std::array<int32_t, 4> C;
+  };
+  MemberEdges member_edges() const;
   const AnchorRow& held(int32_t Index) const { return FHeldRows[static_cast<size_t>(Index)]; }
   // The shares of an anchor's shear: the y share acts along x of its position, the z share
   // along y.
@@ -262,6 +271,7 @@ class TCustomCalc {
   // The held table of HeldAnchors, and the member rectangle once formed from it.
   std::vector<AnchorRow> FHeldRows;
   mutable std::optional<GridRect> FHeldMember;
+  mutable std::optional<MemberEdges> FHeldEdges;
   bool FHeld = false;
 };
 

@@ -64,13 +64,12 @@ GridRect TCustomCalc::grid_rect(const TDuebelpoint2d& Centre, double Width, doub
 
 GridRect TCustomCalc::member_region() const {
   if (FHeld && FHeldMember) return *FHeldMember;
-  const anchormodel::TGeometrie& g = *FGeometrie;
+  const std::array<int32_t, 4> c = member_edges().C;
   const TDuebelpoint2d first = anchor_point(0);
   const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
-  const GridRect member = GridRect::FromCorners(round_to_int32(first.x * 100 - g.Getc1() * 100.0),
-                                                round_to_int32(first.y * 100 + g.Getc4() * 100.0),
-                                                round_to_int32(last.x * 100 + g.Getc2() * 100.0),
-                                                round_to_int32(last.y * 100 - g.Getc3() * 100.0));
+  const GridRect member = GridRect::FromCorners(
+      round_to_int32(first.x * 100 - c[0] * 100.0), round_to_int32(first.y * 100 + c[3] * 100.0),
+      round_to_int32(last.x * 100 + c[1] * 100.0), round_to_int32(last.y * 100 - c[2] * 100.0));
   if (FHeld) FHeldMember = member;
   return member;
 }
@@ -110,14 +109,14 @@ double TCustomCalc::single_anchor_area(int32_t Index, double s,
 }
 
 double TCustomCalc::single_anchor_edge_distance(int32_t Index) const {
-  const anchormodel::TGeometrie& g = *FGeometrie;
+  const std::array<int32_t, 4> c = member_edges().C;
   const TDuebelpoint2d p = anchor_point(Index);
   const TDuebelpoint2d first = anchor_point(0);
   const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
   // Measured from the edges as the member rectangle places them; this also holds when an edge
   // lies beyond the plate centre.
-  return std::min({p.x - first.x + g.Getc1(), last.x + g.Getc2() - p.x, p.y - last.y + g.Getc3(),
-                   first.y + g.Getc4() - p.y});
+  return std::min(
+      {p.x - first.x + c[0], last.x + c[1] - p.x, p.y - last.y + c[2], first.y + c[3] - p.y});
 }
 
 template <typename Select>

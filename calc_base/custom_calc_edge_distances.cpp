@@ -19,20 +19,28 @@ constexpr int32_t kNoEdge = std::numeric_limits<int32_t>::max();
 
 }  // namespace
 
+TCustomCalc::MemberEdges TCustomCalc::member_edges() const {
+  if (FHeld && FHeldEdges) return *FHeldEdges;
+  const anchormodel::TGeometrie& g = *FGeometrie;
+  const MemberEdges edges{
+      {g.GetisRandLinks(), g.GetisRandRechts(), g.GetisRandUnten(), g.GetisRandOben()},
+      {g.Getc1(), g.Getc2(), g.Getc3(), g.Getc4()}};
+  if (FHeld) FHeldEdges = edges;
+  return edges;
+}
+
 template <typename Select>
 int32_t TCustomCalc::edge_distance(uint8_t Edge, Select selected) const {
-  const anchormodel::TGeometrie& g = *FGeometrie;
-  const bool flags[] = {g.GetisRandLinks(), g.GetisRandRechts(), g.GetisRandUnten(),
-                        g.GetisRandOben()};
-  if (Edge > 3 || !flags[Edge]) return kNoEdge;
+  const MemberEdges edges = member_edges();
+  if (Edge > 3 || !edges.On[Edge]) return kNoEdge;
   double smallest = kNoEdge;
   if (anchor_count() == 0) return ceil_to_int32(smallest);
   // Left and top are measured from the first anchor, right and bottom from the last. The views
   // read their values from the property lists: read them once, not once per anchor.
   const TDuebelpoint2d first = anchor_point(0);
   const TDuebelpoint2d last = anchor_point(anchor_count() - 1);
-  const double c[] = {static_cast<double>(g.Getc1()), static_cast<double>(g.Getc2()),
-                      static_cast<double>(g.Getc3()), static_cast<double>(g.Getc4())};
+  const double c[] = {static_cast<double>(edges.C[0]), static_cast<double>(edges.C[1]),
+                      static_cast<double>(edges.C[2]), static_cast<double>(edges.C[3])};
   for (int32_t i = 0; i < anchor_count(); ++i) {
     if (!selected(i)) continue;
     const TDuebelpoint2d p = anchor_point(i);
@@ -125,7 +133,6 @@ int32_t TCustomCalc::RandabstandObenZ(uint8_t LF) const {
 
 template <typename Select>
 int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) const {
-  const anchormodel::TGeometrie& g = *FGeometrie;
   // Left, right, bottom, top. The signed differences are rounded up before their magnitude is
   // taken, so the left and bottom distances end up rounded down.
   int64_t nearest[4] = {kNoEdge, kNoEdge, kNoEdge, kNoEdge};
@@ -133,7 +140,8 @@ int32_t TCustomCalc::near_edges(int32_t& cMax, double Limit, Select selected) co
   const int32_t anchors = anchor_count();
   const TDuebelpoint2d first = anchors > 0 ? anchor_point(0) : TDuebelpoint2d{};
   const TDuebelpoint2d last = anchors > 0 ? anchor_point(anchors - 1) : TDuebelpoint2d{};
-  const double c1 = g.Getc1(), c2 = g.Getc2(), c3 = g.Getc3(), c4 = g.Getc4();
+  const std::array<int32_t, 4> c = member_edges().C;
+  const double c1 = c[0], c2 = c[1], c3 = c[2], c4 = c[3];
   for (int32_t i = 0; i < anchors; ++i) {
     if (!selected(i)) continue;
     const TDuebelpoint2d p = anchor_point(i);

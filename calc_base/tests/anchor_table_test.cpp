@@ -25,6 +25,7 @@ using testing::ParameterSet;
 class Probe : public TCustomCalc {
  public:
   using TCustomCalc::HeldAnchors;
+  using TCustomCalc::single_anchor_edge_distance;
 
   // Every answer of the routines that read the anchors, for the load cases 0 to 3 (3 reads as
   // nothing) and the edge codes 0 to 4, as bits.
@@ -94,9 +95,11 @@ TEST(HeldAnchors, RoutinesAnswerAsTheViewsDo) {
         const Probe::HeldAnchors held(*probe);
         EXPECT_EQ(probe->answers(), by_views) << "layout " << int{typ} << ", seed " << seed;
       }
-      // Once the hold has ended, a changed anchor counts.
+      // Once the hold has ended, a changed anchor counts, and so does a changed edge.
       set.set_loads(0, 0, AnchorLoads{99999, 0, 0, 0, 0, 0});
       EXPECT_EQ(probe->MaxDuebelKraft(0), 99999) << "layout " << int{typ};
+      set.set_edge(testing::kEdgeLeft, 45);
+      EXPECT_EQ(probe->single_anchor_edge_distance(0), 45) << "layout " << int{typ};
     }
   }
 }
