@@ -82,6 +82,11 @@ class TStream {
   void WriteFields(const Fill& fill);
 };
 
+// For the in-place helpers of TMemoryStream below: UBSan checks the object's type where they
+// are called, a member call on a TMemoryStream; checking it again at every access to the bytes
+// and the position inside them took about a tenth of reading or writing a list.
+#define PLATFORM_TYPE_CHECKED_BY_CALLER __attribute__((no_sanitize("vptr")))
+
 class TMemoryStream : public TStream {
  public:
   TMemoryStream() = default;
@@ -100,17 +105,17 @@ class TMemoryStream : public TStream {
 
   // ReadBuffer and WriteBuffer inline, for the values and fields of TStream; a short read
   // goes the general way, which reads what is there and raises.
-  void read_in_place(uint8_t* Buffer, int64_t Count) {
+  PLATFORM_TYPE_CHECKED_BY_CALLER void read_in_place(uint8_t* Buffer, int64_t Count) {
     if (!has_left(static_cast<size_t>(Count))) return ReadBuffer(Buffer, Count);
     std::memcpy(Buffer, data_.data() + pos_, static_cast<size_t>(Count));
     pos_ += Count;
   }
-  void write_in_place(const uint8_t* Buffer, size_t Count) {
+  PLATFORM_TYPE_CHECKED_BY_CALLER void write_in_place(const uint8_t* Buffer, size_t Count) {
     std::memcpy(room_in_place(Count), Buffer, Count);
   }
   // The next Count bytes to be written in place, the stream grown as far as needed; the
   // position moves past them.
-  uint8_t* room_in_place(size_t Count) {
+  PLATFORM_TYPE_CHECKED_BY_CALLER uint8_t* room_in_place(size_t Count) {
     const size_t end = static_cast<size_t>(pos_) + Count;
     if (end > data_.size()) data_.resize(end);
     uint8_t* at = data_.data() + pos_;
@@ -118,12 +123,12 @@ class TMemoryStream : public TStream {
     return at;
   }
   // Whether Count bytes are left; the position may lie past the end after a seek.
-  bool has_left(size_t Count) const {
+  PLATFORM_TYPE_CHECKED_BY_CALLER bool has_left(size_t Count) const {
     return static_cast<size_t>(pos_) <= data_.size() &&
            Count <= data_.size() - static_cast<size_t>(pos_);
   }
   template <typename T>
-  T read_value_in_place() {
+  PLATFORM_TYPE_CHECKED_BY_CALLER T read_value_in_place() {
     if (!has_left(sizeof(T))) fail_short_read();
     const T value =
         FromLittleEndian<T>(std::span<const uint8_t, sizeof(T)>(data_.data() + pos_, sizeof(T)));
@@ -131,12 +136,12 @@ class TMemoryStream : public TStream {
     return value;
   }
   template <typename T>
-  void write_value_in_place(const T& Value) {
+  PLATFORM_TYPE_CHECKED_BY_CALLER void write_value_in_place(const T& Value) {
     const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(Value);
     write_in_place(bytes.data(), sizeof(T));
   }
   // The next Count bytes, viewed in place; the position moves past them.
-  std::span<const uint8_t> view_in_place(size_t Count) {
+  PLATFORM_TYPE_CHECKED_BY_CALLER std::span<const uint8_t> view_in_place(size_t Count) {
     if (!has_left(Count)) fail_short_read();
     const std::span<const uint8_t> bytes(data_.data() + pos_, Count);
     pos_ += static_cast<int64_t>(Count);
