@@ -126,6 +126,10 @@ bool calculate(const CalcStream& Stream, ParameterSetRun Run, void* Context,
   TUniversalObject* duebel = product_record(list);
   if (duebel == nullptr) return false;
   if (!run_parameter_sets(list, *duebel, Run, Context)) return false;
+  // The answer is about as long as the payload. Room for that spares the save its walk over the
+  // whole list for a size estimate whenever the buffer comes new: on a thread's first call, and
+  // on every call under AddressSanitizer.
+  Output.Bytes().reserve(input.stream().Bytes().size());
   return anchormodel::save_calc_payload(list, Output);
 }
 
