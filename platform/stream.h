@@ -80,6 +80,10 @@ class TStream {
   // otherwise gathered first and written as one block. Fill puts exactly N bytes.
   template <size_t N, typename Fill>
   void WriteFields(const Fill& fill);
+
+ private:
+  // Whether this is exactly a TMemoryStream (below).
+  bool is_plain_memory_stream() const;
 };
 
 // For the in-place helpers of TMemoryStream below: UBSan checks the object's type where they
@@ -163,14 +167,21 @@ class TMemoryStream : public TStream {
   int64_t pos_ = 0;
 };
 
+// The type's own type_info object answers at once; the full comparison, out of line under the
+// sanitizers, is left for a stream whose type comes from another copy of the class (one built
+// into a run-time library).
+inline bool TStream::is_plain_memory_stream() const {
+  const std::type_info& type = typeid(*this);
+  return &type == &typeid(TMemoryStream) || type == typeid(TMemoryStream);
+}
+
 // A stream that is exactly a TMemoryStream (a derived class may read or write its own way)
 // takes the values in place: reading a list holds hundreds of thousands of them. A short read
 // raises there as ReadBuffer does; checking before as well cost every value a second test (the
 // optimiser merges the two, a fuzzer's comparison tracing cannot).
 template <typename T>
 T TStream::ReadValue() {
-  if (typeid(*this) == typeid(TMemoryStream))
-    return static_cast<TMemoryStream*>(this)->read_value_in_place<T>();
+  if (is_plain_memory_stream()) return static_cast<TMemoryStream*>(this)->read_value_in_place<T>();
   return ReadValueGenerally<T>();
 }
 
@@ -183,14 +194,14 @@ T TStream::ReadValueGenerally() {
 
 template <typename T>
 void TStream::WriteValue(const T& v) {
-  if (typeid(*this) == typeid(TMemoryStream))
+  if (is_plain_memory_stream())
     return static_cast<TMemoryStream*>(this)->write_value_in_place<T>(v);
   const std::array<uint8_t, sizeof(T)> bytes = ToLittleEndian<T>(v);
   WriteBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
 }
 
 inline ByteReader TStream::ReadFields(std::span<uint8_t> Scratch) {
-  if (typeid(*this) == typeid(TMemoryStream))
+  if (is_plain_memory_stream())
     return ByteReader(static_cast<TMemoryStream*>(this)->view_in_place(Scratch.size()));
   ReadBuffer(Scratch.data(), static_cast<int64_t>(Scratch.size()));
   return ByteReader(Scratch);
@@ -198,7 +209,7 @@ inline ByteReader TStream::ReadFields(std::span<uint8_t> Scratch) {
 
 template <size_t N, typename Fill>
 void TStream::WriteFields(const Fill& fill) {
-  if (typeid(*this) == typeid(TMemoryStream)) {
+  if (is_plain_memory_stream()) {
     uint8_t* at = static_cast<TMemoryStream*>(this)->room_in_place(N);
     FieldWriter fields(at);
     fill(fields);
