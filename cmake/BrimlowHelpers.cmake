@@ -13,9 +13,11 @@ if(BRIMLOW_SANITIZE)
   # GCC leaves float-cast-overflow out of "undefined"; a double too large for its integer is
   # exactly the fault a corrupt or extreme input produces.
   set(brimlow_sanitizers address,undefined,float-cast-overflow)
+  # BRIMLOW_NO_VPTR_CHECKS on a target: see COVERED_BY_OWN_FUZZERS in brimlow_subsystem.
   target_compile_options(brimlow_options INTERFACE
     -fsanitize=${brimlow_sanitizers} -fno-omit-frame-pointer
-    -fno-sanitize-recover=undefined,float-cast-overflow)
+    -fno-sanitize-recover=undefined,float-cast-overflow
+    $<$<BOOL:$<TARGET_PROPERTY:BRIMLOW_NO_VPTR_CHECKS>>:-fno-sanitize=vptr>)
   target_link_options(brimlow_options INTERFACE -fsanitize=${brimlow_sanitizers})
 endif()
 
@@ -113,7 +115,10 @@ endfunction()
 # fuzzers link a fully instrumented copy, NAME_covered. For a format every other fuzzer passes
 # through to reach its own code: its own fuzzers explore it; counted again in every other
 # fuzzer, its branches filled their corpora with inputs that differed only in where the format
-# broke, and its features and comparisons cost every run of theirs.
+# broke, and its features and comparisons cost every run of theirs. Nor does that library check
+# the dynamic type of its objects at every member access (UBSan's vptr check, which
+# NAME_covered keeps): reading and writing lists, those checks took about a sixth of the anchor
+# forces' fuzzer; the other subsystems' own code still checks every object it is handed.
 function(brimlow_subsystem name)
   cmake_parse_arguments(ARG "COVERED_BY_OWN_FUZZERS" "DESKTOP_TESTS;POINTER_TESTS"
                         "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
@@ -148,6 +153,7 @@ function(brimlow_subsystem name)
     # Every kind -fsanitize=fuzzer-no-link turns on, taken off again whatever the flags' order.
     target_compile_options(${name} PRIVATE
       -fno-sanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table,stack-depth)
+    set_target_properties(${name} PROPERTIES BRIMLOW_NO_VPTR_CHECKS ON)
     brimlow_library(${name}_covered SOURCES ${sources} DEPS ${ARG_DEPS})
     set(fuzzed ${name}_covered)
   endif()
