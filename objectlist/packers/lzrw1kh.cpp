@@ -17,11 +17,13 @@ constexpr int32_t kMinMatch = 3;
 constexpr int32_t kMaxMatch = 18;
 constexpr int32_t kMinRun = 16;
 constexpr int32_t kMaxRun = 4095;
+// The bytes a copy item moves as three blocks of 8, its longest length rounded up.
+constexpr size_t kLongestMatchBlock = 24;
 // What the items of one control word read at most without runs (15 copy items of two bytes,
 // then a literal block of 16 bytes), and write at most (15 copies of the longest length, then
 // the last item moved as 24 bytes).
 constexpr size_t kWordInput = 15 * 2 + 16;
-constexpr size_t kWordOutput = 15 * kMaxMatch + 24;
+constexpr size_t kWordOutput = 15 * kMaxMatch + kLongestMatchBlock;
 
 const char kCorruptBlock[] = "Packer - Fehler beim Einlesen des Streames!";
 
@@ -43,6 +45,22 @@ size_t EqualBytes(uint64_t Diff) {
   return static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(Diff)
                                                                         : std::countl_zero(Diff)) /
          8;
+}
+
+// Copies Length bytes from Offset bytes back to To. With RoomForBlocks (kLongestMatchBlock
+// bytes writable at To) and an offset of at least 8, as three 8-byte blocks: each block then
+// reads only bytes that are final already, the same as the forward byte copy; bytes past Length
+// are overwritten by later items. Otherwise byte by byte: an offset shorter than the copy
+// repeats the last bytes.
+void CopyMatch(uint8_t* To, size_t Offset, size_t Length, bool RoomForBlocks) {
+  const uint8_t* from = To - Offset;
+  if (Offset >= 8 && RoomForBlocks) {
+    std::memcpy(To, from, 8);
+    std::memcpy(To + 8, from + 8, 8);
+    std::memcpy(To + 16, from + 16, 8);
+  } else {
+    for (size_t k = 0; k < Length; ++k) To[k] = from[k];
+  }
 }
 
 // How many of the Room bytes at P repeat P[0], P[0] included, at most kMaxRun; eight bytes a
@@ -222,15 +240,7 @@ size_t DecodeLzrw1khBlock(std::span<const uint8_t> Block, std::span<uint8_t> Des
         // Offset 0 (a run) wraps round to the largest value.
         if (offset - 1 >= y) break;
         const size_t length = (src[x + 1] & 0x0F) + kMinMatch;
-        uint8_t* to = dst + y;
-        const uint8_t* from = to - offset;
-        if (offset >= 8) {
-          std::memcpy(to, from, 8);
-          std::memcpy(to + 8, from + 8, 8);
-          std::memcpy(to + 16, from + 16, 8);
-        } else {
-          for (size_t k = 0; k < length; ++k) to[k] = from[k];
-        }
+        CopyMatch(dst + y, offset, length, true);  // kWordOutput leaves room for the blocks
         y += length;
         x += 2;
         command <<= 1;
@@ -267,16 +277,7 @@ size_t DecodeLzrw1khBlock(std::span<const uint8_t> Block, std::span<uint8_t> Des
       } else {
         const size_t length = (src[x + 1] & 0x0F) + kMinMatch;
         if (offset > y || length > limit - y) throw ELzrw1KHCompressor(kCorruptBlock);
-        uint8_t* to = dst + y;
-        const uint8_t* from = to - offset;
-        if (offset >= 8 && limit - y >= 24) {
-          std::memcpy(to, from, 8);
-          std::memcpy(to + 8, from + 8, 8);
-          std::memcpy(to + 16, from + 16, 8);
-        } else {
-          // Byte by byte: an offset shorter than the block repeats the last bytes.
-          for (size_t k = 0; k < length; ++k) to[k] = from[k];
-        }
+        CopyMatch(dst + y, offset, length, limit - y >= kLongestMatchBlock);
         y += length;
         x += 2;
       }
