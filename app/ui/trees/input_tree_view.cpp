@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <map>
@@ -53,7 +54,7 @@ QRect check_rect(const QRect& Cell, app::TCheckType Type, const QStyle& Style) {
 
 // Paints every cell as the tree handler describes it: background and value box, the check
 // box, radio button or button, the plausibility mark, the text, the layout pictures and the
-// line under the top rows. A selection is not drawn.
+// line under the top rows, and the focus frame. A selection is not drawn.
 class InputTreeDelegate : public QStyledItemDelegate {
  public:
   InputTreeDelegate(InputTreeModel& Model, QObject* Parent)
@@ -163,6 +164,19 @@ class InputTreeDelegate : public QStyledItemDelegate {
       P.setPen(QColor::fromRgb(after.LineColour));
       P.drawLine(cell.left(), cell.bottom(), cell.right(), cell.bottom());
     }
+    if (Option.state & QStyle::State_HasFocus) draw_focus(P, Option);
+  }
+
+  // The focused cell is framed, however the focus came there: a row with a check box, a radio
+  // button or a button opens no editor that would show where the keys act.
+  static void draw_focus(QPainter& P, const QStyleOptionViewItem& Option) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(Option);
+    focus.rect = Option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    // Some styles frame the focus only after a key moved it.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.backgroundColor = Option.palette.color(QPalette::Base);
+    Option.widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &P, Option.widget);
   }
 
   static void draw_check(QPainter& P, const QStyleOptionViewItem& Option, const QRect& Box,

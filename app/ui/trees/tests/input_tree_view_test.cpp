@@ -1,7 +1,7 @@
 // The input trees' widget driven like a user does, offscreen: what the rows show, clicks on
 // check boxes, radio buttons and picture cells, the space key, hidden rows following the
-// project, the pointer, the painted value boxes and lines, and a failing dialog shown rather
-// than thrown.
+// project, the pointer, the painted value boxes and lines, the focus frame, and a failing dialog
+// shown rather than thrown.
 
 #include "app/ui/trees/input_tree_view.h"
 
@@ -165,6 +165,29 @@ TEST_F(InputTreeViewTest, TheSpaceKeyOperatesTheFocusedRow) {
   QTest::keyClick(geometrie_view_.get(), Qt::Key_Space);
   EXPECT_TRUE(geometrie().GetFloodedBoreHole());
   EXPECT_TRUE(ticked(row::FloodedBoreHole));
+}
+
+// A check-box row opens no editor: its first cell is framed while the tree has the keyboard
+// focus, and the frame goes with the focus.
+TEST_F(InputTreeViewTest, TheFocusedCheckBoxRowIsFramed) {
+  InputTreeView& view = view_of(row::FloodedBoreHole);
+  handler_->FocusNode(&geometrie_, row(row::FloodedBoreHole), 0);
+  ASSERT_EQ(view.currentIndex(), index_of(row::FloodedBoreHole, 0));
+  const QRect cell = view.visualRect(index_of(row::FloodedBoreHole));
+  const auto shown = [&] { return view.viewport()->grab().toImage().copy(cell); };
+  const auto focus_on = [&](InputTreeView& View) {
+    View.activateWindow();
+    View.setFocus();
+    return QTest::qWaitFor([&] { return View.hasFocus(); }, 2000);
+  };
+  ASSERT_TRUE(focus_on(*belastung_view_));
+  const QImage unfocused = shown();
+  ASSERT_TRUE(focus_on(view));
+  const QImage focused = shown();
+  // Not the cell's text or box: the frame lies along the cell's edge.
+  EXPECT_NE(focused.pixelColor(1, cell.height() / 2), unfocused.pixelColor(1, cell.height() / 2));
+  ASSERT_TRUE(focus_on(*belastung_view_));
+  EXPECT_EQ(shown(), unfocused);
 }
 
 TEST_F(InputTreeViewTest, ClickingAPictureAsksForTheLayoutDialogAndLeavesNoFocus) {
