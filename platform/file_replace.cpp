@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <climits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -83,27 +85,55 @@ int ResolveLinks(const std::string& aPath, std::string& Resolved) {
   return ELOOP;
 }
 
+// A name beside aTarget that nobody can foresee: the target's own, cut so that it stays within
+// the longest name a folder entry may have (a target whose own name is near that length can
+// still be saved), and a random suffix.
+std::string TemporaryNameBeside(const std::string& aTarget) {
+  static constexpr char kLetters[] =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static constexpr size_t kSuffixLength = 17;  // ".tmp-" and 12 letters
+  const size_t name_start = aTarget.rfind('/') + 1;
+  const size_t kept = std::min(aTarget.size() - name_start, size_t{NAME_MAX} - kSuffixLength);
+  std::random_device entropy;
+  std::string name = aTarget.substr(0, name_start + kept) + ".tmp-";
+  for (int i = 0; i < 12; ++i) name += kLetters[entropy() % (sizeof kLetters - 1)];
+  return name;
+}
+
 // Creates a temporary file beside aTarget under a name nobody can foresee, exclusively, so that
 // a file or link planted under that name is never written through. Created with 0644 so that
 // the umask applies as to any new file. Answers the descriptor, or -1 with errno set.
 int CreateTemporaryBeside(const std::string& aTarget, std::string& Name) {
-  static constexpr char kLetters[] =
-      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  static constexpr size_t kSuffixLength = 17;  // ".tmp-" and 12 letters
-  // The temporary name is the target's, cut so that it stays within the longest name a folder
-  // entry may have: a target whose own name is near that length can still be saved.
-  const size_t name_start = aTarget.rfind('/') + 1;
-  const size_t kept = std::min(aTarget.size() - name_start, size_t{NAME_MAX} - kSuffixLength);
-  const std::string stem = aTarget.substr(0, name_start + kept);
-  std::random_device entropy;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    Name = stem + ".tmp-";
-    for (int i = 0; i < 12; ++i) Name += kLetters[entropy() % (sizeof kLetters - 1)];
+    Name = TemporaryNameBeside(aTarget);
     const int fd = ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+// Creates a file without a name in aTarget's folder, as CreateTemporaryBeside would: a save
+// killed half-way then leaves nothing behind. It can be given a name later only through /proc;
+// without it, or where the file system has no such files, answers -1.
+int CreateUnnamedBeside(const std::string& aTarget) {
+  if (::access("/proc/self/fd", F_OK) != 0) return -1;
+  return ::open(FolderOf(aTarget).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+}
+
+// Gives the unnamed file behind fd a temporary name beside aTarget, once its content is whole.
+// Answers 0 or the error number.
+int NameUnnamedBeside(int fd, const std::string& aTarget, std::string& Name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryNameBeside(aTarget);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      Name = std::move(name);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
 }
 
 // Reads the whole file behind fd from its start.
@@ -179,8 +209,13 @@ FileReplaceResult ReplaceFileAtomically(const std::string& aTarget,
     mode = target_info.st_mode & 07777;
   }
 
+  // The new content goes into a file without a name, which is named and renamed over the target
+  // only once it is whole; where the folder or the system cannot make one, into a named one.
   std::string temp;
-  FileHandle target(CreateTemporaryBeside(path, temp));
+  int fd = CreateUnnamedBeside(path);
+  const bool unnamed = fd >= 0;
+  if (!unnamed) fd = CreateTemporaryBeside(path, temp);
+  FileHandle target(fd);
   if (!target.Valid()) {
     const int error = errno;
     if (target_exists && (error == EACCES || error == EPERM)) {
@@ -193,10 +228,11 @@ FileReplaceResult ReplaceFileAtomically(const std::string& aTarget,
   if (mode && ::fchmod(target.get(), *mode) != 0) error = errno;
   if (error == 0) error = WriteContent(target.get());
   if (error == 0 && ::fsync(target.get()) != 0) error = errno;
+  if (error == 0 && unnamed) error = NameUnnamedBeside(target.get(), path, temp);
   if (!target.Close() && error == 0) error = errno;
   if (error == 0 && ::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) {
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     return {error, false};
   }
   SyncFolder(FolderOf(path));

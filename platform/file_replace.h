@@ -1,11 +1,13 @@
 #pragma once
 // Replacing a file so that it is at every moment either the whole old file or the whole new one:
-// the new content goes into a temporary file beside the target (created exclusively under a name
-// nobody can foresee), is flushed to disk and renamed over the target, and the folder is flushed
-// so that the rename survives a crash. A symbolic link stays a link: the file it leads to is
-// replaced. Where the folder allows no new file but the file itself may be written, the file is
-// rewritten in place from the complete new content, and the old content is put back when that
-// fails.
+// the new content goes into a temporary file beside the target, is flushed to disk and renamed
+// over the target, and the folder is flushed so that the rename survives a crash. The temporary
+// file has no name while it is written, so a program killed half-way leaves nothing behind; it
+// gets one nobody can foresee just before the rename (or, where the file system has no unnamed
+// files, is created exclusively under such a name). A symbolic link stays a link: the file it
+// leads to is replaced. Where the folder allows no new file but the file itself may be written,
+// the file is rewritten in place from the complete new content, and the old content is put back
+// when that fails.
 
 #include <sys/types.h>
 

@@ -190,6 +190,22 @@ TEST_F(ReplaceFileTest, LinkLoopIsRefused) {
 
 // Whatever lies beside the target under a name a temporary file might take (here every name
 // the old scheme used), the save never writes through it.
+// While the new content is written, the folder shows nothing new: a save killed then leaves no
+// temporary file beside the project.
+TEST_F(ReplaceFileTest, NothingNewShowsInTheFolderWhileTheContentIsWritten) {
+  WriteText(Path("data"), "old data");
+  for (const char* target : {"data", "new"}) {
+    SCOPED_TRACE(target);
+    const FileReplaceResult result = ReplaceFileAtomically(Path(target), [&](int fd) {
+      ExpectOnlyFiles({"data"});
+      return ::write(fd, "new data", 8) == 8 ? 0 : EIO;
+    });
+    EXPECT_EQ(result.error, 0);
+    EXPECT_EQ(ReadText(Path(target)), "new data");
+  }
+  ExpectOnlyFiles({"data", "new"});
+}
+
 TEST_F(ReplaceFileTest, TemporaryFileIsCreatedExclusively) {
   WriteText(Path("victim"), "not to be touched");
   WriteText(Path("data"), "old data");
