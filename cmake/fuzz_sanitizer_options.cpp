@@ -4,8 +4,8 @@
 // fresh pages, and the page faults and shadow poisoning cost the packer a fifth of its time.
 // 16 MB still holds the memory of several whole inputs, so a use after free within one input
 // is found as before. A target that frees far less per input sets a smaller quarantine
-// (BRIMLOW_FUZZ_QUARANTINE_MB, see its CMakeLists.txt): every block it hands out again comes
-// back from memory long out of the cache.
+// (BRIMLOW_FUZZ_QUARANTINE_MB, see its CMakeLists.txt): at 16 MB, every block it handed out
+// again came back from memory long out of the cache.
 // Every allocation and free recorded its caller's stack, 30 frames, only for a report's
 // "allocated by" and "freed by" lines: the walks and their table took a sixth of the
 // calculation targets' time. Nothing is found the less without them, and scripts/fuzz.sh
