@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/interaction.h"
@@ -19,6 +24,20 @@ namespace {
 // Texts are "#id", so that every expected row names its text ids.
 std::string T(int32_t Id) {
   return "#" + std::to_string(Id);
+}
+
+// The words of a text between blanks.
+std::vector<std::string> Words(const std::string& Text) {
+  std::istringstream in(Text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The decimals a printed number carries.
+size_t Decimals(const std::string& Number) {
+  const size_t point = Number.find('.');
+  return point == std::string::npos ? 0 : Number.size() - point - 1;
 }
 
 class ReportBuildTest : public testing::Test {
@@ -418,26 +437,39 @@ TEST_F(ReportBuildTest, InteractionForms) {
     std::string Text;
   };
   const Case cases[] = {
+      // The total is what the printed terms give, rounded up: 0.46² + 0.31² = 0.3077.
       {45.2, 30.1, 29.49, 45.2, 30.1, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.46<sup>2.0</sup> + "
-       "0.31<sup>2.0</sup> = 0.30 ≤ 1"},
+       "0.31<sup>2.0</sup> = 0.31 ≤ 1"},
       {80, 70, 125, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
       {80, 70, 125, 0, 0, true, "β<sub>n</sub> + β<sub>v</sub> = 0,80 + 0,70 = 1,50 > 1,2"},
       {0, 50, 50, 0, 0, false, ""},
       // The sign follows the stored value, not one rounded to a whole per cent; the total is
-      // the stored one rounded up, not the sum of the rounded-up terms (1.21 ≤ 1.2).
-      {95.01, 24.98, 99.99, 0, 0, false,
-       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.25 = 1.20 ≤ 1.2"},
+      // the sum of the printed terms, with as many decimals as it takes for a passing value to
+      // print no total above the limit (0.96 + 0.25 = 1.21 ≤ 1.2).
+      {95.01, 24.98, anchormodel::InteractionLinearForm(95.01, 24.98), 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 0.9501 + 0.2498 = 1.1999 ≤ 1.2"},
       {80, 40, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.40 = 1.20 ≤ 1.2"},
       {95.01, 25.19, 100.17, 0, 0, false,
-       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.21 > 1.2"},
+       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.22 > 1.2"},
+      {127.3, 27.2, anchormodel::InteractionLinearForm(127.3, 27.2), 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 1.28 + 0.28 = 1.56 > 1.2"},
+      // A sum at the limit exactly with terms of endless decimals: rounded up they would pass
+      // the limit at any number of decimals; to the nearest they add up to it.
+      {100.0 / 3, 120 - 100.0 / 3, anchormodel::InteractionLinearForm(100.0 / 3, 120 - 100.0 / 3),
+       0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.33 + 0.87 = 1.20 ≤ 1.2"},
       // A load equal to its resistance, a round-off above 100 %.
+      {80, 60, anchormodel::InteractionSteelForm(80, 60), 80, 60, false,
+       "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.80<sup>2.0</sup> + "
+       "0.60<sup>2.0</sup> = 1.00 ≤ 1"},
+      // A stored value its own terms do not give (no calculation stores one): its own total.
       {100.00000000000001, 20, 100.00000000000001, 100.00000000000001, 20, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 1.00<sup>2.0</sup> + "
        "0.20<sup>2.0</sup> = 1.00 ≤ 1"},
+      // 0.67^1.5 + 0.60^1.5 = 1.0132.
       {66.2, 60, anchormodel::InteractionExponentForm(66.2, 60), 0, 0, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.67<sup>1.5</sup> + "
-       "0.60<sup>1.5</sup> = 1.01 > 1"},
+       "0.60<sup>1.5</sup> = 1.02 > 1"},
   };
   for (const Case& k : cases) {
     R().SetBetan(k.Betan);
@@ -451,6 +483,69 @@ TEST_F(ReportBuildTest, InteractionForms) {
     GetInteractionText(c, text);
     EXPECT_EQ(text, k.Text) << k.Betan << " " << k.Interaktion;
   }
+}
+
+// Over a sweep of utilisations, around the limits too, the printed total is the sum of the
+// printed terms (their powers' sum rounded up in the exponent forms), and it lies above the
+// limit exactly when the stored value fails.
+TEST_F(ReportBuildTest, InteractionLineAddsUpAndAgreesWithTheVerdict) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  int32_t lines = 0;
+  auto check = [&](double Betan, double Betav, bool Steel) {
+    R().SetBetan(Betan);
+    R().SetBetav(Betav);
+    R().SetMaxAuslastung_Stahlversagen(Steel ? Betan : 0);
+    R().SetMaxAuslastung_StahlversagenQ(Steel ? Betav : 0);
+    const double stored = anchormodel::InteractionUtilisation(Betan, Betav, Steel);
+    R().SetInteraktion(stored);
+    std::string text;
+    GetInteractionText(c, text);
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << Betan << " " << Betav << " "
+                                    << stored << ": " << text);
+    const bool fails = anchormodel::ExceedsAuslastungLimit(stored);
+    // "β<sub>n</sub> + β<sub>v</sub> = n + v = total sign limit", or the exponent form's
+    // "... = n<sup>α</sup> + v<sup>α</sup> = total sign 1".
+    const std::vector<std::string> w = Words(text);
+    ASSERT_EQ(w.size(), 11u);
+    EXPECT_EQ(w[9] == ">", fails);
+    const double unit = std::pow(10.0, Decimals(w[8]));
+    const double total = std::stod(w[8]);
+    if (text.rfind("β<sub>n</sub> + ", 0) == 0) {
+      EXPECT_EQ(w[10], "1.2");
+      EXPECT_EQ(Decimals(w[4]), Decimals(w[8]));
+      EXPECT_EQ(Decimals(w[6]), Decimals(w[8]));
+      EXPECT_EQ(std::nearbyint(std::stod(w[4]) * unit) + std::nearbyint(std::stod(w[6]) * unit),
+                std::nearbyint(total * unit));
+      EXPECT_EQ(std::nearbyint(total * unit) > std::nearbyint(1.2 * unit), fails);
+    } else {
+      EXPECT_EQ(w[10], "1");
+      auto base = [](const std::string& Term) { return std::stod(Term.substr(0, Term.find('<'))); };
+      const double alpha = std::stod(w[4].substr(w[4].find("<sup>") + 5));
+      EXPECT_EQ(Decimals(w[4].substr(0, w[4].find('<'))), Decimals(w[8]));
+      const double sum = std::pow(base(w[4]), alpha) + std::pow(base(w[6]), alpha);
+      EXPECT_GE(total, sum - 1e-9);
+      EXPECT_LT(total, sum + 1 / unit);
+      EXPECT_EQ(std::nearbyint(total * unit) > unit, fails);
+    }
+    ++lines;
+  };
+  for (double betan = 1.37; betan < 130; betan += 3.71) {
+    for (double betav = 0.93; betav < 130; betav += 4.13) {
+      check(betan, betav, false);
+      check(betan, betav, true);
+    }
+  }
+  // Around the limits: the linear sum 120, the steel form's 1, the exponent form's 1.
+  for (const double betan : {100.0 / 3, 59.99999, 95.01, 80.0, 64.9, 12.345678}) {
+    check(betan, 120 - betan, false);
+    check(betan, 120 - betan + 1e-7, false);
+    check(betan, 120 - betan - 1e-7, false);
+    check(betan, 100 * std::sqrt(1 - betan * betan / 10000), true);
+    const double exponent = 100 * std::pow(1 - std::pow(betan / 100, 1.5), 1 / 1.5);
+    check(betan, exponent, false);
+    check(betan, exponent * (1 + 1e-12), false);
+  }
+  EXPECT_GT(lines, 2000);
 }
 
 TEST_F(ReportBuildTest, InteractionExponentFormAsStored) {
