@@ -62,6 +62,11 @@ class ReportBuildTest : public testing::Test {
     for (int32_t row = 0; row + 1 < Grid.GetRowCount(); ++row) rows.push_back(RowText(Grid, row));
     return rows;
   }
+  // The number of a printed value such as "= 12.34 kN" (a full stop as decimal separator).
+  static double Number(const std::string& Printed) {
+    EXPECT_EQ(Printed.rfind("= ", 0), 0u) << Printed;
+    return std::stod(Printed.substr(2));
+  }
   static bool Has(const cad::TStringGrid& Grid, const std::string& Row) {
     for (const std::string& row : Rows(Grid)) {
       if (row == Row) return true;
@@ -295,6 +300,91 @@ TEST_F(ReportBuildTest, LeverArm) {
   EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|= 10 mm|");
 }
 
+// A resistance the blocks print as a product is the product of the printed terms: its formula
+// names the factors of the rows above it, every ψ row among them, and their printed values
+// multiply to the printed resistance. Cone, splitting and edge, in both methods.
+TEST_F(ReportBuildTest, ProductResistancesAreTheProductOfTheirPrintedFactors) {
+  params_.GetMaterial()->SetPsiBeton(0.8);  // in no stored product
+  R().SetNrkc0(33.1);
+  R().SetAcn(1210.5);
+  R().SetAcn0(1600);
+  R().SetPsisn(0.85);
+  R().SetPsiren(0.9);
+  R().SetPsiecn(0.75);
+  R().SetNrkc(33.1 * 1210.5 / 1600 * 0.85 * 0.9 * 0.75);
+  R().SetMaxAuslastung_Spalten(10);
+  R().SetNrkc0sp(28.4);
+  R().SetAcnsp(2000);
+  R().SetAcn0sp(2500);
+  R().SetPsisnsp(0.9);
+  R().SetPsirensp(1);
+  R().SetPsiecnsp(0.8);
+  R().SetPsihsp(1.2);
+  R().SetNrksp(28.4 * 2000 / 2500 * 0.9 * 1 * 0.8 * 1.2);
+  R().SetVsdg_Betonkantenbruch1(1000);
+  R().SetVrkc0_1(25000);
+  R().SetAcv1(450);
+  R().SetAcv01(600);
+  R().SetPsisv1(0.9);
+  R().SetPsihv1(1.1);
+  R().SetPsiav1(1.25);
+  R().SetPsiecv1(0.95);
+  R().SetPsirev(1.4);
+  R().SetVrkc1(25000 * 450 / 600.0 * 0.9 * 1.1 * 1.25 * 0.95 * 1.4);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    cad::TStringGrid TReportData::*Grid;
+    std::string Resistance;
+  } blocks[] = {{&TReportData::FDataBetonausbruch, "N<sub>Rk,c</sub>"},
+                {&TReportData::FDataSpalten, "N<sub>Rk,sp</sub>"},
+                {&TReportData::FDataBetonkantenbruch_c1, "V<sub>Rk,c</sub>"}};
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    for (const auto& block : blocks) {
+      SCOPED_TRACE(testing::Message() << kind << " " << block.Resistance);
+      const cad::TStringGrid& grid = data_.*block.Grid;
+      std::vector<std::pair<std::string, std::string>> above;  // symbol and value
+      std::string formula, result;
+      for (int32_t row = 0; row + 1 < grid.GetRowCount(); ++row) {
+        if (!formula.empty()) {
+          result = grid.GetCells(1, row);
+          break;
+        }
+        if (grid.GetCells(0, row) == block.Resistance) {
+          formula = grid.GetCells(1, row);
+        } else {
+          above.emplace_back(grid.GetCells(0, row), grid.GetCells(1, row));
+        }
+      }
+      ASSERT_FALSE(result.empty()) << testing::PrintToString(Rows(grid));
+      // The factors of "= N0 * (A / A0) * ψ ...".
+      std::string terms = formula;
+      for (char& ch : terms) {
+        if (ch == '(' || ch == ')') ch = ' ';
+      }
+      std::set<std::string> factors;
+      for (const std::string& word : Words(terms)) {
+        if (word != "=" && word != "*" && word != "/") factors.insert(word);
+      }
+      double product = 1;
+      std::set<std::string> printed;
+      for (const auto& [symbol, value] : above) {
+        printed.insert(symbol);
+        if (symbol.rfind("ψ", 0) == 0) {
+          EXPECT_TRUE(factors.count(symbol)) << symbol;
+        }
+        if (!factors.count(symbol)) continue;
+        product *= symbol.rfind("A<sup>0</sup>", 0) == 0 ? 1 / Number(value) : Number(value);
+      }
+      for (const std::string& factor : factors) {
+        EXPECT_TRUE(printed.count(factor)) << factor << " in " << formula;
+      }
+      EXPECT_NEAR(product, Number(result), 0.01 + 0.01 * Number(result)) << formula;
+    }
+  }
+}
+
 // With a lever arm the block is the governing check's: clamped over a 1 mm layer under a 4 mm
 // plate, the check without the lever arm gave 10.19 % and the lever-arm check 7.54 %, and the
 // report printed only the smaller one below a βV of the larger.
@@ -331,6 +421,51 @@ TEST_F(ReportBuildTest, EqualPryOutPrintsTheGroup) {
     EXPECT_EQ(Memo("headlinePryout"), "#20050") << kind;
     const auto rows = Rows(data_.FDataPryout);
     EXPECT_EQ(rows.back(), "|= 87.50 %|#20055") << kind;
+  }
+}
+
+// The pry-out block prints the shear it checks and the factor the check divides by (the concrete
+// edge's; 1 in European fire), so that its figures give its utilisation.
+TEST_F(ReportBuildTest, PryOutPrintsTheShearAndFactorItChecks) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    int32_t Kind, Feuer;
+    bool Single;
+    std::string Shear, Gamma, Design, Beta;
+  } cases[] = {
+      {1002, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1002, 0, true, "V<sup>g</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1002, 60, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.00", "= 36.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1015, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1015, 0, true, "V<sup>s</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
+       "= V<sup>s</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Kind << " fire " << k.Feuer << " single " << k.Single);
+    UseKind(k.Kind);
+    Product(104, 1.5);  // γMc of pry-out, which no check reads
+    Product(107, 1.8);  // γMc of the concrete edge
+    params_.GetBelastung()->SetFeuer(k.Feuer);
+    R().SetVsdg_Pryout(12000);
+    R().SetVrkcp(36);
+    R().SetVsdhPryoutDuebel(-4500);  // the single anchor's shear keeps its sign
+    R().SetVrkcpDuebel(18);
+    R().SetMaxAuslastung_BetonausbruchQ(k.Feuer != 0 ? 33.33 : 60);
+    R().SetMaxAuslastung_BetonausbruchQDuebel(k.Single ? 90 : 10);
+    BuildVerificationTexts(c);
+    const std::vector<std::string> rows = Rows(data_.FDataPryout);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), k.Shear + "|#30024");
+    EXPECT_TRUE(Has(data_.FDataPryout, "γ<sub>Mc</sub>|" + k.Gamma + "|#210004"))
+        << testing::PrintToString(rows);
+    EXPECT_TRUE(Has(data_.FDataPryout, "V<sub>Rd,cp</sub>|" + k.Design + "|#210004"))
+        << testing::PrintToString(rows);
+    EXPECT_TRUE(Has(data_.FDataPryout, "β<sub>V</sub>|" + k.Beta + "|"))
+        << testing::PrintToString(rows);
   }
 }
 
