@@ -305,16 +305,13 @@ void Checks::SteelShear() {
            {"", Percent(r_.GetMaxAuslastung_StahlversagenQ()), V}});
     return;
   }
-  // The lever arm the calculation used: without clamping it reaches to the middle of the
-  // anchor, half the anchor's diameter beyond e.
-  const double lever =
-      g_.GetKlemmung() ? g_.Gete() : g_.Gete() + 0.5 * anchormodel::GetDuebelDurchmesser(duebel_);
+  const double lever = anchormodel::ShearLeverArm(g_.Gete(), g_.GetKlemmung(), duebel_);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMsVHebelarm(duebel_));
   Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
         "headlineStahlversagenQuerlast",
         {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
          {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", M0Rks()), Z},
-         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
+         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks_erg()), Note("  (5.5a)", "(5.6a)")},
          {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
          {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
          {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},

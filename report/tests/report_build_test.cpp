@@ -300,6 +300,66 @@ TEST_F(ReportBuildTest, LeverArm) {
   EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|= 10 mm|");
 }
 
+// The anchor bending block ends at the lever arm the calculation takes, half a plate of odd
+// thickness rounded up to whole mm, and the verification prints the same lever arm.
+TEST_F(ReportBuildTest, AnchorBendingPrintsTheCalculationsLeverArm) {
+  Product(3, 10);  // the anchor's diameter
+  G().SetDicke_NichttragendeSchicht(2);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    double h;
+    bool Klemmung;
+    std::string Formula, Figures, Total, Lever;
+  } cases[] = {
+      {15, true, "= d<sub>z</sub> + ⌈0.5 * h⌉ ", "= 2 mm + ⌈0.5 * 15 mm⌉ ", "= 10 mm",
+       "= 10.00 mm"},
+      {14.2, true, "= d<sub>z</sub> + ⌈0.5 * h⌉ ", "= 2 mm + ⌈0.5 * 15 mm⌉ ", "= 10 mm",
+       "= 10.00 mm"},
+      {16, true, "= d<sub>z</sub> + 0.5 * h ", "= 2 mm + 0.5 * 16 mm ", "= 10 mm", "= 10.00 mm"},
+      {15, false, "= d<sub>z</sub> + ⌈0.5 * h⌉ + 0.5 * #50051",
+       "= 2 mm + ⌈0.5 * 15 mm⌉ + 0.5 * 10 mm", "= 15 mm", "= 15.00 mm"},
+      {16, false, "= d<sub>z</sub> + 0.5 * h + 0.5 * #50051", "= 2 mm + 0.5 * 16 mm + 0.5 * 10 mm",
+       "= 15 mm", "= 15.00 mm"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.h << (k.Klemmung ? " clamped" : ""));
+    G().Seth(k.h);
+    G().SetbiegungNotwendig(true);
+    anchormodel::SetzeHebelarm(G());
+    G().SetKlemmung(k.Klemmung);
+    BuildAnchorBendingData(c);
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 6), "f|" + k.Formula + "|");
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 7), "|" + k.Figures + "|");
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|" + k.Total + "|");
+    R().SetMaxAuslastung_StahlversagenQH(1);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(data_.FDataStahlversagenQuerlast.GetCells(1, 4), k.Lever);
+  }
+}
+
+// The lever-arm block's figures give its V_Rk,s: the bending resistance printed is the one the
+// check divided, not the one of the anchor forces.
+TEST_F(ReportBuildTest, LeverArmBlockPrintsTheBendingResistanceTheCheckUsed) {
+  G().Sete(8);
+  G().SetKlemmung(true);
+  G().SetAlpham(2);
+  R().SetMrks(99);
+  R().SetMrks_erg(40);
+  R().SetVrksh(2 * 40.0 / 8);
+  R().SetMaxAuslastung_StahlversagenQH(1);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    const cad::TStringGrid& grid = data_.FDataStahlversagenQuerlast;
+    EXPECT_EQ(grid.GetCells(1, 2), "= 40.00 Nm") << kind;
+    EXPECT_DOUBLE_EQ(
+        Number(grid.GetCells(1, 3)) * Number(grid.GetCells(1, 2)) / Number(grid.GetCells(1, 4)),
+        Number(grid.GetCells(1, 6)))
+        << kind;
+  }
+}
+
 // A resistance the blocks print as a product is the product of the printed terms: its formula
 // names the factors of the rows above it, every ψ row among them, and their printed values
 // multiply to the printed resistance. Cone, splitting and edge, in both methods.
