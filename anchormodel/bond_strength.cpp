@@ -350,4 +350,8 @@ int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_Nichttragen
   return clamp_to_integer(static_cast<double>(e));
 }
 
+double ShearLeverArm(int32_t e, bool Klemmung, const TUniversalObject* Duebel) {
+  return Klemmung ? e : e + 0.5 * GetDuebelDurchmesser(Duebel);
+}
+
 }  // namespace anchormodel

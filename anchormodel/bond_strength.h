@@ -133,4 +133,8 @@ bool IsConcreteClass(const std::string& Baustoffguete);
 // from a corrupt file).
 int32_t lever_arm_for(bool biegungNotwendig, double h, int32_t Dicke_NichttragendeSchicht);
 
+// The lever arm of the shear in mm from the lever arm e: a clamped anchor bends from the
+// concrete surface, any other from half its diameter inside.
+double ShearLeverArm(int32_t e, bool Klemmung, const objectlist::TUniversalObject* Duebel);
+
 }  // namespace anchormodel

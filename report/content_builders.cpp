@@ -9,6 +9,7 @@
 
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/article.h"
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/geometry_view.h"
@@ -322,20 +323,29 @@ void BuildAnchorBendingData(TReportContext& c) {
     Row(grid, "");
     Row(grid, c.Text(text_id::kFixturePartThickness) + ", h", "= " + hs + " mm");
     Row(grid, c.Text(text_id::kIntermediateLayerThickness) + ", d<sub>z</sub>", "= " + dzs + " mm");
+    // The lever arm as the calculation takes it: half a plate of odd thickness is rounded up
+    // to whole mm, shown by the ceiling brackets.
+    const int32_t e = anchormodel::lever_arm_for(true, g.Geth(), g.GetDicke_NichttragendeSchicht());
+    const bool rounded = e - dz != 0.5 * h;
+    const std::string half = rounded ? "⌈0.5 * h⌉" : "0.5 * h";
+    const std::string half_value = rounded ? "⌈0.5 * " + hs + " mm⌉" : "0.5 * " + hs + " mm";
+    const objectlist::TUniversalObject* duebel = c.Params.GetCurDuebel();
+    const std::string lever =
+        "= " + General(anchormodel::ShearLeverArm(e, g.GetKlemmung(), duebel), fs) + " mm";
     if (g.GetKlemmung()) {
       Row(grid, c.Text(text_id::kClamping), c.Text(text_id::kYes));
       Row(grid, "α<sub>M</sub>", alpha);
-      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h ");
-      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm ");
-      Row(grid, "", "= " + General(0.5 * h + dz, fs) + " mm");
+      Row(grid, "f", "= d<sub>z</sub> + " + half + " ");
+      Row(grid, "", "= " + dzs + " mm + " + half_value + " ");
+      Row(grid, "", lever);
     } else {
       // Half the anchor's diameter, as the calculation takes it (not the drill bit's).
-      const double d = anchormodel::GetDuebelDurchmesser(c.Params.GetCurDuebel());
+      const double d = anchormodel::GetDuebelDurchmesser(duebel);
       Row(grid, c.Text(text_id::kClamping), c.Text(text_id::kNo));
       Row(grid, "α<sub>M</sub>", alpha);
-      Row(grid, "f", "= d<sub>z</sub> + 0.5 * h + 0.5 * " + c.Text(text_id::kDiameter));
-      Row(grid, "", "= " + dzs + " mm + 0.5 * " + hs + " mm + 0.5 * " + General(d, fs) + " mm");
-      Row(grid, "", "= " + General(0.5 * h + dz + 0.5 * d, fs) + " mm");
+      Row(grid, "f", "= d<sub>z</sub> + " + half + " + 0.5 * " + c.Text(text_id::kDiameter));
+      Row(grid, "", "= " + dzs + " mm + " + half_value + " + 0.5 * " + General(d, fs) + " mm");
+      Row(grid, "", lever);
     }
   } else {
     Row(grid, c.Text(text_id::kFollowingConditionsMet) + ":");

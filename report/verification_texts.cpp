@@ -32,6 +32,12 @@ struct CheckRow {
 
 enum class Method { European, TR029 };
 
+// The concrete cone resistance of both methods is this product and nothing else: the cracked
+// state lies in N0Rk,c already, and so does ψc where the bond governs.
+constexpr const char* kConeFormula =
+    "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
+    "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub>";
+
 // The block writer: the formats and notes every block shares.
 class Checks {
  public:
@@ -218,12 +224,7 @@ void Checks::Cone() {
         {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
         {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
         {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
-        {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
-        {"N<sub>Rk,c</sub>",
-         "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
-         "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * ψ<sub>ucr,N</sub> * "
-         "ψ<sub>c</sub>",
-         ""},
+        {"N<sub>Rk,c</sub>", kConeFormula, ""},
         {"", kN(r_.GetNrkc()), E("  (5.2)")},
         {"γ<sub>Mc</sub>", Factor(gamma), Z},
         {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
@@ -236,10 +237,7 @@ void Checks::Cone() {
             {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), "TR 029  (5.3c)"},
             {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), "TR 029  (5.3d)"},
             {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), "TR 029  (5.3e)"},
-            {"N<sub>Rk,c</sub>",
-             "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
-             "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub>",
-             ""},
+            {"N<sub>Rk,c</sub>", kConeFormula, ""},
             {"", kN(r_.GetNrkc()), "TR 029  (5.3)"},
             {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mp</sub>", Z}};
@@ -267,10 +265,8 @@ void Checks::Splitting() {
   const double gamma = euro                      ? anchormodel::GetDuebelGammaMsp(duebel_)
                        : g_.GetFloodedBoreHole() ? anchormodel::GetDuebelGammaMspTR029Nass(duebel_)
                                                  : anchormodel::GetDuebelGammaMspTR029(duebel_);
-  const std::string formula =
-      "= N<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,N</sub> / A<sup>0</sup><sub>c,N</sub>) * "
-      "ψ<sub>s,N</sub> * ψ<sub>re,N</sub> * ψ<sub>ec,N</sub> * " +
-      std::string(euro ? "ψ<sub>ucr,N</sub> * " : "") + "ψ<sub>h,sp</sub>";
+  // As the cone's, with the thickness factor; the cracked state lies in N0Rk,c.
+  const std::string formula = std::string(kConeFormula) + " * ψ<sub>h,sp</sub>";
   Write(c_.Data.FDataSpalten, headline, "headlineSpalten",
         {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
          {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0sp()), Note("  (5.2a)", "(5.3a)")},
@@ -309,16 +305,13 @@ void Checks::SteelShear() {
            {"", Percent(r_.GetMaxAuslastung_StahlversagenQ()), V}});
     return;
   }
-  // The lever arm the calculation used: without clamping it reaches to the middle of the
-  // anchor, half the anchor's diameter beyond e.
-  const double lever =
-      g_.GetKlemmung() ? g_.Gete() : g_.Gete() + 0.5 * anchormodel::GetDuebelDurchmesser(duebel_);
+  const double lever = anchormodel::ShearLeverArm(g_.Gete(), g_.GetKlemmung(), duebel_);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMsVHebelarm(duebel_));
   Write(c_.Data.FDataStahlversagenQuerlast, c_.Text(text_id::kUtilisationSteelShearLeverArm),
         "headlineStahlversagenQuerlast",
         {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
          {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", M0Rks()), Z},
-         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks()), Note("  (5.5a)", "(5.6a)")},
+         {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks_erg()), Note("  (5.5a)", "(5.6a)")},
          {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
          {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
          {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
@@ -344,12 +337,21 @@ void Checks::PryOut() {
       use_single ? c_.Text(text_id::kUtilisationPryOut) + " (" + c_.Text(text_id::kAnchor) + ")"
                  : c_.Text(text_id::kUtilisationPryOut);
   const double k = anchormodel::GetDuebelKPryout(duebel_);
-  const double gamma_group = Gamma(anchormodel::GetDuebelGammaMcPryout(duebel_));
+  // Both methods check pry-out, group and single anchor, with the factor of the concrete edge.
+  const double gamma = Gamma(anchormodel::GetDuebelGammaMcKante(duebel_));
   const double vrkcp = use_single ? r_.GetVrkcpDuebel() : r_.GetVrkcp();
   const double utilisation = use_single ? single : group;
+  // The shear checked: the group's resultant, or the single anchor's own (its sign kept).
+  const std::string vsd_symbol = use_single && method_ == Method::TR029
+                                     ? "V<sup>s</sup><sub>Sd</sub>"
+                                     : "V<sup>g</sup><sub>Sd</sub>";
+  const CheckRow vsd = {
+      vsd_symbol, kN(std::fabs(use_single ? r_.GetVsdhPryoutDuebel() : r_.GetVsdg_Pryout()) / 1000),
+      D};
   std::vector<CheckRow> rows;
   if (method_ == Method::European) {
-    rows = {{"k", Factor(k), Z},
+    rows = {vsd,
+            {"k", Factor(k), Z},
             {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
             {"A<sub>c,N</sub>", Area(use_single ? r_.GetAcnPryoutDuebel() : r_.GetAcnPryout()),
              E("  5.2.2.4b")},
@@ -362,24 +364,21 @@ void Checks::PryOut() {
              E("  5.2.2.4")},
             {"V<sub>Rk,cp</sub>", "= k  * N<sub>Rk,c</sub>", ""},
             {"", kN(vrkcp), E("  (5.6)")},
-            {"γ<sub>Mc</sub>", Factor(gamma_group), Z},
+            {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
-            {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma_group), Z},
+            {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma), Z},
             {"β<sub>V</sub>", "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>", ""},
             {"", Percent(utilisation), V}};
   } else {
-    const double gamma = use_single ? anchormodel::GetDuebelGammaMcKante(duebel_) : gamma_group;
-    rows = {{"k", Factor(k), Z},
+    rows = {vsd,
+            {"k", Factor(k), Z},
             {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()), Z},
             {"N<sub>Rk,p</sub>", kN(use_single ? r_.GetNrkpPryoutDuebel() : r_.GetNrkpPryout()), Z},
             {"V<sub>Rk,cp</sub>", kN(vrkcp), "TR 029  (5.7/5.7a)"},
             {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
             {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma), Z},
-            {"β<sub>V</sub>",
-             use_single ? "= V<sup>s</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"
-                        : "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>",
-             ""},
+            {"β<sub>V</sub>", "= " + vsd_symbol + " / V<sub>Rd,cp</sub>", ""},
             {"", Percent(utilisation), V}};
   }
   Write(c_.Data.FDataPryout, headline, "headlinePryout", rows);
@@ -423,12 +422,14 @@ bool Checks::Edge(int32_t I) {
       {"ψ<sub>h,V</sub>", Factor(e.Psihv), Note("  (5.7d)", "(5.8f)")},
       {"ψ<sub>α,V</sub>", Factor(e.Psiav), Note("  (5.7e)", "(5.8g)")},
       {"ψ<sub>ec,V</sub>", Factor(e.Psiecv), Note("  (5.7f)", "(5.8h)")}};
-  if (!euro) rows.push_back({"ψ<sub>re,V</sub>", Factor(r_.GetPsirev()), "TR 029  5.2.3.4g"});
+  // The reinforcement factor of the edge, by either method's name; the resistance holds it.
+  const std::string reinforcement = euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>";
+  rows.push_back({reinforcement, Factor(r_.GetPsirev()), Note("  5.2.3.4g", "5.2.3.4g")});
   rows.push_back(
       {"V<sub>Rk,c</sub>",
        "= V<sup>0</sup><sub>Rk,c</sub> * (A<sub>c,V</sub> / A<sup>0</sup><sub>c,V</sub>) "
        "* ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>α,V</sub> * ψ<sub>ec,V</sub> * " +
-           std::string(euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>"),
+           reinforcement,
        ""});
   rows.push_back({"", kN(e.Vrkc / 1000), Note("  (5.7)", "(5.8)")});
   rows.push_back({"γ<sub>Mc</sub>", Factor(gamma), Z});

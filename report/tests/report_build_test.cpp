@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/interaction.h"
@@ -19,6 +24,20 @@ namespace {
 // Texts are "#id", so that every expected row names its text ids.
 std::string T(int32_t Id) {
   return "#" + std::to_string(Id);
+}
+
+// The words of a text between blanks.
+std::vector<std::string> Words(const std::string& Text) {
+  std::istringstream in(Text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The decimals a printed number carries.
+size_t Decimals(const std::string& Number) {
+  const size_t point = Number.find('.');
+  return point == std::string::npos ? 0 : Number.size() - point - 1;
 }
 
 class ReportBuildTest : public testing::Test {
@@ -42,6 +61,11 @@ class ReportBuildTest : public testing::Test {
     std::vector<std::string> rows;
     for (int32_t row = 0; row + 1 < Grid.GetRowCount(); ++row) rows.push_back(RowText(Grid, row));
     return rows;
+  }
+  // The number of a printed value such as "= 12.34 kN" (a full stop as decimal separator).
+  static double Number(const std::string& Printed) {
+    EXPECT_EQ(Printed.rfind("= ", 0), 0u) << Printed;
+    return std::stod(Printed.substr(2));
   }
   static bool Has(const cad::TStringGrid& Grid, const std::string& Row) {
     for (const std::string& row : Rows(Grid)) {
@@ -276,6 +300,151 @@ TEST_F(ReportBuildTest, LeverArm) {
   EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|= 10 mm|");
 }
 
+// The anchor bending block ends at the lever arm the calculation takes, half a plate of odd
+// thickness rounded up to whole mm, and the verification prints the same lever arm.
+TEST_F(ReportBuildTest, AnchorBendingPrintsTheCalculationsLeverArm) {
+  Product(3, 10);  // the anchor's diameter
+  G().SetDicke_NichttragendeSchicht(2);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    double h;
+    bool Klemmung;
+    std::string Formula, Figures, Total, Lever;
+  } cases[] = {
+      {15, true, "= d<sub>z</sub> + ⌈0.5 * h⌉ ", "= 2 mm + ⌈0.5 * 15 mm⌉ ", "= 10 mm",
+       "= 10.00 mm"},
+      {14.2, true, "= d<sub>z</sub> + ⌈0.5 * h⌉ ", "= 2 mm + ⌈0.5 * 15 mm⌉ ", "= 10 mm",
+       "= 10.00 mm"},
+      {16, true, "= d<sub>z</sub> + 0.5 * h ", "= 2 mm + 0.5 * 16 mm ", "= 10 mm", "= 10.00 mm"},
+      {15, false, "= d<sub>z</sub> + ⌈0.5 * h⌉ + 0.5 * #50051",
+       "= 2 mm + ⌈0.5 * 15 mm⌉ + 0.5 * 10 mm", "= 15 mm", "= 15.00 mm"},
+      {16, false, "= d<sub>z</sub> + 0.5 * h + 0.5 * #50051", "= 2 mm + 0.5 * 16 mm + 0.5 * 10 mm",
+       "= 15 mm", "= 15.00 mm"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.h << (k.Klemmung ? " clamped" : ""));
+    G().Seth(k.h);
+    G().SetbiegungNotwendig(true);
+    anchormodel::SetzeHebelarm(G());
+    G().SetKlemmung(k.Klemmung);
+    BuildAnchorBendingData(c);
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 6), "f|" + k.Formula + "|");
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 7), "|" + k.Figures + "|");
+    EXPECT_EQ(RowText(data_.FDataDuebelBiegung, 8), "|" + k.Total + "|");
+    R().SetMaxAuslastung_StahlversagenQH(1);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(data_.FDataStahlversagenQuerlast.GetCells(1, 4), k.Lever);
+  }
+}
+
+// The lever-arm block's figures give its V_Rk,s: the bending resistance printed is the one the
+// check divided, not the one of the anchor forces.
+TEST_F(ReportBuildTest, LeverArmBlockPrintsTheBendingResistanceTheCheckUsed) {
+  G().Sete(8);
+  G().SetKlemmung(true);
+  G().SetAlpham(2);
+  R().SetMrks(99);
+  R().SetMrks_erg(40);
+  R().SetVrksh(2 * 40.0 / 8);
+  R().SetMaxAuslastung_StahlversagenQH(1);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    const cad::TStringGrid& grid = data_.FDataStahlversagenQuerlast;
+    EXPECT_EQ(grid.GetCells(1, 2), "= 40.00 Nm") << kind;
+    EXPECT_DOUBLE_EQ(
+        Number(grid.GetCells(1, 3)) * Number(grid.GetCells(1, 2)) / Number(grid.GetCells(1, 4)),
+        Number(grid.GetCells(1, 6)))
+        << kind;
+  }
+}
+
+// A resistance the blocks print as a product is the product of the printed terms: its formula
+// names the factors of the rows above it, every ψ row among them, and their printed values
+// multiply to the printed resistance. Cone, splitting and edge, in both methods.
+TEST_F(ReportBuildTest, ProductResistancesAreTheProductOfTheirPrintedFactors) {
+  params_.GetMaterial()->SetPsiBeton(0.8);  // in no stored product
+  R().SetNrkc0(33.1);
+  R().SetAcn(1210.5);
+  R().SetAcn0(1600);
+  R().SetPsisn(0.85);
+  R().SetPsiren(0.9);
+  R().SetPsiecn(0.75);
+  R().SetNrkc(33.1 * 1210.5 / 1600 * 0.85 * 0.9 * 0.75);
+  R().SetMaxAuslastung_Spalten(10);
+  R().SetNrkc0sp(28.4);
+  R().SetAcnsp(2000);
+  R().SetAcn0sp(2500);
+  R().SetPsisnsp(0.9);
+  R().SetPsirensp(1);
+  R().SetPsiecnsp(0.8);
+  R().SetPsihsp(1.2);
+  R().SetNrksp(28.4 * 2000 / 2500 * 0.9 * 1 * 0.8 * 1.2);
+  R().SetVsdg_Betonkantenbruch1(1000);
+  R().SetVrkc0_1(25000);
+  R().SetAcv1(450);
+  R().SetAcv01(600);
+  R().SetPsisv1(0.9);
+  R().SetPsihv1(1.1);
+  R().SetPsiav1(1.25);
+  R().SetPsiecv1(0.95);
+  R().SetPsirev(1.4);
+  R().SetVrkc1(25000 * 450 / 600.0 * 0.9 * 1.1 * 1.25 * 0.95 * 1.4);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    cad::TStringGrid TReportData::*Grid;
+    std::string Resistance;
+  } blocks[] = {{&TReportData::FDataBetonausbruch, "N<sub>Rk,c</sub>"},
+                {&TReportData::FDataSpalten, "N<sub>Rk,sp</sub>"},
+                {&TReportData::FDataBetonkantenbruch_c1, "V<sub>Rk,c</sub>"}};
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    for (const auto& block : blocks) {
+      SCOPED_TRACE(testing::Message() << kind << " " << block.Resistance);
+      const cad::TStringGrid& grid = data_.*block.Grid;
+      std::vector<std::pair<std::string, std::string>> above;  // symbol and value
+      std::string formula, result;
+      for (int32_t row = 0; row + 1 < grid.GetRowCount(); ++row) {
+        if (!formula.empty()) {
+          result = grid.GetCells(1, row);
+          break;
+        }
+        if (grid.GetCells(0, row) == block.Resistance) {
+          formula = grid.GetCells(1, row);
+        } else {
+          above.emplace_back(grid.GetCells(0, row), grid.GetCells(1, row));
+        }
+      }
+      ASSERT_FALSE(result.empty()) << testing::PrintToString(Rows(grid));
+      // The factors of "= N0 * (A / A0) * ψ ...".
+      std::string terms = formula;
+      for (char& ch : terms) {
+        if (ch == '(' || ch == ')') ch = ' ';
+      }
+      std::set<std::string> factors;
+      for (const std::string& word : Words(terms)) {
+        if (word != "=" && word != "*" && word != "/") factors.insert(word);
+      }
+      double product = 1;
+      std::set<std::string> printed;
+      for (const auto& [symbol, value] : above) {
+        printed.insert(symbol);
+        if (symbol.rfind("ψ", 0) == 0) {
+          EXPECT_TRUE(factors.count(symbol)) << symbol;
+        }
+        if (!factors.count(symbol)) continue;
+        product *= symbol.rfind("A<sup>0</sup>", 0) == 0 ? 1 / Number(value) : Number(value);
+      }
+      for (const std::string& factor : factors) {
+        EXPECT_TRUE(printed.count(factor)) << factor << " in " << formula;
+      }
+      EXPECT_NEAR(product, Number(result), 0.01 + 0.01 * Number(result)) << formula;
+    }
+  }
+}
+
 // With a lever arm the block is the governing check's: clamped over a 1 mm layer under a 4 mm
 // plate, the check without the lever arm gave 10.19 % and the lever-arm check 7.54 %, and the
 // report printed only the smaller one below a βV of the larger.
@@ -312,6 +481,51 @@ TEST_F(ReportBuildTest, EqualPryOutPrintsTheGroup) {
     EXPECT_EQ(Memo("headlinePryout"), "#20050") << kind;
     const auto rows = Rows(data_.FDataPryout);
     EXPECT_EQ(rows.back(), "|= 87.50 %|#20055") << kind;
+  }
+}
+
+// The pry-out block prints the shear it checks and the factor the check divides by (the concrete
+// edge's; 1 in European fire), so that its figures give its utilisation.
+TEST_F(ReportBuildTest, PryOutPrintsTheShearAndFactorItChecks) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    int32_t Kind, Feuer;
+    bool Single;
+    std::string Shear, Gamma, Design, Beta;
+  } cases[] = {
+      {1002, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1002, 0, true, "V<sup>g</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1002, 60, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.00", "= 36.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1015, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
+       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      {1015, 0, true, "V<sup>s</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
+       "= V<sup>s</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Kind << " fire " << k.Feuer << " single " << k.Single);
+    UseKind(k.Kind);
+    Product(104, 1.5);  // γMc of pry-out, which no check reads
+    Product(107, 1.8);  // γMc of the concrete edge
+    params_.GetBelastung()->SetFeuer(k.Feuer);
+    R().SetVsdg_Pryout(12000);
+    R().SetVrkcp(36);
+    R().SetVsdhPryoutDuebel(-4500);  // the single anchor's shear keeps its sign
+    R().SetVrkcpDuebel(18);
+    R().SetMaxAuslastung_BetonausbruchQ(k.Feuer != 0 ? 33.33 : 60);
+    R().SetMaxAuslastung_BetonausbruchQDuebel(k.Single ? 90 : 10);
+    BuildVerificationTexts(c);
+    const std::vector<std::string> rows = Rows(data_.FDataPryout);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), k.Shear + "|#30024");
+    EXPECT_TRUE(Has(data_.FDataPryout, "γ<sub>Mc</sub>|" + k.Gamma + "|#210004"))
+        << testing::PrintToString(rows);
+    EXPECT_TRUE(Has(data_.FDataPryout, "V<sub>Rd,cp</sub>|" + k.Design + "|#210004"))
+        << testing::PrintToString(rows);
+    EXPECT_TRUE(Has(data_.FDataPryout, "β<sub>V</sub>|" + k.Beta + "|"))
+        << testing::PrintToString(rows);
   }
 }
 
@@ -418,26 +632,39 @@ TEST_F(ReportBuildTest, InteractionForms) {
     std::string Text;
   };
   const Case cases[] = {
+      // The total is what the printed terms give, rounded up: 0.46² + 0.31² = 0.3077.
       {45.2, 30.1, 29.49, 45.2, 30.1, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.46<sup>2.0</sup> + "
-       "0.31<sup>2.0</sup> = 0.30 ≤ 1"},
+       "0.31<sup>2.0</sup> = 0.31 ≤ 1"},
       {80, 70, 125, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.70 = 1.50 > 1.2"},
       {80, 70, 125, 0, 0, true, "β<sub>n</sub> + β<sub>v</sub> = 0,80 + 0,70 = 1,50 > 1,2"},
       {0, 50, 50, 0, 0, false, ""},
       // The sign follows the stored value, not one rounded to a whole per cent; the total is
-      // the stored one rounded up, not the sum of the rounded-up terms (1.21 ≤ 1.2).
-      {95.01, 24.98, 99.99, 0, 0, false,
-       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.25 = 1.20 ≤ 1.2"},
+      // the sum of the printed terms, with as many decimals as it takes for a passing value to
+      // print no total above the limit (0.96 + 0.25 = 1.21 ≤ 1.2).
+      {95.01, 24.98, anchormodel::InteractionLinearForm(95.01, 24.98), 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 0.9501 + 0.2498 = 1.1999 ≤ 1.2"},
       {80, 40, 100, 0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.80 + 0.40 = 1.20 ≤ 1.2"},
       {95.01, 25.19, 100.17, 0, 0, false,
-       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.21 > 1.2"},
+       "β<sub>n</sub> + β<sub>v</sub> = 0.96 + 0.26 = 1.22 > 1.2"},
+      {127.3, 27.2, anchormodel::InteractionLinearForm(127.3, 27.2), 0, 0, false,
+       "β<sub>n</sub> + β<sub>v</sub> = 1.28 + 0.28 = 1.56 > 1.2"},
+      // A sum at the limit exactly with terms of endless decimals: rounded up they would pass
+      // the limit at any number of decimals; to the nearest they add up to it.
+      {100.0 / 3, 120 - 100.0 / 3, anchormodel::InteractionLinearForm(100.0 / 3, 120 - 100.0 / 3),
+       0, 0, false, "β<sub>n</sub> + β<sub>v</sub> = 0.33 + 0.87 = 1.20 ≤ 1.2"},
       // A load equal to its resistance, a round-off above 100 %.
+      {80, 60, anchormodel::InteractionSteelForm(80, 60), 80, 60, false,
+       "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.80<sup>2.0</sup> + "
+       "0.60<sup>2.0</sup> = 1.00 ≤ 1"},
+      // A stored value its own terms do not give (no calculation stores one): its own total.
       {100.00000000000001, 20, 100.00000000000001, 100.00000000000001, 20, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 1.00<sup>2.0</sup> + "
        "0.20<sup>2.0</sup> = 1.00 ≤ 1"},
+      // 0.67^1.5 + 0.60^1.5 = 1.0132.
       {66.2, 60, anchormodel::InteractionExponentForm(66.2, 60), 0, 0, false,
        "(β<sub>n</sub>)<sup>α</sup> + (β<sub>v</sub>)<sup>α</sup> = 0.67<sup>1.5</sup> + "
-       "0.60<sup>1.5</sup> = 1.01 > 1"},
+       "0.60<sup>1.5</sup> = 1.02 > 1"},
   };
   for (const Case& k : cases) {
     R().SetBetan(k.Betan);
@@ -451,6 +678,69 @@ TEST_F(ReportBuildTest, InteractionForms) {
     GetInteractionText(c, text);
     EXPECT_EQ(text, k.Text) << k.Betan << " " << k.Interaktion;
   }
+}
+
+// Over a sweep of utilisations, around the limits too, the printed total is the sum of the
+// printed terms (their powers' sum rounded up in the exponent forms), and it lies above the
+// limit exactly when the stored value fails.
+TEST_F(ReportBuildTest, InteractionLineAddsUpAndAgreesWithTheVerdict) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  int32_t lines = 0;
+  auto check = [&](double Betan, double Betav, bool Steel) {
+    R().SetBetan(Betan);
+    R().SetBetav(Betav);
+    R().SetMaxAuslastung_Stahlversagen(Steel ? Betan : 0);
+    R().SetMaxAuslastung_StahlversagenQ(Steel ? Betav : 0);
+    const double stored = anchormodel::InteractionUtilisation(Betan, Betav, Steel);
+    R().SetInteraktion(stored);
+    std::string text;
+    GetInteractionText(c, text);
+    SCOPED_TRACE(testing::Message() << std::setprecision(17) << Betan << " " << Betav << " "
+                                    << stored << ": " << text);
+    const bool fails = anchormodel::ExceedsAuslastungLimit(stored);
+    // "β<sub>n</sub> + β<sub>v</sub> = n + v = total sign limit", or the exponent form's
+    // "... = n<sup>α</sup> + v<sup>α</sup> = total sign 1".
+    const std::vector<std::string> w = Words(text);
+    ASSERT_EQ(w.size(), 11u);
+    EXPECT_EQ(w[9] == ">", fails);
+    const double unit = std::pow(10.0, Decimals(w[8]));
+    const double total = std::stod(w[8]);
+    if (text.rfind("β<sub>n</sub> + ", 0) == 0) {
+      EXPECT_EQ(w[10], "1.2");
+      EXPECT_EQ(Decimals(w[4]), Decimals(w[8]));
+      EXPECT_EQ(Decimals(w[6]), Decimals(w[8]));
+      EXPECT_EQ(std::nearbyint(std::stod(w[4]) * unit) + std::nearbyint(std::stod(w[6]) * unit),
+                std::nearbyint(total * unit));
+      EXPECT_EQ(std::nearbyint(total * unit) > std::nearbyint(1.2 * unit), fails);
+    } else {
+      EXPECT_EQ(w[10], "1");
+      auto base = [](const std::string& Term) { return std::stod(Term.substr(0, Term.find('<'))); };
+      const double alpha = std::stod(w[4].substr(w[4].find("<sup>") + 5));
+      EXPECT_EQ(Decimals(w[4].substr(0, w[4].find('<'))), Decimals(w[8]));
+      const double sum = std::pow(base(w[4]), alpha) + std::pow(base(w[6]), alpha);
+      EXPECT_GE(total, sum - 1e-9);
+      EXPECT_LT(total, sum + 1 / unit);
+      EXPECT_EQ(std::nearbyint(total * unit) > unit, fails);
+    }
+    ++lines;
+  };
+  for (double betan = 1.37; betan < 130; betan += 3.71) {
+    for (double betav = 0.93; betav < 130; betav += 4.13) {
+      check(betan, betav, false);
+      check(betan, betav, true);
+    }
+  }
+  // Around the limits: the linear sum 120, the steel form's 1, the exponent form's 1.
+  for (const double betan : {100.0 / 3, 59.99999, 95.01, 80.0, 64.9, 12.345678}) {
+    check(betan, 120 - betan, false);
+    check(betan, 120 - betan + 1e-7, false);
+    check(betan, 120 - betan - 1e-7, false);
+    check(betan, 100 * std::sqrt(1 - betan * betan / 10000), true);
+    const double exponent = 100 * std::pow(1 - std::pow(betan / 100, 1.5), 1 / 1.5);
+    check(betan, exponent, false);
+    check(betan, exponent * (1 + 1e-12), false);
+  }
+  EXPECT_GT(lines, 2000);
 }
 
 TEST_F(ReportBuildTest, InteractionExponentFormAsStored) {

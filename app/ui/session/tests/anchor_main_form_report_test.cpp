@@ -105,24 +105,32 @@ class MainReportTest : public AnchorMainFormTest {
     return Text("%.2f", {std::ceil(Utilisation) / 100});
   }
 
-  // The interaction line of the form the calculation library stored, with its stored total
-  // rounded up; the linear form against 1,2.
+  // The interaction line of the form the calculation library stored: the terms rounded up, the
+  // total what the printed terms give (their sum, or their powers' sum rounded up); the linear
+  // form against 1,2. The calculated anchor lies clear of the limits: two decimals tell its
+  // verdict.
   static std::string InteractionLine(const anchormodel::TErgebnis& R) {
     const double betan = R.GetBetan();
     const double betav = R.GetBetav();
     const double stored = R.GetInteraktion();
     const std::string sign = stored > 100 ? ">" : "≤";
+    const double n = std::ceil(betan) / 100;
+    const double v = std::ceil(betav) / 100;
     if (stored == anchormodel::InteractionLinearForm(betan, betav)) {
+      const double total = std::ceil(betan) + std::ceil(betav);
+      EXPECT_EQ(total > 120, stored > 100) << "two decimals do not tell the verdict";
       return "βn+βv=" + Hundredths(betan) + "+" + Hundredths(betav) + "=" +
-             Text("%.2f", {std::ceil(stored * 1.2 - 1e-9) / 100}) + sign + "1,2";
+             Text("%.2f", {total / 100}) + sign + "1,2";
     }
     const double alpha = stored == anchormodel::InteractionSteelForm(betan, betav) ? 2.0 : 1.5;
     EXPECT_EQ(stored, alpha == 2.0 ? anchormodel::InteractionSteelForm(betan, betav)
                                    : anchormodel::InteractionExponentForm(betan, betav))
         << "the stored interaction is none of the three forms";
+    const double total = std::ceil(100 * (std::pow(n, alpha) + std::pow(v, alpha)) - 1e-9);
+    EXPECT_EQ(total > 100, stored > 100) << "two decimals do not tell the verdict";
     const std::string exponent = Text("%.1f", {alpha});
     return "(βn)α+(βv)α=" + Hundredths(betan) + exponent + "+" + Hundredths(betav) + exponent +
-           "=" + Hundredths(stored) + sign + "1";
+           "=" + Text("%.2f", {total / 100}) + sign + "1";
   }
 
   // The report of the calculated anchor, checked against the results the library stored.
