@@ -33,6 +33,7 @@ void NameTheRunningCase(const char* How) {
 }
 
 void ReplayLine() {
+  if (!GTEST_FLAG_GET(shuffle)) return;
   std::string line = "To replay this order:";
   for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}) {
     if (const char* value = std::getenv(name)) line += std::string(" ") + name + "=" + value;
