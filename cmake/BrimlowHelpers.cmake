@@ -48,7 +48,9 @@ if(BRIMLOW_TESTS)
   target_link_libraries(brimlow_test_main PUBLIC brimlow_options GTest::gtest)
 endif()
 
-# Test files compiled as one unit, so many at a time (0: each on its own).
+# Test files compiled as one unit, so many at a time (0: each on its own). Off: several test
+# files still define the same names in their unnamed namespaces, or include a helper header
+# that defines functions outside a class, and clash when compiled together.
 set(BRIMLOW_TEST_UNITY_BATCH 0 CACHE STRING "Test files compiled together in one unit")
 
 # At most this many cases run in one process; a program sets its own BRIMLOW_CASES_PER_PART
