@@ -41,22 +41,63 @@ function(brimlow_library name)
   target_link_libraries(${name} PUBLIC brimlow_options ${ARG_DEPS})
 endfunction()
 
-# brimlow_test(NAME SOURCES... [DEPS ...]): one GoogleTest executable registered with ctest.
+# The main of every test program (cmake/test_main.cpp): GoogleTest's, naming a case that ends
+# its process and how to replay a shuffled order.
+if(BRIMLOW_TESTS)
+  add_library(brimlow_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
+  target_link_libraries(brimlow_test_main PUBLIC brimlow_options GTest::gtest)
+endif()
+
+# Test files compiled as one unit, so many at a time (0: each on its own). Off: several test
+# files still define the same names in their unnamed namespaces, or include a helper header
+# that defines functions outside a class, and clash when compiled together.
+set(BRIMLOW_TEST_UNITY_BATCH 0 CACHE STRING "Test files compiled together in one unit")
+
+# At most this many cases run in one process; a program sets its own BRIMLOW_CASES_PER_PART
+# when its cases are slow, so that ctest -j spreads them over the cores.
+set(BRIMLOW_TEST_CASES_PER_PART 400)
+
+# brimlow_test(NAME SOURCES... [DEPS ...] [ENV ...] [OWN_PROCESS regex]): one GoogleTest
+# executable registered with ctest. Its cases share a few processes, each running its cases
+# shuffled (cmake/brimlow_test_groups.cmake); those whose names match OWN_PROCESS each run in a
+# process of their own: name the reason beside the regex.
 function(brimlow_test name)
   if(NOT BRIMLOW_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "OWN_PROCESS" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} GTest::gtest brimlow_test_main)
   brimlow_test_precompiled_headers(${name} ${ARG_DEPS})
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  if(BRIMLOW_TEST_UNITY_BATCH GREATER 0)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${BRIMLOW_TEST_UNITY_BATCH})
+  endif()
+  if(ARG_OWN_PROCESS)
+    set_property(TARGET ${name} PROPERTY BRIMLOW_OWN_PROCESS_TESTS "${ARG_OWN_PROCESS}")
+  endif()
+  set_property(TARGET ${name} PROPERTY BRIMLOW_CASES_PER_PART ${BRIMLOW_TEST_CASES_PER_PART})
+  set(env)
+  foreach(entry IN LISTS ARG_ENV)
+    string(APPEND env " [==[${entry}]==]")
+  endforeach()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT "\
+include([==[${PROJECT_SOURCE_DIR}/cmake/brimlow_test_groups.cmake]==])
+brimlow_register_test_groups(TARGET ${name}
+  EXE [==[$<TARGET_FILE:${name}>]==]
+  WORKING_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==]
+  DESKTOP [==[$<TARGET_PROPERTY:${name},BRIMLOW_DESKTOP_TESTS>]==]
+  POINTER [==[$<TARGET_PROPERTY:${name},BRIMLOW_POINTER_TESTS>]==]
+  OWN_PROCESS [==[$<TARGET_PROPERTY:${name},BRIMLOW_OWN_PROCESS_TESTS>]==]
+  PER_PART $<TARGET_PROPERTY:${name},BRIMLOW_CASES_PER_PART>
+  ENV${env})
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# brimlow_desktop_tests(TARGET REGEX [POINTER_REGEX]): the Qt tests of TARGET run on the platform the
-# environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
+# brimlow_desktop_tests(TARGET REGEX [POINTER_REGEX]): the Qt tests of TARGET run on the platform
+# the environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
 # REGEX carry the label "desktop": they touch OpenGL or the real pointer, and scripts/test.sh
 # runs them once more on a real X server. Those whose names match POINTER_REGEX (optional) move
 # or read the mouse pointer or give a window the keyboard focus, both one for every window of an
@@ -67,25 +108,8 @@ function(brimlow_desktop_tests target regex)
   if(NOT BRIMLOW_TESTS)
     return()
   endif()
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_desktop.cmake)
-  file(WRITE ${script} "\
-if(\"\$ENV{QT_QPA_PLATFORM}\" STREQUAL \"\")
-  set(platform offscreen)
-else()
-  set(platform \"\$ENV{QT_QPA_PLATFORM}\")
-endif()
-foreach(test IN LISTS ${target}_TESTS)
-  set_tests_properties(\"\${test}\" PROPERTIES
-    ENVIRONMENT_MODIFICATION \"QT_QPA_PLATFORM=set:\${platform}\")
-  if(test MATCHES \"${regex}\")
-    set_tests_properties(\"\${test}\" PROPERTIES LABELS desktop)
-  endif()
-  if(NOT \"${pointer_regex}\" STREQUAL \"\" AND test MATCHES \"${pointer_regex}\")
-    set_tests_properties(\"\${test}\" PROPERTIES RESOURCE_LOCK desktop_pointer)
-  endif()
-endforeach()
-")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  set_property(TARGET ${target} PROPERTY BRIMLOW_DESKTOP_TESTS "${regex}")
+  set_property(TARGET ${target} PROPERTY BRIMLOW_POINTER_TESTS "${pointer_regex}")
 endfunction()
 
 # Most of the test build's time goes into parsing GoogleTest (and Qt) again for every test file
@@ -106,10 +130,12 @@ function(brimlow_test_precompiled_headers name)
 endfunction()
 
 # brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]
-# [DESKTOP_TESTS regex] [POINTER_TESTS regex] [COVERED_BY_OWN_FUZZERS]): the usual case:
+# [DESKTOP_TESTS regex] [POINTER_TESTS regex] [OWN_PROCESS_TESTS regex] [COVERED_BY_OWN_FUZZERS]):
+# the usual case:
 # every .cpp of the folder and of its sub-folders named
 # in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
-# join without touching CMakeLists.txt. DESKTOP_TESTS, POINTER_TESTS: see brimlow_desktop_tests.
+# join without touching CMakeLists.txt. DESKTOP_TESTS, POINTER_TESTS: see brimlow_desktop_tests;
+# OWN_PROCESS_TESTS: see brimlow_test.
 # COVERED_BY_OWN_FUZZERS: in the fuzz tree, the library the other subsystems' fuzzers link
 # carries no coverage instrumentation (AddressSanitizer and UBSan stay), and the subsystem's own
 # fuzzers link a fully instrumented copy, NAME_covered. For a format every other fuzzer passes
@@ -120,7 +146,7 @@ endfunction()
 # NAME_covered keeps): reading and writing lists, those checks took about a sixth of the anchor
 # forces' fuzzer; the other subsystems' own code still checks every object it is handed.
 function(brimlow_subsystem name)
-  cmake_parse_arguments(ARG "COVERED_BY_OWN_FUZZERS" "DESKTOP_TESTS;POINTER_TESTS"
+  cmake_parse_arguments(ARG "COVERED_BY_OWN_FUZZERS" "DESKTOP_TESTS;POINTER_TESTS;OWN_PROCESS_TESTS"
                         "FOLDERS;DEPS;TEST_DEPS;TEST_ENV" ${ARGN})
   set(folders ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(folder IN LISTS ARG_FOLDERS)
@@ -142,7 +168,8 @@ function(brimlow_subsystem name)
   endforeach()
   brimlow_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   if(tests)
-    brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}")
+    brimlow_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS} ENV "${ARG_TEST_ENV}"
+                 OWN_PROCESS "${ARG_OWN_PROCESS_TESTS}")
     if(ARG_DESKTOP_TESTS)
       brimlow_desktop_tests(${name}_tests "${ARG_DESKTOP_TESTS}" "${ARG_POINTER_TESTS}")
     endif()

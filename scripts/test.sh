@@ -15,8 +15,10 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 export BRIMLOW_REQUIRE_GL=1
-# A test fails only when it fails twice: the tracer's crash above came and went with memory
-# layout before its cause was found, and the second run guards against a cause not yet seen.
+# A test that fails once has failed: nothing is run again. Each ctest test runs a group of
+# cases shuffled (cmake/brimlow_test_groups.cmake); a failed one prints its cases' output whole,
+# the seed of its order at the top and the failed cases at the end, so the middle may go.
+output=(--output-on-failure --test-output-size-failed 2000000 --test-output-truncation middle)
 
 cd "$root/build/test"
 # Xvfb picks a free display and writes its number to the pipe.
@@ -27,7 +29,7 @@ trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 30 -u "$display_pipe" display_number
 started=$SECONDS
 DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
-  ctest --output-on-failure -j "$(nproc)" --timeout 300 -L desktop --repeat until-pass:2
+  ctest "${output[@]}" -j "$(nproc)" --timeout 300 -L desktop
 echo "desktop run on :$display_number: $((SECONDS - started)) s"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
@@ -36,7 +38,7 @@ trap - EXIT
 # Every test offscreen last, so that ctest's summary closes the output.
 # Without a display: given one, the offscreen platform would make its OpenGL through it; without,
 # the viewers and pictures draw in the window-system-free EGL context, as on a machine without X.
-env -u DISPLAY ctest --output-on-failure -j "$(nproc)" --timeout 300 --repeat until-pass:2
+env -u DISPLAY ctest "${output[@]}" -j "$(nproc)" --timeout 300
 
 # No program of the test tree may outlive the tests (a client told of a program start runs on
 # for days). Programs that are just ending get a few seconds.

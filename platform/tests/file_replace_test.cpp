@@ -51,7 +51,11 @@ TEST_F(ReplaceFileTest, AFileTheUserMayNotWriteIsReadOnly) {
   EXPECT_FALSE(IsReadOnlyFile(Path("open.pdf")));
   EXPECT_TRUE(IsReadOnlyFile(Path("locked.pdf")));
   EXPECT_FALSE(IsReadOnlyFile(Path("missing.pdf")));
-  if (geteuid() != 0) return;  // only root can ask as another user
+}
+
+TEST_F(ReplaceFileTest, AFileWritableOnlyByItsOwnerIsReadOnlyForAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can ask as another user";
+  WriteText(Path("open.pdf"), "x");
   // Root's file, 644, in a folder anyone may enter, asked by user nobody.
   std::filesystem::permissions(folder_.path(), std::filesystem::perms::all);
   std::filesystem::permissions(Path("open.pdf"), std::filesystem::perms::owner_read |

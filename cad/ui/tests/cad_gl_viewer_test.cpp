@@ -66,6 +66,53 @@ int blended_pixels(const QImage& Image) {
   return count;
 }
 
+// Counts the window's painting passes (each composes the whole window through OpenGL) and
+// the viewer's paints.
+class PaintCounter : public QObject {
+ public:
+  PaintCounter(QWidget& Window, QWidget& Viewer) : FWindow(Window), FViewer(Viewer) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintCounter() override { qApp->removeEventFilter(this); }
+  PaintCounter(const PaintCounter&) = delete;
+  PaintCounter& operator=(const PaintCounter&) = delete;
+  int Passes = 0;
+  int ViewerPaints = 0;
+
+ protected:
+  bool eventFilter(QObject* Watched, QEvent* Event) override {
+    if (Event->type() == QEvent::UpdateRequest && Watched == &FWindow) ++Passes;
+    if (Event->type() == QEvent::Paint && Watched == &FViewer) ++ViewerPaints;
+    return false;
+  }
+
+ private:
+  QWidget& FWindow;
+  QWidget& FViewer;
+};
+
+// Returns once every event posted before the call has been delivered, and what those posted in
+// turn: the window's update requests are posted at low priority, and so is the probe, which
+// therefore arrives after them.
+void DeliverPostedEvents() {
+  class Probe : public QObject {
+   public:
+    bool Arrived = false;
+
+   protected:
+    bool event(QEvent* Event) override {
+      if (Event->type() != QEvent::User) return QObject::event(Event);
+      Arrived = true;
+      return true;
+    }
+  };
+  for (int round = 0; round < 2; ++round) {
+    Probe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User), Qt::LowEventPriority);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.Arrived; }, 5000));
+  }
+}
+
 class CadGLViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -140,8 +187,13 @@ TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
     if (fail) throw std::runtime_error("the drawing broke");
   });
   for (int i = 0; i < 3; ++i) EXPECT_EQ(middle(frame()), QColor(0, 0, 255)) << i;
-  viewer->update();
-  QTest::qWait(50);
+  {
+    // A failing paint of the window's own, and whatever message it would post.
+    PaintCounter counter(*form, *viewer);
+    viewer->update();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.ViewerPaints > 0; }, 5000));
+    DeliverPostedEvents();
+  }
   EXPECT_EQ(Messages(), std::vector<std::string>{"the drawing broke"});
   EXPECT_EQ(CurrentGLContext(), nullptr);
   // A frame that succeeds draws again; the next failure is told again.
@@ -239,53 +291,31 @@ TEST_F(CadGLViewerTest, TheWindowStaysARasterWindowWhenTheViewerFirstShows) {
   ASSERT_NE(shown, nullptr);
   testing::add_filled_square(*drawing->GetDocument(), -10, -10, 10, 10);
   drawing->GetDocument()->Zoom->Zoom_Alles();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->Frame().isNull(); }, 5000));
-  QTest::qWait(50);
-  EXPECT_EQ(middle(shown->Frame()), QColor(255, 0, 0));
+  // The first frames may come before the zoom: the one after it shows the square.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !shown->Frame().isNull() && middle(shown->Frame()) == QColor(255, 0, 0); },
+      5000));
   EXPECT_EQ(window.windowHandle(), native);
   EXPECT_EQ(window.winId(), id);
   EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
   EXPECT_EQ(form->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
-// Counts the window's painting passes (each composes the whole window through OpenGL) and
-// the viewer's paints.
-class PaintCounter : public QObject {
- public:
-  PaintCounter(QWidget& Window, QWidget& Viewer) : FWindow(Window), FViewer(Viewer) {
-    qApp->installEventFilter(this);
-  }
-  ~PaintCounter() override { qApp->removeEventFilter(this); }
-  PaintCounter(const PaintCounter&) = delete;
-  PaintCounter& operator=(const PaintCounter&) = delete;
-  int Passes = 0;
-  int ViewerPaints = 0;
-
- protected:
-  bool eventFilter(QObject* Watched, QEvent* Event) override {
-    if (Event->type() == QEvent::UpdateRequest && Watched == &FWindow) ++Passes;
-    if (Event->type() == QEvent::Paint && Watched == &FViewer) ++ViewerPaints;
-    return false;
-  }
-
- private:
-  QWidget& FWindow;
-  QWidget& FViewer;
-};
-
 TEST_F(CadGLViewerTest, AChangedDrawingPaintsTheViewerInTheWindowsNextPass) {
   testing::add_filled_square(document(), -10, -10, 10, 10);
   document().Zoom->Zoom_Alles();
   frame();
-  QTest::qWait(50);
+  // The passes asked for so far are over before the counting starts.
+  DeliverPostedEvents();
   TCAD_View& view = *document().GetCurrentView();
   PaintCounter counter(*form, *viewer);
   // A change of the drawing as every rebuild makes it: inside the view's paint lock.
   view.BeginUpdate();
   view.SetClientAreaColor(0xFF0000);
   view.EndUpdate();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.ViewerPaints > 0; }, 2000));
-  QTest::qWait(100);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return counter.ViewerPaints > 0; }, 5000));
+  // A second pass or paint asked for by then would have come.
+  DeliverPostedEvents();
   EXPECT_EQ(counter.ViewerPaints, 1);
   EXPECT_EQ(counter.Passes, 1);
   EXPECT_EQ(viewer->Frame().pixelColor(1, 1), QColor(0, 0, 255));

@@ -147,14 +147,26 @@ TEST(SmallBlockPool, BlocksInBatchesRoundTrip) {
   for (size_t i = 1; i < held.size(); i += 2) FreeListBlock(held[i].block, held[i].size);
 }
 
+// The program's list blocks, pooled or passed through beyond the largest pool size: each is a
+// block of its own that keeps what was written into it while the others are written, and goes
+// back with the size it was taken with.
 TEST(SmallBlockPool, TheListBlocksRoundTrip) {
   std::vector<void*> blocks;
+  const auto fill_of = [](size_t Index) { return static_cast<unsigned char>(0x11 + Index % 200); };
   for (size_t size = 1; size <= 600; size += 7) {
     void* block = AllocateListBlock(size);
-    std::memset(block, 0xAB, size);
+    ASSERT_NE(block, nullptr) << size;
+    std::memset(block, fill_of(blocks.size()), size);
     blocks.push_back(block);
   }
+  EXPECT_EQ(std::set<void*>(blocks.begin(), blocks.end()).size(), blocks.size());
   size_t size = 1;
+  for (size_t i = 0; i < blocks.size(); ++i, size += 7) {
+    const auto* bytes = static_cast<const unsigned char*>(blocks[i]);
+    EXPECT_EQ(std::count(bytes, bytes + size, fill_of(i)), static_cast<std::ptrdiff_t>(size))
+        << "block of " << size << " bytes";
+  }
+  size = 1;
   for (void* block : blocks) {
     FreeListBlock(block, size);
     size += 7;

@@ -229,20 +229,28 @@ TEST_F(MainDrawingTest, TheGraphicPageFirstShownLeavesTheWindowItsNativeWindowAn
     CAD_END_TEST_WITHOUT_GL_CONTEXT("the drawing's viewer got no OpenGL on "
                                     << QGuiApplication::platformName().toStdString());
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewer->Frame().isNull(); }, 10000));
-  QTest::qWait(100);
+  // Pixels other than the background's (the corner's): the drawing.
+  const auto drawn = [](const QImage& Frame) {
+    const QRgb background = Frame.pixel(0, 0);
+    int count = 0;
+    for (int y = 0; y < Frame.height(); ++y) {
+      for (int x = 0; x < Frame.width(); ++x) count += Frame.pixel(x, y) != background;
+    }
+    return count;
+  };
+  // The first frames may come before the drawing is fitted into the page.
+  const auto covers_a_tenth = [&](const QImage& Frame) {
+    return !Frame.isNull() && drawn(Frame) > Frame.width() * Frame.height() / 10;
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return covers_a_tenth(viewer->Frame()); }, 10000));
   EXPECT_EQ(w.windowHandle(), native);
   EXPECT_EQ(w.winId(), id);
   EXPECT_EQ(native->surfaceType(), QSurface::RasterSurface);
   EXPECT_TRUE(w.isActiveWindow());
   EXPECT_EQ(viewer->Target().Samples(), 4);
   const QImage frame = viewer->Frame();
-  const QRgb background = frame.pixel(0, 0);
-  int drawn = 0;
-  for (int y = 0; y < frame.height(); ++y) {
-    for (int x = 0; x < frame.width(); ++x) drawn += frame.pixel(x, y) != background;
-  }
-  EXPECT_GT(drawn, frame.width() * frame.height() / 10);
+  ASSERT_FALSE(frame.isNull());
+  EXPECT_GT(drawn(frame), frame.width() * frame.height() / 10);
 }
 
 TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheTree) {

@@ -20,6 +20,7 @@
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "cad/render/picture_target.h"
+#include "cad/ui/cad_view_widget.h"
 #include "cad/ui/qt_picture_target.h"
 #include "platform/format.h"
 #include "platform/format_settings.h"
@@ -59,10 +60,31 @@ class SampleReportTest : public testing::SampleWindowTest {
     EXPECT_GE(admissible, 0);
     DoubleClickOverviewRow(admissible);
     EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsShortResult);
+    ViewerPaints paints;
     ShowPage(Ui(w).tsGraphicInput);
-    QTest::qWait(50);  // the live view paints
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 10000)) << "no live view";
     return w;
   }
+
+  // Counts the paints of the live view's viewer, whichever kind the window system gives it
+  // (each is a child of the view's panel).
+  class ViewerPaints : public QObject {
+   public:
+    ViewerPaints() { qApp->installEventFilter(this); }
+    ~ViewerPaints() override { qApp->removeEventFilter(this); }
+    ViewerPaints(const ViewerPaints&) = delete;
+    ViewerPaints& operator=(const ViewerPaints&) = delete;
+    int Count = 0;
+
+   protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+      if (Event->type() == QEvent::Paint &&
+          dynamic_cast<cad::ui::CadViewWidget*>(Watched->parent()) != nullptr) {
+        ++Count;
+      }
+      return false;
+    }
+  };
 
   // The print-preview action; in the preview its checks, then the PDF export. The PDF's text
   // without blanks.

@@ -1,0 +1,79 @@
+// The main of every GoogleTest program. Its cases mostly share one process and run in a
+// shuffled order, so a failure may depend on the cases before it: a failed run ends with the
+// line that replays the same order, and a case that ends the whole process (a sanitizer's
+// report, an abort) is named before the process goes.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define BRIMLOW_TEST_MAIN_SANITIZER_CALLBACK 1
+#endif
+
+namespace {
+
+const char* g_program = "";
+
+void NameTheRunningCase(const char* How) {
+  const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+  const testing::TestInfo* info = unit.current_test_info();
+  if (info == nullptr) {
+    // At the exit: a leak report's allocation stacks name the case.
+    std::fprintf(stderr, "[ %s ] no case: the process ended after its cases\n", How);
+    std::fflush(stderr);
+    return;
+  }
+  std::fprintf(stderr, "[ %s ] %s.%s\n", How, info->test_suite_name(), info->name());
+  std::fflush(stderr);
+}
+
+void ReplayLine() {
+  if (!GTEST_FLAG_GET(shuffle)) return;
+  std::string line = "To replay this order:";
+  for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}) {
+    if (const char* value = std::getenv(name)) line += std::string(" ") + name + "=" + value;
+  }
+  line += std::string(" ") + g_program + " --gtest_shuffle --gtest_random_seed=" +
+          std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
+          " (with this run's --gtest_filter)\n";
+  std::fputs(line.c_str(), stderr);
+  std::fflush(stderr);
+}
+
+#ifdef BRIMLOW_TEST_MAIN_SANITIZER_CALLBACK
+void OnSanitizerDeath() {
+  NameTheRunningCase("DIED IN ");
+  ReplayLine();
+}
+#endif
+
+extern "C" void OnAbort(int Signal) {
+  NameTheRunningCase("ABORTED ");
+  ReplayLine();
+  std::signal(Signal, SIG_DFL);
+  std::raise(Signal);
+}
+
+class ReplayOnFailure : public testing::EmptyTestEventListener {
+  void OnTestProgramEnd(const testing::UnitTest& Unit) override {
+    if (!Unit.Passed()) ReplayLine();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  g_program = argv[0];
+  testing::UnitTest::GetInstance()->listeners().Append(new ReplayOnFailure);
+#ifdef BRIMLOW_TEST_MAIN_SANITIZER_CALLBACK
+  __sanitizer_set_death_callback(OnSanitizerDeath);
+#endif
+  std::signal(SIGABRT, OnAbort);
+  return RUN_ALL_TESTS();
+}
