@@ -115,8 +115,9 @@ TEST(EuropaPryout, Table) {
        6000,
        1,
        600 / (2 * 50.5 * 540 / 900.0 / 1.5)},
-      // The group's squares overlap by 200 x 200: 1800 - 400.
-      {"diagonal: no neighbour in row or column",
+      // The group's squares overlap by 200 x 200: 1800 - 400. Each anchor gives its neighbour
+      // the corner beyond the middle line x + y = 100, a triangle of 200 x 200 / 2: 900 - 200.
+      {"diagonal pair: the middle line cuts each square's corner",
        0,
        6,
        {{0, 0, {6000}}, {100, 100, {4000}}},
@@ -125,10 +126,27 @@ TEST(EuropaPryout, Table) {
        0,
        1400,
        1000 * 1.5 / (2 * 50.5 * 1400 / 900),
-       900,
+       700,
        6000,
        1,
-       8.910891},
+       600 * 1.5 / (2 * 50.5 * 700 / 900.0)},
+      // A triangle, apex (50, 100) over (0, 0) and (100, 0): the squares join to 400 x 300 and
+      // 300 x 100 above. The apex keeps its square above the middle lines toward both base
+      // anchors, y = (125 - x) / 2 and y = (x + 25) / 2, which fall from 112.5 at the square's
+      // sides to 37.5 under it: 900 - 375 = 525 (with the whole square it passed at 62.4 %).
+      {"triangle: the apex shares with both base anchors",
+       0,
+       14,
+       {{50, 100, {42000}}, {0, 0, {4000}}, {100, 0, {4000}}},
+       {},
+       50000,
+       0,
+       1500,
+       5000 * 1.5 / (2 * 50.5 * 1500 / 900),
+       525,
+       42000,
+       1,
+       4200 * 1.5 / (2 * 50.5 * 525 / 900.0)},
       // 225 x 300 = 675, psi_s 0.7 + 0.3 * 75 / 150 = 0.85.
       {"near the left edge",
        0,
