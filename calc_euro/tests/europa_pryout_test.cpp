@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,51 @@ TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
   EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 500 / 12.75, 1e-9);
 }
 
+// Whether the member is narrow for pry-out depends on the edges near the shear-loaded anchors,
+// not on whether an anchor pulls (pure shear was scaled over the full cone, 0.01 kN of tension
+// brought the narrow member). The pair 100 apart, 5 kN shear each, edges left 60, right 80,
+// bottom 50 (and top 60): three (four) edges nearer than c_cr,N 150, c_max 80, s_max 100, so
+// hef' = max(80 / 150, 100 / 300) * 100 = 160 / 3, s_cr' = 160, c_cr' = 80,
+// N0 = 10.1 * sqrt(25) * 0.001 * (160 / 3)^1.5 = 19.669; psi_s = 0.7 + 0.3 * 50 / 80 = 0.8875.
+// The squares of 160 join to 260 x 160, cut to 240 x 130 = 312 (240 x 110 = 264) of 256:
+// V = 42.55 kN (36.00 kN); pure shear had 43.09 kN (23.70 kN) over the full cone.
+TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
+  objectlist::testing::MessageLog log;
+  const double n0 = 10.1 * 5 * 0.001 * std::pow(160.0 / 3, 1.5);
+  const struct {
+    const char* name;
+    int32_t top;  // 0: no top edge
+    double acn;
+  } kCases[] = {
+      {"three near edges", 0, 312},
+      {"four near edges", 60, 264},
+  };
+  for (const auto& c : kCases) {
+    for (const double tension : {0.0, 10.0}) {
+      SCOPED_TRACE(std::string(c.name) + ", tension " + std::to_string(tension));
+      ProductRecord record = testing::tension_record();
+      record.set_double(103, 2);
+      ParameterSet set;
+      testing::anchor_pair(set, tension, tension);
+      for (int32_t i = 0; i < 2; ++i) set.set_loads(i, 0, {tension, 5000, 5000, 0});
+      set.geometry().SetDicke(400);
+      set.set_edge(testing::kEdgeLeft, 60);
+      set.set_edge(testing::kEdgeRight, 80);
+      set.set_edge(testing::kEdgeBottom, 50);
+      if (c.top) set.set_edge(testing::kEdgeTop, c.top);
+      set.loads().SetVy(10000);
+      testing::calculate(set, record);
+      const anchormodel::TCustomErgebnis& r = set.result();
+      const double v = 2 * n0 * c.acn / 256 * 0.8875;
+      EXPECT_NEAR(r.GetAcn0Pryout(), 256, 1e-9);
+      EXPECT_NEAR(r.GetAcnPryout(), c.acn, 1e-9);
+      EXPECT_NEAR(r.GetPsisnPryout(), 0.8875, 1e-12);
+      EXPECT_NEAR(r.GetVrkcp(), v, 1e-9);
+      EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 * 1.5 / v, 1e-9);
+    }
+  }
+}
+
 // Pry-out scales the cone the tension check kept over the distances that cone was formed with.
 // A pair loaded alike in tension and shear, without eccentricity, so the group's pry-out
 // resistance is k times the cone's resistance, whichever cone the check kept: the ordinary one,
@@ -356,11 +402,10 @@ TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
 
 // Without tension a bond-type anchor's cone check has no resistance to choose its cone by; the
 // cone it keeps then serves pry-out alone, which must take the cone that is the weaker for the
-// group or for a sheared anchor. A tiny tension may only make pry-out less utilised (in a narrow
-// member it brings the narrow-member rule, which raises the pull-out cone), never more. The
-// smaller reference value was taken: a pull-out cone of short distances (s_cr 160) in a narrow
-// member gave 86.5 kN where the fixed cone gives 49.6 kN; and a cone weaker for the group can
-// be the stronger for a single anchor.
+// group or for a sheared anchor. A tiny tension may only make pry-out less utilised (its
+// resistances then choose the cone), never more. The smaller reference value was taken: a
+// pull-out cone of short distances (s_cr 160) in a narrow member gave 86.5 kN where the fixed
+// cone gives 49.6 kN; and a cone weaker for the group can be the stronger for a single anchor.
 TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
   objectlist::testing::MessageLog log;
   struct Case {
