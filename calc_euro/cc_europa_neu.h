@@ -83,9 +83,9 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   double BetonausbruchVerbundLastfall(uint8_t LF);
   // The cone of kind Kind with NearEdges edges nearer than c_cr,N, the farthest of them Cmax:
   // from three on the narrow-member rule reduces it (not the formula's cone in fire). In fire
-  // the formula's cone takes the fire reference value and the fire distances s_cr = 4 hef,
-  // c_cr = 2 hef. PullOut: the product's pull-out value with PsiBeton, which the pull-out cone
-  // is built on.
+  // the formula's and the fixed cone take the fire reference value and the fire distances
+  // s_cr = 4 hef, c_cr = 2 hef. PullOut: the product's pull-out value with PsiBeton, which the
+  // pull-out cone is built on.
   ConeReference cone_reference(ConeKind Kind, int32_t NearEdges, int32_t Cmax,
                                double PullOut) const;
   // The same cone for pry-out in load case LF: the member is narrow by the edges near the

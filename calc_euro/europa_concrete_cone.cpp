@@ -113,9 +113,14 @@ ConeReference TCCEuropa_Neu::cone_reference(ConeKind Kind, int32_t NearEdges, in
       }
       break;
     case ConeKind::Fixed:
-      // Proportions fixed at s_cr = 3 hef and c_cr = 1.5 hef, the same in cracked concrete.
+      // Proportions fixed at s_cr = 3 hef and c_cr = 1.5 hef, the same in cracked concrete; in
+      // fire reduced and widened as the formula's cone is.
       cone.Nrkc0 = 0.011625 * std::pow(hef, 1.5) * std::sqrt(fck);
       cone.D = {hef, 3 * hef, 1.5 * hef};
+      if (const FireReader reader = fire_cone_reader(feuer)) {
+        cone.Nrkc0 = fire_reference(reader, Duebel(), feuer, cone.Nrkc0, hef);
+        cone.D = {hef, 4 * hef, 2 * hef};
+      }
       break;
   }
   return cone;

@@ -318,6 +318,50 @@ TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
   EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 500 / 12.75, 1e-9);
 }
 
+// A bond-type anchor's fixed cone takes in fire what the formula's cone takes: the fire
+// reference value and the fire distances s_cr = 4 hef = 400, c_cr = 2 hef = 200. One anchor
+// without tension, 100 from the left edge, 10 kN shear, R90, pull-out value in fire 40 kN,
+// gamma 1, k 2. The pull-out cone keeps the product's distances: 250 x 300 of 300 x 300,
+// psi_s = 0.7 + 0.3 * 100 / 150 = 0.9, N = 40 * 750 / 900 * 0.9 = 30. The fixed cone's
+// reference 58.125 was kept cold over 3 hef (N = 58.125 * 750 / 900 * 0.9 = 43.59), so the
+// pull-out cone governed: V = 60 kN, u = 16.67 %. Now the fixed cone's reference is the
+// product's R90 value, or 58.125 * min(100 / 200, 1) = 29.0625 without one, over 300 x 400 of
+// 400 x 400 with psi_s = 0.7 + 0.3 * 100 / 200 = 0.85.
+TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
+  objectlist::testing::MessageLog log;
+  const struct {
+    const char* name;
+    double fire_cone;  // property 123
+    double Nrkc0;
+  } kCases[] = {
+      {"reduced from the cold value", 0, 29.0625},
+      {"the product's fire value", 20, 20},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ProductRecord record = testing::tension_record();
+    record.set_double(103, 2).set_boolean(154, true).set_double(48, 40).set_double(119, 40);
+    record.set_double(123, c.fire_cone);
+    ParameterSet set;
+    testing::single_anchor(set, 0);
+    set.set_loads(0, 0, {0, 10000, 10000, 0});
+    set.set_edge(testing::kEdgeLeft, 100);
+    set.loads().SetVy(10000);
+    set.loads().SetFeuer(90);
+    testing::calculate(set, record);
+    const anchormodel::TCustomErgebnis& r = set.result();
+    const double v = 2 * c.Nrkc0 * 1200 / 1600 * 0.85;
+    EXPECT_DOUBLE_EQ(r.GetNrkc0(), c.Nrkc0);
+    EXPECT_DOUBLE_EQ(r.GetAcn0Pryout(), 1600);
+    EXPECT_NEAR(r.GetAcnPryout(), 1200, 1e-9);
+    EXPECT_NEAR(r.GetPsisnPryout(), 0.85, 1e-12);
+    EXPECT_NEAR(r.GetVrkcp(), v, 1e-9);
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 / v, 1e-9);
+    EXPECT_NEAR(r.GetVrkcpDuebel(), v, 1e-9);
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 1000 / v, 1e-9);
+  }
+}
+
 // Whether the member is narrow for pry-out depends on the edges near the shear-loaded anchors,
 // not on whether an anchor pulls (pure shear was scaled over the full cone, 0.01 kN of tension
 // brought the narrow member). The pair 100 apart, 5 kN shear each, edges left 60, right 80,
