@@ -107,7 +107,9 @@ double TCustomCalc::single_anchor_area(int32_t Index, double s,
       region.subtract(GridRect::FromCorners(
           round_to_int32(q.x * 100 - (q.x - p.x) * 50), round_to_int32(q.y * 100 + s * 50),
           round_to_int32((q.x + away) * 100), round_to_int32(q.y * 100 - s * 50)));
-    } else if (q.x != p.x && q.y != p.y) {
+    } else if (q.x != p.x && q.y != p.y &&
+               std::max(std::abs(q.x - p.x), std::abs(q.y - p.y)) < 1.5 * s) {
+      // Farther off the middle line cannot reach the square's corners (s / √2 from the anchor).
       midlines.push_back({(p.x + q.x) * 50, (p.y + q.y) * 50, q.x - p.x, q.y - p.y});
     }
   }

@@ -136,6 +136,7 @@ TEST(SingleAnchorShare, CutAtTheMiddleLineTowardEveryNeighbour) {
        {{0, 100, kShear}, {100, 100, kShear}, {0, 0, kShear}, {100, 0, kShear}},
        {400, 400, 400, 400}},
       {"a neighbour too far to cut", 6, {{0, 0, kShear}, {400, 300, kShear}}, {900, 900}},
+      {"a neighbour far off", 6, {{0, 0, kShear}, {3000, -2000, kShear}}, {900, 900}},
       {"a neighbour at the same place cuts nothing",
        6,
        {{0, 0, kShear}, {0, 0, kShear}},
