@@ -192,9 +192,10 @@ class TCustomCalc {
   // from the last by c2 and c3. The list must not be empty. Formed once while the anchors are
   // held, from them and the geometry: a run changes neither.
   GridRect member_region() const;
-  // The concrete anchor Index has to itself: the square of side s centred on it, cut at the
-  // middle toward every other anchor in its row or column (exact coordinate compares, loaded or
-  // not), intersected with the member; in 100 mm² units. The list must not be empty.
+  // The concrete anchor Index has to itself: the part of the square of side s centred on it
+  // that lies in the member and nearer to it than to any other anchor (loaded or not), so cut
+  // at the middle line toward every neighbour, diagonal ones included; in 100 mm² units. A
+  // neighbour at the same position cuts nothing. The list must not be empty.
   double single_anchor_area(int32_t Index, double s) const {
     return single_anchor_area(Index, s, anchor_points());
   }

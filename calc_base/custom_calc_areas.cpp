@@ -7,6 +7,7 @@
 
 #include "calc_base/checked_rounding.h"
 #include "calc_base/custom_calc.h"
+#include "calc_base/half_plane_clip.h"
 #include "calc_base/layout_table.h"
 #include "calc_base/rect_region.h"
 #include "objectlist/core/unilist_helpers.h"
@@ -85,10 +86,14 @@ double TCustomCalc::single_anchor_area(int32_t Index, double s,
   const TDuebelpoint2d p = Points[Index];
   RectRegion region;
   region.unite(grid_rect(p, s, s));
-  // A neighbour in the same row or column takes all the concrete beyond the middle between the
-  // two: from the middle out to the neighbour's far side of the square, so that an anchor closer
-  // than a third of s keeps no strip behind its neighbour (the shares would add up to more than
-  // the group's area).
+  // Every other anchor takes the concrete nearer to it than to this one: beyond the middle line
+  // between the two. Toward a neighbour in the same row or column that line lies on the grid,
+  // and the neighbour takes everything from it out to its far side of the square, so that an
+  // anchor closer than a third of s keeps no strip behind its neighbour (the shares would add
+  // up to more than the group's area). Toward a neighbour off the row and the column the line
+  // runs askew and cuts the square's corner; ignoring it let an apex anchor of a triangle keep
+  // its whole square.
+  std::vector<HalfPlane> midlines;
   for (int32_t j = 0; j < static_cast<int32_t>(Points.size()); ++j) {
     if (j == Index) continue;
     const TDuebelpoint2d q = Points[j];
@@ -102,10 +107,17 @@ double TCustomCalc::single_anchor_area(int32_t Index, double s,
       region.subtract(GridRect::FromCorners(
           round_to_int32(q.x * 100 - (q.x - p.x) * 50), round_to_int32(q.y * 100 + s * 50),
           round_to_int32((q.x + away) * 100), round_to_int32(q.y * 100 - s * 50)));
+    } else if (q.x != p.x && q.y != p.y &&
+               std::max(std::abs(q.x - p.x), std::abs(q.y - p.y)) < 1.5 * s) {
+      // Farther off the middle line cannot reach the square's corners (s / √2 from the anchor).
+      midlines.push_back({(p.x + q.x) * 50, (p.y + q.y) * 50, q.x - p.x, q.y - p.y});
     }
   }
   region.intersect(member_region());
-  return region.area_units();
+  if (midlines.empty()) return region.area_units();
+  double area = 0;
+  for (const GridRect& piece : region.rectangles()) area += clipped_area_units(piece, midlines);
+  return area;
 }
 
 double TCustomCalc::single_anchor_edge_distance(int32_t Index) const {

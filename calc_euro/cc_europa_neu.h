@@ -28,6 +28,18 @@ enum class EuropaFactor {
   ConcreteShear,       // γMc, 107 (pry-out and concrete edge)
 };
 
+// The cones the cone check keeps: by the cone formula, a bond-type anchor's pull-out cone on the
+// product's pull-out value, or its cone of fixed proportions.
+enum class ConeKind { Formula, PullOut, Fixed };
+
+// A cone's reference value, its shell spalling factor and the critical distances the reference
+// value belongs to.
+struct ConeReference {
+  double Nrkc0;
+  double Psiren;
+  calc_base::CriticalDistances D;
+};
+
 class TCCEuropa_Neu : public calc_base::TCustomCalc {
  public:
   // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
@@ -69,6 +81,16 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   void NachweisBetonausbruch();
   double BetonausbruchLastfall(uint8_t LF);
   double BetonausbruchVerbundLastfall(uint8_t LF);
+  // The cone of kind Kind with NearEdges edges nearer than c_cr,N, the farthest of them Cmax:
+  // from three on the narrow-member rule reduces it (not the formula's cone in fire). In fire
+  // the formula's and the fixed cone take the fire reference value and the fire distances
+  // s_cr = 4 hef, c_cr = 2 hef. PullOut: the product's pull-out value with PsiBeton, which the
+  // pull-out cone is built on.
+  ConeReference cone_reference(ConeKind Kind, int32_t NearEdges, int32_t Cmax,
+                               double PullOut) const;
+  // The same cone for pry-out in load case LF: the member is narrow by the edges near the
+  // shear-loaded anchors, whatever pulls.
+  ConeReference pryout_reference(uint8_t LF, ConeKind Kind, double PullOut) const;
   // Splitting failure with the critical distances picked before the load cases; one load case
   // by the cone formula, by the pull-out value or by the tabulated set (the maximum one when
   // Max).
@@ -88,22 +110,20 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   void NachweisBetonausbruchQ();
   void NachweisBetonausbruchQDuebel();
   double BetonausbruchQLastfall(uint8_t LF);
-  // The group's pry-out cone for a reference value Nrkc0 of the cone of distances D: the
-  // shear-loaded anchors' area and their smallest edge distance's psi_s (psi_ec and k apart).
+  // The group's pry-out cone of the cone Reference: the shear-loaded anchors' area and their
+  // smallest edge distance's psi_s (psi_ec and k apart).
   struct PryoutCone {
     double Acn, Psisn, Nrkc;
   };
-  PryoutCone pryout_cone(uint8_t LF, double Nrkc0, double Psiren,
-                         const calc_base::CriticalDistances& D) const;
+  PryoutCone pryout_cone(uint8_t LF, const ConeReference& Reference) const;
   // The same for the anchor at Index alone: its share of the concrete and its own edge distance.
   PryoutCone single_anchor_pryout_cone(
-      int32_t Index, double Nrkc0, double Psiren, const calc_base::CriticalDistances& D,
+      int32_t Index, const ConeReference& Reference,
       const std::vector<anchormodel::TDuebelpoint2d>& Points) const;
-  // How hard the shear of load case LF presses the cone of reference value Nrkc0 and
-  // distances D: the largest ratio of shear to cone resistance over the group and each sheared
-  // anchor (0 without shear). Of two cones, the one with the larger ratio is the weaker.
-  double pryout_demand(uint8_t LF, double Nrkc0, double Psiren,
-                       const calc_base::CriticalDistances& D) const;
+  // How hard the shear of load case LF presses the cone Reference: the largest ratio of shear
+  // to cone resistance over the group and each sheared anchor (0 without shear). Of two cones,
+  // the one with the larger ratio is the weaker.
+  double pryout_demand(uint8_t LF, const ConeReference& Reference) const;
   // Writes the single-anchor values only for an anchor that raises the load case's best
   // utilisation; answers the property as it then holds (its old value when none did).
   double BetonausbruchQDuebelLastfall(uint8_t LF);
@@ -111,11 +131,14 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   void NachweisBetonkantenbruchQ();
   double BetonkantenbruchQLastfall(uint8_t LF);
 
-  // The critical distances of the cone whose reference value the cone check kept in the result
-  // (its governing load case's): pry-out scales that value over them. Any other distances
-  // misstate it: the fire distances, the narrow member's reduced ones and the fixed-shape
-  // cone's each belong to their own reference value.
-  calc_base::CriticalDistances kept_cone_distances_{};
+  // The cone the cone check kept in the result (its governing load case's) and, for the
+  // pull-out cone, the pull-out value it was built on: pry-out scales the same kind of cone,
+  // over the shear-loaded anchors.
+  struct KeptCone {
+    ConeKind Kind;
+    double PullOut;
+  };
+  KeptCone kept_cone_{ConeKind::Formula, 0};
 };
 
 }  // namespace calc_euro

@@ -13,7 +13,6 @@
 namespace calc_euro {
 
 using calc_base::cone_reference_resistance;
-using calc_base::CriticalDistances;
 using calc_base::guarded_utilisation;
 using calc_base::psi_ec;
 using calc_base::psi_re;
@@ -67,7 +66,71 @@ FireReader fire_cone_reader(int32_t Feuer) {
   }
 }
 
+// The reference value in a fire of Feuer minutes: the product's own value when it has one, else
+// the cold value times min(hef / 200, 1), for 120 minutes 0.8 times that.
+double fire_reference(FireReader Reader, const objectlist::TUniversalObject* Duebel, int32_t Feuer,
+                      double Cold, double Hef) {
+  const double product_value = Reader(Duebel);
+  if (product_value != 0) return product_value;
+  const double depth_factor = std::min(Hef / 200, 1.0);
+  // For 120 minutes the factor is 0.8 times the depth factor, not both in turn.
+  return Feuer == 120 ? Cold * 0.8 * depth_factor : Cold * depth_factor;
+}
+
 }  // namespace
+
+ConeReference TCCEuropa_Neu::cone_reference(ConeKind Kind, int32_t NearEdges, int32_t Cmax,
+                                            double PullOut) const {
+  const int32_t feuer = Belastung().GetFeuer();
+  const double hef = anchormodel::GetDuebelHef(Duebel());
+  const double fck = Material().GetFck_cube();
+  const bool dicht = Material().GetDicht();
+  const bool narrow = NearEdges >= 3;
+  ConeReference cone{
+      0, psi_re(dicht, hef), {hef, GetDuebelScrN(Duebel()), GetDuebelCcrN(Duebel())}};
+  switch (Kind) {
+    case ConeKind::Formula: {
+      const double k1 = Material().GetGerissen() || feuer > 0 ? 7.2 : 10.1;
+      if (narrow && feuer <= 0) {
+        cone.D = narrow_member_distances(Cmax, hef);
+        cone.Nrkc0 = cone_reference_resistance(k1, fck, cone.D.Hef);
+      } else {
+        cone.Nrkc0 = cone_reference_resistance(k1, fck, hef);
+        if (const FireReader reader = fire_cone_reader(feuer)) {
+          cone.Nrkc0 = fire_reference(reader, Duebel(), feuer, cone.Nrkc0, hef);
+          cone.D = {hef, 4 * hef, 2 * hef};
+        }
+      }
+      break;
+    }
+    case ConeKind::PullOut:
+      // The narrow member reduces the pull-out cone in fire too.
+      cone.Nrkc0 = PullOut;
+      if (narrow) {
+        cone.D = narrow_member_distances(Cmax, hef);
+        cone.Nrkc0 = PullOut * cone.D.Hef / hef;
+        cone.Psiren = psi_re(dicht, cone.D.Hef);
+      }
+      break;
+    case ConeKind::Fixed:
+      // Proportions fixed at s_cr = 3 hef and c_cr = 1.5 hef, the same in cracked concrete; in
+      // fire reduced and widened as the formula's cone is.
+      cone.Nrkc0 = 0.011625 * std::pow(hef, 1.5) * std::sqrt(fck);
+      cone.D = {hef, 3 * hef, 1.5 * hef};
+      if (const FireReader reader = fire_cone_reader(feuer)) {
+        cone.Nrkc0 = fire_reference(reader, Duebel(), feuer, cone.Nrkc0, hef);
+        cone.D = {hef, 4 * hef, 2 * hef};
+      }
+      break;
+  }
+  return cone;
+}
+
+ConeReference TCCEuropa_Neu::pryout_reference(uint8_t LF, ConeKind Kind, double PullOut) const {
+  int32_t cmax = 0;
+  const int32_t near_edges = AnzahlNaheRaenderQ(LF, cmax, GetDuebelCcrN(Duebel()));
+  return cone_reference(Kind, near_edges, cmax, PullOut);
+}
 
 void TCCEuropa_Neu::NachweisBetonausbruch() {
   const bool bond = IsDuebelVerbundversagen(Duebel());
@@ -78,49 +141,36 @@ void TCCEuropa_Neu::NachweisBetonausbruch() {
   raise_max_auslastung(u);
 }
 
+namespace {
+
+// The values of a cone of reference Reference over the tension anchors of the load case.
+ConeValues tension_cone(const ConeReference& Reference, double Acn, double Cmin,
+                        const cad::TPoint2D& E) {
+  ConeValues cone{};
+  cone.Nrkc0 = Reference.Nrkc0;
+  cone.Acn0 = reference_area(Reference.D.Scr);
+  cone.Acn = Acn;
+  cone.Psisn = psi_s(Cmin, Reference.D.Ccr);
+  cone.Psiecn = psi_ec(E.x, E.y, Reference.D.Scr);
+  cone.Psiren = Reference.Psiren;
+  cone.Nrkc = characteristic(cone);
+  return cone;
+}
+
+}  // namespace
+
 double TCCEuropa_Neu::BetonausbruchLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   const double nsdg = SummeZugkraefte(LF);
   result.SetNsdg(nsdg);
   const cad::TPoint2D e = tension_eccentricity(LF);
-  const double ccr_n = GetDuebelCcrN(Duebel());
   int32_t cmax = 0;
-  const int32_t near_edges = AnzahlNaheRaenderZ(LF, cmax, ccr_n);
-
-  const int32_t feuer = Belastung().GetFeuer();
-  const double hef = anchormodel::GetDuebelHef(Duebel());
-  const double fck = Material().GetFck_cube();
-  const double k1 = Material().GetGerissen() || feuer > 0 ? 7.2 : 10.1;
-  ConeValues cone{};
-  CriticalDistances distances{hef, GetDuebelScrN(Duebel()), ccr_n};
-  if (near_edges < 3 || feuer > 0) {
-    cone.Nrkc0 = cone_reference_resistance(k1, fck, hef);
-    if (const FireReader reader = fire_cone_reader(feuer)) {
-      const double product_value = reader(Duebel());
-      const double depth_factor = std::min(hef / 200, 1.0);
-      if (product_value != 0) {
-        cone.Nrkc0 = product_value;
-      } else if (feuer == 120) {
-        // For 120 minutes the factor is 0.8 times the depth factor, not both in turn.
-        cone.Nrkc0 *= 0.8 * depth_factor;
-      } else {
-        cone.Nrkc0 *= depth_factor;
-      }
-      distances.Scr = 4 * hef;
-      distances.Ccr = 2 * hef;
-    }
-  } else {
-    distances = narrow_member_distances(cmax, hef);
-    cone.Nrkc0 = cone_reference_resistance(k1, fck, distances.Hef);
-  }
-  cone.Acn0 = reference_area(distances.Scr);
-  cone.Acn = BerechneAcn(LF, distances.Scr);
-  cone.Psisn = psi_s(smallest_edge_distance_z(LF), distances.Ccr);
-  cone.Psiecn = psi_ec(e.x, e.y, distances.Scr);
-  cone.Psiren = psi_re(Material().GetDicht(), hef);
-  cone.Nrkc = characteristic(cone);
+  const int32_t near_edges = AnzahlNaheRaenderZ(LF, cmax, GetDuebelCcrN(Duebel()));
+  const ConeReference reference = cone_reference(ConeKind::Formula, near_edges, cmax, 0);
+  const ConeValues cone =
+      tension_cone(reference, BerechneAcn(LF, reference.D.Scr), smallest_edge_distance_z(LF), e);
   store(result, cone);
-  kept_cone_distances_ = distances;
+  kept_cone_ = {ConeKind::Formula, 0};
   return guarded_utilisation(nsdg, cone.Nrkc, partial_factor(EuropaFactor::ConcreteCone),
                              kConcreteTolerance);
 }
@@ -130,61 +180,36 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
   const double nsdg = SummeZugkraefte(LF);
   result.SetNsdg(nsdg);
   const cad::TPoint2D e = tension_eccentricity(LF);
-  const double ccr_n = GetDuebelCcrN(Duebel());
   int32_t cmax = 0;
-  const int32_t near_edges = AnzahlNaheRaenderZ(LF, cmax, ccr_n);
-
-  const double hef = anchormodel::GetDuebelHef(Duebel());
-  const bool dicht = Material().GetDicht();
+  const int32_t near_edges = AnzahlNaheRaenderZ(LF, cmax, GetDuebelCcrN(Duebel()));
   const double nrkp =
       Material().GetPsiBeton() *
       anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
-  // The narrow member reduces the pull-out cone in fire too.
-  CriticalDistances distances{hef, GetDuebelScrN(Duebel()), ccr_n};
-  double n0p = nrkp;
-  if (near_edges >= 3) {
-    distances = narrow_member_distances(cmax, hef);
-    n0p = nrkp * distances.Hef / hef;
-  }
   const double cmin = smallest_edge_distance_z(LF);
-
-  ConeValues pull_out{};
-  pull_out.Nrkc0 = n0p;
-  pull_out.Acn0 = reference_area(distances.Scr);
-  pull_out.Acn = BerechneAcn(LF, distances.Scr);
-  pull_out.Psisn = psi_s(cmin, distances.Ccr);
-  pull_out.Psiecn = psi_ec(e.x, e.y, distances.Scr);
-  pull_out.Psiren = psi_re(dicht, distances.Hef);
-  pull_out.Nrkc = characteristic(pull_out);
-
-  // A cone of fixed proportions (s_cr = 3 hef, c_cr = 1.5 hef), the same in cracked concrete.
-  ConeValues concrete{};
-  concrete.Nrkc0 = 0.011625 * std::pow(hef, 1.5) * std::sqrt(Material().GetFck_cube());
-  concrete.Acn0 = reference_area(3 * hef);
-  concrete.Acn = BerechneAcn(LF, 3 * hef);
-  concrete.Psisn = psi_s(cmin, 1.5 * hef);
-  concrete.Psiecn = psi_ec(e.x, e.y, 3 * hef);
-  concrete.Psiren = psi_re(dicht, hef);
-  concrete.Nrkc = characteristic(concrete);
+  const ConeReference pull_out_reference =
+      cone_reference(ConeKind::PullOut, near_edges, cmax, nrkp);
+  const ConeValues pull_out =
+      tension_cone(pull_out_reference, BerechneAcn(LF, pull_out_reference.D.Scr), cmin, e);
+  const ConeReference concrete_reference = cone_reference(ConeKind::Fixed, near_edges, cmax, 0);
+  const ConeValues concrete =
+      tension_cone(concrete_reference, BerechneAcn(LF, concrete_reference.D.Scr), cmin, e);
 
   // The smaller resistance governs; on equality the concrete cone. Without an anchor in tension
   // both are 0: the cone kept is then only what pry-out scales, over the group and over each
   // sheared anchor, so the cone that is the weaker there governs (the smaller reference value
   // when no anchor is sheared either). The reference values alone are no measure: a pull-out
   // cone of short distances can be the stronger over an area with the smaller reference value.
-  const CriticalDistances concrete_distances{hef, 3 * hef, 1.5 * hef};
   bool concrete_governs = pull_out.Nrkc >= concrete.Nrkc;
   if (pull_out.Nrkc == 0 && concrete.Nrkc == 0) {
-    const double pull_out_demand = pryout_demand(LF, pull_out.Nrkc0, pull_out.Psiren, distances);
-    const double concrete_demand =
-        pryout_demand(LF, concrete.Nrkc0, concrete.Psiren, concrete_distances);
+    const double pull_out_demand = pryout_demand(LF, pryout_reference(LF, ConeKind::PullOut, nrkp));
+    const double concrete_demand = pryout_demand(LF, pryout_reference(LF, ConeKind::Fixed, 0));
     concrete_governs = pull_out_demand == 0 && concrete_demand == 0
                            ? pull_out.Nrkc0 >= concrete.Nrkc0
                            : concrete_demand >= pull_out_demand;
   }
   const ConeValues& governing = concrete_governs ? concrete : pull_out;
   store(result, governing);
-  kept_cone_distances_ = concrete_governs ? concrete_distances : distances;
+  kept_cone_ = concrete_governs ? KeptCone{ConeKind::Fixed, 0} : KeptCone{ConeKind::PullOut, nrkp};
   return guarded_utilisation(nsdg, governing.Nrkc, partial_factor(EuropaFactor::ConcreteCone),
                              kConcreteTolerance);
 }

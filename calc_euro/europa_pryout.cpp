@@ -1,6 +1,6 @@
 // Pry-out failure: the shear-loaded anchors as one group under the resultant shear, and each
-// shear-loaded anchor with its own share of the concrete. Both scale the cone values the cone
-// check left in the result view.
+// shear-loaded anchor with its own share of the concrete. Both scale the kind of cone the cone
+// check kept, formed for the shear-loaded anchors.
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,6 @@
 
 namespace calc_euro {
 
-using calc_base::CriticalDistances;
 using calc_base::guarded_utilisation;
 using calc_base::psi_ec;
 using calc_base::psi_s;
@@ -36,48 +35,49 @@ double TCCEuropa_Neu::BetonausbruchQLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   const double vsdg = ResultierendeQuerkraft(LF);
   result.SetVsdg_Pryout(vsdg);
-  const CriticalDistances& d = kept_cone_distances_;
-  const PryoutCone cone = pryout_cone(LF, result.GetNrkc0(), result.GetPsiren(), d);
-  result.SetAcn0Pryout(reference_area(d.Scr));
+  const ConeReference reference = pryout_reference(LF, kept_cone_.Kind, kept_cone_.PullOut);
+  const PryoutCone cone = pryout_cone(LF, reference);
+  result.SetAcn0Pryout(reference_area(reference.D.Scr));
   result.SetAcnPryout(cone.Acn);
   result.SetPsisnPryout(cone.Psisn);
   // No anchor lies in the line of action of code 4, so this is 1.
-  const double psi_ec = PsiEcV(LF, 4, d.Scr / 3);
+  const double psi_ec = PsiEcV(LF, 4, reference.D.Scr / 3);
   result.SetNrkcPryout(cone.Nrkc * psi_ec);
   result.SetVrkcp(anchormodel::GetDuebelKPryout(Duebel()) * result.GetNrkcPryout());
   return guarded_utilisation(vsdg, result.GetVrkcp(), partial_factor(EuropaFactor::ConcreteShear),
                              kPryoutTolerance);
 }
 
-TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::pryout_cone(uint8_t LF, double Nrkc0, double Psiren,
-                                                     const CriticalDistances& D) const {
+TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::pryout_cone(uint8_t LF,
+                                                     const ConeReference& Reference) const {
   PryoutCone cone{};
-  cone.Acn = BerechneAcnPryout(LF, D.Scr);
-  cone.Psisn = psi_s(smallest_edge_distance_q(LF), D.Ccr);
-  cone.Nrkc = cone.Acn / reference_area(D.Scr) * Nrkc0 * cone.Psisn * Psiren;
+  cone.Acn = BerechneAcnPryout(LF, Reference.D.Scr);
+  cone.Psisn = psi_s(smallest_edge_distance_q(LF), Reference.D.Ccr);
+  cone.Nrkc =
+      cone.Acn / reference_area(Reference.D.Scr) * Reference.Nrkc0 * cone.Psisn * Reference.Psiren;
   return cone;
 }
 
 TCCEuropa_Neu::PryoutCone TCCEuropa_Neu::single_anchor_pryout_cone(
-    int32_t Index, double Nrkc0, double Psiren, const CriticalDistances& D,
+    int32_t Index, const ConeReference& Reference,
     const std::vector<anchormodel::TDuebelpoint2d>& Points) const {
   PryoutCone cone{};
-  cone.Acn = single_anchor_area(Index, D.Scr, Points);
-  cone.Psisn = psi_s(single_anchor_edge_distance(Index), D.Ccr);
-  cone.Nrkc = Nrkc0 * cone.Acn / reference_area(D.Scr) * cone.Psisn * Psiren;
+  cone.Acn = single_anchor_area(Index, Reference.D.Scr, Points);
+  cone.Psisn = psi_s(single_anchor_edge_distance(Index), Reference.D.Ccr);
+  cone.Nrkc =
+      Reference.Nrkc0 * cone.Acn / reference_area(Reference.D.Scr) * cone.Psisn * Reference.Psiren;
   return cone;
 }
 
-double TCCEuropa_Neu::pryout_demand(uint8_t LF, double Nrkc0, double Psiren,
-                                    const CriticalDistances& D) const {
+double TCCEuropa_Neu::pryout_demand(uint8_t LF, const ConeReference& Reference) const {
   double demand = 0;
-  const double group = pryout_cone(LF, Nrkc0, Psiren, D).Nrkc;
+  const double group = pryout_cone(LF, Reference).Nrkc;
   if (group > 0) demand = std::abs(ResultierendeQuerkraft(LF)) / group;
   const std::vector<anchormodel::TDuebelpoint2d> points = anchor_points();
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const double single = single_anchor_pryout_cone(i, Nrkc0, Psiren, D, points).Nrkc;
+    const double single = single_anchor_pryout_cone(i, Reference, points).Nrkc;
     if (single > 0) demand = std::max(demand, vsd / single);
   }
   return demand;
@@ -93,7 +93,7 @@ void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {
 double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   if (anchor_count() == 0) return result.GetMaxAuslastung_BetonausbruchQDuebel();
-  const CriticalDistances& d = kept_cone_distances_;
+  const ConeReference reference = pryout_reference(LF, kept_cone_.Kind, kept_cone_.PullOut);
   const double gamma = partial_factor(EuropaFactor::ConcreteShear);
   const double k = anchormodel::GetDuebelKPryout(Duebel());
   const std::vector<anchormodel::TDuebelpoint2d> points = anchor_points();
@@ -101,8 +101,7 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const PryoutCone cone =
-        single_anchor_pryout_cone(i, result.GetNrkc0(), result.GetPsiren(), d, points);
+    const PryoutCone cone = single_anchor_pryout_cone(i, reference, points);
     const double v = k * cone.Nrkc;
     const double u = guarded_utilisation(vsd, v, gamma, kPryoutTolerance);
     if (u > best) {

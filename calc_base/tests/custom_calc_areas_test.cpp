@@ -100,6 +100,65 @@ TEST(ProjectedArea, ACornerOffTheIntegerGridIsRefused) {
 }
 
 // The edge-failure area (A + M + B) * min(1.5 c, Dicke) * 0.01.
+// The share of each anchor: the part of its square nearer to it than to any other anchor.
+class ShareProbe : public TCustomCalc {
+ public:
+  using TCustomCalc::single_anchor_area;
+};
+
+TEST(SingleAnchorShare, CutAtTheMiddleLineTowardEveryNeighbour) {
+  const struct {
+    const char* Name;
+    uint8_t Typ;
+    std::vector<Anchor> Anchors;
+    std::vector<double> Shares;  // s = 300, far from the edges
+  } kCases[] = {
+      {"one row: cut at the middle", 2, {{0, 0, kShear}, {100, 0, kUnloaded}}, {600, 600}},
+      {"one column: cut at the middle", 3, {{0, 100, kUnloaded}, {0, 0, kShear}}, {600, 600}},
+      // The middle line x + y = 100 cuts a triangle of 200 x 200 / 2 off each square.
+      {"diagonal pair", 6, {{0, 0, kShear}, {100, 100, kShear}}, {700, 700}},
+      // Apex (50, 100): kept above y = (125 - x) / 2 and y = (x + 25) / 2, which run from
+      // 112.5 at the square's sides to 37.5 under the apex: 900 - 375 = 525. Base anchors: cut
+      // at x = 50 by the other and under x + 2 y = 125 (or 2 y - x = 25) by the apex:
+      // 200 x (150 + (137.5 + 37.5) / 2) = 47500.
+      {"triangle, apex on top",
+       14,
+       {{50, 100, kShear}, {0, 0, kShear}, {100, 0, kShear}},
+       {525, 475, 475}},
+      {"triangle, apex below",
+       15,
+       {{0, 100, kShear}, {100, 100, kShear}, {50, 0, kShear}},
+       {475, 475, 525}},
+      // Each cell of a full grid is the rectangle between the middles of its row and column:
+      // the middle line toward a diagonal neighbour only touches its corner.
+      {"2 x 2",
+       6,
+       {{0, 100, kShear}, {100, 100, kShear}, {0, 0, kShear}, {100, 0, kShear}},
+       {400, 400, 400, 400}},
+      {"a neighbour too far to cut", 6, {{0, 0, kShear}, {400, 300, kShear}}, {900, 900}},
+      {"a neighbour far off", 6, {{0, 0, kShear}, {3000, -2000, kShear}}, {900, 900}},
+      {"a neighbour at the same place cuts nothing",
+       6,
+       {{0, 0, kShear}, {0, 0, kShear}},
+       {900, 900}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.Name);
+    testing::ErrorSwitchGuard switches;
+    testing::ParameterSet set;
+    set.geometry().SetTyp(c.Typ);
+    for (size_t i = 0; i < c.Anchors.size(); ++i) {
+      set.add_anchor(c.Anchors[i].x, c.Anchors[i].y);
+      set.set_loads(static_cast<int32_t>(i), kLF, c.Anchors[i].Loads);
+    }
+    testing::ProductRecord record;
+    const auto probe = CreateCalc<ShareProbe>(set.list(), record.get());
+    for (size_t i = 0; i < c.Shares.size(); ++i)
+      EXPECT_NEAR(probe->single_anchor_area(static_cast<int32_t>(i), 300), c.Shares[i], 1e-9)
+          << "anchor " << i;
+  }
+}
+
 TEST(EdgeFailureArea, SideTermsAndHeight) {
   const struct {
     const char* Name;

@@ -149,13 +149,26 @@ TEST(EuropaConcreteCone, Bond) {
          p.set_boolean(154, true).set_double(48, 40);
        },
        0, 40, 900, 0, 1, 1, 1, 0, 0},
+      // The fixed cone with the product's R30 value 50 over s_cr 400, c_cr 200: squares of 400
+      // cut to 240 x 250 = 600 of 1600, psi_s = 0.7 + 0.3 * 50 / 200 = 0.775, 14.53 kN.
       {"narrow member in fire R30: reduced here, gamma 1",
+       [](ParameterSet& s, ProductRecord& p) {
+         narrow_member(s);
+         s.loads().SetFeuer(30);
+         p.set_boolean(154, true).set_double(117, 20).set_double(121, 50);
+       },
+       10000, 10.66667, 256, 312, 0.8875, 1, 1, 11.5375, 86.67},
+      // In fire the fixed cone is reduced and widened as the formula's cone is: without the
+      // product's R30 value 58.125 * min(100 / 200, 1) = 29.0625 over s_cr 400, c_cr 200:
+      // 29.0625 * 600 / 1600 * 0.775 = 8.446289 kN governs (kept cold over 3 hef it was
+      // 58.125 * 620 / 900 * 0.8 = 32.03 kN and the pull-out cone's 11.54 kN governed).
+      {"fire R30: the fixed cone is the fire cone",
        [](ParameterSet& s, ProductRecord& p) {
          narrow_member(s);
          s.loads().SetFeuer(30);
          p.set_boolean(154, true).set_double(117, 20);
        },
-       10000, 10.66667, 256, 312, 0.8875, 1, 1, 11.5375, 86.67},
+       10000, 29.0625, 1600, 600, 0.775, 1, 1, 8.446289, 118.40},
   });
 }
 

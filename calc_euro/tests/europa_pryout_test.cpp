@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,9 @@ TEST(EuropaPryout, Table) {
        6000,
        1,
        600 / (2 * 50.5 * 540 / 900.0 / 1.5)},
-      // The group's squares overlap by 200 x 200: 1800 - 400.
-      {"diagonal: no neighbour in row or column",
+      // The group's squares overlap by 200 x 200: 1800 - 400. Each anchor gives its neighbour
+      // the corner beyond the middle line x + y = 100, a triangle of 200 x 200 / 2: 900 - 200.
+      {"diagonal pair: the middle line cuts each square's corner",
        0,
        6,
        {{0, 0, {6000}}, {100, 100, {4000}}},
@@ -125,10 +127,27 @@ TEST(EuropaPryout, Table) {
        0,
        1400,
        1000 * 1.5 / (2 * 50.5 * 1400 / 900),
-       900,
+       700,
        6000,
        1,
-       8.910891},
+       600 * 1.5 / (2 * 50.5 * 700 / 900.0)},
+      // A triangle, apex (50, 100) over (0, 0) and (100, 0): the squares join to 400 x 300 and
+      // 300 x 100 above. The apex keeps its square above the middle lines toward both base
+      // anchors, y = (125 - x) / 2 and y = (x + 25) / 2, which fall from 112.5 at the square's
+      // sides to 37.5 under it: 900 - 375 = 525 (with the whole square it passed at 62.4 %).
+      {"triangle: the apex shares with both base anchors",
+       0,
+       14,
+       {{50, 100, {42000}}, {0, 0, {4000}}, {100, 0, {4000}}},
+       {},
+       50000,
+       0,
+       1500,
+       5000 * 1.5 / (2 * 50.5 * 1500 / 900),
+       525,
+       42000,
+       1,
+       4200 * 1.5 / (2 * 50.5 * 525 / 900.0)},
       // 225 x 300 = 675, psi_s 0.7 + 0.3 * 75 / 150 = 0.85.
       {"near the left edge",
        0,
@@ -299,6 +318,95 @@ TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
   EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 500 / 12.75, 1e-9);
 }
 
+// A bond-type anchor's fixed cone takes in fire what the formula's cone takes: the fire
+// reference value and the fire distances s_cr = 4 hef = 400, c_cr = 2 hef = 200. One anchor
+// without tension, 100 from the left edge, 10 kN shear, R90, pull-out value in fire 40 kN,
+// gamma 1, k 2. The pull-out cone keeps the product's distances: 250 x 300 of 300 x 300,
+// psi_s = 0.7 + 0.3 * 100 / 150 = 0.9, N = 40 * 750 / 900 * 0.9 = 30. The fixed cone's
+// reference 58.125 was kept cold over 3 hef (N = 58.125 * 750 / 900 * 0.9 = 43.59), so the
+// pull-out cone governed: V = 60 kN, u = 16.67 %. Now the fixed cone's reference is the
+// product's R90 value, or 58.125 * min(100 / 200, 1) = 29.0625 without one, over 300 x 400 of
+// 400 x 400 with psi_s = 0.7 + 0.3 * 100 / 200 = 0.85.
+TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
+  objectlist::testing::MessageLog log;
+  const struct {
+    const char* name;
+    double fire_cone;  // property 123
+    double Nrkc0;
+  } kCases[] = {
+      {"reduced from the cold value", 0, 29.0625},
+      {"the product's fire value", 20, 20},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ProductRecord record = testing::tension_record();
+    record.set_double(103, 2).set_boolean(154, true).set_double(48, 40).set_double(119, 40);
+    record.set_double(123, c.fire_cone);
+    ParameterSet set;
+    testing::single_anchor(set, 0);
+    set.set_loads(0, 0, {0, 10000, 10000, 0});
+    set.set_edge(testing::kEdgeLeft, 100);
+    set.loads().SetVy(10000);
+    set.loads().SetFeuer(90);
+    testing::calculate(set, record);
+    const anchormodel::TCustomErgebnis& r = set.result();
+    const double v = 2 * c.Nrkc0 * 1200 / 1600 * 0.85;
+    EXPECT_DOUBLE_EQ(r.GetNrkc0(), c.Nrkc0);
+    EXPECT_DOUBLE_EQ(r.GetAcn0Pryout(), 1600);
+    EXPECT_NEAR(r.GetAcnPryout(), 1200, 1e-9);
+    EXPECT_NEAR(r.GetPsisnPryout(), 0.85, 1e-12);
+    EXPECT_NEAR(r.GetVrkcp(), v, 1e-9);
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 / v, 1e-9);
+    EXPECT_NEAR(r.GetVrkcpDuebel(), v, 1e-9);
+    EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 1000 / v, 1e-9);
+  }
+}
+
+// Whether the member is narrow for pry-out depends on the edges near the shear-loaded anchors,
+// not on whether an anchor pulls (pure shear was scaled over the full cone, 0.01 kN of tension
+// brought the narrow member). The pair 100 apart, 5 kN shear each, edges left 60, right 80,
+// bottom 50 (and top 60): three (four) edges nearer than c_cr,N 150, c_max 80, s_max 100, so
+// hef' = max(80 / 150, 100 / 300) * 100 = 160 / 3, s_cr' = 160, c_cr' = 80,
+// N0 = 10.1 * sqrt(25) * 0.001 * (160 / 3)^1.5 = 19.669; psi_s = 0.7 + 0.3 * 50 / 80 = 0.8875.
+// The squares of 160 join to 260 x 160, cut to 240 x 130 = 312 (240 x 110 = 264) of 256:
+// V = 42.55 kN (36.00 kN); pure shear had 43.09 kN (23.70 kN) over the full cone.
+TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
+  objectlist::testing::MessageLog log;
+  const double n0 = 10.1 * 5 * 0.001 * std::pow(160.0 / 3, 1.5);
+  const struct {
+    const char* name;
+    int32_t top;  // 0: no top edge
+    double acn;
+  } kCases[] = {
+      {"three near edges", 0, 312},
+      {"four near edges", 60, 264},
+  };
+  for (const auto& c : kCases) {
+    for (const double tension : {0.0, 10.0}) {
+      SCOPED_TRACE(std::string(c.name) + ", tension " + std::to_string(tension));
+      ProductRecord record = testing::tension_record();
+      record.set_double(103, 2);
+      ParameterSet set;
+      testing::anchor_pair(set, tension, tension);
+      for (int32_t i = 0; i < 2; ++i) set.set_loads(i, 0, {tension, 5000, 5000, 0});
+      set.geometry().SetDicke(400);
+      set.set_edge(testing::kEdgeLeft, 60);
+      set.set_edge(testing::kEdgeRight, 80);
+      set.set_edge(testing::kEdgeBottom, 50);
+      if (c.top) set.set_edge(testing::kEdgeTop, c.top);
+      set.loads().SetVy(10000);
+      testing::calculate(set, record);
+      const anchormodel::TCustomErgebnis& r = set.result();
+      const double v = 2 * n0 * c.acn / 256 * 0.8875;
+      EXPECT_NEAR(r.GetAcn0Pryout(), 256, 1e-9);
+      EXPECT_NEAR(r.GetAcnPryout(), c.acn, 1e-9);
+      EXPECT_NEAR(r.GetPsisnPryout(), 0.8875, 1e-12);
+      EXPECT_NEAR(r.GetVrkcp(), v, 1e-9);
+      EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 * 1.5 / v, 1e-9);
+    }
+  }
+}
+
 // Pry-out scales the cone the tension check kept over the distances that cone was formed with.
 // A pair loaded alike in tension and shear, without eccentricity, so the group's pry-out
 // resistance is k times the cone's resistance, whichever cone the check kept: the ordinary one,
@@ -338,11 +446,10 @@ TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
 
 // Without tension a bond-type anchor's cone check has no resistance to choose its cone by; the
 // cone it keeps then serves pry-out alone, which must take the cone that is the weaker for the
-// group or for a sheared anchor. A tiny tension may only make pry-out less utilised (in a narrow
-// member it brings the narrow-member rule, which raises the pull-out cone), never more. The
-// smaller reference value was taken: a pull-out cone of short distances (s_cr 160) in a narrow
-// member gave 86.5 kN where the fixed cone gives 49.6 kN; and a cone weaker for the group can
-// be the stronger for a single anchor.
+// group or for a sheared anchor. A tiny tension may only make pry-out less utilised (its
+// resistances then choose the cone), never more. The smaller reference value was taken: a
+// pull-out cone of short distances (s_cr 160) in a narrow member gave 86.5 kN where the fixed
+// cone gives 49.6 kN; and a cone weaker for the group can be the stronger for a single anchor.
 TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
   objectlist::testing::MessageLog log;
   struct Case {

@@ -377,22 +377,51 @@ TEST(Tr029Pryout, SingleAnchorTable) {
        39.574652360,
        3.790304931,
        0},
-      // Diagonal: no cut. Nrkp = 9π * 1.084891793 = 30.674592772 (n 2, s 100), Nrkc 50.5;
-      // V = 61.349185543, u = 150 / 61.349185543 = 2.445020234.
-      {"diagonal anchors uncut",
+      // Diagonal: each anchor gives its neighbour the corner beyond the middle line
+      // x + y = 100. Pull-out: a triangle of 140 x 140 / 2 off 240 x 240: 576 - 98 = 478; cone:
+      // 200 x 200 / 2 off 300 x 300: 900 - 200 = 700. Nrkp = 9π * 478 / 576 * 1.084891793 =
+      // 25.455651640 (n 2, s 100) < Nrkc = 50.5 * 700 / 900 = 39.277777778;
+      // V = 50.911303281, u = 150 / 50.911303281 = 2.946300533.
+      {"diagonal anchors share at the middle line",
        6,
        {{0, 0, {0, 1000, 0, 0, 700, -700}}, {100, 100, {0, 1000, 0, 0, -700, 700}}},
        0,
        0,
        1000,
-       576,
+       478,
        kPsig2,
-       30.674592772,
-       900,
+       25.455651640,
+       700,
        1,
-       50.5,
-       61.349185543,
-       2.445020234,
+       39.277777778,
+       50.911303281,
+       2.946300533,
+       0},
+      // Triangle, apex (50, 100) over (0, 0) and (100, 0), 3 kN on the apex. The apex keeps its
+      // square above the middle lines toward the base anchors, y = (125 - x) / 2 and
+      // y = (x + 25) / 2. Pull-out, x -70..170, y -20..220: the lines run from 97.5 at the sides
+      // to 37.5 under the apex, 576 - (2 * 120 * 67.5 + 240 * 20) / 100 = 366; cone, x -100..200,
+      // y -50..250: 900 - (2 * 150 * 75 + 300 * 50) / 100 = 525. n 3, s 100:
+      // ψ0g = √3 - (√3 - 1) * 0.421875 = 1.423216938, ψg = 1.423216938 - sqrt(100 / 240) *
+      // 0.423216938 = 1.150031556; Nrkp = 9π * 366 / 576 * 1.150031556 = 20.661447374 < Nrkc =
+      // 50.5 * 525 / 900 = 29.458333333; V = 41.322894749, u = 450 / 41.322894749 =
+      // 10.889846966 (with the whole square: V 65.03, u 6.92).
+      {"triangle apex shares with both base anchors",
+       14,
+       {{50, 100, {0, 3000, 0, 0, 2000, 0}},
+        {0, 0, {0, 1000, 0, 0, -700, 700}},
+        {100, 0, {0, 1000, 0, 0, -700, -700}}},
+       0,
+       0,
+       3000,
+       366,
+       1.150031556,
+       20.661447374,
+       525,
+       1,
+       29.458333333,
+       41.322894749,
+       10.889846966,
        0},
       // Anchors at x 100 and 200, left edge c1 60: the edge lies at x 40, so anchor 1 is
       // 60 + (100 - 100) = 60 from it (not |100 - 60| + 100 = 140, which would give ψs 1 and
