@@ -37,6 +37,10 @@ double TCCEuropa_Neu::BetonausbruchQLastfall(uint8_t LF) {
   result.SetVsdg_Pryout(vsdg);
   const ConeReference reference = pryout_reference(LF, kept_cone_.Kind, kept_cone_.PullOut);
   const PryoutCone cone = pryout_cone(LF, reference);
+  // The reference is the pry-out check's own (its load case's shear anchors decide the narrow
+  // member), so it is stored beside the areas for the report, not read back from the cone check.
+  result.SetNrkc0Pryout(reference.Nrkc0);
+  result.SetPsirenPryout(reference.Psiren);
   result.SetAcn0Pryout(reference_area(reference.D.Scr));
   result.SetAcnPryout(cone.Acn);
   result.SetPsisnPryout(cone.Psisn);
@@ -106,6 +110,9 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
     const double u = guarded_utilisation(vsd, v, gamma, kPryoutTolerance);
     if (u > best) {
       best = u;
+      result.SetNrkc0PryoutDuebel(reference.Nrkc0);
+      result.SetPsirenPryoutDuebel(reference.Psiren);
+      result.SetAcn0PryoutDuebel(reference_area(reference.D.Scr));
       result.SetAcnPryoutDuebel(cone.Acn);
       result.SetVsdhPryoutDuebel(vsd);
       result.SetPsisnPryoutDuebel(cone.Psisn);

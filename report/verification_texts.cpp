@@ -352,14 +352,18 @@ void Checks::PryOut() {
   if (method_ == Method::European) {
     rows = {vsd,
             {"k", Factor(k), Z},
-            {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
+            // The cone pry-out formed for its own load case and anchors, which may differ
+            // from the tension check's; N_Rk,c is the product of these rows.
+            {"N<sup>0</sup><sub>Rk,c</sub>",
+             kN(use_single ? r_.GetNrkc0PryoutDuebel() : r_.GetNrkc0Pryout()), Z},
             {"A<sub>c,N</sub>", Area(use_single ? r_.GetAcnPryoutDuebel() : r_.GetAcnPryout()),
              E("  5.2.2.4b")},
-            {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0Pryout()), E("  (5.2b)")},
+            {"A<sup>0</sup><sub>c,N</sub>",
+             Area(use_single ? r_.GetAcn0PryoutDuebel() : r_.GetAcn0Pryout()), E("  (5.2b)")},
             {"ψ<sub>s,N</sub>",
              Factor(use_single ? r_.GetPsisnPryoutDuebel() : r_.GetPsisnPryout()), E("  (5.2c)")},
-            {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
-            {"ψ<sub>c</sub>", Factor(m_.GetPsiBeton()), Z},
+            {"ψ<sub>re,N</sub>",
+             Factor(use_single ? r_.GetPsirenPryoutDuebel() : r_.GetPsirenPryout()), E("  (5.2d)")},
             {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()),
              E("  5.2.2.4")},
             {"V<sub>Rk,cp</sub>", "= k  * N<sub>Rk,c</sub>", ""},

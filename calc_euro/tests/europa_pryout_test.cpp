@@ -403,6 +403,17 @@ TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
       EXPECT_NEAR(r.GetPsisnPryout(), 0.8875, 1e-12);
       EXPECT_NEAR(r.GetVrkcp(), v, 1e-9);
       EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 * 1.5 / v, 1e-9);
+      // The reference the check used is stored with it (the cone check's own is the tension
+      // anchors'), so the printed factors give the printed resistance, group and single anchor.
+      EXPECT_NEAR(r.GetNrkc0Pryout(), n0, 1e-9);
+      EXPECT_NEAR(r.GetPsirenPryout(), 1, 1e-12);
+      EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
+                      r.GetPsirenPryout(),
+                  r.GetNrkcPryout(), 1e-9);
+      EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
+                      r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
+                  r.GetNrkcPryoutDuebel(), 1e-9);
+      EXPECT_NEAR(r.GetAcn0PryoutDuebel(), 256, 1e-9);
     }
   }
 }

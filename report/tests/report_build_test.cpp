@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <set>
@@ -526,6 +527,54 @@ TEST_F(ReportBuildTest, PryOutPrintsTheShearAndFactorItChecks) {
         << testing::PrintToString(rows);
     EXPECT_TRUE(Has(data_.FDataPryout, "β<sub>V</sub>|" + k.Beta + "|"))
         << testing::PrintToString(rows);
+  }
+}
+
+// European pry-out prints the cone reference its own check formed (the cone check's may be
+// another: its narrow member is decided by the tension anchors), for the group and for the single
+// anchor, and no factor its resistance does not contain.
+TEST_F(ReportBuildTest, EuropeanPryOutPrintsItsOwnConeReference) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  params_.GetMaterial()->SetPsiBeton(1.2);
+  R().SetNrkc0(50);  // the tension check's cone
+  R().SetPsiren(0.7);
+  R().SetNrkc0Pryout(27.49);
+  R().SetPsirenPryout(0.9);
+  R().SetAcn0Pryout(400);
+  R().SetAcnPryout(300);
+  R().SetPsisnPryout(0.8);
+  R().SetNrkcPryout(27.49 * 300 / 400 * 0.8 * 0.9);
+  R().SetNrkc0PryoutDuebel(30);
+  R().SetPsirenPryoutDuebel(1);
+  R().SetAcn0PryoutDuebel(900);
+  R().SetAcnPryoutDuebel(450);
+  R().SetPsisnPryoutDuebel(0.85);
+  R().SetNrkcPryoutDuebel(30 * 450 / 900.0 * 0.85);
+  const struct {
+    bool Single;
+    std::vector<std::string> Rows;
+  } cases[] = {
+      {false,
+       {"N<sup>0</sup><sub>Rk,c</sub>|= 27.49 kN", "A<sup>0</sup><sub>c,N</sub>|= 400.00",
+        "ψ<sub>re,N</sub>|= 0.90", "N<sub>Rk,c</sub>|= 14.84 kN"}},
+      {true,
+       {"N<sup>0</sup><sub>Rk,c</sub>|= 30.00 kN", "A<sup>0</sup><sub>c,N</sub>|= 900.00",
+        "ψ<sub>re,N</sub>|= 1.00", "N<sub>Rk,c</sub>|= 12.75 kN"}},
+  };
+  UseKind(1002);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Single ? "single anchor" : "group");
+    R().SetMaxAuslastung_BetonausbruchQ(50);
+    R().SetMaxAuslastung_BetonausbruchQDuebel(k.Single ? 90 : 10);
+    BuildVerificationTexts(c);
+    const std::vector<std::string> rows = Rows(data_.FDataPryout);
+    for (const std::string& row : k.Rows) {
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                              [&](const std::string& r) { return r.rfind(row, 0) == 0; }))
+          << row << " in " << testing::PrintToString(rows);
+    }
+    for (const std::string& r : rows)
+      EXPECT_EQ(r.rfind("ψ<sub>c</sub>", 0), std::string::npos) << r;
   }
 }
 
