@@ -618,12 +618,14 @@ TEST_P(MainDecimalInputTest, AnOpenCellEditorLooksOpenAndTypingReplacesItsValue)
     // A frame: the editor's edges in one colour other than that of its field, which fills its
     // inside left of the right-aligned value.
     const int h = shown.height(), wd = shown.width();
-    const QColor frame = shown.pixelColor(0, h / 2);
-    EXPECT_NE(frame, base);
-    EXPECT_EQ(shown.pixelColor(wd - 1, h / 2), frame);
-    EXPECT_EQ(shown.pixelColor(wd / 4, 0), frame);
-    EXPECT_EQ(shown.pixelColor(wd / 4, h - 1), frame);
-    EXPECT_EQ(shown.pixelColor(4, h / 2), base) << "the field is filled inside the frame";
+    auto colour = [&](int X, int Y) { return shown.pixelColor(X, Y).name().toStdString(); };
+    const std::string frame = colour(0, h / 2);
+    EXPECT_NE(frame, base.name().toStdString());
+    EXPECT_EQ(colour(wd - 1, h / 2), frame);
+    EXPECT_EQ(colour(wd / 4, 0), frame);
+    EXPECT_EQ(colour(wd / 4, h - 1), frame);
+    EXPECT_EQ(colour(4, h / 2), base.name().toStdString())
+        << "the field is filled inside the frame";
   };
   {
     SCOPED_TRACE("opened by a click");
