@@ -25,6 +25,11 @@ struct NumberShape {
   bool HasDigits() const { return !Whole.empty() || !Decimals.empty(); }
 };
 
+// A decimal separator as typed: the one of the format settings, a point or a comma.
+bool is_decimal_separator(char C, char OwnSeparator) {
+  return C == OwnSeparator || C == '.' || C == ',';
+}
+
 // nullopt when Text has a character or a form that no number of the format has.
 std::optional<NumberShape> shape_of(const std::string& Text, const TNumberEditFormat& Format,
                                     char DecimalSeparator) {
@@ -38,8 +43,8 @@ std::optional<NumberShape> shape_of(const std::string& Text, const TNumberEditFo
     const char c = Text[i];
     if (c >= '0' && c <= '9') {
       (shape.Separator ? shape.Decimals : shape.Whole) += c;
-    } else if (c == DecimalSeparator && Format.DisplayFormat == dfFloat && !shape.Separator &&
-               Format.DecimalPlaces > 0) {
+    } else if (is_decimal_separator(c, DecimalSeparator) && Format.DisplayFormat == dfFloat &&
+               !shape.Separator && Format.DecimalPlaces > 0) {
       shape.Separator = true;
     } else {
       return std::nullopt;
@@ -94,6 +99,15 @@ NumberTextCheck NumberEditRules::Check(const std::string& Text) const {
   if (format_.MinValue && *value < *format_.MinValue)
     return *value < 0 ? NumberTextCheck::Refused : NumberTextCheck::Intermediate;
   return NumberTextCheck::Accepted;
+}
+
+std::string NumberEditRules::WithOwnSeparator(const std::string& Text) const {
+  std::string text = Text;
+  if (format_.DisplayFormat != dfFloat) return text;
+  for (char& c : text) {
+    if (is_decimal_separator(c, settings_.DecimalSeparator)) c = settings_.DecimalSeparator;
+  }
+  return text;
 }
 
 double NumberEditRules::Limit(double Value) const {

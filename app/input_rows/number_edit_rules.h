@@ -2,8 +2,10 @@
 // The rules of a validating number edit, without the widget: which texts the user may type,
 // the value a text stands for and the text a value is shown as. A number edit holds either
 // whole numbers or decimals with a fixed count of decimal places, each optionally held within
-// a lowest and a highest value. Texts use the decimal separator of the format settings and no
-// thousands separators.
+// a lowest and a highest value. Texts have no thousands separators: a decimal takes a point and
+// a comma alike as its separator, whatever the format settings say, so that a value typed with
+// the other separator is not taken ten or a thousand times too large; it is shown with the
+// separator of the format settings.
 
 #include <cstdint>
 #include <optional>
@@ -42,6 +44,8 @@ class NumberEditRules {
   NumberEditRules(TNumberEditFormat Format, platform::TFormatSettings Settings);
 
   NumberTextCheck Check(const std::string& Text) const;
+  // Text with its decimal separator written as the format settings write it; the rest as typed.
+  std::string WithOwnSeparator(const std::string& Text) const;
   // The value Text stands for, held within the limits; a text without a number yet stands for
   // 0. Meant for texts Check does not refuse; a refused text also stands for 0.
   double ValueOf(const std::string& Text) const;

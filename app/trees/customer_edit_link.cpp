@@ -120,7 +120,7 @@ bool TCustomerEditLink::prepareEdit(InputTree* Tree, InputTreeNode* Node, int32_
 bool TCustomerEditLink::SetEditText(const std::string& Text) {
   const std::optional<NumberEditRules> rules = GetNumberRules();
   if (!IsEditing() || !rules || rules->Check(Text) == NumberTextCheck::Refused) return false;
-  FEdit->Text = Text;
+  FEdit->Text = rules->WithOwnSeparator(Text);
   return true;
 }
 

@@ -117,8 +117,8 @@ class TCustomerEditLink : public TBaseEditLink {
   bool endEdit() override;
   bool EditKeyDown(TEditKey Key, bool Modifiers) override;
 
-  // The user typed: Text is the number edit's whole new text. False, and the text stays as it
-  // was, when the edit refuses it.
+  // The user typed: Text is the number edit's whole new text, its decimal separator either a
+  // point or a comma. False, and the text stays as it was, when the edit refuses it.
   bool SetEditText(const std::string& Text);
   // The choice's list opened or closed.
   void SetDroppedDown(bool Value);

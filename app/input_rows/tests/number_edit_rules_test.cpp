@@ -66,18 +66,23 @@ TEST(NumberEditRulesTest, TextsWhileTyping) {
       {kLoad, "2,", C::Accepted},
       {kLoad, "2,123", C::Accepted},
       {kLoad, "2,1234", C::Refused},  // a fourth decimal
-      {kLoad, "2.5", C::Refused},     // not the separator in use
+      {kLoad, "2.5", C::Accepted},    // the other separator reads alike
       {kLoad, "1,2,3", C::Refused},
+      {kLoad, "1.2,3", C::Refused},
+      {kLoad, "1,2.3", C::Refused},
       {kLoad, ",", C::Intermediate},
       {kLoad, "-", C::Intermediate},
       {kLoad, "-,", C::Intermediate},
       {kLoad, "1E5", C::Refused},
-      {kLoad, "1.000", C::Refused},   // no thousands separators
+      {kLoad, "1.000", C::Accepted},  // no thousands separators: one
+      {kLoad, "1.000.000", C::Refused},
       {kLoad, too_long, C::Refused},  // beyond any double
       // Whole numbers without limits stay within an Integer.
       {kFreeInteger, "2147483647", C::Accepted},
       {kFreeInteger, "2147483648", C::Refused},
       {kFreeInteger, "-2147483648", C::Accepted},
+      {kFreeInteger, "1.5", C::Refused},
+      {kFreeInteger, "1,5", C::Refused},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rules(c.format).Check(c.text), c.expected) << "'" << c.text << "'";
@@ -123,6 +128,60 @@ TEST(NumberEditRulesTest, ValuesAndTheirTexts) {
   EXPECT_EQ(rules(kOffset).Limit(9999.6), 5000);
   EXPECT_EQ(rules(kFreeInteger).Limit(2.5), 2);  // halves to even
   EXPECT_EQ(NumberEditRules(kLoad, platform::TFormatSettings::Invariant()).TextOf(-1.5), "-1.500");
+}
+
+// Keys typed one after the other into an empty edit, as the edit takes them: a key whose text
+// the rules refuse is dropped, and a separator is shown as the format settings write it.
+std::string typed(const NumberEditRules& Rules, const std::string& Keys) {
+  std::string text;
+  for (const char key : Keys) {
+    const std::string next = Rules.WithOwnSeparator(text + key);
+    if (Rules.Check(next) != C::Refused) text = next;
+  }
+  return text;
+}
+
+// A point and a comma are the decimal separator alike under every locale: "12.5" typed under a
+// German locale was 125, "12,5" under an English one too.
+TEST(NumberEditRulesTest, EitherSeparatorUnderEveryLocale) {
+  const platform::TFormatSettings german = platform::TFormatSettings::German();
+  const platform::TFormatSettings c_locale = platform::TFormatSettings::Invariant();
+  struct Case {
+    const platform::TFormatSettings& settings;
+    const TNumberEditFormat& format;
+    std::string keys;
+    std::string text;  // as the edit shows it while typing
+    double value;
+    std::string shown;  // once the edit ends
+  };
+  const Case cases[] = {
+      {german, kLoad, "12.5", "12,5", 12.5, "12,500"},
+      {german, kLoad, "12,5", "12,5", 12.5, "12,500"},
+      {c_locale, kLoad, "12.5", "12.5", 12.5, "12.500"},
+      {c_locale, kLoad, "12,5", "12.5", 12.5, "12.500"},
+      // A second separator of either kind is refused like any key the edit refuses.
+      {german, kLoad, "12.5.3", "12,53", 12.53, "12,530"},
+      {german, kLoad, "12,5.3", "12,53", 12.53, "12,530"},
+      {c_locale, kLoad, "12.5,3", "12.53", 12.53, "12.530"},
+      {c_locale, kLoad, "12,5,3", "12.53", 12.53, "12.530"},
+      {german, kLoad, "-.5", "-,5", -0.5, "-0,500"},
+      {c_locale, kLoad, ",125", ".125", 0.125, "0.125"},
+      {german, kLoad, "1.2345", "1,234", 1.234, "1,234"},  // a fourth decimal is refused
+      // Whole numbers take no separator under any locale.
+      {german, kEdge, "12.5", "125", 125, "125"},
+      {german, kEdge, "12,5", "125", 125, "125"},
+      {c_locale, kEdge, "12.5", "125", 125, "125"},
+      {c_locale, kEdge, "12,5", "125", 125, "125"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("'" + c.keys + "' with the separator '" + c.settings.DecimalSeparator + "'");
+    const NumberEditRules r(c.format, c.settings);
+    const std::string text = typed(r, c.keys);
+    EXPECT_EQ(text, c.text);
+    EXPECT_DOUBLE_EQ(r.ValueOf(text), c.value);
+    EXPECT_DOUBLE_EQ(r.ValueOf(c.text), c.value);
+    EXPECT_EQ(r.TextOf(r.ValueOf(text)), c.shown);
+  }
 }
 
 }  // namespace

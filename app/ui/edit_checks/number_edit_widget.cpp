@@ -14,7 +14,12 @@ QString NumberTextValidator::number(const QString& Text) const {
 }
 
 QValidator::State NumberTextValidator::validate(QString& Input, int& /*Position*/) const {
-  switch (rules_.Check(number(Input).toStdString())) {
+  // A separator typed as the other one is shown as the user's own; the length stays, and with
+  // it the cursor.
+  const QString typed = number(Input);
+  const std::string own = rules_.WithOwnSeparator(typed.toStdString());
+  if (own != typed.toStdString()) Input = QString::fromStdString(own) + Input.sliced(typed.size());
+  switch (rules_.Check(own)) {
     case app::NumberTextCheck::Accepted:
       return Acceptable;
     case app::NumberTextCheck::Intermediate:

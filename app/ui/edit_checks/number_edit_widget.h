@@ -14,7 +14,8 @@ class NumberTextValidator : public QValidator {
  public:
   NumberTextValidator(app::NumberEditRules Rules, QObject* Parent = nullptr);
 
-  // A text may end in the suffix; the number is what stands before it.
+  // A text may end in the suffix; the number is what stands before it. A decimal separator
+  // typed as the other one is written as the user's own.
   State validate(QString& Input, int& Position) const override;
   // An unfinished text becomes the value it stands for, held within the limits.
   void fixup(QString& Input) const override;

@@ -87,8 +87,10 @@ QWidget* InputCellEditingDelegate::build_editor(QWidget* Parent,
   switch (edit->Kind) {
     case app::TCellEditorKind::Number: {
       auto* number = new NumberEditWidget(*Link.GetNumberRules(), Parent);
+      // Framed, as an edit looks: drawn without its frame the editor showed no field and the
+      // value looked like the cell's own text, so that users clicked into it instead of typing
+      // over the selected value.
       number->setText(QString::fromStdString(edit->Text));
-      number->setFrame(false);
       number->setProperty("tag", edit->Tag);
       QObject::connect(number, &QLineEdit::textEdited, number, [editing](const QString& Text) {
         platform::ui::RunGuarded([&] { editing->text_edited(Text.toStdString()); });

@@ -44,6 +44,7 @@
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "plate_drawing/drawing_groups.h"
+#include "platform/format_settings.h"
 
 namespace app::testing {
 namespace {
@@ -488,6 +489,189 @@ TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject
   EXPECT_FALSE(editor.isVisible());
   EXPECT_EQ(w.Parameter()->GetBelastung()->GetN(), 0);
 }
+
+// The main window built with the user's number format, German or that of the C locale (the
+// parameter: its decimal separator).
+class MainDecimalInputTest : public MainDrawingTest, public ::testing::WithParamInterface<char> {
+ protected:
+  MainDecimalInputTest() {
+    platform::ProcessFormatSettings() = GetParam() == ',' ? platform::TFormatSettings::German()
+                                                          : platform::TFormatSettings::Invariant();
+  }
+  ~MainDecimalInputTest() override {
+    window_.reset();
+    platform::ProcessFormatSettings() = saved_;
+  }
+  // Text with its commas written as the user's decimal separator.
+  static std::string Own(std::string Text) {
+    std::replace(Text.begin(), Text.end(), ',', GetParam());
+    return Text;
+  }
+  // The open editor of the input trees, or nullptr.
+  QLineEdit* CellEditor() {
+    for (app_ui::InputCellEditingDelegate* editors :
+         {Ui(*window_).GeometrieEditors, Ui(*window_).BelastungEditors}) {
+      if (auto* edit = qobject_cast<QLineEdit*>(editors->editorWidget())) return edit;
+    }
+    return nullptr;
+  }
+
+  static void type(const char* Text) { QTest::keyClicks(QApplication::focusWidget(), Text); }
+  static void key(Qt::Key Key) { QTest::keyClick(QApplication::focusWidget(), Key); }
+
+  const platform::TFormatSettings saved_ = platform::ProcessFormatSettings();
+};
+
+// Both separators read alike under every locale: "12.5" typed under a German locale was
+// 125 kN, "12,5" under the C locale too. A second separator is refused like any other key the
+// edit refuses; a whole number (a length) takes neither.
+TEST_P(MainDecimalInputTest, APointAndACommaAreTheDecimalSeparatorInEveryEditor) {
+  TFormCustomerAnchorMain& w = SampleOnGraphicPage();
+  if (!gl_->Ok())
+    CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
+  anchormodel::TParameters& project = *w.Parameter();
+  int changes = 0;
+  SetDownwardN(project, changes);
+  enum class Editor { OverTheDrawing, NdCell, ThicknessCell };
+  struct Case {
+    Editor editor;
+    const char* keys;
+    std::string shown;  // as typed, the separator the user's
+    double stored;      // N in newton, the thickness in millimetres
+  };
+  const Case cases[] = {
+      // The downward Nd keeps its direction over the drawing.
+      {Editor::OverTheDrawing, "12.5", "12,5", -12500},
+      {Editor::OverTheDrawing, "12,5", "12,5", -12500},
+      {Editor::OverTheDrawing, "12.5.3", "12,53", -12530},
+      {Editor::NdCell, "12.5", "12,5", 12500},
+      {Editor::NdCell, "12,5", "12,5", 12500},
+      {Editor::NdCell, "12,5.3", "12,53", 12530},
+      {Editor::ThicknessCell, "12.5", "125", 125},
+      {Editor::ThicknessCell, "12,5", "125", 125},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keys) + " into editor " + std::to_string(int(c.editor)));
+    project.GetBelastung()->SetN(-25000);
+    project.GetPosLasten()->SetNd(-1);
+    project.GetGeometrie()->SetDicke(300);
+    QLineEdit* edit = nullptr;
+    if (c.editor == Editor::OverTheDrawing) {
+      if (Ui(w).PageControlMain->currentWidget() != Ui(w).tsGraphicInput) {
+        ShowPage(Ui(w).tsGraphicInput);
+        Activate();
+      }
+      ASSERT_EQ(ClickAt(Middle("katBemessungslastenNd")), nullptr);
+      edit = Ui(w).FValEdit;
+      ASSERT_TRUE(edit->isVisible());
+      EXPECT_EQ(edit->selectedText(), edit->text()) << "opens with its value selected";
+      QTest::keyClicks(edit, c.keys);
+    } else {
+      if (Ui(w).PageControlMain->currentWidget() != Ui(w).tsTableInput) {
+        ShowPage(Ui(w).tsTableInput);
+        Activate();
+      }
+      StartTyping(c.editor == Editor::ThicknessCell,
+                  c.editor == Editor::NdCell ? input_row::Nd : input_row::Dicke, c.keys);
+      edit = CellEditor();
+      ASSERT_NE(edit, nullptr);
+    }
+    EXPECT_EQ(edit->text().toStdString(), Own(c.shown));
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (c.editor == Editor::ThicknessCell) {
+      EXPECT_EQ(project.GetGeometrie()->GetDicke(), c.stored);
+    } else {
+      EXPECT_DOUBLE_EQ(project.GetBelastung()->GetN(), c.stored);
+    }
+    // Return in a cell opened the next row's editor.
+    for (app_ui::InputCellEditingDelegate* editors :
+         {Ui(w).GeometrieEditors, Ui(w).BelastungEditors}) {
+      if (QWidget* next = editors->editorWidget()) QTest::keyClick(next, Qt::Key_Escape);
+    }
+  }
+}
+
+// An open cell editor looks open however it was opened: framed, its value selected in the
+// colour of selections and the keyboard's, so that the user types over the value instead of
+// clicking into it (which put the cursor before the old value: 8 typed gave 80).
+TEST_P(MainDecimalInputTest, AnOpenCellEditorLooksOpenAndTypingReplacesItsValue) {
+  constexpr int32_t kVyd = input_row::Nd + 1, kVzd = input_row::Nd + 2;
+  TFormCustomerAnchorMain& w = StartWithSample();
+  Activate();
+  anchormodel::TParameters& project = *w.Parameter();
+  project.GetBelastung()->SetVy(80000);
+  app_ui::InputTreeView& view = *Ui(w).vstInputBelastung;
+  // The editor stands over the row's value cell and looks open.
+  auto expect_open = [&](int32_t RowId) {
+    QLineEdit* edit = CellEditor();
+    ASSERT_NE(edit, nullptr);
+    const QModelIndex cell = view.inputModel()->indexOf(
+        w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung, RowId), 1);
+    EXPECT_EQ(view.indexAt(edit->geometry().center()), cell);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_FALSE(edit->text().isEmpty());
+    EXPECT_EQ(edit->selectedText(), edit->text());
+    // What the user sees where the editor stands.
+    const QImage shown = view.viewport()->grab(edit->geometry()).toImage();
+    const QColor base = edit->palette().color(QPalette::Active, QPalette::Base);
+    const QColor highlight = edit->palette().color(QPalette::Active, QPalette::Highlight);
+    int highlighted = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) highlighted += shown.pixelColor(x, y) == highlight;
+    }
+    // At least the selection's height over the width of a digit.
+    EXPECT_GE(highlighted,
+              edit->fontMetrics().height() * edit->fontMetrics().horizontalAdvance('0'))
+        << "the selection is drawn in the colour of selections";
+    // A frame: the editor's edges in one colour other than that of its field, which fills its
+    // inside left of the right-aligned value.
+    const int h = shown.height(), wd = shown.width();
+    auto colour = [&](int X, int Y) { return shown.pixelColor(X, Y).name().toStdString(); };
+    const std::string frame = colour(0, h / 2);
+    EXPECT_NE(frame, base.name().toStdString());
+    EXPECT_EQ(colour(wd - 1, h / 2), frame);
+    EXPECT_EQ(colour(wd / 4, 0), frame);
+    EXPECT_EQ(colour(wd / 4, h - 1), frame);
+    EXPECT_EQ(colour(4, h / 2), base.name().toStdString())
+        << "the field is filled inside the frame";
+  };
+  {
+    SCOPED_TRACE("opened by a click");
+    StartTyping(false, input_row::Nd, "");
+    expect_open(input_row::Nd);
+  }
+  {
+    SCOPED_TRACE("opened by Return");
+    type("12.5");
+    key(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(project.GetBelastung()->GetN(), 12500);
+    expect_open(kVyd);
+    EXPECT_EQ(CellEditor()->text().toStdString(), Own("80,000"));
+  }
+  {
+    SCOPED_TRACE("8 typed over the value opened by Return");
+    type("8");
+    key(Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(project.GetBelastung()->GetVy(), 8000);
+    expect_open(kVzd);
+  }
+  {
+    SCOPED_TRACE("opened by Up");
+    key(Qt::Key_Up);
+    expect_open(kVyd);
+  }
+  {
+    SCOPED_TRACE("opened by Down");
+    key(Qt::Key_Down);
+    expect_open(kVzd);
+  }
+  key(Qt::Key_Escape);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MainDecimalInputTest, ::testing::Values(',', '.'),
+                         [](const ::testing::TestParamInfo<char>& Info) {
+                           return std::string(Info.param == ',' ? "German" : "CLocale");
+                         });
 
 }  // namespace
 }  // namespace app::testing
