@@ -145,8 +145,10 @@ macro(brimlow_test_group_properties test is_desktop is_pointer shards shard)
   if(${is_desktop})
     set_tests_properties("${test}" PROPERTIES LABELS desktop)
   endif()
-  if(${is_pointer})
-    # The pointer and the keyboard focus are one for every window of an X server.
+  if(${is_pointer} OR (${is_desktop} AND platform STREQUAL "xcb"))
+    # The pointer and the keyboard focus are one for every window of an X server, and on one a
+    # window shown or activated by another program takes the focus from an open editor, which
+    # then closes: on the X server every desktop group runs alone.
     set_tests_properties("${test}" PROPERTIES RESOURCE_LOCK desktop_pointer)
   endif()
 endmacro()
