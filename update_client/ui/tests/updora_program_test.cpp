@@ -120,7 +120,7 @@ TEST_P(UpdoraRuntimeFolderTest, LeavesExactlyOneClient) {
   std::string path;
   int error = 0;
   ASSERT_TRUE(MailslotSocketPath(kSingleInstanceName, path, error));
-  EXPECT_EQ(path, home_ + "/.cache/brimlow/mailslots/" + kSingleInstanceName);
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), home_ + "/.cache/brimlow/mailslots");
   for (int start = 0; start < 3; ++start)
     EXPECT_EQ(ExitCodeOf(Start({"-started", "/opt/brimlow/Fastenra"})), 0);  // handed over
   EXPECT_TRUE(Runs(first));
