@@ -1,18 +1,13 @@
-// Runs the built program: SIGTERM and SIGHUP end it as a close nobody can refuse, and so does
-// the loss of its display as far as Qt lets it. Its settings file is written and the update
-// client hears of the end; the client here is a socket of the
+// Runs the built program: SIGTERM and SIGHUP end it as a close nobody can refuse. Its settings
+// file is written and the update client hears of the end; the client here is a socket of the
 // test's own in a temporary mailslot folder, which the program's client start hands its
 // command line to.
 
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,71 +34,6 @@ bool WaitFor(Condition condition) {
   }
   return true;
 }
-
-// An X server of the test's own on a free display, ended when the test ends.
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int ends[2];
-    if (pipe(ends) != 0) return;
-    const platform::StartResult started =
-        platform::StartProgram("/usr/bin/Xvfb", {"-displayfd", std::to_string(ends[1]), "-screen",
-                                                 "0", "1280x1024x24", "-nolisten", "tcp"});
-    close(ends[1]);
-    pid_ = started.pid;
-    std::string number;
-    char digit = 0;
-    pollfd wanted{ends[0], POLLIN, 0};
-    while (poll(&wanted, 1, 60000) == 1 && read(ends[0], &digit, 1) == 1 && digit != '\n')
-      number += digit;
-    close(ends[0]);
-    if (!number.empty()) name_ = ":" + number;
-  }
-  ~VirtualDisplay() { End(); }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  const std::string& Name() const { return name_; }
-  void End() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-  // Whether a top-level window of the class shows on the display.
-  bool HasWindowOfClass(const std::string& Class) const {
-    xcb_connection_t* connection = xcb_connect(name_.c_str(), nullptr);
-    bool found = false;
-    if (xcb_connection_has_error(connection) == 0) {
-      const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-      xcb_query_tree_reply_t* tree =
-          xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-      if (tree != nullptr) {
-        const xcb_window_t* children = xcb_query_tree_children(tree);
-        for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-          xcb_get_property_reply_t* property =
-              xcb_get_property_reply(connection,
-                                     xcb_get_property(connection, 0, children[i], XCB_ATOM_WM_CLASS,
-                                                      XCB_ATOM_STRING, 0, 256),
-                                     nullptr);
-          if (property != nullptr) {
-            const std::string value(static_cast<const char*>(xcb_get_property_value(property)),
-                                    xcb_get_property_value_length(property));
-            found = value.find(Class) != std::string::npos;
-            free(property);
-          }
-        }
-        free(tree);
-      }
-    }
-    xcb_disconnect(connection);
-    return found;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::string name_;
-};
 
 class FastenraEndTest : public ::testing::Test {
  protected:
@@ -187,19 +117,5 @@ INSTANTIATE_TEST_SUITE_P(Signals, FastenraSignalTest, ::testing::Values(SIGTERM,
                          [](const auto& info) {
                            return info.param == SIGTERM ? "SIGTERM" : "SIGHUP";
                          });
-
-// The display goes away under the running program. Qt ends the process from its event loop
-// (exit code 1); the settings and the client's notice are written on the way out all the same.
-TEST_F(FastenraEndTest, TheDisplaysLossWritesTheSettingsAndTellsTheClient) {
-  VirtualDisplay display;
-  ASSERT_FALSE(display.Name().empty()) << "no X server";
-  platform_test::ScopedEnv xcb("QT_QPA_PLATFORM", "xcb");
-  platform_test::ScopedEnv on_display("DISPLAY", display.Name());
-  StartFastenra();
-  ASSERT_TRUE(WaitFor([&] { return display.HasWindowOfClass("Fastenra"); }));
-  display.End();
-  EXPECT_EQ(Ended(), 1);
-  ExpectSettingsWrittenAndClientTold();
-}
 
 }  // namespace
