@@ -22,12 +22,6 @@ std::string EnvironmentValue(const char* name) {
   return value != nullptr ? value : "";
 }
 
-std::string HomeDir() {
-  std::string home = EnvironmentValue("HOME");
-  if (home.empty()) home = CurrentUserHomeDir();
-  return home.empty() ? "/" : home;
-}
-
 fs::path ProgramFolder() {
   // The executable does not move while it runs; asking once also keeps the answer when an
   // update replaces the file.
@@ -50,7 +44,7 @@ fs::path RootPath(FolderRoot root) {
       // Relative values are invalid by the XDG rules and are ignored.
       std::string dir = EnvironmentValue("XDG_CONFIG_HOME");
       if (!dir.empty() && dir.front() == '/') return dir;
-      return fs::path(HomeDir()) / ".config";
+      return fs::path(UserHomeDir()) / ".config";
     }
     case FolderRoot::kCommonAppData: {
       std::string dir = EnvironmentValue("BRIMLOW_COMMON_DATA_DIR");
@@ -70,6 +64,12 @@ std::string WithoutTrailingSeparator(fs::path path) {
 }
 
 }  // namespace
+
+std::string UserHomeDir() {
+  std::string home = EnvironmentValue("HOME");
+  if (home.empty()) home = CurrentUserHomeDir();
+  return home.empty() ? "/" : home;
+}
 
 std::string RootFolder(FolderRoot root) {
   return WithoutTrailingSeparator(RootPath(root));

@@ -28,6 +28,9 @@ enum class FolderRoot {
 
 std::string RootFolder(FolderRoot root);
 
+// The user's home: $HOME, else the user database's entry, else "/".
+std::string UserHomeDir();
+
 // The root followed by the parts, each a folder or file name (or several joined by "/").
 // A part is always taken as relative: a leading "/" does not leave the root.
 std::string PathUnder(FolderRoot root, std::initializer_list<std::string_view> parts);

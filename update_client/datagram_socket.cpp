@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/mailslot_folder.h"
 #include "update_client/safe_file_name.h"
 
 namespace update_client {
@@ -17,15 +17,6 @@ namespace update_client {
 namespace {
 
 constexpr int kSendTimeoutSeconds = 5;
-
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
-
-std::string FallbackDir() {
-  return "/tmp/brimlow-" + std::to_string(geteuid());
-}
 
 bool FillAddress(const std::string& path, sockaddr_un& address) {
   address = {};
@@ -35,29 +26,18 @@ bool FillAddress(const std::string& path, sockaddr_un& address) {
   return true;
 }
 
-// Creates the folder of the socket files. The shared /tmp fallback must be a real folder of
-// our own, so that nobody else can place or read our sockets.
-bool EnsureFolder(const std::string& dir, bool every_user, int& error) {
-  std::error_code ec;
-  const bool created = std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    error = ec.value();
-    return false;
-  }
-  if (created && chmod(dir.c_str(), every_user ? 0755 : 0700) != 0) {
+// The folder is the user's private one (MailslotDir). A slot every user may write to needs the
+// folder open for others to pass through; they still cannot write into it.
+bool OpenFolderToEveryUser(const std::string& dir, int& error) {
+  struct stat info {};
+  if (stat(dir.c_str(), &info) != 0) {
     error = errno;
     return false;
   }
-  if (dir == FallbackDir()) {
-    struct stat info {};
-    if (lstat(dir.c_str(), &info) != 0) {
-      error = errno;
-      return false;
-    }
-    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid()) {
-      error = EACCES;
-      return false;
-    }
+  if ((info.st_mode & 0055) == 0055) return true;
+  if (chmod(dir.c_str(), (info.st_mode & 0777) | 0055) != 0) {
+    error = errno;
+    return false;
   }
   return true;
 }
@@ -78,11 +58,7 @@ bool IsStaleSocket(const std::string& path) {
 }  // namespace
 
 std::string MailslotDir() {
-  std::string dir = Env("BRIMLOW_MAILSLOT_DIR");
-  if (!dir.empty()) return dir;
-  dir = Env("XDG_RUNTIME_DIR");
-  if (!dir.empty()) return dir + "/brimlow";
-  return FallbackDir();
+  return platform::MailslotFolder();
 }
 
 bool MailslotSocketPath(const std::string& aName, std::string& aPath, int& aError) {
@@ -91,7 +67,12 @@ bool MailslotSocketPath(const std::string& aName, std::string& aPath, int& aErro
     aError = EINVAL;
     return false;
   }
-  aPath = MailslotDir() + "/" + file_name;
+  try {
+    aPath = MailslotDir() + "/" + file_name;
+  } catch (const platform::EFolderError&) {
+    aError = EACCES;
+    return false;
+  }
   sockaddr_un address;
   if (!FillAddress(aPath, address)) {
     aError = ENAMETOOLONG;
@@ -107,8 +88,8 @@ bool BindDatagramSocket(const std::string& aPath, bool aEveryUserMayWrite, Bound
     aError = ENAMETOOLONG;
     return false;
   }
-  if (!EnsureFolder(std::filesystem::path(aPath).parent_path().string(), aEveryUserMayWrite,
-                    aError))
+  if (aEveryUserMayWrite &&
+      !OpenFolderToEveryUser(std::filesystem::path(aPath).parent_path().string(), aError))
     return false;
   const int fd = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   if (fd < 0) {

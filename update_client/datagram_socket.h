@@ -12,11 +12,13 @@ namespace update_client {
 
 using TBytes = std::vector<uint8_t>;
 
-// BRIMLOW_MAILSLOT_DIR, else $XDG_RUNTIME_DIR/brimlow, else /tmp/brimlow-<uid>.
+// The user's private folder of the socket files (platform::MailslotFolder), created when
+// missing; EFolderError when there is none.
 std::string MailslotDir();
 
 // The socket file of a slot name in the mailslot folder. False with an errno code when the
-// name is empty (EINVAL) or the path does not fit a socket address (ENAMETOOLONG).
+// name is empty (EINVAL), there is no private folder (EACCES) or the path does not fit a socket
+// address (ENAMETOOLONG).
 bool MailslotSocketPath(const std::string& aName, std::string& aPath, int& aError);
 
 // A bound receiving socket and the identity of its file, so that only that file is removed.
@@ -26,7 +28,7 @@ struct BoundSocket {
   ino_t inode = 0;
 };
 
-// Creates the folder when missing and binds a socket file at aPath, readable by its owner only
+// Binds a socket file at aPath (in MailslotDir), readable by its owner only
 // or, with aEveryUserMayWrite, writable by every user. A socket file left by a server that
 // ended is replaced; one that a live server holds is refused (EADDRINUSE).
 bool BindDatagramSocket(const std::string& aPath, bool aEveryUserMayWrite, BoundSocket& aSocket,

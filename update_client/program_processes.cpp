@@ -23,15 +23,19 @@ std::string GetLongPath(const std::string& Path) {
 }
 
 bool IsProgramRunning(const std::string& ExePath) {
+  return CountRunningProcesses(ExePath) > 0;
+}
+
+int32_t CountRunningProcesses(const std::string& ExePath) {
   const std::string name = FileName(GetLongPath(ExePath));
+  int32_t count = 0;
   for (const platform::RunningProgram& program : platform::ListRunningPrograms()) {
-    // A process may have ended since the list was taken; another one of the same name may
-    // still run, so every match is asked before the answer is no.
+    // A process may have ended since the list was taken: every match is asked again.
     if (platform::AnsiSameText(FileName(program.path), name) &&
         platform::ProcessExecutablePath(program.pid).has_value())
-      return true;
+      ++count;
   }
-  return false;
+  return count;
 }
 
 }  // namespace update_client

@@ -1,16 +1,52 @@
 #include "update_client/program_tracker.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "update_client/program_processes.h"
 
 namespace update_client {
 
+TProgramTracker::TProgramTracker() : TProgramTracker(CountRunningProcesses) {}
+
+TProgramTracker::TProgramTracker(TRunningProcessCount aCount) : fCount(std::move(aCount)) {}
+
 void TProgramTracker::Add(const std::string& aExePath) {
-  fList.push_back(aExePath);
+  const int32_t running = DropGone(aExePath);
+  const auto held = std::count(fList.begin(), fList.end(), aExePath);
+  if (held == 0) {
+    if (static_cast<size_t>(GetCountDistinct()) < kMaxPaths) fList.push_back(aExePath);
+  } else if (held < std::max(running, 1)) {
+    fList.push_back(aExePath);
+  }
 }
 
 void TProgramTracker::Remove(const std::string& aExePath) {
   const auto found = std::find(fList.begin(), fList.end(), aExePath);
   if (found != fList.end()) fList.erase(found);
+  DropGone({});
+}
+
+int32_t TProgramTracker::DropGone(const std::string& aAsked) {
+  std::vector<std::string> paths;
+  GetDistinctPaths(paths);
+  std::vector<int32_t> running;
+  int32_t asked = 0;
+  for (const std::string& path : paths) {
+    running.push_back(fCount(path));
+    if (path == aAsked) asked = running.back();
+  }
+  // The first starts of a path are kept, as many as processes of it still run.
+  std::vector<std::string> kept;
+  for (const std::string& entry : fList) {
+    int32_t& left = running[std::find(paths.begin(), paths.end(), entry) - paths.begin()];
+    if (left > 0) {
+      kept.push_back(entry);
+      --left;
+    }
+  }
+  fList = std::move(kept);
+  return asked;
 }
 
 void TProgramTracker::GetAllPaths(std::vector<std::string>& aPaths) const {

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/byte_reader.h"
+#include "platform/mailslot_folder.h"
 
 namespace update_client {
 
@@ -19,6 +21,11 @@ TBytes Datagram(uint32_t kind, const std::string& payload = {}) {
   return data;
 }
 
+[[noreturn]] void Refuse(const std::string& socket, int error) {
+  throw ESingleInstanceError("The update client cannot open its socket " + socket + ": " +
+                             std::strerror(error));
+}
+
 }  // namespace
 
 TSingleInstance::TSingleInstance(std::string aName) : fName(std::move(aName)) {}
@@ -29,13 +36,14 @@ TSingleInstance::~TSingleInstance() {
 
 bool TSingleInstance::Start(const std::string& aCommandLine, bool aStartedByUser) {
   if (fBound.fd >= 0) return true;
+  platform::MailslotFolder();  // raises, naming why, when there is no private folder
   int error = 0;
-  if (!MailslotSocketPath(fName, fSocketPath, error)) return true;
+  if (!MailslotSocketPath(fName, fSocketPath, error)) Refuse(fName, error);
   // The other instance may end between our failed bind and the hand-over: then try again to
   // become the first one.
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (BindDatagramSocket(fSocketPath, false, fBound, error)) return true;
-    if (error != EADDRINUSE) return true;
+    if (error != EADDRINUSE) Refuse(fSocketPath, error);
     if (HandOver(aCommandLine, aStartedByUser)) return false;
   }
   return false;

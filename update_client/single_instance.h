@@ -8,9 +8,12 @@
 #include <functional>
 #include <string>
 
+#include "platform/exception.h"
 #include "update_client/datagram_socket.h"
 
 namespace update_client {
+
+BRIMLOW_DECLARE_EXCEPTION(ESingleInstanceError, platform::Exception);
 
 inline constexpr const char* kSingleInstanceName = "TBrimlowUpdateTray";
 inline constexpr uint32_t kCopyDataCommandLine = 31808;  // payload: the command line, UTF-8
@@ -26,7 +29,8 @@ class TSingleInstance {
   // True when this process is the first instance and goes on; it then receives what later
   // ones send. False when another instance runs: it has been handed the command line (and the
   // user notification for a user start), and this process should end. When the socket cannot
-  // be set up at all, the process goes on on its own rather than not run.
+  // be set up at all, it raises (EFolderError, ESingleInstanceError): a client that went on
+  // without it would be joined by another resident client at every later start.
   bool Start(const std::string& aCommandLine, bool aStartedByUser);
 
   // The socket the event loop watches for hand-overs; -1 unless Start answered true.

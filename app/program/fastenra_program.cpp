@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStringList>
+#include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include "anchormodel/ui/data_module.h"
 #include "app/session/update_tracking.h"
@@ -12,9 +14,11 @@
 #include "objectlist/core/unilist_errors.h"
 #include "platform/exception.h"
 #include "platform/format_settings.h"
+#include "platform/termination_signals.h"
 #include "platform/ui/first_paint_exit.h"
 #include "platform/ui/first_paint_threads.h"
 #include "platform/ui/locale_format_settings.h"
+#include "platform/ui/termination_notifier.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 #include "program_base/ui/message_form.h"
@@ -30,6 +34,20 @@ class UpdateTrackingScope {
   UpdateTrackingScope(const UpdateTrackingScope&) = delete;
   UpdateTrackingScope& operator=(const UpdateTrackingScope&) = delete;
 };
+
+// The window from its first showing until the event loop has ended.
+TFormCustomerAnchorMain* running_window = nullptr;
+
+// The display's loss ends the process from inside the event loop: the platform plugin calls
+// exit() there, and nothing on the stack is unwound. The exit handlers then close as a
+// termination signal does. No dialog can show any more: messages go to the standard error.
+void CloseWhenTheLoopExits() {
+  TFormCustomerAnchorMain* window = std::exchange(running_window, nullptr);
+  if (window == nullptr) return;
+  program_base::SetMessageDlgProc(nullptr);
+  window->CloseUnasked();
+  StopUpdateTracking();
+}
 
 int RunWindow(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -49,6 +67,15 @@ int RunWindow(int argc, char** argv) {
     TFormCustomerAnchorMain window(&data_module, arguments);
     // Ready for the user once the drawing, made behind the first paint, is there too.
     platform::ui::ExitWhenReadyWhenAsked([&window] { return window.Session().HasGrafikanzeige(); });
+    // SIGTERM and SIGHUP end the run as a close nobody can refuse; those that came during the
+    // start are handled as soon as the loop runs.
+    const platform::ui::TerminationNotifier termination([&window] { window.CloseUnasked(); });
+    static const int registered = std::atexit(CloseWhenTheLoopExits);
+    (void)registered;
+    struct RunningWindow {
+      explicit RunningWindow(TFormCustomerAnchorMain* Window) { running_window = Window; }
+      ~RunningWindow() { running_window = nullptr; }
+    } running(&window);
     window.show();
     exit_code = QApplication::exec();
   }
@@ -60,6 +87,8 @@ int RunWindow(int argc, char** argv) {
 }  // namespace
 
 int RunFastenra(int argc, char** argv) {
+  // Caught before the update client hears of the start, so that it always hears of the end.
+  platform::CatchTerminationSignals();
   const UpdateTrackingScope tracking;
   try {
     return RunWindow(argc, argv);

@@ -149,6 +149,10 @@ bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
   return can_close;
 }
 
+void TAnchorMainSession::CloseUnasked() {
+  if (FParameters) SaveSettings(*FParameters);
+}
+
 bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   const std::string question =
       platform::Format(Text(text_id::kSaveChanges), {FParameters->GetFileName()});

@@ -88,6 +88,9 @@ class TAnchorMainSession {
   // Whether the window may close: always without a container; otherwise when the project is
   // unchanged or QuerySave answers true. The settings file is written in either case.
   bool CloseQuery(const std::function<bool()>& QuerySave);
+  // The close when the system ends the program, which nobody can refuse or answer: the
+  // settings file is written; the project is neither saved nor asked about.
+  void CloseUnasked();
   // The save question: Cancel answers false, No true; Yes asks for a file (cancel: false) and
   // saves the project there without asking to overwrite, and answers whether that worked.
   bool QuerySaveChanges(const TSaveDialogProc& SaveDialog);

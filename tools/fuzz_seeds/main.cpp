@@ -30,6 +30,7 @@
 #include "platform/encoding.h"
 #include "platform/stream.h"
 #include "update_client/ipc_message.h"
+#include "update_client/single_instance.h"
 #include "update_client/update_records.h"
 
 namespace {
@@ -429,6 +430,49 @@ void FormulaSeeds(const fs::path& root) {
 
 }  // namespace
 
+// The hand-over target's input: datagrams, each one byte of length and that many bytes; a
+// datagram is a kind (4 bytes, little-endian) and its payload.
+void HandOverSeeds(const fs::path& root) {
+  using namespace update_client;
+  const auto datagram = [](uint32_t kind, const std::string& payload) {
+    Bytes out{static_cast<uint8_t>(4 + payload.size())};
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<uint8_t>(kind >> shift));
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+  };
+  const auto lines = [&](std::initializer_list<std::string> texts) {
+    Bytes out;
+    for (const std::string& text : texts) {
+      const Bytes one = datagram(kCopyDataCommandLine, text);
+      out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+  };
+  Corpus corpus(root, "update_client", "hand_over_fuzz");
+  corpus.Add("started", lines({"Updora -started \"/opt/my programs/Fastenra\""}));
+  corpus.Add("started_closed",
+             lines({"Updora -started /opt/b/Fastenra", "Updora -started /opt/b/Fastenra",
+                    "Updora -closed /opt/b/Fastenra"}));
+  Bytes user = lines({"Updora -user"});
+  const Bytes notice = datagram(kUserStartNotification, "");
+  user.insert(user.end(), notice.begin(), notice.end());
+  corpus.Add("user_start", user);
+  // Too short for a kind, a foreign kind, an empty datagram, a line without text.
+  Bytes odd{1, 0x40, 5, 0x41, 0x7C, 0, 0, 'x', 0};
+  const Bytes empty_line = datagram(kCopyDataCommandLine, "");
+  odd.insert(odd.end(), empty_line.begin(), empty_line.end());
+  corpus.Add("short_and_foreign", odd);
+  corpus.Add("quotes", lines({"Updora \"\" -started \"/a b\"c\" \"\" \""}));
+  corpus.Add("separators",
+             lines({std::string("\x01Updora\t-closed\x1f\"/x\ty\"\0-started /z", 34)}));
+  Bytes many;
+  for (int i = 0; i < 40; ++i) {
+    const Bytes one = lines({"Updora -started /p/" + std::to_string(i) + "/Fastenra"});
+    many.insert(many.end(), one.begin(), one.end());
+  }
+  corpus.Add("many_paths", many);
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: fuzz-seeds REPOSITORY_ROOT SHARED_DIR\n");
@@ -458,6 +502,7 @@ int main(int argc, char** argv) {
   ProductDatabaseSeeds(root, shared);
   ServiceStateSeeds(root);
   UpdateFileSeeds(root);
+  HandOverSeeds(root);
   fs::remove_all(scratch);
   return 0;
 }

@@ -1,11 +1,21 @@
 #include "update_client/program_tracker.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "platform/processes.h"
 
 namespace update_client {
 namespace {
 
 using Paths = std::vector<std::string>;
+
+// Every path runs twice.
+int32_t TwoEach(const std::string&) {
+  return 2;
+}
 
 TEST(ProgramTrackerTest, KeepsEveryStartAndRemovesOneEntryPerEnd) {
   const struct {
@@ -29,7 +39,7 @@ TEST(ProgramTrackerTest, KeepsEveryStartAndRemovesOneEntryPerEnd) {
       {{}, {"/a/Fastenra"}, {}, {}},
   };
   for (const auto& c : cases) {
-    TProgramTracker tracker;
+    TProgramTracker tracker(TwoEach);
     for (const auto& path : c.added) tracker.Add(path);
     for (const auto& path : c.removed) tracker.Remove(path);
     Paths all{"kept"}, distinct{"kept"};
@@ -43,6 +53,67 @@ TEST(ProgramTrackerTest, KeepsEveryStartAndRemovesOneEntryPerEnd) {
     EXPECT_EQ(tracker.GetCountAll(), static_cast<int32_t>(c.all.size()));
     EXPECT_EQ(tracker.GetCountDistinct(), static_cast<int32_t>(c.distinct.size()));
   }
+}
+
+TEST(ProgramTrackerTest, APathIsNeverHeldMoreOftenThanItRuns) {
+  const struct {
+    int32_t running;
+    int32_t held;
+  } cases[] = {{0, 1}, {1, 1}, {3, 3}};
+  for (const auto& c : cases) {
+    TProgramTracker tracker([&](const std::string&) { return c.running; });
+    for (int i = 0; i < 10000; ++i) tracker.Add("/opt/brimlow/Fastenra");
+    EXPECT_EQ(tracker.GetCountAll(), c.held) << c.running << " running";
+    EXPECT_EQ(tracker.GetCountDistinct(), 1);
+  }
+}
+
+TEST(ProgramTrackerTest, TheSameRunningProgramHandedOverAgainAndAgainIsHeldOnce) {
+  // This test's own process runs once, counted the way the client counts (each start lists
+  // the system's processes: a few hundred starts are enough here).
+  TProgramTracker tracker;
+  const std::string own = *platform::ProcessExecutablePath(getpid());
+  for (int i = 0; i < 200; ++i) tracker.Add(own);
+  EXPECT_EQ(tracker.GetCountAll(), 1);
+  tracker.Remove(own);
+  EXPECT_EQ(tracker.GetCountAll(), 0);
+}
+
+TEST(ProgramTrackerTest, ProgramsWhoseProcessesAreGoneAreDropped) {
+  std::map<std::string, int32_t> running{{"/a/Fastenra", 2}, {"/b/Tessivo", 1}, {"/c/x", 1}};
+  TProgramTracker tracker([&](const std::string& path) { return running[path]; });
+  for (const char* path : {"/a/Fastenra", "/b/Tessivo", "/a/Fastenra"}) tracker.Add(path);
+  EXPECT_EQ(tracker.GetCountAll(), 3);
+
+  // One copy of the first ended without a word, the second program too: the next start drops
+  // them.
+  running["/a/Fastenra"] = 1;
+  running["/b/Tessivo"] = 0;
+  tracker.Add("/c/x");
+  Paths all;
+  tracker.GetAllPaths(all);
+  EXPECT_EQ(all, (Paths{"/a/Fastenra", "/c/x"}));
+
+  // So does any end: the last end of the others leaves nothing that keeps the client.
+  running["/a/Fastenra"] = 0;
+  tracker.Remove("/c/x");
+  EXPECT_EQ(tracker.GetCountAll(), 0);
+}
+
+TEST(ProgramTrackerTest, HoldsAtMostItsBoundOfPaths) {
+  TProgramTracker tracker([](const std::string&) { return 1; });
+  for (int i = 0; i < 1000; ++i) tracker.Add("/opt/" + std::to_string(i) + "/Fastenra");
+  EXPECT_EQ(tracker.GetCountDistinct(), static_cast<int32_t>(TProgramTracker::kMaxPaths));
+  EXPECT_EQ(tracker.GetCountAll(), static_cast<int32_t>(TProgramTracker::kMaxPaths));
+  Paths distinct;
+  tracker.GetDistinctPaths(distinct);
+  EXPECT_EQ(distinct.front(), "/opt/0/Fastenra");  // the first ones are kept
+  // Once one has ended, a further one is tracked again.
+  tracker.Remove("/opt/0/Fastenra");
+  tracker.Add("/opt/new/Fastenra");
+  distinct.clear();
+  tracker.GetDistinctPaths(distinct);
+  EXPECT_EQ(distinct.back(), "/opt/new/Fastenra");
 }
 
 }  // namespace

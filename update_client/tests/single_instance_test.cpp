@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "platform/known_folders.h"
+#include "platform/tests/test_support.h"
 #include "update_client/tests/test_support.h"
 
 namespace update_client {
@@ -84,13 +86,25 @@ TEST_F(SingleInstanceTest, ForeignAndShortDatagramsAreDropped) {
   EXPECT_EQ(received_, (std::vector<std::string>{"user", "line "}));
 }
 
-TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheSocketLetsTheProgramRunAlone) {
+// A client that went on without its socket would be joined by a new resident client at every
+// later start: it takes a private folder of its own home instead, or does not start at all.
+TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheSocketIsReplacedOrRefusesTheStart) {
   ScopedEnv unusable{"BRIMLOW_MAILSLOT_DIR", "/proc/no-such-folder"};
+  TempFolder home;
+  {
+    platform_test::ScopedEnv home_env{"HOME", home.path()};
+    TSingleInstance first;
+    ASSERT_TRUE(first.Start("Updora", true));
+    EXPECT_GE(first.GetHandle(), 0);
+    TSingleInstance second;
+    EXPECT_FALSE(second.Start("Updora -started /opt/Fastenra", false));
+    ASSERT_TRUE(ReceivedCount(first, 1));
+    EXPECT_EQ(received_, (std::vector<std::string>{"line Updora -started /opt/Fastenra"}));
+  }
+  platform_test::ScopedEnv no_home{"HOME", "/proc/no-such-home"};
   TSingleInstance instance;
-  EXPECT_TRUE(instance.Start("Updora", true));
+  EXPECT_THROW(instance.Start("Updora", true), platform::EFolderError);
   EXPECT_EQ(instance.GetHandle(), -1);
-  Receive(instance);  // nothing to read, no crash
-  EXPECT_TRUE(received_.empty());
 }
 
 }  // namespace

@@ -157,6 +157,25 @@ TEST_F(AnchorMainSessionTest, CloseRequestAsksForAChangedProjectAndAlwaysWritesT
   }
 }
 
+// The system ends the program: nobody can answer, so a changed project is neither asked about
+// nor saved, and the settings are written all the same.
+TEST_F(AnchorMainSessionTest, AnUnaskedCloseWritesTheSettingsAndLeavesTheProject) {
+  const std::string project = folder_.str() + "/hall.prx";
+  for (const bool changed : {false, true}) {
+    std::filesystem::remove(SettingsFile());
+    TAnchorMainSession& session = MakeSession();
+    ASSERT_TRUE(session.Create());
+    session.GetParameter()->SetFileName(project);
+    session.GetParameter()->SetChanged(changed);
+    questions_.clear();
+    session.CloseUnasked();
+    EXPECT_TRUE(questions_.empty()) << changed;
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile())) << changed;
+    EXPECT_FALSE(std::filesystem::exists(project)) << changed;
+    session_.reset();
+  }
+}
+
 // Settings that cannot be written (where the settings folder should be, a file stands) are
 // reported once, shown or raised by the object list, and the close goes on.
 TEST_F(AnchorMainSessionTest, UnwritableSettingsAreReportedOnceAndDoNotKeepTheWindowOpen) {

@@ -368,6 +368,15 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
   ZoomActionsPageChanged();
 }
 
+void TFormCustomerAnchorMain::CloseUnasked() {
+  if (FClosedUnasked) return;
+  FClosedUnasked = true;
+  // First every loop is told to end: a message the settings' failure shows then returns at
+  // once instead of waiting for an answer nobody gives.
+  QCoreApplication::exit(0);
+  platform::ui::RunGuarded([this] { FSession.CloseUnasked(); });
+}
+
 bool TFormCustomerAnchorMain::FormCloseQuery() {
   if (Parameter() == nullptr) return true;
   if (isVisible()) statusBar()->setFocus();

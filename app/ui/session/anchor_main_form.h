@@ -124,6 +124,9 @@ class TFormCustomerAnchorMain : public QMainWindow {
   bool ChangeLanguage(int32_t SprachID);
   // Back to the start page with a default project, after the save question.
   void CloseProject();
+  // Ends the program without asking (the system ends it, nobody could answer): the settings
+  // are written, the project is not saved, and every event loop ends, a modal dialog's too.
+  void CloseUnasked();
   // The layout rules; a loaded project being shown keeps its stored spacings.
   void UpdateChangedDuebelAnordnung();
 
@@ -552,6 +555,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TSystemPictureSource FSystemPictureSource;
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
+  bool FClosedUnasked = false;
   bool FStartFailed = false;
   bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
   bool FSettingIntroMode = false;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -82,6 +84,57 @@ TEST_F(UpdoraProgramTest, TheLastProgramEndEndsAClientTheUserDidNotStart) {
 TEST_F(UpdoraProgramTest, AnEndWithoutAnyStartEndsTheClientAtOnce) {
   EXPECT_EQ(ExitCodeOf(Start({"-closed", "/opt/brimlow/Fastenra"})), 0);
 }
+
+// Without a private runtime folder the sockets go into the user's home: a later start still
+// finds the first client, and exactly one stays resident.
+class UpdoraRuntimeFolderTest : public UpdoraProgramTest,
+                                public ::testing::WithParamInterface<const char*> {
+ protected:
+  UpdoraRuntimeFolderTest() {
+    std::filesystem::create_directories(runtime_);
+    std::filesystem::create_directories(home_);
+    const std::string folder = runtime_ + "/brimlow";
+    const std::string kind = GetParam();
+    if (kind == "foreign") {
+      ::mkdir(folder.c_str(), 0700);
+      EXPECT_EQ(::chown(folder.c_str(), 12345, 12345), 0);
+    } else if (kind == "world-writable") {
+      ::mkdir(folder.c_str(), 0700);
+      ::chmod(folder.c_str(), 0777);
+    } else {
+      std::ofstream(folder) << "a file in the folder's place";
+    }
+  }
+  bool Runs(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+  const std::string runtime_ = root_.str() + "/run";
+  const std::string home_ = root_.str() + "/home";
+  platform_test::ScopedEnv no_sockets_{"BRIMLOW_MAILSLOT_DIR", std::nullopt};
+  platform_test::ScopedEnv runtime_env_{"XDG_RUNTIME_DIR", runtime_};
+  platform_test::ScopedEnv home_env_{"HOME", home_};
+};
+
+TEST_P(UpdoraRuntimeFolderTest, LeavesExactlyOneClient) {
+  const pid_t first = Start({"-started", "/opt/brimlow/Fastenra"});
+  ASSERT_TRUE(FirstInstanceListens());
+  std::string path;
+  int error = 0;
+  ASSERT_TRUE(MailslotSocketPath(kSingleInstanceName, path, error));
+  EXPECT_EQ(std::filesystem::path(path).parent_path(), home_ + "/.cache/brimlow/mailslots");
+  for (int start = 0; start < 3; ++start)
+    EXPECT_EQ(ExitCodeOf(Start({"-started", "/opt/brimlow/Fastenra"})), 0);  // handed over
+  EXPECT_TRUE(Runs(first));
+  EXPECT_EQ(ExitCodeOf(Start({"-closed", "/opt/brimlow/Fastenra"})), 0);
+  EXPECT_EQ(ExitCodeOf(first), 0);  // the program's end ended the one client
+}
+
+INSTANTIATE_TEST_SUITE_P(BadRuntimeFolders, UpdoraRuntimeFolderTest,
+                         ::testing::Values("foreign", "world-writable", "file"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace update_client
