@@ -1,5 +1,6 @@
 // Steel failure under shear of the most loaded anchor, without and with lever arm.
 
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/product_record.h"
 #include "cad/geometry/tolerance.h"
 #include "calc_euro/cc_europa_neu.h"
@@ -84,9 +85,7 @@ void TCCEuropa_Neu::NachweisStahlversagenQH() {
                     anchormodel::GetDuebelM0RksR90, anchormodel::GetDuebelM0RksR120))
       result.SetMrks_erg(rest * reader(Duebel()));
   }
-  // A clamped anchor bends from the concrete surface, else from half a diameter inside.
-  const double lever_arm =
-      Geometrie().GetKlemmung() ? e : e + 0.5 * anchormodel::GetDuebelDurchmesser(Duebel());
+  const double lever_arm = anchormodel::ShearLeverArm(e, Geometrie().GetKlemmung(), Duebel());
   // N·m over mm gives kN.
   const double vrksh = result.GetMrks_erg() * Geometrie().GetAlpham() / lever_arm;
   result.SetVrksh(vrksh);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "anchormodel/bond_strength.h"
 #include "anchormodel/product_record.h"
 #include "calc_base/design_rules.h"
 #include "calc_tr029/tr029.h"
@@ -52,8 +53,7 @@ void TTR029::NachweisStahlversagenQH() {
     gamma = anchormodel::GetDuebelGammaMsVHebelarm(Duebel());
   }
   const double lever_arm =
-      geometry.GetKlemmung() ? geometry.Gete()
-                             : geometry.Gete() + 0.5 * anchormodel::GetDuebelDurchmesser(Duebel());
+      anchormodel::ShearLeverArm(geometry.Gete(), geometry.GetKlemmung(), Duebel());
   // N·m over mm gives kN.
   result.SetVrksh(geometry.GetAlpham() * result.GetMrks_erg() / lever_arm);
   result.SetMaxAuslastung_StahlversagenQH(
