@@ -43,14 +43,16 @@ std::optional<NumberShape> shape_of(const std::string& Text, const TNumberEditFo
     const char c = Text[i];
     if (c >= '0' && c <= '9') {
       (shape.Separator ? shape.Decimals : shape.Whole) += c;
-    } else if (is_decimal_separator(c, DecimalSeparator) && Format.DisplayFormat == dfFloat &&
-               !shape.Separator && Format.DecimalPlaces > 0) {
+    } else if (is_decimal_separator(c, DecimalSeparator) && !shape.Separator) {
       shape.Separator = true;
     } else {
       return std::nullopt;
     }
   }
-  if (std::cmp_greater(shape.Decimals.size(), std::max(Format.DecimalPlaces, 0)))
+  // A whole-number edit takes a fraction too and rounds it when the value is taken: refusing
+  // the separator alone made "12.5" a length ten times too large.
+  if (Format.DisplayFormat == dfFloat &&
+      std::cmp_greater(shape.Decimals.size(), std::max(Format.DecimalPlaces, 0)))
     return std::nullopt;
   return shape;
 }
@@ -103,7 +105,6 @@ NumberTextCheck NumberEditRules::Check(const std::string& Text) const {
 
 std::string NumberEditRules::WithOwnSeparator(const std::string& Text) const {
   std::string text = Text;
-  if (format_.DisplayFormat != dfFloat) return text;
   for (char& c : text) {
     if (is_decimal_separator(c, settings_.DecimalSeparator)) c = settings_.DecimalSeparator;
   }

@@ -2,10 +2,11 @@
 // The rules of a validating number edit, without the widget: which texts the user may type,
 // the value a text stands for and the text a value is shown as. A number edit holds either
 // whole numbers or decimals with a fixed count of decimal places, each optionally held within
-// a lowest and a highest value. Texts have no thousands separators: a decimal takes a point and
+// a lowest and a highest value. Texts have no thousands separators: a number takes a point and
 // a comma alike as its separator, whatever the format settings say, so that a value typed with
 // the other separator is not taken ten or a thousand times too large; it is shown with the
-// separator of the format settings.
+// separator of the format settings. A whole-number edit takes a fraction and rounds it (half to
+// even) when the value is taken.
 
 #include <cstdint>
 #include <optional>
@@ -31,8 +32,9 @@ struct TNumberEditFormat {
 bool WithinLimits(const TNumberEditFormat& Format, double Value);
 
 enum class NumberTextCheck : uint8_t {
-  // No number of this edit reads so: a foreign character, a second sign or separator, too
-  // many decimals, or a value that further typing can only take further beyond a limit.
+  // No number of this edit reads so: a foreign character, a second sign or separator, more
+  // decimals than a decimal edit shows, or a value that further typing can only take further
+  // beyond a limit.
   Refused,
   // On the way to a number: "", "-", "12," or a value still below the lowest one.
   Intermediate,

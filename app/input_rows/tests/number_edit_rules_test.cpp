@@ -39,8 +39,9 @@ TEST(NumberEditRulesTest, TextsWhileTyping) {
       {kEdge, "10001", C::Refused},  // more digits only make it larger
       {kEdge, "-", C::Refused},      // nothing below 0
       {kEdge, "-5", C::Refused},
-      {kEdge, "1,5", C::Refused},
-      {kEdge, "1.5", C::Refused},
+      {kEdge, "1,5", C::Accepted},  // a fraction, taken rounded
+      {kEdge, "1.5", C::Accepted},
+      {kEdge, "1.5.", C::Refused},  // a second separator
       {kEdge, "12a", C::Refused},
       {kEdge, " 12", C::Refused},
       {kEdge, "+3", C::Refused},
@@ -81,8 +82,8 @@ TEST(NumberEditRulesTest, TextsWhileTyping) {
       {kFreeInteger, "2147483647", C::Accepted},
       {kFreeInteger, "2147483648", C::Refused},
       {kFreeInteger, "-2147483648", C::Accepted},
-      {kFreeInteger, "1.5", C::Refused},
-      {kFreeInteger, "1,5", C::Refused},
+      {kFreeInteger, "1.5", C::Accepted},  // taken rounded
+      {kFreeInteger, "1.5", C::Accepted},  // taken rounded
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rules(c.format).Check(c.text), c.expected) << "'" << c.text << "'";
@@ -167,11 +168,14 @@ TEST(NumberEditRulesTest, EitherSeparatorUnderEveryLocale) {
       {german, kLoad, "-.5", "-,5", -0.5, "-0,500"},
       {c_locale, kLoad, ",125", ".125", 0.125, "0.125"},
       {german, kLoad, "1.2345", "1,234", 1.234, "1,234"},  // a fourth decimal is refused
-      // Whole numbers take no separator under any locale.
-      {german, kEdge, "12.5", "125", 125, "125"},
-      {german, kEdge, "12,5", "125", 125, "125"},
-      {c_locale, kEdge, "12.5", "125", 125, "125"},
-      {c_locale, kEdge, "12,5", "125", 125, "125"},
+      // Whole numbers take a fraction under any locale and round it, half to even.
+      {german, kEdge, "12.5", "12,5", 12, "12"},
+      {german, kEdge, "12,5", "12,5", 12, "12"},
+      {c_locale, kEdge, "12.5", "12.5", 12, "12"},
+      {c_locale, kEdge, "12,5", "12.5", 12, "12"},
+      {c_locale, kEdge, "12.5.3", "12.53", 13, "13"},
+      {german, kEdge, "12,6", "12,6", 13, "13"},
+      {german, kEdge, "12,0001", "12,0001", 12, "12"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("'" + c.keys + "' with the separator '" + c.settings.DecimalSeparator + "'");

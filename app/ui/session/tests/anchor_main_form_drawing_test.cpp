@@ -524,7 +524,8 @@ class MainDecimalInputTest : public MainDrawingTest, public ::testing::WithParam
 
 // Both separators read alike under every locale: "12.5" typed under a German locale was
 // 125 kN, "12,5" under the C locale too. A second separator is refused like any other key the
-// edit refuses; a whole number (a length) takes neither.
+// edit refuses; a whole number (a length) takes a fraction and rounds it (it took "312.5" as
+// 3125 mm).
 TEST_P(MainDecimalInputTest, APointAndACommaAreTheDecimalSeparatorInEveryEditor) {
   TFormCustomerAnchorMain& w = SampleOnGraphicPage();
   if (!gl_->Ok())
@@ -547,8 +548,10 @@ TEST_P(MainDecimalInputTest, APointAndACommaAreTheDecimalSeparatorInEveryEditor)
       {Editor::NdCell, "12.5", "12,5", 12500},
       {Editor::NdCell, "12,5", "12,5", 12500},
       {Editor::NdCell, "12,5.3", "12,53", 12530},
-      {Editor::ThicknessCell, "12.5", "125", 125},
-      {Editor::ThicknessCell, "12,5", "125", 125},
+      // A whole number takes a fraction and rounds it, half to even.
+      {Editor::ThicknessCell, "312.5", "312,5", 312},
+      {Editor::ThicknessCell, "312,5", "312,5", 312},
+      {Editor::ThicknessCell, "312,6.3", "312,63", 313},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.keys) + " into editor " + std::to_string(int(c.editor)));
