@@ -1,4 +1,4 @@
-# Shared compile settings and the two helpers every subsystem uses.
+#Shared compile settings and the two helpers every subsystem uses.
 
 add_library(brimlow_options INTERFACE)
 target_compile_options(brimlow_options INTERFACE -Wall -Wextra)
@@ -6,14 +6,14 @@ if(BRIMLOW_WERROR)
   target_compile_options(brimlow_options INTERFACE -Werror)
 endif()
 if(BRIMLOW_FUZZ)
-  # Coverage instrumentation for every library the fuzzers link.
+#Coverage instrumentation for every library the fuzzers link.
   target_compile_options(brimlow_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 if(BRIMLOW_SANITIZE)
-  # GCC leaves float-cast-overflow out of "undefined"; a double too large for its integer is
-  # exactly the fault a corrupt or extreme input produces.
+#GCC leaves float - cast - overflow out of "undefined"; a double too large for its integer is
+#exactly the fault a corrupt or extreme input produces.
   set(brimlow_sanitizers address,undefined,float-cast-overflow)
-  # BRIMLOW_NO_VPTR_CHECKS on a target: see COVERED_BY_OWN_FUZZERS in brimlow_subsystem.
+#BRIMLOW_NO_VPTR_CHECKS on a target : see COVERED_BY_OWN_FUZZERS in brimlow_subsystem.
   target_compile_options(brimlow_options INTERFACE
     -fsanitize=${brimlow_sanitizers} -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined,float-cast-overflow
@@ -21,10 +21,10 @@ if(BRIMLOW_SANITIZE)
   target_link_options(brimlow_options INTERFACE -fsanitize=${brimlow_sanitizers})
 endif()
 
-# brimlow_fuzz_untraced(SOURCES...): in the fuzz tree, these sources of the current folder are
-# built without comparison tracing. For code whose comparisons are of its own state
-# (id tables, pools, geometry kernels), not of input bytes a mutation could learn to match:
-# tracing them guided nothing and cost every run. Their branches still count as coverage.
+#brimlow_fuzz_untraced(SOURCES...) : in the fuzz tree, these sources of the current folder are
+#built without comparison tracing.For code whose comparisons are of its own state
+#(id tables, pools, geometry kernels), not of input bytes a mutation could learn to match:
+#tracing them guided nothing and cost every run.Their branches still count as coverage.
 function(brimlow_fuzz_untraced)
   if(BRIMLOW_FUZZ)
     set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS
@@ -32,8 +32,8 @@ function(brimlow_fuzz_untraced)
   endif()
 endfunction()
 
-# brimlow_library(NAME SOURCES... [DEPS ...]): one static library per subsystem,
-# sources listed explicitly, include root is the repository root.
+#brimlow_library(NAME SOURCES...[DEPS...]) : one static library per subsystem,
+#sources listed explicitly, include root is the repository root.
 function(brimlow_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -41,26 +41,27 @@ function(brimlow_library name)
   target_link_libraries(${name} PUBLIC brimlow_options ${ARG_DEPS})
 endfunction()
 
-# The main of every test program (cmake/test_main.cpp): GoogleTest's, naming a case that ends
-# its process and how to replay a shuffled order.
+#The main of every test program(cmake / test_main.cpp) : GoogleTest's, naming a case that ends
+#its process and how to replay a shuffled order.
 if(BRIMLOW_TESTS)
   add_library(brimlow_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/test_main.cpp)
   target_link_libraries(brimlow_test_main PUBLIC brimlow_options GTest::gtest)
 endif()
 
-# Test files compiled as one unit, so many at a time (0: each on its own). Off: several test
-# files still define the same names in their unnamed namespaces, or include a helper header
-# that defines functions outside a class, and clash when compiled together.
-set(BRIMLOW_TEST_UNITY_BATCH 0 CACHE STRING "Test files compiled together in one unit")
+#Test files compiled as one unit, so many at a time(0 : each on its own).Most of a test file's
+#compile time under the sanitizers is parsing GoogleTest and Qt again; together, a target's
+#files parse them once per unit.So test files keep their own helpers in unnamed namespaces
+#under names no other test file of the target uses, and helper headers define inline.
+set(BRIMLOW_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together in one unit")
 
-# At most this many cases run in one process; a program sets its own BRIMLOW_CASES_PER_PART
-# when its cases are slow, so that ctest -j spreads them over the cores.
+#At most this many cases run in one process; a program sets its own BRIMLOW_CASES_PER_PART
+#when its cases are slow, so that ctest - j spreads them over the cores.
 set(BRIMLOW_TEST_CASES_PER_PART 400)
 
-# brimlow_test(NAME SOURCES... [DEPS ...] [ENV ...] [OWN_PROCESS regex]): one GoogleTest
-# executable registered with ctest. Its cases share a few processes, each running its cases
-# shuffled (cmake/brimlow_test_groups.cmake); those whose names match OWN_PROCESS each run in a
-# process of their own: name the reason beside the regex.
+#brimlow_test(NAME SOURCES...[DEPS...][ENV...][OWN_PROCESS regex]) : one GoogleTest
+#executable registered with ctest.Its cases share a few processes, each running its cases
+#shuffled(cmake / brimlow_test_groups.cmake); those whose names match OWN_PROCESS each run in a
+#process of their own : name the reason beside the regex.
 function(brimlow_test name)
   if(NOT BRIMLOW_TESTS)
     return()
@@ -68,7 +69,6 @@ function(brimlow_test name)
   cmake_parse_arguments(ARG "" "OWN_PROCESS" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE brimlow_options ${ARG_DEPS} GTest::gtest brimlow_test_main)
-  brimlow_test_precompiled_headers(${name} ${ARG_DEPS})
   if(BRIMLOW_TEST_UNITY_BATCH GREATER 0)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${BRIMLOW_TEST_UNITY_BATCH})
@@ -96,13 +96,13 @@ brimlow_register_test_groups(TARGET ${name}
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# brimlow_desktop_tests(TARGET REGEX [POINTER_REGEX]): the Qt tests of TARGET run on the platform
-# the environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
-# REGEX carry the label "desktop": they touch OpenGL or the real pointer, and scripts/test.sh
-# runs them once more on a real X server. Those whose names match POINTER_REGEX (optional) move
+#brimlow_desktop_tests(TARGET REGEX[POINTER_REGEX]) : the Qt tests of TARGET run on the platform
+#the environment's QT_QPA_PLATFORM names, offscreen when it names none; those whose names match
+#REGEX carry the label "desktop" : they touch OpenGL or the real pointer, and scripts / test.sh
+#runs them once more on a real X server.Those whose names match POINTER_REGEX(optional) move
 # or read the mouse pointer or give a window the keyboard focus, both one for every window of an
-# X server: they run one at a time. Decided when ctest reads the tests, after GoogleTest's own
-# list of them.
+#X server : they run one at a time.Decided when ctest reads the tests, after GoogleTest's own
+#list of them.
 function(brimlow_desktop_tests target regex)
   set(pointer_regex "${ARGV2}")
   if(NOT BRIMLOW_TESTS)
@@ -112,28 +112,11 @@ function(brimlow_desktop_tests target regex)
   set_property(TARGET ${target} PROPERTY BRIMLOW_POINTER_TESTS "${pointer_regex}")
 endfunction()
 
-# Most of the test build's time goes into parsing GoogleTest (and Qt) again for every test file
-# under the sanitizers: each test target parses them once, into a precompiled header.
-function(brimlow_test_precompiled_headers name)
-  set(headers <gtest/gtest.h>)
-  if(Qt6::Test IN_LIST ARGN)
-    list(APPEND headers <QApplication> <QTest> <QWidget>)
-  endif()
-  target_precompile_headers(${name} PRIVATE ${headers})
-  if(CCACHE_PROGRAM)
-    # ccache caches a file compiled with a precompiled header only when told that the header's
-    # fresh time stamps and __DATE__-like macros do not matter; GCC finds the .gch through the
-    # -include option CMake passes, so no -fpch-preprocess is needed.
-    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND};-E;env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${CCACHE_PROGRAM}")
-  endif()
-endfunction()
-
-# brimlow_subsystem(NAME [FOLDERS ...] [DEPS ...] [TEST_DEPS ...] [TEST_ENV ...]
-# [DESKTOP_TESTS regex] [POINTER_TESTS regex] [OWN_PROCESS_TESTS regex] [COVERED_BY_OWN_FUZZERS]):
-# the usual case:
-# every .cpp of the folder and of its sub-folders named
-# in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
+#brimlow_subsystem(NAME[FOLDERS...][DEPS...][TEST_DEPS...][TEST_ENV...]
+#[DESKTOP_TESTS regex][POINTER_TESTS regex][OWN_PROCESS_TESTS regex][COVERED_BY_OWN_FUZZERS]):
+#the usual case:
+#every.cpp of the folder and of its sub - folders named
+#in FOLDERS forms library NAME, every tests/*_test.cpp beside them forms NAME_tests. New files
 # join without touching CMakeLists.txt. DESKTOP_TESTS, POINTER_TESTS: see brimlow_desktop_tests;
 # OWN_PROCESS_TESTS: see brimlow_test.
 # COVERED_BY_OWN_FUZZERS: in the fuzz tree, the library the other subsystems' fuzzers link

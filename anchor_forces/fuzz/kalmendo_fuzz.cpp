@@ -133,16 +133,16 @@ class BuiltPayload {
 
  private:
   // The record's values in the order the input's are set; 43 and 44 stay as they are.
-  static calc_base::testing::ProductRecord product() {
-    calc_base::testing::ProductRecord record;
+  static calc_base::test_support::ProductRecord product() {
+    calc_base::test_support::ProductRecord record;
     record.set_double(3, 0).set_double(43, 42.2).set_double(44, 1.5);
     record.set_double(101, 0).set_boolean(194, false);
     return record;
   }
 
-  calc_base::testing::Payload payload_;
+  calc_base::test_support::Payload payload_;
   objectlist::TUniversalObject* record_;
-  calc_base::testing::ParameterSet& set_;
+  calc_base::test_support::ParameterSet& set_;
 };
 
 // The payload of a built input. Built payloads differ only in their values and in how many
@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t>* built = build ? &built_payload(in) : nullptr;
   const uint8_t* sent = built ? built->data() : data + 1;
   const size_t sent_size = built ? built->size() : size - 1;
-  calc_base::testing::CalcStreamBuffer buffer(std::vector<uint8_t>(sent, sent + sent_size));
+  calc_base::test_support::CalcStreamBuffer buffer(std::vector<uint8_t>(sent, sent + sent_size));
   const int32_t result = anchor_forces::calculate_anchor_forces(buffer.stream());
   // The answer is read where it lies: a copy of it cost an allocation per input.
   const CalcStream& answer = *buffer.stream();

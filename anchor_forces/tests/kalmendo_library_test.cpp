@@ -22,9 +22,9 @@
 namespace anchor_forces {
 namespace {
 
-using calc_base::testing::CalcStreamBuffer;
-using calc_base::testing::Payload;
-using calc_base::testing::ProductRecord;
+using calc_base::test_support::CalcStreamBuffer;
+using calc_base::test_support::Payload;
+using calc_base::test_support::ProductRecord;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
@@ -40,7 +40,7 @@ ProductRecord m12() {
 std::vector<uint8_t> sample_payload() {
   const ProductRecord record = m12();
   Payload payload(record.get());
-  calc_base::testing::ParameterSet& loaded = payload.add_parameter_set();
+  calc_base::test_support::ParameterSet& loaded = payload.add_parameter_set();
   loaded.geometry().Setb(300);
   loaded.geometry().Setd(300);
   for (double z : {100.0, -100.0}) {
@@ -52,7 +52,7 @@ std::vector<uint8_t> sample_payload() {
   loaded.loads().SetVyg(2000);
 
   payload.add_load_case();
-  calc_base::testing::ParameterSet& outside = payload.add_parameter_set();
+  calc_base::test_support::ParameterSet& outside = payload.add_parameter_set();
   outside.geometry().Setb(300);
   outside.geometry().Setd(300);
   outside.add_anchor(0, 0);
@@ -177,7 +177,7 @@ TEST_F(KalmendoLibrary, CorruptStreamsFailCleanly) {
 
 // The library's calc and the in-process entry give the same bytes.
 TEST_F(KalmendoLibrary, AnswersAsTheInProcessEntry) {
-  calc_base::testing::ErrorSwitchGuard switches;
+  calc_base::test_support::ErrorSwitchGuard switches;
   const std::vector<uint8_t> payload = sample_payload();
   CalcStreamBuffer through_library(payload);
   CalcStreamBuffer in_process(payload);

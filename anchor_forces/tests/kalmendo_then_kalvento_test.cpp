@@ -24,7 +24,7 @@
 namespace anchor_forces {
 namespace {
 
-using calc_base::testing::CalcStreamBuffer;
+using calc_base::test_support::CalcStreamBuffer;
 
 // Both libraries, loaded and bound as the driver does for one run.
 class DriverPasses : public ::testing::Test {
@@ -39,8 +39,9 @@ class DriverPasses : public ::testing::Test {
   }
 
   // A 300 x 300 plate with four anchors at ±75 (layout 6) in a 200 mm member, no edges.
-  static calc_base::testing::ParameterSet& plate_set(calc_base::testing::Payload& payload) {
-    calc_base::testing::ParameterSet& set = payload.add_parameter_set();
+  static calc_base::test_support::ParameterSet& plate_set(
+      calc_base::test_support::Payload& payload) {
+    calc_base::test_support::ParameterSet& set = payload.add_parameter_set();
     set.geometry().SetTyp(6);
     set.geometry().Setb(300), set.geometry().Setd(300);
     set.geometry().Setb1(150), set.geometry().Setd1(150);
@@ -68,8 +69,8 @@ class DriverPasses : public ::testing::Test {
         ->GetChildList();
   }
 
-  calc_base::testing::ErrorSwitchGuard switches_;
-  const calc_base::testing::ProductRecord product_ = calc_base::testing::seed_product();
+  calc_base::test_support::ErrorSwitchGuard switches_;
+  const calc_base::test_support::ProductRecord product_ = calc_base::test_support::seed_product();
   platform::DynamicLibrary kalmendo_, kalvento_;
   int32_t (*kalmendo_calc_)(CalcStream*) = nullptr;
   int32_t (*kalvento_calc_)(CalcStream*) = nullptr;
@@ -79,12 +80,12 @@ class DriverPasses : public ::testing::Test {
 // row) and 5833.33 (lower row) and 2500 of shear each. The calculation base reads back the
 // largest tension, the sum N, its centroid at z = My / N = 16.67, and the shear.
 TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
-  calc_base::testing::Payload payload(product_.get());
-  calc_base::testing::ParameterSet& set = plate_set(payload);
+  calc_base::test_support::Payload payload(product_.get());
+  calc_base::test_support::ParameterSet& set = plate_set(payload);
   set.loads().SetN(30000);
   set.loads().SetMy(0.5e6);
   set.loads().SetVy(10000);
-  CalcStreamBuffer buffer(calc_base::testing::payload_bytes(payload));
+  CalcStreamBuffer buffer(calc_base::test_support::payload_bytes(payload));
   run_both(buffer);
 
   objectlist::TUniversalList list;
@@ -113,9 +114,9 @@ TEST_F(DriverPasses, TheCalculationBaseReadsTheDistributedForces) {
 // temperatures, as 40/24 has none) with γMp 1.8 and ψc 1 gives 7500·0.1 / (30 / 1.8) = 45 %
 // for pull-out. Without Kalmendo Kalvento finds no forces.
 TEST_F(DriverPasses, KalventoChecksTheDistributedForces) {
-  calc_base::testing::Payload payload(product_.get());
+  calc_base::test_support::Payload payload(product_.get());
   plate_set(payload).loads().SetN(30000);
-  const std::vector<uint8_t> sent = calc_base::testing::payload_bytes(payload);
+  const std::vector<uint8_t> sent = calc_base::test_support::payload_bytes(payload);
 
   CalcStreamBuffer alone(sent);
   ASSERT_EQ(kalvento_calc_(alone.stream()), 0);
@@ -139,12 +140,12 @@ TEST_F(DriverPasses, KalventoChecksTheDistributedForces) {
 
 // A set Kalmendo cannot solve keeps its error text through Kalvento, which leaves it alone.
 TEST_F(DriverPasses, AnErrorTextStopsTheSecondPass) {
-  calc_base::testing::Payload payload(product_.get());
-  calc_base::testing::ParameterSet& set = plate_set(payload);
+  calc_base::test_support::Payload payload(product_.get());
+  calc_base::test_support::ParameterSet& set = plate_set(payload);
   set.anchors().GeTCustomPrivateDuebel(1)->SetDPoint({200, 75});
   set.loads().SetN(30000);
   set.result().SetMaxAuslastung(55);
-  CalcStreamBuffer buffer(calc_base::testing::payload_bytes(payload));
+  CalcStreamBuffer buffer(calc_base::test_support::payload_bytes(payload));
   run_both(buffer);
 
   objectlist::TUniversalList list;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "anchor_forces/anchor_section.h"
+#include "anchor_forces/tests/m12_rod_in_concrete.h"
 
 namespace anchor_forces {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 using Points = std::vector<cad::TPoint2D>;
 
 // An M12 rod in concrete of 30000 N/mm², under a square plate of 300 mm about the origin.
-constexpr double kRod = kSteelModulus * 84.2690;  // Es·As of M12
-constexpr double kEc = 30000;
 const Points kPlate300 = {{-150, -150}, {150, -150}, {150, 150}, {-150, 150}};
 
 PlateModel model(Points anchors, Points outline = kPlate300) {

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "anchor_forces/plate_tension.h"
+#include "anchor_forces/tests/m12_rod_in_concrete.h"
 
 namespace anchor_forces {
 namespace {
 
 using Points = std::vector<cad::TPoint2D>;
-
-constexpr double kRod = 210000 * 84.2690;  // Es·As of M12
-constexpr double kEc = 30000;
 
 Points rectangle(double width, double height) {
   return {{-width / 2, -height / 2},

@@ -17,9 +17,9 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using objectlist::testing::MessageLog;
-using testing::stored;
-using testing::stored_ids;
+using objectlist::test_support::MessageLog;
+using test_support::stored;
+using test_support::stored_ids;
 
 // A project list holding object 105, and the list view bound to it.
 struct Anchors {
@@ -193,7 +193,7 @@ TEST(AnchorListView, IndexOutsideTheViewsGoesThroughTheIndexSwitch) {
     EXPECT_EQ(a.view.GeTCustomPrivateDuebel(1), nullptr);
     EXPECT_EQ(a.view.GeTCustomPrivateDuebel(-1), nullptr);
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log.entries()[0].text, objectlist::testing::index_message(1, 0));
+    EXPECT_EQ(log.entries()[0].text, objectlist::test_support::index_message(1, 0));
     auto given = std::make_unique<TCustomPrivateDuebel>(&a.list);
     TCustomPrivateDuebel* given_view = given.get();
     EXPECT_EQ(a.view.SeTCustomPrivateDuebel(5, std::move(given)).get(), given_view);
@@ -211,7 +211,7 @@ TEST(AnchorListView, WritingAnItemHandsTheReplacedViewBack) {
   a.view.NewItem({0, 0});
   a.view.NewItem({0, 0});
   TCustomPrivateDuebel* first = a.view.GeTCustomPrivateDuebel(0);
-  const std::vector<int32_t> before = testing::stored_ids(*a.children()->Get(0));
+  const std::vector<int32_t> before = test_support::stored_ids(*a.children()->Get(0));
 
   auto replacement = std::make_unique<TCustomPrivateDuebel>(&a.list);
   replacement->LoadDuebelfromUniList(a.children(), 2);
@@ -223,7 +223,7 @@ TEST(AnchorListView, WritingAnItemHandsTheReplacedViewBack) {
   // The replaced view still works, and the object list is as it was.
   EXPECT_EQ(replaced->GetObjectID(), 1);
   EXPECT_EQ(a.view.GetCount(), 2);
-  EXPECT_EQ(testing::stored_ids(*a.children()->Get(0)), before);
+  EXPECT_EQ(test_support::stored_ids(*a.children()->Get(0)), before);
 }
 
 TEST(AnchorListView, LoadRebuildsOneViewPerAnchorById) {

@@ -14,7 +14,7 @@ namespace anchormodel {
 namespace {
 
 using objectlist::TUniversalList;
-using testing::stored;
+using test_support::stored;
 
 TEST(ConnectionProfileView, CreateWritesTheSquareHollowSection) {
   TUniversalList list;

@@ -17,7 +17,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::stored;
+using test_support::stored;
 
 struct Geometry {
   Geometry() { EXPECT_TRUE(view.CreateGeometrie()); }

@@ -14,7 +14,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::stored;
+using test_support::stored;
 
 struct Loads {
   Loads() { EXPECT_TRUE(view.CreateBelastung()); }

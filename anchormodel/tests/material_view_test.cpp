@@ -13,7 +13,7 @@ namespace anchormodel {
 namespace {
 
 using objectlist::TUniversalList;
-using testing::stored;
+using test_support::stored;
 
 TEST(MaterialView, CreateWritesTheValuesOfC20_25InOrder) {
   TUniversalList list;

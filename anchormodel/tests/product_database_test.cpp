@@ -23,7 +23,7 @@ using anchormodel_test::save_pairs;
 using anchormodel_test::SharedFolder;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using objectlist::testing::MessageLog;
+using objectlist::test_support::MessageLog;
 using Names = std::vector<std::string>;
 
 Names names_of(const TUniversalList& list) {

@@ -28,9 +28,9 @@ using objectlist::TBitmap;
 using objectlist::TPicture;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using objectlist::testing::bitmap_file;
-using objectlist::testing::MessageLog;
-using objectlist::testing::picture_of;
+using objectlist::test_support::bitmap_file;
+using objectlist::test_support::MessageLog;
+using objectlist::test_support::picture_of;
 using Names = std::vector<std::string>;
 
 std::vector<uint8_t> picture_bytes(const TPicture* picture) {

@@ -23,8 +23,8 @@ namespace anchormodel {
 namespace {
 
 using objectlist::TUniversalList;
-using testing::ContainerTest;
-using testing::stored;
+using test_support::ContainerTest;
+using test_support::stored;
 
 using ProjectFileTest = ContainerTest;
 

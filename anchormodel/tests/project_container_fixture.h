@@ -16,7 +16,7 @@
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
-namespace anchormodel::testing {
+namespace anchormodel::test_support {
 
 class ContainerTest : public ::testing::Test {
  protected:
@@ -60,7 +60,7 @@ class ContainerTest : public ::testing::Test {
   }
 
   // What the layer showed, and what went to the message dialog.
-  objectlist::testing::MessageLog layer_messages_;
+  objectlist::test_support::MessageLog layer_messages_;
   static inline std::vector<std::string> dialogs_;
 
  private:
@@ -70,4 +70,4 @@ class ContainerTest : public ::testing::Test {
   platform::TFormatSettings format_;
 };
 
-}  // namespace anchormodel::testing
+}  // namespace anchormodel::test_support

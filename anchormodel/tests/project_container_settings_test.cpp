@@ -19,8 +19,8 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::ContainerTest;
-using testing::stored;
+using test_support::ContainerTest;
+using test_support::stored;
 using Lines = std::vector<std::string>;
 
 class SettingsTest : public ContainerTest {

@@ -20,7 +20,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::ContainerTest;
+using test_support::ContainerTest;
 
 using ProjectContainerTest = ContainerTest;
 
@@ -36,7 +36,7 @@ TEST_F(ProjectContainerTest, NewContainerHoldsTheDefaultProject) {
     EXPECT_EQ(p.GetCurrentLanguage(), c.expected_language);
     EXPECT_EQ(p.GetCurrentRegion(), 0);
 
-    EXPECT_EQ(objectlist::testing::ids(*p.GetParameterList()),
+    EXPECT_EQ(objectlist::test_support::ids(*p.GetParameterList()),
               (std::vector<int32_t>{102, 103, 101, 105, 107, 104, 108}));
     const TGeometrie& g = *p.GetGeometrie();
     EXPECT_EQ(g.GetTyp(), 6);

@@ -18,7 +18,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::stored;
+using test_support::stored;
 
 // Pins "now" and the login name for one test.
 class ProjectParameterView : public ::testing::Test {

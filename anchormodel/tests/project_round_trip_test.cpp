@@ -20,8 +20,8 @@ namespace anchormodel {
 namespace {
 
 using objectlist::TUniversalList;
-using objectlist::testing::MessageLog;
-using testing::stored;
+using objectlist::test_support::MessageLog;
+using test_support::stored;
 
 // The seven views of one project list.
 struct Project {

@@ -12,7 +12,7 @@
 #include "objectlist/properties/property_object.h"
 #include "platform/stream.h"
 
-namespace anchormodel::testing {
+namespace anchormodel::test_support {
 
 inline std::string stored_line(const objectlist::TUniversalObject& Object,
                                const objectlist::TPropertyObject_Short& Value) {
@@ -98,4 +98,4 @@ inline int32_t stored_count(const objectlist::TUniversalObject& Object) {
   return list ? list->GetCount() : 0;
 }
 
-}  // namespace anchormodel::testing
+}  // namespace anchormodel::test_support

@@ -20,8 +20,8 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::stored;
-using testing::stored_count;
+using test_support::stored;
+using test_support::stored_count;
 
 // One view behind a uniform face, so that the binding rules run over every view.
 class AnyView {

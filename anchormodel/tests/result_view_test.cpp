@@ -16,8 +16,8 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using testing::stored;
-using testing::stored_ids;
+using test_support::stored;
+using test_support::stored_ids;
 
 using E = TCustomErgebnis;
 

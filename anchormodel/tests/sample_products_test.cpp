@@ -27,7 +27,7 @@ class SampleProductsTest : public testing::Test {
   platform_test::ScopedEnv shared_{
       "BRIMLOW_SHARED_DIR",
       std::filesystem::path(BRIMLOW_SAMPLE_SHARED_DATA_DIR).parent_path().string()};
-  objectlist::testing::MessageLog log_;
+  objectlist::test_support::MessageLog log_;
 };
 
 TEST_F(SampleProductsTest, AnchorsGetTheirTypeIdsAndNameOnlyExistingRanges) {

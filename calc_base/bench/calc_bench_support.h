@@ -34,8 +34,8 @@ inline uint8_t layout_of(int32_t Anchors) {
 
 // Layout Typ's set with Anchors anchors on a 100 mm grid, numbered row by row from the top
 // left (the order the edge distances rely on), loaded as the seed sets are.
-inline void fill_grid_set(testing::ParameterSet& Set, int32_t Anchors, bool Design) {
-  testing::fill_seed_set(Set, layout_of(Anchors), 0);
+inline void fill_grid_set(test_support::ParameterSet& Set, int32_t Anchors, bool Design) {
+  test_support::fill_seed_set(Set, layout_of(Anchors), 0);
   if (Set.anchors().GetCount() != Anchors) {
     Set.anchors().NewChildList();
     const int32_t side = static_cast<int32_t>(std::lround(std::sqrt(Anchors)));
@@ -57,10 +57,10 @@ inline void fill_grid_set(testing::ParameterSet& Set, int32_t Anchors, bool Desi
 }
 
 inline std::vector<uint8_t> grid_payload(int32_t ProductTyp, int32_t Anchors, bool Design) {
-  const testing::ProductRecord product = testing::seed_product(ProductTyp);
-  testing::Payload payload(product.get());
+  const test_support::ProductRecord product = test_support::seed_product(ProductTyp);
+  test_support::Payload payload(product.get());
   fill_grid_set(payload.add_parameter_set(), Anchors, Design);
-  return testing::payload_bytes(payload);
+  return test_support::payload_bytes(payload);
 }
 
 inline CalcFunction bind_calc(const char* Library) {
@@ -85,12 +85,12 @@ inline void count_groups(benchmark::State& State) {
 template <typename Call>
 void run_rounds(benchmark::State& State, const std::vector<uint8_t>& Bytes, Call&& Calc,
                 const char* Failure) {
-  std::vector<std::unique_ptr<testing::CalcStreamBuffer>> round;
+  std::vector<std::unique_ptr<test_support::CalcStreamBuffer>> round;
   for (auto _ : State) {
     State.PauseTiming();
     round.clear();
     for (int i = 0; i < kCallsPerRound; ++i)
-      round.push_back(std::make_unique<testing::CalcStreamBuffer>(Bytes));
+      round.push_back(std::make_unique<test_support::CalcStreamBuffer>(Bytes));
     State.ResumeTiming();
     for (const auto& buffer : round) {
       if (Calc(buffer->stream()) != 0) {
@@ -126,8 +126,8 @@ inline void run_frame(benchmark::State& State, int32_t ProductTyp) {
 // The checks of Calculation alone, on a set in memory.
 template <typename Calculation>
 void run_checks(benchmark::State& State, int32_t ProductTyp) {
-  const testing::ProductRecord product = testing::seed_product(ProductTyp);
-  testing::ParameterSet set;
+  const test_support::ProductRecord product = test_support::seed_product(ProductTyp);
+  test_support::ParameterSet set;
   fill_grid_set(set, static_cast<int32_t>(State.range(0)), State.range(1) != 0);
   for (auto _ : State) {
     for (int i = 0; i < kCallsPerRound; ++i) {

@@ -18,8 +18,8 @@
 namespace calc_base {
 namespace {
 
-using testing::AnchorLoads;
-using testing::ParameterSet;
+using test_support::AnchorLoads;
+using test_support::ParameterSet;
 
 // The base's routines over the anchors, held or not.
 class Probe : public TCustomCalc {
@@ -70,9 +70,9 @@ void fill(ParameterSet& Set, uint8_t Typ, uint32_t Seed) {
   Set.geometry().Setb(240), Set.geometry().Setd(180);
   Set.geometry().Setb1(60), Set.geometry().Setb4(80), Set.geometry().Setd1(60);
   Set.geometry().Setd4(120), Set.geometry().SetDicke(160);
-  Set.set_edge(testing::kEdgeLeft, 90);
-  Set.set_edge(testing::kEdgeRight, 300);
-  Set.set_edge(testing::kEdgeBottom, 140);
+  Set.set_edge(test_support::kEdgeLeft, 90);
+  Set.set_edge(test_support::kEdgeRight, 300);
+  Set.set_edge(test_support::kEdgeBottom, 140);
   anchormodel::ErzeugeDuebelpositionen(Set.geometry(), Set.anchors());
   std::mt19937 rng(Seed);
   std::uniform_int_distribution<int> value(-3, 3);
@@ -85,10 +85,10 @@ void fill(ParameterSet& Set, uint8_t Typ, uint32_t Seed) {
 TEST(HeldAnchors, RoutinesAnswerAsTheViewsDo) {
   for (const uint8_t typ : {1, 2, 6, 9, 14, 15}) {
     for (uint32_t seed = 1; seed <= 4; ++seed) {
-      testing::ErrorSwitchGuard switches;
+      test_support::ErrorSwitchGuard switches;
       ParameterSet set;
       fill(set, typ, seed);
-      testing::ProductRecord record;
+      test_support::ProductRecord record;
       const auto probe = CreateCalc<Probe>(set.list(), record.get());
       const std::vector<uint64_t> by_views = probe->answers();
       {
@@ -98,7 +98,7 @@ TEST(HeldAnchors, RoutinesAnswerAsTheViewsDo) {
       // Once the hold has ended, a changed anchor counts, and so does a changed edge.
       set.set_loads(0, 0, AnchorLoads{99999, 0, 0, 0, 0, 0});
       EXPECT_EQ(probe->MaxDuebelKraft(0), 99999) << "layout " << int{typ};
-      set.set_edge(testing::kEdgeLeft, 45);
+      set.set_edge(test_support::kEdgeLeft, 45);
       EXPECT_EQ(probe->single_anchor_edge_distance(0), 45) << "layout " << int{typ};
     }
   }

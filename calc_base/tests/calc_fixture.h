@@ -8,7 +8,7 @@
 #include "calc_base/custom_calc.h"
 #include "payload_builder.h"
 
-namespace calc_base::testing {
+namespace calc_base::test_support {
 
 struct Anchor {
   double x, y;
@@ -41,4 +41,4 @@ class Fixture {
   std::unique_ptr<TCustomCalc> calc_;
 };
 
-}  // namespace calc_base::testing
+}  // namespace calc_base::test_support

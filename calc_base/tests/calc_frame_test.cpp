@@ -22,8 +22,8 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
-using objectlist::testing::MessageLog;
-using testing::CalcStreamBuffer;
+using objectlist::test_support::MessageLog;
+using test_support::CalcStreamBuffer;
 
 constexpr int32_t kMarkID = 7;  // a text each parameter set carries, to tell them apart
 

@@ -19,7 +19,7 @@
 #include "platform/exception.h"
 #include "platform/stream.h"
 
-namespace calc_base::testing {
+namespace calc_base::test_support {
 
 struct SeedPayload {
   std::string name;
@@ -169,4 +169,4 @@ inline void fuzz_calc_input(const uint8_t* Data, size_t Size, CalcClassReference
   if (!unsound_calc_answer(payload_of_input(seeds, Data, Size), Calculate).empty()) std::abort();
 }
 
-}  // namespace calc_base::testing
+}  // namespace calc_base::test_support

@@ -7,7 +7,7 @@
 
 #include "platform/runtime_abi.h"
 
-namespace calc_base::testing {
+namespace calc_base::test_support {
 
 class CalcStreamBuffer {
  public:
@@ -47,4 +47,4 @@ class CalcStreamBuffer {
   int32_t resize_calls_ = 0;
 };
 
-}  // namespace calc_base::testing
+}  // namespace calc_base::test_support

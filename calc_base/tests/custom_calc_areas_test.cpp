@@ -10,12 +10,12 @@
 namespace calc_base {
 namespace {
 
-using testing::Anchor;
-using testing::AnchorLoads;
-using testing::Fixture;
-using testing::kEdgeBottom;
-using testing::kEdgeLeft;
-using testing::kLF;
+using test_support::Anchor;
+using test_support::AnchorLoads;
+using test_support::Fixture;
+using test_support::kEdgeBottom;
+using test_support::kEdgeLeft;
+using test_support::kLF;
 
 constexpr AnchorLoads kTension{.Kraft = 1000};
 constexpr AnchorLoads kShear{.Querkraft = 1000};
@@ -144,14 +144,14 @@ TEST(SingleAnchorShare, CutAtTheMiddleLineTowardEveryNeighbour) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
-    testing::ErrorSwitchGuard switches;
-    testing::ParameterSet set;
+    test_support::ErrorSwitchGuard switches;
+    test_support::ParameterSet set;
     set.geometry().SetTyp(c.Typ);
     for (size_t i = 0; i < c.Anchors.size(); ++i) {
       set.add_anchor(c.Anchors[i].x, c.Anchors[i].y);
       set.set_loads(static_cast<int32_t>(i), kLF, c.Anchors[i].Loads);
     }
-    testing::ProductRecord record;
+    test_support::ProductRecord record;
     const auto probe = CreateCalc<ShareProbe>(set.list(), record.get());
     for (size_t i = 0; i < c.Shares.size(); ++i)
       EXPECT_NEAR(probe->single_anchor_area(static_cast<int32_t>(i), 300), c.Shares[i], 1e-9)

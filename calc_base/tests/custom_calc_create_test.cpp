@@ -9,10 +9,10 @@
 namespace calc_base {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
-using SwitchGuard = testing::ErrorSwitchGuard;
+using SwitchGuard = test_support::ErrorSwitchGuard;
 
 TEST(CustomCalcCreate, SwitchesErrorsToExceptionsAndBindsEveryView) {
   SwitchGuard guard;

@@ -9,10 +9,10 @@
 namespace calc_base {
 namespace {
 
-using testing::Anchor;
-using testing::AnchorLoads;
-using testing::Fixture;
-using testing::kLF;
+using test_support::Anchor;
+using test_support::AnchorLoads;
+using test_support::Fixture;
+using test_support::kLF;
 
 constexpr int32_t kNone = std::numeric_limits<int32_t>::max();
 
@@ -116,10 +116,10 @@ TEST(EdgeDistance, SmallestDistanceOfTheSelectedAnchors) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
     Fixture f(1, {{-100, 50, c.First}, {0.25, -0.25, c.Middle}, {100, -50, c.Last}});
-    f.set().set_edge(testing::kEdgeLeft, 100);
-    f.set().set_edge(testing::kEdgeRight, 200);
-    f.set().set_edge(testing::kEdgeBottom, 300);
-    f.set().set_edge(testing::kEdgeTop, 400);
+    f.set().set_edge(test_support::kEdgeLeft, 100);
+    f.set().set_edge(test_support::kEdgeRight, 200);
+    f.set().set_edge(test_support::kEdgeBottom, 300);
+    f.set().set_edge(test_support::kEdgeTop, 400);
     f.geometry().SetisRandLinks(c.LeftOn);
     TCustomCalc& calc = f.calc();
     EXPECT_EQ(calc.RandabstandLinksZ(kLF), c.Left);
@@ -135,8 +135,8 @@ TEST(EdgeDistance, SmallestDistanceOfTheSelectedAnchors) {
 
 TEST(EdgeDistance, NoAnchors) {
   Fixture f(0, {});
-  for (auto edge :
-       {testing::kEdgeLeft, testing::kEdgeRight, testing::kEdgeBottom, testing::kEdgeTop})
+  for (auto edge : {test_support::kEdgeLeft, test_support::kEdgeRight, test_support::kEdgeBottom,
+                    test_support::kEdgeTop})
     f.set().set_edge(edge, 100);
   TCustomCalc& calc = f.calc();
   EXPECT_EQ(calc.RandabstandLinksZ(kLF), kNone);
@@ -177,10 +177,10 @@ TEST(NearEdges, CountAndLargestNearDistance) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.Name);
     Fixture f(1, c.Anchors);
-    if (c.c1) f.set().set_edge(testing::kEdgeLeft, c.c1);
-    if (c.c2) f.set().set_edge(testing::kEdgeRight, c.c2);
-    if (c.c3) f.set().set_edge(testing::kEdgeBottom, c.c3);
-    if (c.c4) f.set().set_edge(testing::kEdgeTop, c.c4);
+    if (c.c1) f.set().set_edge(test_support::kEdgeLeft, c.c1);
+    if (c.c2) f.set().set_edge(test_support::kEdgeRight, c.c2);
+    if (c.c3) f.set().set_edge(test_support::kEdgeBottom, c.c3);
+    if (c.c4) f.set().set_edge(test_support::kEdgeTop, c.c4);
     int32_t cMax = -1;
     EXPECT_EQ(f.calc().AnzahlNaheRaenderZ(kLF, cMax, c.Limit), c.Count);
     EXPECT_EQ(cMax, c.cMax);
@@ -193,7 +193,7 @@ TEST(NearEdges, CountAndLargestNearDistance) {
 TEST(NearEdges, SelectionByPositiveForce) {
   // Tension only: the shear variant sees no anchor; a negative force is not selected either.
   Fixture f(1, {{0, 0, {.Kraft = 10, .Querkraft = -10}}});
-  f.set().set_edge(testing::kEdgeLeft, 100);
+  f.set().set_edge(test_support::kEdgeLeft, 100);
   int32_t cMax = -1;
   EXPECT_EQ(f.calc().AnzahlNaheRaenderZ(kLF, cMax, 150), 1);
   EXPECT_EQ(cMax, 100);

@@ -9,10 +9,10 @@
 namespace calc_base {
 namespace {
 
-using testing::Anchor;
-using testing::AnchorLoads;
-using testing::Fixture;
-using testing::kLF;
+using test_support::Anchor;
+using test_support::AnchorLoads;
+using test_support::Fixture;
+using test_support::kLF;
 
 AnchorLoads tension(double Kraft) {
   return {.Kraft = Kraft};

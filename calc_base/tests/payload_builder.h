@@ -26,7 +26,7 @@
 #include "objectlist/core/universal_object.h"
 #include "platform/stream.h"
 
-namespace calc_base::testing {
+namespace calc_base::test_support {
 
 // Restores the object-list layer's three error switches, which creating a calculation object
 // turns off, so that one test does not change the next.
@@ -218,4 +218,4 @@ class Payload {
   std::vector<std::unique_ptr<ParameterSet>> sets_;
 };
 
-}  // namespace calc_base::testing
+}  // namespace calc_base::test_support

@@ -6,7 +6,7 @@
 
 #include "anchormodel/calc_payload_layout.h"
 
-namespace calc_base::testing {
+namespace calc_base::test_support {
 namespace {
 
 using objectlist::TUniversalList;
@@ -63,4 +63,4 @@ TEST(PayloadBuilder, RoundTripsTheTreeTheFramesRead) {
 }
 
 }  // namespace
-}  // namespace calc_base::testing
+}  // namespace calc_base::test_support

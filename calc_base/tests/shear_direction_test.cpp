@@ -66,7 +66,7 @@ TEST(ShearDirection, EveryCellOfTheTable) {
 }
 
 TEST(ShearDirection, IstQuerkraftrichtungZulaessigUsesTheAnchorNumberAndTheLayout) {
-  testing::ParameterSet set;
+  test_support::ParameterSet set;
   set.geometry().SetTyp(2);
   const anchormodel::TCustomPrivateDuebel& first = set.add_anchor(-50, 0);
   const anchormodel::TCustomPrivateDuebel& second = set.add_anchor(50, 0);

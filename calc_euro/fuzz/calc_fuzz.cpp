@@ -8,7 +8,7 @@
 #include "calc_euro/cc_europa_neu.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  calc_base::testing::fuzz_calc_input(data, size,
-                                      &calc_base::CalculateParameterSet<calc_euro::TCCEuropa_Neu>);
+  calc_base::test_support::fuzz_calc_input(
+      data, size, &calc_base::CalculateParameterSet<calc_euro::TCCEuropa_Neu>);
   return 0;
 }

@@ -16,11 +16,11 @@ namespace {
 
 using calc_base::CalculateParameterSet;
 using calc_base::run_calc_frame;
-using objectlist::testing::MessageLog;
-using testing::calc_seed_payloads;
-using testing::CalcStreamBuffer;
-using testing::SeedPayload;
-using testing::unsound_calc_answer;
+using objectlist::test_support::MessageLog;
+using test_support::calc_seed_payloads;
+using test_support::CalcStreamBuffer;
+using test_support::SeedPayload;
+using test_support::unsound_calc_answer;
 
 TEST(CalcCorruptCorpus, SeedsAreCalculated) {
   MessageLog log;
@@ -35,7 +35,7 @@ TEST(CalcCorruptCorpus, SeedsAreCalculated) {
 TEST(CalcCorruptCorpus, EveryAnswerIsSound) {
   MessageLog log;  // load errors shown before the first calculation object
   for (const SeedPayload& seed : calc_seed_payloads()) {
-    const std::vector<std::vector<uint8_t>> corpus = testing::corrupt_corpus(seed.bytes);
+    const std::vector<std::vector<uint8_t>> corpus = test_support::corrupt_corpus(seed.bytes);
     for (size_t i = 0; i < corpus.size(); ++i) {
       const std::string why = unsound_calc_answer(corpus[i], &CalculateParameterSet<TCCEuropa_Neu>);
       EXPECT_TRUE(why.empty()) << seed.name << ", case " << i << ": " << why;

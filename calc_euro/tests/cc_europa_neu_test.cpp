@@ -23,8 +23,8 @@ namespace {
 using calc_base::CreateCalc;
 using calc_base::CriticalDistances;
 using calc_base::utilisation;
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 // Opens the protected rules to the tests.
 class EuropaProbe : public TCCEuropa_Neu {
@@ -44,7 +44,7 @@ class EuropaProbe : public TCCEuropa_Neu {
 // Every test leaves the object-list switches as it found them: Create turns them off.
 class EuropaTest : public ::testing::Test {
  protected:
-  objectlist::testing::MessageLog log_;
+  objectlist::test_support::MessageLog log_;
 };
 
 std::vector<uint8_t> saved(objectlist::TUniversalList* List) {
@@ -69,7 +69,7 @@ TEST_F(EuropaTest, WithoutAnErrorTextTheRunStartsFromZero) {
   set.add_anchor(0, 0);
   set.result().SetMaxAuslastung(55);
   // A record the concrete checks can divide by; without forces every check gives 0.
-  ProductRecord record = testing::tension_record();
+  ProductRecord record = test_support::tension_record();
   CreateCalc<TCCEuropa_Neu>(set.list(), record.get())->Berechnung();
   EXPECT_EQ(set.result().GetMaxAuslastung(), 0);
 }
@@ -196,8 +196,8 @@ TEST_F(EuropaTest, SmallestEdgeDistanceOfTheLoadedAnchors) {
   ParameterSet set;
   set.add_anchor(-50, 0);
   set.add_anchor(50, -40);
-  set.set_edge(testing::kEdgeLeft, 150);
-  set.set_edge(testing::kEdgeBottom, 130);
+  set.set_edge(test_support::kEdgeLeft, 150);
+  set.set_edge(test_support::kEdgeBottom, 130);
   set.set_loads(0, 0, {1000});
   set.set_loads(1, 1, {1000, 500, 0, -500});
   ProductRecord record;

@@ -18,8 +18,8 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 struct ConeCase {
   std::string name;
@@ -28,20 +28,20 @@ struct ConeCase {
 };
 
 void narrow_member(ParameterSet& Set) {
-  testing::anchor_pair(Set, 5000, 5000);
-  Set.set_edge(testing::kEdgeLeft, 60);
-  Set.set_edge(testing::kEdgeRight, 80);
-  Set.set_edge(testing::kEdgeBottom, 50);
+  test_support::anchor_pair(Set, 5000, 5000);
+  Set.set_edge(test_support::kEdgeLeft, 60);
+  Set.set_edge(test_support::kEdgeRight, 80);
+  Set.set_edge(test_support::kEdgeBottom, 50);
 }
 
 void run_table(const std::vector<ConeCase>& Cases) {
   for (const ConeCase& c : Cases) {
     SCOPED_TRACE(c.name);
-    objectlist::testing::MessageLog log;
-    ProductRecord record = testing::tension_record();
+    objectlist::test_support::MessageLog log;
+    ProductRecord record = test_support::tension_record();
     ParameterSet set;
     c.setup(set, record);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_DOUBLE_EQ(r.GetNsdg(), c.nsdg);
     EXPECT_NEAR(r.GetNrkc0(), c.nrkc0, 1e-4);
@@ -57,53 +57,53 @@ void run_table(const std::vector<ConeCase>& Cases) {
 
 TEST(EuropaConcreteCone, Standard) {
   const auto single = [](double Kraft) {
-    return [Kraft](ParameterSet& s, ProductRecord&) { testing::single_anchor(s, Kraft); };
+    return [Kraft](ParameterSet& s, ProductRecord&) { test_support::single_anchor(s, Kraft); };
   };
   run_table({
       {"single anchor, uncracked", single(10000), 10000, 50.5, 900, 900, 1, 1, 1, 50.5, 29.70},
       {"cracked: k1 7.2",
        [](ParameterSet& s, ProductRecord&) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.material().SetGerissen(true);
        },
        10000, 36, 900, 900, 1, 1, 1, 36, 41.67},
       {"R60 without its value: 36 * 0.5, s_cr 400",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.loads().SetFeuer(60);
          p.set_double(122, 0);
        },
        10000, 18, 1600, 1600, 1, 1, 1, 18, 55.56},
       {"R120: 36 * 0.8 * 0.5",
        [](ParameterSet& s, ProductRecord&) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.loads().SetFeuer(120);
        },
        10000, 14.4, 1600, 1600, 1, 1, 1, 14.4, 69.44},
       {"R90 with its value 20",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.loads().SetFeuer(90);
          p.set_double(123, 20);
        },
        10000, 20, 1600, 1600, 1, 1, 1, 20, 50},
       {"dense reinforcement: psi_re 1",
        [](ParameterSet& s, ProductRecord&) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.material().SetDicht(true);
        },
        10000, 50.5, 900, 900, 1, 1, 1, 50.5, 29.70},
       {"pair near the left edge, eccentric: area 350 x 300, psi_s 0.9, psi_ec 1/1.2",
        [](ParameterSet& s, ProductRecord&) {
-         testing::anchor_pair(s, 8000, 2000);
-         s.set_edge(testing::kEdgeLeft, 100);
+         test_support::anchor_pair(s, 8000, 2000);
+         s.set_edge(test_support::kEdgeLeft, 100);
        },
        10000, 50.5, 900, 1050, 0.9, 1, 1 / 1.2, 44.1875, 33.95},
       {"narrow member: reduced depth", [](ParameterSet& s, ProductRecord&) { narrow_member(s); },
        10000, 19.66933, 256, 312, 0.8875, 1, 1, 21.27514, 70.50},
       {"characteristic loads: LF 1 governs",
        [](ParameterSet& s, ProductRecord&) {
-         testing::single_anchor(s, 4000);
+         test_support::single_anchor(s, 4000);
          s.loads().SetBemessungswerte(false);
          s.set_loads(0, 1, {10000});
          s.set_loads(0, 2, {2000});
@@ -111,7 +111,7 @@ TEST(EuropaConcreteCone, Standard) {
        10000, 50.5, 900, 900, 1, 1, 1, 50.5, 29.70},
       {"compression only: 0, values of LF 0",
        [](ParameterSet& s, ProductRecord&) {
-         testing::single_anchor(s, -4000);
+         test_support::single_anchor(s, -4000);
          s.loads().SetBemessungswerte(false);
          s.set_loads(0, 1, {-1000});
        },
@@ -124,19 +124,19 @@ TEST(EuropaConcreteCone, Bond) {
   run_table({
       {"pull-out cone smaller",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          p.set_boolean(154, true).set_double(48, 40);
        },
        10000, 40, 900, 900, 1, 1, 1, 40, 37.5},
       {"fixed cone smaller",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          p.set_boolean(154, true).set_double(48, 70);
        },
        10000, 58.125, 900, 900, 1, 1, 1, 58.125, 25.81},
       {"PsiBeton multiplies the pull-out value",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 10000);
+         test_support::single_anchor(s, 10000);
          s.material().SetPsiBeton(1.25);
          p.set_boolean(154, true).set_double(48, 40);
        },
@@ -145,7 +145,7 @@ TEST(EuropaConcreteCone, Bond) {
       // for pry-out, which scales it (the fixed cone's with the pull-out's areas overstated it).
       {"no anchor in tension",
        [](ParameterSet& s, ProductRecord& p) {
-         testing::single_anchor(s, 0);
+         test_support::single_anchor(s, 0);
          p.set_boolean(154, true).set_double(48, 40);
        },
        0, 40, 900, 0, 1, 1, 1, 0, 0},

@@ -14,11 +14,11 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 ProductRecord edge_record() {
-  ProductRecord record = testing::tension_record();
+  ProductRecord record = test_support::tension_record();
   record.set_double(20, 96).set_double(3, 12).set_double(105, 96).set_double(106, 12);
   return record;
 }
@@ -28,17 +28,17 @@ struct EdgeCase {
   int32_t Feuer;
   int32_t Dicke;
   double vy, vz;  // shear shares of the single anchor at the origin
-  std::vector<std::pair<testing::EdgeCode, int32_t>> edges;
+  std::vector<std::pair<test_support::EdgeCode, int32_t>> edges;
   double scr;  // s_cr,N
   double vrkc0, acv0, acv, psisv, psihv, psiav, vrkc, u;
 };
 
 TEST(EuropaConcreteEdge, LeftEdgeTable) {
-  objectlist::testing::MessageLog log;
-  using testing::kEdgeBottom;
-  using testing::kEdgeLeft;
-  using testing::kEdgeRight;
-  using testing::kEdgeTop;
+  objectlist::test_support::MessageLog log;
+  using test_support::kEdgeBottom;
+  using test_support::kEdgeLeft;
+  using test_support::kEdgeRight;
+  using test_support::kEdgeTop;
   const double v0 = 20636.531657733;
   const std::vector<EdgeCase> cases = {
       {"perpendicular",
@@ -180,14 +180,14 @@ TEST(EuropaConcreteEdge, LeftEdgeTable) {
     ProductRecord record = edge_record();
     record.set_double(83, c.scr);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.set_loads(0, 0, {0, std::hypot(c.vy, c.vz), c.vy, c.vz});
     set.loads().SetVy(c.vy);
     set.loads().SetVz(c.vz);
     set.loads().SetFeuer(c.Feuer);
     set.geometry().SetDicke(c.Dicke);
     for (auto [edge, distance] : c.edges) set.set_edge(edge, distance);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), std::hypot(c.vy, c.vz), 1e-6);
     EXPECT_NEAR(r.GetVrkc0_1(), c.vrkc0, 1e-5);
@@ -222,8 +222,8 @@ TEST(EuropaConcreteEdge, LeftEdgeTable) {
 // V0(120) = 26464.269, Acv = (100 + 180) * 180 * 0.01 = 504 of 648, ψs = 0.8666667, ψec 1:
 // Vrkc = 19557.163, u = 34.30 below the left edge.
 TEST(EuropaConcreteEdge, PairAtACornerUnderObliqueShear) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(3, 12);
   ParameterSet set;
   set.geometry().SetTyp(3);
@@ -233,15 +233,15 @@ TEST(EuropaConcreteEdge, PairAtACornerUnderObliqueShear) {
   set.add_anchor(0, 0);
   set.set_loads(0, 0, {0, std::hypot(4000, 2000), -4000, -2000});
   set.set_loads(1, 0, {0, std::hypot(2000, 2000), -2000, -2000});
-  set.set_edge(testing::kEdgeLeft, 100);
-  set.set_edge(testing::kEdgeBottom, 120);
+  set.set_edge(test_support::kEdgeLeft, 100);
+  set.set_edge(test_support::kEdgeBottom, 120);
   set.material().SetFck_cube(25);
   set.material().SetPsiBeton(1);
   set.material().SetGerissen(false);
   set.loads().SetBemessungswerte(true);
   set.loads().SetVy(-6000);
   set.loads().SetVz(-4000);
-  testing::calculate(set, record);
+  test_support::calculate(set, record);
   const anchormodel::TCustomErgebnis& r = set.result();
   EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), 7211.102551, 1e-5);
   EXPECT_NEAR(r.GetAcv1(), 555, 1e-9);
@@ -259,7 +259,7 @@ TEST(EuropaConcreteEdge, PairAtACornerUnderObliqueShear) {
 }
 
 TEST(EuropaConcreteEdge, FarFromEveryEdgeOnlyFourAnchorsSkipTheCheck) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   // c = 2000 is beyond 10 hef (960) and 60 d (720).
   for (int32_t count : {4, 5}) {
     SCOPED_TRACE(count);
@@ -270,11 +270,11 @@ TEST(EuropaConcreteEdge, FarFromEveryEdgeOnlyFourAnchorsSkipTheCheck) {
       set.add_anchor(0, 50.0 * i);
       set.set_loads(i, 0, {0, 2000, -2000});
     }
-    set.set_edge(testing::kEdgeLeft, 2000);
+    set.set_edge(test_support::kEdgeLeft, 2000);
     set.material().SetFck_cube(25);
     set.loads().SetBemessungswerte(true);
     set.loads().SetVy(-2000.0 * count);
-    testing::calculate(set, edge_record());
+    test_support::calculate(set, edge_record());
     if (count == 4) {
       EXPECT_EQ(set.result().GetMaxAuslastung_BetonkantenbruchQ(), 0);
     } else {
@@ -284,27 +284,27 @@ TEST(EuropaConcreteEdge, FarFromEveryEdgeOnlyFourAnchorsSkipTheCheck) {
 }
 
 TEST(EuropaConcreteEdge, ALoadCaseWithoutShearIsZero) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   ParameterSet set;
-  testing::single_anchor(set, 5000);
-  set.set_edge(testing::kEdgeLeft, 100);
+  test_support::single_anchor(set, 5000);
+  set.set_edge(test_support::kEdgeLeft, 100);
   set.geometry().SetDicke(400);
   set.result().SetMaxAuslastung_BetonkantenbruchQ(55);
-  testing::calculate(set, edge_record());
+  test_support::calculate(set, edge_record());
   EXPECT_EQ(set.result().GetMaxAuslastung_BetonkantenbruchQ(), 0);
 }
 
 TEST(EuropaConcreteEdge, WithoutOutsideDiameterTheRunFails) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   ProductRecord record = edge_record();
   record.get()->GetShortProps()->Remove_ByID(106);
   ParameterSet set;
-  testing::single_anchor(set, 0);
+  test_support::single_anchor(set, 0);
   set.set_loads(0, 0, {0, 10000, -10000});
   set.loads().SetVy(-10000);
-  set.set_edge(testing::kEdgeLeft, 100);
+  set.set_edge(test_support::kEdgeLeft, 100);
   set.geometry().SetDicke(400);
-  EXPECT_ANY_THROW(testing::calculate(set, record));
+  EXPECT_ANY_THROW(test_support::calculate(set, record));
 }
 
 }  // namespace

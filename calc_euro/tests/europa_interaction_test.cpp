@@ -14,8 +14,8 @@ namespace calc_euro {
 namespace {
 
 using calc_base::CreateCalc;
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 class InteractionProbe : public TCCEuropa_Neu {
  public:
@@ -33,7 +33,7 @@ struct InteractionCase {
 };
 
 TEST(EuropaInteraction, Table) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   const std::vector<InteractionCase> cases = {
       {"tension only", {30, 10, 45, 0}, {0, 0, 0, 0, 0}, 45, 45, 0, 45, 45},
       {"shear only", {0, 0, 0, 0}, {0, 0, 0, 0, 70}, 70, 0, 70, 70, 70},
@@ -51,9 +51,9 @@ TEST(EuropaInteraction, Table) {
   };
   for (const InteractionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     anchormodel::TCustomErgebnis& r = set.result();
     r.SetMaxAuslastung_Stahlversagen(c.n[0]);
     r.SetMaxAuslastung_Herausziehen(c.n[1]);

@@ -18,7 +18,7 @@ using anchormodel::GetDuebelNRksR120;
 using anchormodel::GetDuebelNRksR30;
 using anchormodel::GetDuebelNRksR60;
 using anchormodel::GetDuebelNRksR90;
-using testing::ProductRecord;
+using test_support::ProductRecord;
 
 const struct {
   const char* name;

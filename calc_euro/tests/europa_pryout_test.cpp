@@ -15,8 +15,8 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 struct Anchor {
   double x, y;
@@ -28,7 +28,7 @@ struct PryoutCase {
   int32_t Feuer;
   uint8_t Typ;
   std::vector<Anchor> anchors;
-  std::vector<std::pair<testing::EdgeCode, int32_t>> edges;
+  std::vector<std::pair<test_support::EdgeCode, int32_t>> edges;
   double vy;      // design resultant shear of the group (design values only)
   double preset;  // MaxAuslastung_BetonausbruchQDuebel the result held
   // Group (acn < 0: not checked) and single anchor.
@@ -50,15 +50,15 @@ void sheared_pair_at_left_edge(ParameterSet& Set, int32_t C) {
   Set.add_anchor(0, 0);
   Set.add_anchor(100, 0);
   for (int32_t i = 0; i < 2; ++i) Set.set_loads(i, 0, {0, 5000, 5000, 0});
-  Set.set_edge(testing::kEdgeLeft, C);
+  Set.set_edge(test_support::kEdgeLeft, C);
   uncracked_c25(Set);
   Set.loads().SetBemessungswerte(true);
   Set.loads().SetVy(10000);
 }
 
 TEST(EuropaPryout, Table) {
-  objectlist::testing::MessageLog log;
-  using testing::kEdgeLeft;
+  objectlist::test_support::MessageLog log;
+  using test_support::kEdgeLeft;
   const std::vector<PryoutCase> cases = {
       {"single anchor far from the edges",
        0,
@@ -207,7 +207,7 @@ TEST(EuropaPryout, Table) {
   };
   for (const PryoutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     record.set_double(103, 2);
     ParameterSet set;
     set.geometry().SetTyp(c.Typ);
@@ -223,7 +223,7 @@ TEST(EuropaPryout, Table) {
     set.loads().SetFeuer(c.Feuer);
     set.loads().SetVy(c.vy);
     set.result().SetMaxAuslastung_BetonausbruchQDuebel(c.preset);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_DOUBLE_EQ(r.GetNrkc0(), 50.5);
     if (c.acn >= 0) {
@@ -246,12 +246,12 @@ TEST(EuropaPryout, Table) {
 // psi_s = 0.7 + 0.3 * 75 / 150 = 0.85; V = 2 * 50.5 * 975 / 900 * 0.85 = 93.008333,
 // u = 1000 * 1.5 / 93.008333.
 TEST(EuropaPryout, AnEdgeBehindTheShearStillCutsTheGroupCone) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(103, 2);
   ParameterSet set;
   sheared_pair_at_left_edge(set, 75);
-  testing::calculate(set, record);
+  test_support::calculate(set, record);
   const anchormodel::TCustomErgebnis& r = set.result();
   EXPECT_NEAR(r.GetAcnPryout(), 975, 1e-9);
   EXPECT_NEAR(r.GetPsisnPryout(), 0.85, 1e-12);
@@ -262,16 +262,16 @@ TEST(EuropaPryout, AnEdgeBehindTheShearStillCutsTheGroupCone) {
 // also carries a tiny tension must not change it (without tension the fixed cone's 58.125 was
 // taken with the pull-out cone's areas: 1.45 times the resistance).
 TEST(EuropaPryout, ABondTypeAnchorWithoutTensionKeepsThePullOutReference) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   double pryout[2] = {0, 0};
   for (int tension = 0; tension < 2; ++tension) {
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     record.set_double(103, 2).set_boolean(154, true).set_double(48, 40);
     ParameterSet set;
-    testing::single_anchor(set, tension);
+    test_support::single_anchor(set, tension);
     set.set_loads(0, 0, {static_cast<double>(tension), 10000, 10000, 0});
     set.loads().SetVy(10000);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     pryout[tension] = set.result().GetVrkcp();
   }
   EXPECT_NEAR(pryout[0], 2 * 40, 1e-9);
@@ -279,15 +279,15 @@ TEST(EuropaPryout, ABondTypeAnchorWithoutTensionKeepsThePullOutReference) {
 }
 
 TEST(EuropaPryout, InFireTheFactorIsOneAndTheConeKeepsItsFireValue) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(103, 2).set_double(123, 20);
   ParameterSet set;
-  testing::single_anchor(set, 0);
+  test_support::single_anchor(set, 0);
   set.set_loads(0, 0, {0, 10000});
   set.loads().SetVy(10000);
   set.loads().SetFeuer(90);
-  testing::calculate(set, record);
+  test_support::calculate(set, record);
   // N0Rk,c of R90 is 20 kN: V = 40 kN, u = 1000 / 40 with gamma 1.
   EXPECT_DOUBLE_EQ(set.result().GetNrkc0(), 20);
   EXPECT_NEAR(set.result().GetMaxAuslastung_BetonausbruchQ(), 25, 1e-9);
@@ -301,13 +301,13 @@ TEST(EuropaPryout, InFireTheFactorIsOneAndTheConeKeepsItsFireValue) {
 // A / A0 = 1, psi_s = 0.7 + 0.3 * 100 / 200 = 0.85, V = 2 * 20 * 0.85 = 34 kN. The anchor at
 // the edge keeps 150 x 400 = 600: V = 2 * 20 * 600 / 1600 * 0.85 = 12.75 kN for its 5 kN.
 TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(103, 2).set_double(123, 20);
   ParameterSet set;
   sheared_pair_at_left_edge(set, 100);
   set.loads().SetFeuer(90);
-  testing::calculate(set, record);
+  test_support::calculate(set, record);
   const anchormodel::TCustomErgebnis& r = set.result();
   EXPECT_DOUBLE_EQ(r.GetAcn0Pryout(), 1600);
   EXPECT_NEAR(r.GetAcnPryout(), 1600, 1e-9);
@@ -328,7 +328,7 @@ TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
 // product's R90 value, or 58.125 * min(100 / 200, 1) = 29.0625 without one, over 300 x 400 of
 // 400 x 400 with psi_s = 0.7 + 0.3 * 100 / 200 = 0.85.
 TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   const struct {
     const char* name;
     double fire_cone;  // property 123
@@ -339,16 +339,16 @@ TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     record.set_double(103, 2).set_boolean(154, true).set_double(48, 40).set_double(119, 40);
     record.set_double(123, c.fire_cone);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.set_loads(0, 0, {0, 10000, 10000, 0});
-    set.set_edge(testing::kEdgeLeft, 100);
+    set.set_edge(test_support::kEdgeLeft, 100);
     set.loads().SetVy(10000);
     set.loads().SetFeuer(90);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     const double v = 2 * c.Nrkc0 * 1200 / 1600 * 0.85;
     EXPECT_DOUBLE_EQ(r.GetNrkc0(), c.Nrkc0);
@@ -371,7 +371,7 @@ TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
 // The squares of 160 join to 260 x 160, cut to 240 x 130 = 312 (240 x 110 = 264) of 256:
 // V = 42.55 kN (36.00 kN); pure shear had 43.09 kN (23.70 kN) over the full cone.
 TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   const double n0 = 10.1 * 5 * 0.001 * std::pow(160.0 / 3, 1.5);
   const struct {
     const char* name;
@@ -384,18 +384,18 @@ TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
   for (const auto& c : kCases) {
     for (const double tension : {0.0, 10.0}) {
       SCOPED_TRACE(std::string(c.name) + ", tension " + std::to_string(tension));
-      ProductRecord record = testing::tension_record();
+      ProductRecord record = test_support::tension_record();
       record.set_double(103, 2);
       ParameterSet set;
-      testing::anchor_pair(set, tension, tension);
+      test_support::anchor_pair(set, tension, tension);
       for (int32_t i = 0; i < 2; ++i) set.set_loads(i, 0, {tension, 5000, 5000, 0});
       set.geometry().SetDicke(400);
-      set.set_edge(testing::kEdgeLeft, 60);
-      set.set_edge(testing::kEdgeRight, 80);
-      set.set_edge(testing::kEdgeBottom, 50);
-      if (c.top) set.set_edge(testing::kEdgeTop, c.top);
+      set.set_edge(test_support::kEdgeLeft, 60);
+      set.set_edge(test_support::kEdgeRight, 80);
+      set.set_edge(test_support::kEdgeBottom, 50);
+      if (c.top) set.set_edge(test_support::kEdgeTop, c.top);
       set.loads().SetVy(10000);
-      testing::calculate(set, record);
+      test_support::calculate(set, record);
       const anchormodel::TCustomErgebnis& r = set.result();
       const double v = 2 * n0 * c.acn / 256 * 0.8875;
       EXPECT_NEAR(r.GetAcn0Pryout(), 256, 1e-9);
@@ -425,7 +425,7 @@ TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
 // from the edges and in a narrow member (the fixed cone was scaled over the pull-out cone's
 // reduced distances: twice to four times the resistance).
 TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   struct Case {
     const char* name;
     double pull_out;  // 0: an anchor of the ordinary cone
@@ -435,20 +435,20 @@ TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
                         Case{"pull-out cone", 20, false}, Case{"pull-out cone, narrow", 20, true},
                         Case{"fixed cone", 80, false}, Case{"fixed cone, narrow", 80, true}}) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     record.set_double(103, 2);
     if (c.pull_out > 0) record.set_boolean(154, true).set_double(48, c.pull_out);
     ParameterSet set;
-    testing::anchor_pair(set, 0, 0);
+    test_support::anchor_pair(set, 0, 0);
     for (int32_t i = 0; i < 2; ++i) set.set_loads(i, 0, {5000, 5000, 5000, 0});
     set.geometry().SetDicke(400);
     if (c.narrow) {
-      set.set_edge(testing::kEdgeLeft, 60);
-      set.set_edge(testing::kEdgeRight, 80);
-      set.set_edge(testing::kEdgeBottom, 50);
+      set.set_edge(test_support::kEdgeLeft, 60);
+      set.set_edge(test_support::kEdgeRight, 80);
+      set.set_edge(test_support::kEdgeBottom, 50);
     }
     set.loads().SetVy(10000);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_GT(r.GetNrkc(), 0);
     EXPECT_NEAR(r.GetVrkcp(), 2 * r.GetNrkc(), 1e-9);
@@ -462,7 +462,7 @@ TEST(EuropaPryout, TheGroupScalesTheConeKeptOverItsOwnDistances) {
 // pull-out cone of short distances (s_cr 160) in a narrow member gave 86.5 kN where the fixed
 // cone gives 49.6 kN; and a cone weaker for the group can be the stronger for a single anchor.
 TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   struct Case {
     double pull_out;  // kN
     double scr;       // the product's s_cr,N; c_cr,N is half of it
@@ -477,7 +477,7 @@ TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
                  (c.narrow ? ", narrow" : "") + (c.four ? ", four anchors" : ""));
     double pryout[2] = {0, 0};
     for (int tension = 0; tension < 2; ++tension) {
-      ProductRecord record = testing::tension_record();
+      ProductRecord record = test_support::tension_record();
       record.set_double(103, 2).set_boolean(154, true).set_double(48, c.pull_out);
       record.set_double(83, c.scr).set_double(82, c.scr / 2);
       ParameterSet set;
@@ -489,7 +489,7 @@ TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
         uncracked_c25(set);
         set.loads().SetBemessungswerte(true);
       } else {
-        testing::anchor_pair(set, 0, 0);
+        test_support::anchor_pair(set, 0, 0);
       }
       const int32_t anchors = c.four ? 4 : 2;
       const double shear = 10000.0 / anchors;
@@ -498,12 +498,12 @@ TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
       }
       set.geometry().SetDicke(400);
       if (c.narrow) {
-        set.set_edge(testing::kEdgeLeft, c.four ? 75 : 60);
-        set.set_edge(testing::kEdgeRight, 80);
-        set.set_edge(testing::kEdgeBottom, c.four ? 75 : 50);
+        set.set_edge(test_support::kEdgeLeft, c.four ? 75 : 60);
+        set.set_edge(test_support::kEdgeRight, 80);
+        set.set_edge(test_support::kEdgeBottom, c.four ? 75 : 50);
       }
       set.loads().SetVy(10000);
-      testing::calculate(set, record);
+      test_support::calculate(set, record);
       const anchormodel::TCustomErgebnis& r = set.result();
       pryout[tension] =
           std::max(r.GetMaxAuslastung_BetonausbruchQ(), r.GetMaxAuslastung_BetonausbruchQDuebel());
@@ -518,15 +518,15 @@ TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
 
 // Pry-out takes its partial factor from property 107 and does not test it for zero.
 TEST(EuropaPryout, WithoutItsPartialFactorTheRunFails) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(103, 2);
   record.get()->GetShortProps()->Remove_ByID(107);
   ParameterSet set;
-  testing::single_anchor(set, 0);
+  test_support::single_anchor(set, 0);
   set.set_loads(0, 0, {0, 10000});
   set.loads().SetVy(10000);
-  EXPECT_ANY_THROW(testing::calculate(set, record));
+  EXPECT_ANY_THROW(test_support::calculate(set, record));
 }
 
 }  // namespace

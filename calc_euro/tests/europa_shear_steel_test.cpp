@@ -12,13 +12,13 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 // NRk,s 30 kN, VRk,s 20 kN, M0Rk,s 100 N·m, d 12, every partial factor 1.5: a tension force
 // of 10 kN uses the steel to 50 %.
 ProductRecord shear_steel_record() {
-  ProductRecord record = testing::tension_record();
+  ProductRecord record = test_support::tension_record();
   record.set_double(43, 30).set_double(99, 20).set_double(101, 100).set_double(3, 12);
   return record;
 }
@@ -37,7 +37,7 @@ struct ShearSteelCase {
 };
 
 TEST(EuropaSteelShear, Table) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   const std::vector<ShearSteelCase> cases = {
       {"cold, no lever arm", 0, {6000}, 0, {}, 0, 0, 1, false, 6000, 20, 45, 0, 0, 0},
       {"three load cases, LF 1 governs",
@@ -126,7 +126,7 @@ TEST(EuropaSteelShear, Table) {
     ProductRecord record = shear_steel_record();
     for (auto [id, value] : c.product) record.set_double(id, value);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.loads().SetFeuer(c.Feuer);
     set.loads().SetBemessungswerte(c.shear.size() == 1);
     for (size_t LF = 0; LF < c.shear.size(); ++LF)
@@ -137,7 +137,7 @@ TEST(EuropaSteelShear, Table) {
     set.result().SetVrks_erg(c.preset_vrks);
     set.result().SetMrks_erg(77);
     set.result().SetVrksh(77);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_DOUBLE_EQ(r.GetVsdh(), c.vsdh);
     EXPECT_DOUBLE_EQ(r.GetVrks_erg(), c.vrks);
@@ -150,15 +150,15 @@ TEST(EuropaSteelShear, Table) {
 }
 
 TEST(EuropaSteelShear, AMissingResistanceOrFactorFailsTheRun) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   for (int32_t id : {99, 100}) {
     SCOPED_TRACE(id);
     ProductRecord record = shear_steel_record();
     record.get()->GetShortProps()->Remove_ByID(id);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.set_loads(0, 0, {0, 1000});
-    EXPECT_ANY_THROW(testing::calculate(set, record));
+    EXPECT_ANY_THROW(test_support::calculate(set, record));
   }
 }
 

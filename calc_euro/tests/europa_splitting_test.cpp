@@ -18,8 +18,8 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 constexpr double kUnset = -1;  // Nrksp preset: the check did not evaluate
 
@@ -31,26 +31,26 @@ struct SplittingCase {
 };
 
 ProductRecord splitting_record() {
-  ProductRecord record = testing::tension_record();
+  ProductRecord record = test_support::tension_record();
   record.set_longint(34, 200).set_double(65, 150).set_double(66, 300).set_double(64, 30);
   return record;
 }
 
 void near_left_edge(ParameterSet& Set, int32_t Dicke) {
-  testing::single_anchor(Set, 10000);
-  Set.set_edge(testing::kEdgeLeft, 100);
+  test_support::single_anchor(Set, 10000);
+  Set.set_edge(test_support::kEdgeLeft, 100);
   Set.geometry().SetDicke(Dicke);
 }
 
 void run_table(const std::vector<SplittingCase>& Cases) {
   for (const SplittingCase& c : Cases) {
     SCOPED_TRACE(c.name);
-    objectlist::testing::MessageLog log;
+    objectlist::test_support::MessageLog log;
     ProductRecord record = splitting_record();
     ParameterSet set;
     set.result().SetNrksp(kUnset);
     c.setup(set, record);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     const anchormodel::TCustomErgebnis& r = set.result();
     if (c.nrksp != kUnset) {
       EXPECT_DOUBLE_EQ(r.GetNsdg(), 10000);
@@ -128,10 +128,10 @@ TEST(EuropaSplitting, Models) {
 TEST(EuropaSplitting, WhenTheCheckIsNeeded) {
   const auto edges = [](int32_t c, int32_t Dicke) {
     return [c, Dicke](ParameterSet& s, ProductRecord&) {
-      testing::single_anchor(s, 10000);
+      test_support::single_anchor(s, 10000);
       s.geometry().SetDicke(Dicke);
-      for (auto e :
-           {testing::kEdgeLeft, testing::kEdgeRight, testing::kEdgeBottom, testing::kEdgeTop})
+      for (auto e : {test_support::kEdgeLeft, test_support::kEdgeRight, test_support::kEdgeBottom,
+                     test_support::kEdgeTop})
         s.set_edge(e, c);
     };
   };
@@ -163,11 +163,11 @@ TEST(EuropaSplitting, WhenTheCheckIsNeeded) {
   for (const auto& [c, Dicke, Nrksp] :
        {std::tuple{10000, 200, 30.0}, std::tuple{180, 300, 30 * std::pow(1.5, 0.666666666)}}) {
     SCOPED_TRACE(c);
-    objectlist::testing::MessageLog log;
+    objectlist::test_support::MessageLog log;
     ProductRecord record = splitting_record();
     ParameterSet set;
     edges(c, Dicke)(set, record);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     EXPECT_NEAR(set.result().GetAcnsp(), 900, 1e-9);
     EXPECT_NEAR(set.result().GetNrksp(), Nrksp, 1e-9);
     EXPECT_NEAR(set.result().GetMaxAuslastung_Spalten(), 1000 / (Nrksp / 1.5), 1e-9);
@@ -185,7 +185,7 @@ TEST(EuropaSplitting, SetPicker) {
       {200, false, true, 68, 70, 69},  {199, true, false, 72, 73, 74},
       {199, false, false, 75, 77, 76}, {199, false, true, 79, 81, 80},
   };
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   ProductRecord record;
   record.set_longint(34, 200).set_boolean(49, true);
   for (int32_t id = 61; id <= 81; ++id) record.set_double(id, id);

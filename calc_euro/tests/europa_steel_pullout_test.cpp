@@ -12,8 +12,8 @@
 namespace calc_euro {
 namespace {
 
-using testing::ParameterSet;
-using testing::ProductRecord;
+using test_support::ParameterSet;
+using test_support::ProductRecord;
 
 struct SteelCase {
   std::string name;
@@ -26,7 +26,7 @@ struct SteelCase {
 };
 
 TEST(EuropaSteelTension, Table) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   const std::vector<SteelCase> cases = {
       {"cold", 0, {10000}, {}, false, 0, 10000, 50, 30},
       {"no property 43", 0, {10000}, {}, true, 0, 10000, 0, 0},
@@ -37,11 +37,11 @@ TEST(EuropaSteelTension, Table) {
   };
   for (const SteelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     if (c.without_43) record.get()->GetShortProps()->Remove_ByID(43);
     for (auto [id, value] : c.product) record.set_double(id, value);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.loads().SetFeuer(c.Feuer);
     set.loads().SetBemessungswerte(c.forces.size() == 1);
     for (size_t LF = 0; LF < c.forces.size(); ++LF)
@@ -49,7 +49,7 @@ TEST(EuropaSteelTension, Table) {
     set.result().SetNrks_erg(c.preset_nrks);
     // An unknown fire duration keeps the shear resistance as well; 0 would fail the run.
     set.result().SetVrks_erg(20);
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     EXPECT_DOUBLE_EQ(set.result().GetNsdh(), c.nsdh);
     EXPECT_DOUBLE_EQ(set.result().GetNrks_erg(), c.nrks);
     EXPECT_NEAR(set.result().GetMaxAuslastung_Stahlversagen(), c.u, 1e-9);
@@ -58,12 +58,12 @@ TEST(EuropaSteelTension, Table) {
 }
 
 TEST(EuropaSteelTension, AZeroPartialFactorFailsTheRun) {
-  objectlist::testing::MessageLog log;
-  ProductRecord record = testing::tension_record();
+  objectlist::test_support::MessageLog log;
+  ProductRecord record = test_support::tension_record();
   record.set_double(44, 0);
   ParameterSet set;
-  testing::single_anchor(set, 10000);
-  EXPECT_ANY_THROW(testing::calculate(set, record));
+  test_support::single_anchor(set, 10000);
+  EXPECT_ANY_THROW(test_support::calculate(set, record));
 }
 
 struct PullOutCase {
@@ -79,7 +79,7 @@ struct PullOutCase {
 };
 
 TEST(EuropaPullOut, Table) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   // 48/46: uncracked/cracked 120/72 value, 51: maximum 120/72, 119: R90.
   const std::vector<PullOutCase> cases = {
       {"u exactly 100: no retry", 0, false, 1, {10000}, {{48, 15}, {51, 30}}, true, 15, 100, false},
@@ -141,11 +141,11 @@ TEST(EuropaPullOut, Table) {
   };
   for (const PullOutCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = testing::tension_record();
+    ProductRecord record = test_support::tension_record();
     for (auto [id, value] : c.product) record.set_double(id, value);
     if (c.has_max) record.set_boolean(49, true);
     ParameterSet set;
-    testing::single_anchor(set, 0);
+    test_support::single_anchor(set, 0);
     set.loads().SetFeuer(c.Feuer);
     set.loads().SetOption_MaxTragfaehigkeit(true);  // whatever the caller sent is overwritten
     set.material().SetGerissen(c.Gerissen);
@@ -153,7 +153,7 @@ TEST(EuropaPullOut, Table) {
     set.loads().SetBemessungswerte(c.forces.size() == 1);
     for (size_t LF = 0; LF < c.forces.size(); ++LF)
       set.set_loads(0, static_cast<uint8_t>(LF), {c.forces[LF]});
-    testing::calculate(set, record);
+    test_support::calculate(set, record);
     EXPECT_DOUBLE_EQ(set.result().GetNrkp(), c.nrkp);
     EXPECT_NEAR(set.result().GetMaxAuslastung_Herausziehen(), c.u, 1e-9);
     EXPECT_EQ(set.loads().GetOption_MaxTragfaehigkeit(), c.option);

@@ -6,7 +6,7 @@
 #include "calc_euro/cc_europa_neu.h"
 #include "calc_euro/tests/shared_builders.h"
 
-namespace calc_euro::testing {
+namespace calc_euro::test_support {
 
 // hef 100, c_cr,N 150, s_cr,N 300, NRk,s 50 kN, VRk,s 20 kN (10 kN in every fire duration),
 // l_f 100, d_nom 12, every partial factor 1.5.
@@ -49,4 +49,4 @@ inline void calculate(ParameterSet& Set, const ProductRecord& Record) {
   calc_base::CreateCalc<TCCEuropa_Neu>(Set.list(), Record.get())->Berechnung();
 }
 
-}  // namespace calc_euro::testing
+}  // namespace calc_euro::test_support

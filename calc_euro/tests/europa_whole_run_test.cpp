@@ -25,11 +25,11 @@
 namespace calc_euro {
 namespace {
 
-using testing::AnchorLoads;
-using testing::CalcStreamBuffer;
-using testing::ParameterSet;
-using testing::Payload;
-using testing::ProductRecord;
+using test_support::AnchorLoads;
+using test_support::CalcStreamBuffer;
+using test_support::ParameterSet;
+using test_support::Payload;
+using test_support::ProductRecord;
 
 // d 12, hef 100, NRk,s 40 kN (γMs 1.5), NRk,p 40/24 thick: cracked 24 kN, uncracked 30 kN
 // (γMp 1.5), c_cr,N 150, s_cr,N 300, γMc 1.5; splitting sets thick cracked N0 30 kN / s 300 /
@@ -79,8 +79,8 @@ struct Utilisations {
 
 // Hands the payload to calc and reads the utilisations of its one parameter set back.
 Utilisations run_calc(Payload& P) {
-  CalcStreamBuffer buffer(testing::payload_bytes(P));
-  const CalcFunction calc = testing::kalvento_calc();
+  CalcStreamBuffer buffer(test_support::payload_bytes(P));
+  const CalcFunction calc = test_support::kalvento_calc();
   if (!calc) throw std::runtime_error("Kalvento.so not loaded");
   if (calc(buffer.stream()) != 0) throw std::runtime_error("calc failed");
 
@@ -134,7 +134,7 @@ void expect_utilisations(const Utilisations& Actual, const Utilisations& Expecte
 
 class EuropaWholeRun : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_NE(testing::kalvento_calc(), nullptr) << dlerror(); }
+  void SetUp() override { ASSERT_NE(test_support::kalvento_calc(), nullptr) << dlerror(); }
   const ProductRecord product_ = whole_run_product();
   Payload payload_{product_.get()};
   ParameterSet& set_ = payload_.add_parameter_set();
@@ -147,7 +147,7 @@ TEST_F(EuropaWholeRun, Layout1SingleAnchorNearAnEdge) {
   // b = 0 + 100 + 100 + 0 and d likewise: xL = −100 + 100 = 0, yB = −100 + 100 = 0.
   place_anchors(set_, 1, {200, 200, 0, 100, 100, 0, 0, 100, 100, 0});
   set_.geometry().SetDicke(200);
-  set_.set_edge(testing::kEdgeLeft, 100);
+  set_.set_edge(test_support::kEdgeLeft, 100);
   set_.geometry().Sete(10);
   set_.geometry().SetAlpham(2);
   set_.geometry().SetKlemmung(false);
@@ -208,7 +208,7 @@ TEST_F(EuropaWholeRun, Layout2PairInThreeLoadCases) {
   // b = 200 + 50 + 50 + 0: xL = −150 + 50 = −100, xR = 150 − 50 = 100; yB = −100 + 100 = 0.
   place_anchors(set_, 2, {300, 200, 200, 50, 50, 0, 0, 100, 100, 0});
   set_.geometry().SetDicke(250);
-  set_.set_edge(testing::kEdgeBottom, 100);
+  set_.set_edge(test_support::kEdgeBottom, 100);
   concrete(set_, true);
   set_.material().SetBewehrungRBO3vorh(true);
   set_.material().SetRandbewehrung(2);
@@ -282,7 +282,7 @@ TEST_F(EuropaWholeRun, Layout6GroupNearAnEdgeWithTorsion) {
   // b = 150 + 75 + 75 + 0: xL = −75, xR = 75; yT = 75, yB = −75.
   place_anchors(set_, 6, {300, 300, 150, 75, 75, 0, 150, 75, 75, 0});
   set_.geometry().SetDicke(200);
-  set_.set_edge(testing::kEdgeLeft, 100);
+  set_.set_edge(test_support::kEdgeLeft, 100);
   concrete(set_, false);
   set_.loads().SetBemessungswerte(true);
   set_.loads().SetN(20000);

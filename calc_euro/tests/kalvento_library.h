@@ -6,7 +6,7 @@
 
 #include "platform/runtime_abi.h"
 
-namespace calc_euro::testing {
+namespace calc_euro::test_support {
 
 // Bound once and never closed: whether dlclose unloads a library is not ours to rely on. nullptr
 // when the library or its export is missing (dlerror says why).
@@ -18,4 +18,4 @@ inline CalcFunction kalvento_calc() {
   return bound;
 }
 
-}  // namespace calc_euro::testing
+}  // namespace calc_euro::test_support

@@ -22,11 +22,11 @@
 namespace calc_euro {
 namespace {
 
-using testing::CalcStreamBuffer;
-using testing::kalvento_calc;
-using testing::Payload;
-using testing::payload_bytes;
-using testing::ProductRecord;
+using test_support::CalcStreamBuffer;
+using test_support::kalvento_calc;
+using test_support::Payload;
+using test_support::payload_bytes;
+using test_support::ProductRecord;
 
 // MaxAuslastung of every parameter set, in order, after loading Bytes.
 std::vector<double> max_auslastungen(const std::vector<uint8_t>& Bytes) {
@@ -57,15 +57,15 @@ class KalventoLibrary : public ::testing::Test {
 };
 
 TEST_F(KalventoLibrary, CalculatesEachParameterSetOfAPayload) {
-  const ProductRecord record = testing::seed_product();
+  const ProductRecord record = test_support::seed_product();
   Payload payload(record.get());
   for (const char* error : {"", "Keine Ankerkräfte"}) {
-    testing::ParameterSet& set = payload.add_parameter_set();
+    test_support::ParameterSet& set = payload.add_parameter_set();
     set.add_anchor(0, 0);
     set.result().SetMaxAuslastung(55);
     set.result().SetFehlertext(error);
   }
-  testing::ErrorSwitchGuard guard;
+  test_support::ErrorSwitchGuard guard;
   objectlist::UniList_ShowLoadSaveErrors = true;
   objectlist::UniList_ShowIndexErrors = true;
   objectlist::UniList_ShowValueMessages = true;
@@ -81,7 +81,7 @@ TEST_F(KalventoLibrary, CalculatesEachParameterSetOfAPayload) {
 // A rejected anchor is not calculated: it comes back as the version-15 save it was sent as,
 // every byte of its texts included, also those Windows-1252 leaves undefined.
 TEST_F(KalventoLibrary, ARejectedAnchorComesBackAsSent) {
-  const ProductRecord record = testing::seed_product();
+  const ProductRecord record = test_support::seed_product();
   Payload payload(record.get());
   std::string every_byte;
   for (int c = 1; c < 256; ++c) every_byte += static_cast<char>(c);
@@ -100,13 +100,13 @@ TEST_F(KalventoLibrary, ARejectedAnchorComesBackAsSent) {
 TEST_F(KalventoLibrary, FailuresLeaveTheCallersBytesAsSent) {
   EXPECT_EQ(calc_(nullptr), BRIMLOW_CALC_FAILED);
 
-  const ProductRecord record = testing::seed_product();
+  const ProductRecord record = test_support::seed_product();
   Payload payload(record.get());
   payload.add_parameter_set().add_anchor(0, 0);
   const std::vector<uint8_t> good = payload_bytes(payload);
   const std::vector<uint8_t> cut(good.begin(), good.begin() + good.size() / 3);
   Payload without_result(record.get());
-  testing::ParameterSet& set = without_result.add_parameter_set();
+  test_support::ParameterSet& set = without_result.add_parameter_set();
   set.add_anchor(0, 0);
   set.remove_object(107);
   const struct {

@@ -5,8 +5,8 @@
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/payload_builder.h"
 
-namespace calc_euro::testing {
+namespace calc_euro::test_support {
 
-using namespace calc_base::testing;
+using namespace calc_base::test_support;
 
-}  // namespace calc_euro::testing
+}  // namespace calc_euro::test_support

@@ -8,7 +8,7 @@
 #include "calc_tr029/tr029.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  calc_base::testing::fuzz_calc_input(data, size,
-                                      &calc_base::CalculateParameterSet<calc_tr029::TTR029>);
+  calc_base::test_support::fuzz_calc_input(data, size,
+                                           &calc_base::CalculateParameterSet<calc_tr029::TTR029>);
   return 0;
 }

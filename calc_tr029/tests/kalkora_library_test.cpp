@@ -23,11 +23,11 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_base::testing::CalcStreamBuffer;
-using calc_base::testing::Payload;
-using calc_base::testing::payload_bytes;
-using calc_base::testing::ProductRecord;
-using calc_base::testing::SeedPayload;
+using calc_base::test_support::CalcStreamBuffer;
+using calc_base::test_support::Payload;
+using calc_base::test_support::payload_bytes;
+using calc_base::test_support::ProductRecord;
+using calc_base::test_support::SeedPayload;
 
 constexpr calc_base::CalcClassReference kTR029 = &calc_base::CalculateParameterSet<TTR029>;
 
@@ -42,11 +42,11 @@ CalcFunction kalkora_calc() {
 
 // The seeds as TR 029 payloads: the same parameter sets with a TR 029 product record.
 std::vector<SeedPayload> tr029_seeds() {
-  const ProductRecord record = calc_base::testing::seed_product(1015);
+  const ProductRecord record = calc_base::test_support::seed_product(1015);
   std::vector<SeedPayload> seeds;
   for (uint8_t typ : {1, 2, 6}) {
     Payload payload(record.get());
-    calc_base::testing::fill_seed_set(payload.add_parameter_set(), typ, 0);
+    calc_base::test_support::fill_seed_set(payload.add_parameter_set(), typ, 0);
     seeds.push_back({"layout " + std::to_string(typ), payload_bytes(payload)});
   }
   return seeds;
@@ -59,7 +59,7 @@ class KalkoraLibrary : public ::testing::Test {
 };
 
 TEST_F(KalkoraLibrary, AnswersAsTheInProcessRun) {
-  objectlist::testing::MessageLog log;
+  objectlist::test_support::MessageLog log;
   for (const SeedPayload& seed : tr029_seeds()) {
     CalcStreamBuffer loaded(seed.bytes);
     CalcStreamBuffer in_process(seed.bytes);
@@ -127,13 +127,13 @@ TEST_F(KalkoraLibrary, SplittingFormulasGivingZeroFailTheCall) {
   };
   for (const auto& c : kCases) {
     ProductRecord record(1015, 1, "Verbundanker TR");
-    testing::fill_tension_record(record);
+    test_support::fill_tension_record(record);
     record.set_text(195, c.Ccrsp).set_text(196, c.Ccrsp).set_text(197, c.Hmin);
     Payload payload(record.get());
-    calc_base::testing::ParameterSet& set = payload.add_parameter_set();
-    testing::fill_tension_set(set, false);
+    calc_base::test_support::ParameterSet& set = payload.add_parameter_set();
+    test_support::fill_tension_set(set, false);
     set.geometry().SetDicke(150);
-    set.set_edge(calc_base::testing::kEdgeLeft, 100);
+    set.set_edge(calc_base::test_support::kEdgeLeft, 100);
     set.add_anchor(0, 0);
     set.set_loads(0, 0, {10000, 0, 1, 0, 0, 0});
     const std::vector<uint8_t> sent = payload_bytes(payload);
@@ -146,11 +146,13 @@ TEST_F(KalkoraLibrary, SplittingFormulasGivingZeroFailTheCall) {
 }
 
 TEST(KalkoraCorruptCorpus, EveryAnswerIsSound) {
-  objectlist::testing::MessageLog log;  // load errors shown before the first calculation object
+  objectlist::test_support::MessageLog
+      log;  // load errors shown before the first calculation object
   for (const SeedPayload& seed : tr029_seeds()) {
-    const std::vector<std::vector<uint8_t>> corpus = calc_base::testing::corrupt_corpus(seed.bytes);
+    const std::vector<std::vector<uint8_t>> corpus =
+        calc_base::test_support::corrupt_corpus(seed.bytes);
     for (size_t i = 0; i < corpus.size(); ++i) {
-      const std::string why = calc_base::testing::unsound_calc_answer(corpus[i], kTR029);
+      const std::string why = calc_base::test_support::unsound_calc_answer(corpus[i], kTR029);
       EXPECT_TRUE(why.empty()) << seed.name << ", case " << i << ": " << why;
     }
   }

@@ -26,13 +26,13 @@ namespace calc_tr029 {
 namespace {
 
 using anchormodel::TCustomErgebnis;
-using calc_base::testing::ErrorSwitchGuard;
-using calc_base::testing::kEdgeBottom;
-using calc_base::testing::kEdgeLeft;
-using calc_base::testing::kEdgeRight;
-using calc_base::testing::kEdgeTop;
-using calc_base::testing::ParameterSet;
-using calc_base::testing::ProductRecord;
+using calc_base::test_support::ErrorSwitchGuard;
+using calc_base::test_support::kEdgeBottom;
+using calc_base::test_support::kEdgeLeft;
+using calc_base::test_support::kEdgeRight;
+using calc_base::test_support::kEdgeTop;
+using calc_base::test_support::ParameterSet;
+using calc_base::test_support::ProductRecord;
 
 struct EdgeRun {
   ErrorSwitchGuard switches;
@@ -42,7 +42,7 @@ struct EdgeRun {
   EdgeRun() {
     record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
     record.set_double(99, 1000).set_double(100, 1.5).set_double(107, 1.5);
-    calc_base::testing::add_tr029_values(record, 1.5);
+    calc_base::test_support::add_tr029_values(record, 1.5);
     // The splitting check of a thin member reads the thin member's c_cr,sp too.
     record.set_text(195, "1.5*HEF");
     set.geometry().SetTyp(1);
@@ -148,7 +148,7 @@ void pair_toward_corner(EdgeRun& Run) {
 }
 
 TEST(Tr029ConcreteEdge, EdgeValueTable) {
-  using Edges = std::vector<std::pair<calc_base::testing::EdgeCode, int32_t>>;
+  using Edges = std::vector<std::pair<calc_base::test_support::EdgeCode, int32_t>>;
   const struct {
     const char* name;
     void (*layout)(EdgeRun&);

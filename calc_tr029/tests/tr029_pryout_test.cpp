@@ -23,11 +23,11 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_base::testing::AnchorLoads;
-using calc_base::testing::ErrorSwitchGuard;
-using calc_base::testing::kEdgeLeft;
-using calc_base::testing::ParameterSet;
-using calc_base::testing::ProductRecord;
+using calc_base::test_support::AnchorLoads;
+using calc_base::test_support::ErrorSwitchGuard;
+using calc_base::test_support::kEdgeLeft;
+using calc_base::test_support::ParameterSet;
+using calc_base::test_support::ProductRecord;
 
 constexpr double kNrkp0 = 9 * M_PI;
 constexpr double kPsig2 = 1.0848917926551824;
@@ -46,7 +46,7 @@ struct PryoutRun {
   PryoutRun(uint8_t Typ, const std::vector<Anchor>& Anchors) {
     record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
     record.set_double(99, 1000).set_double(100, 1.5);
-    calc_base::testing::add_tr029_values(record, 1.5);
+    calc_base::test_support::add_tr029_values(record, 1.5);
     record.set_double(202, 7.5).set_double(103, 2).set_double(107, 1.5);
     set.geometry().SetTyp(Typ);
     set.geometry().Setb1(100);
@@ -273,15 +273,15 @@ TEST(Tr029Pryout, NoShearGivesNoPryout) {
 // With shear on the left anchor only and no bottom edge, the right edge lies 200 from it: two
 // near edges, nothing reduced, although both anchors pull near three.
 TEST(Tr029Pryout, NarrowMemberCountsTheShearAnchors) {
-  using calc_base::testing::kEdgeBottom;
-  using calc_base::testing::kEdgeLeft;
-  using calc_base::testing::kEdgeRight;
-  using calc_base::testing::kEdgeTop;
+  using calc_base::test_support::kEdgeBottom;
+  using calc_base::test_support::kEdgeLeft;
+  using calc_base::test_support::kEdgeRight;
+  using calc_base::test_support::kEdgeTop;
   const struct {
     const char* name;
     double Kraft;
     bool right_sheared;
-    std::vector<calc_base::testing::EdgeCode> edges;
+    std::vector<calc_base::test_support::EdgeCode> edges;
     double Nrkp0, Apn0, Nrkc0, Acn0;
   } kCases[] = {
       {"no tension",

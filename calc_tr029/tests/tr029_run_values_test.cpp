@@ -18,8 +18,8 @@
 namespace calc_tr029 {
 namespace {
 
-using testing::NoAnchor;
-using testing::TensionRun;
+using test_support::NoAnchor;
+using test_support::TensionRun;
 
 TEST(Tr029RunMemo, FormsEachQuestionOnce) {
   RunMemo<double> memo;
@@ -100,7 +100,7 @@ TEST(Tr029RunValues, ASecondRunOfOneObjectReadsTheChangedLoads) {
   TensionRun reused(NoAnchor{}, true);
   reused.add_anchor(0, 0, 0);
   reused.add_anchor(0, 150, 0);
-  reused.set.set_edge(calc_base::testing::kEdgeLeft, 120);
+  reused.set.set_edge(calc_base::test_support::kEdgeLeft, 120);
   load_pair(reused, true);
   auto calc = calc_base::CreateCalc<TTR029>(reused.set.list(), reused.record.get());
   calc->Berechnung();
@@ -111,7 +111,7 @@ TEST(Tr029RunValues, ASecondRunOfOneObjectReadsTheChangedLoads) {
   TensionRun fresh(NoAnchor{}, true);
   fresh.add_anchor(0, 0, 0);
   fresh.add_anchor(0, 150, 0);
-  fresh.set.set_edge(calc_base::testing::kEdgeLeft, 120);
+  fresh.set.set_edge(calc_base::test_support::kEdgeLeft, 120);
   load_pair(fresh, false);
   fresh.calculate();
 

@@ -17,9 +17,9 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_base::testing::ErrorSwitchGuard;
-using calc_base::testing::ParameterSet;
-using calc_base::testing::ProductRecord;
+using calc_base::test_support::ErrorSwitchGuard;
+using calc_base::test_support::ParameterSet;
+using calc_base::test_support::ProductRecord;
 
 struct SteelInputs {
   double N[3];  // anchor tension per load case, N
@@ -41,7 +41,7 @@ struct SteelRun {
     record.set_double(3, In.d);
     // Concrete so much stronger than the steel that its utilisations stay far below the
     // tolerance of the table.
-    calc_base::testing::add_tr029_values(record, 1e-9);
+    calc_base::test_support::add_tr029_values(record, 1e-9);
     set.material().SetFck_cube(25);
     set.material().SetPsiBeton(1);
     set.geometry().SetDicke(10000);

@@ -16,12 +16,12 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_base::testing::kEdgeBottom;
-using calc_base::testing::kEdgeLeft;
-using calc_base::testing::kEdgeRight;
-using calc_base::testing::kEdgeTop;
-using calc_tr029::testing::NoAnchor;
-using calc_tr029::testing::TensionRun;
+using calc_base::test_support::kEdgeBottom;
+using calc_base::test_support::kEdgeLeft;
+using calc_base::test_support::kEdgeRight;
+using calc_base::test_support::kEdgeTop;
+using calc_tr029::test_support::NoAnchor;
+using calc_tr029::test_support::TensionRun;
 
 // The expected values are written with ten significant digits.
 void expect_close(double Actual, double Expected, const std::string& What) {
@@ -138,7 +138,8 @@ TEST(Tr029TensionCases, PullOutAndCone) {
     geometry.SetTyp(c.member.Typ);
     geometry.Setb1(c.member.b1);
     geometry.Setd1(c.member.d1);
-    const calc_base::testing::EdgeCode edges[] = {kEdgeLeft, kEdgeRight, kEdgeBottom, kEdgeTop};
+    const calc_base::test_support::EdgeCode edges[] = {kEdgeLeft, kEdgeRight, kEdgeBottom,
+                                                       kEdgeTop};
     for (int k = 0; k < 4; ++k) {
       if (c.member.c[k]) run.set.set_edge(edges[k], c.member.c[k]);
     }

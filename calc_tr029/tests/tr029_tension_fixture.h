@@ -10,15 +10,15 @@
 #include "calc_base/tests/payload_builder.h"
 #include "calc_tr029/tr029.h"
 
-namespace calc_tr029::testing {
+namespace calc_tr029::test_support {
 
-inline void fill_tension_record(calc_base::testing::ProductRecord& Record) {
+inline void fill_tension_record(calc_base::test_support::ProductRecord& Record) {
   Record.set_double(3, 12).set_double(43, 1000).set_double(44, 1.5);
   Record.set_double(99, 1000).set_double(100, 1.5);
-  calc_base::testing::add_tr029_values(Record, 1.5);
+  calc_base::test_support::add_tr029_values(Record, 1.5);
 }
 
-inline void fill_tension_set(calc_base::testing::ParameterSet& Set, bool Gerissen) {
+inline void fill_tension_set(calc_base::test_support::ParameterSet& Set, bool Gerissen) {
   Set.geometry().SetDefaulthef(false);
   Set.geometry().SetCustomHef(100);
   Set.geometry().SetDicke(10000);
@@ -30,9 +30,9 @@ inline void fill_tension_set(calc_base::testing::ParameterSet& Set, bool Gerisse
 struct NoAnchor {};
 
 struct TensionRun {
-  calc_base::testing::ErrorSwitchGuard switches;
-  calc_base::testing::ParameterSet set;
-  calc_base::testing::ProductRecord record{1015, 1, "Verbundanker TR"};
+  calc_base::test_support::ErrorSwitchGuard switches;
+  calc_base::test_support::ParameterSet set;
+  calc_base::test_support::ProductRecord record{1015, 1, "Verbundanker TR"};
 
   // The anchors are added by the test.
   TensionRun(NoAnchor, bool Gerissen) {
@@ -52,4 +52,4 @@ struct TensionRun {
   const anchormodel::TCustomErgebnis& result() { return set.result(); }
 };
 
-}  // namespace calc_tr029::testing
+}  // namespace calc_tr029::test_support

@@ -10,7 +10,7 @@
 namespace calc_tr029 {
 namespace {
 
-using calc_tr029::testing::TensionRun;
+using calc_tr029::test_support::TensionRun;
 
 TEST(Tr029Tension, ConeOfASingleAnchor) {
   const struct {
@@ -29,7 +29,7 @@ TEST(Tr029Tension, ConeOfASingleAnchor) {
   };
   for (const auto& c : kCases) {
     TensionRun run(10000, c.Gerissen);
-    if (c.EdgeLeft) run.set.set_edge(calc_base::testing::kEdgeLeft, c.EdgeLeft);
+    if (c.EdgeLeft) run.set.set_edge(calc_base::test_support::kEdgeLeft, c.EdgeLeft);
     run.calculate();
     const anchormodel::TCustomErgebnis& r = run.result();
     EXPECT_NEAR(r.GetNrkc0(), c.Nrkc0, 1e-9) << c.name;
@@ -110,8 +110,8 @@ TEST(Tr029Tension, SplittingSkipRulesAndThicknessFactor) {
   for (const auto& c : kCases) {
     TensionRun run(10000, c.Gerissen);
     run.record.set_text(195, c.Ccrsp).set_text(196, c.Ccrsp).set_text(197, c.Hmin);
-    for (auto edge : {calc_base::testing::kEdgeLeft, calc_base::testing::kEdgeRight,
-                      calc_base::testing::kEdgeBottom, calc_base::testing::kEdgeTop}) {
+    for (auto edge : {calc_base::test_support::kEdgeLeft, calc_base::test_support::kEdgeRight,
+                      calc_base::test_support::kEdgeBottom, calc_base::test_support::kEdgeTop}) {
       run.set.set_edge(edge, c.c);
     }
     run.set.geometry().SetDicke(c.h);
@@ -138,7 +138,7 @@ TEST(Tr029Tension, SplittingFormulasGivingZeroFailTheRun) {
   } kCases[] = {{"1000", "0"}, {"0", "2*HEF"}};
   for (const auto& c : kCases) {
     TensionRun run(10000);
-    run.set.set_edge(calc_base::testing::kEdgeLeft, 100);
+    run.set.set_edge(calc_base::test_support::kEdgeLeft, 100);
     run.set.geometry().SetDicke(150);
     run.record.set_text(197, c.Hmin).set_text(196, c.Ccrsp).set_text(195, c.Ccrsp);
     EXPECT_THROW(run.calculate(), platform::EMathError) << c.Hmin;

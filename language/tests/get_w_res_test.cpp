@@ -5,10 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "language/tests/text_data_file.h"
 #include "platform/runtime_abi.h"
 #include "tools/text_table_gen/text_table.h"
 
@@ -43,12 +42,7 @@ std::string Text(GetWResFunction get, int32_t id) {
   return buffer;
 }
 
-std::string ReadDataFile() {
-  std::ifstream in(BRIMLOW_TEXT_DATA, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::ReadTextDataFile;
 
 class GetWResTest : public ::testing::Test {
  protected:
@@ -152,7 +146,7 @@ TEST_F(GetWResTest, IdsWithoutTextAnswerTheEmptyText) {
 }
 
 TEST_F(GetWResTest, ServesEveryIdOfTheDataFileByteForByte) {
-  const std::string data = ReadDataFile();
+  const std::string data = ReadTextDataFile();
   for (const auto& [locale, library] : {std::pair{"de_DE", &german_}, {"es_ES", &spanish_}}) {
     const auto rows = text_table_gen::ReadTextTable(data, locale);
     EXPECT_EQ(rows.size(), 731u);

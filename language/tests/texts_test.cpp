@@ -3,25 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
+#include "language/tests/text_data_file.h"
 #include "tools/text_table_gen/text_table.h"
 
 namespace language {
 namespace {
 
-std::string ReadDataFile() {
-  std::ifstream in(BRIMLOW_TEXT_DATA, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test_support::ReadTextDataFile;
 
 TEST(LanguageDataFile, IsOrderedById) {
-  const auto data = nlohmann::json::parse(ReadDataFile());
+  const auto data = nlohmann::json::parse(ReadTextDataFile());
   ASSERT_TRUE(data.is_array());
   for (size_t i = 1; i < data.size(); ++i) {
     EXPECT_LT(data[i - 1].at("id").get<int32_t>(), data[i].at("id").get<int32_t>()) << i;
@@ -31,7 +25,7 @@ TEST(LanguageDataFile, IsOrderedById) {
 TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   // The generator refuses a row without both texts, so the ids it reads for one language are
   // those of both.
-  const auto rows = text_table_gen::ReadTextTable(ReadDataFile(), "de_DE");
+  const auto rows = text_table_gen::ReadTextTable(ReadTextDataFile(), "de_DE");
   EXPECT_EQ(rows.size(), 731u);
 
   const struct {

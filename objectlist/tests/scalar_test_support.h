@@ -9,7 +9,7 @@
 #include "objectlist/properties/property_object.h"
 #include "platform/format_settings.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
 class GermanNumbers {
  public:
@@ -57,4 +57,4 @@ inline const std::string kMaximumBelowValue =
 inline const std::string kMaximumBelowMinimum =
     "Der neue Maximalwert ist kleiner als der neue Minimalwert!";
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

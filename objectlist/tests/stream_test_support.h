@@ -18,11 +18,14 @@
 #include "objectlist/properties/property_list.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
+#include "objectlist/tests/hex_bytes.h"
 #include "platform/stream.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
-using Bytes = std::vector<uint8_t>;
+// What a short property list that breaks off raises.
+inline constexpr char kShortListFailure[] =
+    "Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.";
 
 // Little-endian values appended one after another.
 class StreamBytes {
@@ -87,17 +90,6 @@ inline StreamBytes& ObjectRecord(StreamBytes& b, int32_t Version, const std::str
   else
     b.u8(0x88);
   return b.i32(-1).u8(2).u8(ServerInfo);
-}
-
-// Bytes from a hex text; spaces are ignored.
-inline Bytes FromHex(const std::string& Text) {
-  Bytes out;
-  std::string digits;
-  for (char c : Text)
-    if (c != ' ') digits += c;
-  for (size_t i = 0; i + 1 < digits.size(); i += 2)
-    out.push_back(static_cast<uint8_t>(std::stoul(digits.substr(i, 2), nullptr, 16)));
-  return out;
 }
 
 // The text of the EUniListReadError that action raises; "(nothing raised)" without one.
@@ -213,4 +205,4 @@ inline void FillSampleTree(TUniversalList& List) {
   empty_lists->PreparePropertyListShort();
 }
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

@@ -11,7 +11,7 @@
 #include "objectlist/properties/property_object.h"
 #include "objectlist/properties/row_property_list.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
 class MessageLog {
  public:
@@ -108,4 +108,4 @@ class TableValue : public TPropertyObject_Short {
   std::vector<std::unique_ptr<TRowPropertyList_Short>> rows_;
 };
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

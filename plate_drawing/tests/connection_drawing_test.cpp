@@ -25,7 +25,7 @@
 namespace plate_drawing {
 namespace {
 
-using testing::PlateDrawingTest;
+using test_support::PlateDrawingTest;
 
 // One line per node of the tree: depth, name, sort order, catch flag and entity count.
 std::vector<std::string> Outline(const cad::TUniversalCADList& List, int Depth = 0) {

@@ -14,7 +14,7 @@
 namespace plate_drawing {
 namespace {
 
-using testing::PlateDrawingTest;
+using test_support::PlateDrawingTest;
 
 ProfileSection Section(uint8_t Family, bool Einbaurichtung = true) {
   ProfileSection s;

@@ -20,7 +20,7 @@
 namespace plate_drawing {
 namespace {
 
-using testing::PlateDrawingTest;
+using test_support::PlateDrawingTest;
 
 std::vector<int32_t> SortOrders(const std::vector<DimensionRow>& Rows) {
   std::vector<int32_t> orders;

@@ -14,7 +14,7 @@
 namespace plate_drawing {
 namespace {
 
-using testing::PlateDrawingTest;
+using test_support::PlateDrawingTest;
 
 // Slot bits 0, 1, 8 and 9.
 constexpr int32_t kOneRowTakesVy = 0b11'0000'0011;

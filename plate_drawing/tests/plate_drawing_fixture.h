@@ -20,7 +20,7 @@
 #include "plate_drawing/drawing_groups.h"
 #include "plate_drawing/drawing_materials.h"
 
-namespace plate_drawing::testing {
+namespace plate_drawing::test_support {
 
 class PlateDrawingTest : public ::testing::Test {
  protected:
@@ -93,4 +93,4 @@ class PlateDrawingTest : public ::testing::Test {
   std::unique_ptr<ConnectionDrawing> drawing_;
 };
 
-}  // namespace plate_drawing::testing
+}  // namespace plate_drawing::test_support

@@ -26,7 +26,7 @@ struct WindowPoint {
   double x, y;
 };
 
-class PlateRenderTest : public testing::PlateDrawingTest {
+class PlateRenderTest : public test_support::PlateDrawingTest {
  protected:
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
@@ -114,7 +114,7 @@ class PlateRenderTest : public testing::PlateDrawingTest {
     return n;
   }
 
-  cad::testing::OffscreenGLContext gl{kWidth, kHeight};
+  cad::test_support::OffscreenGLContext gl{kWidth, kHeight};
 };
 
 TEST_F(PlateRenderTest, SeenFromTheTopBoxPlateAndRodsLieWhereTheyBelong) {

@@ -18,7 +18,7 @@
 namespace plate_drawing {
 namespace {
 
-class ViewInteractionTest : public testing::PlateDrawingTest {
+class ViewInteractionTest : public test_support::PlateDrawingTest {
  protected:
   ViewInteractionTest() {
     drawing_->SetOnShowValEdit([this](int32_t Index) { shown_.push_back(Index); });

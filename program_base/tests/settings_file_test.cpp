@@ -40,7 +40,7 @@ class SettingsFileTest : public ::testing::Test {
     return Path(Name);
   }
 
-  objectlist::testing::MessageLog layer_messages_;
+  objectlist::test_support::MessageLog layer_messages_;
   static inline std::vector<std::string> dialogs_;
 
  private:

@@ -250,10 +250,10 @@ void MatrixSeeds(const fs::path& root) {
 
 void CadXmlSeeds(const fs::path& root) {
   Corpus corpus(root, "cad/entities", "cad_xml_fuzz");
-  const std::vector<std::string> documents = cad::testing::xml_seed_documents();
+  const std::vector<std::string> documents = cad::test_support::xml_seed_documents();
   for (size_t i = 0; i < documents.size(); ++i)
     corpus.Add("document" + std::to_string(i), documents[i]);
-  const std::vector<std::string> found = cad::testing::xml_found_documents();
+  const std::vector<std::string> found = cad::test_support::xml_found_documents();
   for (size_t i = 0; i < found.size(); ++i) corpus.Add("found" + std::to_string(i), found[i]);
 }
 
@@ -294,8 +294,8 @@ void TextDescriptionSeeds(const fs::path& root) {
 }
 
 void CalcSeeds(const fs::path& root) {
-  const std::vector<calc_base::testing::SeedPayload> seeds =
-      calc_base::testing::calc_seed_payloads();
+  const std::vector<calc_base::test_support::SeedPayload> seeds =
+      calc_base::test_support::calc_seed_payloads();
   Corpus euro(root, "calc_euro", "calc_fuzz");
   Corpus tr029(root, "calc_tr029", "kalkora_fuzz");
   Corpus forces(root, "anchor_forces", "kalmendo_fuzz");

@@ -22,7 +22,7 @@
 #include "update_client/update_service.h"
 #include "update_client/update_service_interop.h"
 
-namespace update_client::testing {
+namespace update_client::test_support {
 
 inline std::string IdText(int32_t aId) {
   return "#" + std::to_string(aId);
@@ -99,4 +99,4 @@ class ConnectionTest : public UpdateFolderTest {
   std::vector<TIPCMessage> last_sent_;
 };
 
-}  // namespace update_client::testing
+}  // namespace update_client::test_support

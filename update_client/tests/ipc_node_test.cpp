@@ -8,10 +8,10 @@
 namespace update_client {
 namespace {
 
-using testing::PostedCalls;
-using testing::ScopedEnv;
-using testing::TempFolder;
-using testing::WaitUntil;
+using test_support::PostedCalls;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
+using test_support::WaitUntil;
 
 class IPCNodeTest : public ::testing::Test {
  protected:

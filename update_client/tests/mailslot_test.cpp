@@ -13,9 +13,9 @@
 namespace update_client {
 namespace {
 
-using testing::ScopedEnv;
-using testing::TempFolder;
-using testing::WaitUntil;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
+using test_support::WaitUntil;
 
 class MailslotTest : public ::testing::Test {
  protected:

@@ -10,8 +10,8 @@
 namespace update_client {
 namespace {
 
-using testing::ScopedEnv;
-using testing::TempFolder;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
 
 TEST(SafeFileNameTest, KeepsNamesApartAndInsideTheFolder) {
   const struct {

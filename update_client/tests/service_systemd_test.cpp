@@ -14,7 +14,7 @@ namespace update_client {
 namespace {
 
 using Calls = std::vector<std::string>;
-using testing::SystemctlStandIn;
+using test_support::SystemctlStandIn;
 
 const std::string kShowSvc = "show --property=LoadState --property=ActiveState svc.service";
 

@@ -13,9 +13,9 @@
 namespace update_client {
 namespace {
 
-using testing::ScopedEnv;
-using testing::TempFolder;
-using testing::WaitUntil;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
+using test_support::WaitUntil;
 
 // Two client instances in one test process, over a temporary socket folder.
 class SingleInstanceTest : public ::testing::Test {

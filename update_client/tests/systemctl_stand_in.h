@@ -12,7 +12,7 @@
 
 #include "platform/tests/test_support.h"
 
-namespace update_client::testing {
+namespace update_client::test_support {
 
 class SystemctlStandIn {
  public:
@@ -102,4 +102,4 @@ esac
   platform_test::ScopedEnv no_service_folder_{"BRIMLOW_SERVICE_DIR", std::nullopt};
 };
 
-}  // namespace update_client::testing
+}  // namespace update_client::test_support

@@ -12,9 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "platform/tests/test_support.h"
 #include "update_client/ipc_thread.h"
 
-namespace update_client::testing {
+namespace update_client::test_support {
 
 // A short-lived folder for socket and state files, short enough for socket addresses.
 class TempFolder {
@@ -36,16 +37,7 @@ class TempFolder {
 };
 
 // Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
+using platform_test::ScopedEnv;
 
 // Polls the condition until it holds or ten seconds have passed; answers whether it held.
 // Only failing tests ever wait that long.
@@ -99,4 +91,4 @@ class PostedCalls {
   std::vector<std::function<void()>> calls_;
 };
 
-}  // namespace update_client::testing
+}  // namespace update_client::test_support

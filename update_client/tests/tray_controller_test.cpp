@@ -22,9 +22,9 @@ namespace update_client {
 namespace {
 
 namespace m = messages;
-using testing::PostedCalls;
-using testing::TempFolder;
-using testing::WaitUntil;
+using test_support::PostedCalls;
+using test_support::TempFolder;
+using test_support::WaitUntil;
 
 // Records what the controller asks of the windows; the install dialog answers from a queue.
 class RecordingWindows : public TTrayWindows {
@@ -60,7 +60,7 @@ struct DialogRecorder {
 };
 
 // The controller over a fake service in temporary folders, as the connection's tests set it up.
-class TrayControllerTest : public testing::UpdateFolderTest {
+class TrayControllerTest : public test_support::UpdateFolderTest {
  protected:
   TrayControllerTest() {
     std::ofstream(services_.path() + "/" + SafeFileName(kServiceName) + ".state") << "running";
@@ -112,8 +112,8 @@ class TrayControllerTest : public testing::UpdateFolderTest {
 
   TempFolder sockets_;
   TempFolder services_;
-  testing::ScopedEnv mailslot_env_{"BRIMLOW_MAILSLOT_DIR", sockets_.path()};
-  testing::ScopedEnv service_env_{"BRIMLOW_SERVICE_DIR", services_.path()};
+  test_support::ScopedEnv mailslot_env_{"BRIMLOW_MAILSLOT_DIR", sockets_.path()};
+  test_support::ScopedEnv service_env_{"BRIMLOW_SERVICE_DIR", services_.path()};
   platform_test::ScopedEnv http_proxy_{"http_proxy", std::nullopt};
   platform_test::ScopedEnv http_proxy_upper_{"HTTP_PROXY", std::nullopt};
   platform_test::ScopedEnv https_proxy_{"https_proxy", std::nullopt};

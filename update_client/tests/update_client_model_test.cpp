@@ -26,7 +26,7 @@ std::string Text(int32_t id) {
       {text_id::kUpdateFilesCopied, "%d von %d Dateien kopiert"},
   };
   const auto it = templates.find(id);
-  return it != templates.end() ? it->second : testing::IdText(id);
+  return it != templates.end() ? it->second : test_support::IdText(id);
 }
 
 const platform::TDateTime kNow = EncodeDateTime(2024, 5, 10, 15, 0, 0, 0);
@@ -46,7 +46,7 @@ TUpdateState StateWith(bool can_download, bool can_install, bool checked_recentl
   return state;
 }
 
-class UpdateClientModelTest : public testing::ConnectionTest {
+class UpdateClientModelTest : public test_support::ConnectionTest {
  protected:
   UpdateClientModelTest() {
     interop_ = Connect();
@@ -63,7 +63,7 @@ class UpdateClientModelTest : public testing::ConnectionTest {
   }
   const TUpdateClientView& View() const { return model_->View(); }
 
-  testing::ScopedClock clock_{kNow};
+  test_support::ScopedClock clock_{kNow};
   std::unique_ptr<TUpdateServiceInterop> interop_;
   std::unique_ptr<TUpdateClientModel> model_;
   bool close_programs_ = true;

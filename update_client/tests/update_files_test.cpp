@@ -12,7 +12,7 @@
 namespace update_client {
 namespace {
 
-using FilesTest = testing::UpdateFolderTest;
+using FilesTest = test_support::UpdateFolderTest;
 
 const TUpdateSettings kZeroSettings{acOnRequest,   icWeekly, adOnRequest, {},
                                     nsBalloonHint, tvAlways, false};

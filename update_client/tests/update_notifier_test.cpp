@@ -12,7 +12,7 @@
 namespace update_client {
 namespace {
 
-using testing::IdText;
+using test_support::IdText;
 using Log = std::vector<std::string>;
 
 std::string KindName(TNotifyKind aKind) {
@@ -62,7 +62,7 @@ class RecordingWindows : public TUpdateNotifierWindows {
   bool& install_answer_;
 };
 
-class UpdateNotifierTest : public testing::ConnectionTest {
+class UpdateNotifierTest : public test_support::ConnectionTest {
  protected:
   // A connection whose notifier reports into the log.
   void ConnectNotifier() {

@@ -13,12 +13,12 @@ namespace {
 
 namespace m = messages;
 
-class UpdateOptionsModelTest : public testing::ConnectionTest {
+class UpdateOptionsModelTest : public test_support::ConnectionTest {
  protected:
   UpdateOptionsModelTest() {
     interop_ = Connect();
     model_ = std::make_unique<TUpdateOptionsModel>(
-        *interop_, [this](const TUpdateSettings& s) { taken_.push_back(s); }, testing::IdText);
+        *interop_, [this](const TUpdateSettings& s) { taken_.push_back(s); }, test_support::IdText);
   }
 
   static void WriteProxy(const TProxySettings& proxy) {

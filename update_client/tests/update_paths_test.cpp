@@ -15,7 +15,7 @@
 namespace update_client {
 namespace {
 
-using PathsTest = testing::UpdateFolderTest;
+using PathsTest = test_support::UpdateFolderTest;
 
 TEST_F(PathsTest, FoldersFollowThePlatformRoots) {
   const platform_test::ScopedEnv shared("BRIMLOW_SHARED_DIR", "/srv/share/Brimlow Shared");

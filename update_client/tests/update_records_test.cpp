@@ -285,7 +285,7 @@ TEST(UpdateStateItemTest, StaleAndFinishedRecently) {
       {{45000.5 - 37 * hour, 0, false}, true, false, true, false},  // started only
       {{0, 45000.0, false}, false, true, false, true},
   };
-  const testing::ScopedClock clock(45000.5);
+  const test_support::ScopedClock clock(45000.5);
   for (size_t k = 0; k < std::size(cases); ++k) {
     const Case& c = cases[k];
     EXPECT_EQ(c.item.IsStarted(), c.started) << k;

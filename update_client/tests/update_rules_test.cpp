@@ -10,7 +10,7 @@
 namespace update_client {
 namespace {
 
-class RulesTest : public testing::UpdateFolderTest {
+class RulesTest : public test_support::UpdateFolderTest {
  protected:
   static void WriteLastCheck(double LastCheck) {
     char text[128];
@@ -27,7 +27,7 @@ bool CheckDue(TSettings_IntervalCheckForUpdates Interval) {
 }
 
 TEST_F(RulesTest, CheckIsDueWithoutALastCheck) {
-  const testing::ScopedClock clock(45000.5);
+  const test_support::ScopedClock clock(45000.5);
   for (auto interval : {icWeekly, icMonthly, icDaily, icAlways}) {
     EXPECT_TRUE(CheckDue(interval)) << int{interval};  // no value
     WriteLastCheck(0);
@@ -67,7 +67,7 @@ TEST_F(RulesTest, CheckIntervals) {
       {icWeekly, -700000.0, 45000.5, true},
   };
   for (const Case& c : cases) {
-    const testing::ScopedClock clock(c.now);
+    const test_support::ScopedClock clock(c.now);
     WriteLastCheck(c.last);
     EXPECT_EQ(CheckDue(c.interval), c.due)
         << int{c.interval} << " last " << c.last << " now " << c.now;

@@ -20,10 +20,10 @@ namespace {
 
 namespace m = messages;
 namespace fs = std::filesystem;
-using testing::PostedCalls;
-using testing::ScopedEnv;
-using testing::TempFolder;
-using testing::WaitUntil;
+using test_support::PostedCalls;
+using test_support::ScopedEnv;
+using test_support::TempFolder;
+using test_support::WaitUntil;
 
 // Every report and tray call in the order they came.
 using Log = std::vector<std::string>;
@@ -88,7 +88,7 @@ TBytes Json(const JsonObject& json) {
 
 // The client's and the service's mailslots in a temporary folder, a file-based service
 // manager, and a fake service node that sends to the client and records what it gets.
-class UpdateServiceInteropTest : public testing::UpdateFolderTest {
+class UpdateServiceInteropTest : public test_support::UpdateFolderTest {
  protected:
   UpdateServiceInteropTest() {
     service_.emplace(kServiceMailslot, true);

@@ -12,7 +12,7 @@
 #include "platform/date_time.h"
 #include "platform/tests/test_support.h"
 
-namespace update_client::testing {
+namespace update_client::test_support {
 
 // Pins the platform clock's "now" and restores the system clock afterwards.
 class ScopedClock {
@@ -55,4 +55,4 @@ class UpdateFolderTest : public ::testing::Test {
   platform_test::ScopedEnv registry_;
 };
 
-}  // namespace update_client::testing
+}  // namespace update_client::test_support

@@ -9,11 +9,11 @@
 namespace update_installer {
 namespace {
 
-using testing::Exists;
-using testing::ReadText;
-using testing::TempFolder;
-using testing::WaitUntil;
-using testing::WriteScript;
+using test_support::Exists;
+using test_support::ReadText;
+using test_support::TempFolder;
+using test_support::WaitUntil;
+using test_support::WriteScript;
 
 class ClientUpdaterTest : public ::testing::Test {
  protected:

@@ -10,18 +10,18 @@
 namespace update_installer {
 namespace {
 
-using testing::Exists;
-using testing::ReadText;
-using testing::WaitUntil;
-using testing::WriteScript;
+using test_support::Exists;
+using test_support::ReadText;
+using test_support::WaitUntil;
+using test_support::WriteScript;
 
-const char* const kOld = "#!/bin/sh\necho old\n";
-const char* const kNew = "#!/bin/sh\necho new\n";
+using test_support::kNew;
+using test_support::kOld;
 
 // Every case starts from the same installation: the script "svc" of a service "svc" that is not
 // installed yet, a new script "svc.new" beside it, and a client "client" that records its start in
 // "started".
-class CommandLineTest : public testing::ServiceFolderTest {
+class CommandLineTest : public test_support::ServiceFolderTest {
  protected:
   void SetUp() override {
     WriteScript(Path("svc"), "echo old");

@@ -11,16 +11,20 @@
 #include "update_client/safe_file_name.h"
 #include "update_client/tests/test_support.h"
 
-namespace update_installer::testing {
+namespace update_installer::test_support {
 
 using platform_test::Exists;
 using platform_test::FileSizeLimit;
 using platform_test::ModeOf;
 using platform_test::ReadText;
 using platform_test::WriteText;
-using update_client::testing::ScopedEnv;
-using update_client::testing::TempFolder;
-using update_client::testing::WaitUntil;
+using update_client::test_support::ScopedEnv;
+using update_client::test_support::TempFolder;
+using update_client::test_support::WaitUntil;
+
+// An old and a new script of a service.
+inline constexpr const char* kOld = "#!/bin/sh\necho old\n";
+inline constexpr const char* kNew = "#!/bin/sh\necho new\n";
 
 // A program: a shell script with the body after "#!/bin/sh", executable.
 inline void WriteScript(const std::string& path, const std::string& body) {
@@ -48,4 +52,4 @@ class ServiceFolderTest : public ::testing::Test {
   ScopedEnv service_dir_{"BRIMLOW_SERVICE_DIR", folder_.path()};
 };
 
-}  // namespace update_installer::testing
+}  // namespace update_installer::test_support

@@ -9,12 +9,12 @@
 namespace update_installer {
 namespace {
 
-using testing::Exists;
-using testing::ReadText;
-using testing::WaitUntil;
-using testing::WriteScript;
+using test_support::Exists;
+using test_support::ReadText;
+using test_support::WaitUntil;
+using test_support::WriteScript;
 
-class RelvaneProgramTest : public testing::ServiceFolderTest {
+class RelvaneProgramTest : public test_support::ServiceFolderTest {
  protected:
   int RunRelvane(const std::vector<std::string>& parameters) {
     const platform::StartResult started = platform::StartProgram(RELVANE_PROGRAM, parameters);

@@ -20,9 +20,9 @@ namespace update_installer {
 namespace {
 
 using Calls = std::vector<std::string>;
-using platform_test::ScopedEnv;
-using testing::ReadText;
-using testing::WriteScript;
+using test_support::ReadText;
+using test_support::ScopedEnv;
+using test_support::WriteScript;
 using update_client::ssNotInstalled;
 using update_client::ssRunning;
 using update_client::ssStopped;
@@ -37,7 +37,7 @@ class ServiceAdminSystemdTest : public ::testing::Test {
   }
   std::string Path(const std::string& name) const { return systemctl_.Path(name); }
 
-  update_client::testing::SystemctlStandIn systemctl_;
+  update_client::test_support::SystemctlStandIn systemctl_;
 };
 
 TEST_F(ServiceAdminSystemdTest, InstallStartStopUninstallThroughSystemctl) {
@@ -73,7 +73,7 @@ TEST_F(ServiceAdminSystemdTest, InstallStartStopUninstallThroughSystemctl) {
       systemctl_.TakeCalls(),
       (Calls{kShow, kShow, "--no-ask-password stop svc.service", kShow, kShow,
              "--no-ask-password --quiet disable svc.service", "--no-ask-password daemon-reload"}));
-  EXPECT_FALSE(testing::Exists(systemctl_.UnitFile("svc.service")));
+  EXPECT_FALSE(test_support::Exists(systemctl_.UnitFile("svc.service")));
   EXPECT_FALSE(update_client::TServiceInfo("svc").IsInstalled());
 }
 

@@ -9,10 +9,10 @@
 namespace update_installer {
 namespace {
 
-using testing::Exists;
-using testing::ReadText;
-using testing::ScopedEnv;
-using testing::WriteScript;
+using test_support::Exists;
+using test_support::ReadText;
+using test_support::ScopedEnv;
+using test_support::WriteScript;
 using update_client::seFileNotFound;
 using update_client::seInvalidName;
 using update_client::seNotInstalled;
@@ -20,7 +20,7 @@ using update_client::ssNotInstalled;
 using update_client::ssRunning;
 using update_client::ssStopped;
 
-class ServiceAdminTest : public testing::ServiceFolderTest {
+class ServiceAdminTest : public test_support::ServiceFolderTest {
  protected:
   void SetUp() override {
     WriteScript(Path("svc"), "echo old");

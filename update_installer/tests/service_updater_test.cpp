@@ -9,14 +9,14 @@
 namespace update_installer {
 namespace {
 
-using testing::Exists;
-using testing::ReadText;
-using testing::WriteScript;
+using test_support::Exists;
+using test_support::ReadText;
+using test_support::WriteScript;
 
-const char* const kOld = "#!/bin/sh\necho old\n";
-const char* const kNew = "#!/bin/sh\necho new\n";
+using test_support::kNew;
+using test_support::kOld;
 
-class ServiceUpdaterTest : public testing::ServiceFolderTest {
+class ServiceUpdaterTest : public test_support::ServiceFolderTest {
  protected:
   void SetUp() override {
     WriteScript(Path("svc"), "echo old");
@@ -63,7 +63,7 @@ TEST_F(ServiceUpdaterTest, AbsentServiceAndExecutableAreBothPutInPlace) {
 
 TEST_F(ServiceUpdaterTest, NewExecutableThatIsNoProgramFileChangesNothing) {
   InstallService("running");
-  testing::WriteText(Path("cut"), "");  // a download cut off before its first byte
+  test_support::WriteText(Path("cut"), "");  // a download cut off before its first byte
   ASSERT_EQ(::mkdir(Path("folder").c_str(), 0755), 0);
   ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
   const struct {
@@ -98,10 +98,10 @@ TEST_F(ServiceUpdaterTest, ServiceThatWillNotStopKeepsEverything) {
 TEST_F(ServiceUpdaterTest, UnwritableTargetKeepsTheOldExecutable) {
   InstallService("running");
   const std::string large = "#!/bin/sh\n#" + std::string(200000, 'x') + "\n";
-  testing::WriteText(Path("svc.new"), large);
+  test_support::WriteText(Path("svc.new"), large);
   bool updated = true;
   {
-    testing::FileSizeLimit full_disk(100000);
+    test_support::FileSizeLimit full_disk(100000);
     updated = updater_.Update();
   }
   EXPECT_FALSE(updated);  // EFBIG is 27

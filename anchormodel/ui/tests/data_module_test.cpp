@@ -26,7 +26,7 @@ using anchormodel_test::add_record;
 using anchormodel_test::SharedFolder;
 using objectlist::TUniversalList;
 
-constexpr QRgb kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+constexpr QRgb kFlagRed = 0xFFFF0000, kFlagGreen = 0xFF00FF00, kFlagBlue = 0xFF0000FF;
 
 // A 4 x 3 bitmap file in Color with a magenta pixel at (0, 0).
 std::unique_ptr<objectlist::TPicture> flag(QRgb Color) {
@@ -55,7 +55,7 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
   const struct {
     const char* name;
     QRgb color;
-  } ranges[] = {{"ZAF", kRed}, {"AUT", kGreen}, {"Baltic", kBlue}};
+  } ranges[] = {{"ZAF", kFlagRed}, {"AUT", kFlagGreen}, {"Baltic", kFlagBlue}};
   int32_t id = 1;
   for (const auto& r : ranges) {
     auto* object = add_record(file, id, kTypIdProduktpalette, "Produktpalette", id);
@@ -72,7 +72,7 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
   list->InitializeList();
   EXPECT_FALSE(module.ImageListPaletteMade());  // decoded when first asked for
 
-  const QRgb expected[] = {kGreen, kBlue, kRed};  // AUT, Baltic, ZAF
+  const QRgb expected[] = {kFlagGreen, kFlagBlue, kFlagRed};  // AUT, Baltic, ZAF
   ASSERT_EQ(module.GetImageListPalette()->size(), 3);
   for (int i = 0; i < 3; ++i) {
     const QImage image = module.GetImageListPalette()->at(i).toImage();
@@ -90,7 +90,7 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
   const QImage none = module.GetImageListPalette()->at(2).toImage();
   EXPECT_EQ(none.size(), QSize(16, 16));
   EXPECT_EQ(qAlpha(none.pixel(8, 8)), 0);
-  EXPECT_EQ(module.GetImageListPalette()->at(3).toImage().pixel(2, 1), kRed);
+  EXPECT_EQ(module.GetImageListPalette()->at(3).toImage().pixel(2, 1), kFlagRed);
 }
 
 TEST_F(DataModuleTest, MissingRangeFileGivesAnEmptyPalette) {

@@ -46,7 +46,7 @@ class CalcDriverTest : public ::testing::Test {
     }
   }
   std::vector<uint8_t> item_bytes(int32_t Index) {
-    return testing::stream_bytes(*list_.Get(Index)->GetChildList());
+    return test_support::stream_bytes(*list_.Get(Index)->GetChildList());
   }
   std::vector<std::vector<uint8_t>> all_item_bytes() {
     std::vector<std::vector<uint8_t>> all;
@@ -59,11 +59,11 @@ class CalcDriverTest : public ::testing::Test {
     answer.NewItem(-2, 0, anchormodel::kAnchorNodeTypID, "DuebelObject")
         ->SetShortPropValue_Text("calculated", 7);
     libraries_.set_answer(answer);
-    answer_bytes_ = testing::stream_bytes(answer);
+    answer_bytes_ = test_support::stream_bytes(answer);
   }
 
-  objectlist::testing::MessageLog messages_;
-  testing::CalcLibraryFolder libraries_;
+  objectlist::test_support::MessageLog messages_;
+  test_support::CalcLibraryFolder libraries_;
   TUniversalList list_;
   std::vector<uint8_t> answer_bytes_;
 };
@@ -112,7 +112,7 @@ TEST_F(CalcDriverTest, AMethodLibraryThatCannotBeBoundFailsTheWholeSecondPass) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + " fault " + std::to_string(c.fault));
-    testing::CalcLibraryFolder libraries;
+    test_support::CalcLibraryFolder libraries;
     libraries.install_all();
     if (c.fault == Case::kMissing) libraries.remove(c.file);
     if (c.fault == Case::kNotALibrary) std::ofstream(libraries.dll() / c.file) << "no ELF";
@@ -150,7 +150,7 @@ TEST_F(CalcDriverTest, AFailedOrUnreadableAnswerKeepsTheItemAsSentAndEndsTheRun)
   const char* faults[] = {"-1", "junk", "empty", "cheat"};
   for (const char* fault : faults) {
     SCOPED_TRACE(fault);
-    testing::CalcLibraryFolder libraries;
+    test_support::CalcLibraryFolder libraries;
     libraries.install_all();
     libraries.script("Kalvento", std::string("answer,") + fault + ",answer");
     list_.Clear();
@@ -163,7 +163,7 @@ TEST_F(CalcDriverTest, AFailedOrUnreadableAnswerKeepsTheItemAsSentAndEndsTheRun)
 
     EXPECT_EQ(BerechneMitDLLs(&list_), text_id::kCalculationLibraryError);
     EXPECT_EQ(libraries.calls(), (Calls{kMendo, kMendo, kMendo, kVento, kVento}));
-    EXPECT_EQ(item_bytes(0), testing::stream_bytes(answer));
+    EXPECT_EQ(item_bytes(0), test_support::stream_bytes(answer));
     EXPECT_EQ(item_bytes(1), sent[1]);
     EXPECT_EQ(item_bytes(2), sent[2]);
   }
@@ -249,7 +249,7 @@ TEST_F(CalcDriverTest, AKeptLibraryThatCannotBeBoundFailsEveryRunUntilItCan) {
       {kVento, Case::kMissing}, {kKora, Case::kNotALibrary}, {kMendo, Case::kWithoutCalc}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file + " fault " + std::to_string(c.fault));
-    testing::CalcLibraryFolder libraries;
+    test_support::CalcLibraryFolder libraries;
     libraries.install_all();
     if (c.fault == Case::kMissing) libraries.remove(c.file);
     if (c.fault == Case::kNotALibrary) std::ofstream(libraries.dll() / c.file) << "no ELF";

@@ -46,7 +46,7 @@ class CalcEndToEndTest : public ::testing::Test {
     return nullptr;
   }
 
-  objectlist::testing::MessageLog messages_;
+  objectlist::test_support::MessageLog messages_;
   platform_test::TempFolder folder_;
   platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", BRIMLOW_SAMPLE_SHARED_DIR};
   platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"};

@@ -71,7 +71,7 @@ TUniversalList* parameter_set_of(TUniversalObject& Item) {
 
 // The answer of a library that sends back a copy of ProjectList in a single load case whose
 // result carries Fehlernummer and whose member is Dicke thick.
-void set_answer_with_error_number(testing::CalcLibraryFolder& Libraries,
+void set_answer_with_error_number(test_support::CalcLibraryFolder& Libraries,
                                   TUniversalList& ProjectList, int32_t Fehlernummer,
                                   int32_t Dicke) {
   TUniversalList answer;
@@ -120,8 +120,8 @@ class CalcPayloadTest : public ::testing::Test {
   }
   TUniversalList& results() { return *project_->GetErgebnisList(); }
 
-  objectlist::testing::MessageLog messages_;
-  testing::CalcLibraryFolder libraries_;
+  objectlist::test_support::MessageLog messages_;
+  test_support::CalcLibraryFolder libraries_;
   platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE",
                                      (libraries_.shared() / "no-registry.json").string()};
   std::unique_ptr<anchormodel::TExNav> nav_;
@@ -187,7 +187,8 @@ TEST_F(CalcPayloadTest, TheAnchorNodeHoldsAFullCopyOfTheRecordAndEveryNodeIdIsFr
   TUniversalObject& item = *results().Get(0);
   TUniversalObject& copy = *children_of(*children_of(item)[0])[0];
   EXPECT_NE(&copy, &a);
-  EXPECT_EQ(testing::stream_bytes(*copy.GetChildList()), testing::stream_bytes(*a.GetChildList()));
+  EXPECT_EQ(test_support::stream_bytes(*copy.GetChildList()),
+            test_support::stream_bytes(*a.GetChildList()));
   std::string name;
   copy.GetShortPropValue_Text(kPropName, name);
   EXPECT_EQ(name, "A");
@@ -271,11 +272,12 @@ TEST_F(CalcPayloadTest, TheBatchRunPassesARejectedAnchorThroughUnchanged) {
   add_anchor(kTypIdDuebel, "A", true).SetShortPropValue_LongInt(500, kPropHmin);
   add_anchor(kTypIdDuebelTR029, "B", true);
   build_batch_payloads(*project_, *nav_);
-  const std::vector<uint8_t> rejected = testing::stream_bytes(*results().Get(0)->GetChildList());
+  const std::vector<uint8_t> rejected =
+      test_support::stream_bytes(*results().Get(0)->GetChildList());
 
   EXPECT_EQ(run_batch_calculation(*project_, *nav_), 0);
   ASSERT_EQ(results().GetCount(), 2);
-  EXPECT_EQ(testing::stream_bytes(*results().Get(0)->GetChildList()), rejected);
+  EXPECT_EQ(test_support::stream_bytes(*results().Get(0)->GetChildList()), rejected);
   EXPECT_EQ(libraries_.calls(),
             (std::vector<std::string>{"Kalmendo.so", "Kalmendo.so", "Kalvento.so", "Kalkora.so"}));
 }
@@ -306,7 +308,7 @@ TEST_F(CalcPayloadTest, AfterAFailedRunEverySetThatDidNotComeBackCarriesTheLibra
   add_anchor(kTypIdDuebel, "C", true);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    testing::CalcLibraryFolder libraries;
+    test_support::CalcLibraryFolder libraries;
     libraries.install_all();
     if (!c.kalkora) libraries.remove("Kalkora.so");
     libraries.script("Kalmendo", c.kalmendo);

@@ -18,7 +18,7 @@
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 // The bytes of a list as they cross calc.
 inline std::vector<uint8_t> stream_bytes(objectlist::TUniversalList& List) {
@@ -92,4 +92,4 @@ class CalcLibraryFolder {
   std::vector<uint8_t> received_bytes_;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "app/tests/project_fixture.h"
+#include "app/tests/special_values.h"
 #include "platform/exception.h"
 
 namespace app {
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+using app_test::kInf;
+using app_test::kNaN;
 
 class AnchorBendingSettingsTest : public testing::Test, public app_test::ProjectFixture {
  protected:

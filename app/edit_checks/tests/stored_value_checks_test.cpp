@@ -13,6 +13,7 @@
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
 #include "app/input_rows/input_rows.h"
+#include "app/tests/special_values.h"
 #include "language/text_ids.h"
 
 namespace app {
@@ -22,8 +23,8 @@ using anchormodel::TParameters;
 using Kind = StoredValueFaultKind;
 namespace row = input_row;
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using app_test::kInf;
+using app_test::kNaN;
 
 // Just below and just above a limit.
 double below(double Limit) {

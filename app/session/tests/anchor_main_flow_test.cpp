@@ -21,7 +21,7 @@
 namespace app {
 namespace {
 
-class AnchorMainFlowTest : public testing::AnchorMainSessionTest {
+class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
  protected:
   AnchorMainFlowTest() {
     MakeSession();

@@ -32,7 +32,7 @@ std::string ReadAll(const std::string& File) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ProjectActionsTest : public testing::AnchorMainSessionTest {
+class ProjectActionsTest : public test_support::AnchorMainSessionTest {
  protected:
   ProjectActionsTest() {
     MakeSession();
@@ -279,7 +279,7 @@ TEST_F(ProjectActionsTest, TheLanguageSwitchTakesTheNewLibraryOrKeepsTheOldOne) 
 // A language library that is there but does not load, as a copy cut short leaves it: a switch
 // to it keeps the texts in use and names the file; at the start, with no text loaded yet, the
 // start fails as without any library.
-using LanguageLibraryTest = testing::AnchorMainSessionTest;
+using LanguageLibraryTest = test_support::AnchorMainSessionTest;
 TEST_F(LanguageLibraryTest, ALibraryThatDoesNotLoadIsNamed) {
   const std::string shared = folder_.str() + "/shared";
   std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,

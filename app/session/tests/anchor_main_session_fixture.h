@@ -20,7 +20,7 @@
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 // What a drawing saw of the session when it was made and when it was freed.
 struct DrawingLog {
@@ -119,4 +119,4 @@ class AnchorMainSessionTest : public ::testing::Test {
   std::unique_ptr<TAnchorMainSession> session_;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -27,8 +27,8 @@ namespace app {
 namespace {
 
 using TOpenResult = TAnchorMainSession::TOpenResult;
-using testing::AnchorMainSessionTest;
-using testing::LiveObjects;
+using test_support::AnchorMainSessionTest;
+using test_support::LiveObjects;
 
 TEST_F(AnchorMainSessionTest, CreatesInOrderAndFreesInTheReverseOrderTheLanguagesLast) {
   TAnchorMainSession& session = MakeSession();

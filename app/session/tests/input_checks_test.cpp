@@ -13,7 +13,7 @@
 #include "app/trees/tests/input_tree_fixture.h"
 #include "program_base/language_manager.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using anchormodel::TParameters;
@@ -299,4 +299,4 @@ TEST_F(InputChecksTest, LoadComponentsWithoutTreeOnlyZero) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -10,7 +10,7 @@
 #include "app/trees/tests/result_tree_fixture.h"
 #include "language/text_ids.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using ResultVerdictTest = ResultTreeFixture;
@@ -46,4 +46,4 @@ TEST_F(ResultVerdictTest, OverviewStatusBarAndLabelGiveOneVerdict) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -60,7 +60,7 @@ TEST(UpdateTrackingRulesTest, ThePathStaysOneArgumentWithItsBlanks) {
 
 // The install folder is registered once per test program (the update paths are read once);
 // each test puts or leaves out the stand-in client there.
-class UpdateTrackingTest : public update_client::testing::UpdateFolderTest {
+class UpdateTrackingTest : public update_client::test_support::UpdateFolderTest {
  protected:
   UpdateTrackingTest() {
     std::filesystem::remove_all(InstallDir());

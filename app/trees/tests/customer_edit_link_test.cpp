@@ -17,7 +17,7 @@
 #include "app/trees/input_cell_editing.h"
 #include "app/trees/tests/input_tree_fixture.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 namespace row = input_row;
@@ -514,4 +514,4 @@ TEST_F(CellEditingTest, ALinkEndsOnce) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -12,7 +12,7 @@
 #include "app/calc/duebel_applicability.h"
 #include "app/trees/tests/duebel_tree_fixture.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using anchormodel::TParameters;
@@ -544,4 +544,4 @@ TEST_F(DuebelTreeHandlerTest, CreationLeavesEveryEventUnassigned) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -22,7 +22,7 @@
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 enum class Material { Galvanised58, Stainless70, HighCorrosion70, Rebar, NoFlag };
 
@@ -126,7 +126,7 @@ class DuebelTreeFixture : public ::testing::Test {
   platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", std::string(BRIMLOW_SAMPLE_SHARED_DIR)};
   platform_test::ScopedEnv registry_{"BRIMLOW_REGISTRY_FILE", folder_.str() + "/registry.json"};
   platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", folder_.str() + "/config"};
-  objectlist::testing::MessageLog messages_;
+  objectlist::test_support::MessageLog messages_;
   std::unique_ptr<anchormodel::TExNav> nav_;
   std::unique_ptr<anchormodel::TParameters> project_;
   std::unique_ptr<TCustomerTreeHandler> handler_;
@@ -134,4 +134,4 @@ class DuebelTreeFixture : public ::testing::Test {
   int duebel_changed_ = 0;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -13,7 +13,7 @@
 #include "app/trees/tests/duebel_tree_fixture.h"
 #include "platform/format_settings.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 struct NodeSelected {
   int32_t RowId;
@@ -72,4 +72,4 @@ class InputTreeFixture : public DuebelTreeFixture {
   int data_changed_ = 0;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

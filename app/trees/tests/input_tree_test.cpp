@@ -17,7 +17,7 @@
 #include "app/trees/input_tree_paint.h"
 #include "app/trees/tests/input_tree_fixture.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 namespace row = input_row;
@@ -774,4 +774,4 @@ TEST_F(InputTreeTest, ARowWithoutDataIsIgnoredByEveryHandler) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -17,7 +17,7 @@
 #include "app/trees/tests/duebel_tree_fixture.h"
 #include "program_base/language_manager.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 class ResultTreeFixture : public DuebelTreeFixture {
  protected:
@@ -89,4 +89,4 @@ class ResultTreeFixture : public DuebelTreeFixture {
   ShortResultTree short_result_;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -17,7 +17,7 @@
 #include "app/trees/tests/result_tree_fixture.h"
 #include "platform/format.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using objectlist::TUniversalList;
@@ -443,4 +443,4 @@ TEST_F(ResultOverviewTest, AnEmptyResultListGivesAnEmptyTreeAndNilTreesAreIgnore
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -12,7 +12,7 @@
 #include "app/trees/tests/result_tree_fixture.h"
 #include "platform/format.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using objectlist::TUniversalObject;
@@ -279,4 +279,4 @@ TEST_F(ShortResultTest, GroupRowsAreBoldBlueAndUnderlinedOthersPlain) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

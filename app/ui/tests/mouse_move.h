@@ -12,7 +12,7 @@
 #include <QPoint>
 #include <QWidget>
 
-namespace app_ui::testing {
+namespace app_ui::test_support {
 
 inline void MoveMouse(QWidget& Widget, QPoint P) {
   const QPoint global = Widget.mapToGlobal(P);
@@ -21,4 +21,4 @@ inline void MoveMouse(QWidget& Widget, QPoint P) {
   QApplication::sendEvent(&Widget, &move);
 }
 
-}  // namespace app_ui::testing
+}  // namespace app_ui::test_support

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "cad/document/arcball.h"
+#include "cad/document/tests/arcball_expect.h"
 
 namespace cad {
 namespace {
 
-constexpr float kHalfSqrt2 = 0.70710678f;
+using test_support::expect_matrix;
+using test_support::kHalfSqrt2;
 
 // A turn by Angle (degrees) about a unit axis.
 TQuaternion rotation(float ax, float ay, float az, float angle) {
@@ -40,16 +42,6 @@ void expect_quat(const TQuaternion& actual, const TQuaternion& expected, double 
   EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
   EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
   EXPECT_NEAR(actual.w, expected.w, tolerance) << what;
-}
-
-void expect_matrix(const TMatrix4f& actual, const TMatrix4f& expected, double tolerance,
-                   const std::string& what) {
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      EXPECT_NEAR(actual[i][j], expected[i][j], tolerance)
-          << what << " m[" << i << "][" << j << "]";
-    }
-  }
 }
 
 TEST(ArcballQuaternions, QuarterTurnsAboutEachAxisMoveTheAxesRightHanded) {

@@ -50,7 +50,7 @@ class ArcballRenderTest : public ::testing::Test {
     return m;
   }
 
-  testing::OffscreenGLContext gl{64, 64};
+  test_support::OffscreenGLContext gl{64, 64};
   TArcball ball;
 };
 

@@ -7,22 +7,14 @@
 #include <limits>
 #include <string>
 
+#include "cad/document/tests/arcball_expect.h"
 #include "objectlist/core/universal_object.h"
 
 namespace cad {
 namespace {
 
-constexpr float kHalfSqrt2 = 0.70710678f;
-
-void expect_matrix(const TMatrix4f& actual, const TMatrix4f& expected, double tolerance,
-                   const std::string& what) {
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      EXPECT_NEAR(actual[i][j], expected[i][j], tolerance)
-          << what << " m[" << i << "][" << j << "]";
-    }
-  }
-}
+using test_support::expect_matrix;
+using test_support::kHalfSqrt2;
 
 bool all_finite(const TMatrix4f& m) {
   for (const auto& row : m) {

@@ -8,7 +8,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/document/cad_view.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 // Returns the view the document now owns; the caller unhooks Host from it before Host goes.
 inline TCAD_View* OpenBareView(TCAD_Document& Document, TCADViewHost& Host, int32_t Width,
@@ -25,4 +25,4 @@ inline TCAD_View* OpenBareView(TCAD_Document& Document, TCADViewHost& Host, int3
   return view;
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -58,7 +58,7 @@ class DocumentPictureTest : public ::testing::Test {
     view->SetVisibleZoomButtons(0);
     view->SetScrollsVisible(false);
     view->Resize(200, 150);
-    square = testing::add_filled_square(document, -10, -10, 10, 10);
+    square = test_support::add_filled_square(document, -10, -10, 10, 10);
   }
   void TearDown() override {
     if (view != nullptr) view->SetHost(nullptr);
@@ -85,10 +85,10 @@ class DocumentPictureTest : public ::testing::Test {
   }
 
   std::unique_ptr<OffscreenGLTarget> live;
-  testing::RecordingViewHost host;
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
-  testing::FilledSquare* square = nullptr;
+  test_support::FilledSquare* square = nullptr;
 };
 
 TEST_F(DocumentPictureTest, TwoTilesAreTheHalvesOfThePictureTwiceAsWide) {

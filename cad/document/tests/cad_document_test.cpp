@@ -11,14 +11,14 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::CountingView;
-using testing::DrawRecord;
-using testing::EventLog;
-using testing::LoggingChoose;
-using testing::LoggingFang;
-using testing::LoggingZoom;
-using testing::RecordingEntity;
+using test_support::add_entity;
+using test_support::CountingView;
+using test_support::DrawRecord;
+using test_support::EventLog;
+using test_support::LoggingChoose;
+using test_support::LoggingFang;
+using test_support::LoggingZoom;
+using test_support::RecordingEntity;
 
 std::vector<double> limits_of(const TCAD_ViewDimensions& d) {
   return {static_cast<double>(d.GetX().GetMin()), static_cast<double>(d.GetY().GetMin()),

@@ -16,10 +16,10 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::CountingView;
-using testing::PickEntity;
-using testing::RecordingEntity;
+using test_support::add_entity;
+using test_support::CountingView;
+using test_support::PickEntity;
+using test_support::RecordingEntity;
 
 std::vector<int32_t> ids(const objectlist::TIntegerList& list) {
   std::vector<int32_t> out;
@@ -41,7 +41,7 @@ class ManualTimer : public TViewTimer {
 };
 
 // The window: counts beeps and timer starts.
-class SnapHost : public testing::RecordingViewHost {
+class SnapHost : public test_support::RecordingViewHost {
  public:
   std::unique_ptr<TViewTimer> MakeSingleShotTimer(std::function<void()>) override {
     return std::make_unique<ManualTimer>(timer_starts);

@@ -12,7 +12,7 @@
 namespace cad {
 namespace {
 
-using testing::RecordingEntity;
+using test_support::RecordingEntity;
 
 // An entity that holds cached line-type pieces until something drops them.
 class PatternEntity : public RecordingEntity {

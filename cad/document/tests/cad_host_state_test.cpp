@@ -89,7 +89,7 @@ TEST_F(CadHostStateTest, CloseReportsToItsHandlerWhenThereIsOne) {
 }
 
 // Asks from another thread, while the view goes, whether the host lock is taken.
-class LockProbeHost : public testing::RecordingViewHost {
+class LockProbeHost : public test_support::RecordingViewHost {
  public:
   void ViewDestroyed(TCAD_View* View) override {
     RecordingViewHost::ViewDestroyed(View);

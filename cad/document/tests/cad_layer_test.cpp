@@ -14,11 +14,11 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::RecordingEntity;
-using testing::TableMessages;
+using test_support::add_entity;
+using test_support::RecordingEntity;
+using test_support::TableMessages;
 
-const std::string kCannotDelete = "Can not delete layer";
+const std::string kCannotDeleteLayer = "Can not delete layer";
 
 // A document after New (True): layer "0" only, and current.
 class LayerTest : public ::testing::Test {
@@ -154,7 +154,7 @@ TEST_F(LayerTest, DeleteRefusesTheStandardAndTheCurrentLayer) {
     EXPECT_EQ(layers().Delete(row.index), row.expected) << row.what;
     EXPECT_EQ(names(), row.left) << row.what;
     const std::vector<std::string> expected_messages =
-        row.expected ? std::vector<std::string>{} : std::vector<std::string>{kCannotDelete};
+        row.expected ? std::vector<std::string>{} : std::vector<std::string>{kCannotDeleteLayer};
     EXPECT_EQ(TableMessages::texts(), expected_messages) << row.what;
   }
   EXPECT_EQ(document.GetCurrentLayer(), a);
@@ -176,7 +176,8 @@ TEST_F(LayerTest, DeleteNeverFreesTheCurrentLayerSharingAnId) {
   document.SetCurrentLayer(current);
   EXPECT_FALSE(layers().Delete(1));
   EXPECT_FALSE(layers().Delete(2));  // where the id lookup finds the current layer
-  EXPECT_EQ(TableMessages::texts(), (std::vector<std::string>{kCannotDelete, kCannotDelete}));
+  EXPECT_EQ(TableMessages::texts(),
+            (std::vector<std::string>{kCannotDeleteLayer, kCannotDeleteLayer}));
   EXPECT_EQ(names(), (std::vector<std::string>{"0", "A", "B"}));
   EXPECT_EQ(document.GetCurrentLayer(), current);
 }
@@ -186,7 +187,7 @@ TEST_F(LayerTest, RemoveByName) {
   EXPECT_EQ(layers().Remove("missing"), -1);
   EXPECT_TRUE(TableMessages::shown().empty());
   EXPECT_EQ(layers().Remove("0"), 0);
-  EXPECT_EQ(TableMessages::texts(), std::vector<std::string>{kCannotDelete});
+  EXPECT_EQ(TableMessages::texts(), std::vector<std::string>{kCannotDeleteLayer});
   EXPECT_EQ(layers().Remove("A"), 1);
   EXPECT_EQ(names(), std::vector<std::string>{"0"});
 }

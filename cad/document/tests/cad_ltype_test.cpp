@@ -15,11 +15,11 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::RecordingEntity;
-using testing::TableMessages;
+using test_support::add_entity;
+using test_support::RecordingEntity;
+using test_support::TableMessages;
 
-const std::string kCannotDelete = "Can not delete LType";
+const std::string kCannotDeleteLtype = "Can not delete LType";
 
 std::vector<double> dashes_of(const TLinestyle& pattern) {
   std::vector<double> result;
@@ -143,7 +143,7 @@ TEST_F(LTypeTest, DeleteRefusesContinuousAndTheCurrentLineType) {
     TableMessages::shown().clear();
     EXPECT_EQ(ltypes().Delete(row.index), row.expected) << row.what;
     const std::vector<std::string> expected_messages =
-        row.expected ? std::vector<std::string>{} : std::vector<std::string>{kCannotDelete};
+        row.expected ? std::vector<std::string>{} : std::vector<std::string>{kCannotDeleteLtype};
     EXPECT_EQ(TableMessages::texts(), expected_messages) << row.what;
   }
   EXPECT_EQ(names(), (std::vector<std::string>{"Continuous", "Dashed line", "Dotted line",

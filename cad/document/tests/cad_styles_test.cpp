@@ -14,10 +14,10 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::DimensionEntity;
-using testing::TableMessages;
-using testing::TextEntity;
+using test_support::add_entity;
+using test_support::DimensionEntity;
+using test_support::TableMessages;
+using test_support::TextEntity;
 
 // ---- text styles ----
 

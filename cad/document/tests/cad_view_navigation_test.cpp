@@ -14,7 +14,7 @@
 namespace cad {
 namespace {
 
-using testing::RecordingViewHost;
+using test_support::RecordingViewHost;
 
 struct Box {
   double xmin, xmax, ymin, ymax, zmin, zmax;

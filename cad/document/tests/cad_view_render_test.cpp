@@ -48,8 +48,8 @@ class CadViewRenderTest : public ::testing::Test {
   // The pixel under a window point given top-down.
   Rgb at(const platform::TPoint& p) { return gl.Pixel(p.X, view->GetViewerHeight() - 1 - p.Y); }
 
-  testing::OffscreenGLContext gl{64, 48};
-  testing::RecordingViewHost host;
+  test_support::OffscreenGLContext gl{64, 48};
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
 };

@@ -14,7 +14,7 @@
 namespace cad {
 namespace {
 
-using testing::RecordingViewHost;
+using test_support::RecordingViewHost;
 
 class CadViewTest : public ::testing::Test {
  protected:

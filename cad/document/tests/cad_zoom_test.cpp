@@ -17,8 +17,8 @@
 namespace cad {
 namespace {
 
-using testing::add_filled_square;
-using testing::RecordingViewHost;
+using test_support::add_filled_square;
+using test_support::RecordingViewHost;
 
 // A document on a 400 x 300 viewer (no strips) whose mapping follows its camera.
 class ZoomTest : public ::testing::Test {
@@ -276,9 +276,9 @@ TEST_F(ZoomTest, ChooseCancelEndsAnOpenWindowAndRepaints) {
 
 TEST_F(ZoomTest, ALeftwardWindowTouchesOverTheTreeAndTouchesThenEnclosesOverSelected) {
   TUniversalCADObject& construction = *document.GetCurrentConstruction();
-  auto* touching = testing::add_entity<testing::PickEntity>(construction, "touching");
+  auto* touching = test_support::add_entity<test_support::PickEntity>(construction, "touching");
   touching->touches = true;
-  auto* inside = testing::add_entity<testing::PickEntity>(construction, "inside");
+  auto* inside = test_support::add_entity<test_support::PickEntity>(construction, "inside");
   inside->inside = true;
   TCAD_ChooseList& chosen = document.Choose->GetChooseSelection();
   const auto window = [&](int x1, int x2) {

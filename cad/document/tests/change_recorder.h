@@ -6,7 +6,7 @@
 
 #include "cad/render/scene_object.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class ChangeRecorder {
  public:
@@ -19,4 +19,4 @@ class ChangeRecorder {
   std::vector<TObject*> senders;
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -17,10 +17,10 @@
 namespace cad {
 namespace {
 
-using testing::OffscreenGLContext;
+using test_support::OffscreenGLContext;
 
 // One window pixel per drawing unit, the drawing's origin 10 pixels in from the lower left.
-constexpr int32_t kWidth = 220, kHeight = 40;
+constexpr int32_t kDimensionWidth = 220, kDimensionHeight = 40;
 constexpr double kMargin = 10;
 
 struct Feedback {
@@ -35,7 +35,7 @@ class DimensionRenderTest : public ::testing::Test {
     gl.Clear();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-kMargin, kWidth - kMargin, -kMargin, kHeight - kMargin, -10, 10);
+    glOrtho(-kMargin, kDimensionWidth - kMargin, -kMargin, kDimensionHeight - kMargin, -10, 10);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
@@ -101,7 +101,7 @@ class DimensionRenderTest : public ::testing::Test {
     return false;
   }
 
-  OffscreenGLContext gl{kWidth, kHeight};
+  OffscreenGLContext gl{kDimensionWidth, kDimensionHeight};
   TCAD_Document document;
 };
 

@@ -75,7 +75,7 @@ class DimensionTest : public ::testing::Test {
 
   platform::TFormatSettings saved = platform::ProcessFormatSettings();
   // Made only for the builds; it outlives the document, which frees display lists in it.
-  std::unique_ptr<testing::OffscreenGLContext> gl;
+  std::unique_ptr<test_support::OffscreenGLContext> gl;
   TCAD_Document document;
 };
 
@@ -84,7 +84,7 @@ class DimensionTest : public ::testing::Test {
 class DimensionBuildTest : public DimensionTest {
  protected:
   void SetUp() override {
-    gl = std::make_unique<testing::OffscreenGLContext>(16, 16);
+    gl = std::make_unique<test_support::OffscreenGLContext>(16, 16);
     if (!gl->Ok())
       CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl->Reason());
     DimensionTest::SetUp();

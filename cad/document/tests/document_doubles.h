@@ -10,7 +10,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 // A recording entity whose window and point tests answer fixed values.
 class PickEntity : public RecordingEntity {
@@ -121,4 +121,4 @@ Entity* add_entity(TUniversalCADObject& construction, Args&&... args) {
   return entity;
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -20,9 +20,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::OffscreenGLContext;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::OffscreenGLContext;
+using test_support::RecordingEntity;
 using Rgb = std::array<uint8_t, 3>;
 
 // A square over the whole picture, facing the viewer; notes the line width it is drawn with.
@@ -98,7 +98,7 @@ TEST_F(EntityDrawingRenderTest, SelectedConstructionsDrawUnlitInTheSelectionColo
 
 // ---- thickness walls ----
 
-struct Feedback {
+struct EntityFeedback {
   int triangles = 0;
   std::set<long> heights;  // window y of the corners, in hundredths of a pixel
 };
@@ -116,13 +116,13 @@ class ThicknessWallTest : public EntityDrawingRenderTest {
   }
 
   template <typename Draw>
-  Feedback Record(Draw draw) {
+  EntityFeedback Record(Draw draw) {
     std::vector<GLfloat> buffer(4096);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
     draw();
     const GLint size = glRenderMode(GL_RENDER);
-    Feedback f;
+    EntityFeedback f;
     for (GLint i = 0; i < size;) {
       const auto token = static_cast<GLint>(buffer[i++]);
       if (token != GL_POLYGON_TOKEN) {
@@ -151,7 +151,7 @@ class ThicknessWallTest : public EntityDrawingRenderTest {
 TEST_F(ThicknessWallTest, StripRisesInBandsToTheThickness) {
   wall.SetThickness(6);
   wall.SetStacks(3);
-  const Feedback f = Record([&] { wall.RenderThicknessStrip({0, 0, 0}, {4, 0, 0}, false); });
+  const EntityFeedback f = Record([&] { wall.RenderThicknessStrip({0, 0, 0}, {4, 0, 0}, false); });
   EXPECT_EQ(f.triangles, 6);  // 8 vertices in one strip
   EXPECT_EQ(f.heights, (std::set<long>{Height(0), Height(2), Height(4), Height(6)}));
 }
@@ -177,7 +177,7 @@ TEST_F(ThicknessWallTest, QuadWithAndWithoutBackSide) {
   for (const Row& r : rows) {
     wall.SetThickness(r.thickness);
     glNormal3f(9, 9, 9);
-    const Feedback f = Record([&] { wall.RenderThicknessQuad(r.p1, r.p2, r.back); });
+    const EntityFeedback f = Record([&] { wall.RenderThicknessQuad(r.p1, r.p2, r.back); });
     EXPECT_EQ(f.triangles, r.triangles) << r.name;
     EXPECT_EQ(f.heights, r.heights) << r.name;
     EXPECT_TRUE(IsSamePoint3D(CurrentNormal(), r.last_normal, 1e-6)) << r.name;

@@ -7,7 +7,7 @@
 #include "cad/document/cad_document.h"
 #include "cad/entities/tests/entity_list_doubles.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class FilledSquare : public RecordingEntity {
  public:
@@ -52,4 +52,4 @@ inline FilledSquare* add_filled_square(TCAD_Document& document, double x0, doubl
   return square;
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -15,7 +15,7 @@
 namespace cad {
 namespace {
 
-constexpr int32_t kWidth = 256, kHeight = 128;
+constexpr int32_t kTextWidth = 256, kTextHeight = 128;
 
 // Lays the runs of one line out along x from (x, y), each scaled to its height, as the
 // multi-line text does; answers where each run starts and ends.
@@ -49,7 +49,7 @@ class FormattedTextRenderTest : public ::testing::Test {
     document.New(true);
     view->SetVisibleZoomButtons(0);
     view->SetScrollsVisible(false);
-    view->Resize(kWidth, kHeight);
+    view->Resize(kTextWidth, kTextHeight);
     view->SetClientAreaColor(0xFFFFFF);
     lines = std::make_unique<TGLTextLines>(&document.GetFontManager());
     TGLTextACTextParser(&document.GetFontManager()).Parse("{\\H2x;big} small", 10, lines.get());
@@ -66,16 +66,16 @@ class FormattedTextRenderTest : public ::testing::Test {
 
   // Dark rows above the baseline within the window columns of a CAD x range.
   int32_t ink_rows_above_baseline(const std::pair<double, double>& span) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(kTextWidth) * kTextHeight * 4);
     glFinish();
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, kTextWidth, kTextHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     const platform::TPoint left = view->CAD_to_Screen({span.first, 0, 0}, nullptr);
     const platform::TPoint right = view->CAD_to_Screen({span.second, 0, 0}, nullptr);
     const int32_t baseline = view->GetViewerHeight() - 1 - left.Y;
     int32_t rows = 0;
-    for (int32_t y = baseline + 1; y < kHeight; ++y) {
-      for (int32_t x = std::max(0, left.X); x <= std::min(kWidth - 1, right.X); ++x) {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+    for (int32_t y = baseline + 1; y < kTextHeight; ++y) {
+      for (int32_t x = std::max(0, left.X); x <= std::min(kTextWidth - 1, right.X); ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kTextWidth + x) * 4];
         if (p[0] < 128 && p[1] < 128 && p[2] < 128) {
           ++rows;
           break;
@@ -85,8 +85,8 @@ class FormattedTextRenderTest : public ::testing::Test {
     return rows;
   }
 
-  testing::OffscreenGLContext gl{kWidth, kHeight};
-  testing::RecordingViewHost host;
+  test_support::OffscreenGLContext gl{kTextWidth, kTextHeight};
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
   std::unique_ptr<TGLTextLines> lines;

@@ -17,7 +17,7 @@
 namespace cad {
 namespace {
 
-using testing::OffscreenGLContext;
+using test_support::OffscreenGLContext;
 using Rgb = std::array<uint8_t, 3>;
 
 // A full circle of radius r about the origin as one boundary path.

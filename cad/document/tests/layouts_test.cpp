@@ -12,7 +12,7 @@
 namespace cad {
 namespace {
 
-using testing::ChangeRecorder;
+using test_support::ChangeRecorder;
 
 void fill(TCAD_Layout& layout) {
   layout.SetElev(1.5);

@@ -26,21 +26,21 @@
 namespace cad {
 namespace {
 
-using testing::OffscreenGLContext;
+using test_support::OffscreenGLContext;
 using Points = std::vector<TPoint3D>;
 
 // One unit per pixel, the origin in the middle.
-constexpr int kSize = 100;
-constexpr double kHalf = kSize / 2.0;
+constexpr int kLeaderSize = 100;
+constexpr double kLeaderHalf = kLeaderSize / 2.0;
 constexpr double kTolerance = 1e-3;
 
-struct Drawn {
+struct LeaderDrawn {
   std::vector<Points> strips;
   std::vector<Points> polygons;
 };
 
 TPoint3D from_window(const GLfloat* v) {
-  return {v[0] - kHalf, v[1] - kHalf, 0};
+  return {v[0] - kLeaderHalf, v[1] - kLeaderHalf, 0};
 }
 
 TPoint3D polar(double length, double degrees) {
@@ -80,7 +80,7 @@ class LeaderDocumentRenderTest : public ::testing::Test {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-kHalf, kHalf, -kHalf, kHalf, -kHalf, kHalf);
+    glOrtho(-kLeaderHalf, kLeaderHalf, -kLeaderHalf, kLeaderHalf, -kLeaderHalf, kLeaderHalf);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
@@ -109,7 +109,7 @@ class LeaderDocumentRenderTest : public ::testing::Test {
     return style->GetDimStyle_Handle();
   }
 
-  Drawn Draw() {
+  LeaderDrawn Draw() {
     std::vector<GLfloat> buffer(1 << 16);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -118,7 +118,7 @@ class LeaderDocumentRenderTest : public ::testing::Test {
     const GLint size = glRenderMode(GL_RENDER);
     EXPECT_GT(size, -1) << "feedback buffer overflow";
     constexpr int kVertex = 3;
-    Drawn d;
+    LeaderDrawn d;
     for (GLint i = 0; i < size;) {
       const auto token = static_cast<GLint>(buffer[i++]);
       if (token == GL_POLYGON_TOKEN) {
@@ -146,7 +146,7 @@ class LeaderDocumentRenderTest : public ::testing::Test {
     return d;
   }
 
-  OffscreenGLContext gl{kSize, kSize};
+  OffscreenGLContext gl{kLeaderSize, kLeaderSize};
   TCAD_Document document;
 };
 
@@ -178,7 +178,7 @@ TEST_F(LeaderDocumentRenderTest, StraightPathAndTriangleByTheArrowSize) {
     document.New(true);
     document.Globals->GetDimstyle().SetDIMSCALE(r.dimscale);
     Add({{0, 0, 0}, {r.length, 0, 0}});
-    const Drawn d = Draw();
+    const LeaderDrawn d = Draw();
     ASSERT_EQ(d.strips.size(), 1u) << r.name;
     EXPECT_TRUE(same_points(d.strips[0], r.strip)) << r.name;
     ASSERT_EQ(d.polygons.size(), r.polygons.size()) << r.name;
@@ -195,7 +195,7 @@ TEST_F(LeaderDocumentRenderTest, SplinePathStartsInsetByTheUnscaledArrowSize) {
     const double asz = 2.5 * dimscale;
     TLeader_& leader = Add({{0, 0, 0}, {20, 0, 0}});
     leader.SetPathType(1);
-    const Drawn d = Draw();
+    const LeaderDrawn d = Draw();
     ASSERT_EQ(d.strips.size(), 1u) << dimscale;
     const Points& strip = d.strips[0];
     EXPECT_TRUE(same_points({strip.front(), strip.back()}, {{2.5, 0, 0}, {20, 0, 0}})) << dimscale;
@@ -209,7 +209,7 @@ TEST_F(LeaderDocumentRenderTest, SplinePathStartsInsetByTheUnscaledArrowSize) {
 TEST_F(LeaderDocumentRenderTest, SplinePathRunsThroughEveryVertex) {
   TLeader_& leader = Add({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}});
   leader.SetPathType(1);
-  const Drawn d = Draw();
+  const LeaderDrawn d = Draw();
   ASSERT_EQ(d.strips.size(), 1u);
   const Points& strip = d.strips[0];
   EXPECT_TRUE(same_points({strip.front(), strip.back()}, {{2.5, 0, 0}, {20, 20, 0}}));
@@ -232,7 +232,7 @@ TEST_F(LeaderDocumentRenderTest, SplinePathRunsOnIntoTheHookLine) {
   leader.SetHasHookLine(1);
   leader.SetXDir({1, 0, 0});
   leader.SetAnnowidth(4);
-  const Drawn d = Draw();
+  const LeaderDrawn d = Draw();
   ASSERT_EQ(d.strips.size(), 1u);
   const Points& strip = d.strips[0];
   ASSERT_GE(strip.size(), 3u);
@@ -265,7 +265,7 @@ TEST_F(LeaderDocumentRenderTest, HookLineFollowsTheAnnotationDirection) {
     leader.SetAnnowidth(4);
     leader.SetXDir({1, 0, 0});
     leader.SetHooklineOnXDir(r.on_x_dir);
-    const Drawn d = Draw();
+    const LeaderDrawn d = Draw();
     ASSERT_EQ(d.strips.size(), 1u) << r.name;
     Points expected{{0, 0, 0}};
     for (const TPoint3D& p : r.strip) expected.push_back(last + p);
@@ -289,7 +289,7 @@ TEST_F(LeaderDocumentRenderTest, ArrowheadBlockNamesDecideTheInset) {
     const std::string style = ArrowStyle(r.name);
     TLeader_& leader = Add({{0, 0, 0}, {10, 0, 0}});
     leader.SetDimstyleObjHandle(style);
-    const Drawn d = Draw();
+    const LeaderDrawn d = Draw();
     ASSERT_EQ(d.strips.size(), 2u) << r.name;
     EXPECT_TRUE(same_points(d.strips[0], {r.path_start, {10, 0, 0}})) << r.name;
     // The block, scaled by the arrow size and turned along the first segment, at the tip.
@@ -302,7 +302,7 @@ TEST_F(LeaderDocumentRenderTest, ArrowheadBlockTurnsWithTheFirstSegment) {
   const std::string style = ArrowStyle("_Dot");
   TLeader_& leader = Add({{0, 0, 0}, {0, 10, 0}});
   leader.SetDimstyleObjHandle(style);
-  const Drawn d = Draw();
+  const LeaderDrawn d = Draw();
   ASSERT_EQ(d.strips.size(), 2u);
   EXPECT_TRUE(same_points(d.strips[1], {{0, 0, 0}, {0, 2.5, 0}}));
 }
@@ -338,7 +338,7 @@ TEST_F(LeaderDocumentRenderTest, FewerThanTwoVerticesDrawNothing) {
     TLeader_& leader = Add(vertices);
     leader.SetPathType(1);
     leader.SetHasHookLine(1);
-    const Drawn d = Draw();
+    const LeaderDrawn d = Draw();
     EXPECT_TRUE(d.strips.empty()) << vertices.size();
     EXPECT_TRUE(d.polygons.empty()) << vertices.size();
   }

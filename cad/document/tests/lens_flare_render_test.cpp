@@ -28,7 +28,7 @@ class LensFlareRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
-    view = testing::OpenBareView(document, host, 128, 96);
+    view = test_support::OpenBareView(document, host, 128, 96);
     TUniversalCADObject& construction = *document.GetCurrentConstruction();
     construction.PrepareEntityList();
     entities = construction.GetEntities();
@@ -54,8 +54,8 @@ class LensFlareRenderTest : public ::testing::Test {
     return pixels;
   }
 
-  testing::OffscreenGLContext gl{128, 96};
-  testing::RecordingViewHost host;
+  test_support::OffscreenGLContext gl{128, 96};
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
   TCAD_EntityList* entities = nullptr;

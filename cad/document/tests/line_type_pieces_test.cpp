@@ -336,7 +336,7 @@ TEST_F(LineTypePiecesTest, TheBuildKeepsTheCurrentLineTypeAndLayerAndTakesTheEnt
 }
 
 TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
-  testing::OffscreenGLContext gl{40, 8};
+  test_support::OffscreenGLContext gl{40, 8};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   gl.Clear();
   glMatrixMode(GL_PROJECTION);
@@ -358,7 +358,7 @@ TEST_F(LineTypePiecesTest, ADashedLineDrawsFiveOnFiveOffPixelRunsOffScreen) {
 }
 
 TEST_F(LineTypePiecesTest, AThickDottedLineRaisesAWallEdgeAtEveryDot) {
-  testing::OffscreenGLContext gl{40, 8};
+  test_support::OffscreenGLContext gl{40, 8};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -397,7 +397,7 @@ TEST_F(LineTypePiecesTest, AThickDottedLineRaisesAWallEdgeAtEveryDot) {
 }
 
 TEST_F(LineTypePiecesTest, DashedCirclesAndPolylinesDrawTheirDashesOffScreen) {
-  testing::OffscreenGLContext gl{40, 40};
+  test_support::OffscreenGLContext gl{40, 40};
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   const TPoint3D up{0, 0, 1};
   const TPointList corner = {{5, 5, 0}, {35, 5, 0}, {35, 35, 0}};

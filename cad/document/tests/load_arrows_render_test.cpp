@@ -16,9 +16,9 @@
 namespace cad {
 namespace {
 
-using testing::OffscreenGLContext;
+using test_support::OffscreenGLContext;
 
-constexpr int32_t kSize = 100;  // one pixel per drawing unit, the origin in the middle
+constexpr int32_t kArrowsSize = 100;  // one pixel per drawing unit, the origin in the middle
 constexpr int16_t kRed = 1;
 
 class LoadArrowsRenderTest : public ::testing::Test {
@@ -28,7 +28,8 @@ class LoadArrowsRenderTest : public ::testing::Test {
     gl.Clear();
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(-kSize / 2, kSize / 2, -kSize / 2, kSize / 2, -kSize / 2, kSize / 2);
+    glOrtho(-kArrowsSize / 2, kArrowsSize / 2, -kArrowsSize / 2, kArrowsSize / 2, -kArrowsSize / 2,
+            kArrowsSize / 2);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
@@ -44,7 +45,7 @@ class LoadArrowsRenderTest : public ::testing::Test {
   // Whether the drawing unit at (x, y) shows the arrows' lit red, paled by the light where
   // the surface faces it, against the black background.
   bool Red(int32_t x, int32_t y) {
-    const std::array<uint8_t, 3> rgb = gl.Pixel(x + kSize / 2, y + kSize / 2);
+    const std::array<uint8_t, 3> rgb = gl.Pixel(x + kArrowsSize / 2, y + kArrowsSize / 2);
     return rgb[0] > 200 && rgb[1] + 20 < rgb[0] && rgb[2] + 20 < rgb[0];
   }
 
@@ -53,7 +54,7 @@ class LoadArrowsRenderTest : public ::testing::Test {
     document.Render(rci, true, true);
   }
 
-  OffscreenGLContext gl{kSize, kSize};
+  OffscreenGLContext gl{kArrowsSize, kArrowsSize};
   TCAD_Document document;
 };
 

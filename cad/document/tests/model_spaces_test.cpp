@@ -11,7 +11,7 @@
 namespace cad {
 namespace {
 
-using testing::ChangeRecorder;
+using test_support::ChangeRecorder;
 
 void expect_only_the_standard_model_space(const TCAD_ModelSpaceList& table) {
   ASSERT_EQ(table.Count(), 1);

@@ -15,10 +15,10 @@
 namespace cad {
 namespace {
 
-constexpr int32_t kWidth = 256, kHeight = 192;
+constexpr int32_t kMtextWidth = 256, kMtextHeight = 192;
 
 struct InkBox {
-  int32_t left = kWidth, right = -1, bottom = kHeight, top = -1;
+  int32_t left = kMtextWidth, right = -1, bottom = kMtextHeight, top = -1;
   [[nodiscard]] bool Empty() const { return right < 0; }
   [[nodiscard]] double CentreX() const { return (left + right) / 2.0; }
   [[nodiscard]] double CentreY() const { return (bottom + top) / 2.0; }
@@ -37,7 +37,7 @@ class MTextRenderTest : public ::testing::Test {
     document.New(true);
     view->SetVisibleZoomButtons(0);
     view->SetScrollsVisible(false);
-    view->Resize(kWidth, kHeight);
+    view->Resize(kMtextWidth, kMtextHeight);
     view->SetClientAreaColor(0xFFFFFF);
   }
   void TearDown() override {
@@ -52,13 +52,13 @@ class MTextRenderTest : public ::testing::Test {
 
   // The box of the dark pixels, in GL rows (bottom up).
   InkBox ink() {
-    std::vector<uint8_t> rgba(static_cast<size_t>(kWidth) * kHeight * 4);
+    std::vector<uint8_t> rgba(static_cast<size_t>(kMtextWidth) * kMtextHeight * 4);
     glFinish();
-    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glReadPixels(0, 0, kMtextWidth, kMtextHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     InkBox box;
-    for (int32_t y = 0; y < kHeight; ++y) {
-      for (int32_t x = 0; x < kWidth; ++x) {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kWidth + x) * 4];
+    for (int32_t y = 0; y < kMtextHeight; ++y) {
+      for (int32_t x = 0; x < kMtextWidth; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kMtextWidth + x) * 4];
         if (p[0] >= 128 || p[1] >= 128 || p[2] >= 128) continue;
         box.left = std::min(box.left, x);
         box.right = std::max(box.right, x);
@@ -69,8 +69,8 @@ class MTextRenderTest : public ::testing::Test {
     return box;
   }
 
-  testing::OffscreenGLContext gl{kWidth, kHeight};
-  testing::RecordingViewHost host;
+  test_support::OffscreenGLContext gl{kMtextWidth, kMtextHeight};
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
 };
@@ -82,7 +82,7 @@ TEST_F(MTextRenderTest, AttachmentFiveCentresTheInkOnTheInsertionPoint) {
   ASSERT_FALSE(box.Empty());
   const platform::TPoint origin = view->CAD_to_Screen(ZeroPoint3D, nullptr);
   EXPECT_NEAR(box.CentreX(), origin.X, 2.0);
-  EXPECT_NEAR(box.CentreY(), kHeight - 1 - origin.Y, 2.0);
+  EXPECT_NEAR(box.CentreY(), kMtextHeight - 1 - origin.Y, 2.0);
   EXPECT_GT(box.Width(), 2 * box.Height());
 }
 

@@ -9,10 +9,10 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::DrawRecord;
-using testing::PickEntity;
-using testing::RecordingEntity;
+using test_support::add_entity;
+using test_support::DrawRecord;
+using test_support::PickEntity;
+using test_support::RecordingEntity;
 
 // Two groups of the standard floor: group A with constructions a1 and a2, group B with b1.
 // Layer 0 (the standard layer) is visible; layer 1 does not exist.
@@ -234,7 +234,7 @@ TEST_F(ObjectTreeDrawingTest, WindowSelectionAndWindowTests) {
 }
 
 TEST(TCAD_ChooseList, KeepsTheChoosedFlagInStep) {
-  testing::FakeDocument fake;
+  test_support::FakeDocument fake;
   TCAD_EntityList list(&fake, eltStandard);
   auto* first = new RecordingEntity(list, "first");
   auto* second = new RecordingEntity(list, "second");

@@ -10,10 +10,10 @@
 namespace cad {
 namespace {
 
-using testing::add_entity;
-using testing::DimensionEntity;
-using testing::RecordingEntity;
-using testing::TextEntity;
+using test_support::add_entity;
+using test_support::DimensionEntity;
+using test_support::RecordingEntity;
+using test_support::TextEntity;
 
 // A document holding the standard tree.
 class ObjectTreeTest : public ::testing::Test {

@@ -12,8 +12,8 @@
 namespace cad {
 namespace {
 
-using testing::ChangeRecorder;
-using testing::RecordingEntity;
+using test_support::ChangeRecorder;
+using test_support::RecordingEntity;
 
 // An entity the factory cannot make again, so no list holding it can be copied.
 constexpr uint8_t kUncopyableKind = 27;

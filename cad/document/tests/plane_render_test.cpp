@@ -15,7 +15,7 @@
 namespace cad {
 namespace {
 
-using testing::OffscreenGLContext;
+using test_support::OffscreenGLContext;
 using Rgb = std::array<uint8_t, 3>;
 
 class PlaneDocumentRenderTest : public ::testing::Test {

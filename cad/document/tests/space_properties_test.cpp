@@ -13,7 +13,7 @@
 namespace cad {
 namespace {
 
-using testing::ChangeRecorder;
+using test_support::ChangeRecorder;
 
 void set_handle(TCAD_ModelSpace& space, const std::string& v) {
   space.SetModelSpaceHandle(v);

@@ -8,7 +8,7 @@
 
 #include "objectlist/core/unilist_errors.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class TableMessages {
  public:
@@ -52,4 +52,4 @@ class TableMessages {
   }
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -20,13 +20,13 @@
 namespace cad {
 namespace {
 
-constexpr int32_t kSize = 384;
+constexpr int32_t kLayoutSize = 384;
 // Drawing units from the centre to the edge of the window: four pixels per unit.
 constexpr double kExtent = 48;
-constexpr double kPixel = 2 * kExtent / kSize;
-constexpr double kHeight = 8;
+constexpr double kPixel = 2 * kExtent / kLayoutSize;
+constexpr double kGlyphHeight = 8;
 // The ink of a glyph starts a side bearing away from its cell.
-constexpr double kBearing = 0.15 * kHeight;
+constexpr double kBearing = 0.15 * kGlyphHeight;
 // An inked pixel's centre lies within a pixel of the edge it stands for.
 constexpr double kExact = 1.5 * kPixel;
 
@@ -59,7 +59,7 @@ class TextLayoutRenderTest : public ::testing::Test {
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
     document.New(true);
-    glViewport(0, 0, kSize, kSize);
+    glViewport(0, 0, kLayoutSize, kLayoutSize);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(-kExtent, kExtent, -kExtent, kExtent, -kExtent, kExtent);
@@ -69,12 +69,12 @@ class TextLayoutRenderTest : public ::testing::Test {
 
   TCAD_EntityList& list() { return *document.GetCurrentConstruction()->GetEntities(); }
   TText_* Text(const std::string& text, double x_scale, int32_t flag73) {
-    return list().AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kHeight,
+    return list().AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kGlyphHeight,
                           x_scale, 0, 0, 0, flag73);
   }
   TMText_* MText(const std::string& text, int32_t attachment, double flag_44 = 1) {
-    return list().AddMText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kHeight, 1,
-                           0, 0, flag_44, 0, attachment, 0, 0);
+    return list().AddMText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, text, "", kGlyphHeight,
+                           1, 0, 0, flag_44, 0, attachment, 0, 0);
   }
 
   // The centres of the pixels the entity's drawing inked, in drawing units.
@@ -84,12 +84,12 @@ class TextLayoutRenderTest : public ::testing::Test {
     TRenderContextInfo rci;
     entity.Render(rci, {});
     glFinish();
-    std::vector<uint8_t> rgba(static_cast<size_t>(kSize) * kSize * 4);
-    glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    std::vector<uint8_t> rgba(static_cast<size_t>(kLayoutSize) * kLayoutSize * 4);
+    glReadPixels(0, 0, kLayoutSize, kLayoutSize, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     std::vector<Vertex> ink;
-    for (int32_t y = 0; y < kSize; ++y) {
-      for (int32_t x = 0; x < kSize; ++x) {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kSize + x) * 4];
+    for (int32_t y = 0; y < kLayoutSize; ++y) {
+      for (int32_t x = 0; x < kLayoutSize; ++x) {
+        const uint8_t* p = &rgba[(static_cast<size_t>(y) * kLayoutSize + x) * 4];
         if (std::abs(p[0] - 128) < 2 && std::abs(p[1] - 128) < 2 && std::abs(p[2] - 128) < 2)
           continue;
         ink.push_back({(x + 0.5) * kPixel - kExtent, (y + 0.5) * kPixel - kExtent});
@@ -102,7 +102,7 @@ class TextLayoutRenderTest : public ::testing::Test {
     return box_of(Draw(entity), [](const Vertex&) { return true; });
   }
 
-  testing::OffscreenGLContext gl{kSize, kSize};
+  test_support::OffscreenGLContext gl{kLayoutSize, kLayoutSize};
   TCAD_Document document;
 };
 
@@ -114,7 +114,7 @@ TEST_F(TextLayoutRenderTest, VerticalAlignmentOfTextsAndAttributes) {
     Edge edge;
   };
   TAttrib_* attribute = list().AddAttrib(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D, "Hg",
-                                         "TAG", "", kHeight, 0, 0, 0, 0, 0, 1, 3);
+                                         "TAG", "", kGlyphHeight, 0, 0, 0, 0, 0, 1, 3);
   const Row rows[] = {
       {"Flag73 3 hangs below the insertion point", Text("Hg", 0, 3), kTop},
       {"Flag73 1 stands on it", Text("Hg", 0, 1), kBottom},
@@ -123,12 +123,12 @@ TEST_F(TextLayoutRenderTest, VerticalAlignmentOfTextsAndAttributes) {
   for (const Row& r : rows) {
     const Box b = DrawBox(*r.text);
     EXPECT_NEAR(r.edge == kTop ? b.top : b.bottom, 0, kExact) << r.name;
-    EXPECT_NEAR(b.Height(), kHeight, 0.5 * kHeight) << r.name;
+    EXPECT_NEAR(b.Height(), kGlyphHeight, 0.5 * kGlyphHeight) << r.name;
   }
   // Flag73 0 keeps the baseline on the insertion point: the descender hangs below it.
   const Box baseline = DrawBox(*Text("Hg", 0, 0));
   EXPECT_LT(baseline.bottom, -kExact);
-  EXPECT_GT(baseline.top, kHeight / 2);
+  EXPECT_GT(baseline.top, kGlyphHeight / 2);
 }
 
 TEST_F(TextLayoutRenderTest, XScaleTwoStretchesAlongXAfterTheTurn) {
@@ -189,7 +189,7 @@ TEST_F(TextLayoutRenderTest, Flag44TwoDoublesThePitchButNotTheHeight) {
     pitch[factor - 1] = first.top - second.top;
     height[factor - 1] = text->TextAttributes().BlackBox.Height;
   }
-  EXPECT_GT(pitch[0], kHeight);
+  EXPECT_GT(pitch[0], kGlyphHeight);
   EXPECT_NEAR(pitch[1], 2 * pitch[0], 2 * kExact);
   EXPECT_DOUBLE_EQ(height[1], height[0]);
 }

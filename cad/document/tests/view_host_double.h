@@ -5,7 +5,7 @@
 
 #include "cad/document/cad_view.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class RecordingViewHost : public TCADViewHost {
  public:
@@ -28,4 +28,4 @@ class RecordingViewHost : public TCADViewHost {
   TCAD_View* destroyed = nullptr;
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -31,7 +31,7 @@ class ViewportRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
-    view = testing::OpenBareView(document, host, 64, 48);
+    view = test_support::OpenBareView(document, host, 64, 48);
     TUniversalCADObject& construction = *document.GetCurrentConstruction();
     construction.PrepareEntityList();
     entities = construction.GetEntities();
@@ -69,8 +69,8 @@ class ViewportRenderTest : public ::testing::Test {
     return gl.Pixel(w.X, view->GetViewerHeight() - 1 - w.Y) != background;
   }
 
-  testing::OffscreenGLContext gl{64, 48};
-  testing::RecordingViewHost host;
+  test_support::OffscreenGLContext gl{64, 48};
+  test_support::RecordingViewHost host;
   TCAD_Document document;
   TCAD_View* view = nullptr;
   TCAD_EntityList* entities = nullptr;

@@ -13,7 +13,7 @@
 namespace cad {
 namespace {
 
-using testing::View;
+using test_support::View;
 
 class ViewportTest : public ::testing::Test {
  protected:

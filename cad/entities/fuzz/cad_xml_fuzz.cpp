@@ -10,8 +10,8 @@
 #include "cad/entities/tests/xml_fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string why =
-      cad::testing::unsound_xml_load(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string why = cad::test_support::unsound_xml_load(
+      std::string_view(reinterpret_cast<const char*>(data), size));
   if (!why.empty()) {
     std::fprintf(stderr, "%s\n", why.c_str());
     std::abort();

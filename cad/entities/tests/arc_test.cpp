@@ -19,13 +19,11 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
-using testing::Snap;
-using testing::View;
-
-constexpr double kPi = std::numbers::pi;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
+using test_support::Snap;
+using test_support::View;
 
 class ArcTest : public ::testing::Test {
  protected:
@@ -51,9 +49,9 @@ TEST_F(ArcTest, Outlines) {
     TPoint3D first, last;
   };
   const Row rows[] = {
-      {"quarter", Arc(0, kPi / 2, 10), 8, {10, 0, 0}, {0, 10, 0}},
+      {"quarter", Arc(0, std::numbers::pi / 2, 10), 8, {10, 0, 0}, {0, 10, 0}},
       {"full turn: Segments points, the last on the first",
-       Arc(0, 2 * kPi, 10),
+       Arc(0, 2 * std::numbers::pi, 10),
        32,
        {10, 0, 0},
        {10, 0, 0}},
@@ -62,7 +60,11 @@ TEST_F(ArcTest, Outlines) {
        4,
        {10 * std::cos(1.0), 10 * std::sin(1.0), 0},
        {10 * std::cos(1.0), 10 * std::sin(1.0), 0}},
-      {"mirrored in a hatch list", Arc(0, kPi / 2, 10, 0, &hatch), 8, {0, -10, 0}, {10, 0, 0}},
+      {"mirrored in a hatch list",
+       Arc(0, std::numbers::pi / 2, 10, 0, &hatch),
+       8,
+       {0, -10, 0},
+       {10, 0, 0}},
   };
   for (const Row& r : rows) {
     const TPoint3DList& points = r.arc->GetVirtualPoints();
@@ -71,13 +73,13 @@ TEST_F(ArcTest, Outlines) {
     ExpectNear(points.Last(), r.last, r.name);
   }
   // Bit 7 keeps the stored direction in a hatch list.
-  TArc_* kept = Arc(0, kPi / 2, 10, 0, &hatch);
+  TArc_* kept = Arc(0, std::numbers::pi / 2, 10, 0, &hatch);
   kept->SetOCFlag(TArc_::kKeepDirectionBit);
   ExpectNear(kept->GetVirtualPoints().First(), {10, 0, 0}, "bit 7");
 
   EXPECT_TRUE(Arc(1, 1)->IsClosed());
-  EXPECT_TRUE(Arc(0, 2 * kPi)->IsClosed());
-  EXPECT_FALSE(Arc(0, kPi)->IsClosed());
+  EXPECT_TRUE(Arc(0, 2 * std::numbers::pi)->IsClosed());
+  EXPECT_FALSE(Arc(0, std::numbers::pi)->IsClosed());
   EXPECT_EQ(Arc(0, 1)->SortOrder(), 34);
 }
 
@@ -94,7 +96,7 @@ TEST_F(ArcTest, AnAbsurdSweepGetsNoOutline) {
 }
 
 TEST_F(ArcTest, ExtentsAreThoseOfTheOutline) {
-  TArc_* a = Arc(0, kPi / 2, 10, 5);
+  TArc_* a = Arc(0, std::numbers::pi / 2, 10, 5);
   TPoint3D emax{-1e30, -1e30, -1e30}, emin{1e30, 1e30, 1e30};
   ASSERT_TRUE(a->Max_Min_Extents(emax, emin));
   ExpectNear(emax, {10, 10, 5}, "max");
@@ -103,23 +105,25 @@ TEST_F(ArcTest, ExtentsAreThoseOfTheOutline) {
 
 TEST_F(ArcTest, PointInside) {
   const TFangContextInfo top = View();
-  EXPECT_FALSE(Arc(0, kPi, 10)->Is_Point_Inside_Object3D(TPoint{0, 5}, top)) << "flat open";
-  EXPECT_TRUE(Arc(0, 2 * kPi, 10)->Is_Point_Inside_Object3D(TPoint{0, 5}, top)) << "closed";
+  EXPECT_FALSE(Arc(0, std::numbers::pi, 10)->Is_Point_Inside_Object3D(TPoint{0, 5}, top))
+      << "flat open";
+  EXPECT_TRUE(Arc(0, 2 * std::numbers::pi, 10)->Is_Point_Inside_Object3D(TPoint{0, 5}, top))
+      << "closed";
   // A thick open arc seen from the front is caught on its wall.
   const TFangContextInfo front = View(true);
-  EXPECT_TRUE(Arc(0, kPi, 10, 5)->Is_Point_Inside_Object3D(TPoint{5, 2}, front));
-  EXPECT_FALSE(Arc(0, kPi, 10, 5)->Is_Point_Inside_Object3D(TPoint{5, 8}, front));
+  EXPECT_TRUE(Arc(0, std::numbers::pi, 10, 5)->Is_Point_Inside_Object3D(TPoint{5, 2}, front));
+  EXPECT_FALSE(Arc(0, std::numbers::pi, 10, 5)->Is_Point_Inside_Object3D(TPoint{5, 8}, front));
 }
 
 TEST_F(ArcTest, SnapsWithinTheSweep) {
   // 5.5 to 1.0 runs through angle 0.
   TArc_* a = Arc(5.5, 1.0);
-  const double mid = (5.5 + 1.0 + 2 * kPi) / 2 - 2 * kPi;
+  const double mid = (5.5 + 1.0 + 2 * std::numbers::pi) / 2 - 2 * std::numbers::pi;
   EXPECT_NEAR(mid, 0.1084, 1e-4);
   const TPoint3D mid_point{100 * std::cos(mid), 100 * std::sin(mid), 0};
 
   document.os_mode = 2;
-  testing::SnapResult r = Snap(*a, TPoint{99, 11}, View());
+  test_support::SnapResult r = Snap(*a, TPoint{99, 11}, View());
   ASSERT_TRUE(r.hit);
   EXPECT_EQ(r.flag, 2);
   ExpectNear(r.point, mid_point, "mid point");
@@ -154,24 +158,24 @@ TEST_F(ArcTest, SnapsWithinTheSweep) {
 
   // A thick arc's top points.
   document.os_mode = 4;
-  r = Snap(*Arc(0, kPi, 10, 7), TPoint{0, 7}, View(true, 250));
+  r = Snap(*Arc(0, std::numbers::pi, 10, 7), TPoint{0, 7}, View(true, 250));
   ExpectNear(r.point, {0, 0, 7}, "top centre");
 }
 
 TEST_F(ArcTest, EllipseOutlineAndSnaps) {
-  TEllipse_* e = Ellipse(0, kPi);
+  TEllipse_* e = Ellipse(0, std::numbers::pi);
   const TPoint3DList& points = e->GetVirtualPoints();
   ASSERT_EQ(points.Count(), 16);
   ExpectNear(points.First(), {4, 0, 0}, "start");
   ExpectNear(points.Last(), {-4, 0, 0}, "end");
-  EXPECT_EQ(Ellipse(0, 2 * kPi)->GetVirtualPoints().Count(), 33);
-  TEllipse_* quarter = Ellipse(0, kPi / 2);
+  EXPECT_EQ(Ellipse(0, 2 * std::numbers::pi)->GetVirtualPoints().Count(), 33);
+  TEllipse_* quarter = Ellipse(0, std::numbers::pi / 2);
   quarter->SetSegments(7);
   EXPECT_EQ(quarter->GetVirtualPoints().Count(), 8) << "Segments plays no part";
   EXPECT_EQ(e->SortOrder(), 33);
 
   document.os_mode = 2;
-  testing::SnapResult r = Snap(*e, TPoint{0, 2}, View());
+  test_support::SnapResult r = Snap(*e, TPoint{0, 2}, View());
   ASSERT_TRUE(r.hit);
   ExpectNear(r.point, {0, 2, 0}, "mid point");
   document.os_mode = 16;
@@ -191,7 +195,7 @@ TEST_F(ArcTest, EllipseOutlineAndSnaps) {
 }
 
 TEST_F(ArcTest, EllipseAxisSetter) {
-  TEllipse_* e = Ellipse(0, kPi);
+  TEllipse_* e = Ellipse(0, std::numbers::pi);
   int changes = 0;
   list.SetOnChange([&](TObject*) { ++changes; });
   e->SetP2({4, 1e-11, 0});

@@ -18,9 +18,9 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
 
 class ArrowTest : public ::testing::Test {
  protected:
@@ -135,7 +135,7 @@ TEST_F(ArrowTest, StraightArrowCountsAndMoves) {
 
 TEST_F(ArrowTest, WindowMustHoldTheTipAndTouchRegistersWithoutSnap) {
   // Top view, one pixel per unit: the straight arrow runs from x 0 to 14 along y 0.
-  const TFangContextInfo view = testing::View(false, 4);
+  const TFangContextInfo view = test_support::View(false, 4);
   TArrow_* a = Straight();
   EXPECT_TRUE(a->IsInsideRect3D(view, TPoint{-5, -5}, TPoint{20, 5}));
   EXPECT_FALSE(a->IsInsideRect3D(view, TPoint{-5, -5}, TPoint{12, 5})) << "tip outside";
@@ -143,19 +143,19 @@ TEST_F(ArrowTest, WindowMustHoldTheTipAndTouchRegistersWithoutSnap) {
   EXPECT_FALSE(a->IsTouchRect3D(view, TPoint{30, 30}, TPoint{31, 31}));
 
   document.os_mode = 0xFF;
-  testing::SnapResult r = testing::Snap(*a, TPoint{5, 0}, view);
+  test_support::SnapResult r = test_support::Snap(*a, TPoint{5, 0}, view);
   EXPECT_FALSE(r.hit);
   EXPECT_EQ(r.candidates, 1u);
   TFangContextInfo excluding = view;
   excluding.ExcludeEntity = a;
-  EXPECT_EQ(testing::Snap(*a, TPoint{5, 0}, excluding).candidates, 0u);
+  EXPECT_EQ(test_support::Snap(*a, TPoint{5, 0}, excluding).candidates, 0u);
 
   // The curved arrow: the tube on its arc, then the tip at the end pointing along -x.
   TRoundArrow_* c = Curved(0, 90);
   EXPECT_TRUE(c->IsTouchRect3D(view, TPoint{13, 13}, TPoint{15, 15})) << "the tube at 45 degrees";
   EXPECT_TRUE(c->IsTouchRect3D(view, TPoint{-3, 19}, TPoint{-2, 21})) << "the tip";
   EXPECT_FALSE(c->IsTouchRect3D(view, TPoint{-1, -1}, TPoint{1, 1})) << "the centre";
-  r = testing::Snap(*c, TPoint{14, 14}, view);
+  r = test_support::Snap(*c, TPoint{14, 14}, view);
   EXPECT_FALSE(r.hit);
   EXPECT_EQ(r.candidates, 1u);
   EXPECT_TRUE(c->IsInsideRect3D(view, TPoint{-30, -30}, TPoint{30, 30}));

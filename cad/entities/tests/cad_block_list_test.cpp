@@ -13,11 +13,11 @@
 namespace cad {
 namespace {
 
-using testing::DimensionEntity;
-using testing::DrawRecord;
-using testing::FakeDocument;
-using testing::RecordingEntity;
-using testing::TextEntity;
+using test_support::DimensionEntity;
+using test_support::DrawRecord;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
+using test_support::TextEntity;
 
 bool is_identity(const Matrix& m) {
   for (int r = 0; r < 4; ++r) {

@@ -13,8 +13,6 @@
 namespace cad {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // A list standing in for the entity list and its document.
 class FakeList : public EntityOwner {
  public:
@@ -333,12 +331,12 @@ TEST(TCAD_Entity, CheckClosestVertex) {
 }
 
 TEST(TCAD_Entity, NormalizeAngle) {
-  EXPECT_NEAR(TCAD_Entity::NormalizeAngle(-kPi / 2), 3 * kPi / 2, 1e-15);
-  EXPECT_EQ(TCAD_Entity::NormalizeAngle(2 * kPi), 0);
-  EXPECT_NEAR(TCAD_Entity::NormalizeAngle(5 * kPi), kPi, 1e-14);
+  EXPECT_NEAR(TCAD_Entity::NormalizeAngle(-std::numbers::pi / 2), 3 * std::numbers::pi / 2, 1e-15);
+  EXPECT_EQ(TCAD_Entity::NormalizeAngle(2 * std::numbers::pi), 0);
+  EXPECT_NEAR(TCAD_Entity::NormalizeAngle(5 * std::numbers::pi), std::numbers::pi, 1e-14);
   const double far = TCAD_Entity::NormalizeAngle(1e300);  // ends, inside one turn
   EXPECT_GE(far, 0);
-  EXPECT_LT(far, 2 * kPi);
+  EXPECT_LT(far, 2 * std::numbers::pi);
 }
 
 TEST(TCAD_Entity, PointInsideProjectedExtents) {

@@ -18,20 +18,20 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
 
 constexpr double kEps = 1e-9;
 
 // The top view: one pixel per drawing unit.
-TFangContextInfo View(uint8_t catch_width = 4) {
-  return testing::View(false, catch_width);
+TFangContextInfo TopView(uint8_t catch_width = 4) {
+  return test_support::View(false, catch_width);
 }
 
 // The front view: x across, world z up the screen.
 TFangContextInfo FrontView() {
-  return testing::View(true, 4);
+  return test_support::View(true, 4);
 }
 
 class CircleTest : public ::testing::Test {
@@ -152,7 +152,7 @@ TEST_F(CircleTest, ExtentsOfCirclesCylindersAndCones) {
 TEST_F(CircleTest, TouchWindowAndPointTests) {
   TCircle_* flat = Add({0, 0, 0}, 10);
   TCircle_* tube = Add({100, 0, 0}, 10, 20);
-  const TFangContextInfo top = View();
+  const TFangContextInfo top = TopView();
   const TFangContextInfo front = FrontView();
   struct Row {
     const char* name;
@@ -210,7 +210,7 @@ TEST_F(CircleTest, SnapsCentreAndQuadrants) {
     TFangResult result;
     result.SquareDistance = 1e9;
     c->SetTopRadius(5);
-    c->ClosestVertex(r.search, View(20), result);
+    c->ClosestVertex(r.search, TopView(20), result);
     EXPECT_EQ(result.Entity == c, r.snapped) << r.name;
     if (r.snapped) {
       ExpectNear(result.closest_vertex, r.point, r.name);
@@ -241,7 +241,7 @@ TEST_F(CircleTest, TopSnapsNeedARealThickness) {
 TEST_F(CircleTest, ExcludedCircleIsNeitherListedNorSnapped) {
   document.os_mode = 4 | 16;
   TCircle_* c = Add({0, 0, 0}, 10);
-  TFangContextInfo context = View();
+  TFangContextInfo context = TopView();
   context.ExcludeEntity = c;
   TFangResult result;
   result.SquareDistance = 1e9;

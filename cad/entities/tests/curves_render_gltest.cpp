@@ -23,11 +23,10 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-constexpr int kSize = 200;
+constexpr int kCurvesSize = 200;
 constexpr int kExtent = 100;
-constexpr double kPi = std::numbers::pi;
 
 // What one drawing produced, back in object units.
 struct Drawn {
@@ -37,10 +36,10 @@ struct Drawn {
   std::vector<TPoint3D> triangle_vertices;
 };
 
-class CurvesRenderTest : public testing::OSMesaOrthoTest<kSize, kExtent> {
+class CurvesRenderTest : public test_support::OSMesaOrthoTest<kCurvesSize, kExtent> {
  protected:
   static TPoint3D from_window(const GLfloat* v) {
-    const double scale = 2.0 * kExtent / kSize;
+    const double scale = 2.0 * kExtent / kCurvesSize;
     return {v[0] * scale - kExtent, v[1] * scale - kExtent, kExtent * (1 - 2.0 * v[2])};
   }
 
@@ -94,7 +93,7 @@ class CurvesRenderTest : public testing::OSMesaOrthoTest<kSize, kExtent> {
   }
 
   bool Lit(int x, int y) const {
-    const GLubyte* p = &pixels_[static_cast<size_t>((y * kSize + x) * 4)];
+    const GLubyte* p = &pixels_[static_cast<size_t>((y * kCurvesSize + x) * 4)];
     return p[0] + p[1] + p[2] > 0;
   }
 
@@ -121,15 +120,15 @@ TEST_F(CurvesRenderTest, CircleOutlineDiscsAndAnnulus) {
   TRenderContextInfo rci;
   c->BuildList(rci, {});
   glFinish();
-  EXPECT_FALSE(Lit(kSize / 2, kSize / 2));
-  EXPECT_TRUE(Lit(kSize / 2 + 35, kSize / 2));
-  EXPECT_FALSE(Lit(kSize / 2 + 60, kSize / 2));
+  EXPECT_FALSE(Lit(kCurvesSize / 2, kCurvesSize / 2));
+  EXPECT_TRUE(Lit(kCurvesSize / 2 + 35, kCurvesSize / 2));
+  EXPECT_FALSE(Lit(kCurvesSize / 2 + 60, kCurvesSize / 2));
 }
 
 TEST_F(CurvesRenderTest, ThickArcWireFrame) {
   // Seen from the front: object z runs up the picture.
   glRotated(-90, 1, 0, 0);
-  TArc_* a = list.AddArc(1, 1, 0, ZAxis3D, 30, 0, kPi / 2, ZeroPoint3D, 50);
+  TArc_* a = list.AddArc(1, 1, 0, ZAxis3D, 30, 0, std::numbers::pi / 2, ZeroPoint3D, 50);
   a->SetStacks(3);
   const Drawn d = Draw(*a);
   std::set<long> heights;
@@ -149,13 +148,13 @@ TEST_F(CurvesRenderTest, ThickArcWireFrame) {
 TEST_F(CurvesRenderTest, ArcBandsWithoutRadiusOrSweepDrawSafely) {
   // From the front, where the walls face the viewer.
   glRotated(-90, 1, 0, 0);
-  for (TArc_* a : {list.AddArc(1, 1, 0, ZAxis3D, 10, 0, kPi, ZeroPoint3D, 0),
+  for (TArc_* a : {list.AddArc(1, 1, 0, ZAxis3D, 10, 0, std::numbers::pi, ZeroPoint3D, 0),
                    list.AddArc(1, 1, 0, ZAxis3D, 10, 1, 1, ZeroPoint3D, 20)}) {
     a->SetOCFlag(1);
     const Drawn d = Draw(*a);
     EXPECT_EQ(d.up + d.down, 0) << "no wall without a length";
   }
-  TArc_* half = list.AddArc(1, 1, 0, ZAxis3D, 10, 0, kPi, ZeroPoint3D, 20);
+  TArc_* half = list.AddArc(1, 1, 0, ZAxis3D, 10, 0, std::numbers::pi, ZeroPoint3D, 20);
   half->SetOCFlag(1);
   half->SetStacks(2);
   const Drawn d = Draw(*half);
@@ -228,8 +227,8 @@ TEST_F(CurvesRenderTest, TexturedWallsCoverOneCircumferenceOfTheirOwnRadius) {
   glRotated(-60, 1, 0, 0);
   // Walls 4 high in two bands: one texture unit up the outer wall (radius 10) is its
   // circumference, up the disc's inner wall (radius 5) the inner circumference.
-  const double outer_band = 2 / (2 * kPi * 10);
-  const double inner_band = 2 / (2 * kPi * 5);
+  const double outer_band = 2 / (2 * std::numbers::pi * 10);
+  const double inner_band = 2 / (2 * std::numbers::pi * 5);
   const double scale = 1e4;
   auto units = [&](std::initializer_list<double> ts) {
     std::set<long> r;

@@ -14,8 +14,8 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
 
 constexpr int32_t kOwn = TCAD_Entity::kOwnColor;
 

@@ -7,8 +7,8 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
 
 // A list that copies, with its own settings, and a source list on another document.
 class EntityListCopyTest : public ::testing::Test {

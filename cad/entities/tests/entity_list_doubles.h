@@ -16,7 +16,7 @@
 #include "cad/tables/cad_layer.h"
 #include "cad/tables/cad_ltype.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class FakeDocument : public EntityListDocument {
  public:
@@ -188,4 +188,4 @@ class DimensionEntity : public RecordingEntity, public DimStyleUser {
   std::string style_handle;
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -12,8 +12,8 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
 
 TEST(EntityFactory, MakesTheKindsWhoseClassesExist) {
   // Numbers that name no kind, and kinds made only by their Add operations, stay null for

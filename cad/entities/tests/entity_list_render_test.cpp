@@ -9,10 +9,10 @@
 namespace cad {
 namespace {
 
-using testing::DrawRecord;
-using testing::FakeDocument;
-using testing::FakeTreeNode;
-using testing::RecordingEntity;
+using test_support::DrawRecord;
+using test_support::FakeDocument;
+using test_support::FakeTreeNode;
+using test_support::RecordingEntity;
 
 // Layer 0 visible, 1 hidden, 9 missing from the layer table.
 class EntityListRenderTest : public ::testing::Test {

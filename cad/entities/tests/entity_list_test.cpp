@@ -9,9 +9,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::FakeTreeNode;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::FakeTreeNode;
+using test_support::RecordingEntity;
 
 // A standard list on a fake document that counts its events and the write bracket seen by
 // them.

@@ -16,9 +16,9 @@
 namespace cad {
 namespace {
 
-using testing::add_sample_polylines;
-using testing::FakeDocument;
-using testing::saved_text;
+using test_support::add_sample_polylines;
+using test_support::FakeDocument;
+using test_support::saved_text;
 
 // The document element of the text; the document lives as long as the fixture.
 class XMLFormTest : public ::testing::Test {

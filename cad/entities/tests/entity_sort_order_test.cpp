@@ -12,8 +12,8 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::RecordingEntity;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
 
 class EntitySortOrderTest : public ::testing::Test {
  protected:

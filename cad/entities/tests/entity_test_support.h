@@ -12,7 +12,7 @@
 #include "cad/entities/cad_entity.h"
 #include "cad/geometry/matrix4.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 inline constexpr double kPointTolerance = 1e-9;
 
@@ -56,4 +56,4 @@ inline SnapResult Snap(TCAD_Entity& entity, platform::TPoint pixel,
           result.EntityList.size()};
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -16,9 +16,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-constexpr int kSize = 32;
+constexpr int kFaceSize = 32;
 
 // Triangles by their signed window area (positive: facing the viewer above), and lines.
 struct Primitives {
@@ -28,7 +28,7 @@ struct Primitives {
   int lines = 0;
 };
 
-class FaceRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
+class FaceRenderTest : public test_support::OSMesaOrthoTest<kFaceSize, 100> {
  protected:
   Primitives Draw(T3DFace_& e) {
     std::vector<GLfloat> buffer(1 << 14);

@@ -20,12 +20,12 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
-using testing::Snap;
-using testing::SnapResult;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
+using test_support::Snap;
+using test_support::SnapResult;
+using test_support::View;
 
 // A square counterclockwise seen from +z, and a triangle that repeats its last corner.
 const TPoint3D kA{0, 0, 0}, kB{100, 0, 0}, kC{100, 100, 0}, kD{0, 100, 0};

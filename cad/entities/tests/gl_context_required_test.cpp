@@ -28,12 +28,12 @@ TEST(GlContextRequiredTest, CiOrTheTestScriptRequiresAContext) {
   const ScopedEnv script("BRIMLOW_REQUIRE_GL", std::nullopt);
   {
     const ScopedEnv ci("CI", std::nullopt);
-    EXPECT_FALSE(testing::gl_context_required());
+    EXPECT_FALSE(test_support::gl_context_required());
     const ScopedEnv required("BRIMLOW_REQUIRE_GL", "1");
-    EXPECT_TRUE(testing::gl_context_required());
+    EXPECT_TRUE(test_support::gl_context_required());
   }
   const ScopedEnv ci("CI", "1");
-  EXPECT_TRUE(testing::gl_context_required());
+  EXPECT_TRUE(test_support::gl_context_required());
 }
 
 }  // namespace

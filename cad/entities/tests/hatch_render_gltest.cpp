@@ -17,9 +17,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-class HatchRenderTest : public testing::OSMesaOrthoTest<64, 100> {
+class HatchRenderTest : public test_support::OSMesaOrthoTest<64, 100> {
  protected:
   THatch_* SolidSquare(double size, double thickness) {
     auto path = std::make_unique<TCAD_EntityList>(&document, eltHatchlist);

@@ -19,9 +19,9 @@
 namespace cad {
 namespace {
 
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::View;
 
 // A pattern piece as plain values: a dot has P2 = P1.
 struct Piece {

@@ -20,17 +20,17 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 using Dot = std::pair<double, double>;
 
 constexpr double kQuarter = std::numbers::pi / 2;
 
 // One window pixel per unit from -32 to 32 in x and y.
-class InsertRenderTest : public testing::OSMesaOrthoTest<64, 32> {
+class InsertRenderTest : public test_support::OSMesaOrthoTest<64, 32> {
  protected:
   // A block "P" with one dot at `at`, in block coordinates.
   void SetUp() override {
-    testing::OSMesaOrthoTest<64, 32>::SetUp();
+    test_support::OSMesaOrthoTest<64, 32>::SetUp();
     if (HasFatalFailure() || IsSkipped()) return;
     TCAD_Block* block = document.blocks->NewItem();
     block->SetBlockName("P");

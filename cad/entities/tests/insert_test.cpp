@@ -20,9 +20,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::RecordingEntity;
-using testing::saved_text;
+using test_support::FakeDocument;
+using test_support::RecordingEntity;
+using test_support::saved_text;
 
 constexpr double kQuarter = std::numbers::pi / 2;
 

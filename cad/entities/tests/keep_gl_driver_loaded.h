@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace cad::testing {
+namespace cad::test_support {
 
 inline void keep_gl_driver_loaded() {
   dl_iterate_phdr(
@@ -25,4 +25,4 @@ inline void keep_gl_driver_loaded() {
       nullptr);
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -20,10 +20,10 @@
 namespace cad {
 namespace {
 
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::Snap;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::Snap;
+using test_support::View;
 
 // A document with one dimension style "S1" beside the global one, and two arrowhead blocks.
 class StyledDocument : public FakeDocument {

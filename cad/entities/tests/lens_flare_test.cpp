@@ -12,7 +12,7 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
 class LensFlareTest : public ::testing::Test {
  protected:

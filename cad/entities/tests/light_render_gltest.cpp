@@ -15,7 +15,7 @@
 namespace cad {
 namespace {
 
-using testing::SceneDocument;
+using test_support::SceneDocument;
 
 constexpr float kEps = 1e-5F;
 
@@ -30,7 +30,7 @@ void ExpectNear(const std::array<GLfloat, 4>& actual, const std::array<float, 4>
   for (int i = 0; i < count; ++i) EXPECT_NEAR(actual[i], expected[i], kEps) << what << " " << i;
 }
 
-class LightRenderTest : public testing::OSMesaOrthoTest<16, 100> {
+class LightRenderTest : public test_support::OSMesaOrthoTest<16, 100> {
  protected:
   TLight_* AddLight(TLightStyle style, bool shining = true, uint8_t visibility = 0) {
     return list.AddLight(1, 1, visibility, {10, 20, 30}, shining, 0.5F, 0.25F, 45, 8, 2, 0x0000FF,

@@ -16,8 +16,8 @@
 namespace cad {
 namespace {
 
-using testing::saved_text;
-using testing::SceneDocument;
+using test_support::saved_text;
+using test_support::SceneDocument;
 
 constexpr TColor kRed = 0x0000FF;  // Windows RGB: red in the low byte
 constexpr TColor kBlue = 0xFF0000;

@@ -4,7 +4,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/render/scene_object.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 class SceneDocument : public FakeDocument {
  public:
@@ -16,4 +16,4 @@ class SceneDocument : public FakeDocument {
   TGLQVZBaseRootClass scene;
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -15,16 +15,16 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-constexpr int kSize = 64;
+constexpr int kLineSize = 64;
 
 // One segment: x, y, z of both ends in window coordinates.
 using Segment = std::array<float, 6>;
 
 // One window pixel per unit from -32 to 32 in x and y; z in window coordinates is
 // (1 - z / 32) / 2 for z between -32 and 32.
-class LineRenderTest : public testing::OSMesaOrthoTest<kSize, 32> {
+class LineRenderTest : public test_support::OSMesaOrthoTest<kLineSize, 32> {
  protected:
   // The segments in drawing coordinates again.
   std::vector<Segment> Draw(TLine_& line) {

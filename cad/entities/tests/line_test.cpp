@@ -21,12 +21,12 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
-using testing::Snap;
-using testing::SnapResult;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
+using test_support::Snap;
+using test_support::SnapResult;
+using test_support::View;
 
 constexpr double kFar = 1e300;
 

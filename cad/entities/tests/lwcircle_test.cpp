@@ -19,10 +19,10 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::Snap;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::Snap;
+using test_support::View;
 
 class LWCircleTest : public ::testing::Test {
  protected:
@@ -83,7 +83,7 @@ TEST_F(LWCircleTest, AngleTurnsTheQuadrantsNotTheCentre) {
   ExpectNear(TransformPoint3D({10, 0, 0}, *c->GetOCS_WCS()), {50 + d, 50 + d, 0}, "outline");
 
   document.os_mode = 16;
-  testing::SnapResult r = Snap(*c, TPoint{57, 57}, View());
+  test_support::SnapResult r = Snap(*c, TPoint{57, 57}, View());
   ASSERT_TRUE(r.hit);
   ExpectNear(r.point, {50 + d, 50 + d, 0}, "quadrant");
   document.os_mode = 4;

@@ -17,13 +17,13 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-constexpr int kSize = 64;
+constexpr int kPolylineSize = 64;
 
 // What feedback mode recorded: triangles with their signed window area (positive: facing the
 // viewer, who looks down the z axis) and the texture t of their corners, and line segments.
-struct Primitives {
+struct PolylinePrimitives {
   int up_triangles = 0;
   int down_triangles = 0;
   int edge_on_triangles = 0;  // walls seen from above
@@ -32,7 +32,7 @@ struct Primitives {
   int triangles() const { return up_triangles + down_triangles + edge_on_triangles; }
 };
 
-class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
+class LWPolylineRenderTest : public test_support::OSMesaOrthoTest<kPolylineSize, 100> {
  protected:
   TLWPolyline_* Add(const TPointList& points, uint8_t flag70, double thickness, int32_t oc_flag,
                     int32_t stacks = 1) {
@@ -43,7 +43,7 @@ class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
   }
 
   template <typename Draw>
-  Primitives Feedback(Draw draw) {
+  PolylinePrimitives Feedback(Draw draw) {
     std::vector<GLfloat> buffer(1 << 16);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -52,7 +52,7 @@ class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
     EXPECT_GT(size, -1) << "feedback buffer overflow";
     // x, y, z, RGBA, texture s, t, r, q.
     constexpr int kVertex = 11;
-    Primitives p;
+    PolylinePrimitives p;
     for (GLint i = 0; i < size;) {
       const auto token = static_cast<GLint>(buffer[i++]);
       if (token == GL_POLYGON_TOKEN) {
@@ -87,7 +87,7 @@ class LWPolylineRenderTest : public testing::OSMesaOrthoTest<kSize, 100> {
     return p;
   }
 
-  Primitives Draw(TLWPolyline_& p) {
+  PolylinePrimitives Draw(TLWPolyline_& p) {
     return Feedback([&] {
       TRenderContextInfo rci;
       p.BuildList(rci, {});
@@ -125,7 +125,7 @@ TEST_F(LWPolylineRenderTest, CapsWallsAndOutlines) {
   for (const Row& r : rows) {
     document.fill_mode = r.fill_mode;
     TLWPolyline_* p = Add(kSquare, r.flag70, r.thickness, r.oc_flag, r.stacks);
-    const Primitives drawn = Draw(*p);
+    const PolylinePrimitives drawn = Draw(*p);
     EXPECT_EQ(drawn.up_triangles, r.up) << r.name;
     EXPECT_EQ(drawn.down_triangles, r.down) << r.name;
     EXPECT_EQ(drawn.edge_on_triangles, r.edge_on) << r.name;
@@ -144,7 +144,9 @@ TEST_F(LWPolylineRenderTest, RepeatedOutlinePointsGetNoWall) {
 
 TEST_F(LWPolylineRenderTest, AWallStripRisesInStacksToTheThickness) {
   TLWPolyline_* p = Add(kSquare, 0, 6, 0, 3);
-  const Primitives drawn = Feedback([&] { p->RenderThicknessStrip({0, 0, 0}, {50, 0, 0}, false); });
+  const PolylinePrimitives drawn = Feedback([&] {
+    p->RenderThicknessStrip({0, 0, 0}, {50, 0, 0}, false);
+  });
   // Eight vertices: six triangles; texture t is the height of each corner.
   EXPECT_EQ(drawn.triangles(), 6);
   EXPECT_EQ(std::set<float>(drawn.texture_t.begin(), drawn.texture_t.end()),
@@ -160,7 +162,7 @@ TEST_F(LWPolylineRenderTest, AFilledPlateCoversItsPixels) {
   TRenderContextInfo rci;
   p->BuildList(rci, {});
   glFinish();
-  auto red = [&](int x, int y) { return pixels_[(y * kSize + x) * 4]; };
+  auto red = [&](int x, int y) { return pixels_[(y * kPolylineSize + x) * 4]; };
   // The square covers 0 .. 50 of -100 .. 100: pixels 32 .. 48.
   EXPECT_EQ(red(40, 40), 255);
   EXPECT_EQ(red(20, 40), 0);

@@ -16,16 +16,16 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-struct Drawn {
+struct MeshDrawn {
   int segments = 0;
   int triangles = 0;
 };
 
-class MeshRenderTest : public testing::OSMesaOrthoTest<64, 100> {
+class MeshRenderTest : public test_support::OSMesaOrthoTest<64, 100> {
  protected:
-  Drawn Draw(TCAD_Entity& e) {
+  MeshDrawn Draw(TCAD_Entity& e) {
     std::vector<GLfloat> buffer(1 << 14);
     glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D, buffer.data());
     glRenderMode(GL_FEEDBACK);
@@ -33,7 +33,7 @@ class MeshRenderTest : public testing::OSMesaOrthoTest<64, 100> {
     e.BuildList(rci, {});
     const GLint size = glRenderMode(GL_RENDER);
     EXPECT_GT(size, -1) << "feedback buffer overflow";
-    Drawn d;
+    MeshDrawn d;
     for (GLint i = 0; i < size;) {
       const auto token = static_cast<GLint>(buffer[i++]);
       if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {

@@ -17,10 +17,10 @@
 namespace cad {
 namespace {
 
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
+using test_support::View;
 
 // A grid of rows x columns points 10 apart, row by row; z = row * dz.
 TVertexList grid(int rows, int columns, double dz = 0) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cad/render/testing/gl_context_required.h"
-namespace cad::testing {
+namespace cad::test_support {
 
 template <int Size, int Extent>
 class OSMesaOrthoTest : public ::testing::Test {
@@ -40,4 +40,4 @@ class OSMesaOrthoTest : public ::testing::Test {
   OSMesaContext context_ = nullptr;
 };
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

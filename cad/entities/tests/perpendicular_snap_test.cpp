@@ -26,7 +26,7 @@ platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
 }
 
 // A document whose snap object last gave `last`.
-class LastPointDocument : public testing::FakeDocument {
+class LastPointDocument : public test_support::FakeDocument {
  public:
   std::optional<TPoint3D> SnapLastPoint() const override { return last; }
   std::optional<TPoint3D> last;

@@ -15,7 +15,7 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
 // A plane that counts its change notifications.
 class CountingPlane : public TPlane_ {
@@ -29,7 +29,7 @@ class CountingPlane : public TPlane_ {
   int changes = 0;
 };
 
-class PlaneRenderTest : public testing::OSMesaOrthoTest<32, 16> {
+class PlaneRenderTest : public test_support::OSMesaOrthoTest<32, 16> {
  protected:
   // Window x and texture s of every vertex of the filled polygons BuildList draws.
   std::vector<std::pair<float, float>> XAndS(TPlane_& p) {

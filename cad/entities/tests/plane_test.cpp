@@ -16,11 +16,11 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::Snap;
-using testing::SnapResult;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::Snap;
+using test_support::SnapResult;
+using test_support::View;
 
 class PlaneTest : public ::testing::Test {
  protected:

@@ -20,9 +20,9 @@ namespace cad {
 namespace {
 
 using platform::TPoint;
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::saved_text;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::saved_text;
 
 constexpr double kEps = 1e-9;
 
@@ -36,9 +36,7 @@ class PointDocument : public FakeDocument {
 };
 
 // The top view: one pixel per drawing unit, y upwards as in the drawing.
-TFangContextInfo View(uint8_t catch_width = 10) {
-  return testing::View(false, catch_width);
-}
+using test_support::View;
 
 class PointTest : public ::testing::Test {
  protected:

@@ -14,9 +14,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
-class PolylineRenderTest : public testing::OSMesaOrthoTest<64, 100> {
+class PolylineRenderTest : public test_support::OSMesaOrthoTest<64, 100> {
  protected:
   TPolyline_* Add(const std::vector<TPoint3D>& points, uint8_t flag70, double thickness,
                   int32_t frame_flag = 0) {

@@ -14,10 +14,10 @@
 namespace cad {
 namespace {
 
-using testing::ExpectNear;
-using testing::FakeDocument;
-using testing::Snap;
-using testing::View;
+using test_support::ExpectNear;
+using test_support::FakeDocument;
+using test_support::Snap;
+using test_support::View;
 
 class SplineTest : public ::testing::Test {
  protected:

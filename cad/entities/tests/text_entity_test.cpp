@@ -15,8 +15,8 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
-using testing::saved_text;
+using test_support::FakeDocument;
+using test_support::saved_text;
 
 // One pixel per drawing unit: the point through the context's OCS, x and y rounded.
 platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {

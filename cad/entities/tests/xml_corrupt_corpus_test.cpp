@@ -11,30 +11,30 @@
 namespace cad {
 namespace {
 
-using testing::unsound_xml_load;
+using test_support::unsound_xml_load;
 
 // Empty targets on a document of their own.
 struct FakeDocumentHolder {
-  testing::FakeDocument document;
+  test_support::FakeDocument document;
   TCAD_EntityList list{&document, eltStandard};
   TCAD_BlockList table{&document};
 };
 
 TEST(XMLCorruptCorpus, SeedsLoadAndSaveStably) {
-  for (const std::string& seed : testing::xml_seed_documents()) {
+  for (const std::string& seed : test_support::xml_seed_documents()) {
     EXPECT_EQ(unsound_xml_load(seed), "") << seed;
   }
 }
 
 TEST(XMLCorruptCorpus, FoundDocumentsLoadAndSaveStably) {
-  for (const std::string& found : testing::xml_found_documents()) {
+  for (const std::string& found : test_support::xml_found_documents()) {
     EXPECT_EQ(unsound_xml_load(found), "") << found;
   }
 }
 
 TEST(XMLCorruptCorpus, EveryCorruptVariantIsAnsweredSoundly) {
-  for (const std::string& seed : testing::xml_seed_documents()) {
-    const std::vector<std::string> corpus = testing::xml_corrupt_corpus(seed);
+  for (const std::string& seed : test_support::xml_seed_documents()) {
+    const std::vector<std::string> corpus = test_support::xml_corrupt_corpus(seed);
     for (size_t i = 0; i < corpus.size(); ++i) {
       EXPECT_EQ(unsound_xml_load(corpus[i]), "") << "case " << i << ":\n" << corpus[i];
     }

@@ -23,7 +23,7 @@
 #include "cad/entities/tests/entity_list_doubles.h"
 #include "cad/xml/cad_utilities_xml.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 // The element Save appends to a scratch document, as text.
 inline std::string saved_text(const std::function<bool(xmlNode*)>& Save) {
@@ -226,4 +226,4 @@ inline std::string unsound_xml_load(std::string_view Text) {
       [](TCAD_Entity& p, xmlNode* r, std::string* e) { return p.LoadFromXML(r, e); });
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

@@ -9,21 +9,24 @@
 namespace cad {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 TEST(AngleUtils, NormalizeAngleRad) {
   struct Case {
     double in, out;
   };
   const Case cases[] = {
-      {-kPi / 2, 3 * kPi / 2}, {7 * kPi, kPi}, {2 * kPi, 2 * kPi}, {0, 0}, {-2 * kPi, 0}, {1, 1},
+      {-std::numbers::pi / 2, 3 * std::numbers::pi / 2},
+      {7 * std::numbers::pi, std::numbers::pi},
+      {2 * std::numbers::pi, 2 * std::numbers::pi},
+      {0, 0},
+      {-2 * std::numbers::pi, 0},
+      {1, 1},
   };
   for (const Case& c : cases) EXPECT_NEAR(NormalizeAngleRad(c.in), c.out, 1e-14) << c.in;
   // Huge angles end in range instead of looping for ever.
   const double huge = NormalizeAngleRad(1e300);
   EXPECT_GE(huge, 0);
-  EXPECT_LE(huge, 2 * kPi);
-  EXPECT_NEAR(NormalizeAngleRad(1e5 * 2 * kPi + 1), 1, 1e-9);
+  EXPECT_LE(huge, 2 * std::numbers::pi);
+  EXPECT_NEAR(NormalizeAngleRad(1e5 * 2 * std::numbers::pi + 1), 1, 1e-9);
 }
 
 TEST(AngleUtils, AngleAtVertexAndCircumRadius) {

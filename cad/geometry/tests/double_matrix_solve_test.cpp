@@ -11,9 +11,9 @@
 namespace cad {
 namespace {
 
-using testing::FromRows;
-using testing::RowList;
-using testing::Rows;
+using test_support::FromRows;
+using test_support::RowList;
+using test_support::Rows;
 
 void ExpectNear(const TMatrix& m, const RowList& expected, double tolerance = 1e-12) {
   ASSERT_EQ(m.GetRowCount(), static_cast<int32_t>(expected.size()));

@@ -12,9 +12,9 @@
 namespace cad {
 namespace {
 
-using testing::FromRows;
-using testing::RowList;
-using testing::Rows;
+using test_support::FromRows;
+using test_support::RowList;
+using test_support::Rows;
 
 std::vector<uint8_t> Saved(const TMatrix& m) {
   platform::TMemoryStream stream;

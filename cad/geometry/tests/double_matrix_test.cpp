@@ -12,9 +12,9 @@
 namespace cad {
 namespace {
 
-using testing::FromRows;
-using testing::RowList;
-using testing::Rows;
+using test_support::FromRows;
+using test_support::RowList;
+using test_support::Rows;
 
 TEST(Matrix, ElementAccessOutsideIsZeroAndIgnored) {
   TMatrix m(2, 3);

@@ -5,7 +5,7 @@
 
 #include "cad/geometry/double_matrix.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 using RowList = std::vector<std::vector<double>>;
 
@@ -29,4 +29,4 @@ inline std::vector<std::vector<double>> Rows(const TMatrix& m) {
   return rows;
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

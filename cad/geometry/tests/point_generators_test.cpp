@@ -9,7 +9,7 @@
 namespace cad {
 namespace {
 
-void ExpectNear(const TPoint3D& actual, const TPoint3D& expected, double tol = 1e-14) {
+void ExpectVeryNear(const TPoint3D& actual, const TPoint3D& expected, double tol = 1e-14) {
   geometry_test::ExpectNear(actual, expected, tol);
 }
 using geometry_test::kPi;
@@ -35,8 +35,9 @@ TEST(PointGenerators, ArcPointCounts) {
   for (const Case& c : cases) {
     const TPointList pts = TPointUtils::GetArcPoints({1, 2, 3}, 2, c.start, c.end, c.segments);
     ASSERT_EQ(pts.size(), c.count) << c.what;
-    ExpectNear(pts.front(), {1 + 2 * std::cos(c.first_angle), 2 + 2 * std::sin(c.first_angle), 3});
-    ExpectNear(pts.back(), {1 + 2 * std::cos(c.last_angle), 2 + 2 * std::sin(c.last_angle), 3});
+    ExpectVeryNear(pts.front(),
+                   {1 + 2 * std::cos(c.first_angle), 2 + 2 * std::sin(c.first_angle), 3});
+    ExpectVeryNear(pts.back(), {1 + 2 * std::cos(c.last_angle), 2 + 2 * std::sin(c.last_angle), 3});
   }
   // "1 to 7" sweeps 6 radians: Round(6 / 2 pi * 36) = 34 points.
   EXPECT_EQ(TPointUtils::GetArcPoints(1, 1, 7, 36).size(), 34u);
@@ -51,23 +52,23 @@ TEST(PointGenerators, CirclesAndPolygons) {
   const TPointList c = TPointUtils::GetCirclePoints({0, 0, 5}, 1, 4);
   const TPoint3D expected[] = {{1, 0, 5}, {0, 1, 5}, {-1, 0, 5}, {0, -1, 5}, {1, 0, 5}};
   ASSERT_EQ(c.size(), 5u);
-  for (size_t i = 0; i < c.size(); ++i) ExpectNear(c[i], expected[i]);
+  for (size_t i = 0; i < c.size(); ++i) ExpectVeryNear(c[i], expected[i]);
   EXPECT_EQ(TPointUtils::GetCirclePoints(2, 32).size(), 33u);
   EXPECT_TRUE(TPointUtils::GetCirclePoints(2, 0).empty());
 
   const TPointList d = GetCirclePointsFromDiameter(uint8_t{32}, 4);
   ASSERT_EQ(d.size(), 33u);
-  ExpectNear(d[8], {0, 2, 0});
-  ExpectNear(d.back(), d.front());
+  ExpectVeryNear(d[8], {0, 2, 0});
+  ExpectVeryNear(d.back(), d.front());
   EXPECT_EQ(GetCirclePointsFromDiameter(uint8_t{255}, 1).size(), 256u);
   EXPECT_TRUE(GetCirclePointsFromDiameter(uint8_t{0}, 1).empty());
 
   const TPointList hex = TPointUtils::GetRegularPolygon(6, 2, 0);
   ASSERT_EQ(hex.size(), 6u);
-  ExpectNear(hex[0], {1, 0, 0});
-  ExpectNear(hex[1], {0.5, std::sqrt(3.0) / 2, 0});
+  ExpectVeryNear(hex[0], {1, 0, 0});
+  ExpectVeryNear(hex[1], {0.5, std::sqrt(3.0) / 2, 0});
   EXPECT_TRUE(TPointUtils::GetRegularPolygon(0, 2, 0).empty());
-  ExpectNear(TPointUtils::GetRegularPolygon(4, 2, kPi / 2)[0], {0, 1, 0});
+  ExpectVeryNear(TPointUtils::GetRegularPolygon(4, 2, kPi / 2)[0], {0, 1, 0});
 
   const TPointList sq = TPointUtils::GetSquarePoints({1, 1, 2}, 2);
   const TPoint3D corners[] = {{0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
@@ -78,31 +79,31 @@ TEST(PointGenerators, CirclesAndPolygons) {
 TEST(PointGenerators, EllipseArcs) {
   const TPointList full = GetEllipseArcPoints({2, 0, 0}, TEllipseRatio(0.5), 0, 2 * kPi);
   ASSERT_EQ(full.size(), 33u);
-  ExpectNear(full[0], {2, 0, 0});
-  ExpectNear(full[8], {0, 1, 0});  // parameter pi/2
-  ExpectNear(full[16], {-2, 0, 0});
-  ExpectNear(full[32], {2, 0, 0});
+  ExpectVeryNear(full[0], {2, 0, 0});
+  ExpectVeryNear(full[8], {0, 1, 0});  // parameter pi/2
+  ExpectVeryNear(full[16], {-2, 0, 0});
+  ExpectVeryNear(full[32], {2, 0, 0});
 
   // A tilted major axis with a z: point(t) = R cos t u + r sin t v, z of the axis.
   const TPoint3D axis(0, 3, 7);
   const TPointList tilted = GetEllipseArcPoints(axis, TEllipseRatio(1.0 / 3), 0, 2 * kPi);
-  ExpectNear(tilted[0], {0, std::sqrt(58.0), 7}, 1e-13);
-  ExpectNear(tilted[8], {-std::sqrt(58.0) / 3, 0, 7}, 1e-13);
+  ExpectVeryNear(tilted[0], {0, std::sqrt(58.0), 7}, 1e-13);
+  ExpectVeryNear(tilted[8], {-std::sqrt(58.0) / 3, 0, 7}, 1e-13);
 
   const TPointList half = GetEllipseArcPoints({2, 0, 0}, TEllipseRatio(0.5), 0, kPi);
   EXPECT_EQ(half.size(), 16u);
-  ExpectNear(half.back(), {-2, 0, 0});
+  ExpectVeryNear(half.back(), {-2, 0, 0});
 
   // An end below the start is not wrapped: 4 points running clockwise.
   const TPointList back = GetEllipseArcPoints({2, 0, 0}, TEllipseRatio(0.5), kPi / 2, 0);
   ASSERT_EQ(back.size(), 4u);
-  ExpectNear(back.front(), {0, 1, 0});
-  ExpectNear(back.back(), {2, 0, 0});
+  ExpectVeryNear(back.front(), {0, 1, 0});
+  ExpectVeryNear(back.back(), {2, 0, 0});
   EXPECT_GT(back[1].y, back[2].y);
 
   const TPointList moved =
       GetEllipseArcPointsAt({10, 20, 1}, {2, 0, 0}, TEllipseRatio(0.5), 0, 2 * kPi);
-  ExpectNear(moved[8], {10, 21, 1});
+  ExpectVeryNear(moved[8], {10, 21, 1});
 }
 
 }  // namespace

@@ -22,7 +22,7 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 
 void ExpectPoints(const TPoint3DList& actual, const std::vector<TPoint3D>& expected,
                   const char* what) {

@@ -26,10 +26,9 @@
 namespace cad {
 namespace {
 
-using testing::FakeDocument;
+using test_support::FakeDocument;
 using Make = std::function<TCAD_Entity*(TCAD_EntityList&)>;
 
-constexpr double kPi = std::numbers::pi;
 constexpr int32_t kIntersection = 32;
 
 // One pixel per drawing unit, x and y rounded.
@@ -105,7 +104,8 @@ TEST_F(IntersectionSnapTest, EachKindOffersTheCrossingsOfTheClassesItsRowNames) 
       {"line, line", line({0, 0, 0}, {10, 0, 0}), line({5, -5, 0}, {5, 5, 0}), on_x, true},
       {"line, face", line({0, 0, 0}, {10, 0, 0}),
        face({5, -5, 0}, {8, -5, 0}, {8, 5, 0}, {5, 5, 0}), on_x, true},
-      {"line, arc", line({0, 0, 0}, {10, 0, 0}), arc(ZeroPoint3D, 5, 0, kPi / 2), on_x, true},
+      {"line, arc", line({0, 0, 0}, {10, 0, 0}), arc(ZeroPoint3D, 5, 0, std::numbers::pi / 2), on_x,
+       true},
       {"line, bulged polyline",
        line({0, 0, 0}, {10, 0, 0}),
        lw_polyline({{5, -5, 0}, {5, 5, 0}}, {1}),
@@ -117,8 +117,8 @@ TEST_F(IntersectionSnapTest, EachKindOffersTheCrossingsOfTheClassesItsRowNames) 
       {"line, ellipse", line({6, -10, 0}, {6, 10, 0}), ellipse({10, 0, 0}, 0.5), {6, 4, 0}, true},
       {"line, disc", line({-10, 3, 0}, {10, 3, 0}), disc(ZeroPoint3D, 5), on_circle, true},
       {"circle, circle", circle(ZeroPoint3D, 5), circle({8, 0, 0}, 5), on_circle, true},
-      {"circle, arc", circle(ZeroPoint3D, 5), arc({8, 0, 0}, 5, kPi / 2, 3 * kPi / 2), on_circle,
-       true},
+      {"circle, arc", circle(ZeroPoint3D, 5),
+       arc({8, 0, 0}, 5, std::numbers::pi / 2, 3 * std::numbers::pi / 2), on_circle, true},
       {"circle, polyline", circle(ZeroPoint3D, 5), lw_polyline({{4, -5, 0}, {4, 5, 0}}), on_circle,
        true},
       {"circle, face", circle(ZeroPoint3D, 5), face({4, -5, 0}, {9, -5, 0}, {9, 5, 0}, {4, 5, 0}),
@@ -130,13 +130,13 @@ TEST_F(IntersectionSnapTest, EachKindOffersTheCrossingsOfTheClassesItsRowNames) 
       {"light circle, heavy polyline", lw_circle(ZeroPoint3D, 5), polyline({{4, -5, 0}, {4, 5, 0}}),
        on_circle, true},
       {"disc: never", disc(ZeroPoint3D, 5), circle({8, 0, 0}, 5), on_circle, false},
-      {"arc, arc", arc(ZeroPoint3D, 5, 0, kPi), arc({8, 0, 0}, 5, kPi / 2, 3 * kPi / 2), on_circle,
-       true},
-      {"arc, heavy polyline", arc(ZeroPoint3D, 5, 0, kPi), polyline({{4, -5, 0}, {4, 5, 0}}),
-       on_circle, true},
-      {"arc, face", arc(ZeroPoint3D, 5, 0, kPi), face({4, -5, 0}, {9, -5, 0}, {9, 5, 0}, {4, 5, 0}),
-       on_circle, true},
-      {"arc, light polyline: no row", arc(ZeroPoint3D, 5, 0, kPi),
+      {"arc, arc", arc(ZeroPoint3D, 5, 0, std::numbers::pi),
+       arc({8, 0, 0}, 5, std::numbers::pi / 2, 3 * std::numbers::pi / 2), on_circle, true},
+      {"arc, heavy polyline", arc(ZeroPoint3D, 5, 0, std::numbers::pi),
+       polyline({{4, -5, 0}, {4, 5, 0}}), on_circle, true},
+      {"arc, face", arc(ZeroPoint3D, 5, 0, std::numbers::pi),
+       face({4, -5, 0}, {9, -5, 0}, {9, 5, 0}, {4, 5, 0}), on_circle, true},
+      {"arc, light polyline: no row", arc(ZeroPoint3D, 5, 0, std::numbers::pi),
        lw_polyline({{4, -5, 0}, {4, 5, 0}}), on_circle, false},
       {"ellipse, face",
        ellipse({10, 0, 0}, 0.5),

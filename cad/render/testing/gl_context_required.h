@@ -8,19 +8,19 @@
 
 #include <cstdlib>
 
-namespace cad::testing {
+namespace cad::test_support {
 
 [[nodiscard]] inline bool gl_context_required() {
   return std::getenv("CI") != nullptr || std::getenv("BRIMLOW_REQUIRE_GL") != nullptr;
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support
 
 // Ends the current test (its body or SetUp) because no context could be made; `why` is
 // streamed into the message.
 #define CAD_END_TEST_WITHOUT_GL_CONTEXT(why)                          \
   do {                                                                \
-    if (::cad::testing::gl_context_required()) {                      \
+    if (::cad::test_support::gl_context_required()) {                 \
       GTEST_FAIL() << "no OpenGL context, and CI needs one: " << why; \
     }                                                                 \
     GTEST_SKIP() << why;                                              \

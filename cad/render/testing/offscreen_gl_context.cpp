@@ -4,7 +4,7 @@
 
 #include "cad/render/picture_target.h"
 
-namespace cad::testing {
+namespace cad::test_support {
 
 OffscreenGLContext::OffscreenGLContext(int32_t Width, int32_t Height)
     : FWidth(Width), FHeight(Height) {
@@ -38,4 +38,4 @@ std::array<uint8_t, 3> OffscreenGLContext::Pixel(int32_t x, int32_t y) {
   return {rgba[0], rgba[1], rgba[2]};
 }
 
-}  // namespace cad::testing
+}  // namespace cad::test_support

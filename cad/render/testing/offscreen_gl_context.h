@@ -16,7 +16,7 @@ namespace cad {
 
 class TPictureTarget;
 
-namespace testing {
+namespace test_support {
 
 class OffscreenGLContext {
  public:
@@ -48,5 +48,5 @@ class OffscreenGLContext {
   std::string FReason;
 };
 
-}  // namespace testing
+}  // namespace test_support
 }  // namespace cad

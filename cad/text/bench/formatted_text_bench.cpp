@@ -45,7 +45,7 @@ void draw(const std::vector<std::unique_ptr<cad::TGLTextLines>>& labels) {
 }
 
 void BM_FirstFrame(benchmark::State& state) {
-  cad::testing::OffscreenGLContext gl(64, 64);
+  cad::test_support::OffscreenGLContext gl(64, 64);
   if (!gl.Ok()) {
     state.SkipWithError(gl.Reason().c_str());
     return;
@@ -60,7 +60,7 @@ void BM_FirstFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstFrame);
 
 void BM_LaterFrame(benchmark::State& state) {
-  cad::testing::OffscreenGLContext gl(64, 64);
+  cad::test_support::OffscreenGLContext gl(64, 64);
   if (!gl.Ok()) {
     state.SkipWithError(gl.Reason().c_str());
     return;
@@ -75,7 +75,7 @@ BENCHMARK(BM_LaterFrame);
 
 // A changed value: every label parsed again and drawn, its old text freed.
 void BM_ChangedLabelsFrame(benchmark::State& state) {
-  cad::testing::OffscreenGLContext gl(64, 64);
+  cad::test_support::OffscreenGLContext gl(64, 64);
   if (!gl.Ok()) {
     state.SkipWithError(gl.Reason().c_str());
     return;

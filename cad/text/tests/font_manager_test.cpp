@@ -38,7 +38,7 @@ class FontManagerTest : public ::testing::Test {
   void SetUp() override {
     if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   }
-  testing::OffscreenGLContext gl{16, 16};
+  test_support::OffscreenGLContext gl{16, 16};
   // The clients outlive the manager, whose destructor tells them.
   RecordingClient a, b;
   TFontManager manager;

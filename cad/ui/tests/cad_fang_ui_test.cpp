@@ -64,7 +64,7 @@ class CadFangUiTest : public ::testing::Test {
     });
     construction = document->GetCurrentConstruction();
     construction->GetEntities()->AddLine(1, 1, 0, {0, 0, 1}, 0, {-20, 0, 0}, {20, 0, 0});
-    gl = std::make_unique<testing::OffscreenGLContext>(800, 600);
+    gl = std::make_unique<test_support::OffscreenGLContext>(800, 600);
     if (!gl->Ok())
       CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl->Reason());
     render();  // the mapping follows the first frame
@@ -75,7 +75,7 @@ class CadFangUiTest : public ::testing::Test {
     form.reset();
     gl.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     app.reset();
   }
 
@@ -150,7 +150,7 @@ class CadFangUiTest : public ::testing::Test {
 
   std::unique_ptr<QApplication> app;
   std::unique_ptr<TCADMainForm> form;
-  std::unique_ptr<testing::OffscreenGLContext> gl;
+  std::unique_ptr<test_support::OffscreenGLContext> gl;
   CadViewWidget* widget = nullptr;
   TCAD_View* view = nullptr;
   TCAD_Document* document = nullptr;

@@ -34,7 +34,7 @@ std::vector<std::string>& Messages() {
 
 // The lower right half of the square (x0, y0) .. (x1, y1): its slanted edge shows whether the
 // edges are smoothed.
-class FilledTriangle : public testing::FilledSquare {
+class FilledTriangle : public test_support::FilledSquare {
  public:
   FilledTriangle(TCAD_EntityList& List, double X0, double Y0, double X1, double Y1)
       : FilledSquare(List, X0, Y0, X1, Y1), x0_(X0), y0_(Y0), x1_(X1), y1_(Y1) {}
@@ -139,7 +139,7 @@ class CadGLViewerTest : public ::testing::Test {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::SetMessageHook(previous_hook);
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     app.reset();
   }
 
@@ -168,7 +168,7 @@ class CadGLViewerTest : public ::testing::Test {
 };
 
 TEST_F(CadGLViewerTest, ThePaintShowsTheDrawing) {
-  testing::add_filled_square(document(), -10, -10, 10, 10);
+  test_support::add_filled_square(document(), -10, -10, 10, 10);
   document().Zoom->Zoom_Alles();
   const QImage image = frame();
   ASSERT_FALSE(image.isNull());
@@ -179,7 +179,7 @@ TEST_F(CadGLViewerTest, ThePaintShowsTheDrawing) {
 }
 
 TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
-  testing::add_filled_square(document(), -10, -10, 10, 10);
+  test_support::add_filled_square(document(), -10, -10, 10, 10);
   document().Zoom->Zoom_Alles();
   document().GetCurrentView()->SetClientAreaColor(0xFF0000);  // blue
   bool fail = true;
@@ -207,7 +207,7 @@ TEST_F(CadGLViewerTest, AFailingFrameShowsTheBackgroundAndItsMessageOnce) {
 // The frame shown is the one the view renders: pixel for pixel what the document's picture
 // path draws at the viewer's size, texts included.
 TEST_F(CadGLViewerTest, TheViewerShowsWhatTheViewRenders) {
-  testing::add_filled_square(document(), -10, -10, 0, 0);
+  test_support::add_filled_square(document(), -10, -10, 0, 0);
   TUniversalCADObject& construction = *document().GetCurrentConstruction();
   ASSERT_NE(construction.GetEntities()->AddText(1, 1, 0, ZAxis3D, 0, 0, ZeroPoint3D, ZeroPoint3D,
                                                 "Ag 12", "", 4, 1, 0, 0, 0, 0),
@@ -289,7 +289,7 @@ TEST_F(CadGLViewerTest, TheWindowStaysARasterWindowWhenTheViewerFirstShows) {
   ASSERT_NE(panel, nullptr);
   auto* shown = dynamic_cast<CadGLViewer*>(panel->Viewer());
   ASSERT_NE(shown, nullptr);
-  testing::add_filled_square(*drawing->GetDocument(), -10, -10, 10, 10);
+  test_support::add_filled_square(*drawing->GetDocument(), -10, -10, 10, 10);
   drawing->GetDocument()->Zoom->Zoom_Alles();
   // The first frames may come before the zoom: the one after it shows the square.
   ASSERT_TRUE(QTest::qWaitFor(
@@ -302,7 +302,7 @@ TEST_F(CadGLViewerTest, TheWindowStaysARasterWindowWhenTheViewerFirstShows) {
 }
 
 TEST_F(CadGLViewerTest, AChangedDrawingPaintsTheViewerInTheWindowsNextPass) {
-  testing::add_filled_square(document(), -10, -10, 10, 10);
+  test_support::add_filled_square(document(), -10, -10, 10, 10);
   document().Zoom->Zoom_Alles();
   frame();
   // The passes asked for so far are over before the counting starts.

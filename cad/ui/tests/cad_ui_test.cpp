@@ -34,7 +34,7 @@ class CadUiTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     app.reset();
   }
 

@@ -47,13 +47,14 @@ class CadViewNavigationUiTest : public ::testing::Test {
     view = widget->View();
     document = form->GetDocument();
     // 20 units on a view that shows about 100 across its width.
-    testing::add_filled_square(*document, -10, -10, 10, 10);
+    test_support::add_filled_square(*document, -10, -10, 10, 10);
     // Two invisible points far out keep the drawing wider than the view, so both scroll bars
     // stay and the viewer keeps its size through every gesture.
     for (double corner : {-2000.0, 2000.0}) {
-      testing::add_entity(*document->GetCurrentConstruction(), "far")->offset = {corner, corner, 0};
+      test_support::add_entity(*document->GetCurrentConstruction(), "far")->offset = {corner,
+                                                                                      corner, 0};
     }
-    gl = std::make_unique<testing::OffscreenGLContext>(800, 600);
+    gl = std::make_unique<test_support::OffscreenGLContext>(800, 600);
     if (!gl->Ok())
       CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl->Reason());
   }
@@ -61,7 +62,7 @@ class CadViewNavigationUiTest : public ::testing::Test {
     form.reset();
     gl.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     app.reset();
   }
 
@@ -122,7 +123,7 @@ class CadViewNavigationUiTest : public ::testing::Test {
 
   std::unique_ptr<QApplication> app;
   std::unique_ptr<TCADMainForm> form;
-  std::unique_ptr<testing::OffscreenGLContext> gl;
+  std::unique_ptr<test_support::OffscreenGLContext> gl;
   CadViewWidget* widget = nullptr;
   TCAD_View* view = nullptr;
   TCAD_Document* document = nullptr;

@@ -36,7 +36,7 @@ class DocumentPictureUiTest : public ::testing::Test {
   void TearDown() override {
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     app.reset();
   }
 
@@ -47,7 +47,7 @@ class DocumentPictureUiTest : public ::testing::Test {
     TCAD_View& view = *document.GetCurrentView();
     view.BeginUpdate();
     document.New(true);
-    testing::add_filled_square(document, -10, -10, 10, 10);
+    test_support::add_filled_square(document, -10, -10, 10, 10);
     view.SetClientAreaColor(0xFFFFFF);
     view.EndUpdate();
     document.Zoom->Zoom_Alles();

@@ -9,9 +9,9 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::RandomBytes;
-using testing::ToHex;
+using test_support::Bytes;
+using test_support::RandomBytes;
+using test_support::ToHex;
 
 Bytes Encoded(const std::string& password, Bytes data) {
   TBlowfishCts(password).Encode(data.data(), data.size());

@@ -16,9 +16,9 @@
 namespace objectlist {
 namespace {
 
-using testing::ids;
-using testing::MessageLog;
-using testing::names;
+using test_support::ids;
+using test_support::MessageLog;
+using test_support::names;
 
 // Every object of a tree with its status reset.
 void reset_tree(TUniversalList& list) {

@@ -14,7 +14,7 @@
 namespace objectlist {
 namespace {
 
-using testing::names;
+using test_support::names;
 
 // A(changed: one changed, one unchanged and one error property, a changed value, two
 // references)(A1(A11 changed)), B, C(changed, siOverWriteNewerVersion), D(changed, siError).

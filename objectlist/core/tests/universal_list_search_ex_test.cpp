@@ -16,7 +16,7 @@
 namespace objectlist {
 namespace {
 
-using testing::names;
+using test_support::names;
 
 // Object status bits of a search object.
 constexpr int32_t kExact = 1 << 1;

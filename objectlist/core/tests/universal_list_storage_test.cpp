@@ -27,10 +27,10 @@ namespace objectlist {
 namespace {
 
 using platform::TMemoryStream;
-using testing::Bytes;
-using testing::FromHex;
-using testing::MessageLog;
-using testing::ToHex;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::MessageLog;
+using test_support::ToHex;
 
 const std::string kFileLoadPrefix = "Die Daten der Datei >";
 const std::string kFileLoadSuffix = "< wurden nicht ordnungsgemäß geladen.\r\n";
@@ -174,7 +174,7 @@ TEST(ListStorage, CalculationListRoundTripsInAMemoryStream) {
   back.NewItem(99, 0, 1, "vorher");  // a load replaces what the list held
   ASSERT_TRUE(back.LoadFrom_ExternMemoryStream(stream, "", true));
   EXPECT_EQ(Stored(back, 15), written);
-  EXPECT_EQ(testing::names(back), (std::vector<std::string>{"Anker M12", "Platte äöü"}));
+  EXPECT_EQ(test_support::names(back), (std::vector<std::string>{"Anker M12", "Platte äöü"}));
   EXPECT_EQ(back.GetListStatus(), lsReady);
 }
 

@@ -16,9 +16,9 @@
 namespace objectlist {
 namespace {
 
-using testing::index_message;
-using testing::MessageLog;
-using testing::names;
+using test_support::index_message;
+using test_support::MessageLog;
+using test_support::names;
 
 // Every item's cached position must equal its position.
 void expect_positions_cached(TUniversalList& list) {

@@ -12,8 +12,8 @@
 namespace objectlist {
 namespace {
 
-using testing::ids;
-using testing::TableValue;
+using test_support::ids;
+using test_support::TableValue;
 
 constexpr double kDay = 40000.0;
 constexpr double kSecond = 1.0 / 86400.0;

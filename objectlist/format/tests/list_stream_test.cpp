@@ -16,21 +16,20 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
-using testing::LoadStream;
-using testing::MessageLog;
-using testing::ObjectRecord;
-using testing::RaisedReadError;
-using testing::SavedStream;
-using testing::StreamBytes;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::kShortListFailure;
+using test_support::LoadStream;
+using test_support::MessageLog;
+using test_support::ObjectRecord;
+using test_support::RaisedReadError;
+using test_support::SavedStream;
+using test_support::StreamBytes;
 
 const char kListFailure[] =
     "Beim Laden des Memory-Streams ist im Unilistenabschnitt ein Fehler aufgetreten.";
 const char kObjectFailure[] =
     "Beim Einlesen des Memory-Streams eines Objektes ist ein Fehler aufgetreten.";
-const char kShortListFailure[] =
-    "Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.";
 
 TEST(ListStream, EmptyListGoldenBytes) {
   TUniversalList list;
@@ -371,12 +370,12 @@ void ExpectSampleTree(TUniversalList& list, const std::string& anchor_name) {
   EXPECT_EQ(a->GetParentID(), -99);
   EXPECT_EQ(a->GetServerInfo(), siWarning);
   ASSERT_TRUE(a->GetRefs());
-  EXPECT_EQ(testing::ids(*a->GetRefs()), std::vector<int32_t>({1}));
+  EXPECT_EQ(test_support::ids(*a->GetRefs()), std::vector<int32_t>({1}));
   ASSERT_TRUE(a->GetProps());
-  EXPECT_EQ(testing::names(*a->GetProps()),
+  EXPECT_EQ(test_support::names(*a->GetProps()),
             std::vector<std::string>({"Dicke", "Bedingung", "", "Fehler"}));
   ASSERT_TRUE(a->GetShortProps());
-  EXPECT_EQ(testing::ids(*a->GetShortProps()), std::vector<int32_t>({17, 28, -3}));
+  EXPECT_EQ(test_support::ids(*a->GetShortProps()), std::vector<int32_t>({17, 28, -3}));
   EXPECT_EQ(a->GetShortProps()->Get(1)->GetParentObject(), a);
   ASSERT_TRUE(a->GetChildList());
   TUniversalObject* child = a->GetChildList()->Get(0);
@@ -392,7 +391,7 @@ void ExpectSampleTree(TUniversalList& list, const std::string& anchor_name) {
 TEST(ListStream, EveryWrittenVersionRoundTrips) {
   for (int32_t version : {15, 16, 17}) {
     TUniversalList original;
-    testing::FillSampleTree(original);
+    test_support::FillSampleTree(original);
     const Bytes stream = SavedStream(original, version);
     TUniversalList loaded;
     int32_t read_version = 0;

@@ -12,8 +12,8 @@ namespace objectlist {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using testing::bitmap_file;
-using testing::picture_of;
+using test_support::bitmap_file;
+using test_support::picture_of;
 
 Bytes operator+(Bytes a, const Bytes& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -22,7 +22,7 @@ Bytes operator+(Bytes a, const Bytes& b) {
 
 Bytes length_of(const Bytes& b) {
   Bytes out;
-  testing::put32(out, static_cast<uint32_t>(b.size()));
+  test_support::put32(out, static_cast<uint32_t>(b.size()));
   return out;
 }
 
@@ -141,9 +141,9 @@ TEST(PictureBlock, GraphicBytesFollowedByTheirFormatCode) {
     std::unique_ptr<TPicture> picture;
     uint8_t code;
   } cases[] = {
-      {"metafile", picture_of<TMetafile>(testing::placeable_metafile()), 2},
-      {"JPEG", picture_of<TJPEGImage>(testing::jpeg_file(4, 4)), 3},
-      {"icon", picture_of<TIcon>(testing::icon_file()), 4},
+      {"metafile", picture_of<TMetafile>(test_support::placeable_metafile()), 2},
+      {"JPEG", picture_of<TJPEGImage>(test_support::jpeg_file(4, 4)), 3},
+      {"icon", picture_of<TIcon>(test_support::icon_file()), 4},
       {"a bitmap's subclass", picture_of<MarkedBitmap>(bitmap), 1},
       {"another class", picture_of<PngStandIn>({0x89, 'P', 'N', 'G'}), 10},
   };

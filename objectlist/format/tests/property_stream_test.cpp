@@ -15,16 +15,15 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
-using testing::MessageLog;
-using testing::RaisedReadError;
-using testing::StreamBytes;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::kShortListFailure;
+using test_support::MessageLog;
+using test_support::RaisedReadError;
+using test_support::StreamBytes;
 
 const char kFullListFailure[] =
     "Beim Laden des Memory-Streams ist in einer Propertyliste ein Fehler aufgetreten.";
-const char kShortListFailure[] =
-    "Beim Laden des Memory-Streams ist in einer Propertylist_Short ein Fehler aufgetreten.";
 
 template <typename Property>
 Bytes written(const Property& p, int32_t version) {
@@ -224,7 +223,7 @@ TEST(PropertyStream, FullListBlock) {
   platform::TMemoryStream s(b.bytes());
   TPropertyList list;
   list.LoadFrom_MemoryStream(s, 17);
-  EXPECT_EQ(testing::names(list), std::vector<std::string>({"vorher", "nachher"}));
+  EXPECT_EQ(test_support::names(list), std::vector<std::string>({"vorher", "nachher"}));
   EXPECT_EQ(list.Get(1)->GetPropertyKind(), pkLongInt);
   EXPECT_EQ(s.Remaining(), 1);
 }
@@ -240,7 +239,7 @@ TEST(PropertyStream, ShortListBlock) {
   platform::TMemoryStream s(b.bytes());
   TPropertyList_Short list;
   list.LoadFrom_MemoryStream(s, 17);
-  EXPECT_EQ(testing::ids(list), std::vector<int32_t>({1, 2}));
+  EXPECT_EQ(test_support::ids(list), std::vector<int32_t>({1, 2}));
   EXPECT_EQ(s.Remaining(), 0);
 }
 
@@ -354,7 +353,7 @@ TEST(PropertyStream, RowRoundTripAndCut) {
   TRowPropertyList_Short loaded(nullptr, nullptr);
   loaded.LoadFrom_MemoryStream(s, 17);
   EXPECT_EQ(s.Remaining(), 0);
-  EXPECT_EQ(testing::ids(loaded), std::vector<int32_t>({4}));
+  EXPECT_EQ(test_support::ids(loaded), std::vector<int32_t>({4}));
   EXPECT_EQ(loaded.GetRowID(), 12);
   EXPECT_EQ(loaded.GetRowHeight(), 20);
   EXPECT_EQ(loaded.GetPropSortOrder(), -3);
@@ -393,8 +392,8 @@ TEST(PropertyStream, ListRoundTripKeepsHeaders) {
     loaded.LoadFrom_MemoryStream(s, version);
     EXPECT_EQ(s.Remaining(), 0);
     ASSERT_EQ(loaded.GetCount(), 2);
-    EXPECT_EQ(testing::names(loaded), testing::names(list));
-    EXPECT_EQ(testing::ids(loaded), testing::ids(list));
+    EXPECT_EQ(test_support::names(loaded), test_support::names(list));
+    EXPECT_EQ(test_support::ids(loaded), test_support::ids(list));
     const TPropertyObject* b = loaded.Get(0);
     EXPECT_EQ(b->GetPropSortOrder(), -2);
     EXPECT_EQ(b->GetSourceConditionPropID(), 28);

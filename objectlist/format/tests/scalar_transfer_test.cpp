@@ -20,10 +20,10 @@
 namespace objectlist {
 namespace {
 
-using testing::definition;
-using testing::GermanNumbers;
-using testing::MessageLog;
-using testing::value_of;
+using test_support::definition;
+using test_support::GermanNumbers;
+using test_support::MessageLog;
+using test_support::value_of;
 
 using Property = std::unique_ptr<TCustomPropertyObject>;
 using Make = std::function<Property()>;

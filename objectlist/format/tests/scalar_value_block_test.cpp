@@ -18,10 +18,10 @@
 namespace objectlist {
 namespace {
 
-using testing::as;
-using testing::definition;
-using testing::MessageLog;
-using testing::value_of;
+using test_support::as;
+using test_support::definition;
+using test_support::MessageLog;
+using test_support::value_of;
 
 using Property = std::unique_ptr<TCustomPropertyObject>;
 

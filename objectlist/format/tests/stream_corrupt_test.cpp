@@ -15,10 +15,10 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::LoadStream;
-using testing::MessageLog;
-using testing::StreamBytes;
+using test_support::Bytes;
+using test_support::LoadStream;
+using test_support::MessageLog;
+using test_support::StreamBytes;
 
 constexpr TServerInfos kEveryServerInfo = 0xFFFFFFFFu;
 
@@ -64,8 +64,8 @@ bool ExpectLoadOrCleanFailure(const Bytes& stream, const std::string& what) {
 
 Bytes SampleStream(int32_t version) {
   TUniversalList tree;
-  testing::FillSampleTree(tree);
-  return testing::SavedStream(tree, version);
+  test_support::FillSampleTree(tree);
+  return test_support::SavedStream(tree, version);
 }
 
 TEST(StreamCorrupt, EveryPrefixFails) {
@@ -103,10 +103,12 @@ TEST(StreamCorrupt, HugeCountsAllocateNothing) {
       .i32(0x7FFFFFFF);  // a name longer than the stream
   EXPECT_FALSE(ExpectLoadOrCleanFailure(b.bytes(), "name count"));
   StreamBytes obsolete;
-  testing::ObjectRecord(obsolete.header(8).list_start(1), 8, "O").u8(kObsoleteList).i32(0x7FFFFFFF);
+  test_support::ObjectRecord(obsolete.header(8).list_start(1), 8, "O")
+      .u8(kObsoleteList)
+      .i32(0x7FFFFFFF);
   EXPECT_FALSE(ExpectLoadOrCleanFailure(obsolete.bytes(), "obsolete list count"));
   StreamBytes properties;
-  testing::ObjectRecord(properties.header(17).list_start(1), 17, "O")
+  test_support::ObjectRecord(properties.header(17).list_start(1), 17, "O")
       .u8(kPropertyListStart)
       .i32(0x7FFFFFFF)
       .u8(kPropertyListEnd)
@@ -122,7 +124,7 @@ TEST(StreamCorrupt, HugeCountsAllocateNothing) {
 Bytes NestedStream(int levels) {
   StreamBytes b;
   b.header(17).list_start(1);
-  for (int i = 0; i < levels; ++i) testing::ObjectRecord(b, 17, "").list_start(1);
+  for (int i = 0; i < levels; ++i) test_support::ObjectRecord(b, 17, "").list_start(1);
   b.u8(kListEnd);
   for (int i = 0; i < levels; ++i) b.u8(kObjectEnd).u8(kListEnd);
   return b.bytes();
@@ -157,7 +159,7 @@ TEST(StreamCorrupt, NestingIsCountedPerThread) {
 TEST(StreamCorrupt, ServerAnswersOutsideTheEnumeration) {
   StreamBytes b;
   b.header(17).list_start(1);
-  testing::ObjectRecord(b, 17, "O", 200)
+  test_support::ObjectRecord(b, 17, "O", 200)
       .u8(kShortListStart)
       .i32(1)
       .u8(kShortPropertyStart)

@@ -14,10 +14,10 @@ namespace objectlist {
 namespace {
 
 using platform::TMemoryStream;
-using testing::Bytes;
-using testing::FromHex;
-using testing::TextBytes;
-using testing::ToHex;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::TextBytes;
+using test_support::ToHex;
 
 const std::string kWrapText =
     "Beim Entschlüsseln bzw. Entpacken des Streams ist ein Fehler aufgetreten.\r\n";

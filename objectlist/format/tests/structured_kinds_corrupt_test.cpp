@@ -43,10 +43,12 @@ std::vector<Case> valid_blocks() {
     cases.push_back(
         {what, [] { return std::make_unique<TPr_Image>(1, "i", nullptr); }, block_of(definition)});
   };
-  add_image("bitmap definition", testing::picture_of<TBitmap>(testing::bitmap_file(3, 2)));
-  add_image("icon definition", testing::picture_of<TIcon>(testing::icon_file()));
-  add_image("metafile definition", testing::picture_of<TMetafile>(testing::enhanced_metafile()));
-  add_image("JPEG definition", testing::picture_of<TJPEGImage>(testing::jpeg_file(4, 4)));
+  add_image("bitmap definition",
+            test_support::picture_of<TBitmap>(test_support::bitmap_file(3, 2)));
+  add_image("icon definition", test_support::picture_of<TIcon>(test_support::icon_file()));
+  add_image("metafile definition",
+            test_support::picture_of<TMetafile>(test_support::enhanced_metafile()));
+  add_image("JPEG definition", test_support::picture_of<TJPEGImage>(test_support::jpeg_file(4, 4)));
 
   TPr_Stream_Short stream(nullptr, nullptr, pkStream);
   platform::TMemoryStream bytes(Bytes{1, 2, 3, 4, 5});
@@ -107,7 +109,7 @@ TEST(StructuredKindsCorrupt, BadPictureEndsTheListRead) {
   TPropertyList_Short values;
   values.NewItem(nullptr, pkText);
   auto* image = dynamic_cast<TPr_Image_Short*>(values.NewItem(nullptr, pkImage));
-  image->SetValue_Image(testing::picture_of<TBitmap>(testing::bitmap_file(2, 2)).get());
+  image->SetValue_Image(test_support::picture_of<TBitmap>(test_support::bitmap_file(2, 2)).get());
   platform::TMemoryStream out;
   values.SaveTo_MemoryStream(out, 17);
   Bytes bytes = out.Bytes();
@@ -116,7 +118,7 @@ TEST(StructuredKindsCorrupt, BadPictureEndsTheListRead) {
   ASSERT_NE(at, bytes.end());
   *at = 'X';
 
-  testing::MessageLog log;
+  test_support::MessageLog log;
   platform::TMemoryStream in(bytes);
   in.SetPosition(1);
   TPropertyList_Short loaded;

@@ -21,12 +21,12 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::Hex;
-using testing::MessageLog;
-using testing::Numbers;
-using testing::StreamBytes;
-using testing::value_block;
+using test_support::Bytes;
+using test_support::Hex;
+using test_support::MessageLog;
+using test_support::Numbers;
+using test_support::StreamBytes;
+using test_support::value_block;
 
 // A full property list with the table definition 5: condition column 1 (width 90, sort index
 // -1) and choice column 2 (choice object 400, default row 11).
@@ -76,7 +76,7 @@ TEST(TableStream, DefinitionRoundTrip) {
     ASSERT_EQ(read.GetCount(), 1);
     const auto* table = dynamic_cast<const TPr_Table*>(read.Get(0));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(testing::names(*table->HeaderRow()), (std::vector<std::string>{"Ja", "Farbe"}));
+    EXPECT_EQ(test_support::names(*table->HeaderRow()), (std::vector<std::string>{"Ja", "Farbe"}));
     EXPECT_TRUE(static_cast<TPr_Condition*>(table->GetCol(0))->GetValue_Condition());
     EXPECT_EQ(static_cast<TPr_Choose*>(table->GetCol(1))->GetDefaultValueID(), 11);
     EXPECT_EQ(Numbers(table->GetColWidths()), (std::vector<int32_t>{90, 64}));
@@ -105,8 +105,8 @@ TEST(TableStream, OlderDefinitionsGetOneSortIndexPerColumn) {
   b.u8(kPropertyListEnd).u8(kIntegerListMarker).i32(1).i32(77);  // one width, no sort indexes
   b.i32(24).i32(64).i32(24).i16(150);
   TPr_Table table(0, "", nullptr);
-  EXPECT_EQ(testing::read_value_block(table, b.bytes(), 12), 0);
-  EXPECT_EQ(testing::names(*table.HeaderRow()), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(test_support::read_value_block(table, b.bytes(), 12), 0);
+  EXPECT_EQ(test_support::names(*table.HeaderRow()), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(Numbers(table.GetColWidths()), (std::vector<int32_t>{77}));
   EXPECT_EQ(Numbers(table.GetColSortIndexes()), (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(table.GetViewHeight(), 150);
@@ -117,7 +117,7 @@ TEST(TableStream, OlderDefinitionsGetOneSortIndexPerColumn) {
   older.u8(kIntegerListMarker).i32(0).i32(24).i32(64).i32(24);
   TPr_Table old_table(0, "", nullptr);
   old_table.SetViewHeight(5);
-  EXPECT_EQ(testing::read_value_block(old_table, older.bytes(), 10), 0);
+  EXPECT_EQ(test_support::read_value_block(old_table, older.bytes(), 10), 0);
   EXPECT_EQ(old_table.GetViewHeight(), -1);
   EXPECT_EQ(old_table.GetColSortIndexes().GetCount(), 0);
 }
@@ -147,7 +147,7 @@ TEST(TableStream, ValueRoundTripJoinsPresentRows) {
     round_trip(values, read, version);
     auto* loaded = dynamic_cast<TPr_Table_Short*>(read.Get(0));
     ASSERT_NE(loaded, nullptr);
-    EXPECT_EQ(testing::row_ids(*loaded), (std::vector<int32_t>{-1, -2}));
+    EXPECT_EQ(test_support::row_ids(*loaded), (std::vector<int32_t>{-1, -2}));
     EXPECT_EQ(loaded->GetRow(0)->GetRowHeight(), 33);
     EXPECT_EQ(loaded->GetRow(0)->GetOwnerTableShort(), loaded);
     EXPECT_TRUE(loaded->GetRow(1)->GetStatus_Deleted());
@@ -168,13 +168,15 @@ TEST(TableStream, RowCountsTheStreamCannotHold) {
   for (const char* bytes :
        {"FFFFFF7F 09", "FFFFFFFF", "02000000 09 00000000 0A 00000000 00000000"}) {
     TPr_Table_Short table(nullptr, nullptr, pkTable);
-    EXPECT_THROW(testing::read_value_block(table, Hex(bytes), 2), platform::EReadError) << bytes;
+    EXPECT_THROW(test_support::read_value_block(table, Hex(bytes), 2), platform::EReadError)
+        << bytes;
     EXPECT_EQ(table.GetRowCapacity(), 0) << bytes;
   }
   TPr_Table_Short table(nullptr, nullptr, pkTable);
   // Version 2 rows hold only cells, row id and height; version 10 blocks no view height.
-  EXPECT_EQ(testing::read_value_block(table, Hex("01000000 09 00000000 0A 05000000 00000000"), 2),
-            0);
+  EXPECT_EQ(
+      test_support::read_value_block(table, Hex("01000000 09 00000000 0A 05000000 00000000"), 2),
+      0);
   EXPECT_EQ(table.GetRow(0)->GetRowID(), 5);
   EXPECT_EQ(table.GetViewHeight(), -1);
 }

@@ -9,9 +9,9 @@
 namespace objectlist {
 namespace {
 
-using testing::Fill;
-using testing::Numbers;
-using testing::ShownMessages;
+using test_support::Fill;
+using test_support::Numbers;
+using test_support::ShownMessages;
 using Ints = std::vector<int32_t>;
 
 // Writes every event of an integer list into one log line per event. Declared before the list:

@@ -10,8 +10,8 @@
 namespace objectlist {
 namespace {
 
-using testing::Fill;
-using testing::ShownMessages;
+using test_support::Fill;
+using test_support::ShownMessages;
 using Ints = std::vector<int32_t>;
 
 std::unique_ptr<TIntegerList> Row(const Ints& numbers) {

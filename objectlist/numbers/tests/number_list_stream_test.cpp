@@ -16,10 +16,10 @@
 namespace objectlist {
 namespace {
 
-using testing::Fill;
-using testing::Hex;
-using testing::Numbers;
-using testing::ShownMessages;
+using test_support::Fill;
+using test_support::Hex;
+using test_support::Numbers;
+using test_support::ShownMessages;
 using Ints = std::vector<int32_t>;
 using Bytes = std::vector<uint8_t>;
 

@@ -9,7 +9,7 @@
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/numbers/number_lists.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
 class ShownMessages {
  public:
@@ -78,4 +78,4 @@ inline std::vector<uint8_t> Hex(const std::string& text) {
   return out;
 }
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

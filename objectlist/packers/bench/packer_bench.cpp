@@ -20,14 +20,14 @@
 namespace {
 
 using objectlist::TCompressMode;
-using objectlist::testing::Bytes;
+using objectlist::test_support::Bytes;
 
 enum CorpusKind { kMixed, kList, kSample };
 
 Bytes MixedCorpus() {
-  Bytes out = objectlist::testing::RecordBytes(5 << 20, 1);
-  const Bytes text = objectlist::testing::TextBytes(2 << 20, 2);
-  const Bytes random = objectlist::testing::RandomBytes(1 << 20, 3);
+  Bytes out = objectlist::test_support::RecordBytes(5 << 20, 1);
+  const Bytes text = objectlist::test_support::TextBytes(2 << 20, 2);
+  const Bytes random = objectlist::test_support::RandomBytes(1 << 20, 3);
   out.insert(out.end(), text.begin(), text.end());
   out.insert(out.end(), random.begin(), random.end());
   return out;
@@ -103,7 +103,7 @@ void BM_Pack(benchmark::State& state, TCompressMode mode) {
   const Bytes& corpus = Corpus(state.range(0));
   StreamRun run(corpus, mode);
   run.Pack();
-  if (objectlist::testing::Unpack(run.out.Bytes()) != corpus) {
+  if (objectlist::test_support::Unpack(run.out.Bytes()) != corpus) {
     state.SkipWithError("the packed stream does not unpack to the corpus");
   }
   for (auto _ : state) {
@@ -115,7 +115,7 @@ void BM_Pack(benchmark::State& state, TCompressMode mode) {
 
 void BM_Unpack(benchmark::State& state, TCompressMode mode) {
   const Bytes& corpus = Corpus(state.range(0));
-  StreamRun run(objectlist::testing::Pack(corpus, mode), mode);
+  StreamRun run(objectlist::test_support::Pack(corpus, mode), mode);
   run.Unpack();
   if (run.out.Bytes() != corpus) state.SkipWithError("unpacking does not give the corpus");
   for (auto _ : state) {

@@ -10,9 +10,9 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
-using testing::ToHex;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::ToHex;
 
 // Runs the coder over byte vectors; counts the source calls. The source delivers at most
 // chunk bytes per call, however many the coder asks for.
@@ -86,12 +86,12 @@ TEST(Lzh, RoundTrip) {
       {"leading blanks match the pre-filled window", Bytes(200, ' ')},
       {"60 equal bytes", Bytes(60, 'x')},
       {"61 equal bytes", Bytes(61, 'x')},
-      {"random 5000", testing::RandomBytes(5000, 11)},
-      {"text 32767", testing::TextBytes(32767, 12)},
-      {"text 32768", testing::TextBytes(32768, 13)},
-      {"records 32769", testing::RecordBytes(32769, 14)},
-      {"random 50000: rebuild with literals", testing::RandomBytes(50000, 15)},
-      {"text 120000: several rebuilds", testing::TextBytes(120000, 16)},
+      {"random 5000", test_support::RandomBytes(5000, 11)},
+      {"text 32767", test_support::TextBytes(32767, 12)},
+      {"text 32768", test_support::TextBytes(32768, 13)},
+      {"records 32769", test_support::RecordBytes(32769, 14)},
+      {"random 50000: rebuild with literals", test_support::RandomBytes(50000, 15)},
+      {"text 120000: several rebuilds", test_support::TextBytes(120000, 16)},
       {"zeros 300000: long matches", Bytes(300000, 0)},
   };
   for (const auto& c : cases) {
@@ -105,7 +105,7 @@ TEST(Lzh, RoundTrip) {
 // The coder takes its input in blocks: the same bits whatever sizes the source's blocks have,
 // and one call of the source per 4096 bytes, not one per byte.
 TEST(Lzh, TakesItsInputInBlocksOfAnySize) {
-  const Bytes input = testing::TextBytes(30000, 21);
+  const Bytes input = test_support::TextBytes(30000, 21);
   const Bytes coded = LzhPack(input);
   for (size_t chunk : {size_t{1}, size_t{7}, size_t{4096}}) {
     EXPECT_EQ(LzhPack(input, chunk), coded) << chunk;
@@ -128,7 +128,7 @@ TEST(Lzh, SkewedFrequenciesRoundTrip) {
   std::vector<int> lengths;
   for (int i = 0; i < 10; ++i) lengths.insert(lengths.end(), fib[9 - i], 3 + i);
   std::mt19937 rng(17);
-  Bytes input = testing::RandomBytes(4096, 17);
+  Bytes input = test_support::RandomBytes(4096, 17);
   while (input.size() < 300000) {
     const int len = lengths[rng() % lengths.size()];
     const size_t from = input.size() - 4000 + rng() % (4000 - 12);
@@ -140,7 +140,7 @@ TEST(Lzh, SkewedFrequenciesRoundTrip) {
 // Coded data that ends before the stored size is reached stops short instead of decoding
 // zero bits, and says so.
 TEST(Lzh, TruncatedStreamStops) {
-  const Bytes input = testing::TextBytes(20000, 18);
+  const Bytes input = test_support::TextBytes(20000, 18);
   Bytes coded = LzhPack(input);
   coded.resize(coded.size() / 2);
   bool ran_out = false;
@@ -150,7 +150,7 @@ TEST(Lzh, TruncatedStreamStops) {
   EXPECT_TRUE(std::equal(out.begin(), out.end(), input.begin()));
 
   // A stored size far beyond the data: stops at the end of the bits, not at the size.
-  const Bytes small = LzhPack(testing::TextBytes(100, 19));
+  const Bytes small = LzhPack(test_support::TextBytes(100, 19));
   EXPECT_LT(LzhUnpack(small, 1 << 30, &ran_out).size(), 100u * 60);
   EXPECT_TRUE(ran_out);
 }

@@ -10,9 +10,9 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
-using testing::ToHex;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::ToHex;
 
 Bytes Code(TLZR& coder, const Bytes& chunk) {
   auto src = std::make_unique<BufferArray>();
@@ -88,13 +88,14 @@ TEST(Lzrw1KH, RoundTrip) {
       {"2 bytes", {7, 7}},
       {"17 equal bytes", Bytes(17, 0x20)},
       {"4096 equal bytes (run longer than 4095)", Bytes(4096, 0x55)},
-      {"random 1000", testing::RandomBytes(1000, 1)},
-      {"random full chunk", testing::RandomBytes(32768, 2)},
-      {"text 32767", testing::TextBytes(32767, 3)},
-      {"text full chunk", testing::TextBytes(32768, 4)},
-      {"records full chunk", testing::RecordBytes(32768, 5)},
-      {"mixed runs and text", Concat({Bytes(300, 0), testing::TextBytes(5000, 6), Bytes(20, 0xFF),
-                                      testing::RandomBytes(100, 7), testing::TextBytes(3000, 8)})},
+      {"random 1000", test_support::RandomBytes(1000, 1)},
+      {"random full chunk", test_support::RandomBytes(32768, 2)},
+      {"text 32767", test_support::TextBytes(32767, 3)},
+      {"text full chunk", test_support::TextBytes(32768, 4)},
+      {"records full chunk", test_support::RecordBytes(32768, 5)},
+      {"mixed runs and text",
+       Concat({Bytes(300, 0), test_support::TextBytes(5000, 6), Bytes(20, 0xFF),
+               test_support::RandomBytes(100, 7), test_support::TextBytes(3000, 8)})},
   };
   TLZR coder;
   for (const auto& c : cases) {
@@ -107,7 +108,7 @@ TEST(Lzrw1KH, RoundTrip) {
 // A chunk that would grow is stored; coding never depends on bytes past the chunk.
 TEST(Lzrw1KH, StoresIncompressibleChunksAndIgnoresStaleBytes) {
   TLZR coder;
-  const Bytes random = testing::RandomBytes(32768, 9);
+  const Bytes random = test_support::RandomBytes(32768, 9);
   const Bytes block = Code(coder, random);
   ASSERT_EQ(block.size(), 32769u);
   EXPECT_EQ(block[0], 0x80);
@@ -115,7 +116,7 @@ TEST(Lzrw1KH, StoresIncompressibleChunksAndIgnoresStaleBytes) {
 
   auto src = std::make_unique<BufferArray>();
   auto dst = std::make_unique<BufferArray>();
-  const Bytes text = testing::TextBytes(1000, 10);
+  const Bytes text = test_support::TextBytes(1000, 10);
   std::copy(text.begin(), text.end(), src->begin());
   std::fill(src->begin() + 1000, src->end(), 0xAB);
   const BufferSize n = coder.Compression(*src, *dst, 1000);
@@ -166,12 +167,13 @@ TEST(Lzrw1KH, DecodesWithinExactlySizedAreas) {
     const char* what;
     Bytes chunk;
   } cases[] = {
-      {"ends in literals", Concat({testing::TextBytes(3000, 20), FromHex("01 02 03")})},
-      {"ends in a match", Concat({testing::TextBytes(3000, 21), testing::TextBytes(40, 21)})},
-      {"ends in a run", Concat({testing::RecordBytes(2000, 22), Bytes(100, 7)})},
+      {"ends in literals", Concat({test_support::TextBytes(3000, 20), FromHex("01 02 03")})},
+      {"ends in a match",
+       Concat({test_support::TextBytes(3000, 21), test_support::TextBytes(40, 21)})},
+      {"ends in a run", Concat({test_support::RecordBytes(2000, 22), Bytes(100, 7)})},
       {"short offsets", Concat({FromHex("41 42 41 42"), Bytes(5, 0x41), FromHex("41 42 41 42")})},
-      {"records full chunk", testing::RecordBytes(32768, 23)},
-      {"stored", testing::RandomBytes(500, 24)},
+      {"records full chunk", test_support::RecordBytes(32768, 23)},
+      {"stored", test_support::RandomBytes(500, 24)},
   };
   TLZR coder;
   for (const auto& c : cases) {

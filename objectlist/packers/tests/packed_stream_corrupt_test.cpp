@@ -13,8 +13,8 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
+using test_support::Bytes;
+using test_support::FromHex;
 
 const char kReadError[] = "Packer - Fehler beim Einlesen des Streames!";
 const char kBadId[] = "Packer - Eingabestream hat ungültigen Dateibeginn!";
@@ -49,7 +49,7 @@ Bytes WithSize(Bytes container, uint32_t size) {
 }
 
 TEST(PackedStreamCorrupt, Corpus) {
-  const Bytes zeros = testing::Pack(Bytes(65536, 0), TCompressMode::Fast);
+  const Bytes zeros = test_support::Pack(Bytes(65536, 0), TCompressMode::Fast);
   struct Case {
     const char* what;
     Bytes container;
@@ -99,8 +99,8 @@ TEST(PackedStreamCorrupt, StoredSizeBeyondTheDataReservesNoMore) {
     Tlzrw1 packer;
     packer.SetInputStream(&in);
     packer.SetOutputStream(&out);
-    EXPECT_THROW(packer.Decompress(), ELzrw1Exception) << testing::ToHex(container);
-    EXPECT_LE(out.Bytes().capacity(), 1u << 20) << testing::ToHex(container);
+    EXPECT_THROW(packer.Decompress(), ELzrw1Exception) << test_support::ToHex(container);
+    EXPECT_LE(out.Bytes().capacity(), 1u << 20) << test_support::ToHex(container);
   }
 }
 
@@ -112,13 +112,13 @@ TEST(PackedStreamCorrupt, EveryPrefixFails) {
     TCompressMode mode;
     size_t step;
   } cases[] = {
-      {"fast, one block", testing::TextBytes(3000, 1), TCompressMode::Fast, 1},
-      {"good", testing::TextBytes(3000, 2), TCompressMode::Good, 1},
-      {"fast, several blocks", testing::RecordBytes(100000, 3), TCompressMode::Fast, 101},
-      {"good, long", testing::RecordBytes(40000, 4), TCompressMode::Good, 97},
+      {"fast, one block", test_support::TextBytes(3000, 1), TCompressMode::Fast, 1},
+      {"good", test_support::TextBytes(3000, 2), TCompressMode::Good, 1},
+      {"fast, several blocks", test_support::RecordBytes(100000, 3), TCompressMode::Fast, 101},
+      {"good, long", test_support::RecordBytes(40000, 4), TCompressMode::Good, 97},
   };
   for (const auto& c : cases) {
-    const Bytes container = testing::Pack(c.input, c.mode);
+    const Bytes container = test_support::Pack(c.input, c.mode);
     for (size_t n = 0; n < container.size(); n += c.step) {
       const Outcome outcome = TryUnpack(Bytes(container.begin(), container.begin() + n));
       ASSERT_FALSE(outcome.error.empty()) << c.what << ", prefix " << n;
@@ -134,8 +134,8 @@ TEST(PackedStreamCorrupt, EveryPrefixFails) {
 TEST(PackedStreamCorrupt, RandomAndDamagedInputs) {
   std::mt19937 rng(20240607);
   const Bytes valid[] = {
-      testing::Pack(testing::TextBytes(40000, 5), TCompressMode::Fast),
-      testing::Pack(testing::TextBytes(5000, 6), TCompressMode::Good),
+      test_support::Pack(test_support::TextBytes(40000, 5), TCompressMode::Fast),
+      test_support::Pack(test_support::TextBytes(5000, 6), TCompressMode::Good),
   };
   for (int round = 0; round < 300; ++round) {
     Bytes container;
@@ -143,7 +143,7 @@ TEST(PackedStreamCorrupt, RandomAndDamagedInputs) {
       container = valid[round % 2];
       container[rng() % container.size()] ^= static_cast<uint8_t>(1 + rng() % 255);
     } else {
-      container = testing::RandomBytes(rng() % 2000, rng());
+      container = test_support::RandomBytes(rng() % 2000, rng());
       const Bytes id = round % 3 == 0 ? FromHex("57 52 5A 4C") : FromHex("21 48 5A 4C");
       container.insert(container.begin(), id.begin(), id.end());
       if (container.size() >= 8 && round % 2 == 0) container = WithSize(container, rng() % 100000);

@@ -10,11 +10,11 @@
 namespace objectlist {
 namespace {
 
-using testing::Bytes;
-using testing::FromHex;
-using testing::Pack;
-using testing::ToHex;
-using testing::Unpack;
+using test_support::Bytes;
+using test_support::FromHex;
+using test_support::Pack;
+using test_support::ToHex;
+using test_support::Unpack;
 
 std::string PackerError(const std::function<void()>& action) {
   try {
@@ -66,7 +66,7 @@ TEST(PackedStream, ChunkBoundaries) {
   EXPECT_EQ(short_chunk.size(), 8u + 2 + first_block);
 
   // Incompressible full chunk: stored, L = 32769.
-  const Bytes random = Pack(testing::RandomBytes(32768, 1), TCompressMode::Fast);
+  const Bytes random = Pack(test_support::RandomBytes(32768, 1), TCompressMode::Fast);
   EXPECT_EQ(ToHex(Bytes(random.begin() + 8, random.begin() + 11)), "01 80 80");
   EXPECT_EQ(random.size(), 8u + 2 + 32769 + 3);
 }
@@ -79,13 +79,13 @@ TEST(PackedStream, RoundTripAllModes) {
   } cases[] = {
       {"empty", {}},
       {"1 byte", {0x42}},
-      {"32767 text", testing::TextBytes(32767, 2)},
-      {"32768 records", testing::RecordBytes(32768, 3)},
-      {"32769 random", testing::RandomBytes(32769, 4)},
+      {"32767 text", test_support::TextBytes(32767, 2)},
+      {"32768 records", test_support::RecordBytes(32768, 3)},
+      {"32769 random", test_support::RandomBytes(32769, 4)},
       {"65536 zeros", Bytes(65536, 0)},
-      {"45000 text, across the frequency rebuild", testing::TextBytes(45000, 5)},
-      {"100000 records", testing::RecordBytes(100000, 6)},
-      {"120000 random", testing::RandomBytes(120000, 7)},
+      {"45000 text, across the frequency rebuild", test_support::TextBytes(45000, 5)},
+      {"100000 records", test_support::RecordBytes(100000, 6)},
+      {"120000 random", test_support::RandomBytes(120000, 7)},
       {"400000 zeros, far more than the output is first sized for", Bytes(400000, 0)},
   };
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast, TCompressMode::Auto}) {
@@ -98,7 +98,7 @@ TEST(PackedStream, RoundTripAllModes) {
 
 // Both ids unpack with the same packer, whatever its mode.
 TEST(PackedStream, EitherIdUnpacks) {
-  const Bytes input = testing::TextBytes(70000, 8);
+  const Bytes input = test_support::TextBytes(70000, 8);
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
     const Bytes container = Pack(input, mode);
     platform::TMemoryStream in(container);
@@ -152,8 +152,8 @@ TEST(PackedStream, AdviseSamplesTwoChunks) {
 }
 
 TEST(PackedStream, AdviseFollowsThreshold) {
-  const Bytes text = testing::TextBytes(200000, 9);
-  const Bytes random = testing::RandomBytes(200000, 10);
+  const Bytes text = test_support::TextBytes(200000, 9);
+  const Bytes random = test_support::RandomBytes(200000, 10);
   struct Case {
     const Bytes* input;
     int32_t threshold;
@@ -178,7 +178,7 @@ TEST(PackedStream, AdviseFollowsThreshold) {
 
 // The container holds what was packed: the bytes from the input's position on.
 TEST(PackedStream, PacksFromTheInputPosition) {
-  const Bytes input = testing::TextBytes(50000, 11);
+  const Bytes input = test_support::TextBytes(50000, 11);
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
     platform::TMemoryStream in(input);
     in.SetPosition(10000);
@@ -195,8 +195,8 @@ TEST(PackedStream, PacksFromTheInputPosition) {
 // The output is written at its position; bytes before it stay, the stream ends after the
 // container.
 TEST(PackedStream, WritesAtTheOutputPosition) {
-  const Bytes input = testing::TextBytes(40000, 12);
-  const Bytes prefix = testing::RandomBytes(30000, 13);
+  const Bytes input = test_support::TextBytes(40000, 12);
+  const Bytes prefix = test_support::RandomBytes(30000, 13);
   Bytes tail(100000, 0xEE);
   platform::TMemoryStream in(input);
   Bytes initial = prefix;
@@ -215,8 +215,8 @@ TEST(PackedStream, WritesAtTheOutputPosition) {
 
 // The unpacked bytes are written at the output's position as well.
 TEST(PackedStream, UnpacksAtTheOutputPosition) {
-  const Bytes input = testing::RecordBytes(100000, 15);
-  const Bytes prefix = testing::RandomBytes(3000, 16);
+  const Bytes input = test_support::RecordBytes(100000, 15);
+  const Bytes prefix = test_support::RandomBytes(3000, 16);
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
     platform::TMemoryStream in(Pack(input, mode));
     Bytes initial = prefix;
@@ -236,7 +236,7 @@ TEST(PackedStream, UnpacksAtTheOutputPosition) {
 // A stream class of its own is read and written through its calls, not in place: the same
 // containers and the same bytes as with plain memory streams.
 TEST(PackedStream, StreamsOfTheirOwnKindGiveTheSameBytes) {
-  const Bytes input = testing::RecordBytes(100000, 17);
+  const Bytes input = test_support::RecordBytes(100000, 17);
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
     ReadLog in(input);
     ReadLog packed;
@@ -298,7 +298,7 @@ class ShortWriter : public platform::TMemoryStream {
 };
 
 TEST(PackedStream, WriteFailureReachesTheCaller) {
-  const Bytes input = testing::RandomBytes(100000, 14);
+  const Bytes input = test_support::RandomBytes(100000, 14);
   for (const TCompressMode mode : {TCompressMode::Good, TCompressMode::Fast}) {
     platform::TMemoryStream in(input);
     ShortWriter out(50000);

@@ -8,11 +8,10 @@
 #include <vector>
 
 #include "objectlist/packers/packed_stream.h"
+#include "objectlist/tests/hex_bytes.h"
 #include "platform/stream.h"
 
-namespace objectlist::testing {
-
-using Bytes = std::vector<uint8_t>;
+namespace objectlist::test_support {
 
 inline Bytes RandomBytes(size_t n, uint32_t seed) {
   std::mt19937 rng(seed);
@@ -90,19 +89,6 @@ inline Bytes Unpack(const Bytes& container) {
   return out.Bytes();
 }
 
-inline Bytes FromHex(const std::string& hex) {
-  Bytes out;
-  for (size_t i = 0; i + 1 < hex.size();) {
-    if (hex[i] == ' ') {
-      ++i;
-      continue;
-    }
-    out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    i += 2;
-  }
-  return out;
-}
-
 inline std::string ToHex(const Bytes& bytes) {
   static const char kDigits[] = "0123456789ABCDEF";
   std::string out;
@@ -114,4 +100,4 @@ inline std::string ToHex(const Bytes& bytes) {
   return out;
 }
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

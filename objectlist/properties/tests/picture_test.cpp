@@ -11,11 +11,11 @@
 namespace objectlist {
 namespace {
 
-using testing::bitmap_file;
-using testing::enhanced_metafile;
-using testing::icon_file;
-using testing::jpeg_file;
-using testing::placeable_metafile;
+using test_support::bitmap_file;
+using test_support::enhanced_metafile;
+using test_support::icon_file;
+using test_support::jpeg_file;
+using test_support::placeable_metafile;
 
 std::unique_ptr<TGraphic> loaded(std::unique_ptr<TGraphic> graphic, std::vector<uint8_t> bytes) {
   platform::TMemoryStream stream(std::move(bytes));

@@ -12,7 +12,7 @@
 
 #include "objectlist/properties/picture.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
 // A picture holding a graphic of class G loaded from File.
 template <typename G>
@@ -166,4 +166,4 @@ inline DecodedJpeg decode_jpeg(const std::vector<uint8_t>& Bytes) {
   return result;
 }
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

@@ -18,10 +18,10 @@
 namespace objectlist {
 namespace {
 
-using testing::Hex;
-using testing::MessageLog;
-using testing::Numbers;
-using testing::value_block;
+using test_support::Hex;
+using test_support::MessageLog;
+using test_support::Numbers;
+using test_support::value_block;
 
 const char* const kNotFound =
     "Die Verknüpfung zu der gewünschten Auswahleigenschaft wurde nicht gefunden!";
@@ -183,7 +183,7 @@ TEST(ChoiceProperty, ValueBlocks) {
   TPr_Text_Short other(nullptr, nullptr, pkText);
   read.SetSourceValueRef(&other);
   read.ResetStatus(true, false);
-  EXPECT_EQ(testing::read_value_block(read, value_bytes, 11), 0);
+  EXPECT_EQ(test_support::read_value_block(read, value_bytes, 11), 0);
   EXPECT_EQ(Numbers(*read.GetValueIDList()), (std::vector<int32_t>{7, -1}));
   EXPECT_FALSE(read.GetStatus_Changed());
   EXPECT_EQ(read.GetSourceValueRef(), nullptr);
@@ -192,7 +192,7 @@ TEST(ChoiceProperty, ValueBlocks) {
   TUniversalObject choice_object(400, 0, 2, 0, 0, "Farben", nullptr);
   read_definition.SetChooseObjectRef(&choice_object);
   read_definition.ResetStatus(true, false);
-  EXPECT_EQ(testing::read_value_block(read_definition, value_block(definition), 17), 0);
+  EXPECT_EQ(test_support::read_value_block(read_definition, value_block(definition), 17), 0);
   EXPECT_EQ(read_definition.GetChooseObjectID(), 400);
   EXPECT_EQ(read_definition.GetDefaultValueID(), 7);
   EXPECT_EQ(read_definition.GetChooseObjectRef(), nullptr);
@@ -202,13 +202,13 @@ TEST(ChoiceProperty, ValueBlocks) {
 TEST(ChoiceProperty, OlderStreamsHoldOneIdAndMarkTheValueChanged) {
   TPr_Choose_Short value(nullptr, nullptr, pkChoose);
   value.ResetStatus(true, false);
-  EXPECT_EQ(testing::read_value_block(value, Hex("07000000"), 10), 0);
+  EXPECT_EQ(test_support::read_value_block(value, Hex("07000000"), 10), 0);
   EXPECT_EQ(Numbers(*value.GetValueIDList()), (std::vector<int32_t>{7}));
   EXPECT_TRUE(value.GetStatus_Changed());
 
   TPr_Choose definition(0, "", nullptr);
   definition.ResetStatus(true, false);
-  EXPECT_EQ(testing::read_value_block(definition, Hex("90010000 05000000"), 10), 0);
+  EXPECT_EQ(test_support::read_value_block(definition, Hex("90010000 05000000"), 10), 0);
   EXPECT_EQ(definition.GetChooseObjectID(), 400);
   EXPECT_EQ(Numbers(*definition.GetDefaultValueIDList()), (std::vector<int32_t>{5}));
   EXPECT_TRUE(definition.GetStatus_Changed());
@@ -221,19 +221,21 @@ TEST(ChoiceProperty, CorruptIdListEndsTheRead) {
       MessageLog log;
       UniList_ShowLoadSaveErrors = false;
       TPr_Choose_Short value(nullptr, nullptr, pkChoose);
-      EXPECT_THROW(testing::read_value_block(value, Hex(bytes), 17), EUniListReadError) << bytes;
+      EXPECT_THROW(test_support::read_value_block(value, Hex(bytes), 17), EUniListReadError)
+          << bytes;
       EXPECT_EQ(value.GetValueIDList()->GetCount(), 0);
     }
     {
       // With messages the list has shown its error; the read still ends with an error.
       MessageLog log;
       TPr_Choose_Short value(nullptr, nullptr, pkChoose);
-      EXPECT_THROW(testing::read_value_block(value, Hex(bytes), 17), EUniListReadError) << bytes;
+      EXPECT_THROW(test_support::read_value_block(value, Hex(bytes), 17), EUniListReadError)
+          << bytes;
       EXPECT_EQ(log.size(), 1u);
     }
   }
   TPr_Choose_Short value(nullptr, nullptr, pkChoose);
-  EXPECT_THROW(testing::read_value_block(value, Hex("0700"), 10), platform::EReadError);
+  EXPECT_THROW(test_support::read_value_block(value, Hex("0700"), 10), platform::EReadError);
 }
 
 TEST(ChoiceProperty, SaveSizes) {

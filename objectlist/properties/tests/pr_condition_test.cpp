@@ -10,8 +10,8 @@
 namespace objectlist {
 namespace {
 
-using testing::Hex;
-using testing::value_block;
+using test_support::Hex;
+using test_support::value_block;
 
 TEST(ConditionProperty, AssignValueTakesConditionsAndBooleans) {
   TPr_Condition definition(4, "Sichtbar", nullptr);
@@ -62,7 +62,7 @@ TEST(ConditionProperty, ValueBlocks) {
   EXPECT_EQ(definition.GetSaveSize(), definition.TPropertyObject::GetSaveSize() + 6);
 
   TPr_Condition read(0, "", nullptr);
-  EXPECT_EQ(testing::read_value_block(read, Hex("02 05 FFFFFFFF 99"), 2), 1);
+  EXPECT_EQ(test_support::read_value_block(read, Hex("02 05 FFFFFFFF 99"), 2), 1);
   EXPECT_TRUE(read.GetValue_Condition());
   EXPECT_EQ(read.GetConditionTyp(), 5);
   EXPECT_EQ(read.GetConditionFormat(), -1);
@@ -73,9 +73,9 @@ TEST(ConditionProperty, ValueBlocks) {
   EXPECT_EQ(value_block(value), Hex("01"));
   EXPECT_EQ(value.GetSaveSize(), value.TPropertyObject_Short::GetSaveSize() + 1);
   TPr_Condition_Short read_value(nullptr, nullptr, pkCondition);
-  EXPECT_EQ(testing::read_value_block(read_value, Hex("01")), 0);
+  EXPECT_EQ(test_support::read_value_block(read_value, Hex("01")), 0);
   EXPECT_TRUE(read_value.GetValue_Condition());
-  EXPECT_THROW(testing::read_value_block(read_value, Hex("")), platform::EReadError);
+  EXPECT_THROW(test_support::read_value_block(read_value, Hex("")), platform::EReadError);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 using platform::EncodeDate;
 using platform::EncodeDateTime;
 using platform::EncodeTime;
-using testing::MessageLog;
+using test_support::MessageLog;
 
 // Every test runs at 2024-03-15 13:45:30.250 with German texts.
 class DateTimeKinds : public ::testing::Test {

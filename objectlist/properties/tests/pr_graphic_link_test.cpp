@@ -10,7 +10,7 @@
 namespace objectlist {
 namespace {
 
-using testing::MessageLog;
+using test_support::MessageLog;
 
 std::vector<uint8_t> block_of(const TCustomPropertyObject& link, int32_t version) {
   platform::TMemoryStream stream;

@@ -13,9 +13,9 @@ namespace objectlist {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using testing::bitmap_file;
-using testing::jpeg_file;
-using testing::picture_of;
+using test_support::bitmap_file;
+using test_support::jpeg_file;
+using test_support::picture_of;
 
 Bytes picture_block(const TPicture* picture) {
   platform::TMemoryStream out;
@@ -87,17 +87,17 @@ TEST(ImageKind, JpegRoundTripDecodes) {
   auto* graphic = dynamic_cast<TJPEGImage*>(read.GetValue_Image()->GetGraphic());
   ASSERT_NE(graphic, nullptr);
   EXPECT_EQ(graphic->GetData(), jpeg);
-  const auto decoded = testing::decode_jpeg(graphic->GetData());
+  const auto decoded = test_support::decode_jpeg(graphic->GetData());
   EXPECT_EQ(decoded.width, 16);
   EXPECT_EQ(decoded.height, 8);
-  EXPECT_EQ(decoded.rgb, testing::decode_jpeg(jpeg).rgb);
+  EXPECT_EQ(decoded.rgb, test_support::decode_jpeg(jpeg).rgb);
 }
 
 TEST(ImageKind, CorruptPictureBytesLeaveNoPicture) {
   Bytes spoilt = bitmap_file(2, 2);
   spoilt[0] = 'X';
   Bytes block;
-  testing::put32(block, static_cast<uint32_t>(spoilt.size()));
+  test_support::put32(block, static_cast<uint32_t>(spoilt.size()));
   block.insert(block.end(), spoilt.begin(), spoilt.end());
   block.push_back(1);
 

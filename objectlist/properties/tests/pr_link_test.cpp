@@ -169,17 +169,18 @@ TEST(LinkKind, ValueBlockAndVersionGates) {
   platform::TMemoryStream out;
   link.write_value_block(out, 17);
   // The text block ("ab" as UTF-16, view height -1), link type 2, document ids 16 and 3.
-  EXPECT_EQ(out.Bytes(), (testing::StreamBytes().str16("ab").i16(-1).u8(2).i32(16).i32(3).bytes()));
+  EXPECT_EQ(out.Bytes(),
+            (test_support::StreamBytes().str16("ab").i16(-1).u8(2).i32(16).i32(3).bytes()));
 
   struct {
     int32_t version;
-    testing::Bytes block;
+    test_support::Bytes block;
     uint8_t typ;
     int32_t id, id2;
   } cases[] = {
-      {5, testing::StreamBytes().str8("ab").bytes(), 1, 0, 0},
-      {6, testing::StreamBytes().str8("ab").u8(4).i32(9).bytes(), 4, 9, 0},
-      {7, testing::StreamBytes().str8("ab").u8(4).i32(9).i32(8).bytes(), 4, 9, 8},
+      {5, test_support::StreamBytes().str8("ab").bytes(), 1, 0, 0},
+      {6, test_support::StreamBytes().str8("ab").u8(4).i32(9).bytes(), 4, 9, 0},
+      {7, test_support::StreamBytes().str8("ab").u8(4).i32(9).i32(8).bytes(), 4, 9, 8},
       {17, out.Bytes(), 2, 16, 3},
   };
   for (const auto& c : cases) {
@@ -215,7 +216,7 @@ TEST(LinkKind, ShortListRoundTrip) {
   link->SetDocumentID(-5);
   auto* image = dynamic_cast<TPr_Image_Short*>(values.NewItem(nullptr, pkImage));
   image->SetID(2);
-  image->SetValue_Image(testing::picture_of<TIcon>(testing::icon_file()).get());
+  image->SetValue_Image(test_support::picture_of<TIcon>(test_support::icon_file()).get());
   auto* stream = dynamic_cast<TPr_Stream_Short*>(values.NewItem(nullptr, pkStream));
   stream->SetID(3);
   stream->PrepareStream()->WriteValue<int32_t>(4711);
@@ -235,7 +236,7 @@ TEST(LinkKind, ShortListRoundTrip) {
     auto* image2 = dynamic_cast<TPr_Image_Short*>(loaded.SearchProperty(2));
     ASSERT_NE(image2, nullptr);
     ASSERT_NE(dynamic_cast<TIcon*>(image2->GetValue_Image()->GetGraphic()), nullptr);
-    EXPECT_EQ(image2->GetValue_Image()->GetGraphic()->GetData(), testing::icon_file());
+    EXPECT_EQ(image2->GetValue_Image()->GetGraphic()->GetData(), test_support::icon_file());
     auto* stream2 = dynamic_cast<TPr_Stream_Short*>(loaded.SearchProperty(3));
     ASSERT_NE(stream2, nullptr);
     EXPECT_EQ(stream2->GetValue_Stream()->Bytes(), stream->GetValue_Stream()->Bytes());

@@ -15,10 +15,10 @@
 namespace objectlist {
 namespace {
 
-using testing::Hex;
-using testing::MessageLog;
-using testing::Numbers;
-using testing::value_block;
+using test_support::Hex;
+using test_support::MessageLog;
+using test_support::Numbers;
+using test_support::value_block;
 
 // Stands in for the server-save list: a universal list of a class of its own.
 class SaveList : public TUniversalList {
@@ -65,7 +65,7 @@ TEST(MultiListProperty, BlocksInOrderEndingWith26) {
                        "1A"));
 
   TPr_MultiList read(0, "", nullptr);
-  EXPECT_EQ(testing::read_value_block(read, bytes), 0);
+  EXPECT_EQ(test_support::read_value_block(read, bytes), 0);
   EXPECT_EQ(Numbers(*read.GetValue_IntegerList()), (std::vector<int32_t>{-1}));
   EXPECT_EQ(read.GetValue_IntegerList2D()->GetColCount(), 2);
   EXPECT_EQ(Numbers(*read.GetValue_DoubleList()), (std::vector<double>{1.5}));
@@ -80,7 +80,7 @@ TEST(MultiListProperty, BlocksInOrderEndingWith26) {
 TEST(MultiListProperty, ReadingStopsAtTheFirstByteOutOfOrder) {
   // A double list cannot be followed by an integer list: the byte 21 is taken as the end byte.
   TPr_MultiList_Short read(nullptr, nullptr, pkMultilist);
-  EXPECT_EQ(testing::read_value_block(read, Hex("18 00000000 15 00000000 1A")), 5);
+  EXPECT_EQ(test_support::read_value_block(read, Hex("18 00000000 15 00000000 1A")), 5);
   EXPECT_NE(read.GetValue_DoubleList(), nullptr);
   EXPECT_EQ(read.GetValue_IntegerList(), nullptr);
 }
@@ -89,10 +89,10 @@ TEST(MultiListProperty, CorruptListEndsTheRead) {
   MessageLog log;
   UniList_ShowLoadSaveErrors = false;
   TPr_MultiList_Short read(nullptr, nullptr, pkMultilist);
-  EXPECT_THROW(testing::read_value_block(read, Hex("16 01000000 00 01 FFFFFF7F 1A")),
+  EXPECT_THROW(test_support::read_value_block(read, Hex("16 01000000 00 01 FFFFFF7F 1A")),
                EUniListReadError);
-  EXPECT_THROW(testing::read_value_block(read, Hex("18 01000000")), EUniListReadError);
-  EXPECT_THROW(testing::read_value_block(read, Hex("")), platform::EReadError);
+  EXPECT_THROW(test_support::read_value_block(read, Hex("18 01000000")), EUniListReadError);
+  EXPECT_THROW(test_support::read_value_block(read, Hex("")), platform::EReadError);
 }
 
 TEST(MultiListProperty, AssignEmptiesOwnListsAndCopiesTheSources) {

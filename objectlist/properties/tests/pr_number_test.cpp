@@ -14,16 +14,16 @@
 namespace objectlist {
 namespace {
 
-using testing::above_maximum;
-using testing::as;
-using testing::below_minimum;
-using testing::definition;
-using testing::GermanNumbers;
-using testing::kMaximumBelowMinimum;
-using testing::kMaximumBelowValue;
-using testing::kMinimumAboveValue;
-using testing::MessageLog;
-using testing::value_of;
+using test_support::above_maximum;
+using test_support::as;
+using test_support::below_minimum;
+using test_support::definition;
+using test_support::GermanNumbers;
+using test_support::kMaximumBelowMinimum;
+using test_support::kMaximumBelowValue;
+using test_support::kMinimumAboveValue;
+using test_support::MessageLog;
+using test_support::value_of;
 
 using Property = std::unique_ptr<TCustomPropertyObject>;
 

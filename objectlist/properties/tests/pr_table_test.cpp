@@ -19,11 +19,11 @@
 namespace objectlist {
 namespace {
 
-using testing::column_texts;
-using testing::index_message;
-using testing::MessageLog;
-using testing::row_ids;
-using testing::TableFixture;
+using test_support::column_texts;
+using test_support::index_message;
+using test_support::MessageLog;
+using test_support::row_ids;
+using test_support::TableFixture;
 
 std::vector<int32_t> entries(const TIntegerList& list) {
   std::vector<int32_t> result;
@@ -80,7 +80,7 @@ TEST(TableDefinition, WidthsAndSortIndexesRunParallelToTheColumns) {
   EXPECT_TRUE(t.definition.ExistsStaticSortOrder());
 
   t.definition.MoveCol(3, 0);
-  EXPECT_EQ(testing::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{4, 1, 2, 3}));
+  EXPECT_EQ(test_support::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{4, 1, 2, 3}));
   EXPECT_EQ(entries(t.definition.GetColWidths()), (std::vector<int32_t>{64, 64, 64, 80}));
   EXPECT_EQ(entries(t.definition.GetColSortIndexes()), (std::vector<int32_t>{-1, 0, 0, 0}));
 
@@ -88,7 +88,7 @@ TEST(TableDefinition, WidthsAndSortIndexesRunParallelToTheColumns) {
   t.definition.DeleteColByID(99);
   EXPECT_FALSE(t.definition.DeleteCol(3));
   EXPECT_FALSE(t.definition.DeleteCol(-1));
-  EXPECT_EQ(testing::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{4, 1, 3}));
+  EXPECT_EQ(test_support::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{4, 1, 3}));
   EXPECT_EQ(entries(t.definition.GetColWidths()), (std::vector<int32_t>{64, 64, 80}));
   EXPECT_EQ(entries(t.definition.GetColSortIndexes()), (std::vector<int32_t>{-1, 0, 0}));
 }
@@ -115,7 +115,7 @@ TEST(TableDefinition, SortHeaderTakesWidthsAndSortIndexesAlong) {
   t.definition.SetColSortIndex(0, 2);
   t.definition.SortHeader();
   EXPECT_EQ(log.size(), 0u);
-  EXPECT_EQ(testing::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{2, 4, 1, 3}));
+  EXPECT_EQ(test_support::ids(*t.definition.HeaderRow()), (std::vector<int32_t>{2, 4, 1, 3}));
   EXPECT_EQ(entries(t.definition.GetColWidths()), (std::vector<int32_t>{64, 64, 90, 64}));
   EXPECT_EQ(entries(t.definition.GetColSortIndexes()), (std::vector<int32_t>{0, 0, 2, 0}));
 }
@@ -135,7 +135,7 @@ TEST(TableDefinition, AssignCopiesColumnsAndSettings) {
   TPr_Table copy(0, "", nullptr);
   copy.Assign(t.definition);
   EXPECT_EQ(copy.GetName(), "Maße");
-  EXPECT_EQ(testing::names(*copy.HeaderRow()), (std::vector<std::string>{"Name", "Anzahl"}));
+  EXPECT_EQ(test_support::names(*copy.HeaderRow()), (std::vector<std::string>{"Name", "Anzahl"}));
   EXPECT_NE(copy.GetCol(0), t.definition.GetCol(0));
   EXPECT_EQ(entries(copy.GetColWidths()), (std::vector<int32_t>{64, 33}));
   EXPECT_EQ(entries(copy.GetColSortIndexes()), (std::vector<int32_t>{-1, 0}));

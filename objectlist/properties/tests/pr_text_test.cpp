@@ -10,9 +10,9 @@
 namespace objectlist {
 namespace {
 
-using testing::as;
-using testing::definition;
-using testing::value_of;
+using test_support::as;
+using test_support::definition;
+using test_support::value_of;
 
 TEST(FixedTextKinds, CountsByKindForBothForms) {
   const std::pair<TPropertyKind, int32_t> kinds[] = {

@@ -14,7 +14,7 @@
 namespace objectlist {
 namespace {
 
-using testing::Numbers;
+using test_support::Numbers;
 
 // A type object (type id 9) with a choice of object 400 (id 3), a choice of object 500 (id -4)
 // and a table (id 6) whose column 7 is a choice of object 400; an object of that type with a

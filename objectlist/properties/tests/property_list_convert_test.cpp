@@ -13,8 +13,8 @@
 namespace objectlist {
 namespace {
 
-using testing::bitmap_file;
-using testing::picture_of;
+using test_support::bitmap_file;
+using test_support::picture_of;
 
 std::vector<TPropertyKind> kinds(const TPropertyList& list) {
   std::vector<TPropertyKind> result;

@@ -20,11 +20,11 @@
 namespace objectlist {
 namespace {
 
-using testing::ids;
-using testing::index_message;
-using testing::MessageLog;
-using testing::TableDefinition;
-using testing::TableValue;
+using test_support::ids;
+using test_support::index_message;
+using test_support::MessageLog;
+using test_support::TableDefinition;
+using test_support::TableValue;
 
 TPr_Text_Short* add_text(TPropertyList_Short& list, const std::string& text) {
   auto* value = static_cast<TPr_Text_Short*>(list.NewItem(nullptr, pkText));

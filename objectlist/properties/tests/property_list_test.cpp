@@ -18,11 +18,11 @@
 namespace objectlist {
 namespace {
 
-using testing::ids;
-using testing::index_message;
-using testing::MessageLog;
-using testing::names;
-using testing::TableDefinition;
+using test_support::ids;
+using test_support::index_message;
+using test_support::MessageLog;
+using test_support::names;
+using test_support::TableDefinition;
 
 TEST(PropertyList, NewItemCreatesTheKindsClassForTheParent) {
   TUniversalObject owner(1, 0, 1, 0, 0, "O", nullptr);

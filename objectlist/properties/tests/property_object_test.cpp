@@ -19,8 +19,8 @@
 namespace objectlist {
 namespace {
 
-using testing::TableDefinition;
-using testing::TableValue;
+using test_support::TableDefinition;
+using test_support::TableValue;
 
 void expect_new(const TCustomPropertyObject& p) {
   EXPECT_TRUE(p.GetStatus_New());

@@ -94,7 +94,7 @@ TEST(ShortPropertyAccess, StreamAndPictureAreCopiedInAndHandedOutOwned) {
   EXPECT_NE(stream, &setting);
   EXPECT_EQ(stream->Bytes(), (Bytes{1, 2, 3}));
 
-  auto range_picture = testing::picture_of<TBitmap>(testing::bitmap_file(2, 2));
+  auto range_picture = test_support::picture_of<TBitmap>(test_support::bitmap_file(2, 2));
   auto* image =
       dynamic_cast<TPr_Image_Short*>(obj->SetShortPropValue_Image(range_picture.get(), 51));
   ASSERT_NE(image, nullptr);
@@ -102,7 +102,7 @@ TEST(ShortPropertyAccess, StreamAndPictureAreCopiedInAndHandedOutOwned) {
   EXPECT_EQ(obj->GetShortPropValue_Image(51, picture), image);
   EXPECT_EQ(picture, image->GetValue_Image());
   EXPECT_NE(picture, range_picture.get());
-  EXPECT_EQ(picture->GetGraphic()->GetData(), testing::bitmap_file(2, 2));
+  EXPECT_EQ(picture->GetGraphic()->GetData(), test_support::bitmap_file(2, 2));
 
   // The stream getter does not read a picture and the other way round.
   EXPECT_EQ(obj->GetShortPropValue_Stream(51, stream), nullptr);

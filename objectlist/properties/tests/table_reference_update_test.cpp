@@ -14,12 +14,12 @@
 namespace objectlist {
 namespace {
 
-using testing::column_texts;
-using testing::MessageLog;
-using testing::TableFixture;
+using test_support::column_texts;
+using test_support::MessageLog;
+using test_support::TableFixture;
 
 std::vector<int32_t> cell_ids(const TRowPropertyList_Short& row) {
-  return testing::ids(row);
+  return test_support::ids(row);
 }
 
 TEST(TableReferenzUpdate, InsertedColumnGetsStandardCellsThatAreNotNew) {

@@ -17,9 +17,9 @@
 namespace objectlist {
 namespace {
 
-using testing::column_texts;
-using testing::row_ids;
-using testing::TableFixture;
+using test_support::column_texts;
+using test_support::row_ids;
+using test_support::TableFixture;
 
 // The long-integer cell with that id in every row, in row order.
 std::vector<int32_t> column_numbers(const TPr_Table_Short& table, int32_t id) {

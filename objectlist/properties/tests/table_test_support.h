@@ -13,7 +13,7 @@
 #include "objectlist/properties/property_list.h"
 #include "platform/stream.h"
 
-namespace objectlist::testing {
+namespace objectlist::test_support {
 
 struct TableFixture {
   TUniversalObject owner{1, 0, 1, 0, 0, "Objekt", nullptr};
@@ -71,4 +71,4 @@ inline int64_t read_value_block(TCustomPropertyObject& Property, const std::vect
   return stream.Remaining();
 }
 
-}  // namespace objectlist::testing
+}  // namespace objectlist::test_support

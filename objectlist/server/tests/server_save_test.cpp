@@ -22,11 +22,11 @@
 namespace objectlist {
 namespace {
 
-using testing::ids;
-using testing::index_message;
-using testing::MessageLog;
-using testing::names;
-using testing::TableDefinition;
+using test_support::ids;
+using test_support::index_message;
+using test_support::MessageLog;
+using test_support::names;
+using test_support::TableDefinition;
 
 using Call = std::vector<int32_t>;  // ObjectArt and the eight ids of one callback
 

@@ -16,8 +16,8 @@
 namespace objectlist {
 namespace {
 
-using testing::MessageLog;
-using testing::names;
+using test_support::MessageLog;
+using test_support::names;
 
 const char* const kLengthMessage =
     "Die vom Server aktualisierte Liste hat nicht die gleiche Länge wie die abgeschickte Liste. "

@@ -13,7 +13,7 @@
 namespace platform::ui {
 namespace {
 
-class PaintRecordingWidget : public QWidget {
+class PaintLimitingWidget : public QWidget {
  public:
   int limit_while_painting = 0;
 
@@ -35,7 +35,7 @@ TEST(FirstPaintThreadsTest, OneThreadUntilTheFirstPaintThenTheFormerLimit) {
   HoldPaintThreadsUntilFirstPaint();
   EXPECT_EQ(pool.maxThreadCount(), 1);
 
-  PaintRecordingWidget window;
+  PaintLimitingWidget window;
   window.resize(200, 100);
   window.show();
   // Ends once the limit is back, or after a generous stop.

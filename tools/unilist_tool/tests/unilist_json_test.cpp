@@ -145,7 +145,7 @@ TEST_F(UnilistTool, AnyFileDumpsAndBuildsBackByteForByte) {
   for (int32_t version : {15, 16, 17}) {
     for (bool packed : {false, true}) {
       objectlist::TUniversalList list;
-      objectlist::testing::FillSampleTree(list);
+      objectlist::test_support::FillSampleTree(list);
       ASSERT_TRUE(list.SaveTo_File(Path("a.db"), packed, "", false, version));
       const Json dumped = DumpFile(Path("a.db"));
       EXPECT_EQ(dumped["version"], version);

@@ -17,7 +17,7 @@
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
 
-namespace update_client::testing {
+namespace update_client::test_support {
 
 class RecordingForms : public TUpdateForms {
  public:
@@ -73,4 +73,4 @@ class FormsTest : public ConnectionTest {
   program_base::TMessageDlgProc previous_dialog_ = nullptr;
 };
 
-}  // namespace update_client::testing
+}  // namespace update_client::test_support

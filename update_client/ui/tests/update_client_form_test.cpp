@@ -20,7 +20,7 @@ namespace {
 
 namespace m = messages;
 
-class UpdateClientFormTest : public testing::FormsTest {
+class UpdateClientFormTest : public test_support::FormsTest {
  protected:
   TUpdateClientForm& OpenClient() {
     TBrimlowUpdateTray& tray = StartTray();

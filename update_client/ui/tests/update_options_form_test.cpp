@@ -20,7 +20,7 @@ namespace {
 
 namespace m = messages;
 
-class UpdateOptionsFormTest : public testing::FormsTest {
+class UpdateOptionsFormTest : public test_support::FormsTest {
  protected:
   TUpdateOptionsForm& OpenOptions() {
     TBrimlowUpdateTray& tray = StartTray();

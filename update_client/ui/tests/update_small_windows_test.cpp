@@ -40,7 +40,7 @@ class SmallWindowsTest : public ::testing::Test {
   static inline char name_[] = "update_client_ui_tests";
   static inline char* argv_[] = {name_, nullptr};
   QApplication application_{argc_, argv_};
-  testing::TempFolder temp_;
+  test_support::TempFolder temp_;
 };
 
 TEST_F(SmallWindowsTest, TheInstallDialogAsksAndAnswersYesOrNo) {

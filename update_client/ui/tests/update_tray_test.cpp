@@ -85,7 +85,7 @@ int32_t RecordDialog(const program_base::TMsgDlgRequest& request) {
 }
 
 // An offscreen application, the German texts, a fake service folder and socket folder.
-class UpdateTrayTest : public testing::UpdateFolderTest {
+class UpdateTrayTest : public test_support::UpdateFolderTest {
  protected:
   UpdateTrayTest() {
     program_base::CreateLanguageManager(
@@ -105,7 +105,7 @@ class UpdateTrayTest : public testing::UpdateFolderTest {
   // Lets the event loop run until the condition holds.
   template <typename Condition>
   bool ProcessUntil(Condition condition) {
-    return testing::WaitUntil([&] {
+    return test_support::WaitUntil([&] {
       QCoreApplication::processEvents();
       return condition();
     });
@@ -115,10 +115,10 @@ class UpdateTrayTest : public testing::UpdateFolderTest {
   static inline char name_[] = "update_client_ui_tests";
   static inline char* argv_[] = {name_, nullptr};
   QApplication application_{argc_, argv_};
-  testing::TempFolder sockets_;
-  testing::TempFolder services_;
-  testing::ScopedEnv mailslot_env_{"BRIMLOW_MAILSLOT_DIR", sockets_.path()};
-  testing::ScopedEnv service_env_{"BRIMLOW_SERVICE_DIR", services_.path()};
+  test_support::TempFolder sockets_;
+  test_support::TempFolder services_;
+  test_support::ScopedEnv mailslot_env_{"BRIMLOW_MAILSLOT_DIR", sockets_.path()};
+  test_support::ScopedEnv service_env_{"BRIMLOW_SERVICE_DIR", services_.path()};
   WindowLog log_;
   program_base::TMessageDlgProc previous_dialog_ = nullptr;
 };

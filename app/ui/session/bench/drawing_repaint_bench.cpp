@@ -26,7 +26,7 @@ namespace {
 constexpr int32_t kLoadN = 10034;  // the tension load's row in the loads tree
 
 // The window's test fixture, its helpers open to the benchmarks.
-class SampleWindow : public app::testing::SampleWindowTest {
+class SampleWindow : public app::test_support::SampleWindowTest {
  public:
   void TestBody() override {}
   using SampleWindowTest::ShowPage;

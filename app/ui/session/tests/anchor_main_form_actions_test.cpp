@@ -39,7 +39,7 @@
 namespace app {
 namespace {
 
-class MainActionsTest : public testing::AnchorMainFormTest {
+class MainActionsTest : public test_support::AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& Start(const QStringList& Arguments = {}) {
     TFormCustomerAnchorMain& window = OpenShown(Arguments);

@@ -7,7 +7,7 @@
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 namespace row = input_row;
@@ -123,4 +123,4 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -59,8 +59,8 @@ constexpr int32_t kTextLibraryError = 60015;
 constexpr int32_t kTextAdmissible = 50032;
 constexpr int32_t kItemNd = 10034;
 
-using MainCurrentDuebelTest = testing::SampleWindowTest;
-using testing::Text;
+using MainCurrentDuebelTest = test_support::SampleWindowTest;
+using test_support::Text;
 
 TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultShown) {
   TFormCustomerAnchorMain& w = OpenShown();

@@ -46,7 +46,7 @@
 #include "plate_drawing/drawing_groups.h"
 #include "platform/format_settings.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 class MainDrawingTest : public SampleWindowTest {
@@ -88,7 +88,8 @@ class MainDrawingTest : public SampleWindowTest {
     QTest::qWait(0);  // the page, laid out, fits the drawing into the view
     QApplication::processEvents();
     Activate();
-    gl_ = std::make_unique<cad::testing::OffscreenGLContext>(viewer().width(), viewer().height());
+    gl_ = std::make_unique<cad::test_support::OffscreenGLContext>(viewer().width(),
+                                                                  viewer().height());
     if (gl_->Ok()) {
       Frame({0, 0});
       Ui(w).actZoomAlles->trigger();
@@ -146,7 +147,7 @@ class MainDrawingTest : public SampleWindowTest {
   }
   void PointAt(QPoint P) {
     Frame(P);
-    app_ui::testing::MoveMouse(viewer(), P);
+    app_ui::test_support::MoveMouse(viewer(), P);
   }
   // The mouse onto P, then a click there. A modal dialog the click opens is cancelled; its
   // class, or null when none opened.
@@ -171,7 +172,7 @@ class MainDrawingTest : public SampleWindowTest {
     return ClickAt(P);
   }
 
-  std::unique_ptr<cad::testing::OffscreenGLContext> gl_;
+  std::unique_ptr<cad::test_support::OffscreenGLContext> gl_;
 };
 
 // Whether the drawing's host form was there when the window first painted.
@@ -677,4 +678,4 @@ INSTANTIATE_TEST_SUITE_P(, MainDecimalInputTest, ::testing::Values(',', '.'),
                          });
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -70,7 +70,7 @@ class PictureIconTheme {
   QString name_;
 };
 
-class MainFiltersTest : public testing::SampleWindowTest {
+class MainFiltersTest : public test_support::SampleWindowTest {
  protected:
   TFormCustomerAnchorMain& Start() {
     TFormCustomerAnchorMain& w = StartWithSample();
@@ -444,7 +444,7 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
   QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
   EXPECT_TRUE(project().IsDurchmesserEnabled(0));
   EXPECT_FALSE(Shown(" M12 ").empty());
-  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), testing::Text(20018));
+  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), test_support::Text(20018));
 }
 
 TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStillFollowTheSet) {
@@ -467,13 +467,13 @@ TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStill
   EXPECT_TRUE(Shown(" M12 ").empty());
   EXPECT_FALSE(Shown(" M10 ").empty());
   EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
-  EXPECT_NE(Ui(w).actShowDiameter->text().toStdString(), testing::Text(20018));
+  EXPECT_NE(Ui(w).actShowDiameter->text().toStdString(), test_support::Text(20018));
 }
 
 TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
   Start();
   EXPECT_TRUE(HeaderHint(0).isEmpty());
-  EXPECT_EQ(HeaderHint(2).toStdString(), testing::Text(50051));
+  EXPECT_EQ(HeaderHint(2).toStdString(), test_support::Text(50051));
 }
 
 TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
@@ -484,7 +484,7 @@ TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodSt
   const QString german_hint = Ui(w).actShowVerzinkteDuebel->toolTip();
   Ui(w).actSprache_spa->trigger();
   ASSERT_EQ(project().GetCurrentLanguage(), 4);
-  const auto text = [](int32_t Id) { return QString::fromStdString(testing::Text(Id)); };
+  const auto text = [](int32_t Id) { return QString::fromStdString(test_support::Text(Id)); };
   EXPECT_NE(Ui(w).actShowVerzinkteDuebel->toolTip(), german_hint);
   EXPECT_EQ(Ui(w).actShowVerzinkteDuebel->toolTip(), text(90011));
   EXPECT_EQ(Ui(w).actShowEdelstahlDuebel->text(), text(20001));

@@ -25,7 +25,7 @@
 #include "program_base/message_dialog.h"
 #include "report/ui/print_preview_form.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 // The CAD host form among Panel's children (it carries no meta-object of its own).
 inline cad::ui::TCADMainForm* HostFormIn(QWidget& Panel) {
@@ -57,7 +57,7 @@ class AnchorMainFormTest : public ::testing::Test {
     program_base::SetMessageDlgProc(nullptr);
     objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
     objectlist::UniList_ShowIndexErrors = saved_index_;
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     application_.reset();
   }
 
@@ -126,4 +126,4 @@ class AnchorMainFormTest : public ::testing::Test {
   std::unique_ptr<TFormCustomerAnchorMain> window_;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -56,7 +56,7 @@
 namespace app {
 namespace {
 
-class MainInputTest : public testing::AnchorMainFormTest {
+class MainInputTest : public test_support::AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& Start(const QStringList& Arguments = {}) {
     TFormCustomerAnchorMain& window = OpenShown(Arguments);

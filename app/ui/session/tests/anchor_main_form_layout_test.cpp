@@ -26,7 +26,7 @@
 namespace app {
 namespace {
 
-using testing::AnchorMainFormTest;
+using test_support::AnchorMainFormTest;
 
 void Settle() {
   QTest::qWait(0);

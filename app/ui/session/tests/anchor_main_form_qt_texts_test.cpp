@@ -15,7 +15,7 @@
 
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 using Texts = std::pair<std::string, std::string>;
@@ -44,4 +44,4 @@ TEST_F(AnchorMainFormTest, QtsFileDialogSpeaksTheProgramsLanguage) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -24,7 +24,7 @@
 #include "report/ui/print_preview_form.h"
 #include "report/ui/tests/pdf_tools.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 class MainReportTest : public AnchorMainFormTest {
@@ -310,4 +310,4 @@ TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

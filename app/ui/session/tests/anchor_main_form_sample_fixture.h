@@ -24,7 +24,7 @@
 #include "app/ui/trees/result_tree_overview_model.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 
-namespace app::testing {
+namespace app::test_support {
 
 inline std::string Text(int32_t Id) {
   return TAnchorMainSession::Text(Id);
@@ -109,4 +109,4 @@ class SampleWindowTest : public AnchorMainFormTest {
   std::vector<std::string> opened_;
 };
 
-}  // namespace app::testing
+}  // namespace app::test_support

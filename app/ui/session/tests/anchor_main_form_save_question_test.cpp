@@ -23,7 +23,7 @@ namespace {
 
 constexpr int32_t kItemDicke = 10045;  // the member thickness
 
-class MainSaveQuestionTest : public testing::SampleWindowTest {
+class MainSaveQuestionTest : public test_support::SampleWindowTest {
  protected:
   // A new project, the file dialogs answered by the test.
   TFormCustomerAnchorMain& StartNew() {

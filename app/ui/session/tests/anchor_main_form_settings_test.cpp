@@ -17,7 +17,7 @@ namespace app {
 namespace {
 
 // The object list's messages reach the window's message dialog, as in the program.
-class SettingsCloseTest : public testing::AnchorMainFormTest {
+class SettingsCloseTest : public test_support::AnchorMainFormTest {
  protected:
   SettingsCloseTest() { objectlist::UniList_MessageProc = program_base::MyMessageDlg; }
   ~SettingsCloseTest() override { objectlist::UniList_MessageProc = nullptr; }

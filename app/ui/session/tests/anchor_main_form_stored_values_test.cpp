@@ -49,7 +49,7 @@ struct StoredCase {
   const char* says;  // part of the row's message
 };
 
-class MainStoredValuesTest : public testing::SampleWindowTest {
+class MainStoredValuesTest : public test_support::SampleWindowTest {
  protected:
   // The sample project with one value changed, saved as a file of its own.
   std::string SampleWith(const StoredCase& Case) {

@@ -41,8 +41,8 @@
 namespace app {
 namespace {
 
-using testing::AnchorMainFormTest;
-using testing::HostFormIn;
+using test_support::AnchorMainFormTest;
+using test_support::HostFormIn;
 
 TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTheSettings) {
   TFormCustomerAnchorMain& window = OpenShown();

@@ -28,7 +28,7 @@
 #include "plate_drawing/connection_drawing.h"
 #include "plate_drawing/drawing_groups.h"
 
-namespace app::testing {
+namespace app::test_support {
 namespace {
 
 class MainZoomTest : public AnchorMainFormTest {
@@ -76,7 +76,7 @@ class MainZoomTest : public AnchorMainFormTest {
     return nullptr;
   }
   // The plate's pixel box in a frame of the view drawn into Gl.
-  QRect RenderedPlateBox(cad::testing::OffscreenGLContext& Gl) {
+  QRect RenderedPlateBox(cad::test_support::OffscreenGLContext& Gl) {
     Gl.MakeCurrent();
     View().RenderFrame();
     return PlatePixelBox();
@@ -108,7 +108,7 @@ TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   const QRect viewer(QPoint(0, 0), Viewer());
   ASSERT_EQ(viewer.size(), HostFormIn(*Ui(w).PanelGrafikMain)->CADViewPanel->size());
 
-  cad::testing::OffscreenGLContext gl(viewer.width(), viewer.height());
+  cad::test_support::OffscreenGLContext gl(viewer.width(), viewer.height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   const QRect plate = RenderedPlateBox(gl);
   EXPECT_TRUE(viewer.contains(plate)) << plate.x() << "," << plate.y() << " " << plate.width();
@@ -146,7 +146,7 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
        },
        1.0},
   };
-  cad::testing::OffscreenGLContext gl(Viewer().width(), Viewer().height());
+  cad::test_support::OffscreenGLContext gl(Viewer().width(), Viewer().height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   // The plate across most of the viewer, so that a step of 2 % moves its edges by pixels.
   Ui(w).actZoomAnkerplatte->trigger();
@@ -280,4 +280,4 @@ TEST_F(MainZoomTest, TheWheelScrollsTheProjectPageByATenthOfItsTurn) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace app::test_support

@@ -34,7 +34,7 @@ class GrafikanzeigeTest : public anchormodel_test::ApplicationTest {
   // Before the application ends: its end unloads the GL driver, whose lifetime allocations
   // would then show as leaks of no module.
   void TearDown() override {
-    cad::testing::keep_gl_driver_loaded();
+    cad::test_support::keep_gl_driver_loaded();
     ApplicationTest::TearDown();
   }
   platform_test::TempFolder folder_;
@@ -128,12 +128,12 @@ TEST_F(GrafikanzeigeTest,
     if (auto* host = dynamic_cast<cad::ui::CadViewWidget*>(child)) viewer = host->Viewer();
   }
   ASSERT_NE(viewer, nullptr);
-  app_ui::testing::MoveMouse(*viewer, {corner.X, corner.Y});
+  app_ui::test_support::MoveMouse(*viewer, {corner.X, corner.Y});
   EXPECT_FALSE(panel.toolTip().isEmpty());
   EXPECT_EQ(panel.toolTip().toStdString(), drawing.Drawing().HintText(width));
   EXPECT_EQ(viewer->cursor().shape(), Qt::PointingHandCursor);
   // Above the far side of the concrete.
-  app_ui::testing::MoveMouse(*viewer, {viewer->width() / 2, 1});
+  app_ui::test_support::MoveMouse(*viewer, {viewer->width() / 2, 1});
   EXPECT_TRUE(panel.toolTip().isEmpty());
   EXPECT_EQ(viewer->cursor().shape(), Qt::ArrowCursor);
 

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int32_t kTextAdmissible = 50032;
 
-class SampleReportTest : public testing::SampleWindowTest {
+class SampleReportTest : public test_support::SampleWindowTest {
  protected:
   SampleReportTest() {
     saved_settings_ = platform::ProcessFormatSettings();
@@ -54,7 +54,7 @@ class SampleReportTest : public testing::SampleWindowTest {
     int admissible = -1;
     for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
       if (overview.index(r, 6).data().toString() ==
-          QString::fromStdString(testing::Text(kTextAdmissible)))
+          QString::fromStdString(test_support::Text(kTextAdmissible)))
         admissible = r;
     }
     EXPECT_GE(admissible, 0);
@@ -195,7 +195,7 @@ TEST_F(SampleReportTest, ADrawingThatCannotBeMadeLeavesItsLineAndTheReportWorks)
   });
   const std::string text = PreviewAndExport(w, false);
   for (const std::string& shown : {AnchorName(), Utilisation(), std::string("Systemdarstellung"),
-                                   report::Compact(testing::Text(13000001))}) {
+                                   report::Compact(test_support::Text(13000001))}) {
     EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
   }
   EXPECT_EQ(text.find("OpenGL"), std::string::npos);

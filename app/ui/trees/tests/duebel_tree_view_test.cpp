@@ -26,9 +26,9 @@ namespace {
 
 using app::csCheckedNormal;
 using app::csUncheckedNormal;
-using app::testing::AnchorSpec;
+using app::test_support::AnchorSpec;
 
-class DuebelTreeViewTest : public app::testing::DuebelTreeFixture {
+class DuebelTreeViewTest : public app::test_support::DuebelTreeFixture {
  protected:
   DuebelTreeViewTest() {
     static int argc = 1;
@@ -203,8 +203,8 @@ TEST_F(DuebelTreeViewTest, ARowDroppedAsCurrentLooksSoAndAClickTakesItBack) {
 }
 
 TEST_F(DuebelTreeViewTest, CellsShowTextsIconsHintsAndTheIconColumnFirst) {
-  show_view(
-      {{.Name = "a"}, {.Name = "rebar", .Steel = app::testing::Material::Rebar, .Zulassung = " "}});
+  show_view({{.Name = "a"},
+             {.Name = "rebar", .Steel = app::test_support::Material::Rebar, .Zulassung = " "}});
   tree_.SetApplicability(node("a"), true, "");
   tree_.SetApplicability(node("rebar"), false, "zu dünn");
   std::vector<int> icons_asked;

@@ -23,7 +23,7 @@
 namespace app_ui {
 namespace {
 
-class InputCellEditorTest : public app::testing::InputTreeFixture {
+class InputCellEditorTest : public app::test_support::InputTreeFixture {
  protected:
   InputCellEditorTest() {
     static int argc = 1;

@@ -23,7 +23,7 @@ namespace {
 
 namespace row = app::input_row;
 
-class InputTreeViewTest : public app::testing::InputTreeFixture {
+class InputTreeViewTest : public app::test_support::InputTreeFixture {
  protected:
   InputTreeViewTest() {
     static int argc = 1;
@@ -202,7 +202,7 @@ TEST_F(InputTreeViewTest, ClickingAPictureAsksForTheLayoutDialogAndLeavesNoFocus
 TEST_F(InputTreeViewTest, ClickingAValueCellTellsTheWindowAndStartsItsEdit) {
   click_cell(10025, 1);
   ASSERT_FALSE(selected_.empty());
-  EXPECT_EQ(selected_.back(), (app::testing::NodeSelected{10025, true, false}));
+  EXPECT_EQ(selected_.back(), (app::test_support::NodeSelected{10025, true, false}));
   EXPECT_EQ(belastung_.GetEditNode(), row(10025));
   EXPECT_EQ(belastung_.GetEditColumn(), 1);
   EXPECT_EQ(belastung_view_->currentIndex(), index_of(10025, 1));

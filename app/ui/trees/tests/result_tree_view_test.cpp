@@ -28,7 +28,7 @@ namespace {
 
 using objectlist::TUniversalObject;
 
-class ResultTreeViewTest : public app::testing::ResultTreeFixture {
+class ResultTreeViewTest : public app::test_support::ResultTreeFixture {
  protected:
   ResultTreeViewTest() {
     static int argc = 1;
