@@ -34,7 +34,7 @@ std::array<AxisMark, 3> AxisMarks(double b, double d) {
   }};
 }
 
-void ConnectionDrawing::DrawLight() {
+void TGrafikanzeige::DrawLight() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupLicht);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupLicht);
   if (FindNode(*FDocument, kConstructionLicht) != nullptr) return;
@@ -45,12 +45,12 @@ void ConnectionDrawing::DrawLight() {
   }
 }
 
-DrawingInputs ConnectionDrawing::axes_inputs() const {
+DrawingInputs TGrafikanzeige::axes_inputs() const {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   return DrawingInputs().Add(g.Getb()).Add(g.Getd());
 }
 
-void ConnectionDrawing::DrawAxes() {
+void TGrafikanzeige::DrawAxes() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupKoordinatensystem);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupKoordinatensystem);
   if (FindNode(*FDocument, "y") != nullptr) return;

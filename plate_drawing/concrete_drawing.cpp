@@ -45,7 +45,7 @@ constexpr Side kSides[] = {
 
 }  // namespace
 
-DrawingInputs ConnectionDrawing::concrete_inputs() const {
+DrawingInputs TGrafikanzeige::concrete_inputs() const {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   DrawingInputs inputs;
   inputs.Add(ConcreteLeftX(*FParams)).Add(ConcreteRightX(*FParams));
@@ -55,7 +55,7 @@ DrawingInputs ConnectionDrawing::concrete_inputs() const {
   return inputs;
 }
 
-void ConnectionDrawing::DrawConcrete() {
+void TGrafikanzeige::DrawConcrete() {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double left = ConcreteLeftX(*FParams);
   const double right = ConcreteRightX(*FParams);

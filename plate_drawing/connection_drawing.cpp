@@ -49,8 +49,8 @@ std::string language_text(int32_t Id) {
 
 }  // namespace
 
-ConnectionDrawing::ConnectionDrawing(anchormodel::TParameters* params, cad::TCAD_Document* document,
-                                     const cad::TGLMaterialLibrary* materialLib, TTextSource Texts)
+TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Document* document,
+                               const cad::TGLMaterialLibrary* materialLib, TTextSource Texts)
     : FDocument(document), FParams(params), FTexts(std::move(Texts)) {
   if (!FTexts) FTexts = language_text;
   if (FDocument == nullptr) return;
@@ -89,7 +89,7 @@ ConnectionDrawing::ConnectionDrawing(anchormodel::TParameters* params, cad::TCAD
   FDocument->Fang->SetOnConstructionsSelected([this](cad::TObject*) { OnConstructionsSelected(); });
 }
 
-ConnectionDrawing::~ConnectionDrawing() {
+TGrafikanzeige::~TGrafikanzeige() {
   FOnShowValEdit = nullptr;
   FOnGetAnschlussProfil = nullptr;
   FOngetDuebelOptions = nullptr;
@@ -108,7 +108,7 @@ ConnectionDrawing::~ConnectionDrawing() {
   }
 }
 
-void ConnectionDrawing::ResetToStartView() {
+void TGrafikanzeige::ResetToStartView() {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   v->Reset_Matrix();
@@ -116,16 +116,16 @@ void ConnectionDrawing::ResetToStartView() {
   FDocument->Zoom->RotateNew_ResetAngles();
 }
 
-void ConnectionDrawing::Init() {
+void TGrafikanzeige::Init() {
   FDrawnFrom = {};
   RedrawAll();
 }
 
-void ConnectionDrawing::UpdateGrafik(int32_t /*changedItem*/) {
+void TGrafikanzeige::UpdateGrafik(int32_t /*changedItem*/) {
   RedrawAll();
 }
 
-bool ConnectionDrawing::drawing_present() const {
+bool TGrafikanzeige::drawing_present() const {
   for (const char* group :
        {kGroupLicht, kGroupDuebel, kGroupAnschluss, kGroupLasten, kGroupMassketten,
         kGroupKoordinatensystem, kGroupBeton, kGroupAnkerplatte}) {
@@ -134,8 +134,8 @@ bool ConnectionDrawing::drawing_present() const {
   return true;
 }
 
-void ConnectionDrawing::draw_when_changed(SubDrawing Part, DrawingInputs Inputs,
-                                          const std::function<void()>& Draw) {
+void TGrafikanzeige::draw_when_changed(SubDrawing Part, DrawingInputs Inputs,
+                                       const std::function<void()>& Draw) {
   std::optional<DrawingInputs>& drawn = FDrawnFrom[Part];
   if (drawn == Inputs) return;
   // A sub-drawing that fails half-way is drawn again next time.
@@ -144,7 +144,7 @@ void ConnectionDrawing::draw_when_changed(SubDrawing Part, DrawingInputs Inputs,
   drawn = std::move(Inputs);
 }
 
-void ConnectionDrawing::RedrawAll() {
+void TGrafikanzeige::RedrawAll() {
   if (FDocument == nullptr) return;
   cad::TCAD_View* v = view();
   if (v != nullptr) v->BeginUpdate();
@@ -193,7 +193,7 @@ void ConnectionDrawing::RedrawAll() {
   if (v != nullptr) v->ReSetCamera(false);
 }
 
-void ConnectionDrawing::DrawToMetafile(cad::CadPicture& ametafile) {
+void TGrafikanzeige::DrawToMetafile(cad::CadPicture& ametafile) {
   cad::TCAD_View* v = view();
   if (v == nullptr || FParams == nullptr) return;
   v->BeginUpdate();
@@ -230,7 +230,7 @@ void ConnectionDrawing::DrawToMetafile(cad::CadPicture& ametafile) {
   FDocument->DrawMetafile(ametafile, 1.0);
 }
 
-void ConnectionDrawing::UpdateSize() {
+void TGrafikanzeige::UpdateSize() {
   cad::TCAD_View* v = view();
   if (v == nullptr || !FPanelSize) return;
   const platform::TPoint size = FPanelSize();
@@ -239,20 +239,20 @@ void ConnectionDrawing::UpdateSize() {
   if (v->GetViewerWidth() != size.X || v->GetViewerHeight() != size.Y) v->Resize(size.X, size.Y);
 }
 
-void ConnectionDrawing::ShowMainValEdit(int32_t index) {
+void TGrafikanzeige::ShowMainValEdit(int32_t index) {
   if (FOnShowValEdit) FOnShowValEdit(index);
 }
 
-int32_t ConnectionDrawing::GetBackgroundColor() const {
+int32_t TGrafikanzeige::GetBackgroundColor() const {
   cad::TCAD_View* v = view();
   return v != nullptr ? static_cast<int32_t>(v->GetClientAreaColor()) : 0;
 }
 
-void ConnectionDrawing::SetBackgroundColor(int32_t Value) {
+void TGrafikanzeige::SetBackgroundColor(int32_t Value) {
   if (cad::TCAD_View* v = view()) v->SetClientAreaColor(static_cast<cad::TColor>(Value));
 }
 
-void ConnectionDrawing::SetPerspectiveView(bool Value) {
+void TGrafikanzeige::SetPerspectiveView(bool Value) {
   if (Value == FPerspectiveView) return;
   FPerspectiveView = Value;
   cad::TCAD_View* v = view();
@@ -262,11 +262,11 @@ void ConnectionDrawing::SetPerspectiveView(bool Value) {
   if (!Value) v->Zoom_Groesser(FDocument->GetCurrentSpace());
 }
 
-cad::TCAD_EntityList& ConnectionDrawing::current_entities() const {
+cad::TCAD_EntityList& TGrafikanzeige::current_entities() const {
   return *FDocument->GetCurrentConstruction()->GetEntities();
 }
 
-std::string ConnectionDrawing::text(int32_t Id) const {
+std::string TGrafikanzeige::text(int32_t Id) const {
   return FTexts(Id);
 }
 

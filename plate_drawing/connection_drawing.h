@@ -1,5 +1,5 @@
 #pragma once
-// ConnectionDrawing: the 3D drawing of the connection in the CAD document of a host form. Every
+// TGrafikanzeige: the 3D drawing of the connection in the CAD document of a host form. Every
 // change of the project rebuilds the whole document from the project values (RedrawAll): the
 // concrete member with its edges, the anchor plate, the anchors, the connected profile, a
 // small coordinate system and two lights, each sub-drawing in a group of its own whose
@@ -66,19 +66,19 @@ struct MouseRotationLimits {
 };
 inline constexpr MouseRotationLimits kMouseRotation{};
 
-class ConnectionDrawing : public cad::TObject {
+class TGrafikanzeige : public cad::TObject {
  public:
   // Sets up the host's document and view (white background, start rotation X 30 and Z -5
   // degrees, perspective camera with focal length 100, bold construction picking), copies
   // materialLib (may be null) into the document and takes the zoom buttons' hints from Texts
   // (by default the program's language library). The drawing is made later, by Init.
-  ConnectionDrawing(anchormodel::TParameters* params, cad::TCAD_Document* document,
-                    const cad::TGLMaterialLibrary* materialLib, TTextSource Texts = {});
+  TGrafikanzeige(anchormodel::TParameters* params, cad::TCAD_Document* document,
+                 const cad::TGLMaterialLibrary* materialLib, TTextSource Texts = {});
   // Clears the events; the document is not touched.
-  ~ConnectionDrawing() override;
-  ConnectionDrawing(const ConnectionDrawing&) = delete;
-  ConnectionDrawing& operator=(const ConnectionDrawing&) = delete;
-  const char* ClassName() const override { return "ConnectionDrawing"; }
+  ~TGrafikanzeige() override;
+  TGrafikanzeige(const TGrafikanzeige&) = delete;
+  TGrafikanzeige& operator=(const TGrafikanzeige&) = delete;
+  const char* ClassName() const override { return "TGrafikanzeige"; }
 
   // The host's document is going away: nothing is drawn from now on.
   void ForgetDocument() { FDocument = nullptr; }

@@ -22,7 +22,7 @@ constexpr int32_t kFilledRing = 3;
 
 }  // namespace
 
-ProfileSection ConnectionDrawing::profile_section() const {
+ProfileSection TGrafikanzeige::profile_section() const {
   const anchormodel::TCustomAnschlussProfil& profile = *FParams->GetAnschlussProfil();
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   ProfileSection section;
@@ -37,7 +37,7 @@ ProfileSection ConnectionDrawing::profile_section() const {
   return section;
 }
 
-DrawingInputs ConnectionDrawing::profile_inputs() const {
+DrawingInputs TGrafikanzeige::profile_inputs() const {
   const ProfileSection s = profile_section();
   DrawingInputs inputs;
   inputs.Add(s.Family).Add(s.bp).Add(s.hp).Add(s.dp).Add(s.Einbaurichtung).Add(s.h).Add(s.ey);
@@ -45,7 +45,7 @@ DrawingInputs ConnectionDrawing::profile_inputs() const {
   return inputs;
 }
 
-void ConnectionDrawing::DrawConnectionProfile() {
+void TGrafikanzeige::DrawConnectionProfile() {
   cad::TUniversalCADObject* group = FindNode(*FDocument, kGroupAnschluss);
   if (group == nullptr) group = &NewGroup(*FDocument, kGroupAnschluss);
   cad::TUniversalCADObject* construction = nullptr;

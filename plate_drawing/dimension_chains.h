@@ -5,7 +5,7 @@
 // a dimension's value label and the box under it stand.
 //
 // A dimension is not a dimension entity: the drawing assembles it from a label, lines and a
-// filled box (ConnectionDrawing::DrawDimension).
+// filled box (TGrafikanzeige::DrawDimension).
 
 #include <array>
 #include <cstdint>

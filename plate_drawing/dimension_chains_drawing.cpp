@@ -28,11 +28,11 @@ cad::TUniversalCADObject& NextPart(cad::TCAD_Document& Document) {
 
 }  // namespace
 
-void ConnectionDrawing::DrawDimensionChains() {
+void TGrafikanzeige::DrawDimensionChains() {
   DrawDimensionChains(DimensionRows(*FParams));
 }
 
-void ConnectionDrawing::DrawDimensionChains(const std::vector<DimensionRow>& Rows) {
+void TGrafikanzeige::DrawDimensionChains(const std::vector<DimensionRow>& Rows) {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupMassketten);
   for (const DimensionRow& row : Rows) {
     NewConstruction(group, text(row.Text), row.SortOrder, true);
@@ -40,7 +40,7 @@ void ConnectionDrawing::DrawDimensionChains(const std::vector<DimensionRow>& Row
   }
 }
 
-DrawingInputs ConnectionDrawing::dimensions_inputs(const std::vector<DimensionRow>& Rows) const {
+DrawingInputs TGrafikanzeige::dimensions_inputs(const std::vector<DimensionRow>& Rows) const {
   DrawingInputs inputs;
   for (const DimensionRow& row : Rows) {
     inputs.Add(text(row.Text)).Add(row.SortOrder).Add(row.P1).Add(row.P2).Add(row.E1).Add(row.E2);
@@ -49,9 +49,9 @@ DrawingInputs ConnectionDrawing::dimensions_inputs(const std::vector<DimensionRo
   return inputs;
 }
 
-void ConnectionDrawing::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
-                                      const cad::TPoint3D& E1, const cad::TPoint3D& E2,
-                                      int32_t value, int16_t lineColour, bool warn) {
+void TGrafikanzeige::DrawDimension(const cad::TPoint3D& P1, const cad::TPoint3D& P2,
+                                   const cad::TPoint3D& E1, const cad::TPoint3D& E2, int32_t value,
+                                   int16_t lineColour, bool warn) {
   const DimensionLabel label = PlaceDimensionLabel(P1, P2, value);
   DrawLabel(warn ? kColourRed : kColourBlack, label.At, std::to_string(value), kDimensionTextHeight,
             0, label.Attachment);

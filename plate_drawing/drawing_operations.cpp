@@ -37,29 +37,28 @@ constexpr double kTipLength = 30;
 
 }  // namespace
 
-cad::TCircle_* ConnectionDrawing::DrawCircle(int16_t colour, const cad::TPoint3D& centre,
-                                             double radius, double thickness) {
+cad::TCircle_* TGrafikanzeige::DrawCircle(int16_t colour, const cad::TPoint3D& centre,
+                                          double radius, double thickness) {
   FDocument->SetCurrentColIndex(colour);
   return current_entities().AddCircle(1, kLineTypeScale, kVisible, kUp, thickness, 0, centre,
                                       radius);
 }
 
-cad::TLine_* ConnectionDrawing::DrawLine(int16_t colour, const cad::TPoint3D& p1,
-                                         const cad::TPoint3D& p2) {
+cad::TLine_* TGrafikanzeige::DrawLine(int16_t colour, const cad::TPoint3D& p1,
+                                      const cad::TPoint3D& p2) {
   FDocument->SetCurrentColIndex(colour);
   return current_entities().AddLine(1, kLineTypeScale, kVisible, kUp, 0, p1, p2);
 }
 
-cad::TLWPolyline_* ConnectionDrawing::DrawClosedPolyline(int16_t colour,
-                                                         const cad::TPointList& points,
-                                                         const cad::TBulgeList& bulges,
-                                                         double thickness) {
+cad::TLWPolyline_* TGrafikanzeige::DrawClosedPolyline(int16_t colour, const cad::TPointList& points,
+                                                      const cad::TBulgeList& bulges,
+                                                      double thickness) {
   FDocument->SetCurrentColIndex(colour);
   return current_entities().AddLWPolyLine(4, kLineTypeScale, kVisible, kUp, thickness, points,
                                           bulges, kClosed, 0, kConstantWidth);
 }
 
-cad::TLWPolyline_* ConnectionDrawing::DrawOutline(int16_t colour, const cad::TPoint3DList& points) {
+cad::TLWPolyline_* TGrafikanzeige::DrawOutline(int16_t colour, const cad::TPoint3DList& points) {
   FDocument->SetCurrentColIndex(colour);
   const bool closed = cad::IsSamePoint3D(points.First(), points.Last(), kSamePoint);
   return current_entities().AddLWPolyLine(1, kLineTypeScale, kVisible, kUp, 0, points.ToPointList(),
@@ -67,10 +66,10 @@ cad::TLWPolyline_* ConnectionDrawing::DrawOutline(int16_t colour, const cad::TPo
                                           kConstantWidth);
 }
 
-cad::TSolid_* ConnectionDrawing::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
-                                           const cad::TPoint3D& p2, const cad::TPoint3D& p3,
-                                           const cad::TPoint3D& p4, const cad::TPoint3D& extrusion,
-                                           const std::string& brush) {
+cad::TSolid_* TGrafikanzeige::DrawSolid(int16_t colour, const cad::TPoint3D& p1,
+                                        const cad::TPoint3D& p2, const cad::TPoint3D& p3,
+                                        const cad::TPoint3D& p4, const cad::TPoint3D& extrusion,
+                                        const std::string& brush) {
   FDocument->SetCurrentColIndex(colour);
   cad::TSolid_* solid =
       current_entities().AddSolid(1, kLineTypeScale, kVisible, p1, p2, p3, p4, extrusion, 0);
@@ -78,9 +77,9 @@ cad::TSolid_* ConnectionDrawing::DrawSolid(int16_t colour, const cad::TPoint3D& 
   return solid;
 }
 
-cad::TCAD_Entity* ConnectionDrawing::DrawLabel(int16_t colour, const cad::TPoint3D& point,
-                                               const std::string& text, double height,
-                                               double rotation, int32_t attachment) {
+cad::TCAD_Entity* TGrafikanzeige::DrawLabel(int16_t colour, const cad::TPoint3D& point,
+                                            const std::string& text, double height, double rotation,
+                                            int32_t attachment) {
   FDocument->SetCurrentColIndex(colour);
   cad::TMText_* label = current_entities().AddMText(
       1, kLineTypeScale, kVisible, kUp, 0, rotation, point, point, kLabelFormat + text, "", height,
@@ -90,8 +89,8 @@ cad::TCAD_Entity* ConnectionDrawing::DrawLabel(int16_t colour, const cad::TPoint
   return label;
 }
 
-cad::TCAD_Entity* ConnectionDrawing::DrawArrow(int16_t colour, const cad::TPoint3D& point,
-                                               const cad::TPoint3D& direction, double shaftLength) {
+cad::TCAD_Entity* TGrafikanzeige::DrawArrow(int16_t colour, const cad::TPoint3D& point,
+                                            const cad::TPoint3D& direction, double shaftLength) {
   FDocument->SetCurrentColIndex(colour);
   cad::TArrow_* arrow = current_entities().AddArrow(
       1, kLineTypeScale, kVisible, direction, kForceSegments, kForceShaftRadius, kForceTipRadius,
@@ -106,8 +105,8 @@ cad::TCAD_Entity* ConnectionDrawing::DrawArrow(int16_t colour, const cad::TPoint
   return arrow;
 }
 
-cad::TCAD_Entity* ConnectionDrawing::DrawRoundArrow(int16_t colour, const cad::TPoint3D& point,
-                                                    const cad::TPoint3D& axis) {
+cad::TCAD_Entity* TGrafikanzeige::DrawRoundArrow(int16_t colour, const cad::TPoint3D& point,
+                                                 const cad::TPoint3D& axis) {
   FDocument->SetCurrentColIndex(colour);
   cad::TRoundArrow_* arrow = current_entities().AddRoundArrow(
       1, kLineTypeScale, kVisible, axis, kMomentSegments, 0, kMomentSweepDeg, kMomentArcRadius,

@@ -13,11 +13,11 @@ constexpr double kArrowShaft = 50;
 
 }  // namespace
 
-void ConnectionDrawing::DrawLoads() {
+void TGrafikanzeige::DrawLoads() {
   DrawLoads(LoadMarks(*FParams, FFormatSettings));
 }
 
-void ConnectionDrawing::DrawLoads(const std::vector<LoadMark>& Marks) {
+void TGrafikanzeige::DrawLoads(const std::vector<LoadMark>& Marks) {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupLasten);
   for (const LoadMark& m : Marks) {
     cad::TUniversalCADObject& label = NewConstruction(group, m.LabelName, m.LabelSortOrder, true);
@@ -35,7 +35,7 @@ void ConnectionDrawing::DrawLoads(const std::vector<LoadMark>& Marks) {
   }
 }
 
-DrawingInputs ConnectionDrawing::loads_inputs(const std::vector<LoadMark>& Marks) {
+DrawingInputs TGrafikanzeige::loads_inputs(const std::vector<LoadMark>& Marks) {
   DrawingInputs inputs;
   for (const LoadMark& m : Marks) {
     inputs.Add(m.Kind).Add(m.LabelName).Add(m.LabelSortOrder).Add(m.ArrowSortOrder);

@@ -59,7 +59,7 @@ cad::TPointList NutOutline(const cad::TPoint3D& Centre) {
   return points;
 }
 
-DrawingInputs ConnectionDrawing::plate_inputs() const {
+DrawingInputs TGrafikanzeige::plate_inputs() const {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   DrawingInputs inputs;
   inputs.Add(g.GetAnkerplatteVorhanden()).Add(g.GetTyp()).Add(g.Getb()).Add(g.Getd());
@@ -67,7 +67,7 @@ DrawingInputs ConnectionDrawing::plate_inputs() const {
   return inputs;
 }
 
-DrawingInputs ConnectionDrawing::anchors_inputs() const {
+DrawingInputs TGrafikanzeige::anchors_inputs() const {
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const anchormodel::TCustomDuebelList& anchors = *FParams->GetDuebelList();
   DrawingInputs inputs;
@@ -82,7 +82,7 @@ DrawingInputs ConnectionDrawing::anchors_inputs() const {
   return inputs;
 }
 
-void ConnectionDrawing::DrawPlate() {
+void TGrafikanzeige::DrawPlate() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupAnkerplatte);
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   // Without a plate the outline of the last plate stays in APPoints.
@@ -97,7 +97,7 @@ void ConnectionDrawing::DrawPlate() {
   plate->SetPrivateBrush(kMaterialStahl);
 }
 
-void ConnectionDrawing::DrawAnchors() {
+void TGrafikanzeige::DrawAnchors() {
   cad::TUniversalCADObject& group = ClearedGroup(*FDocument, kGroupDuebel);
   const anchormodel::TCustomGeometrie& g = *FParams->GetGeometrie();
   const double h = DrawnPlateThickness(g.Geth());

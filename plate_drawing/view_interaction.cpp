@@ -114,7 +114,7 @@ std::vector<int32_t> ConstructionsAtPoint(cad::TCAD_Fang& Fang, int32_t X, int32
 
 }  // namespace
 
-std::string ConnectionDrawing::HintText(const cad::TUniversalCADObject& Construction) const {
+std::string TGrafikanzeige::HintText(const cad::TUniversalCADObject& Construction) const {
   for (const HintRow& row : kHints) {
     if (row.SortOrder != Construction.GetSortOrder()) continue;
     if (row.Fixed != nullptr) return row.Fixed;
@@ -123,7 +123,7 @@ std::string ConnectionDrawing::HintText(const cad::TUniversalCADObject& Construc
   return Construction.GetName() + (IsDimension(&Construction) ? kMillimetres : "");
 }
 
-const cad::TUniversalCADObject* ConnectionDrawing::HoveredConstruction(
+const cad::TUniversalCADObject* TGrafikanzeige::HoveredConstruction(
     const std::vector<int32_t>& HitIds) const {
   if (FDocument == nullptr || HitIds.empty()) return nullptr;
   const cad::TUniversalCADObject* first = nullptr;
@@ -135,7 +135,7 @@ const cad::TUniversalCADObject* ConnectionDrawing::HoveredConstruction(
   return first;
 }
 
-void ConnectionDrawing::OnConstructionsSelected() {
+void TGrafikanzeige::OnConstructionsSelected() {
   if (FPanelFocus) FPanelFocus();
   ShowMainValEdit(-1);
   if (FDocument == nullptr || FParams == nullptr) return;
@@ -187,7 +187,7 @@ void ConnectionDrawing::OnConstructionsSelected() {
   }
 }
 
-void ConnectionDrawing::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
+void TGrafikanzeige::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t Y) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   auto hint = [this](const std::string& Text) {
@@ -228,7 +228,7 @@ void ConnectionDrawing::OnMouseMoving(cad::TShiftState Shift, int32_t X, int32_t
   FAktMousePoint = {X, Y};
 }
 
-void ConnectionDrawing::OnMouseUp(cad::TMouseButton Button) {
+void TGrafikanzeige::OnMouseUp(cad::TMouseButton Button) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   if (v->GetViewStatus() == cad::vsPan) {
@@ -243,13 +243,13 @@ void ConnectionDrawing::OnMouseUp(cad::TMouseButton Button) {
   }
 }
 
-void ConnectionDrawing::ViewKeyDown(uint16_t& Key) {
+void TGrafikanzeige::ViewKeyDown(uint16_t& Key) {
   if (Key != kEscape) return;
   if (FPanModeOn && FOnEndPan) FOnEndPan(nullptr);
   if (FRotateModeOn && FOnEndRotate) FOnEndRotate(nullptr);
 }
 
-void ConnectionDrawing::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
+void TGrafikanzeige::OnCADViewZoomSpecialClick(cad::TObject* /*Sender*/) {
   cad::TCAD_View* v = view();
   if (v == nullptr) return;
   constexpr double kEmpty = std::numeric_limits<int32_t>::max();

@@ -150,7 +150,7 @@ TEST_F(PlateDrawingTest, AFailingRebuildStillReleasesThePaintLockAndTheSelection
 TEST_F(PlateDrawingTest, APictureThatFailsStillLeavesTheViewUnlockedOnTheButtonFace) {
   drawing_->Init();
   // The texts fail once the drawing names the concrete's sides.
-  ConnectionDrawing failing(&params_, host_.GetDocument(), materials_.get(), [](int32_t Id) {
+  TGrafikanzeige failing(&params_, host_.GetDocument(), materials_.get(), [](int32_t Id) {
     if (Id == 190001) throw std::runtime_error("no texts");
     return std::string("text");
   });

@@ -43,9 +43,9 @@ class PlateDrawingTest : public ::testing::Test {
     profile.Setdp(10);
     profile.SetEinbaurichtung(true);
     materials_ = MakeDrawingMaterials();
-    drawing_ = std::make_unique<ConnectionDrawing>(
-        &params_, host_.GetDocument(), materials_.get(),
-        [](int32_t Id) { return "text " + std::to_string(Id); });
+    drawing_ =
+        std::make_unique<TGrafikanzeige>(&params_, host_.GetDocument(), materials_.get(),
+                                         [](int32_t Id) { return "text " + std::to_string(Id); });
   }
 
   anchormodel::TGeometrie& geometrie() { return *params_.GetGeometrie(); }
@@ -90,7 +90,7 @@ class PlateDrawingTest : public ::testing::Test {
       [] { return std::make_unique<cad::TCAD_View>(); }, {}, [](std::chrono::milliseconds) {}};
   anchormodel::TParameters params_;
   std::unique_ptr<cad::TGLMaterialLibrary> materials_;
-  std::unique_ptr<ConnectionDrawing> drawing_;
+  std::unique_ptr<TGrafikanzeige> drawing_;
 };
 
 }  // namespace plate_drawing::test_support

@@ -190,7 +190,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
 std::unique_ptr<DrawingPanel> TFormCustomerAnchorMain::MakeDrawing(
     anchormodel::TParameters& Parameters) {
   auto drawing =
-      std::make_unique<TGrafikanzeige>(&Parameters, PanelGrafikMain, glMaterialLib.get());
+      std::make_unique<DrawingPanelWidget>(&Parameters, PanelGrafikMain, glMaterialLib.get());
   drawing->SetParentPanel(PanelGrafikMain);
   drawing->Drawing().SetOnGetAnschlussProfil(
       [this](cad::TObject*) { ShowAnschlussprofilDialog(); });
@@ -503,7 +503,7 @@ void TFormCustomerAnchorMain::ShowProject() {
   actShowCustomDuebel->setEnabled(false);
   actShowCustomDuebel->setVisible(false);
   actShowCustomDuebel->setChecked(false);
-  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+  if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
     drawing->SetParentPanel(PanelGrafikMain);
   }
   UpdateProjektDaten();
@@ -686,7 +686,7 @@ void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QIma
   Image.fill(Qt::white);
   if (FSystemPictureSource) {
     FSystemPictureSource(Image);
-  } else if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+  } else if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
     const QImage picture = drawing->SystemImage(Image.size());
     if (!picture.isNull()) Image = picture;
   }

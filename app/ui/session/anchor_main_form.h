@@ -49,7 +49,7 @@ namespace cad {
 class TCAD_View;
 }
 namespace plate_drawing {
-class ConnectionDrawing;
+class TGrafikanzeige;
 }
 namespace anchormodel {
 class TDataModule1;
@@ -69,7 +69,7 @@ class StatusPanel;
 namespace app {
 
 class TEditExitProcs;
-class TGrafikanzeige;
+class DrawingPanelWidget;
 struct TLayoutEditHooks;
 
 class TFormCustomerAnchorMain : public QMainWindow {
@@ -507,11 +507,11 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // The drawing on the graphic page with the window's handlers: the session makes it on first
   // use, which the window asks for just after its first paint.
   std::unique_ptr<DrawingPanel> MakeDrawing(anchormodel::TParameters& Parameters);
-  void WireZoomToDrawing(TGrafikanzeige& Drawing);
+  void WireZoomToDrawing(DrawingPanelWidget& Drawing);
   void BuildZoomToolBar();
   // Leaving a page ends pan mode; the graphic page shows the whole drawing.
   void ZoomActionsPageChanged();
-  plate_drawing::ConnectionDrawing* PlateDrawing() const;
+  plate_drawing::TGrafikanzeige* PlateDrawing() const;
   cad::TCAD_View* DrawingView() const;
   QWidget* DrawingClientArea() const;  // where the view's cursor is set
   void LoadRangeAndDocumentIcons();

@@ -106,7 +106,7 @@ void TFormCustomerAnchorMain::ValEditExit() {
 }
 
 void TFormCustomerAnchorMain::ClearDrawingSelection() {
-  if (auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige())) {
+  if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
     if (cad::TCAD_Document* document = drawing->Drawing().GetDocument()) {
       document->Fang->SelectedConstr->Clear();
       if (cad::TCAD_View* view = document->GetCurrentView()) view->Invalidate();

@@ -44,19 +44,19 @@ cad::ui::CadViewWidget* ViewWidgetIn(QWidget* Area) {
 
 }  // namespace
 
-plate_drawing::ConnectionDrawing* TFormCustomerAnchorMain::PlateDrawing() const {
-  auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige());
+plate_drawing::TGrafikanzeige* TFormCustomerAnchorMain::PlateDrawing() const {
+  auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige());
   return drawing != nullptr ? &drawing->Drawing() : nullptr;
 }
 
 cad::TCAD_View* TFormCustomerAnchorMain::DrawingView() const {
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (drawing == nullptr || drawing->GetDocument() == nullptr) return nullptr;
   return drawing->GetDocument()->GetCurrentView();
 }
 
 QWidget* TFormCustomerAnchorMain::DrawingClientArea() const {
-  auto* drawing = dynamic_cast<TGrafikanzeige*>(FSession.GetGrafikanzeige());
+  auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige());
   if (drawing == nullptr || drawing->GetCADMainForm() == nullptr) return nullptr;
   return drawing->GetCADMainForm()->CADViewPanel;
 }
@@ -87,7 +87,7 @@ void TFormCustomerAnchorMain::BuildZoomActions() {
   ScrollBoxProjekt->viewport()->installEventFilter(wheel);
 }
 
-void TFormCustomerAnchorMain::WireZoomToDrawing(TGrafikanzeige& Drawing) {
+void TFormCustomerAnchorMain::WireZoomToDrawing(DrawingPanelWidget& Drawing) {
   Drawing.Drawing().SetOnEndPan([this](cad::TObject*) { EndPan(); });
   Drawing.Drawing().SetOnEndRotate([this](cad::TObject*) { EndRotate(); });
   QWidget* client =
@@ -138,7 +138,7 @@ void TFormCustomerAnchorMain::actZoomAnkerplatteExecute() {
 void TFormCustomerAnchorMain::actZoomFensterExecute() {
   // The zoom window is drawn by the next drag, which a pan or rotate mode would take instead
   // (swallowed, or the model dragged away under the window).
-  if (plate_drawing::ConnectionDrawing* drawing = PlateDrawing()) {
+  if (plate_drawing::TGrafikanzeige* drawing = PlateDrawing()) {
     if (drawing->GetPanModeOn()) EndPan();
     if (drawing->GetRotateModeOn()) EndRotate();
   }
@@ -159,7 +159,7 @@ void TFormCustomerAnchorMain::actZoomOutExecute() {
 }
 
 void TFormCustomerAnchorMain::actZoomPanExecute() {
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (drawing == nullptr) return;
   if (drawing->GetRotateModeOn()) EndRotate();
   const bool on = actZoomPan->isChecked();
@@ -174,7 +174,7 @@ void TFormCustomerAnchorMain::actZoomPanExecute() {
 }
 
 void TFormCustomerAnchorMain::actZoomRotateExecute() {
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (drawing == nullptr) return;
   if (drawing->GetPanModeOn()) EndPan();
   const bool on = actZoomRotate->isChecked();
@@ -195,12 +195,12 @@ void TFormCustomerAnchorMain::actZoomRotateExecute() {
 }
 
 void TFormCustomerAnchorMain::EndPan() {
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (drawing != nullptr && drawing->GetPanModeOn()) actZoomPan->trigger();
 }
 
 void TFormCustomerAnchorMain::EndRotate() {
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (drawing != nullptr && drawing->GetRotateModeOn()) actZoomRotate->trigger();
 }
 
@@ -221,7 +221,7 @@ void TFormCustomerAnchorMain::ZoomAllWhenSized() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   cad::ui::CadViewWidget* widget = ViewWidgetIn(DrawingClientArea());
   cad::TCAD_View* view = DrawingView();
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (widget == nullptr || view == nullptr || drawing == nullptr ||
       drawing->GetDocument()->Zoom == nullptr) {
     return;
@@ -251,7 +251,7 @@ bool TFormCustomerAnchorMain::FormMouseWheel(const QWheelEvent& Event, QWidget& 
   }
   QWidget* client = DrawingClientArea();
   const bool over_drawing = &Receiver == PanelGrafikMain;
-  plate_drawing::ConnectionDrawing* drawing = PlateDrawing();
+  plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (page == tsGraphicInput && over_drawing && client != nullptr && drawing != nullptr &&
       !drawing->GetPanModeOn() && (FValEdit == nullptr || !FValEdit->isVisible())) {
     statusBar()->setFocus();

@@ -51,15 +51,15 @@ void SmoothEdges(cad::ui::TCADMainForm& Form) {
 
 }  // namespace
 
-TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent,
-                               const cad::TGLMaterialLibrary* materialLib)
+DrawingPanelWidget::DrawingPanelWidget(anchormodel::TParameters* params, QWidget* parent,
+                                       const cad::TGLMaterialLibrary* materialLib)
     : FParams(params), FCADMainForm(new cad::ui::TCADMainForm(parent)) {
   FCADMainForm->ChangeToPlanvex(false, 0);
   SmoothEdges(*FCADMainForm);
   FillPanel(FCADMainForm, parent);
   FCADMainForm->show();
-  FDrawing = std::make_unique<plate_drawing::ConnectionDrawing>(params, FCADMainForm->GetDocument(),
-                                                                materialLib);
+  FDrawing = std::make_unique<plate_drawing::TGrafikanzeige>(params, FCADMainForm->GetDocument(),
+                                                             materialLib);
   FDrawing->SetPanelSizeSource([panel = QPointer<QWidget>(parent)] {
     return panel ? platform::TPoint{panel->width(), panel->height()} : platform::TPoint{0, 0};
   });
@@ -79,21 +79,21 @@ TGrafikanzeige::TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent
                                [drawing = FDrawing.get()] { drawing->ForgetDocument(); });
 }
 
-TGrafikanzeige::~TGrafikanzeige() {
+DrawingPanelWidget::~DrawingPanelWidget() {
   QObject::disconnect(FFormGone);
   FDrawing->ForgetDocument();
   delete FCADMainForm.data();
 }
 
-void TGrafikanzeige::Init() {
+void DrawingPanelWidget::Init() {
   FDrawing->Init();
 }
 
-void TGrafikanzeige::UpdateGrafik(int32_t Item) {
+void DrawingPanelWidget::UpdateGrafik(int32_t Item) {
   FDrawing->UpdateGrafik(Item);
 }
 
-void TGrafikanzeige::ShowHint(const std::string& Hint) {
+void DrawingPanelWidget::ShowHint(const std::string& Hint) {
   if (!FParentPanel) return;
   const QString text = QString::fromStdString(Hint);
   FParentPanel->setToolTip(text);
@@ -105,7 +105,7 @@ void TGrafikanzeige::ShowHint(const std::string& Hint) {
   }
 }
 
-QImage TGrafikanzeige::SystemImage(QSize Size) {
+QImage DrawingPanelWidget::SystemImage(QSize Size) {
   if (FCADMainForm == nullptr) return {};
   cad::TCAD_Document& document = *FCADMainForm->GetDocument();
   cad::TCAD_View* view = document.GetCurrentView();
@@ -138,15 +138,15 @@ QImage TGrafikanzeige::SystemImage(QSize Size) {
   return cad::ui::DocumentImage(document, Size, kReportPictureFactor);
 }
 
-bool TGrafikanzeige::canTorsion() const {
+bool DrawingPanelWidget::canTorsion() const {
   return FParams == nullptr || plate_drawing::canTorsion(*FParams);
 }
 
-bool TGrafikanzeige::Zentr_V_y() const {
+bool DrawingPanelWidget::Zentr_V_y() const {
   return FParams == nullptr || plate_drawing::Zentr_V_y(*FParams);
 }
 
-bool TGrafikanzeige::Zentr_V_z() const {
+bool DrawingPanelWidget::Zentr_V_z() const {
   return FParams == nullptr || plate_drawing::Zentr_V_z(*FParams);
 }
 

@@ -29,16 +29,16 @@ class TGLMaterialLibrary;
 
 namespace app {
 
-class TGrafikanzeige : public DrawingPanel {
+class DrawingPanelWidget : public DrawingPanel {
  public:
   // Bound to the container (borrowed); the host form goes into parent. materialLib (may be
   // null) is copied into the document.
-  TGrafikanzeige(anchormodel::TParameters* params, QWidget* parent,
-                 const cad::TGLMaterialLibrary* materialLib = nullptr);
+  DrawingPanelWidget(anchormodel::TParameters* params, QWidget* parent,
+                     const cad::TGLMaterialLibrary* materialLib = nullptr);
   // Frees the host form while it lives.
-  ~TGrafikanzeige() override;
-  TGrafikanzeige(const TGrafikanzeige&) = delete;
-  TGrafikanzeige& operator=(const TGrafikanzeige&) = delete;
+  ~DrawingPanelWidget() override;
+  DrawingPanelWidget(const DrawingPanelWidget&) = delete;
+  DrawingPanelWidget& operator=(const DrawingPanelWidget&) = delete;
 
   void Init() override;
   void UpdateGrafik(int32_t Item) override;
@@ -60,14 +60,14 @@ class TGrafikanzeige : public DrawingPanel {
   anchormodel::TParameters* GetParameters() const { return FParams; }
   // Null once the panel has freed it.
   cad::ui::TCADMainForm* GetCADMainForm() const { return FCADMainForm; }
-  plate_drawing::ConnectionDrawing& Drawing() { return *FDrawing; }
-  const plate_drawing::ConnectionDrawing& Drawing() const { return *FDrawing; }
+  plate_drawing::TGrafikanzeige& Drawing() { return *FDrawing; }
+  const plate_drawing::TGrafikanzeige& Drawing() const { return *FDrawing; }
 
  private:
   anchormodel::TParameters* FParams;
   QPointer<QWidget> FParentPanel;
   QPointer<cad::ui::TCADMainForm> FCADMainForm;
-  std::unique_ptr<plate_drawing::ConnectionDrawing> FDrawing;
+  std::unique_ptr<plate_drawing::TGrafikanzeige> FDrawing;
   QMetaObject::Connection FFormGone;
 };
 

@@ -51,8 +51,8 @@ namespace {
 
 class MainDrawingTest : public SampleWindowTest {
  protected:
-  TGrafikanzeige& drawing() {
-    auto* drawing = dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige());
+  DrawingPanelWidget& drawing() {
+    auto* drawing = dynamic_cast<DrawingPanelWidget*>(window_->Session().GetGrafikanzeige());
     EXPECT_NE(drawing, nullptr);
     return *drawing;
   }

@@ -273,7 +273,7 @@ TEST_F(MainReportTest, SystemImageIsThreeTimesTheFrameOnWhite) {
 TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   TFormCustomerAnchorMain& window = OpenShown();
   Ui(window).actNewProject->trigger();
-  auto* drawing = dynamic_cast<TGrafikanzeige*>(window.Session().GetGrafikanzeige());
+  auto* drawing = dynamic_cast<DrawingPanelWidget*>(window.Session().GetGrafikanzeige());
   ASSERT_NE(drawing, nullptr);
   cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
   const cad::TColor background = view.GetClientAreaColor();

@@ -44,8 +44,8 @@ class MainZoomTest : public AnchorMainFormTest {
     QTest::qWait(0);
     QApplication::processEvents();
   }
-  plate_drawing::ConnectionDrawing& Drawing() {
-    return dynamic_cast<TGrafikanzeige*>(window_->Session().GetGrafikanzeige())->Drawing();
+  plate_drawing::TGrafikanzeige& Drawing() {
+    return dynamic_cast<DrawingPanelWidget*>(window_->Session().GetGrafikanzeige())->Drawing();
   }
   cad::TCAD_View& View() { return *Drawing().GetDocument()->GetCurrentView(); }
   double Scale() { return View().GetCamera().GetSceneScale(); }

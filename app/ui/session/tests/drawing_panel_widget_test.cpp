@@ -45,7 +45,7 @@ class GrafikanzeigeTest : public anchormodel_test::ApplicationTest {
 TEST_F(GrafikanzeigeTest, LoadQuestionsFollowTheProjectsLayout) {
   anchormodel::TParameters params;
   QWidget panel;
-  TGrafikanzeige drawing(&params, &panel);
+  DrawingPanelWidget drawing(&params, &panel);
   const DrawingPanel& asked = drawing;
 
   // Four anchors in round holes take every load.
@@ -69,7 +69,7 @@ TEST_F(GrafikanzeigeTest, LoadQuestionsFollowTheProjectsLayout) {
 
 TEST_F(GrafikanzeigeTest, WithoutProjectEveryLoadStaysIn) {
   QWidget panel;
-  TGrafikanzeige drawing(nullptr, &panel);
+  DrawingPanelWidget drawing(nullptr, &panel);
   EXPECT_TRUE(drawing.Zentr_V_y());
   EXPECT_TRUE(drawing.Zentr_V_z());
   EXPECT_TRUE(drawing.canTorsion());
@@ -80,7 +80,7 @@ TEST_F(GrafikanzeigeTest, TheHostFormFillsThePanelAndShowsTheRebuiltDrawing) {
   QWidget panel;
   panel.resize(400, 300);
   const auto materials = plate_drawing::MakeDrawingMaterials();
-  TGrafikanzeige drawing(&params, &panel, materials.get());
+  DrawingPanelWidget drawing(&params, &panel, materials.get());
   cad::ui::TCADMainForm* form = drawing.GetCADMainForm();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->parentWidget(), &panel);
@@ -111,7 +111,7 @@ TEST_F(GrafikanzeigeTest,
   anchormodel::TParameters params;
   QWidget panel;
   panel.resize(400, 300);
-  TGrafikanzeige drawing(&params, &panel);
+  DrawingPanelWidget drawing(&params, &panel);
   drawing.SetParentPanel(&panel);
   panel.show();
   drawing.Init();
@@ -153,7 +153,7 @@ TEST_F(GrafikanzeigeTest,
 TEST_F(GrafikanzeigeTest, APanelThatFreesTheHostFormFirstLeavesNothingToDrawInto) {
   anchormodel::TParameters params;
   auto panel = std::make_unique<QWidget>();
-  TGrafikanzeige drawing(&params, panel.get());
+  DrawingPanelWidget drawing(&params, panel.get());
   drawing.Init();
   panel.reset();
   EXPECT_EQ(drawing.GetCADMainForm(), nullptr);
