@@ -2,20 +2,15 @@
 
 #include "cad/document/cad_layouts.h"
 
-#include <exception>
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "objectlist/core/unilist_helpers.h"
 #include "platform/encoding.h"
 #include "platform/text_compare.h"
 
 namespace cad {
 
 namespace {
-
-constexpr int kStatusChangedBit = 3;
-constexpr int kStatusDeletedBit = 4;
 
 // One double, three 16-bit values, two 2D points and six 3D points of doubles.
 constexpr int32_t kLayoutNumericBytes = 8 + 3 * 2 + 2 * 16 + 6 * 24;
@@ -127,10 +122,6 @@ void TCAD_Layout::SetLayoutHandle(const std::string& Value) {
 
 // ---- TCAD_LayoutList ----
 
-TCAD_Layout* TCAD_LayoutList::Get(int32_t Index) const {
-  return entry_or_null(Index);
-}
-
 void TCAD_LayoutList::Put(int32_t Index, std::unique_ptr<TCAD_Layout> Value) {
   if (!is_index(Index) || Value == nullptr) return;
   auto& slot = FEntries[static_cast<size_t>(Index)];
@@ -148,15 +139,7 @@ int32_t TCAD_LayoutList::Add(std::unique_ptr<TCAD_Layout> Layout) {
 }
 
 TCAD_Layout* TCAD_LayoutList::NewItem(const std::string& LayoutName) {
-  try {
-    auto layout = std::make_unique<TCAD_Layout>(FDocument);
-    layout->SetName(LayoutName);
-    wire(*layout);
-    FEntries.push_back(std::move(layout));
-    return FEntries.back().get();
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return new_named(LayoutName);
 }
 
 int32_t TCAD_LayoutList::Create_Or_Find_Layout(const std::string& LayoutName) {
@@ -165,11 +148,6 @@ int32_t TCAD_LayoutList::Create_Or_Find_Layout(const std::string& LayoutName) {
   auto layout = std::make_unique<TCAD_Layout>(FDocument);
   layout->SetName(LayoutName);
   return Add(std::move(layout));
-}
-
-int32_t TCAD_LayoutList::IndexOfName(const std::string& LayoutName) const {
-  return first_index_of(
-      [&](const auto& e) { return platform::AnsiSameText(e.GetName(), LayoutName); });
 }
 
 int32_t TCAD_LayoutList::IndexOfHandle(const std::string& LayoutHandle) const {
@@ -211,29 +189,4 @@ void TCAD_LayoutList::Assign(const TCAD_LayoutList& Source) {
   FUniObjectID = Source.FUniObjectID;
   FStatusDef = Source.FStatusDef;
 }
-
-void TCAD_LayoutList::DoChange(TObject* Sender) {
-  if (FOnChange) FOnChange(Sender);
-}
-
-bool TCAD_LayoutList::GetStatus_Changed() const {
-  return objectlist::GetBitOfByte(FStatusDef, kStatusChangedBit);
-}
-
-void TCAD_LayoutList::SetStatus_Changed(bool Value) {
-  objectlist::SetBitOfByte(FStatusDef, kStatusChangedBit, Value);
-}
-
-bool TCAD_LayoutList::GetStatus_Deleted() const {
-  return objectlist::GetBitOfByte(FStatusDef, kStatusDeletedBit);
-}
-
-void TCAD_LayoutList::SetStatus_Deleted(bool Value) {
-  objectlist::SetBitOfByte(FStatusDef, kStatusDeletedBit, Value);
-}
-
-void TCAD_LayoutList::wire(TCAD_Layout& Layout) {
-  Layout.SetOnChange([this](TObject* Sender) { DoChange(Sender); });
-}
-
 }  // namespace cad

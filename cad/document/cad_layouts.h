@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "cad/document/space_table.h"
 #include "cad/geometry/cad_types.h"
 #include "cad/render/scene_object.h"
-#include "cad/tables/drawing_table.h"
 
 namespace cad {
 
@@ -110,13 +110,11 @@ class TCAD_Layout : public TObject {
   TCAD_Document* FDocument;
 };
 
-class TCAD_LayoutList : public TObject, public DrawingTable<TCAD_Layout, TCAD_Document, -7> {
+class TCAD_LayoutList : public TObject, public SpaceTable<TCAD_Layout, -7> {
  public:
-  explicit TCAD_LayoutList(TCAD_Document* ADocument) : DrawingTable(ADocument) {}
+  explicit TCAD_LayoutList(TCAD_Document* ADocument) : SpaceTable(ADocument) {}
   const char* ClassName() const override { return "TCAD_LayoutList"; }
 
-  // Null outside 0 .. Count - 1.
-  [[nodiscard]] TCAD_Layout* Get(int32_t Index) const;
   // Frees the layout at Index and puts Value in its place, reporting through the list, and
   // fires the list's change. An invalid index or a null Value changes nothing.
   void Put(int32_t Index, std::unique_ptr<TCAD_Layout> Value);
@@ -127,8 +125,6 @@ class TCAD_LayoutList : public TObject, public DrawingTable<TCAD_Layout, TCAD_Do
   TCAD_Layout* NewItem(const std::string& LayoutName);
   // The index of the layout of that name, made and added when there is none.
   int32_t Create_Or_Find_Layout(const std::string& LayoutName);
-  // The first name equal regardless of letter case; -1 when none.
-  [[nodiscard]] int32_t IndexOfName(const std::string& LayoutName) const;
   // The first handle equal exactly; -1 when none.
   [[nodiscard]] int32_t IndexOfHandle(const std::string& LayoutHandle) const;
   [[nodiscard]] TCAD_Layout* GetLayout(const std::string& LayoutName) const;
@@ -143,22 +139,6 @@ class TCAD_LayoutList : public TObject, public DrawingTable<TCAD_Layout, TCAD_Do
   // status. Fires the change of the emptied list, then one per copy with the copy as sender.
   // Assigning the list itself changes nothing.
   void Assign(const TCAD_LayoutList& Source);
-  // Fires the list's change with that sender; every layout held reports through it.
-  void DoChange(TObject* Sender);
-
-  [[nodiscard]] bool GetStatus_Changed() const;
-  void SetStatus_Changed(bool Value);
-  [[nodiscard]] bool GetStatus_Deleted() const;
-  void SetStatus_Deleted(bool Value);
-
-  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
-
- private:
-  void wire(TCAD_Layout& Layout);
-
-  uint8_t FStatusDef = 0;
-  TNotifyEvent FOnChange;
 };
 
 }  // namespace cad

@@ -2,21 +2,11 @@
 
 #include "cad/document/cad_paper_spaces.h"
 
-#include <exception>
 #include <utility>
 
 #include "cad/document/cad_document.h"
-#include "objectlist/core/unilist_helpers.h"
-#include "platform/text_compare.h"
 
 namespace cad {
-
-namespace {
-
-constexpr int kStatusChangedBit = 3;
-constexpr int kStatusDeletedBit = 4;
-
-}  // namespace
 
 // ---- TCAD_PaperSpace ----
 
@@ -28,7 +18,6 @@ TCAD_PaperSpace::TCAD_PaperSpace(TCAD_Document* ADocument)
 }
 
 TCAD_PaperSpace::~TCAD_PaperSpace() {
-  FOnChange = nullptr;
   OnAfterSaveToStream = OnAfterLoadFromStream = nullptr;
   OnBeforeSaveToStream = OnBeforeLoadFromStream = nullptr;
 }
@@ -36,13 +25,7 @@ TCAD_PaperSpace::~TCAD_PaperSpace() {
 void TCAD_PaperSpace::assign(const TCAD_PaperSpace& Source) {
   // The entities first: a copy that fails leaves everything as it was.
   FEntityList->assign(Source.FEntityList.get());
-  FName = Source.FName;
-  FHandle = Source.FHandle;
-  FFlag = Source.FFlag;
-  FXRefPath = Source.FXRefPath;
-  FBasePoint = Source.FBasePoint;
-  FDescription = Source.FDescription;
-  FLayoutObjHandle = Source.FLayoutObjHandle;
+  assign_record(Source);
   DoChange();
 }
 
@@ -54,53 +37,13 @@ bool TCAD_PaperSpace::max_min_extents(TPoint3D& emax, TPoint3D& emin) {
   return FEntityList->max_min_extents(emax, emin);
 }
 
-void TCAD_PaperSpace::DoChange() {
-  if (FOnChange) FOnChange(this);
-}
-
-void TCAD_PaperSpace::SetName(const std::string& Value) {
-  if (FName == Value) return;
-  FName = Value;
-  DoChange();
-}
-
-void TCAD_PaperSpace::SetPaperSpaceHandle(const std::string& Value) {
-  if (FHandle == Value) return;
-  FHandle = Value;
-  DoChange();
-}
-
-void TCAD_PaperSpace::SetFlag(uint8_t Value) {
-  if (FFlag == Value) return;
-  FFlag = Value;
-  DoChange();
-}
-
-void TCAD_PaperSpace::SetBasePoint(const TPoint3D& Value) {
-  const bool changed = !FBasePoint.Equals(Value, 0);
-  FBasePoint = Value;
-  if (changed) DoChange();
-}
-
-void TCAD_PaperSpace::SetDescription(const std::string& Value) {
-  // A change of letter case alone is kept, but is no change worth reporting.
-  const bool changed = !platform::AnsiSameText(FDescription, Value);
-  FDescription = Value;
-  if (changed) DoChange();
-}
-
-void TCAD_PaperSpace::SetLayoutObjHandle(const std::string& Value) {
-  FLayoutObjHandle = Value;
-  DoChange();
-}
-
 void TCAD_PaperSpace::SetEntityList(const TCAD_EntityList* Value) {
   if (Value != nullptr) FEntityList->assign(Value);
 }
 
 // ---- TCAD_PaperSpaceList ----
 
-TCAD_PaperSpaceList::TCAD_PaperSpaceList(TCAD_Document* ADocument) : DrawingTable(ADocument) {}
+TCAD_PaperSpaceList::TCAD_PaperSpaceList(TCAD_Document* ADocument) : SpaceTable(ADocument) {}
 
 TCAD_PaperSpaceList::~TCAD_PaperSpaceList() {
   FOnChange = nullptr;
@@ -108,10 +51,6 @@ TCAD_PaperSpaceList::~TCAD_PaperSpaceList() {
   OnBeforeSaveToStream = OnBeforeLoadFromStream = nullptr;
   FEntries.clear();
   FDocument = nullptr;
-}
-
-TCAD_PaperSpace* TCAD_PaperSpaceList::Get(int32_t Index) const {
-  return entry_or_null(Index);
 }
 
 void TCAD_PaperSpaceList::Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Value) {
@@ -132,15 +71,7 @@ int32_t TCAD_PaperSpaceList::Add(std::unique_ptr<TCAD_PaperSpace> PaperSpace) {
 }
 
 TCAD_PaperSpace* TCAD_PaperSpaceList::NewPaperSpace(const std::string& PaperSpaceName) {
-  try {
-    auto paper_space = std::make_unique<TCAD_PaperSpace>(FDocument);
-    paper_space->SetName(PaperSpaceName);
-    wire(*paper_space);
-    FEntries.push_back(std::move(paper_space));
-    return FEntries.back().get();
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return new_named(PaperSpaceName);
 }
 
 int32_t TCAD_PaperSpaceList::Create_Or_Find_PaperSpace(const std::string& PaperSpaceName) {
@@ -149,11 +80,6 @@ int32_t TCAD_PaperSpaceList::Create_Or_Find_PaperSpace(const std::string& PaperS
   auto paper_space = std::make_unique<TCAD_PaperSpace>(FDocument);
   paper_space->SetName(PaperSpaceName);
   return Add(std::move(paper_space));
-}
-
-int32_t TCAD_PaperSpaceList::IndexOfName(const std::string& PaperSpaceName) const {
-  return first_index_of(
-      [&](const auto& e) { return platform::AnsiSameText(e.GetName(), PaperSpaceName); });
 }
 
 int32_t TCAD_PaperSpaceList::IndexOfHandle(const std::string& PaperSpaceHandle) const {
@@ -224,31 +150,6 @@ void TCAD_PaperSpaceList::Assign(const TCAD_PaperSpaceList& Source) {
     paper_space->DoChange();
   }
 }
-
-void TCAD_PaperSpaceList::DoChange(TObject* Sender) {
-  if (FOnChange) FOnChange(Sender);
-}
-
-bool TCAD_PaperSpaceList::GetStatus_Changed() const {
-  return objectlist::GetBitOfByte(FStatusDef, kStatusChangedBit);
-}
-
-void TCAD_PaperSpaceList::SetStatus_Changed(bool Value) {
-  objectlist::SetBitOfByte(FStatusDef, kStatusChangedBit, Value);
-}
-
-bool TCAD_PaperSpaceList::GetStatus_Deleted() const {
-  return objectlist::GetBitOfByte(FStatusDef, kStatusDeletedBit);
-}
-
-void TCAD_PaperSpaceList::SetStatus_Deleted(bool Value) {
-  objectlist::SetBitOfByte(FStatusDef, kStatusDeletedBit, Value);
-}
-
-void TCAD_PaperSpaceList::wire(TCAD_PaperSpace& PaperSpace) {
-  PaperSpace.SetOnChange([this](TObject* Sender) { DoChange(Sender); });
-}
-
 void TCAD_PaperSpaceList::release_current_space(const TCAD_PaperSpace* PaperSpace) const {
   if (FDocument == nullptr || FDocument->GetCurrentSpace() != PaperSpace) return;
   FDocument->SetCurrentSpace(FDocument->GetModelSpaces().Get(0));

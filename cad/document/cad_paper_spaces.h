@@ -13,9 +13,10 @@
 #include <utility>
 #include <vector>
 
+#include "cad/document/space_record.h"
+#include "cad/document/space_table.h"
 #include "cad/entities/entity_list.h"
 #include "cad/geometry/matrix4.h"
-#include "cad/tables/drawing_table.h"
 #include "objectlist/core/unilist_types.h"
 #include "platform/date_time.h"
 
@@ -23,7 +24,7 @@ namespace cad {
 
 class TCAD_Document;
 
-class TCAD_PaperSpace : public TObject {
+class TCAD_PaperSpace : public TCAD_SpaceRecord {
  public:
   // An empty standard entity list on the document; the coordinate system is a half turn about
   // the x axis (y and z change sign). Name and handles are empty.
@@ -41,31 +42,15 @@ class TCAD_PaperSpace : public TObject {
   [[nodiscard]] TCAD_Entity* GetEntityByHandle(const std::string& Handle) const;
   // The entity list's extents; false when no entity contributed.
   bool max_min_extents(TPoint3D& emax, TPoint3D& emin);
-  void DoChange();
 
-  // The setters report a change only when the value differs; LayoutObjHandle reports every
-  // write, XRefPath none. Description differs only beyond letter case.
-  [[nodiscard]] const std::string& GetName() const { return FName; }
-  void SetName(const std::string& Value);
-  [[nodiscard]] const std::string& GetPaperSpaceHandle() const { return FHandle; }
-  void SetPaperSpaceHandle(const std::string& Value);
-  [[nodiscard]] uint8_t GetFlag() const { return FFlag; }
-  void SetFlag(uint8_t Value);
-  [[nodiscard]] const std::string& GetXRefPath() const { return FXRefPath; }
-  void SetXRefPath(const std::string& Value) { FXRefPath = Value; }
-  [[nodiscard]] const TPoint3D& GetBasePoint() const { return FBasePoint; }
-  void SetBasePoint(const TPoint3D& Value);
-  [[nodiscard]] const std::string& GetDescription() const { return FDescription; }
-  void SetDescription(const std::string& Value);
-  [[nodiscard]] const std::string& GetLayoutObjHandle() const { return FLayoutObjHandle; }
-  void SetLayoutObjHandle(const std::string& Value);
+  // Reports a change only when the value differs.
+  [[nodiscard]] const std::string& GetPaperSpaceHandle() const { return handle(); }
+  void SetPaperSpaceHandle(const std::string& Value) { set_handle(Value); }
   [[nodiscard]] TCAD_EntityList& GetEntityList() const { return *FEntityList; }
   // Copies Value's entities into the own list (which stays the same object); null is ignored.
   void SetEntityList(const TCAD_EntityList* Value);
   [[nodiscard]] const Matrix& GetOCS() const { return *FMatrix; }
 
-  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
   // Kept for the caller; nothing here fires them.
   TNotifyEvent OnAfterSaveToStream;
   TNotifyEvent OnAfterLoadFromStream;
@@ -73,27 +58,16 @@ class TCAD_PaperSpace : public TObject {
   TNotifyEvent OnBeforeLoadFromStream;
 
  private:
-  std::string FName;
   std::unique_ptr<TCAD_EntityList> FEntityList;
-  std::string FHandle;
-  TNotifyEvent FOnChange;
-  uint8_t FFlag = 0;
-  std::string FXRefPath;
-  TPoint3D FBasePoint;
-  std::string FDescription;
-  std::string FLayoutObjHandle;
   std::unique_ptr<Matrix> FMatrix;
 };
 
-class TCAD_PaperSpaceList : public TObject,
-                            public DrawingTable<TCAD_PaperSpace, TCAD_Document, -6> {
+class TCAD_PaperSpaceList : public TObject, public SpaceTable<TCAD_PaperSpace, -6> {
  public:
   explicit TCAD_PaperSpaceList(TCAD_Document* ADocument);
   ~TCAD_PaperSpaceList() override;
   const char* ClassName() const override { return "TCAD_PaperSpaceList"; }
 
-  // Null outside 0 .. Count - 1.
-  [[nodiscard]] TCAD_PaperSpace* Get(int32_t Index) const;
   // Frees the paper space at Index and puts Value in its place, reporting through the table.
   // An invalid index or a null Value changes nothing.
   void Put(int32_t Index, std::unique_ptr<TCAD_PaperSpace> Value);
@@ -105,8 +79,6 @@ class TCAD_PaperSpaceList : public TObject,
   TCAD_PaperSpace* NewPaperSpace(const std::string& PaperSpaceName);
   // The index of the paper space of that name, made and added when there is none.
   int32_t Create_Or_Find_PaperSpace(const std::string& PaperSpaceName);
-  // The first name equal regardless of letter case; -1 when none.
-  [[nodiscard]] int32_t IndexOfName(const std::string& PaperSpaceName) const;
   // The first handle equal exactly; -1 when none.
   [[nodiscard]] int32_t IndexOfHandle(const std::string& PaperSpaceHandle) const;
   [[nodiscard]] TCAD_PaperSpace* GetPaperSpace(const std::string& PaperSpaceName) const;
@@ -124,13 +96,6 @@ class TCAD_PaperSpaceList : public TObject,
   // as sender. Assigning the table itself changes nothing.
   // EEntityCopyError, the table unchanged, when an entity of Source cannot be copied.
   void Assign(const TCAD_PaperSpaceList& Source);
-  // Fires the table's change with that sender; every paper space held reports through it.
-  void DoChange(TObject* Sender);
-
-  [[nodiscard]] bool GetStatus_Changed() const;
-  void SetStatus_Changed(bool Value);
-  [[nodiscard]] bool GetStatus_Deleted() const;
-  void SetStatus_Deleted(bool Value);
 
   [[nodiscard]] int32_t GetSecurityValue() const { return FSecurityValue; }
   void SetSecurityValue(int32_t v) { FSecurityValue = v; }
@@ -142,8 +107,6 @@ class TCAD_PaperSpaceList : public TObject,
   void SetLastUpdate(platform::TDateTime v) { FLastUpdate = v; }
   [[nodiscard]] objectlist::TServerInfo GetServerinfo() const { return FServerinfo; }
   void SetServerinfo(objectlist::TServerInfo v) { FServerinfo = v; }
-  [[nodiscard]] const TNotifyEvent& GetOnChange() const { return FOnChange; }
-  void SetOnChange(TNotifyEvent v) { FOnChange = std::move(v); }
   // Kept for the caller; nothing here fires them.
   TNotifyEvent OnAfterSaveToStream;
   TNotifyEvent OnAfterLoadFromStream;
@@ -151,8 +114,6 @@ class TCAD_PaperSpaceList : public TObject,
   TNotifyEvent OnBeforeLoadFromStream;
 
  private:
-  // Makes the paper space report its changes through the table.
-  void wire(TCAD_PaperSpace& PaperSpace);
   // Moves the document off a paper space about to be freed.
   void release_current_space(const TCAD_PaperSpace* PaperSpace) const;
 
@@ -161,8 +122,6 @@ class TCAD_PaperSpaceList : public TObject,
   int16_t FUpdateNr = 0;
   platform::TDateTime FLastUpdate = 0;
   objectlist::TServerInfo FServerinfo = objectlist::siNone;
-  uint8_t FStatusDef = 0;
-  TNotifyEvent FOnChange;
 };
 
 }  // namespace cad

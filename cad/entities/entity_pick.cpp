@@ -57,6 +57,26 @@ int32_t snap_modes(const TCAD_EntityList* list) {
   return document != nullptr ? document->OSMode() : 0;
 }
 
+SnapOffer::SnapOffer(TCAD_Entity& entity, const platform::TPoint& cursor,
+                     const TFangContextInfo& FCI, TFangResult& result)
+    : FEntity(entity),
+      FCursor(cursor),
+      FCI(FCI),
+      FResult(result),
+      FScreen(screen_matrix(entity, FCI)),
+      FWorld([&] {
+        const auto* list = dynamic_cast<const TCAD_EntityList*>(entity.GetParentEntityList());
+        return snap_matrix(entity, list != nullptr && list->GetListType() == eltBlock, FCI);
+      }()) {}
+
+void SnapOffer::operator()(const TPoint3D& Point, int32_t Flag) {
+  const platform::TPoint own = FCI.map_fn(Point, &FScreen);
+  if (TCAD_Entity::Check_closest_vertex(own, FCursor, FResult, Flag,
+                                        TransformPoint3DHomogeneous(Point, FWorld))) {
+    FResult.Entity = &FEntity;
+  }
+}
+
 std::optional<TPoint3D> snap_last_point(const TCAD_EntityList* list) {
   const EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
   return document != nullptr ? document->SnapLastPoint() : std::nullopt;

@@ -46,6 +46,27 @@ struct PickSquare {
 // The snap kinds (OSMode bits) switched on in the document of the entity's list; none
 // without a list or document.
 [[nodiscard]] int32_t snap_modes(const TCAD_EntityList* list);
+
+// Offers an entity's own points as the snap points of one search: each is taken to the screen
+// and, when nearer the cursor than the best hit so far, becomes the hit with its snap point (see
+// snap_matrix), the entity the hit's entity.
+class SnapOffer {
+ public:
+  SnapOffer(TCAD_Entity& entity, const platform::TPoint& cursor, const TFangContextInfo& FCI,
+            TFangResult& result);
+  // Offers Point, in the entity's own coordinates, as a snap of the kind Flag (an OSMode bit).
+  void operator()(const TPoint3D& Point, int32_t Flag);
+  // Takes the entity's own points to where a snap point is offered.
+  [[nodiscard]] const Matrix& world() const { return FWorld; }
+
+ private:
+  TCAD_Entity& FEntity;
+  platform::TPoint FCursor;
+  const TFangContextInfo& FCI;
+  TFangResult& FResult;
+  Matrix FScreen;
+  Matrix FWorld;
+};
 // The point the perpendicular snaps are measured from: the snap object's last point; none
 // without a list or document.
 [[nodiscard]] std::optional<TPoint3D> snap_last_point(const TCAD_EntityList* list);

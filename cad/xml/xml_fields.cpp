@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 
 #include <cstring>
+#include <memory>
 
 namespace cad {
 
@@ -202,6 +203,12 @@ TOCVertex xml_read_vertex(xmlNode* Node, XMLReadContext& Context) {
   if (auto extrusion = fields.Point3D("FExtrusion")) v.FExtrusion = xml_vertex_point(*extrusion);
   fields.CheckAllUsed();
   return v;
+}
+
+std::shared_ptr<TVertexList> xml_read_vertex_list_field(XMLFields& Fields, const char* Name) {
+  xmlNode* list = Fields.Object(Name, "cadlist");
+  if (list == nullptr) return nullptr;
+  return std::make_shared<TVertexList>(xml_read_vertex_list(list, Fields.Context()));
 }
 
 TVertexList xml_read_vertex_list(xmlNode* Node, XMLReadContext& Context) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ namespace cad {
 // The vertices of a "cadlist" element, strictly: header fields, then one vertex per "ocvertex"
 // (absent vertex fields are 0, as the writer leaves them out). Counts the vertices.
 TVertexList xml_read_vertex_list(xmlNode* Node, XMLReadContext& Context);
+// The vertices of the "cadlist" field Name, shared so that a store action, which must be
+// copyable, can hold them (a vertex list is not); null when the field is missing.
+std::shared_ptr<TVertexList> xml_read_vertex_list_field(XMLFields& Fields, const char* Name);
 // One "ocvertex" element, strictly.
 TOCVertex xml_read_vertex(xmlNode* Node, XMLReadContext& Context);
 // FID and FParentID of a "cadlist" element into List.

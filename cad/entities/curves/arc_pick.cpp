@@ -57,16 +57,12 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
+  SnapOffer offer_point(*this, P_, FCI, Fangresult);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   // The point, and its copy at the top of a thick arc.
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     for (const TPoint3D& p : {q, TPoint3D{q.x, q.y, q.z + FThickness}}) {
-      const TPoint own = FCI.map_fn(p, &screen);
-      if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(p, world))) {
-        Fangresult.Entity = this;
-      }
+      offer_point(p, flag);
       if (!thick) break;
     }
   };
@@ -93,7 +89,8 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
   if ((os_mode & kSnapPerpendicular) != 0) {
     // The point towards the last point, when the sweep holds it (in either of two turns).
     if (const std::optional<TPoint3D> r = snap_last_point(list)) {
-      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      const double alpha =
+          VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer_point.world()));
       const double a = alpha * kDegToRad;
       for (const double turn : {a, a + 2 * std::numbers::pi}) {
         if (s <= turn && turn < e)

@@ -126,14 +126,7 @@ void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  auto offer = [&](const TPoint3D& q, int32_t flag) {
-    const TPoint own = FCI.map_fn(q, &screen);
-    if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {
-      Fangresult.Entity = this;
-    }
-  };
+  SnapOffer offer(*this, P_, FCI, Fangresult);
   const bool thick = std::abs(FThickness) > kSnapThickness;
 
   if ((os_mode & kSnapCenter) != 0) {
@@ -153,7 +146,8 @@ void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   if ((os_mode & kSnapPerpendicular) != 0) {
     // The point of the circle on the way from its centre towards the last point.
     if (const std::optional<TPoint3D> r = snap_last_point(list)) {
-      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      const double alpha =
+          VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer.world()));
       offer(ZeroPoint3D.NewPointPolar(FRadius, alpha), kSnapPerpendicular);
     }
   }

@@ -10,6 +10,7 @@
 
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/round_wall.h"
+#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/geometry/matrix4.h"
 #include "cad/render/gl_matrix.h"
@@ -46,7 +47,7 @@ int32_t TCircle_::wall_stacks() const {
 
 void TCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
-  if (TCAD_LType* lt = round_wall::dash_pattern(*this)) {
+  if (TCAD_LType* lt = dashed_line_type(*this)) {
     render_dashed(lt, rci, ParentDrawStates);
     return;
   }
@@ -73,7 +74,7 @@ void TCircle_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
     RenderLineTypeEntityList(LType, rci, ParentDrawStates);
     return;
   }
-  round_wall::render_dashed_wall(*this, LType, rci, ParentDrawStates);
+  render_dashed_wall(*this, LType, rci, ParentDrawStates);
 }
 
 void TCircle_::render_flat(GLUquadric* quadric) {

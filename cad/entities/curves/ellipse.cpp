@@ -81,15 +81,11 @@ void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
+  SnapOffer offer_point(*this, P_, FCI, Fangresult);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     for (const TPoint3D& p : {q, TPoint3D{q.x, q.y, FThickness}}) {
-      const TPoint own = FCI.map_fn(p, &screen);
-      if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(p, world))) {
-        Fangresult.Entity = this;
-      }
+      offer_point(p, flag);
       if (!thick) break;
     }
   };

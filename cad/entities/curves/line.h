@@ -94,7 +94,7 @@ class TRay_ : public TLine_ {
 
   // Only the start point, as stored.
   void RebuildExtents() override;
-  // Rays take no part in snapping, picking or window selection.
+  // Rays and construction lines take no part in snapping, picking or window selection.
   void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                      TFangResult& Fangresult) override;
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -136,16 +136,8 @@ class TXLine_ : public TRay_ {
 
   // Nothing: a construction line has no extents of its own.
   void RebuildExtents() override;
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
-  bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
-                      const TPoint& RectP2) override;
-  bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
-                     const TPoint& RectP2) override;
   // Nothing: a construction line stays where it is.
   void Move_(const TPoint3D& Relativ_dPoint) override;
-  bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
-                      TFangResult& Fangresult) override;
   int32_t SortOrder() override;
 
   // The first end of the last draw: P1 - P2 * Length / 2 (the second is P1 + P2 * Length / 2).

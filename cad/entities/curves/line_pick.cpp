@@ -91,7 +91,7 @@ void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangR
   }
 }
 
-// ---- rays and construction lines are never caught ----
+// ---- rays are never caught, nor the construction lines that derive from them ----
 
 void TRay_::ClosestVertex(const TPoint&, const TFangContextInfo&, TFangResult&) {}
 
@@ -104,20 +104,6 @@ bool TRay_::IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&)
 }
 
 bool TRay_::IsIntersection(const TPoint&, int32_t, const TFangContextInfo&, TFangResult&) {
-  return false;
-}
-
-void TXLine_::ClosestVertex(const TPoint&, const TFangContextInfo&, TFangResult&) {}
-
-bool TXLine_::IsInsideRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) {
-  return false;
-}
-
-bool TXLine_::IsTouchRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) {
-  return false;
-}
-
-bool TXLine_::IsIntersection(const TPoint&, int32_t, const TFangContextInfo&, TFangResult&) {
   return false;
 }
 

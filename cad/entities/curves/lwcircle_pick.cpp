@@ -111,15 +111,11 @@ void TLWCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
+  SnapOffer offer_point(*this, P_, FCI, Fangresult);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     for (const TPoint3D& p : {q, TPoint3D{q.x, q.y, FThickness}}) {
-      const TPoint own = FCI.map_fn(p, &screen);
-      if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(p, world))) {
-        Fangresult.Entity = this;
-      }
+      offer_point(p, flag);
       if (!thick) break;
     }
   };
@@ -134,12 +130,10 @@ void TLWCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
     // The point of the circle on the way from its centre towards the last point; the angle
     // is taken back by the circle's own turn, which its matrix adds. No top point.
     if (const std::optional<TPoint3D> r = snap_last_point(list)) {
-      const double alpha = VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, world));
+      const double alpha =
+          VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer_point.world()));
       const TPoint3D q = ZeroPoint3D.NewPointPolar(FRadius, alpha - FAngle);
-      if (Check_closest_vertex(FCI.map_fn(q, &screen), P_, Fangresult, kSnapPerpendicular,
-                               TransformPoint3DHomogeneous(q, world))) {
-        Fangresult.Entity = this;
-      }
+      offer_point(q, kSnapPerpendicular);
     }
   }
 }

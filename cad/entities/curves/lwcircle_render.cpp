@@ -10,6 +10,7 @@
 
 #include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/curves/round_wall.h"
+#include "cad/entities/dashed_line_type.h"
 #include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 
@@ -39,12 +40,12 @@ void risers(const TPoint3DList& points, double height) {
 
 void TLWCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
-  if (TCAD_LType* lt = round_wall::dash_pattern(*this)) {
+  if (TCAD_LType* lt = dashed_line_type(*this)) {
     // The pieces are in world coordinates: no object matrix here.
     if (FThickness == 0) {
       RenderLineTypeEntityList(lt, rci, ParentDrawStates);
     } else {
-      round_wall::render_dashed_wall(*this, lt, rci, ParentDrawStates);
+      render_dashed_wall(*this, lt, rci, ParentDrawStates);
     }
     return;
   }

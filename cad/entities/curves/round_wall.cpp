@@ -1,16 +1,10 @@
-// The wall quads and dashed walls of the round entities.
+// The wall quads of the round entities.
 
 #include "cad/entities/curves/round_wall.h"
 
 #include <GL/gl.h>
 
 #include <utility>
-
-#include "cad/entities/curves/line.h"
-#include "cad/entities/entity_list.h"
-#include "cad/entities/points/point_entity.h"
-#include "cad/render/gl_scopes.h"
-#include "cad/tables/cad_ltype.h"
 
 namespace cad::round_wall {
 
@@ -20,13 +14,6 @@ constexpr double kTinyLength = 1e-12;
 
 void vertex(const TPoint3D& p) {
   glVertex3d(p.x, p.y, p.z);
-}
-
-void riser(const TPoint3D& P, const TPoint3D& Raise) {
-  glBegin(GL_LINE_STRIP);
-  vertex(P);
-  vertex(P + Raise);
-  glEnd();
 }
 
 }  // namespace
@@ -62,40 +49,6 @@ void draw_wall_quad(TPoint3D A, TPoint3D B, TPoint3D topA, TPoint3D topB, bool d
   };
   strip(m, A, B, topA, topB);
   if (back) strip(m.Scale(-1), B, A, topB, topA);
-}
-
-TCAD_LType* dash_pattern(const TCAD_Entity& entity) {
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(entity.GetParentEntityList());
-  TCAD_LType* lt = list != nullptr ? list->GetEffectiveLType(entity) : nullptr;
-  if (lt == nullptr || lt->GetLinestyle().GetFlag73() == 0 || lt->GetHandle().empty()) {
-    return nullptr;
-  }
-  return lt;
-}
-
-void render_dashed_wall(TCAD_Entity& entity, TCAD_LType* LType, TRenderContextInfo& rci,
-                        const TParentDrawStates& ParentDrawStates) {
-  const double thickness = entity.GetThickness();
-  const int32_t stacks = entity.GetStacks();
-  const TPoint3D extrusion = entity.GetExtrusion();
-  for (int32_t i = 0; i <= stacks; ++i) {
-    PushedMatrix band;
-    const TPoint3D shift = extrusion.Scale(static_cast<double>(i) / stacks * thickness);
-    glTranslated(shift.x, shift.y, shift.z);
-    entity.RenderLineTypeEntityList(LType, rci, ParentDrawStates);
-  }
-  const TPoint3D raise = extrusion.Scale(thickness);
-  TCAD_EntityList* pieces = entity.GetLineTypeEntityList();
-  if (pieces == nullptr) return;
-  for (int32_t i = 0; i < pieces->Count(); ++i) {
-    TCAD_Entity* piece = pieces->GetItem(i);
-    if (const auto* line = dynamic_cast<const TLine_*>(piece)) {
-      riser(line->GetP1(), raise);
-      riser(line->GetP2(), raise);
-    } else if (const auto* point = dynamic_cast<const TPoint_*>(piece)) {
-      riser(point->GetP1(), raise);
-    }
-  }
 }
 
 }  // namespace cad::round_wall

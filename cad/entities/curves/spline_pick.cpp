@@ -55,14 +55,7 @@ void TSpline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
 
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  auto offer = [&](const TPoint3D& q, int32_t flag) {
-    const TPoint own = FCI.map_fn(q, &screen);
-    if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {
-      Fangresult.Entity = this;
-    }
-  };
+  SnapOffer offer(*this, P_, FCI, Fangresult);
   if ((os_mode & kSnapEndPoint) != 0) {
     const auto count = static_cast<int32_t>(FControlPoints.size());
     // The ends and their neighbours; a short list offers what it has.

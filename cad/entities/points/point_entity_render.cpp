@@ -12,6 +12,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/points/point_entity.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -28,15 +29,6 @@ constexpr int kCircleVertices = 64;
 
 enum BasicFigure : int32_t { kDot = 0, kNothing = 1, kPlus = 2, kCross = 3, kTick = 4 };
 enum Frame : int32_t { kNoFrame = 0, kCircle = 1, kSquare = 2, kSquareAndCircle = 3 };
-
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 void line_from_origin(float x, float y) {
   glVertex3f(0, 0, 0);

@@ -11,23 +11,11 @@
 
 #include "cad/entities/entity_sort_order.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
 namespace {
-
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
-
-struct QuadricDeleter {
-  void operator()(GLUquadric* q) const { gluDeleteQuadric(q); }
-};
 
 // Equal at the default resolution of a double comparison.
 bool same_value(double a, double b) {

@@ -87,14 +87,7 @@ void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
 
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  auto offer = [&](const TPoint3D& q, int32_t flag) {
-    const TPoint own = FCI.map_fn(q, &screen);
-    if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {
-      Fangresult.Entity = this;
-    }
-  };
+  SnapOffer offer(*this, P_, FCI, Fangresult);
   auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
   const TPoint3D raise(0, 0, FThickness);
   const bool thick = FThickness != 0;

@@ -4,11 +4,13 @@
 
 #include <GL/gl.h>
 
+#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/polylines/polyline_nodes.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 #include "cad/tables/cad_ltype.h"
 
 namespace cad {
@@ -26,23 +28,12 @@ constexpr double kSamePointEpsilon = 1e-10;
 constexpr TAffineVector kUp{0, 0, 1};
 constexpr TAffineVector kDown{0, 0, -1};
 
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
-
 }  // namespace
 
 void TLWPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
   // A patterned polyline draws its pieces (world coordinates) and no walls, caps or fill.
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
-  TCAD_LType* lt = list != nullptr ? list->GetEffectiveLType(*this) : nullptr;
-  if (lt != nullptr && lt->GetLinestyle().GetFlag73() != 0 && !lt->GetHandle().empty()) {
+  if (TCAD_LType* lt = dashed_line_type(*this)) {
     RenderLineTypeEntityList(lt, rci, ParentDrawStates);
     return;
   }

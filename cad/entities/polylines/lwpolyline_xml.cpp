@@ -40,11 +40,7 @@ TCAD_Entity::XMLStore TLWPolyline_::ReadKindXML(XMLFields& Fields) {
   const double flag38 = Fields.Float("FFlag38").value_or(FFlag38);
   const double flag43 = Fields.Float("FFlag43").value_or(FFlag43);
   const int32_t segments = Fields.Int("FSegments").value_or(FSegments);
-  // Shared, because the store action must be copyable and a vertex list is not.
-  std::shared_ptr<TVertexList> vertices;
-  if (xmlNode* list = Fields.Object("VertexList", "cadlist")) {
-    vertices = std::make_shared<TVertexList>(xml_read_vertex_list(list, Fields.Context()));
-  }
+  const std::shared_ptr<TVertexList> vertices = xml_read_vertex_list_field(Fields, "VertexList");
   Fields.Context().CountOutlinePoints(
       outline_bound(vertices ? *vertices : FVertexList, flag70, segments), Fields.Node());
   return [this, flag70, flag38, flag43, segments, vertices] {

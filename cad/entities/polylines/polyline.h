@@ -95,7 +95,8 @@ class TPolyline_ : public TCAD_Entity {
  private:
   template <typename T>
   void store_and_notify(T& Field, const T& Value);
-  void render_dashed(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates);
+  void render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
+                     const TParentDrawStates& ParentDrawStates);
   void render_continuous();
 
  protected:

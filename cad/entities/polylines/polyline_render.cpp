@@ -6,13 +6,12 @@
 
 #include <cmath>
 
-#include "cad/entities/curves/line.h"
+#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_list_document.h"
-#include "cad/entities/points/point_entity.h"
 #include "cad/entities/polylines/polyline.h"
 #include "cad/render/gl_matrix.h"
-#include "cad/tables/cad_ltype.h"
+#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -20,19 +19,11 @@ namespace {
 
 constexpr double kNoThickness = 1e-12;
 
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
-
 void vertex(const TPoint3D& p) {
   glVertex3d(p.x, p.y, p.z);
 }
 
+// One vertical edge of the wall, from P up by Raise.
 void riser(const TPoint3D& P, const TPoint3D& Raise) {
   glBegin(GL_LINE_STRIP);
   vertex(P);
@@ -44,40 +35,21 @@ void riser(const TPoint3D& P, const TPoint3D& Raise) {
 
 void TPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   PushedMatrix pushed;
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
-  TCAD_LType* lt = list != nullptr ? list->GetEffectiveLType(*this) : nullptr;
-  if (lt != nullptr && lt->GetLinestyle().GetFlag73() != 0 && !lt->GetHandle().empty()) {
-    render_dashed(rci, ParentDrawStates);
+  if (TCAD_LType* lt = dashed_line_type(*this)) {
+    render_dashed(lt, rci, ParentDrawStates);
   } else {
     render_continuous();
   }
 }
 
-void TPolyline_::render_dashed(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
-  TCAD_LType* lt = list->GetEffectiveLType(*this);
+void TPolyline_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
+                               const TParentDrawStates& ParentDrawStates) {
   // The pieces are in world coordinates: no object matrix here.
   if (FThickness == 0) {
-    RenderLineTypeEntityList(lt, rci, ParentDrawStates);
+    RenderLineTypeEntityList(LType, rci, ParentDrawStates);
     return;
   }
-  for (int32_t k = 0; k <= FStacks; ++k) {
-    PushedMatrix band;
-    const TPoint3D shift = FExtrusion.Scale(static_cast<double>(k) / FStacks * FThickness);
-    glTranslated(shift.x, shift.y, shift.z);
-    RenderLineTypeEntityList(lt, rci, ParentDrawStates);
-  }
-  TCAD_EntityList* pieces = GetLineTypeEntityList();
-  if (pieces == nullptr) return;
-  const TPoint3D raise = FExtrusion.Scale(FThickness);
-  for (int32_t i = 0; i < pieces->Count(); ++i) {
-    if (const auto* line = dynamic_cast<const TLine_*>(pieces->GetItem(i))) {
-      riser(line->GetP1(), raise);
-      riser(line->GetP2(), raise);
-    } else if (const auto* point = dynamic_cast<const TPoint_*>(pieces->GetItem(i))) {
-      riser(point->GetP1(), raise);
-    }
-  }
+  render_dashed_wall(*this, LType, rci, ParentDrawStates);
 }
 
 void TPolyline_::render_continuous() {

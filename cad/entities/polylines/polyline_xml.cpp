@@ -21,11 +21,7 @@ TCAD_Entity::XMLStore TPolyline_::ReadKindXML(XMLFields& Fields) {
   const double start_width = Fields.Float("FStartWidth").value_or(FStartWidth);
   const double end_width = Fields.Float("FEndWidth").value_or(FEndWidth);
   const TPoint3D p1 = Fields.Point3D("FP1").value_or(FP1);
-  // Shared, because the store action must be copyable and a vertex list is not.
-  std::shared_ptr<TVertexList> vertices;
-  if (xmlNode* list = Fields.Object("VertexList", "cadlist")) {
-    vertices = std::make_shared<TVertexList>(xml_read_vertex_list(list, Fields.Context()));
-  }
+  const std::shared_ptr<TVertexList> vertices = xml_read_vertex_list_field(Fields, "VertexList");
   // The outline is the vertex polygon: one point per vertex.
   Fields.Context().CountOutlinePoints(vertices ? vertices->Count() : FVertexList.Count(),
                                       Fields.Node());

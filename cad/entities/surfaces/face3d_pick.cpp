@@ -101,14 +101,7 @@ void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
   const int32_t os_mode = snap_modes(list);
 
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  auto offer = [&](const TPoint3D& q, int32_t flag) {
-    const TPoint own = FCI.map_fn(q, &screen);
-    if (Check_closest_vertex(own, P_, Fangresult, flag, TransformPoint3DHomogeneous(q, world))) {
-      Fangresult.Entity = this;
-    }
-  };
+  SnapOffer offer(*this, P_, FCI, Fangresult);
   auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
   const auto& c = FPolyPoints;
 
@@ -126,8 +119,9 @@ void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   if (switched_on(kSnapPerpendicular) && last) {
     // The feet lie on the edges where they show: offered as they are.
     auto offer_foot = [&](const TPoint3D& a, const TPoint3D& b) {
-      const TPoint3D foot = last->PerpendicularToLine(TransformPoint3DHomogeneous(a, world),
-                                                      TransformPoint3DHomogeneous(b, world));
+      const TPoint3D foot =
+          last->PerpendicularToLine(TransformPoint3DHomogeneous(a, offer.world()),
+                                    TransformPoint3DHomogeneous(b, offer.world()));
       if (Check_closest_vertex(FCI.map_fn(foot, FCI.OCS), P_, Fangresult, kSnapPerpendicular,
                                foot)) {
         Fangresult.Entity = this;

@@ -10,6 +10,7 @@
 #include "cad/entities/surfaces/face3d.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -20,15 +21,6 @@ constexpr int32_t kBackFilled = 2;
 constexpr double kSameCorner = 1e-10;
 // Cross products shorter than this span no area.
 constexpr double kNoArea = 1e-12;
-
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 void multiply_by(pMatrix OCS_WCS) {
   if (OCS_WCS == nullptr) return;

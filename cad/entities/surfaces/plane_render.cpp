@@ -11,22 +11,10 @@
 #include "cad/entities/entity_document.h"
 #include "cad/entities/surfaces/plane.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 #include "cad/render/render_buffer.h"
 
 namespace cad {
-
-namespace {
-
-// glPushMatrix now, glPopMatrix when the drawing ends, also by an exception.
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
-
-}  // namespace
 
 void TPlane_::BuildList(TRenderContextInfo&, const TParentDrawStates&) {
   PushedMatrix pushed;

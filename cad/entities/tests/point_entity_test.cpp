@@ -24,7 +24,7 @@ using test_support::ExpectNear;
 using test_support::FakeDocument;
 using test_support::saved_text;
 
-constexpr double kEps = 1e-9;
+constexpr double kPointEps = 1e-9;
 
 // A document with point display settings.
 class PointDocument : public FakeDocument {
@@ -86,7 +86,7 @@ TEST(PointFigureTest, SizeFollowsPDSizeAndTheView) {
       {"drawing units whatever the view", 3, origin, 0, 0, 3},
   };
   for (const Row& r : rows) {
-    EXPECT_NEAR(point_figure_size(r.pd_size, origin, r.far, r.width, r.height), r.size, kEps)
+    EXPECT_NEAR(point_figure_size(r.pd_size, origin, r.far, r.width, r.height), r.size, kPointEps)
         << r.name;
   }
 }

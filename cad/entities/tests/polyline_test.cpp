@@ -48,7 +48,7 @@ std::vector<TPoint3D> points_of(const TPoint3DList& list) {
   return {list.begin(), list.end()};
 }
 
-const std::vector<V> kSquare{{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}};
+const std::vector<V> kSquareVertices{{{0, 0, 0}}, {{100, 0, 0}}, {{100, 100, 0}}, {{0, 100, 0}}};
 
 class PolylineTest : public ::testing::Test {
  protected:
@@ -112,7 +112,7 @@ TEST_F(PolylineTest, OutlineAndSplineFramePoints) {
 }
 
 TEST_F(PolylineTest, SettersNotifyOnlyOnAChange) {
-  TPolyline_* p = Add(kSquare);
+  TPolyline_* p = Add(kSquareVertices);
   int changes = 0;
   int data_changes = 0;
   list.SetOnChange([&](TObject*) { ++changes; });
@@ -144,7 +144,7 @@ TEST_F(PolylineTest, MoveTakesTheWorldVectorAndLeavesP1) {
 }
 
 TEST_F(PolylineTest, ExtentsWithThickness) {
-  TPolyline_* p = Add(kSquare, 1, 5);
+  TPolyline_* p = Add(kSquareVertices, 1, 5);
   TPoint3D max;
   TPoint3D min;
   p->Max_Min_Extents(max, min);
@@ -177,17 +177,17 @@ TEST_F(PolylineTest, HitTests) {
       {"above the wall", 0, 10, true, {50, 20}, false},
   };
   for (const Row& r : rows) {
-    TPolyline_* p = Add(kSquare, r.flag70, r.thickness);
+    TPolyline_* p = Add(kSquareVertices, r.flag70, r.thickness);
     EXPECT_EQ(p->Is_Point_Inside_Object3D(r.pixel, View(r.front)), r.inside) << r.name;
   }
-  TPolyline_* p = Add(kSquare);
+  TPolyline_* p = Add(kSquareVertices);
   EXPECT_TRUE(p->IsInsideRect3D(View(), {-1, -1}, {101, 101}));
   EXPECT_FALSE(p->IsInsideRect3D(View(), {-1, -1}, {99, 101}));
   EXPECT_TRUE(p->IsTouchRect3D(View(), {95, 45}, {105, 55}));
   EXPECT_FALSE(p->IsTouchRect3D(View(), {40, 40}, {60, 60}));
   // The closing segment counts only for a closed polyline.
   EXPECT_FALSE(p->IsTouchRect3D(View(), {-5, 45}, {5, 55}));
-  EXPECT_TRUE(Add(kSquare, 1)->IsTouchRect3D(View(), {-5, 45}, {5, 55}));
+  EXPECT_TRUE(Add(kSquareVertices, 1)->IsTouchRect3D(View(), {-5, 45}, {5, 55}));
 }
 
 TEST_F(PolylineTest, SnapsFromThreeVerticesOnToVerticesAndStraightMidpoints) {

@@ -11,6 +11,7 @@
 #include "cad/entities/texts/text_entity.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 #include "cad/text/formatted_text_bounds.h"
 #include "cad/text/formatted_text_parser.h"
 
@@ -22,14 +23,6 @@ constexpr double kSamePoint = 1e-10;
 // Lines lie 5/3 of the first line's ascent apart (times flag_44 when drawn).
 constexpr double kLinePitch = 5.0 / 3.0;
 constexpr double kFarCoord = 2147483647;
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 // The block's alignment by its attachment point 1 .. 9; other values keep left and baseline.
 void attachment_alignment(uint8_t Flag71, TGLTextHorzAdjust& horz, TGLTextVertAdjust& vert) {

@@ -12,6 +12,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_list_document.h"
 #include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -40,14 +41,6 @@ TGLTextVertAdjust vertical_of(uint8_t Flag73) {
       return vaBaseLine;
   }
 }
-
-class PushedMatrix {
- public:
-  PushedMatrix() { glPushMatrix(); }
-  ~PushedMatrix() { glPopMatrix(); }
-  PushedMatrix(const PushedMatrix&) = delete;
-  PushedMatrix& operator=(const PushedMatrix&) = delete;
-};
 
 class PushedPolygonAttributes {
  public:

@@ -32,7 +32,7 @@ using Make = std::function<TCAD_Entity*(TCAD_EntityList&)>;
 constexpr int32_t kIntersection = 32;
 
 // One pixel per drawing unit, x and y rounded.
-platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
+platform::TPoint snap_plan_pixel(const TPoint3D& p, pMatrix ocs) {
   const TPoint3D q = ocs != nullptr ? TransformPoint3D(p, *ocs) : p;
   return {static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
 }
@@ -78,7 +78,7 @@ Make plane() {
 
 class IntersectionSnapTest : public ::testing::Test {
  protected:
-  IntersectionSnapTest() { context.map_fn = plan_pixel; }
+  IntersectionSnapTest() { context.map_fn = snap_plan_pixel; }
 
   TFangResult Fresh() const {
     TFangResult result;
@@ -176,7 +176,7 @@ TEST_F(IntersectionSnapTest, EachKindOffersTheCrossingsOfTheClassesItsRowNames) 
     TCAD_Entity* other = r.other(list);
     TFangResult result = Fresh();
     result.EntityList = {self, other};
-    const platform::TPoint cursor = plan_pixel(r.cursor, nullptr);
+    const platform::TPoint cursor = snap_plan_pixel(r.cursor, nullptr);
     const bool answer = self->IsIntersection(cursor, 0, context, result);
     if (!r.caught) {
       // Nothing at the cursor (a polyline still meets itself at its vertices).
@@ -242,7 +242,7 @@ TEST_F(InsertIntersectionTest, AnInsertOfScaleOneOffersItsBlocksCrossingWhereItS
                                       {r.scale, r.scale, r.scale}, 20, 0, 0, r.columns, 1);
     TFangResult result = Fresh();
     result.EntityList = {insert};
-    EXPECT_FALSE(insert->IsIntersection(plan_pixel(r.cursor, nullptr), 0, context, result))
+    EXPECT_FALSE(insert->IsIntersection(snap_plan_pixel(r.cursor, nullptr), 0, context, result))
         << r.name;
     EXPECT_EQ(TransformPoint3D({1, 2, 3}, entities->GetParentMatrix()), (TPoint3D{1, 2, 3}))
         << r.name << ": the parent matrix is reset";

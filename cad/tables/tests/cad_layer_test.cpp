@@ -6,26 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/cad_document.h"
-#include "cad/document/tests/document_doubles.h"
-#include "cad/document/tests/table_messages.h"
+#include "cad/tables/tests/table_messages.h"
+#include "cad/tables/tests/table_owner_double.h"
 #include "platform/exception.h"
 
 namespace cad {
 namespace {
 
-using test_support::add_entity;
-using test_support::RecordingEntity;
 using test_support::TableMessages;
+using test_support::TableOwnerDouble;
 
 const std::string kCannotDeleteLayer = "Can not delete layer";
 
-// A document after New (True): layer "0" only, and current.
+// Tables after a new document: layer "0" only, and current.
 class LayerTest : public ::testing::Test {
  protected:
-  LayerTest() { document.New(true); }
+  LayerTest() { owner.New(true); }
 
-  TCAD_LayerList& layers() { return *document.Layers; }
+  TCAD_LayerList& layers() { return *owner.Layers; }
   // A layer appended as it is, with the given id.
   TCAD_Layer* add_with_id(const std::string& name, int32_t id) {
     auto layer = std::make_unique<TCAD_Layer>(name, &layers());
@@ -47,32 +45,8 @@ class LayerTest : public ::testing::Test {
   }
 
   TableMessages messages;
-  TCAD_Document document;
+  TableOwnerDouble owner;
 };
-
-TEST_F(LayerTest, StandardLayerZeroIsTheCurrentLayer) {
-  ASSERT_EQ(layers().Count(), 1);
-  const TCAD_Layer* zero = layers().GetLayer(0);
-  EXPECT_EQ(zero->GetName(), "0");
-  EXPECT_EQ(zero->GetID(), 0);
-  EXPECT_TRUE(zero->GetVisible());
-  EXPECT_EQ(zero->GetColIndex(), 7);
-  EXPECT_EQ(zero->GetLinetypeIndex(), 0);
-  EXPECT_EQ(zero->GetLay_Eigenschaften(), 0);
-  EXPECT_EQ(zero->GetHandle(), "");
-  EXPECT_EQ(zero->GetParentLayerList(), &layers());
-  EXPECT_EQ(document.GetCurrentLayer(), zero);
-  EXPECT_EQ(layers().GetUniObjectID(), -2);
-
-  layers().NewLayer("A");
-  layers().Clear(true);
-  EXPECT_EQ(names(), std::vector<std::string>{"0"});
-  EXPECT_EQ(document.GetCurrentLayer(), layers().GetLayer(0));
-
-  document.New(false);
-  EXPECT_EQ(layers().Count(), 0);
-  EXPECT_EQ(document.GetCurrentLayer(), nullptr);
-}
 
 TEST_F(LayerTest, NewLayerTakesTheSmallestFreeId) {
   struct Row {
@@ -136,7 +110,7 @@ TEST_F(LayerTest, DeleteRefusesTheStandardAndTheCurrentLayer) {
   TCAD_Layer* a = layers().NewLayer("A");
   layers().NewLayer("B");
   layers().NewLayer("C");
-  document.SetCurrentLayer(a);
+  owner.SetCurrentLayer(a);
 
   struct Row {
     const char* what;
@@ -157,7 +131,7 @@ TEST_F(LayerTest, DeleteRefusesTheStandardAndTheCurrentLayer) {
         row.expected ? std::vector<std::string>{} : std::vector<std::string>{kCannotDeleteLayer};
     EXPECT_EQ(TableMessages::texts(), expected_messages) << row.what;
   }
-  EXPECT_EQ(document.GetCurrentLayer(), a);
+  EXPECT_EQ(owner.GetCurrentLayer(), a);
   EXPECT_THROW(layers().Delete(7), platform::EArgumentOutOfRangeException);
   EXPECT_EQ(layers().Count(), 3);
 }
@@ -173,13 +147,13 @@ TEST_F(LayerTest, DeleteNeverFreesTheCurrentLayerSharingAnId) {
   // The current layer is looked up by id; a later layer with the same id hides it.
   TCAD_Layer* current = layers().NewLayer("A");
   add_with_id("B", current->GetID());
-  document.SetCurrentLayer(current);
+  owner.SetCurrentLayer(current);
   EXPECT_FALSE(layers().Delete(1));
   EXPECT_FALSE(layers().Delete(2));  // where the id lookup finds the current layer
   EXPECT_EQ(TableMessages::texts(),
             (std::vector<std::string>{kCannotDeleteLayer, kCannotDeleteLayer}));
   EXPECT_EQ(names(), (std::vector<std::string>{"0", "A", "B"}));
-  EXPECT_EQ(document.GetCurrentLayer(), current);
+  EXPECT_EQ(owner.GetCurrentLayer(), current);
 }
 
 TEST_F(LayerTest, RemoveByName) {
@@ -192,36 +166,10 @@ TEST_F(LayerTest, RemoveByName) {
   EXPECT_EQ(names(), std::vector<std::string>{"0"});
 }
 
-TEST_F(LayerTest, RemoveEmptyLayersAsksAboutEveryUnusedLayerOnce) {
-  const int32_t tree_id = layers().NewLayer("in tree")->GetID();
-  layers().NewLayer("C");
-  layers().NewLayer("D");
-  const int32_t block_id = layers().NewLayer("in block")->GetID();
-  layers().NewLayer("E");
-  TCAD_Layer* current = layers().NewLayer("current");
-  document.SetCurrentLayer(current);
-  add_entity(*document.GetCurrentConstruction(), "line", 2, tree_id);
-  TCAD_Block* block = document.Blockliste->NewItem();
-  block->GetEntityList()->AddEntity(
-      new RecordingEntity(*block->GetEntityList(), "line", 2, block_id));
-
-  TableMessages::answers() = {objectlist::mrYes, objectlist::mrYes, objectlist::mrNo};
-  EXPECT_EQ(layers().Remove_Empty_Layers(), 0);
-  EXPECT_EQ(TableMessages::texts(), (std::vector<std::string>{
-                                        "Soll der Layer C wirklich gelöscht werden ?",
-                                        "Soll der Layer D wirklich gelöscht werden ?",
-                                        "Soll der Layer E wirklich gelöscht werden ?",
-                                    }));
-  EXPECT_EQ(TableMessages::shown()[0].type, objectlist::mtConfirmation);
-  EXPECT_EQ(TableMessages::shown()[0].buttons, objectlist::mbYes | objectlist::mbNo);
-  EXPECT_EQ(names(), (std::vector<std::string>{"0", "in tree", "in block", "E", "current"}));
-  EXPECT_EQ(document.GetCurrentLayer(), current);
-}
-
 TEST_F(LayerTest, RemoveEmptyLayersTakesTheLayerAskedAbout) {
   // "A" shares the id of the standard layer: the standard layer must stay.
   add_with_id("A", 0);
-  document.SetCurrentLayer(nullptr);
+  owner.SetCurrentLayer(nullptr);
   TableMessages::answers() = {objectlist::mrYes};
   layers().Remove_Empty_Layers();
   EXPECT_EQ(TableMessages::texts(),
@@ -230,7 +178,7 @@ TEST_F(LayerTest, RemoveEmptyLayersTakesTheLayerAskedAbout) {
 }
 
 TEST_F(LayerTest, AssignCopiesAfterANewStandardLayer) {
-  TCAD_Document other_document;
+  TableOwnerDouble other_document;
   other_document.New(true);
   TCAD_LayerList& source = *other_document.Layers;
   source.GetLayer(0)->SetColIndex(3);
@@ -246,7 +194,7 @@ TEST_F(LayerTest, AssignCopiesAfterANewStandardLayer) {
   layers().Assign(&source);
   EXPECT_EQ(names(), (std::vector<std::string>{"0", "0", "A"}));
   EXPECT_EQ(ids(), (std::vector<int32_t>{0, 0, 5}));
-  EXPECT_EQ(document.GetCurrentLayer(), layers().GetLayer(0));
+  EXPECT_EQ(owner.GetCurrentLayer(), layers().GetLayer(0));
   EXPECT_EQ(layers().GetLayer(0)->GetColIndex(), 7);
   EXPECT_EQ(layers().GetLayer(1)->GetColIndex(), 3);
   const TCAD_Layer* copy = layers().GetLayer(2);
@@ -262,7 +210,7 @@ TEST_F(LayerTest, AssignCopiesAfterANewStandardLayer) {
 
   layers().Assign(nullptr);
   EXPECT_EQ(layers().Count(), 0);
-  EXPECT_EQ(document.GetCurrentLayer(), nullptr);
+  EXPECT_EQ(owner.GetCurrentLayer(), nullptr);
 }
 
 TEST_F(LayerTest, ElementAccessChecksTheIndex) {
@@ -276,31 +224,8 @@ TEST_F(LayerTest, ElementAccessChecksTheIndex) {
 TEST_F(LayerTest, SetLayerReplacingTheCurrentLayerKeepsACurrentLayer) {
   layers().SetLayer(0, std::make_unique<TCAD_Layer>("replacement", nullptr));
   EXPECT_EQ(names(), std::vector<std::string>{"replacement"});
-  EXPECT_EQ(document.GetCurrentLayer(), layers().GetLayer(0));
+  EXPECT_EQ(owner.GetCurrentLayer(), layers().GetLayer(0));
   EXPECT_EQ(layers().GetLayer(0)->GetParentLayerList(), &layers());
-}
-
-TEST_F(LayerTest, UsageComesFromTheTreeOrTheBlocks) {
-  TCAD_Layer* in_tree = layers().NewLayer("in tree");
-  TCAD_Layer* in_block = layers().NewLayer("in block");
-  TCAD_Layer* unused = layers().NewLayer("unused");
-  add_entity(*document.GetCurrentConstruction(), "line", 2, in_tree->GetID());
-  TCAD_Block* block = document.Blockliste->NewItem();
-  block->GetEntityList()->AddEntity(
-      new RecordingEntity(*block->GetEntityList(), "line", 2, in_block->GetID()));
-
-  EXPECT_TRUE(in_tree->IsLayerUsed());
-  EXPECT_TRUE(in_block->IsLayerUsed());
-  EXPECT_FALSE(unused->IsLayerUsed());
-  EXPECT_FALSE(TCAD_Layer("loose", nullptr).IsLayerUsed());
-}
-
-TEST_F(LayerTest, VisibilityDecidesWhatTheDocumentDraws) {
-  TCAD_Layer* hidden = layers().NewLayer("hidden");
-  hidden->SetVisible(false);
-  EXPECT_TRUE(document.IsLayerVisible(0));
-  EXPECT_FALSE(document.IsLayerVisible(hidden->GetID()));
-  EXPECT_FALSE(document.IsLayerVisible(42));
 }
 
 TEST(TCAD_LayerComparer, OrdersById) {

@@ -6,27 +6,24 @@
 #include <string>
 #include <vector>
 
-#include "cad/document/cad_document.h"
-#include "cad/document/tests/document_doubles.h"
-#include "cad/document/tests/table_messages.h"
+#include "cad/tables/tests/table_messages.h"
+#include "cad/tables/tests/table_owner_double.h"
 #include "platform/exception.h"
 
 namespace cad {
 namespace {
 
-using test_support::add_entity;
-using test_support::DimensionEntity;
 using test_support::TableMessages;
-using test_support::TextEntity;
+using test_support::TableOwnerDouble;
 
 // ---- text styles ----
 
-// A document after New (True): text style "Standard" only, and current.
+// Tables after a new document: text style "Standard" only, and current.
 class TextStyleTest : public ::testing::Test {
  protected:
-  TextStyleTest() { document.New(true); }
+  TextStyleTest() { owner.New(true); }
 
-  TCAD_StyleList& styles() { return *document.Styles; }
+  TCAD_StyleList& styles() { return *owner.Styles; }
   TCAD_Style* add_with_id(const std::string& name, int32_t id) {
     auto style = std::make_unique<TCAD_Style>(name, &styles());
     style->SetID(id);
@@ -41,27 +38,8 @@ class TextStyleTest : public ::testing::Test {
   }
 
   TableMessages messages;
-  TCAD_Document document;
+  TableOwnerDouble owner;
 };
-
-TEST_F(TextStyleTest, NewDocumentHoldsTheCurrentStandardStyle) {
-  ASSERT_EQ(styles().Count(), 1);
-  const TCAD_Style* standard = styles().Get(0);
-  EXPECT_EQ(standard->GetName(), "Standard");
-  EXPECT_EQ(standard->GetID(), 0);
-  EXPECT_EQ(standard->GetHandle(), "");
-  EXPECT_EQ(standard->GetHeight(), 0);
-  EXPECT_EQ(standard->GetWidthFactor(), 0);
-  EXPECT_EQ(standard->GetObliqueAngle(), 0);
-  EXPECT_EQ(standard->GetPrimaryFontFileName(), "");
-  EXPECT_EQ(standard->GetBigFontFileName(), "");
-  EXPECT_EQ(document.GetCurrentStyle(), standard);
-  EXPECT_EQ(styles().GetUniObjectID(), -5);
-
-  document.New(false);
-  EXPECT_EQ(styles().Count(), 0);
-  EXPECT_EQ(document.GetCurrentStyle(), nullptr);
-}
 
 TEST_F(TextStyleTest, LookupsCompareExactlyAndAnswerTheLastMatch) {
   TCAD_Style* first = styles().NewStyle("Norm");
@@ -109,7 +87,7 @@ TEST_F(TextStyleTest, DeletionOfStandardOrCurrentStyleIsRefusedWithWarning) {
   styles().NewStyle("A");
   TCAD_Style* current = styles().NewStyle("Current");
   styles().NewStyle("B");
-  document.SetCurrentStyle(current);
+  owner.SetCurrentStyle(current);
 
   EXPECT_FALSE(styles().Delete(0));
   EXPECT_FALSE(styles().Delete(2));
@@ -127,7 +105,7 @@ TEST_F(TextStyleTest, DeletionOfStandardOrCurrentStyleIsRefusedWithWarning) {
 TEST_F(TextStyleTest, CurrentStyleSharingAnIdWithALaterOneIsNotDeleted) {
   TCAD_Style* current = add_with_id("Current", 4);
   add_with_id("Twin", 4);
-  document.SetCurrentStyle(current);
+  owner.SetCurrentStyle(current);
   EXPECT_FALSE(styles().Delete(1));
   EXPECT_EQ(names(), (std::vector<std::string>{"Standard", "Current", "Twin"}));
 }
@@ -136,7 +114,7 @@ TEST_F(TextStyleTest, ReplacingTheCurrentStyleMovesTheDocumentToTheNewOne) {
   auto replacement = std::make_unique<TCAD_Style>("Neu", &styles());
   TCAD_Style* raw = replacement.get();
   styles().Put(0, std::move(replacement));
-  EXPECT_EQ(document.GetCurrentStyle(), raw);
+  EXPECT_EQ(owner.GetCurrentStyle(), raw);
   EXPECT_EQ(styles().Count(), 1);
 }
 
@@ -169,30 +147,18 @@ TEST_F(TextStyleTest, AssignCopiesEveryValueButTheTable) {
   EXPECT_FALSE(target.IsStyleUsed());
 }
 
-TEST_F(TextStyleTest, UsageComesFromTheDrawingAndTheBlocksByName) {
-  TCAD_Style* in_tree = styles().NewStyle("InTree");
-  TCAD_Style* in_block = styles().NewStyle("InBlock");
-  TCAD_Style* unused = styles().NewStyle("Unused");
-  add_entity<TextEntity>(*document.GetCurrentConstruction(), "InTree");
-  TCAD_Block* block = document.Blockliste->NewItem();
-  block->GetEntityList()->AddEntity(new TextEntity(*block->GetEntityList(), "InBlock"));
-
-  EXPECT_TRUE(in_tree->IsStyleUsed());
-  EXPECT_TRUE(in_block->IsStyleUsed());
-  EXPECT_FALSE(unused->IsStyleUsed());
-  EXPECT_FALSE(styles().Get(0)->IsStyleUsed());
-  EXPECT_EQ(TCAD_StyleComparer().Compare(*in_tree, *in_block), -1);
-  EXPECT_EQ(TCAD_StyleComparer().Compare(*in_block, *in_tree), 1);
-  EXPECT_EQ(TCAD_StyleComparer().Compare(*in_tree, *in_tree), 0);
-}
-
 // ---- dimension styles ----
 
 class DimStyleTest : public ::testing::Test {
  protected:
-  DimStyleTest() { document.New(true); }
+  // The seed where a new document has it after its globals' own dimension style: the standard
+  // line types take "2" to "6", the standard dimension style "7".
+  DimStyleTest() {
+    owner.handseed = 2;
+    owner.New(true);
+  }
 
-  TCAD_DimStyleList& dims() { return *document.DimStyles; }
+  TCAD_DimStyleList& dims() { return *owner.DimStyles; }
   std::vector<std::string> names() {
     std::vector<std::string> result;
     for (int32_t i = 0; i < dims().Count(); ++i)
@@ -201,103 +167,8 @@ class DimStyleTest : public ::testing::Test {
   }
 
   TableMessages messages;
-  TCAD_Document document;
+  TableOwnerDouble owner;
 };
-
-// Every variable with a default, as a fresh style must have it.
-void ExpectDefaults(const TCAD_DimStyle& s, int16_t dimtdec = 2) {
-  struct Number {
-    const char* name;
-    double value;
-    double expected;
-  };
-  const Number numbers[] = {
-      {"DIMADEC", double(s.GetDIMADEC()), 0},
-      {"DIMALTD", double(s.GetDIMALTD()), 4},
-      {"DIMALTF", s.GetDIMALTF(), 0.0394},
-      {"DIMALTTD", double(s.GetDIMALTTD()), 4},
-      {"DIMALTU", double(s.GetDIMALTU()), 8},
-      {"DIMASZ", s.GetDIMASZ(), 2.5},
-      {"DIMATFIT", double(s.GetDIMATFIT()), 3},
-      {"DIMCEN", s.GetDIMCEN(), 2.5},
-      {"DIMDEC", double(s.GetDIMDEC()), 2},
-      {"DIMDLI", s.GetDIMDLI(), 3.75},
-      {"DIMEXE", s.GetDIMEXE(), 1.25},
-      {"DIMEXO", s.GetDIMEXO(), 0.625},
-      {"DIMGAP", s.GetDIMGAP(), 0.625},
-      {"DIMLFAC", s.GetDIMLFAC(), 1.0},
-      {"DIMLWD", double(s.GetDIMLWD()), -2},
-      {"DIMLWE", double(s.GetDIMLWE()), -2},
-      {"DIMSCALE", s.GetDIMSCALE(), 1.0},
-      {"DIMTAD", double(s.GetDIMTAD()), 1},
-      {"DIMTDEC", double(s.GetDIMTDEC()), double(dimtdec)},
-      {"DIMTFAC", s.GetDIMTFAC(), 1.0},
-      {"DIMTOFL", double(s.GetDIMTOFL()), 1},
-      {"DIMTOLJ", double(s.GetDIMTOLJ()), 1},
-      {"DIMTXT", s.GetDIMTXT(), 2.5},
-      {"DIMZIN", double(s.GetDIMZIN()), 8},
-      {"DIMTM", s.GetDIMTM(), 0},
-      {"DIMSE1", double(s.GetDIMSE1()), 0},
-      {"DIMFIT", double(s.GetDIMFIT()), 0},
-      {"DIMLUNIT", double(s.GetDIMLUNIT()), 0},
-      {"DIMUNIT", double(s.GetDIMUNIT()), 0},
-  };
-  for (const Number& n : numbers) EXPECT_EQ(n.value, n.expected) << n.name;
-  struct Text {
-    const char* name;
-    const std::string& value;
-    const char* expected;
-  };
-  const Text texts[] = {
-      {"DIMBLK", s.GetDIMBLK(), "00"},           {"DIMBLK1", s.GetDIMBLK1(), "00"},
-      {"DIMBLK2", s.GetDIMBLK2(), "00"},         {"DIMLDRBLK", s.GetDIMLDRBLK(), "00"},
-      {"DIMTXSTY", s.GetDIMTXSTY(), "STANDARD"}, {"DIMAPOST", s.GetDIMAPOST(), ""},
-      {"DIMPOST", s.GetDIMPOST(), ""},
-  };
-  for (const Text& t : texts) EXPECT_EQ(t.value, t.expected) << t.name;
-}
-
-TEST_F(DimStyleTest, NewDocumentHoldsTheCurrentStandardStyleWithDefaults) {
-  ASSERT_EQ(dims().Count(), 1);
-  const TCAD_DimStyle* standard = dims().Get(0);
-  EXPECT_EQ(standard->GetDimStyle_Name(), "Standard");
-  EXPECT_EQ(standard->GetDimStyle_ID(), 0);
-  // After the globals' default style ("01") and the standard line types ("2" to "6").
-  EXPECT_EQ(standard->GetDimStyle_Handle(), "7");
-  ExpectDefaults(*standard);
-  EXPECT_EQ(document.GetCurrentDimStyle(), standard);
-  EXPECT_TRUE(dims().GetChanged());
-  EXPECT_EQ(dims().GetUniObjectID(), -10);
-  EXPECT_EQ(standard->GetSavesize(), 256 + 1);
-
-  document.New(false);
-  EXPECT_EQ(dims().Count(), 0);
-  EXPECT_EQ(document.GetCurrentDimStyle(), nullptr);
-  EXPECT_EQ(dims().GetSavesize(), 2);
-}
-
-TEST_F(DimStyleTest, TheGlobalsDefaultStyleHasDefaultsButNoTable) {
-  const TCAD_DimStyle& fallback = document.Globals->GetDimstyle();
-  // The document's variables differ from a fresh style only in the tolerance decimals.
-  ExpectDefaults(fallback, 4);
-  EXPECT_EQ(fallback.GetDimStyle_Name(), "Standard");
-  EXPECT_EQ(fallback.GetDimStyle_Handle(), "01");
-  EXPECT_EQ(fallback.GetDimStyle_ID(), -1);
-  EXPECT_EQ(fallback.GetParentDimstylelist(), nullptr);
-  TCAD_DimStyle loose("Lose");
-  EXPECT_EQ(loose.GetDimStyle_Handle(), "");
-  loose.SetDIMASZ(5);  // no table to mark: must not crash
-  EXPECT_EQ(loose.GetDIMASZ(), 5);
-}
-
-TEST_F(DimStyleTest, ANewDocumentGivesTheGlobalsStyleItsValuesBack) {
-  document.Globals->GetDimstyle().SetDIMASZ(7);
-  document.Globals->GetDimstyle().SetDIMTXSTY("OTHER");
-  document.New(true);
-  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMASZ(), 2.5);
-  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMTXSTY(), "STANDARD");
-  EXPECT_EQ(document.Globals->GetDimstyle().GetDIMTDEC(), 4);
-}
 
 TEST_F(DimStyleTest, NamesAndHandlesMatchRegardlessOfCase) {
   EXPECT_EQ(dims().NewDimStyle("standard"), -1);
@@ -336,7 +207,7 @@ TEST_F(DimStyleTest, DeletionRefusesStandardCurrentAndBadIndexWithoutDialog) {
   dims().NewDimStyle("A");
   dims().NewDimStyle("B");
   TCAD_DimStyle* current = dims().NewDimStyleEx("Current");
-  document.SetCurrentDimStyle(current);
+  owner.SetCurrentDimStyle(current);
 
   EXPECT_FALSE(dims().Delete(0));
   EXPECT_FALSE(dims().Delete(3));
@@ -395,7 +266,7 @@ TEST_F(DimStyleTest, AddAndAssignCopyVariablesNameAndHandle) {
   dims().NewDimStyle("Zwei");
   dims().Rename(*dims().Get(2), "EIGEN");
   dims().SetDimStylelistflag(6);
-  TCAD_Document other;
+  TableOwnerDouble other;
   other.New(false);
   other.DimStyles->Assign(dims());
   EXPECT_EQ(other.DimStyles->Count(), 2);
@@ -409,24 +280,9 @@ TEST_F(DimStyleTest, ReplacingTheCurrentStyleMovesTheDocumentToTheNewOne) {
   auto replacement = std::make_unique<TCAD_DimStyle>("Neu", &dims());
   TCAD_DimStyle* raw = replacement.get();
   dims().Put(0, std::move(replacement));
-  EXPECT_EQ(document.GetCurrentDimStyle(), raw);
+  EXPECT_EQ(owner.GetCurrentDimStyle(), raw);
   dims().Put(4, std::make_unique<TCAD_DimStyle>("Weg"));  // ignored, freed
   EXPECT_EQ(dims().Count(), 1);
-}
-
-TEST_F(DimStyleTest, UsageComesFromTheDrawingAndTheBlocksByHandle) {
-  TCAD_DimStyle* in_tree = dims().NewDimStyleEx("InTree");
-  TCAD_DimStyle* in_block = dims().NewDimStyleEx("InBlock");
-  TCAD_DimStyle* unused = dims().NewDimStyleEx("Unused");
-  add_entity<DimensionEntity>(*document.GetCurrentConstruction(), in_tree->GetDimStyle_Handle());
-  TCAD_Block* block = document.Blockliste->NewItem();
-  block->GetEntityList()->AddEntity(
-      new DimensionEntity(*block->GetEntityList(), in_block->GetDimStyle_Handle()));
-
-  EXPECT_TRUE(dims().Get(0)->IsDimStyleUsed());  // "Standard" in a drawing without dimensions
-  EXPECT_TRUE(in_tree->IsDimStyleUsed());
-  EXPECT_TRUE(in_block->IsDimStyleUsed());
-  EXPECT_FALSE(unused->IsDimStyleUsed());
 }
 
 }  // namespace

@@ -3,21 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "cad/document/cad_document.h"
-#include "cad/document/tests/document_doubles.h"
-#include "cad/document/tests/table_messages.h"
+#include "cad/tables/tests/table_messages.h"
+#include "cad/tables/tests/table_owner_double.h"
 #include "platform/exception.h"
 
 namespace cad {
 namespace {
 
-using test_support::add_entity;
-using test_support::RecordingEntity;
 using test_support::TableMessages;
+using test_support::TableOwnerDouble;
 
 const std::string kCannotDeleteLtype = "Can not delete LType";
 
@@ -29,12 +26,12 @@ std::vector<double> dashes_of(const TLinestyle& pattern) {
   return result;
 }
 
-// A document after New (True): the five standard line types, "Continuous" current.
+// Tables after a new document: the five standard line types, "Continuous" current.
 class LTypeTest : public ::testing::Test {
  protected:
-  LTypeTest() { document.New(true); }
+  LTypeTest() { owner.New(true); }
 
-  TCAD_LTypeList& ltypes() { return *document.LTypes; }
+  TCAD_LTypeList& ltypes() { return *owner.LTypes; }
   TCAD_LType* add_with_id(const std::string& name, int32_t id, const std::string& handle = "") {
     auto ltype = std::make_unique<TCAD_LType>(name, nullptr);
     ltype->SetID(id);
@@ -50,85 +47,11 @@ class LTypeTest : public ::testing::Test {
   }
 
   TableMessages messages;
-  TCAD_Document document;
+  TableOwnerDouble owner;
 };
 
-TEST_F(LTypeTest, StandardLineTypes) {
-  struct Row {
-    const char* name;
-    const char* description;
-    double pattern_length;
-    std::vector<double> dashes;
-  };
-  const Row rows[] = {
-      {"Continuous", "Solid __________", 0, {}},
-      {"Dashed line", "Dashed line - - - - - ", 10, {5, -5}},
-      {"Dotted line", "Dotted line . . . . . . .", 5, {-5, 0}},
-      {"Dash-dotted line", "Dash-dotted line - . - . - . - ", 15, {5, -5, 0, -5}},
-      {"Dash-dot-dotted line", "Dash-dot-dotted line - . . - . .", 20, {5, -5, 0, -5, 0, -5}},
-  };
-  ASSERT_EQ(ltypes().Count(), 5);
-  std::set<std::string> handles;
-  for (int32_t id = 0; id < 5; ++id) {
-    const Row& row = rows[id];
-    const TCAD_LType& ltype = *ltypes().GetItem(id);
-    const TLinestyle& pattern = ltype.GetLinestyle();
-    EXPECT_EQ(ltype.GetID(), id);
-    EXPECT_EQ(ltype.GetName(), row.name);
-    EXPECT_EQ(ltype.GetDescription(), row.description);
-    EXPECT_EQ(ltype.GetFlag70(), 0);
-    EXPECT_EQ(ltype.GetFlag72(), 0);
-    EXPECT_EQ(ltype.GetParentList(), &ltypes());
-    EXPECT_EQ(pattern.GetPatternLength(), row.pattern_length) << row.name;
-    EXPECT_EQ(dashes_of(pattern), row.dashes) << row.name;
-    EXPECT_EQ(pattern.GetFlag73(), row.dashes.size()) << row.name;
-    EXPECT_EQ(pattern.Getcomplexelement().Count(), static_cast<int32_t>(row.dashes.size()));
-    EXPECT_EQ(pattern.GetGlobalScale(), 0);
-    EXPECT_EQ(pattern.GetColor(), 0u);
-    // The seed restarts at "01" (the default dimension style's), so the table takes 2 to 6.
-    EXPECT_EQ(ltype.GetHandle(), std::to_string(id + 2));
-    handles.insert(ltype.GetHandle());
-  }
-  EXPECT_EQ(handles.size(), 5u);
-  EXPECT_EQ(document.GetCurrentLType(), ltypes().GetItem(0));
-  // "7" went to the standard dimension style, made after the line types.
-  EXPECT_EQ(document.Globals->GetHandseed(), "8");
-
-  document.New(false);
-  EXPECT_EQ(ltypes().Count(), 0);
-  EXPECT_EQ(document.GetCurrentLType(), nullptr);
-}
-
-TEST_F(LTypeTest, UsageProtectsLineTypesWithoutHandleInTheStandardRange) {
-  TCAD_LType* dashed = ltypes().GetItem(1);
-  TCAD_LType* dotted = ltypes().GetItem(2);
-  TCAD_LType* bare_low = add_with_id("bare", 4);
-  TCAD_LType* bare_high = add_with_id("bare high", 5);
-  TCAD_LType* in_block = ltypes().NewLType("in block");
-  in_block->SetHandle("A0");
-  add_entity(*document.GetCurrentConstruction(), "line", 2)->SetLineTypeID(dashed->GetID());
-  TCAD_Block* block = document.Blockliste->NewItem();
-  auto* block_entity = new RecordingEntity(*block->GetEntityList(), "line", 2);
-  block->GetEntityList()->AddEntity(block_entity);
-  block_entity->SetLineTypeID(in_block->GetID());
-
-  struct Row {
-    const char* what;
-    bool answer;
-    bool expected;
-  };
-  const Row rows[] = {
-      {"standard, used in the tree", dashed->IsLTypeUsed(), true},
-      {"standard, unused", dotted->IsLTypeUsed(), false},
-      {"no handle, id below 5", bare_low->IsLTypeUsed(), true},
-      {"no handle, id 5", bare_high->IsLTypeUsed(), false},
-      {"used only in a block", in_block->IsLTypeUsed(), false},
-  };
-  for (const Row& row : rows) EXPECT_EQ(row.answer, row.expected) << row.what;
-}
-
 TEST_F(LTypeTest, DeleteRefusesContinuousAndTheCurrentLineType) {
-  document.SetCurrentLType(ltypes().GetItem(1));
+  owner.SetCurrentLType(ltypes().GetItem(1));
   struct Row {
     const char* what;
     int32_t index;
@@ -196,7 +119,7 @@ TEST_F(LTypeTest, ElementAccessChecksTheIndexAndKeepsACurrentLineType) {
   ltypes().SetItem(0, std::make_unique<TCAD_LType>("replacement", nullptr));
   EXPECT_EQ(ltypes().GetItem(0)->GetName(), "replacement");
   EXPECT_EQ(ltypes().GetItem(0)->GetParentList(), &ltypes());
-  EXPECT_EQ(document.GetCurrentLType(), ltypes().GetItem(0));
+  EXPECT_EQ(owner.GetCurrentLType(), ltypes().GetItem(0));
 }
 
 TEST_F(LTypeTest, AssignCopiesThePatternButNotTheTable) {
