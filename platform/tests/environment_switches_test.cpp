@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/known_folders.h"
+#include "platform/registry.h"
 #include "platform/tests/test_support.h"
 
 namespace platform {
@@ -40,6 +42,21 @@ TEST(EnvironmentSwitchesTest, NamesAreDistinctAndEachTellsItsMeaningAndDefault) 
     EXPECT_EQ(info.Name.substr(0, 8), "BRIMLOW_");
     EXPECT_FALSE(info.Meaning.empty());
     EXPECT_FALSE(info.Default.empty());
+  }
+}
+
+// Where a default is a plain value, the code falls back to what the table says.
+TEST(EnvironmentSwitchesTest, UnsetSwitchesFallBackToTheTablesDefaults) {
+  const auto table_default = [](EnvironmentSwitch Switch) {
+    return std::string(EnvironmentSwitches()[static_cast<std::size_t>(Switch)].Default);
+  };
+  for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+    const auto as_set = value ? std::optional<std::string>(value) : std::nullopt;
+    ScopedEnv registry(std::string(SwitchName(EnvironmentSwitch::kRegistryFile)), as_set);
+    ScopedEnv common(std::string(SwitchName(EnvironmentSwitch::kCommonDataDir)), as_set);
+    EXPECT_EQ(RegistryFile(), table_default(EnvironmentSwitch::kRegistryFile));
+    EXPECT_EQ(RootFolder(FolderRoot::kCommonAppData),
+              table_default(EnvironmentSwitch::kCommonDataDir));
   }
 }
 
