@@ -6,8 +6,8 @@
 #include "anchormodel/article.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/data_files.h"
 #include "platform/file_util.h"
-#include "platform/known_folders.h"
 
 namespace anchormodel {
 
@@ -22,9 +22,8 @@ constexpr int32_t kZubehoerBild = 305;
 constexpr int32_t kFileVersion = 17;
 constexpr int32_t kZuordNrStep = 100;
 
-std::string data_file(std::string_view Name) {
-  return platform::PathUnder(platform::FolderRoot::kShared, {"data", Name});
-}
+using platform::DataFile;
+using platform::DataFilePath;
 
 // Runs Load on the file when it exists; an error it raises names the file.
 template <typename LoadProc>
@@ -42,12 +41,12 @@ void load_file_if_present(TUniversalList& List, const std::string& File) {
                   [&](const std::string& Present) { List.LoadFrom_File(Present, "", false); });
 }
 
-void load_if_present(TUniversalList& List, std::string_view Name) {
-  load_file_if_present(List, data_file(Name));
+void load_if_present(TUniversalList& List, DataFile File) {
+  load_file_if_present(List, DataFilePath(File));
 }
 
-void load_if_present(TZuordnung& Map, std::string_view Name) {
-  load_if_present(data_file(Name), [&](const std::string& File) { Map.LoadFromFile(File); });
+void load_if_present(TZuordnung& Map, DataFile File) {
+  load_if_present(DataFilePath(File), [&](const std::string& File) { Map.LoadFromFile(File); });
 }
 
 // The largest assignment number of the list's records, 0 for none (or only negative ones).
@@ -94,11 +93,11 @@ void replace_owned(std::unique_ptr<T>& Field, std::unique_ptr<T> Value) {
 }  // namespace
 
 TDatenbank::TDatenbank()
-    : FULDuebel{"Duebel.db", kTypIdDuebel, std::make_unique<TUniversalList>(), "", false},
-      FULDuebelTR029{"DuebelTR029.db", kTypIdDuebelTR029, std::make_unique<TUniversalList>(), "",
-                     false},
-      FULDuebelCustom{"CustomDuebel.db", kTypIdCustomDuebel, std::make_unique<TUniversalList>(), "",
-                      false},
+    : FULDuebel{DataFile::kAnchors, kTypIdDuebel, std::make_unique<TUniversalList>(), "", false},
+      FULDuebelTR029{DataFile::kTR029Anchors, kTypIdDuebelTR029, std::make_unique<TUniversalList>(),
+                     "", false},
+      FULDuebelCustom{DataFile::kCustomAnchors, kTypIdCustomDuebel,
+                      std::make_unique<TUniversalList>(), "", false},
       FULArtikel(std::make_unique<TUniversalList>()),
       FULDokumente(std::make_unique<TUniversalList>()),
       FZuordnungDueArt(std::make_unique<TZuordnung>()),
@@ -115,15 +114,15 @@ TDatenbank::~TDatenbank() {
 }
 
 void TDatenbank::Initialize() {
-  load_if_present(*FULArtikel, "Artikel.db");
+  load_if_present(*FULArtikel, DataFile::kArticles);
   for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom}) {
     anchors->HandedOver = false;
-    anchors->LoadedFrom = data_file(anchors->FileName);
+    anchors->LoadedFrom = DataFilePath(anchors->File);
     load_file_if_present(*anchors->List, anchors->LoadedFrom);
   }
-  load_if_present(*FULDokumente, "Dokumente.db");
-  load_if_present(*FZuordnungDueArt, "ZuordnungDuebelArtikel.db");
-  load_if_present(*FZuordnungDueDok, "ZuordnungDuebelDokumente.db");
+  load_if_present(*FULDokumente, DataFile::kDocuments);
+  load_if_present(*FZuordnungDueArt, DataFile::kAnchorArticles);
+  load_if_present(*FZuordnungDueDok, DataFile::kAnchorDocuments);
   for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom})
     set_type_ids(*anchors->List, anchors->TypID);
 }
@@ -170,15 +169,15 @@ TUniversalList* TDatenbank::GetCustomDuebelList() const {
 
 bool TDatenbank::Save() {
   bool saved = true;
-  const auto save = [&](TUniversalList& List, std::string_view Name) {
-    saved = List.SaveTo_File(data_file(Name), true, "", false, kFileVersion) && saved;
+  const auto save = [&](TUniversalList& List, DataFile File) {
+    saved = List.SaveTo_File(DataFilePath(File), true, "", false, kFileVersion) && saved;
   };
   for (TDuebelFile* anchors : {&FULDuebel, &FULDuebelTR029, &FULDuebelCustom})
-    save(*duebel_list(*anchors), anchors->FileName);
-  save(*FULArtikel, "Artikel.db");
-  save(*FULDokumente, "Dokumente.db");
-  saved = FZuordnungDueArt->SaveToFile(data_file("ZuordnungDuebelArtikel.db")) && saved;
-  saved = FZuordnungDueDok->SaveToFile(data_file("ZuordnungDuebelDokumente.db")) && saved;
+    save(*duebel_list(*anchors), anchors->File);
+  save(*FULArtikel, DataFile::kArticles);
+  save(*FULDokumente, DataFile::kDocuments);
+  saved = FZuordnungDueArt->SaveToFile(DataFilePath(DataFile::kAnchorArticles)) && saved;
+  saved = FZuordnungDueDok->SaveToFile(DataFilePath(DataFile::kAnchorDocuments)) && saved;
   return saved;
 }
 

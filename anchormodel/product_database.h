@@ -15,6 +15,7 @@
 #include "anchormodel/assignment_map.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/unilist_fwd.h"
+#include "platform/data_files.h"
 
 namespace anchormodel {
 
@@ -114,7 +115,7 @@ class TDatenbank {
   // One anchor file's records, with the type id they get, the file Initialize read them from
   // and whether (and with which largest assignment number) they were handed over.
   struct TDuebelFile {
-    std::string FileName;
+    platform::DataFile File;
     int32_t TypID;
     std::unique_ptr<objectlist::TUniversalList> List;
     std::string LoadedFrom;

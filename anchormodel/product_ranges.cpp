@@ -8,8 +8,8 @@
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 #include "objectlist/properties/picture.h"
+#include "platform/data_files.h"
 #include "platform/file_util.h"
-#include "platform/known_folders.h"
 
 namespace anchormodel {
 
@@ -123,7 +123,7 @@ int32_t TMyComparer::Compare(const TProduktpalettenInfo& Left,
 TProduktpalettenInfoList::TProduktpalettenInfoList(std::shared_ptr<const TMyComparer> AComparer)
     : FComparer(AComparer ? std::move(AComparer) : std::make_shared<TMyComparer>()),
       FDatabase(std::make_unique<TUniversalList>()),
-      FFilename(platform::PathUnder(platform::FolderRoot::kShared, {"data", "ProductRanges.db"})) {
+      FFilename(platform::DataFilePath(platform::DataFile::kProductRanges)) {
   if (!platform::FileExists(FFilename)) return;
   // Loaded before any window exists: the layer's own message could not say which file it means.
   const objectlist::LoadSaveErrorsRaise raise;

@@ -2,12 +2,12 @@
 
 #include "anchormodel/product_database.h"
 #include "objectlist/core/universal_list.h"
-#include "platform/known_folders.h"
+#include "platform/data_files.h"
 
 namespace anchormodel {
 
 std::string SteelProfilesFile() {
-  return platform::PathUnder(platform::FolderRoot::kShared, {"data", "Profiles.db"});
+  return platform::DataFilePath(platform::DataFile::kSteelProfiles);
 }
 
 void LoadSteelProfiles(objectlist::TUniversalList& ProfilList) {

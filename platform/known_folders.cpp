@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/data_files.h"
+#include "platform/environment_switches.h"
 #include "platform/file_util.h"
 #include "platform/processes.h"
 #include "platform/user.h"
@@ -16,11 +17,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kSharedFolderName = "Brimlow Shared";
-
-std::string EnvironmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 fs::path ProgramFolder() {
   // The executable does not move while it runs; asking once also keeps the answer when an
@@ -36,7 +32,7 @@ fs::path ProgramFolder() {
 fs::path RootPath(FolderRoot root) {
   switch (root) {
     case FolderRoot::kShared: {
-      std::string dir = EnvironmentValue("BRIMLOW_SHARED_DIR");
+      std::string dir = SwitchValue(EnvironmentSwitch::kSharedDir);
       if (!dir.empty()) return dir;
       return (ProgramFolder() / ".." / "share" / kSharedFolderName).lexically_normal();
     }
@@ -47,7 +43,7 @@ fs::path RootPath(FolderRoot root) {
       return fs::path(UserHomeDir()) / ".config";
     }
     case FolderRoot::kCommonAppData: {
-      std::string dir = EnvironmentValue("BRIMLOW_COMMON_DATA_DIR");
+      std::string dir = SwitchValue(EnvironmentSwitch::kCommonDataDir);
       if (!dir.empty()) return dir;
       return "/var/lib";
     }
@@ -94,7 +90,7 @@ std::string InstallDir() {
   return RootFolder(FolderRoot::kProgram);
 }
 std::string SharedDataDir() {
-  return PathUnder(FolderRoot::kShared, {"data"});
+  return PathUnder(FolderRoot::kShared, {kDataFolderName});
 }
 std::string SharedLibraryDir() {
   return PathUnder(FolderRoot::kShared, {"dll"});

@@ -1,10 +1,9 @@
 #pragma once
 // The folders an installation and its users work in. Every path below one of the roots is
 // built by PathUnder, so the environment overrides of the roots hold everywhere:
-//   shared folder          BRIMLOW_SHARED_DIR, else "../share/Brimlow Shared" from the
-//                          program's own folder
+//   shared folder          kSharedDir (environment_switches.h)
 //   user application data  XDG_CONFIG_HOME, else ~/.config
-//   common application data BRIMLOW_COMMON_DATA_DIR, else /var/lib
+//   common application data kCommonDataDir (environment_switches.h)
 //   program                the folder of the running executable (no override)
 // An empty variable counts as unset. Paths are UTF-8 texts without a trailing separator.
 
@@ -42,7 +41,7 @@ std::string WritableFolder(FolderRoot root, std::initializer_list<std::string_vi
 // The named folders of an installation.
 std::string ProgramDir();           // the running program's own folder
 std::string InstallDir();           // where the programs are installed: the program's folder
-std::string SharedDataDir();        // product database, product ranges, profiles
+std::string SharedDataDir();        // the files of data_files.h
 std::string SharedLibraryDir();     // calculation and language libraries
 std::string ProductImagesDir();     // product pictures
 std::string ProductDocumentsDir();  // product documents (PDF)

@@ -4,21 +4,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/environment_switches.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string EnvironmentValue(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 bool WritableByOthers(const struct stat& info) {
   return (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
@@ -74,7 +70,7 @@ std::string ChooseMailslotFolder(const MailslotFolderPlaces& places) {
 }
 
 std::string MailslotFolder() {
-  return ChooseMailslotFolder({EnvironmentValue("BRIMLOW_MAILSLOT_DIR"),
+  return ChooseMailslotFolder({SwitchValue(EnvironmentSwitch::kMailslotDir),
                                EnvironmentValue("XDG_RUNTIME_DIR"), UserHomeDir(), ::geteuid()});
 }
 

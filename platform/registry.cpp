@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "platform/environment_switches.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/message_hook.h"
@@ -80,8 +81,8 @@ std::optional<json> FindValue(std::string_view key, std::string_view name) {
 }  // namespace
 
 std::string RegistryFile() {
-  const char* path = std::getenv("BRIMLOW_REGISTRY_FILE");
-  return (path != nullptr && *path != '\0') ? path : "/etc/brimlow/registry.json";
+  std::string path = SwitchValue(EnvironmentSwitch::kRegistryFile);
+  return !path.empty() ? path : "/etc/brimlow/registry.json";
 }
 
 std::optional<std::string> ReadRegistryString(std::string_view key, std::string_view name) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/environment_switches.h"
 #include "update_client/service_files_backend.h"
 #include "update_client/service_systemd_backend.h"
 
@@ -12,9 +13,9 @@ namespace {
 
 // The folder of the file backend, when it is chosen.
 std::optional<std::string> ServiceFolder() {
-  const char* dir = std::getenv("BRIMLOW_SERVICE_DIR");
-  if (dir == nullptr || *dir == '\0') return std::nullopt;
-  return std::string(dir);
+  std::string dir = platform::SwitchValue(platform::EnvironmentSwitch::kServiceDir);
+  if (dir.empty()) return std::nullopt;
+  return dir;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/environment_switches.h"
 #include "platform/exception.h"
 #include "platform/file_util.h"
 #include "platform/processes.h"
@@ -24,8 +25,8 @@ ServiceQueryResult Failed(ServiceCall call, int error) {
 
 // Where installed units are written.
 std::string UnitDir() {
-  const char* dir = std::getenv("BRIMLOW_SYSTEMD_UNIT_DIR");
-  return dir != nullptr && *dir != '\0' ? dir : kDefaultUnitDir;
+  std::string dir = platform::SwitchValue(platform::EnvironmentSwitch::kSystemdUnitDir);
+  return !dir.empty() ? dir : kDefaultUnitDir;
 }
 
 std::string UnitFile(const std::string& aServiceName) {

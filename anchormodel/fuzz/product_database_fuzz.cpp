@@ -1,11 +1,11 @@
 // The product database as the program loads it at start: the anchor, article and document
 // files, the two assignment maps, the product ranges and the steel profiles, read from a shared
 // folder of this process's own. The input holds any of those files, each as one byte naming the
-// file (its index in kFiles, modulo their count), a four-byte little-endian length and that many
-// bytes (fewer at the end); a file named twice takes the last. The first byte's lowest bit
-// picks the object-list layer's rule: raised load errors (the program's) or reported ones; its
-// next bit has the database read its handed-over anchor files again, as a later caller asking
-// for them would. Everything is loaded and joined as the program does: anchors with their
+// file (its index in platform::kDataFiles, modulo their count), a four-byte little-endian length
+// and that many bytes (fewer at the end); a file named twice takes the last. The first byte's
+// lowest bit picks the object-list layer's rule: raised load errors (the program's) or reported
+// ones; its next bit has the database read its handed-over anchor files again, as a later caller
+// asking for them would. Everything is loaded and joined as the program does: anchors with their
 // articles, documents and ranges. A load fails cleanly or gives whole lists; no other exception
 // may escape, and the next free assignment number is the same before and after a new read.
 #include <array>
@@ -23,21 +23,15 @@
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/data_files.h"
+#include "platform/environment_switches.h"
 #include "platform/exception.h"
 #include "platform/fuzz/scratch_file.h"
 #include "program_base/message_dialog.h"
 
 namespace {
 
-constexpr std::array<const char*, 9> kFiles = {"Artikel.db",
-                                               "Duebel.db",
-                                               "DuebelTR029.db",
-                                               "CustomDuebel.db",
-                                               "Dokumente.db",
-                                               "ZuordnungDuebelArtikel.db",
-                                               "ZuordnungDuebelDokumente.db",
-                                               "ProductRanges.db",
-                                               "Profiles.db"};
+using platform::kDataFiles;
 
 int32_t silent(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgButtons, int32_t) {
   return objectlist::mrOk;
@@ -47,9 +41,10 @@ int32_t silent(const std::string&, objectlist::TMsgDlgType, objectlist::TMsgDlgB
 const std::filesystem::path& DataFolder() {
   static const std::filesystem::path data = [] {
     const std::filesystem::path shared = platform::fuzz::ScratchPath("product-fuzz");
-    setenv("BRIMLOW_SHARED_DIR", shared.c_str(), 1);
-    std::filesystem::create_directories(shared / "data");
-    return shared / "data";
+    setenv(platform::SwitchName(platform::EnvironmentSwitch::kSharedDir).data(), shared.c_str(), 1);
+    const std::filesystem::path folder = platform::DataFolderIn(shared.string());
+    std::filesystem::create_directories(folder);
+    return folder;
   }();
   return data;
 }
@@ -59,9 +54,9 @@ uint32_t ReadLength(const uint8_t* data) {
 }
 
 void WriteFiles(const uint8_t* data, size_t size) {
-  std::array<std::optional<std::string_view>, kFiles.size()> given;
+  std::array<std::optional<std::string_view>, kDataFiles.size()> given;
   while (size >= 5) {
-    const size_t file = data[0] % kFiles.size();
+    const size_t file = data[0] % kDataFiles.size();
     const size_t length = std::min<size_t>(ReadLength(data + 1), size - 5);
     given[file] = std::string_view(reinterpret_cast<const char*>(data + 5), length);
     data += 5 + length;
@@ -70,9 +65,10 @@ void WriteFiles(const uint8_t* data, size_t size) {
   // Only these files are read and nothing writes them but this function: a file stays as the
   // last input left it when this one holds the same bytes (most mutations change one file),
   // and a file of the last input that this one lacks is removed.
-  static const std::array<std::filesystem::path, kFiles.size()> paths = [] {
-    std::array<std::filesystem::path, kFiles.size()> made;
-    for (size_t file = 0; file < kFiles.size(); ++file) made[file] = DataFolder() / kFiles[file];
+  static const std::array<std::filesystem::path, kDataFiles.size()> paths = [] {
+    std::array<std::filesystem::path, kDataFiles.size()> made;
+    for (size_t file = 0; file < kDataFiles.size(); ++file)
+      made[file] = platform::DataFilePath(DataFolder().string(), kDataFiles[file]);
     return made;
   }();
   // The bytes of a file on disk. A file that goes keeps its buffer for the next one: libFuzzer
@@ -82,12 +78,12 @@ void WriteFiles(const uint8_t* data, size_t size) {
     bool on_disk = false;
     std::string bytes;
   };
-  static std::array<Written, kFiles.size()> written;
+  static std::array<Written, kDataFiles.size()> written;
   const auto remove = [](size_t file) {
     std::error_code error;
     std::filesystem::remove(paths[file], error);
   };
-  for (size_t file = 0; file < kFiles.size(); ++file) {
+  for (size_t file = 0; file < kDataFiles.size(); ++file) {
     Written& kept = written[file];
     if (!given[file]) {
       if (kept.on_disk) {

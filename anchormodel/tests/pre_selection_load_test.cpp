@@ -24,6 +24,7 @@ namespace {
 using anchormodel_test::add_record;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
+using platform::DataFile;
 
 // Counts the program's message dialogs while it lives.
 class DialogRecorder {
@@ -77,19 +78,19 @@ TEST(PreSelectionLoad, GlobalListCopiesFiltersAndLoadsProfiles) {
     add_anchor(duebel, 6, "EU blocked", true, true, false);
     add_anchor(duebel, 7, "EU not released", false, false, false);
     add_anchor(duebel, 8, "EU blocked, not released", true, false, false);
-    shared.save(duebel, "Duebel.db");
+    shared.save(duebel, DataFile::kAnchors);
     TUniversalList tr029;
     add_anchor(tr029, 50, "TR first", false, true, true);
     add_anchor(tr029, 51, "TR blocked", true, true, true);
     add_anchor(tr029, 52, "TR last", false, true, false);
-    shared.save(tr029, "DuebelTR029.db");
+    shared.save(tr029, DataFile::kTR029Anchors);
     TUniversalList own;
     add_anchor(own, 3, "Own", false, true, true);
-    shared.save(own, "CustomDuebel.db");
+    shared.save(own, DataFile::kCustomAnchors);
     TUniversalList profiles;
     profiles.NewItem(1, 0, 0, "HEB 100");
     profiles.NewItem(2, 0, 0, "HEB 120");
-    shared.save(profiles, "Profiles.db");
+    shared.save(profiles, DataFile::kSteelProfiles);
   }
   DialogRecorder dialogs;
   DialogRecorder::messages.clear();

@@ -24,6 +24,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
+using platform::DataFile;
 using Entries = std::vector<std::pair<int32_t, std::string>>;
 
 // The German language library the build writes into the shared folder.
@@ -112,7 +113,7 @@ class PreSelectionRules : public ::testing::Test {
  protected:
   PreSelectionRules() {
     TUniversalList profiles;
-    shared_.save(profiles, "Profiles.db");
+    shared_.save(profiles, DataFile::kSteelProfiles);
     nav_ = std::make_unique<TExNav>();
     reset();
   }

@@ -24,6 +24,7 @@ using anchormodel_test::SharedFolder;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 using objectlist::test_support::MessageLog;
+using platform::DataFile;
 using Names = std::vector<std::string>;
 
 Names names_of(const TUniversalList& list) {
@@ -50,9 +51,9 @@ class ProductDatabaseTest : public testing::Test {
     add_record(anchors, 2, 1002, "EU M10", 102);
     add_record(anchors_tr029, 1, 1002, "TR M12", 201);
     add_record(custom, 1, 0, "Eigener", 301);
-    folder_.save(anchors, "Duebel.db");
-    folder_.save(anchors_tr029, "DuebelTR029.db");
-    folder_.save(custom, "CustomDuebel.db");
+    folder_.save(anchors, DataFile::kAnchors);
+    folder_.save(anchors_tr029, DataFile::kTR029Anchors);
+    folder_.save(custom, DataFile::kCustomAnchors);
 
     TUniversalList articles;
     TUniversalObject* a = add_record(articles, 1, 0, "Artikel", 501);
@@ -63,16 +64,16 @@ class ProductDatabaseTest : public testing::Test {
     TUniversalObject* b = add_record(articles, 2, 0, "Artikel", 502);
     b->SetShortPropValue_Text("S-TR-M12", 250);
     add_child(b, 21, "Zubehör", {{305, "brush.bmp"}});
-    folder_.save(articles, "Artikel.db");
+    folder_.save(articles, DataFile::kArticles);
 
     TUniversalList documents;
     add_record(documents, 1, 0, "Dokument", 901)->SetShortPropValue_Text("eu.pdf", 200);
     add_record(documents, 2, 0, "Dokument", 902)->SetShortPropValue_Text("tr.pdf", 200);
     add_record(documents, 3, 0, "Dokument", 903);
-    folder_.save(documents, "Dokumente.db");
+    folder_.save(documents, DataFile::kDocuments);
 
-    save_pairs(folder_, "ZuordnungDuebelArtikel.db", {{101, 599}, {101, 501}, {201, 502}});
-    save_pairs(folder_, "ZuordnungDuebelDokumente.db", {{101, 902}, {101, 998}, {101, 901}});
+    save_pairs(folder_, DataFile::kAnchorArticles, {{101, 599}, {101, 501}, {201, 502}});
+    save_pairs(folder_, DataFile::kAnchorDocuments, {{101, 902}, {101, 998}, {101, 901}});
   }
 
   TUniversalObject* anchor(TDatenbank& db, int32_t zuordnung) {
@@ -120,9 +121,10 @@ TEST_F(ProductDatabaseTest, MissingFilesLeaveEmptyListsSilently) {
 }
 
 TEST_F(ProductDatabaseTest, UnreadableFileIsTheLayersLoadErrorNamingTheFile) {
-  for (const char* name : {"Duebel.db", "ZuordnungDuebelArtikel.db"}) {
-    const std::vector<uint8_t> whole = folder_.bytes(name);
-    std::filesystem::resize_file(folder_.file(name), whole.size() / 2);
+  for (DataFile file : {DataFile::kAnchors, DataFile::kAnchorArticles}) {
+    const std::string name(platform::DataFileName(file));
+    const std::vector<uint8_t> whole = folder_.bytes(file);
+    std::filesystem::resize_file(folder_.file(file), whole.size() / 2);
     for (bool show : {false, true}) {
       MessageLog log;
       objectlist::UniList_ShowLoadSaveErrors = show;
@@ -133,18 +135,18 @@ TEST_F(ProductDatabaseTest, UnreadableFileIsTheLayersLoadErrorNamingTheFile) {
           db.Initialize();
           ADD_FAILURE() << name << ": no exception";
         } catch (const objectlist::EUniListReadError& e) {
-          EXPECT_NE(e.Message().find(folder_.file(name)), std::string::npos) << e.Message();
+          EXPECT_NE(e.Message().find(folder_.file(file)), std::string::npos) << e.Message();
         }
         continue;
       }
       // With messages the failure is shown once and the other files load.
       db.Initialize();
       ASSERT_EQ(log.size(), 1u) << name;
-      EXPECT_NE(log.last().find(folder_.file(name)), std::string::npos) << log.last();
+      EXPECT_NE(log.last().find(folder_.file(file)), std::string::npos) << log.last();
       EXPECT_EQ(db.GetDuebelListTR029()->GetCount(), 1);
       EXPECT_EQ(db.GetZuordnungDuebelDokumente()->GetCount(), 3);
     }
-    std::ofstream(folder_.file(name), std::ios::binary)
+    std::ofstream(folder_.file(file), std::ios::binary)
         .write(reinterpret_cast<const char*>(whole.data()), whole.size());
   }
 }
@@ -261,7 +263,7 @@ TEST_F(ProductDatabaseTest, SavedFilesLoadAgain) {
             db.GetZuordnungDuebelDokumente()->GetPairs());
   int32_t version = 0;
   TUniversalList stored;
-  ASSERT_TRUE(stored.LoadFrom_FileEx(other.file("Duebel.db"), "", version, false));
+  ASSERT_TRUE(stored.LoadFrom_FileEx(other.file(DataFile::kAnchors), "", version, false));
   EXPECT_EQ(version, 17);
 }
 
@@ -273,7 +275,7 @@ TEST_F(ProductDatabaseTest, NextFreeAnchorAssignmentNumberCountsHandedOverRecord
   const int32_t next = db.GetNextFreeDuebelZuordNr();
   for (int32_t typ : {kTypIdDuebel, kTypIdDuebelTR029, kTypIdCustomDuebel})
     ASSERT_NE(db.TakeDuebelRecords(typ), nullptr);
-  for (const char* name : {"Duebel.db", "DuebelTR029.db", "CustomDuebel.db"})
+  for (DataFile name : {DataFile::kAnchors, DataFile::kTR029Anchors, DataFile::kCustomAnchors})
     std::filesystem::remove(folder_.file(name));
   EXPECT_EQ(db.GetNextFreeDuebelZuordNr(), next);
   // A list asked for is read again (here: found missing); its own numbers count from then on,

@@ -1,6 +1,6 @@
 #pragma once
 // Small product-data files for the database and product-range tests, written into a temporary
-// shared folder that BRIMLOW_SHARED_DIR points at for the test's lifetime.
+// shared folder that the shared-folder switch points at for the test's lifetime.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,8 @@
 
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/data_files.h"
+#include "platform/environment_switches.h"
 #include "platform/tests/test_support.h"
 
 namespace anchormodel_test {
@@ -20,21 +22,32 @@ namespace anchormodel_test {
 // A temporary shared folder with an empty data/ folder.
 class SharedFolder {
  public:
-  SharedFolder() : env_("BRIMLOW_SHARED_DIR", folder_.str()) {
+  SharedFolder()
+      : env_(std::string(platform::SwitchName(platform::EnvironmentSwitch::kSharedDir)),
+             folder_.str()) {
     std::filesystem::create_directories(data());
   }
 
-  std::filesystem::path data() const { return folder_.path() / "data"; }
+  std::filesystem::path data() const { return platform::DataFolderIn(folder_.str()); }
   std::string file(const std::string& Name) const { return (data() / Name).string(); }
+  std::string file(platform::DataFile File) const {
+    return platform::DataFilePath(data().string(), File);
+  }
 
   // Saves List as data/Name the way the product files are stored: packed, version 17.
   void save(objectlist::TUniversalList& List, const std::string& Name) const {
     ASSERT_TRUE(List.SaveTo_File(file(Name), true, "", false, 17)) << Name;
   }
+  void save(objectlist::TUniversalList& List, platform::DataFile File) const {
+    save(List, std::string(platform::DataFileName(File)));
+  }
 
   std::vector<uint8_t> bytes(const std::string& Name) const {
     std::ifstream in(file(Name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  std::vector<uint8_t> bytes(platform::DataFile File) const {
+    return bytes(std::string(platform::DataFileName(File)));
   }
 
  private:
@@ -61,7 +74,7 @@ inline objectlist::TUniversalObject* add_child(
 }
 
 // An assignment file as the maker writes it: one "Zuordnung" object per pair.
-inline void save_pairs(const SharedFolder& Folder, const std::string& Name,
+inline void save_pairs(const SharedFolder& Folder, platform::DataFile File,
                        std::initializer_list<std::pair<int32_t, int32_t>> Pairs) {
   objectlist::TUniversalList list;
   int32_t id = 1;
@@ -70,7 +83,7 @@ inline void save_pairs(const SharedFolder& Folder, const std::string& Name,
     pair->SetShortPropValue_LongInt(key, 0);
     pair->SetShortPropValue_LongInt(value, 1);
   }
-  Folder.save(list, Name);
+  Folder.save(list, File);
 }
 
 }  // namespace anchormodel_test

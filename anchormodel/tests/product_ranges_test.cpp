@@ -21,6 +21,7 @@
 namespace anchormodel {
 namespace {
 
+using platform::DataFile;
 namespace fs = std::filesystem;
 using anchormodel_test::add_record;
 using anchormodel_test::SharedFolder;
@@ -56,7 +57,7 @@ void save_ranges(const SharedFolder& folder, const Names& names) {
     range->SetShortPropValue_Text("rtf-" + name, 1602);
     ++id;
   }
-  folder.save(list, "ProductRanges.db");
+  folder.save(list, DataFile::kProductRanges);
 }
 
 // The ranges as a fresh list reads them from the file.
@@ -191,7 +192,7 @@ TEST(ProductRangesTest, MissingFileGivesNoRanges) {
   EXPECT_EQ(ranges.GetDatabase()->GetCount(), 0);
   EXPECT_EQ(ranges.GetImageIndexByRegion(7), -1);
   EXPECT_EQ(ranges.GetRegionInfoByRegion(0), nullptr);
-  EXPECT_EQ(ranges.GetFilename(), folder.file("ProductRanges.db"));
+  EXPECT_EQ(ranges.GetFilename(), folder.file(DataFile::kProductRanges));
 }
 
 // A file that is there but does not read: nothing shows (the caller names the file), the list
@@ -199,7 +200,7 @@ TEST(ProductRangesTest, MissingFileGivesNoRanges) {
 TEST(ProductRangesTest, AnUnreadableFileLeavesItsReasonAndShowsNothing) {
   SharedFolder folder;
   save_ranges(folder, {"DEU", "AUT"});
-  const std::vector<uint8_t> good = folder.bytes("ProductRanges.db");
+  const std::vector<uint8_t> good = folder.bytes(DataFile::kProductRanges);
   const struct {
     const char* what;
     std::string bytes;
@@ -211,7 +212,8 @@ TEST(ProductRangesTest, AnUnreadableFileLeavesItsReasonAndShowsNothing) {
   for (const auto& c : cases) {
     for (bool show : {true, false}) {
       SCOPED_TRACE(std::string(c.what) + (show ? ", shown" : ", raised"));
-      std::ofstream(folder.file("ProductRanges.db"), std::ios::binary | std::ios::trunc) << c.bytes;
+      std::ofstream(folder.file(DataFile::kProductRanges), std::ios::binary | std::ios::trunc)
+          << c.bytes;
       MessageLog log;
       objectlist::UniList_ShowLoadSaveErrors = show;
       TProduktpalettenInfoList ranges;
@@ -223,7 +225,7 @@ TEST(ProductRangesTest, AnUnreadableFileLeavesItsReasonAndShowsNothing) {
       EXPECT_EQ(ranges.GetDatabase()->GetCount(), 0);
     }
   }
-  std::ofstream(folder.file("ProductRanges.db"), std::ios::binary | std::ios::trunc)
+  std::ofstream(folder.file(DataFile::kProductRanges), std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
   TProduktpalettenInfoList ranges;
   EXPECT_EQ(ranges.GetLoadError(), "");
@@ -272,7 +274,7 @@ TEST(ProductRangesTest, DeleteRemovesTheRangeFromTheFile) {
   EXPECT_EQ(ranges.GetDatabase()->GetCount(), 2);
   EXPECT_EQ(reloaded_names(), (Names{"DEU", "ESP"}));
   // No such range: nothing removed, still saved and rebuilt.
-  fs::remove(folder.file("ProductRanges.db"));
+  fs::remove(folder.file(DataFile::kProductRanges));
   ASSERT_TRUE(ranges.DeleteByZuordnungsnummer(42));
   EXPECT_EQ(reloaded_names(), (Names{"DEU", "ESP"}));
 }
@@ -304,9 +306,9 @@ TEST(ProductRangesTest, EachSetterSavesAtOnce) {
     save_ranges(folder, {"DEU"});
     TProduktpalettenInfoList ranges;
     ranges.InitializeList();
-    fs::remove(folder.file("ProductRanges.db"));
+    fs::remove(folder.file(DataFile::kProductRanges));
     c.set(*ranges.Get(0));
-    ASSERT_TRUE(fs::exists(folder.file("ProductRanges.db"))) << c.what;
+    ASSERT_TRUE(fs::exists(folder.file(DataFile::kProductRanges))) << c.what;
     TProduktpalettenInfoList reloaded;
     reloaded.InitializeList();
     ASSERT_EQ(reloaded.GetCount(), 1) << c.what;
@@ -317,10 +319,10 @@ TEST(ProductRangesTest, EachSetterSavesAtOnce) {
   save_ranges(folder, {"DEU"});
   TProduktpalettenInfoList ranges;
   ranges.InitializeList();
-  fs::remove(folder.file("ProductRanges.db"));
+  fs::remove(folder.file(DataFile::kProductRanges));
   ranges.Get(0)->SetZuordnungsnummer(55);
   EXPECT_EQ(ranges.Get(0)->GetDatabaseObject()->GetZuordnungNr(), 55);
-  EXPECT_FALSE(fs::exists(folder.file("ProductRanges.db")));
+  EXPECT_FALSE(fs::exists(folder.file(DataFile::kProductRanges)));
 }
 
 // A save that cannot write leaves the old file and answers false; the list stays as the file.
@@ -328,7 +330,7 @@ TEST(ProductRangesTest, FailedSaveAnswersFalseAndKeepsTheOldFile) {
   SharedFolder folder;
   save_ranges(folder, {"DEU", "AUT"});
   for (bool show : {true, false}) {
-    const std::vector<uint8_t> before = folder.bytes("ProductRanges.db");
+    const std::vector<uint8_t> before = folder.bytes(DataFile::kProductRanges);
     MessageLog log;
     objectlist::UniList_ShowLoadSaveErrors = show;
     TProduktpalettenInfoList ranges;
@@ -343,7 +345,7 @@ TEST(ProductRangesTest, FailedSaveAnswersFalseAndKeepsTheOldFile) {
     }
 
     EXPECT_EQ(log.size(), show ? 2u : 0u);
-    EXPECT_EQ(folder.bytes("ProductRanges.db"), before);
+    EXPECT_EQ(folder.bytes(DataFile::kProductRanges), before);
     // The list is unchanged and its ranges still point at live objects.
     EXPECT_EQ(ranges.GetDatabase()->GetCount(), 2);
     EXPECT_EQ(ranges.GetDatabase()->Get(1)->GetZuordnungNr(), 2);

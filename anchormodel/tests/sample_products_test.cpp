@@ -20,6 +20,7 @@ namespace {
 
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
+using platform::DataFile;
 
 class SampleProductsTest : public testing::Test {
  protected:
@@ -39,19 +40,20 @@ TEST_F(SampleProductsTest, AnchorsGetTheirTypeIdsAndNameOnlyExistingRanges) {
   ASSERT_GT(ranges.GetCount(), 0);
 
   const struct {
-    const char* file;
+    DataFile file;
     TUniversalList* list;
     int32_t typ_id;
   } files[] = {
-      {"Duebel.db", db.GetDuebelList(), kTypIdDuebel},
-      {"DuebelTR029.db", db.GetDuebelListTR029(), kTypIdDuebelTR029},
-      {"CustomDuebel.db", db.GetCustomDuebelList(), kTypIdCustomDuebel},
+      {DataFile::kAnchors, db.GetDuebelList(), kTypIdDuebel},
+      {DataFile::kTR029Anchors, db.GetDuebelListTR029(), kTypIdDuebelTR029},
+      {DataFile::kCustomAnchors, db.GetCustomDuebelList(), kTypIdCustomDuebel},
   };
   for (const auto& f : files) {
-    ASSERT_GT(f.list->GetCount(), 0) << f.file;
+    ASSERT_GT(f.list->GetCount(), 0) << platform::DataFileName(f.file);
     for (int32_t i = 0; i < f.list->GetCount(); ++i) {
       TUniversalObject* anchor = f.list->Get(i);
-      EXPECT_EQ(anchor->GetTypID(), f.typ_id) << f.file << " " << anchor->GetName();
+      EXPECT_EQ(anchor->GetTypID(), f.typ_id)
+          << platform::DataFileName(f.file) << " " << anchor->GetName();
       // Every entry of the anchor's range list names a range of ProductRanges.db.
       TUniversalObject* entries = GetDuebelProduktpalettenListe(anchor);
       ASSERT_NE(entries, nullptr) << anchor->GetName();

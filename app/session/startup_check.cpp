@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/data_files.h"
 #include "platform/file_util.h"
 #include "platform/known_folders.h"
 #include "program_base/language_manager.h"
@@ -14,12 +15,16 @@ bool SharedFileExists(const std::string& Folder, const char* Name) {
   return platform::FileExists(Folder + "/" + Name);
 }
 
+bool DataFileExists(platform::DataFile File) {
+  return platform::FileExists(platform::DataFilePath(File));
+}
+
 }  // namespace
 
 TInstallationFault FindInstallationFault(const program_base::TGetResources& Languages) {
   if (Languages.GetFirstAvailableLanguage() == -1) return TInstallationFault::NoLanguage;
-  const std::string data = platform::SharedDataDir();
-  if (!SharedFileExists(data, "Duebel.db") || !SharedFileExists(data, "Profiles.db")) {
+  if (!DataFileExists(platform::DataFile::kAnchors) ||
+      !DataFileExists(platform::DataFile::kSteelProfiles)) {
     return TInstallationFault::NoDatabase;
   }
   const std::string libraries = platform::SharedLibraryDir();

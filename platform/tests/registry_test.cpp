@@ -94,13 +94,14 @@ TEST_F(RegistryTest, CorruptFilesReadAsAbsentAndAreReportedOnce) {
   for (const std::string& text : cases) {
     SCOPED_TRACE(index);
     // Each case in its own file: the report is once per file.
-    ScopedEnv env("BRIMLOW_REGISTRY_FILE", folder_.str() + "/corrupt" + std::to_string(index++));
-    std::ofstream(getenv("BRIMLOW_REGISTRY_FILE"), std::ios::binary) << text;
+    const std::string file = folder_.str() + "/corrupt" + std::to_string(index++);
+    ScopedEnv env("BRIMLOW_REGISTRY_FILE", file);
+    std::ofstream(file, std::ios::binary) << text;
     messages.clear();
     EXPECT_EQ(ReadRegistryString("Software\\Brimlow", "InstallDir"), std::nullopt);
     EXPECT_EQ(ReadRegistryInteger("Software\\Brimlow", "SetupLanguage"), std::nullopt);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(getenv("BRIMLOW_REGISTRY_FILE")), std::string::npos);
+    EXPECT_NE(messages[0].find(file), std::string::npos);
   }
 }
 

@@ -12,8 +12,13 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/environment_switches.h"
+
 namespace platform::ui {
 namespace {
+
+using platform::EnvironmentSwitch;
+using platform::SwitchSet;
 
 bool IsWindowPaint(QObject* Watched, QEvent* Event) {
   return Event->type() == QEvent::Paint && Watched->isWidgetType() &&
@@ -107,15 +112,14 @@ void ExitNow() {
   _exit(0);
 }
 
-bool Asked(const char* Variable) {
-  const char* value = std::getenv(Variable);
-  return value != nullptr && *value != '\0' && QCoreApplication::instance() != nullptr;
+bool Asked(EnvironmentSwitch Switch) {
+  return SwitchSet(Switch) && QCoreApplication::instance() != nullptr;
 }
 
 }  // namespace
 
 bool ExitAfterFirstPaintWhenAsked(std::function<void()> Exit) {
-  if (!Asked(kExitAfterFirstPaintVariable)) return false;
+  if (!Asked(EnvironmentSwitch::kExitAfterFirstPaint)) return false;
   QCoreApplication* application = QCoreApplication::instance();
   auto* watcher = new FirstPaintWatcher(Exit ? std::move(Exit) : ExitNow);
   watcher->setParent(application);
@@ -124,7 +128,7 @@ bool ExitAfterFirstPaintWhenAsked(std::function<void()> Exit) {
 }
 
 bool ExitWhenReadyWhenAsked(std::function<bool()> Ready, std::function<void()> Exit) {
-  if (!Asked(kExitWhenReadyVariable)) return false;
+  if (!Asked(EnvironmentSwitch::kExitWhenReady)) return false;
   QCoreApplication* application = QCoreApplication::instance();
   auto* watcher = new ReadyWatcher(std::move(Ready), Exit ? std::move(Exit) : ExitNow);
   watcher->setParent(application);

@@ -1,17 +1,14 @@
 #pragma once
-// The start-up benchmark's switches: a program started with BRIMLOW_EXIT_AFTER_FIRST_PAINT set
-// ends as soon as its first window has been painted; one started with BRIMLOW_EXIT_WHEN_READY
-// set ends once it is ready for the user: its first window painted, what the program names as
-// its start's work done (the drawing made, say), and the event queue idle. The whole process,
-// from its launch to what the user first sees or can first use, can so be timed from outside.
-// Nothing else sets them.
+// The start-up benchmark's switches (kExitAfterFirstPaint, kExitWhenReady in
+// platform/environment_switches.h): a program started with the first set ends as soon as its
+// first window has been painted; one started with the second set ends once it is ready for the
+// user: its first window painted, what the program names as its start's work done (the drawing
+// made, say), and the event queue idle. The whole process, from its launch to what the user first
+// sees or can first use, can so be timed from outside. Nothing else sets them.
 
 #include <functional>
 
 namespace platform::ui {
-
-inline constexpr char kExitAfterFirstPaintVariable[] = "BRIMLOW_EXIT_AFTER_FIRST_PAINT";
-inline constexpr char kExitWhenReadyVariable[] = "BRIMLOW_EXIT_WHEN_READY";
 
 // Call once the application exists. When the variable is set, Exit runs right after the first
 // paint of a top-level widget has been handled (by default the process ends at once with 0,

@@ -27,6 +27,7 @@
 #include "objectlist/packers/packed_stream.h"
 #include "objectlist/properties/property_factory.h"
 #include "objectlist/properties/property_object.h"
+#include "platform/data_files.h"
 #include "platform/encoding.h"
 #include "platform/stream.h"
 #include "update_client/ipc_message.h"
@@ -107,7 +108,7 @@ void CutDown(objectlist::TUniversalList& list) {
 std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> SampleLists(
     const fs::path& shared, const fs::path& scratch) {
   std::vector<std::pair<std::string, std::unique_ptr<objectlist::TUniversalList>>> lists;
-  for (const auto& entry : fs::directory_iterator(shared / "data")) {
+  for (const auto& entry : fs::directory_iterator(platform::DataFolderIn(shared.string()))) {
     if (entry.path().extension() != ".db") continue;
     auto list = std::make_unique<objectlist::TUniversalList>();
     if (list->LoadFrom_File(entry.path().string(), "", false)) {
@@ -348,15 +349,6 @@ void UpdateClientSeeds(const fs::path& root) {
 // The product database target's input: each file as its index, a four-byte little-endian
 // length and its bytes, after the byte that picks the load-error rule.
 void ProductDatabaseSeeds(const fs::path& root, const fs::path& shared) {
-  const char* files[] = {"Artikel.db",
-                         "Duebel.db",
-                         "DuebelTR029.db",
-                         "CustomDuebel.db",
-                         "Dokumente.db",
-                         "ZuordnungDuebelArtikel.db",
-                         "ZuordnungDuebelDokumente.db",
-                         "ProductRanges.db",
-                         "Profiles.db"};
   const auto chunk = [](uint8_t index, const Bytes& bytes) {
     Bytes out{index};
     for (int shift = 0; shift < 32; shift += 8)
@@ -366,9 +358,11 @@ void ProductDatabaseSeeds(const fs::path& root, const fs::path& shared) {
   };
   Corpus corpus(root, "anchormodel", "product_database_fuzz");
   Bytes installation;
-  for (uint8_t i = 0; i < std::size(files); ++i) {
+  for (uint8_t i = 0; i < platform::kDataFiles.size(); ++i) {
     objectlist::TUniversalList list;
-    if (!list.LoadFrom_File((shared / "data" / files[i]).string(), "", false)) continue;
+    const std::string file =
+        platform::DataFilePath(platform::DataFolderIn(shared.string()), platform::kDataFiles[i]);
+    if (!list.LoadFrom_File(file, "", false)) continue;
     CutDown(list);
     const Bytes one = chunk(i, list.SaveTo_OleVariant(true, "", 17));
     installation.insert(installation.end(), one.begin(), one.end());

@@ -10,6 +10,7 @@
 #include "anchormodel/product_record.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/data_files.h"
 
 namespace product_db_gen {
 
@@ -19,10 +20,11 @@ namespace fs = std::filesystem;
 using objectlist::TUniversalList;
 using objectlist::TUniversalObject;
 
-constexpr std::array<const char*, 3> kAnchorFiles = {"Duebel.db", "DuebelTR029.db",
-                                                     "CustomDuebel.db"};
-constexpr std::array<const char*, 2> kAssignmentFiles = {"ZuordnungDuebelArtikel.db",
-                                                         "ZuordnungDuebelDokumente.db"};
+using platform::DataFile;
+constexpr std::array<DataFile, 3> kAnchorFiles = {DataFile::kAnchors, DataFile::kTR029Anchors,
+                                                  DataFile::kCustomAnchors};
+constexpr std::array<DataFile, 2> kAssignmentFiles = {DataFile::kAnchorArticles,
+                                                      DataFile::kAnchorDocuments};
 constexpr int32_t kPropName = 136;
 constexpr int32_t kFileVersion = 17;
 // Assignment numbers and the ids of the records' children lie apart from every sample number.
@@ -54,7 +56,7 @@ void WriteReplicatedAnchors(const fs::path& SampleData, const fs::path& DataFold
   std::array<TUniversalList, kAnchorFiles.size()> samples;
   std::vector<Kind> kinds;
   for (size_t f = 0; f < kAnchorFiles.size(); ++f) {
-    const fs::path file = SampleData / kAnchorFiles[f];
+    const fs::path file = SampleData / platform::DataFileName(kAnchorFiles[f]);
     if (!samples[f].LoadFrom_File(file.string(), "", false)) {
       throw std::runtime_error("cannot read " + file.string());
     }
@@ -69,7 +71,8 @@ void WriteReplicatedAnchors(const fs::path& SampleData, const fs::path& DataFold
   std::array<anchormodel::TZuordnung, kAssignmentFiles.size()> sample_maps;
   std::array<anchormodel::TZuordnung, kAssignmentFiles.size()> maps;
   for (size_t m = 0; m < kAssignmentFiles.size(); ++m)
-    sample_maps[m].LoadFromFile((SampleData / kAssignmentFiles[m]).string());
+    sample_maps[m].LoadFromFile(
+        (SampleData / platform::DataFileName(kAssignmentFiles[m])).string());
 
   std::array<TUniversalList, kAnchorFiles.size()> replicas;
   int32_t next_child_id = kFirstChildID;
@@ -94,13 +97,13 @@ void WriteReplicatedAnchors(const fs::path& SampleData, const fs::path& DataFold
 
   fs::create_directories(DataFolder);
   for (size_t f = 0; f < kAnchorFiles.size(); ++f) {
-    const fs::path file = DataFolder / kAnchorFiles[f];
+    const fs::path file = DataFolder / platform::DataFileName(kAnchorFiles[f]);
     if (!replicas[f].SaveTo_File(file.string(), true, "", false, kFileVersion)) {
       throw std::runtime_error("cannot write " + file.string());
     }
   }
   for (size_t m = 0; m < maps.size(); ++m) {
-    const fs::path file = DataFolder / kAssignmentFiles[m];
+    const fs::path file = DataFolder / platform::DataFileName(kAssignmentFiles[m]);
     if (!maps[m].SaveToFile(file.string()))
       throw std::runtime_error("cannot write " + file.string());
   }
@@ -109,15 +112,17 @@ void WriteReplicatedAnchors(const fs::path& SampleData, const fs::path& DataFold
 void MakeReplicatedSharedFolder(const fs::path& SampleShared, const fs::path& Target,
                                 int32_t Anchors) {
   fs::remove_all(Target);
-  fs::create_directories(Target / "data");
+  const fs::path sample_data = platform::DataFolderIn(SampleShared.string());
+  const fs::path target_data = platform::DataFolderIn(Target.string());
+  fs::create_directories(target_data);
   for (const fs::directory_entry& entry : fs::directory_iterator(SampleShared)) {
-    if (entry.path().filename() != "data") {
+    if (entry.path().filename() != platform::kDataFolderName) {
       fs::create_symlink(fs::absolute(entry.path()), Target / entry.path().filename());
     }
   }
-  WriteReplicatedAnchors(SampleShared / "data", Target / "data", Anchors);
-  for (const fs::directory_entry& entry : fs::directory_iterator(SampleShared / "data")) {
-    const fs::path link = Target / "data" / entry.path().filename();
+  WriteReplicatedAnchors(sample_data, target_data, Anchors);
+  for (const fs::directory_entry& entry : fs::directory_iterator(sample_data)) {
+    const fs::path link = target_data / entry.path().filename();
     if (!fs::exists(link)) fs::create_symlink(fs::absolute(entry.path()), link);
   }
 }

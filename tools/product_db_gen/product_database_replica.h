@@ -9,8 +9,8 @@
 
 namespace product_db_gen {
 
-// Writes Duebel.db, DuebelTR029.db, CustomDuebel.db and both assignment files into DataFolder,
-// from the files of the same names in SampleData, with Anchors anchors in all. The first round
+// Writes the three anchor files and both assignment files into DataFolder, from the files of
+// the same names in SampleData, with Anchors anchors in all. The first round
 // of copies keeps the sample's names; later rounds add " #2", " #3", ... Raises
 // std::runtime_error when a sample file does not read or a file cannot be written.
 void WriteReplicatedAnchors(const std::filesystem::path& SampleData,

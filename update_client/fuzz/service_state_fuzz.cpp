@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/environment_switches.h"
 #include "update_client/service_manager.h"
 #include "update_client/service_state.h"
 #include "update_client/service_systemd_backend.h"
@@ -33,12 +34,12 @@ const std::string& ServiceFolder() {
     const std::filesystem::path path =
         FolderParent() / ("brimlow-service-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path);
-    setenv("BRIMLOW_SERVICE_DIR", path.c_str(), 1);
+    setenv(platform::SwitchName(platform::EnvironmentSwitch::kServiceDir).data(), path.c_str(), 1);
     // Gone with the process: the folder is only this run's, and in memory it holds memory.
     std::atexit([] {
       std::error_code error;
-      if (const char* dir = std::getenv("BRIMLOW_SERVICE_DIR"))
-        std::filesystem::remove_all(dir, error);
+      const std::string dir = platform::SwitchValue(platform::EnvironmentSwitch::kServiceDir);
+      if (!dir.empty()) std::filesystem::remove_all(dir, error);
     });
     return path.string();
   }();

@@ -63,7 +63,7 @@ TEST_F(DataModuleTest, PalettePicturesFollowTheSortedRangesWithMagentaMasked) {
     object->SetShortPropValue_Image(flag(r.color).get(), 1601);
     ++id;
   }
-  folder_.save(file, "ProductRanges.db");
+  folder_.save(file, platform::DataFile::kProductRanges);
 
   TDataModule1 module;
   TProduktpalettenInfoList* list = module.GetProduktpalettenlist();

@@ -21,6 +21,7 @@
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "platform/data_files.h"
 
 namespace app {
 namespace {
@@ -95,8 +96,9 @@ class CalcPayloadTest : public ::testing::Test {
  protected:
   CalcPayloadTest() {
     TUniversalList profiles;
-    profiles.SaveTo_File((libraries_.shared() / "data" / "Profiles.db").string(), true, "", false,
-                         17);
+    const std::string file = platform::DataFilePath(
+        platform::DataFolderIn(libraries_.shared().string()), platform::DataFile::kSteelProfiles);
+    profiles.SaveTo_File(file, true, "", false, 17);
     nav_ = std::make_unique<anchormodel::TExNav>();
     project_ = std::make_unique<anchormodel::TParameters>();
     anchormodel::TGeometrie& g = *project_->GetGeometrie();

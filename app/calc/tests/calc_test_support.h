@@ -15,6 +15,7 @@
 #include "anchormodel/calc_payload_layout.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/tests/unilist_test_support.h"
+#include "platform/data_files.h"
 #include "platform/stream.h"
 #include "platform/tests/test_support.h"
 
@@ -36,7 +37,7 @@ class CalcLibraryFolder {
         answer_("APP_TEST_CALC_ANSWER", folder_.str() + "/answer.bin") {
     std::filesystem::create_directories(dll());
     std::filesystem::create_directories(folder_.path() / "received");
-    std::filesystem::create_directories(folder_.path() / "shared" / "data");
+    std::filesystem::create_directories(platform::DataFolderIn(shared().string()));
   }
 
   std::filesystem::path dll() const { return folder_.path() / "shared" / "dll"; }

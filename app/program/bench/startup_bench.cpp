@@ -29,13 +29,16 @@
 #include <vector>
 
 #include "platform/bench/bench_goals.h"
+#include "platform/environment_switches.h"
 #include "platform/tests/test_support.h"
-#include "platform/ui/first_paint_exit.h"
 #include "tools/product_db_gen/product_database_replica.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using platform::EnvironmentSwitch;
+using platform::SwitchName;
+using platform::SwitchValue;
 
 enum class Until { kFirstPaint, kReady };
 
@@ -167,9 +170,9 @@ void RunStart(benchmark::State& State, const std::string& Program, Until Stop,
               const std::string& Shared, const std::vector<std::string>& Arguments = {}) {
   PrepareEnvironment();
   const bool ready = Stop == Until::kReady;
-  setenv(platform::ui::kExitAfterFirstPaintVariable, ready ? "" : "1", 1);
-  setenv(platform::ui::kExitWhenReadyVariable, ready ? "1" : "", 1);
-  setenv("BRIMLOW_SHARED_DIR", Shared.c_str(), 1);
+  setenv(SwitchName(EnvironmentSwitch::kExitAfterFirstPaint).data(), ready ? "" : "1", 1);
+  setenv(SwitchName(EnvironmentSwitch::kExitWhenReady).data(), ready ? "1" : "", 1);
+  setenv(SwitchName(EnvironmentSwitch::kSharedDir).data(), Shared.c_str(), 1);
   double wall = 0;
   double faults = 0;
   double instructions = 0;
@@ -258,9 +261,8 @@ BENCHMARK(BM_FastenraReadySample)
 // With BRIMLOW_STARTUP_BASELINE naming another build of the program (one from before a
 // change, say), it runs interleaved with the others, for a before/after pair in one run.
 [[maybe_unused]] const bool kBaselineRegistered = [] {
-  const char* baseline = getenv("BRIMLOW_STARTUP_BASELINE");
-  if (baseline == nullptr || *baseline == '\0') return false;
-  static const std::string program = baseline;
+  static const std::string program = SwitchValue(EnvironmentSwitch::kStartupBaseline);
+  if (program.empty()) return false;
   benchmark::RegisterBenchmark("BM_BaselineFirstPaint",
                                [](benchmark::State& state) {
                                  RunStart(state, program, Until::kFirstPaint,

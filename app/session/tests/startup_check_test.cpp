@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/tests/test_support.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
@@ -20,7 +21,7 @@ namespace {
 class StartupCheckTest : public ::testing::Test {
  protected:
   StartupCheckTest() {
-    std::filesystem::create_directories(Shared() + "/data");
+    std::filesystem::create_directories(platform::DataFolderIn(Shared()));
     std::filesystem::create_directories(Shared() + "/dll");
     messages_.clear();
     program_base::SetMessageDlgProc([](const program_base::TMsgDlgRequest& Request) {
@@ -50,34 +51,39 @@ TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
     const char* message;
   };
   const std::string language = "dll/Brimlow.es_ES.so";
+  const auto in_data = [](platform::DataFile File) {
+    return std::string(platform::kDataFolderName) + "/" + std::string(platform::DataFileName(File));
+  };
+  const std::string anchors = in_data(platform::DataFile::kAnchors);
+  const std::string profiles = in_data(platform::DataFile::kSteelProfiles);
   const Case cases[] = {
       // Without a language nothing else is looked at.
-      {{"data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+      {{anchors, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoLanguage,
        kNoLanguageMessage},
       {{language, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoDatabase,
        kNoDatabaseMessage},
-      {{language, "data/Duebel.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+      {{language, anchors, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoDatabase,
        kNoDatabaseMessage},
-      {{language, "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+      {{language, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoDatabase,
        kNoDatabaseMessage},
-      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalvento.so"},
+      {{language, anchors, profiles, "dll/Kalvento.so"},
        TInstallationFault::NoCalculationModule,
        kNoCalculationModuleMessage},
-      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so"},
+      {{language, anchors, profiles, "dll/Kalmendo.so"},
        TInstallationFault::NoCalculationModule,
        kNoCalculationModuleMessage},
       // The TR 029 library is not needed to start.
-      {{language, "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so", "dll/Kalvento.so"},
+      {{language, anchors, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::None,
        ""},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(Shared());
-    std::filesystem::create_directories(Shared() + "/data");
+    std::filesystem::create_directories(platform::DataFolderIn(Shared()));
     std::filesystem::create_directories(Shared() + "/dll");
     for (const std::string& file : c.files) Put(file);
     messages_.clear();

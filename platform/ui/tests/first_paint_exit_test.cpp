@@ -10,8 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/environment_switches.h"
+
 namespace platform::ui {
 namespace {
+
+const char* const kExitAfterFirstPaintVariable =
+    SwitchName(EnvironmentSwitch::kExitAfterFirstPaint).data();
+const char* const kExitWhenReadyVariable = SwitchName(EnvironmentSwitch::kExitWhenReady).data();
 
 class PaintRecordingWidget : public QWidget {
  public:

@@ -20,6 +20,7 @@
 #include "app/ui/session/tests/anchor_main_form_sample_fixture.h"
 #include "cad/ui/cad_view_widget.h"
 #include "platform/bench/bench_goals.h"
+#include "platform/environment_switches.h"
 
 namespace {
 
@@ -64,11 +65,10 @@ class ViewerPaints : public QObject {
 
 // The X display for the window, or an error text.
 std::string UseXDisplay() {
-  const char* display = std::getenv("BRIMLOW_BENCH_DISPLAY");
-  if (display == nullptr || *display == '\0') display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0')
-    return "no X display: run it through scripts/bench.sh, or set DISPLAY";
-  setenv("DISPLAY", display, 1);
+  std::string display = platform::SwitchValue(platform::EnvironmentSwitch::kBenchDisplay);
+  if (display.empty()) display = platform::EnvironmentValue("DISPLAY");
+  if (display.empty()) return "no X display: run it through scripts/bench.sh, or set DISPLAY";
+  setenv("DISPLAY", display.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "xcb", 1);
   return {};
 }
