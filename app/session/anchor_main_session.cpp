@@ -374,9 +374,9 @@ bool TAnchorMainSession::CheckDuebelSuitability() {
 }
 
 void TAnchorMainSession::UpdateLoadComponents() {
-  DrawingPanel* drawing = GetGrafikanzeige();
-  if (!FParameters || drawing == nullptr) return;
-  app::UpdateLoadComponents(*FParameters, *drawing, FTrees ? &FTrees->Belastung : nullptr);
+  if (!FParameters) return;
+  app::UpdateLoadComponents(*FParameters, LoadsTakenBy(*FParameters),
+                            FTrees ? &FTrees->Belastung : nullptr);
 }
 
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {

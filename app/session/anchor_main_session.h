@@ -147,7 +147,7 @@ class TAnchorMainSession {
   // CheckPlausibility, then the verdict on every anchor of the anchor tree; answers the
   // plausibility.
   bool CheckDuebelSuitability();
-  // Zeroes and hides the load components the layout cannot take; nothing without a drawing.
+  // Zeroes and hides the load components the layout cannot take; nothing without a project.
   void UpdateLoadComponents();
 
   // Switches the language; false, with nothing changed, when the id has no library or the
