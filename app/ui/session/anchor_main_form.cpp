@@ -90,8 +90,6 @@ namespace {
 using namespace main_form_parts;
 
 constexpr char kApplicationTitle[] = "Anchor Calculation";
-// Item ids the window's dialogs record as the last change.
-constexpr int32_t kItemAnschlussprofil = 10028;
 
 // The hourglass while it lives.
 class WaitCursor {
@@ -233,12 +231,9 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
   if (Arguments.isEmpty()) return;
   const std::string file = Arguments.first().toStdString();
   if (!platform::FileExists(file)) return;
-  try {
-    OpenProject(file, false);
-  } catch (...) {
-    // A project that cannot be opened at start leaves the window as the attempt left it; the
-    // user opens another one from there.
-  }
+  // A failure is reported as for a file opened from the menu; the window stays as the attempt
+  // left it and the user opens another project from there.
+  platform::ui::RunGuarded([&] { OpenProject(file, false); });
 }
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
@@ -317,7 +312,7 @@ void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
   const anchormodel::TExNav* exnav = FSession.GetExNav();
   if (!ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
     return;
-  project->SetLastChangedItem(kItemAnschlussprofil);
+  project->SetLastChangedItem(input_row::Anschlussprofil);
   project->SetChanged(true);
 }
 

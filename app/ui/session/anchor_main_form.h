@@ -280,9 +280,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
-  // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
-  void actViewInfofensterExecute() {}
-  void actFilterNameExecute() {}
 
   // --- The window's layout (anchor_main_form_layout.cpp). ---
   // The window's own pictures: header band, badges, title picture, field and action icons.
@@ -402,7 +399,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QLabel* imgKurzergebnisDuebel = nullptr;
   QFrame* pnlShortResultDuebelEignung = nullptr;  // the suitability panel
   QLabel* lblShortResultDuebelEignung = nullptr;
-  QLabel* lblErrorDickeAP = nullptr;  // no rule shows it
   QLabel* lblPDF = nullptr;
   QToolButton* ToolButtonDocuments = nullptr;
   QMenu* PopupMenuPDF = nullptr;

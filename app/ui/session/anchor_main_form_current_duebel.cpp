@@ -83,11 +83,6 @@ void TFormCustomerAnchorMain::BuildShortResultPage() {
   suitability->addWidget(lblShortResultDuebelEignung);
   column->addWidget(pnlShortResultDuebelEignung);
 
-  lblErrorDickeAP = new QLabel(side);
-  lblErrorDickeAP->setObjectName("lblErrorDickeAP");
-  lblErrorDickeAP->hide();
-  column->addWidget(lblErrorDickeAP);
-
   auto* documents = new QHBoxLayout;
   lblPDF = new QLabel(side);
   lblPDF->setObjectName("lblPDF");
@@ -129,7 +124,6 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 }
 
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
-  lblErrorDickeAP->setText(Text(text_id::kPlateTooThin));
   lblPDF->setText(Text(text_id::kApproval));
   lblRegion->setText(Text(text_id::kRegion));
 }
