@@ -157,7 +157,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
 
   // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
-  // What follows a change and the current anchor's calculation, without the window.
+  // The window's workflow without any widget: showing a project, every change, the current
+  // anchor, the calculations and the print preview (anchor_main_flow.h).
   TAnchorMainFlow& Flow() { return FFlow; }
   const std::string& Status1Text() const { return FStatus1Text; }
   const std::string& Status2Text() const { return FStatus2Text; }
