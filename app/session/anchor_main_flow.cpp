@@ -1,6 +1,10 @@
 #include "app/session/anchor_main_flow.h"
 
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
@@ -35,9 +39,146 @@ class FlagScope {
   bool& flag_;
 };
 
+// Holds a counter above 0 while it lives.
+class CountScope {
+ public:
+  explicit CountScope(int32_t& Count) : count_(Count) { ++count_; }
+  ~CountScope() { --count_; }
+  CountScope(const CountScope&) = delete;
+  CountScope& operator=(const CountScope&) = delete;
+
+ private:
+  int32_t& count_;
+};
+
 }  // namespace
 
 TAnchorMainFlow::TAnchorMainFlow(TAnchorMainSession& Session) : FSession(Session) {}
+
+TAnchorMainFlow::~TAnchorMainFlow() {
+  StopFollowingProject();
+}
+
+void TAnchorMainFlow::ShowProject(TAnchorMainView& View, bool Loaded) {
+  std::optional<CountScope> loading;
+  if (Loaded) loading.emplace(FUpdateCount);
+  HideOverview();
+  View.PrepareProjectPages();
+  FollowProjectChanges();
+  ShowProjectTrees();
+  View.ShowProjectData();
+  View.ShowProjectPages();
+  // A shown project is checked like a changed one: implausible input cannot be calculated.
+  UpdateChangedDuebelAnordnung();
+  // Drawn after the layout rules have placed the anchors.
+  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
+  // Loads the layout cannot take are zeroed before the checks judge the loads.
+  ZeroLoadsTheLayoutCannotTake();
+  CheckDuebelSuitability();
+  View.ShowState();
+  UpdateChangedDuebel();
+  FinishShowProject();
+}
+
+void TAnchorMainFlow::ShowProjectTrees() {
+  TMainTrees* trees = FSession.GetTrees();
+  if (trees == nullptr) return;
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  handler.SetvstResultOverview(&trees->Overview);
+  handler.SetOnGetVSTDuebel([trees](DuebelTree*& Tree) { Tree = &trees->Duebel; });
+  BuildTrees();
+  RecordLoadSigns();
+  DuebelTree& duebel = trees->Duebel;
+  for (DuebelTreeNode* node : duebel.Rows()) {
+    if (duebel.IsVisible(node)) {
+      handler.SelectDuebel(&duebel, node->Data.Duebel);
+      break;
+    }
+  }
+  handler.CheckAllVisibleDuebel(&duebel, true);
+}
+
+void TAnchorMainFlow::BuildTrees(bool KeepTicks) {
+  TMainTrees* trees = FSession.GetTrees();
+  if (trees == nullptr) return;
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  handler.BuildDuebelTree(&trees->Duebel, KeepTicks);
+  handler.BuildInputTreeGeometrie(&trees->Geometrie);
+  handler.BuildInputTreeBelastung(&trees->Belastung);
+}
+
+void TAnchorMainFlow::RecordLoadSigns() {
+  anchormodel::TParameters& project = *FSession.GetParameter();
+  const anchormodel::TBelastung& loads = *project.GetBelastung();
+  anchormodel::TLastenPositions& signs = *project.GetPosLasten();
+  using anchormodel::SignOf;
+  signs.SetNd(SignOf(loads.GetN()));
+  signs.SetVyd(SignOf(loads.GetVy()));
+  signs.SetVzd(SignOf(loads.GetVz()));
+  signs.SetMxd(SignOf(loads.GetMx()));
+  signs.SetMyd(SignOf(loads.GetMy()));
+  signs.SetMzd(SignOf(loads.GetMz()));
+  signs.SetNg(SignOf(loads.GetNg()));
+  signs.SetVyg(SignOf(loads.GetVyg()));
+  signs.SetVzg(SignOf(loads.GetVzg()));
+  signs.SetMxg(SignOf(loads.GetMxg()));
+  signs.SetMyg(SignOf(loads.GetMyg()));
+  signs.SetMzg(SignOf(loads.GetMzg()));
+  signs.SetNq(SignOf(loads.GetNq()));
+  signs.SetVyq(SignOf(loads.GetVyq()));
+  signs.SetVzq(SignOf(loads.GetVzq()));
+  signs.SetMxq(SignOf(loads.GetMxq()));
+  signs.SetMyq(SignOf(loads.GetMyq()));
+  signs.SetMzq(SignOf(loads.GetMzq()));
+}
+
+void TAnchorMainFlow::FollowProjectChanges() {
+  if (anchormodel::TParameters* project = FSession.GetParameter()) {
+    project->SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
+  }
+}
+
+void TAnchorMainFlow::StopFollowingProject() {
+  if (anchormodel::TParameters* project = FSession.GetParameter()) {
+    project->SetOnDataChanged(nullptr);
+  }
+}
+
+void TAnchorMainFlow::FinishShowProject() {
+  if (!FSession.HasProject()) return;
+  NameAbsentProfile();
+  FSession.MarkUnchanged();
+}
+
+void TAnchorMainFlow::NameAbsentProfile() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  // The profile's own family, not the project's (which is none while the plate is off): a
+  // profile kept with the plate switched off keeps its name for when the plate comes back.
+  anchormodel::TCustomAnschlussProfil& profile = *project->GetAnschlussProfil();
+  if (profile.GetTypAnschlussprofil() == 0) {
+    profile.SetTypname(TAnchorMainSession::Text(text_id::kNoProfile));
+  }
+}
+
+void TAnchorMainFlow::UpdateChangedDuebelAnordnung() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  app::UpdateChangedDuebelAnordnung(*project, /*SetDefaults=*/FUpdateCount == 0);
+}
+
+void TAnchorMainFlow::ZeroLoadsTheLayoutCannotTake() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  TMainTrees* trees = FSession.GetTrees();
+  UpdateLoadComponents(*project, LoadsTakenBy(*project),
+                       trees != nullptr ? &trees->Belastung : nullptr);
+}
+
+void TAnchorMainFlow::LayoutDialogStored() {
+  HideOverview();
+  UpdateChangedDuebel();
+}
 
 void TAnchorMainFlow::SetProjectShown(bool Shown) {
   FState.CanCalculate = Shown;
@@ -58,8 +199,8 @@ void TAnchorMainFlow::ParameterChanged() {
   RegenerateDuebelpositionen(project);
   // Loads the layout cannot take are zeroed before the checks and the current anchor's
   // calculation judge the loads: torsion alone on a single anchor is no load at all.
-  FSession.UpdateLoadComponents();
-  FState.CanCalculate = FSession.CheckDuebelSuitability();
+  ZeroLoadsTheLayoutCannotTake();
+  CheckDuebelSuitability();
   // A report of implausible input would show results that no longer belong to it.
   if (!FState.CanCalculate) FState.PrintPreviewEnabled = false;
   // The overview of the last Calculate is hidden before the current anchor is refreshed: while
@@ -181,17 +322,53 @@ int32_t TAnchorMainFlow::CalcCurrentDuebel() {
 }
 
 bool TAnchorMainFlow::CheckDuebelSuitability() {
-  FState.CanCalculate = FSession.CheckDuebelSuitability();
-  return FState.CanCalculate;
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return FState.CanCalculate = false;
+  TMainTrees* trees = FSession.GetTrees();
+  objectlist::TUniversalList& messages = *FSession.GetPlausibilityList();
+  const bool plausible =
+      CheckPlausibility(*project, messages, trees != nullptr ? &trees->Geometrie : nullptr,
+                        trees != nullptr ? &trees->Belastung : nullptr, &TAnchorMainSession::Text);
+  if (trees != nullptr) {
+    app::CheckDuebelSuitability(*project, *FSession.GetExNav(), trees->Duebel, plausible,
+                                FirstPlausibilityMessage(messages));
+  }
+  FState.CanCalculate = plausible;
+  return plausible;
 }
 
 int32_t TAnchorMainFlow::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
-  const int32_t result = FSession.StartDuebelBerechnung(OnItemDone);
-  if (result == kCalcImplausibleInput) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  TMainTrees* trees = FSession.GetTrees();
+  if (project == nullptr || trees == nullptr) return text_id::kCalculationLibraryError;
+  TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+  ResultOverviewTree& overview = trees->Overview;
+  handler.SetvstResultOverview(&overview);
+  objectlist::TUniversalList& messages = *FSession.GetPlausibilityList();
+  if (!CheckPlausibility(*project, messages, &trees->Geometrie, &trees->Belastung,
+                         &TAnchorMainSession::Text)) {
+    // No result of earlier input may stand for this one.
+    project->ClearErgebnis();
+    project->GetErgebnisList()->Clear();
+    handler.BuildResultOverviewTree(&overview);
     // No verdict: the status bar says why, as for an anchor that cannot be calculated.
-    FState.VerdictText = FirstPlausibilityMessage(*FSession.GetPlausibilityList());
+    FState.VerdictText = FirstPlausibilityMessage(messages);
     FState.VerdictIcon = anchormodel::dsNotOk;
-    return result;
+    return kCalcImplausibleInput;
+  }
+  const int32_t result = run_batch_calculation(*project, *FSession.GetExNav(), OnItemDone,
+                                               FSession.GetCalcLibraries());
+  handler.BuildResultOverviewTree(&overview);
+  ResultOverviewNode* node = handler.GetResultNodeForDuebel(project->GetCurDuebel());
+  if (node == nullptr) {
+    const std::vector<ResultOverviewNode*> rows = overview.VisibleRows();
+    if (!rows.empty()) node = rows.front();
+  }
+  if (node != nullptr) {
+    overview.SetFocusedNode(node);
+    overview.SetSelected(node, true);
+    // Focusing a row makes the project a copy of that row's parameter set.
+    handler.vstResultOverviewFocusChanged(&overview, node, 0);
   }
   FState.OverviewHidden = false;
   return result;
@@ -207,7 +384,7 @@ void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
   // The anchors keep their ticks: the overview calculated again below must not give anchors the
   // user left out a verdict. The rebuilt anchor tree shows the current anchor's row again: the
   // tree's selection is what tells the user which anchor is current.
-  FSession.BuildTrees(/*KeepTicks=*/true);
+  BuildTrees(/*KeepTicks=*/true);
   if (TMainTrees* trees = FSession.GetTrees())
     FSession.GetTreeHandler()->SelectDuebel(&trees->Duebel,
                                             FSession.GetParameter()->GetCurDuebel());
@@ -216,6 +393,35 @@ void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
   FSession.GetParameter()->SetChanged(true);
   if (OverviewShown && RunBatch) RunBatch();
   UpdateChangedDuebel();
+}
+
+void TAnchorMainFlow::ShowPrintPreview(TAnchorMainView& View) {
+  if (!FSession.HasProject()) return;
+  // When the checks refuse the value still being typed, there is no report of it: the results
+  // shown belong to the value before.
+  View.LeaveEditors();
+  if (!FState.PrintPreviewEnabled) return;
+  View.ShowGraphicPage();
+  View.ProcessPendingEvents();
+  const auto print_options = [this] {
+    const anchormodel::TProjektParameter& p = *FSession.GetParameter()->GetProjektParameter();
+    return std::make_tuple(p.GetPrintProjektdaten(), p.GetStartPage(), p.GetPrintDateType(),
+                           p.GetAufstellerDatum());
+  };
+  const auto before = print_options();
+  // The panel comes back however the preview ends.
+  struct PanelHidden {
+    TAnchorMainView& View;
+    explicit PanelHidden(TAnchorMainView& V) : View(V) { View.SetDrawingPanelShown(false); }
+    ~PanelHidden() { View.SetDrawingPanelShown(true); }
+    PanelHidden(const PanelHidden&) = delete;
+    PanelHidden& operator=(const PanelHidden&) = delete;
+  };
+  {
+    const PanelHidden hidden(View);
+    View.ExecPrintPreview();
+  }
+  if (FSession.HasProject() && print_options() != before) FSession.NoteUnsavedEdit();
 }
 
 }  // namespace app

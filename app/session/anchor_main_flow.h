@@ -1,8 +1,21 @@
 #pragma once
-// What follows a change of the project and the current anchor's calculation, without any
-// widget: the anchor positions, the plausibility marks and the anchors' verdicts, the load
-// components, the current anchor calculated alone, the batch calculation and the language
-// switch's recalculation. The flow answers one plain state; the main window shows it.
+// The main window's workflow, without any widget: showing a project, what follows every change
+// of it, the current anchor calculated alone, the batch calculation, the language switch's
+// recalculation and the print preview's preparation. The flow decides what happens in which
+// order and answers one plain state (TAnchorMainState); the window shows that state, forwards
+// the user's actions here, and carries out the few widget steps the flow asks of it through
+// TAnchorMainView. The objects it works on (project, trees, tree handler, drawing) belong to
+// the session, which also keeps the project file.
+//
+// Showing a project (ShowProject): the overview hidden, the window's project pages prepared,
+// the flow subscribed to the project's change notice, the trees built, the project pages shown,
+// the layout rules applied (a loaded project keeps its stored spacings), the drawing made, the
+// loads the layout cannot take zeroed, the anchors judged, the current anchor refreshed and the
+// project marked unchanged.
+//
+// Every change of the project (ParameterChanged, subscribed by ShowProject): anchor positions,
+// loads the layout cannot take, the plausibility and the anchors' verdicts, the current anchor,
+// the drawing; the result overview no longer shows the project.
 //
 // The flow keeps its state in step with what the window shows: the window tells it when the
 // project pages or the start page show (SetProjectShown) and whether the short-result page is
@@ -19,6 +32,35 @@
 namespace app {
 
 class TAnchorMainSession;
+
+// What the batch calculation answers when the input is not plausible.
+inline constexpr int32_t kCalcImplausibleInput = -2;
+
+// The window's steps of the workflow, which the flow asks for in its order.
+class TAnchorMainView {
+ public:
+  virtual ~TAnchorMainView() = default;
+  // Showing a project, before it reaches the trees (a view shows the changes its tree
+  // reports): the project pages built, and the caption, the status texts, the pictures, the
+  // filter controls and the value editor set for the project.
+  virtual void PrepareProjectPages() = 0;
+  // Showing a project, once its trees are built: the controls that show the project's data.
+  virtual void ShowProjectData() = 0;
+  // The project pages in place of the start page.
+  virtual void ShowProjectPages() = 0;
+  // State() on the actions, the pages and the status bar.
+  virtual void ShowState() = 0;
+  // A value still being typed is committed to the project.
+  virtual void LeaveEditors() = 0;
+  // The graphic page made the current one.
+  virtual void ShowGraphicPage() = 0;
+  // The events waiting are handled: the page just made current is laid out and painted.
+  virtual void ProcessPendingEvents() = 0;
+  // The drawing's panel shown or hidden.
+  virtual void SetDrawingPanelShown(bool Shown) = 0;
+  // The print preview of the project, modal.
+  virtual void ExecPrintPreview() = 0;
+};
 
 // What the window shows of the project's workflow.
 struct TAnchorMainState {
@@ -42,8 +84,30 @@ struct TAnchorMainState {
 class TAnchorMainFlow {
  public:
   explicit TAnchorMainFlow(TAnchorMainSession& Session);
+  // Stops following the project's changes.
+  ~TAnchorMainFlow();
+  TAnchorMainFlow(const TAnchorMainFlow&) = delete;
+  TAnchorMainFlow& operator=(const TAnchorMainFlow&) = delete;
 
   const TAnchorMainState& State() const { return FState; }
+
+  // Shows the project the session holds (see above). Loaded: a project just read from its
+  // file, whose stored spacings the layout rules keep.
+  void ShowProject(TAnchorMainView& View, bool Loaded);
+  // The steps of ShowProject that need no window, also for a test that shows a project its own
+  // way: the tree handler bound to the trees, the anchor tree and both input trees rebuilt, the
+  // load signs taken from the loads, the first shown anchor selected and every shown anchor
+  // ticked.
+  void ShowProjectTrees();
+  // The project's change notice runs ParameterChanged from now on; StopFollowingProject ends
+  // that (before the window's views go).
+  void FollowProjectChanges();
+  void StopFollowingProject();
+  // The last step of showing a project: the no-profile type name, the project unchanged.
+  void FinishShowProject();
+  // A profile of no family is named by the language's no-profile text (at the show and after
+  // a language switch).
+  void NameAbsentProfile();
 
   // The project actions follow the pages shown; neither page set shows a current anchor's
   // result, the overview or a verdict when it first shows.
@@ -53,6 +117,9 @@ class TAnchorMainFlow {
   // Called before the current anchor is refreshed: a shown overview would select the anchor's
   // row, whose calculated input would then take the place of the project's values.
   void HideOverview();
+  // A dialog stored a new layout, slotted holes or anchor options: the overview hidden, then
+  // the current anchor refreshed.
+  void LayoutDialogStored();
   // Asks the window whether the short-result page is the current one.
   void SetShortResultPageCurrent(std::function<bool()> IsCurrent) {
     FShortResultPageCurrent = std::move(IsCurrent);
@@ -64,10 +131,13 @@ class TAnchorMainFlow {
     FOnParameterChanged = std::move(Handler);
   }
 
-  // The container's change handler: keeps the anchor positions, the plausibility marks, the
+  // The project's change handler: keeps the anchor positions, the plausibility marks, the
   // anchors' verdicts, the load components, the current anchor and the drawing in step with
   // the project, and hides the result overview, which no longer shows the project.
   void ParameterChanged();
+  // The layout rules; a loaded project being shown keeps its stored spacings, every other
+  // layout gets the default spacings.
+  void UpdateChangedDuebelAnordnung();
   // A filter of the anchor tree or the product range changed. The project saves them, so the
   // change counts for the save question; the overview of the last Calculate is hidden, for it
   // lists anchors a filter may now hide. Called before the anchor tree follows the change,
@@ -83,11 +153,15 @@ class TAnchorMainFlow {
   int32_t CalcAndCheckCurrentDuebel();
   // The driver's code for the current anchor alone.
   int32_t CalcCurrentDuebel();
-  // The plausibility and the anchors' verdicts; the batch calculation may run when plausible.
+  // The plausibility of the input, marked on the input trees, then the verdict on every anchor
+  // of the anchor tree; the batch calculation may run when plausible. Answers the plausibility.
   bool CheckDuebelSuitability();
-  // The batch calculation of every ticked anchor (TAnchorMainSession::StartDuebelBerechnung):
-  // the overview shows it; input that is not plausible gets the first plausibility message as
-  // the verdict, with the red icon, and no overview.
+  // The batch calculation of every ticked anchor: payloads of the ticked anchors, the driver
+  // over them, the result overview rebuilt, and its row of the current anchor (else its first
+  // row) focused and selected; the overview shows. Answers the driver's code. Input that is not
+  // plausible gets no verdict: nothing is calculated, the results and the overview are emptied,
+  // the first plausibility message is the verdict, with the red icon, and the answer is
+  // kCalcImplausibleInput.
   int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
   // A double click on an overview row: the short-result page is offered when the row was
   // calculated without error; answers that.
@@ -96,8 +170,22 @@ class TAnchorMainFlow {
   // the project counts as changed (which hides the overview made in the old one), a shown
   // overview is calculated again through RunBatch, and the current anchor is refreshed.
   void RecalculateInNewLanguage(bool OverviewShown, const std::function<void()>& RunBatch);
+  // The print preview: a value still being typed counts, and without a report of the input
+  // (not calculated, or refused by the checks) nothing shows. The graphic page is made current
+  // and painted, for the report's drawing is made from it, and the drawing's panel is hidden
+  // while the preview shows. The preview's print options are saved with the project, so a
+  // change of them counts for the save question.
+  void ShowPrintPreview(TAnchorMainView& View);
 
  private:
+  // The anchor tree and both input trees rebuilt; they take their texts when built. The anchors
+  // are ticked again, unless KeepTicks (a rebuild for another language, which must not give
+  // anchors the user left out a verdict).
+  void BuildTrees(bool KeepTicks = false);
+  // The signs of the loads into the load-position record.
+  void RecordLoadSigns();
+  // Zeroes and hides the load components the layout cannot take.
+  void ZeroLoadsTheLayoutCannotTake();
   bool ShortResultPageCurrent() const {
     return FShortResultPageCurrent && FShortResultPageCurrent();
   }
@@ -108,6 +196,8 @@ class TAnchorMainFlow {
   std::function<void()> FOnDuebelChanged;
   std::function<void()> FOnParameterChanged;
   bool FUpdatingDuebel = false;
+  // Above 0 while a loaded project is shown: the layout rules keep its stored spacings.
+  int32_t FUpdateCount = 0;
 };
 
 }  // namespace app

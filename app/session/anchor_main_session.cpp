@@ -8,9 +8,7 @@
 #include "anchormodel/product_ranges.h"
 #include "anchormodel/project_container.h"
 #include "app/calc/calc_libraries.h"
-#include "app/calc/calc_payload.h"
 #include "app/edit_checks/edit_exit_procedures.h"
-#include "app/session/input_checks.h"
 #include "app/session/startup_check.h"
 #include "app/trees/customer_tree_handler.h"
 #include "language/text_ids.h"
@@ -264,119 +262,9 @@ TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialo
   return result;
 }
 
-void TAnchorMainSession::BuildTrees(bool KeepTicks) {
-  if (!FTrees) return;
-  FTreeHandler->BuildDuebelTree(&FTrees->Duebel, KeepTicks);
-  FTreeHandler->BuildInputTreeGeometrie(&FTrees->Geometrie);
-  FTreeHandler->BuildInputTreeBelastung(&FTrees->Belastung);
-}
-
-void TAnchorMainSession::ShowProjectTrees() {
-  if (!FTrees) return;
-  TCustomerTreeHandler& handler = *FTreeHandler;
-  handler.SetvstResultOverview(&FTrees->Overview);
-  handler.SetOnGetVSTDuebel([this](DuebelTree*& Tree) { Tree = &FTrees->Duebel; });
-  BuildTrees();
-  RecordLoadSigns();
-  DuebelTree& duebel = FTrees->Duebel;
-  for (DuebelTreeNode* node : duebel.Rows()) {
-    if (duebel.IsVisible(node)) {
-      handler.SelectDuebel(&duebel, node->Data.Duebel);
-      break;
-    }
-  }
-  handler.CheckAllVisibleDuebel(&duebel, true);
-}
-
-void TAnchorMainSession::RecordLoadSigns() {
-  const anchormodel::TBelastung& loads = *FParameters->GetBelastung();
-  anchormodel::TLastenPositions& signs = *FParameters->GetPosLasten();
-  using anchormodel::SignOf;
-  signs.SetNd(SignOf(loads.GetN()));
-  signs.SetVyd(SignOf(loads.GetVy()));
-  signs.SetVzd(SignOf(loads.GetVz()));
-  signs.SetMxd(SignOf(loads.GetMx()));
-  signs.SetMyd(SignOf(loads.GetMy()));
-  signs.SetMzd(SignOf(loads.GetMz()));
-  signs.SetNg(SignOf(loads.GetNg()));
-  signs.SetVyg(SignOf(loads.GetVyg()));
-  signs.SetVzg(SignOf(loads.GetVzg()));
-  signs.SetMxg(SignOf(loads.GetMxg()));
-  signs.SetMyg(SignOf(loads.GetMyg()));
-  signs.SetMzg(SignOf(loads.GetMzg()));
-  signs.SetNq(SignOf(loads.GetNq()));
-  signs.SetVyq(SignOf(loads.GetVyq()));
-  signs.SetVzq(SignOf(loads.GetVzq()));
-  signs.SetMxq(SignOf(loads.GetMxq()));
-  signs.SetMyq(SignOf(loads.GetMyq()));
-  signs.SetMzq(SignOf(loads.GetMzq()));
-}
-
-void TAnchorMainSession::FinishShowProject() {
-  if (!FParameters) return;
-  NameAbsentProfile();
-  FParameters->SetChanged(false);
+void TAnchorMainSession::MarkUnchanged() {
+  if (FParameters) FParameters->SetChanged(false);
   FUnsavedEdit = false;
-}
-
-void TAnchorMainSession::NameAbsentProfile() {
-  if (!FParameters) return;
-  // The profile's own family, not the project's (which is none while the plate is off): a
-  // profile kept with the plate switched off keeps its name for when the plate comes back.
-  anchormodel::TCustomAnschlussProfil& profile = *FParameters->GetAnschlussProfil();
-  if (profile.GetTypAnschlussprofil() == 0) profile.SetTypname(Text(text_id::kNoProfile));
-}
-
-int32_t TAnchorMainSession::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) {
-  if (!FParameters || !FTrees) return text_id::kCalculationLibraryError;
-  TCustomerTreeHandler& handler = *FTreeHandler;
-  ResultOverviewTree& overview = FTrees->Overview;
-  handler.SetvstResultOverview(&overview);
-  if (!CheckPlausibility()) {
-    // No result of earlier input may stand for this one.
-    FParameters->ClearErgebnis();
-    FParameters->GetErgebnisList()->Clear();
-    handler.BuildResultOverviewTree(&overview);
-    return kCalcImplausibleInput;
-  }
-  const int32_t result =
-      run_batch_calculation(*FParameters, *FExNav, OnItemDone, FCalcLibraries.get());
-  handler.BuildResultOverviewTree(&overview);
-  ResultOverviewNode* node = handler.GetResultNodeForDuebel(FParameters->GetCurDuebel());
-  if (node == nullptr) {
-    const std::vector<ResultOverviewNode*> rows = overview.VisibleRows();
-    if (!rows.empty()) node = rows.front();
-  }
-  if (node != nullptr) {
-    overview.SetFocusedNode(node);
-    overview.SetSelected(node, true);
-    // Focusing a row makes the project a copy of that row's parameter set.
-    handler.vstResultOverviewFocusChanged(&overview, node, 0);
-  }
-  return result;
-}
-
-bool TAnchorMainSession::CheckPlausibility() {
-  if (!FParameters) return false;
-  InputTree* geometrie = FTrees ? &FTrees->Geometrie : nullptr;
-  InputTree* belastung = FTrees ? &FTrees->Belastung : nullptr;
-  return app::CheckPlausibility(*FParameters, *FPlausibilityList, geometrie, belastung,
-                                [](int32_t Id) { return Text(Id); });
-}
-
-bool TAnchorMainSession::CheckDuebelSuitability() {
-  const bool plausible = CheckPlausibility();
-  if (FTrees) {
-    app::CheckDuebelSuitability(*FParameters, *FExNav, FTrees->Duebel, plausible,
-                                FirstPlausibilityMessage(*FPlausibilityList));
-  }
-  return plausible;
-}
-
-void TAnchorMainSession::UpdateLoadComponents() {
-  DrawingPanel* drawing = GetGrafikanzeige();
-  if (!FParameters || drawing == nullptr) return;
-  app::UpdateLoadComponents(*FParameters, *drawing, FTrees ? &FTrees->Belastung : nullptr);
 }
 
 bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {

@@ -1,9 +1,11 @@
 #pragma once
 // The main window's long-lived objects and the rules of its start, its project file and its
 // end, without any widget: the project container, the pre-selection, the tree handler, the
-// drawing, the plausibility messages and the edit checks, created and freed in a fixed order,
-// and the program-wide language manager around them. The window creates one session, calls
-// Create from its creation and Destroy from its destruction, and shows what the session holds.
+// trees, the drawing, the plausibility messages, the edit checks and the calculation
+// libraries, created and freed in a fixed order, and the program-wide language manager around
+// them. The window creates one session, calls Create from its creation and Destroy from its
+// destruction. What is done with the objects while a project shows (showing it, every change,
+// the calculations) is the workflow's, TAnchorMainFlow (anchor_main_flow.h).
 //
 // Objects are created in this order and freed in the reverse one, the language manager last:
 // container, pre-selection, tree handler, drawing, plausibility list, edit checks. The drawing
@@ -39,9 +41,6 @@ class TEditExitProcs;
 
 // The product title the window caption ends with (its version is platform/version.h's).
 inline constexpr char kProductTitle[] = "Brimlow Seltra 1.2";
-
-// What the batch calculation answers when the input is not plausible.
-inline constexpr int32_t kCalcImplausibleInput = -2;
 
 // The trees the window shows. The window's views show them; the tree handler fills them and
 // reacts to their events, so they live only while the handler does.
@@ -121,34 +120,9 @@ class TAnchorMainSession {
   // project whose name is the untitled text or empty.
   bool IsUntitled() const;
 
-  // The parts of showing the project that need no window, in this order: the tree handler
-  // bound to the trees, the anchor tree and both input trees rebuilt, the load signs taken
-  // from the loads, the first shown anchor selected and every shown anchor ticked.
-  void ShowProjectTrees();
-  // The last part of showing a project: the no-profile type name, the changed flag cleared.
-  void FinishShowProject();
-  // A profile of no family is named by the language's no-profile text (at the show and after
-  // a language switch).
-  void NameAbsentProfile();
-  // The anchor tree and both input trees rebuilt; they take their texts when built. The anchors
-  // are ticked again, unless KeepTicks (a rebuild for another language, which must not give
-  // anchors the user left out a verdict).
-  void BuildTrees(bool KeepTicks = false);
-  // The batch calculation: payloads of the ticked anchors, the driver over them, the result
-  // overview rebuilt, and its row of the current anchor (else its first row) focused and
-  // selected. Answers the driver's code. Input that is not plausible gets no verdict: nothing is
-  // calculated, the results and the overview are emptied, and the answer is
-  // kCalcImplausibleInput.
-  int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
-
-  // --- The checks every change passes (see input_checks.h and layout_rules.h). ---
-  // The plausibility of the input, marked on the input trees; true when plausible.
-  bool CheckPlausibility();
-  // CheckPlausibility, then the verdict on every anchor of the anchor tree; answers the
-  // plausibility.
-  bool CheckDuebelSuitability();
-  // Zeroes and hides the load components the layout cannot take; nothing without a drawing.
-  void UpdateLoadComponents();
+  // The project counts as unchanged: its changed flag and a noted edit cleared (when it is
+  // shown).
+  void MarkUnchanged();
 
   // Switches the language; false, with nothing changed, when the id has no library or the
   // manager refuses it.
@@ -177,8 +151,6 @@ class TAnchorMainSession {
 
  private:
   void ChooseStartLanguage();
-  // The signs of the loads into the load-position record.
-  void RecordLoadSigns();
 
   QWidget* FParentForm;
   DrawingPanelFactory FMakeDrawing;

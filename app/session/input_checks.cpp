@@ -10,12 +10,12 @@
 #include "app/calc/duebel_applicability.h"
 #include "app/edit_checks/stored_value_checks.h"
 #include "app/input_rows/input_rows.h"
-#include "app/session/drawing_panel.h"
 #include "app/trees/duebel_tree.h"
 #include "app/trees/input_tree.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
+#include "plate_drawing/load_taking_rules.h"
 
 namespace app {
 
@@ -192,11 +192,17 @@ void CheckDuebelSuitability(anchormodel::TParameters& Params, anchormodel::TExNa
   }
 }
 
-void UpdateLoadComponents(anchormodel::TParameters& Params, const DrawingPanel& Drawing,
+TLoadsTaken LoadsTakenBy(const anchormodel::TParameters& Params) {
+  const plate_drawing::LoadTakingInputs inputs = plate_drawing::ReadLoadTakingInputs(Params);
+  return {plate_drawing::Zentr_V_y(inputs), plate_drawing::Zentr_V_z(inputs),
+          plate_drawing::canTorsion(inputs)};
+}
+
+void UpdateLoadComponents(anchormodel::TParameters& Params, const TLoadsTaken& Taken,
                           InputTree* Belastung) {
-  const bool shear_y = Drawing.Zentr_V_y();
-  const bool shear_z = Drawing.Zentr_V_z();
-  const bool torsion = Drawing.canTorsion();
+  const bool shear_y = Taken.ShearY;
+  const bool shear_z = Taken.ShearZ;
+  const bool torsion = Taken.Torsion;
   const bool plate = Params.GetGeometrie()->GetAnkerplatteVorhanden();
 
   anchormodel::TBelastung& loads = *Params.GetBelastung();

@@ -20,7 +20,6 @@ namespace app {
 
 class DuebelTree;
 class InputTree;
-class DrawingPanel;
 
 // The name of the plausibility list's objects; their type id is the marked row id and their
 // text property 0 the message.
@@ -43,10 +42,18 @@ std::string FirstPlausibilityMessage(const objectlist::TUniversalList& Plausibil
 void CheckDuebelSuitability(anchormodel::TParameters& Params, anchormodel::TExNav& PreSelection,
                             DuebelTree& Tree, bool Plausible, const std::string& ImplausibleReason);
 
+// Which loads the anchor layout can take (plate_drawing/load_taking_rules.h).
+struct TLoadsTaken {
+  bool ShearY = true;   // a shear load along y acts on the centre of the anchors taking it
+  bool ShearZ = true;   // the same along z
+  bool Torsion = true;  // a torsion moment Mx
+};
+TLoadsTaken LoadsTakenBy(const anchormodel::TParameters& Params);
+
 // Zeroes the loads the layout cannot take (shear in y or z off the group's centre, torsion,
 // and the plate's moments without a plate) and shows only the load rows that remain; Belastung
 // may be nullptr.
-void UpdateLoadComponents(anchormodel::TParameters& Params, const DrawingPanel& Drawing,
+void UpdateLoadComponents(anchormodel::TParameters& Params, const TLoadsTaken& Taken,
                           InputTree* Belastung);
 
 }  // namespace app

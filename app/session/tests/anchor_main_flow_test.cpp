@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/datenformat.h"
@@ -21,6 +23,37 @@
 namespace app {
 namespace {
 
+// The window's steps, recorded in the order the flow asks for them.
+class RecordingView : public TAnchorMainView {
+ public:
+  explicit RecordingView(TAnchorMainFlow& Flow) : flow_(Flow) {}
+  void PrepareProjectPages() override { steps.push_back("prepare pages"); }
+  void ShowProjectData() override { steps.push_back("project data"); }
+  void ShowProjectPages() override {
+    steps.push_back("project pages");
+    flow_.SetProjectShown(true);
+  }
+  void ShowState() override { steps.push_back("state"); }
+  void LeaveEditors() override { steps.push_back("leave editors"); }
+  void ShowGraphicPage() override { steps.push_back("graphic page"); }
+  void ProcessPendingEvents() override { steps.push_back("events"); }
+  void SetDrawingPanelShown(bool Shown) override {
+    steps.push_back(Shown ? "panel shown" : "panel hidden");
+  }
+  void ExecPrintPreview() override {
+    steps.push_back("preview");
+    if (in_preview) in_preview();
+  }
+
+  std::vector<std::string> steps;
+  std::function<void()> in_preview;
+
+ private:
+  TAnchorMainFlow& flow_;
+};
+
+using Steps = std::vector<std::string>;
+
 class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
  protected:
   AnchorMainFlowTest() {
@@ -31,16 +64,13 @@ class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
     flow_->SetOnDuebelChanged([this] { ++duebel_changes_; });
     flow_->SetOnParameterChanged([this] { ++parameter_changes_; });
   }
-  ~AnchorMainFlowTest() override {
-    if (session_->GetParameter() != nullptr) session_->GetParameter()->SetOnDataChanged(nullptr);
-    flow_.reset();
-  }
+  ~AnchorMainFlowTest() override { flow_.reset(); }
   anchormodel::TParameters& project() { return *session_->GetParameter(); }
   // A new project shown as the window shows one; every change runs the flow's handler.
   void ShowNewProject() {
     ASSERT_TRUE(session_->NewProject());
-    project().SetOnDataChanged([this](anchormodel::TParameters*) { flow_->ParameterChanged(); });
-    session_->ShowProjectTrees();
+    flow_->FollowProjectChanges();
+    flow_->ShowProjectTrees();
     flow_->SetProjectShown(true);
   }
   // A member thickness and a tension load: the input is plausible.
@@ -167,6 +197,51 @@ TEST_F(AnchorMainFlowTest, TheLanguageSwitchCalculatesAShownOverviewAgain) {
     EXPECT_EQ(flow_->State().OverviewHidden, !overview_shown);
     EXPECT_TRUE(flow_->State().Calculated);
   }
+}
+
+TEST_F(AnchorMainFlowTest, ShowingAProjectAsksTheWindowsStepsInOrderAndFollowsItsChanges) {
+  ASSERT_TRUE(session_->NewProject());
+  MakePlausible();  // nobody follows the project yet
+  EXPECT_EQ(parameter_changes_, 0);
+  RecordingView view(*flow_);
+  flow_->ShowProject(view, /*Loaded=*/false);
+  EXPECT_EQ(view.steps, (Steps{"prepare pages", "project data", "project pages", "state"}));
+  EXPECT_TRUE(flow_->State().CanCalculate);
+  EXPECT_TRUE(flow_->State().Calculated);
+  EXPECT_FALSE(session_->HasUnsavedChanges());
+  EXPECT_EQ(duebel_changes_, 1);
+
+  // From now on every change runs the flow's handler.
+  project().GetBelastung()->SetN(12000);
+  project().SetChanged(true);
+  EXPECT_EQ(parameter_changes_, 1);
+  flow_->StopFollowingProject();
+  project().SetChanged(true);
+  EXPECT_EQ(parameter_changes_, 1);
+}
+
+TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsItsOptions) {
+  ShowNewProject();
+  MakePlausible();
+  ASSERT_TRUE(flow_->State().PrintPreviewEnabled);
+  session_->MarkUnchanged();
+  RecordingView view(*flow_);
+  flow_->ShowPrintPreview(view);
+  EXPECT_EQ(view.steps, (Steps{"leave editors", "graphic page", "events", "panel hidden", "preview",
+                               "panel shown"}));
+  EXPECT_FALSE(session_->HasUnsavedChanges());
+
+  // The preview's print options are saved with the project.
+  view.in_preview = [this] { project().GetProjektParameter()->SetStartPage(7); };
+  flow_->ShowPrintPreview(view);
+  EXPECT_TRUE(session_->HasUnsavedChanges());
+
+  // No report of input the checks refuse.
+  project().GetGeometrie()->SetDicke(0);
+  project().SetChanged(true);
+  view.steps.clear();
+  flow_->ShowPrintPreview(view);
+  EXPECT_EQ(view.steps, (Steps{"leave editors"}));
 }
 
 }  // namespace

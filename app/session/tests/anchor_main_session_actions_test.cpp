@@ -15,6 +15,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/project_views.h"
+#include "app/session/anchor_main_flow.h"
 #include "app/session/anchor_main_session.h"
 #include "app/session/main_window_texts.h"
 #include "app/session/startup_check.h"
@@ -345,7 +346,8 @@ TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndCl
   loads.SetNq(-3);
   project().SetChanged(true);
 
-  session_->ShowProjectTrees();
+  TAnchorMainFlow flow(*session_);
+  flow.ShowProjectTrees();
   TMainTrees& trees = *session_->GetTrees();
   EXPECT_FALSE(trees.Duebel.Rows().empty());
   EXPECT_FALSE(trees.Geometrie.Rows().empty());
@@ -358,7 +360,7 @@ TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndCl
   EXPECT_EQ(signs.GetNq(), -1);
   EXPECT_EQ(signs.GetNg(), 1);
 
-  session_->FinishShowProject();
+  flow.FinishShowProject();
   EXPECT_FALSE(project().GetChanged());
 }
 
@@ -376,7 +378,7 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
     project().GetAnschlussProfil()->SetTypAnschlussprofil(type);
     project().GetAnschlussProfil()->SetTypname("HEB 200");
     project().SetChanged(true);
-    session_->FinishShowProject();
+    TAnchorMainFlow(*session_).FinishShowProject();
     EXPECT_EQ(project().GetAnschlussProfil()->GetTypname(), no_profile ? "Kein Profil" : "HEB 200");
     EXPECT_FALSE(project().GetChanged());
   }
@@ -384,14 +386,15 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
 
 TEST_F(ProjectActionsTest, TheBatchCalculationFillsTheOverviewAndFocusesTheCurrentAnchor) {
   ASSERT_TRUE(session_->NewProject());
-  session_->ShowProjectTrees();
+  TAnchorMainFlow flow(*session_);
+  flow.ShowProjectTrees();
   project().GetGeometrie()->SetDicke(200);
   project().GetBelastung()->SetN(10000);
   anchormodel::ErzeugeDuebelpositionen(*project().GetGeometrie(), *project().GetDuebelList());
   const objectlist::TUniversalObject* current = project().GetCurDuebel();
   ASSERT_NE(current, nullptr);
 
-  EXPECT_EQ(session_->StartDuebelBerechnung(), 0);
+  EXPECT_EQ(flow.StartDuebelBerechnung(), 0);
   ResultOverviewTree& overview = session_->GetTrees()->Overview;
   EXPECT_FALSE(overview.ChildrenOf(nullptr).empty());
   EXPECT_GT(project().GetErgebnisList()->GetCount(), 0);

@@ -48,9 +48,6 @@ class RecordingDrawing : public DrawingPanel {
   ~RecordingDrawing() override { log_.at_destruction = LiveObjects(session_); }
   void Init() override {}
   void UpdateGrafik(int32_t) override {}
-  bool canTorsion() const override { return true; }
-  bool Zentr_V_y() const override { return true; }
-  bool Zentr_V_z() const override { return true; }
 
  private:
   const TAnchorMainSession& session_;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/input_rows/input_rows.h"
-#include "app/session/drawing_panel.h"
 #include "app/trees/tests/input_tree_fixture.h"
+#include "plate_drawing/load_taking_rules.h"
 #include "program_base/language_manager.h"
 
 namespace app::test_support {
@@ -31,20 +31,6 @@ const std::string kProfile = "ungültiges Anschlussprofil";
 constexpr uint8_t kSquareHollowSection = 13;
 const std::string kNoLoads = "keine Lasten eingegeben";
 const std::string kThickness = "ungültige Bauteildicke";
-
-// A drawing that answers what a test says.
-class AnswersDrawing : public DrawingPanel {
- public:
-  AnswersDrawing(bool Vy, bool Vz, bool Mx) : vy_(Vy), vz_(Vz), mx_(Mx) {}
-  void Init() override {}
-  void UpdateGrafik(int32_t) override {}
-  bool canTorsion() const override { return mx_; }
-  bool Zentr_V_y() const override { return vy_; }
-  bool Zentr_V_z() const override { return vz_; }
-
- private:
-  bool vy_, vz_, mx_;
-};
 
 class InputChecksTest : public InputTreeFixture {
  protected:
@@ -280,7 +266,7 @@ TEST_F(InputChecksTest, LoadsTheLayoutCannotTakeAreZeroedAndHidden) {
       for (int32_t part = 0; part < 3; ++part) (belastung().*loads[k][part].set)(k + 1.5);
     }
     reinit();  // every load row shown again
-    UpdateLoadComponents(*project_, AnswersDrawing(c.vy, c.vz, c.mx), &belastung_);
+    UpdateLoadComponents(*project_, TLoadsTaken{c.vy, c.vz, c.mx}, &belastung_);
     const bool kept[6] = {true, c.vy, c.vz, c.mx, c.plate, c.plate};
     for (int32_t k = 0; k < 6; ++k) {
       for (int32_t part = 0; part < 3; ++part) {
@@ -294,8 +280,41 @@ TEST_F(InputChecksTest, LoadsTheLayoutCannotTakeAreZeroedAndHidden) {
 
 TEST_F(InputChecksTest, LoadComponentsWithoutTreeOnlyZero) {
   belastung().SetVy(3);
-  UpdateLoadComponents(*project_, AnswersDrawing(false, true, true), nullptr);
+  UpdateLoadComponents(*project_, TLoadsTaken{false, true, true}, nullptr);
   EXPECT_EQ(belastung().GetVy(), 0.0);
+}
+
+TEST_F(InputChecksTest, LoadQuestionsFollowTheProjectsLayout) {
+  anchormodel::TParameters params;
+
+  // Four anchors in round holes take every load.
+  TLoadsTaken asked = LoadsTakenBy(params);
+  EXPECT_TRUE(asked.ShearY);
+  EXPECT_TRUE(asked.ShearZ);
+  EXPECT_TRUE(asked.Torsion);
+
+  // The right column slides along y: Vy must pass through the left column's centre line, and
+  // the group cannot take torsion.
+  params.GetGeometrie()->SetLanglochvalue(0b1010);
+  params.GetGeometrie()->Setez(30);
+  asked = LoadsTakenBy(params);
+  EXPECT_FALSE(asked.ShearY);
+  EXPECT_TRUE(asked.ShearZ);
+  EXPECT_FALSE(asked.Torsion);
+
+  // A single anchor never takes torsion.
+  params.GetGeometrie()->SetLanglochvalue(0);
+  params.GetGeometrie()->SetTyp(1);
+  EXPECT_FALSE(LoadsTakenBy(params).Torsion);
+}
+
+TEST(LoadsTakenTest, WithoutLayoutRulesEveryLoadStaysIn) {
+  const plate_drawing::LoadTakingInputs none{};
+  EXPECT_TRUE(plate_drawing::Zentr_V_y(none));
+  EXPECT_TRUE(plate_drawing::Zentr_V_z(none));
+  EXPECT_TRUE(plate_drawing::canTorsion(none));
+  const TLoadsTaken nothing_said;
+  EXPECT_TRUE(nothing_said.ShearY && nothing_said.ShearZ && nothing_said.Torsion);
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <map>
-#include <tuple>
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/pre_selection.h"
@@ -90,8 +89,6 @@ namespace {
 using namespace main_form_parts;
 
 constexpr char kApplicationTitle[] = "Anchor Calculation";
-// Item ids the window's dialogs record as the last change.
-constexpr int32_t kItemAnschlussprofil = 10028;
 
 // The hourglass while it lives.
 class WaitCursor {
@@ -100,18 +97,6 @@ class WaitCursor {
   ~WaitCursor() { QApplication::restoreOverrideCursor(); }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-// Holds a counter above 0 while it lives.
-class CountScope {
- public:
-  explicit CountScope(int32_t& Count) : count_(Count) { ++count_; }
-  ~CountScope() { --count_; }
-  CountScope(const CountScope&) = delete;
-  CountScope& operator=(const CountScope&) = delete;
-
- private:
-  int32_t& count_;
 };
 
 }  // namespace
@@ -233,12 +218,9 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
   if (Arguments.isEmpty()) return;
   const std::string file = Arguments.first().toStdString();
   if (!platform::FileExists(file)) return;
-  try {
-    OpenProject(file, false);
-  } catch (...) {
-    // A project that cannot be opened at start leaves the window as the attempt left it; the
-    // user opens another one from there.
-  }
+  // A failure is reported as for a file opened from the menu; the window stays as the attempt
+  // left it and the user opens another project from there.
+  platform::ui::RunGuarded([&] { OpenProject(file, false); });
 }
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
@@ -317,7 +299,7 @@ void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
   const anchormodel::TExNav* exnav = FSession.GetExNav();
   if (!ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
     return;
-  project->SetLastChangedItem(kItemAnschlussprofil);
+  project->SetLastChangedItem(input_row::Anschlussprofil);
   project->SetChanged(true);
 }
 
@@ -362,7 +344,7 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
     PanelGrafikInputLeft->layout()->addWidget(PanelDataLeft);
     tsGraphicInput->update();
   } else if (page == tsShortResult) {
-    UpdateChangedDuebel();
+    FFlow.UpdateChangedDuebel();
   }
   // After the anchor list has moved into the page: the fit waits for the layout it changes.
   ZoomActionsPageChanged();
@@ -393,7 +375,7 @@ void TFormCustomerAnchorMain::FormDestroy() {
   // The trees' views borrow the trees and the tree handler, which go next.
   delete vstDuebel;
   vstDuebel = nullptr;
-  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
+  FFlow.StopFollowingProject();
   // An open cell editor is closed while its view is whole: its loss of the focus ends the edit.
   if (TMainTrees* trees = Trees()) {
     trees->Geometrie.EndEditNode();
@@ -409,7 +391,7 @@ void TFormCustomerAnchorMain::FormDestroy() {
   vstShortResult = nullptr;
   delete vstResultOverview;
   vstResultOverview = nullptr;
-  if (Parameter() != nullptr) Parameter()->SetOnDataChanged(nullptr);
+  FFlow.StopFollowingProject();
   FSession.Destroy();
 }
 
@@ -419,11 +401,9 @@ void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool Quer
   std::function<bool()> ask;
   if (QuerySaveChanges) ask = [this] { return this->QuerySaveChanges(); };
   switch (FSession.OpenProject(FileName, ask)) {
-    case TAnchorMainSession::TOpenResult::Opened: {
-      const CountScope showing(FUpdateCount);
-      ShowProject();
+    case TAnchorMainSession::TOpenResult::Opened:
+      FFlow.ShowProject(*this, /*Loaded=*/true);
       break;
-    }
     case TAnchorMainSession::TOpenResult::LoadFailed:
       // The failed load has replaced the project by a default one: a save question now would
       // offer to write that over the last project's file. The question came before the load.
@@ -474,7 +454,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     AdjustPanelWidths();
   }
   // The start page has no current anchor: no verdict of the last one stays.
-  ApplyFlowState();
+  ShowState();
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
   StatusPanel->update();
@@ -485,21 +465,18 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
   }
 }
 
-void TFormCustomerAnchorMain::ShowProject() {
-  FFlow.HideOverview();
-  // Before the project reaches the trees: a view shows the changes its tree reports.
+void TFormCustomerAnchorMain::PrepareProjectPages() {
   BuildProjectPages();
-  anchormodel::TParameters& project = *Parameter();
   UpdateCaption();
-  SetStatus1Text(project.GetFileName());
+  SetStatus1Text(Parameter()->GetFileName());
   SetStatus2Text({});
-
   WireCurrentDuebelEvents();
   ShowRegionPictures();
   ShowFilterSettings();
   RestValueEditor();
-  project.SetOnDataChanged([this](anchormodel::TParameters*) { ParameterChanged(); });
-  FSession.ShowProjectTrees();
+}
+
+void TFormCustomerAnchorMain::ShowProjectData() {
   actShowCustomDuebel->setEnabled(false);
   actShowCustomDuebel->setVisible(false);
   actShowCustomDuebel->setChecked(false);
@@ -507,17 +484,10 @@ void TFormCustomerAnchorMain::ShowProject() {
     drawing->SetParentPanel(PanelGrafikMain);
   }
   UpdateProjektDaten();
+}
+
+void TFormCustomerAnchorMain::ShowProjectPages() {
   SetIntroMode(false);
-  // A shown project is checked like a changed one: implausible input cannot be calculated.
-  UpdateChangedDuebelAnordnung();
-  // Drawn after the layout rules have placed the anchors.
-  if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) drawing->Init();
-  // Loads the layout cannot take are zeroed before the checks judge the loads.
-  FSession.UpdateLoadComponents();
-  FFlow.CheckDuebelSuitability();
-  ApplyFlowState();
-  UpdateChangedDuebel();
-  FSession.FinishShowProject();
 }
 
 void TFormCustomerAnchorMain::UpdateCaption() {
@@ -543,19 +513,10 @@ bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
   return true;
 }
 
-void TFormCustomerAnchorMain::ParameterChanged() {
-  FFlow.ParameterChanged();
-}
-
 void TFormCustomerAnchorMain::ShowDuebelOptions() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
   ShowDuebelOptionsDialog(this, *project, LayoutHooks());
-}
-
-void TFormCustomerAnchorMain::UpdateChangedDuebelAnordnung() {
-  if (Parameter() == nullptr) return;
-  app::UpdateChangedDuebelAnordnung(*Parameter(), FUpdateCount == 0);
 }
 
 void TFormCustomerAnchorMain::SetForceSymDuebelanordnung(bool Value) {
@@ -581,24 +542,13 @@ void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
   UpdateCaption();
 }
 
-void TFormCustomerAnchorMain::StartDuebelBerechnung() {
-  statusBar()->repaint();
-  const WaitCursor hourglass;
-  app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
-  const int32_t result = FFlow.StartDuebelBerechnung();
-  ApplyFlowState();
-  if (result == kCalcImplausibleInput) return;
-  PageControlMain->setCurrentWidget(tsResultOverview);
-  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
-}
-
 void TFormCustomerAnchorMain::actNewProjectExecute() {
   if (Parameter() == nullptr) return;
   // A value still being typed belongs to the old project and counts for the question.
   LeaveEditors();
   if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
   repaint();
-  ShowProject();
+  FFlow.ShowProject(*this, /*Loaded=*/false);
 }
 
 void TFormCustomerAnchorMain::actOpenProjectExecute() {
@@ -638,17 +588,33 @@ void TFormCustomerAnchorMain::actCloseProjectExecute() {
 void TFormCustomerAnchorMain::actCalcProjectExecute() {
   if (Parameter() == nullptr) return;
   if (isVisible()) statusBar()->setFocus();
-  StartDuebelBerechnung();
+  statusBar()->repaint();
+  const WaitCursor hourglass;
+  app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
+  const int32_t result = FFlow.StartDuebelBerechnung();
+  ShowState();
+  if (result == kCalcImplausibleInput) return;
+  PageControlMain->setCurrentWidget(tsResultOverview);
+  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
 }
 
 void TFormCustomerAnchorMain::actPrintPreviewExecute() {
-  if (Parameter() == nullptr) return;
-  // A value still being typed counts: when the checks refuse it, there is no report of it (the
-  // results shown belong to the value before).
-  LeaveEditors();
-  if (!FFlow.State().PrintPreviewEnabled) return;
+  FFlow.ShowPrintPreview(*this);
+}
+
+void TFormCustomerAnchorMain::ShowGraphicPage() {
   PageControlMain->setCurrentWidget(tsGraphicInput);
+}
+
+void TFormCustomerAnchorMain::ProcessPendingEvents() {
   QCoreApplication::processEvents();
+}
+
+void TFormCustomerAnchorMain::SetDrawingPanelShown(bool Shown) {
+  PanelGrafikMain->setVisible(Shown);
+}
+
+void TFormCustomerAnchorMain::ExecPrintPreview() {
   const WaitCursor hourglass;
   report::TFormPrintPreview preview(this, Parameter());
   // As large as the window: maximised over a maximised one, where the window's size with the
@@ -662,22 +628,7 @@ void TFormCustomerAnchorMain::actPrintPreviewExecute() {
   preview.SetOnGetSystemImage([this](int32_t Width, int32_t Height, QImage& Image) {
     GetSystemImage(Width, Height, Image);
   });
-  // The panel comes back however the preview ends.
-  struct PanelHidden {
-    QWidget* Panel;
-    explicit PanelHidden(QWidget* P) : Panel(P) { Panel->hide(); }
-    ~PanelHidden() { Panel->show(); }
-  } hidden(PanelGrafikMain);
-  // The preview's print options are saved with the project, so a change counts for the save
-  // question.
-  const auto print_options = [this] {
-    const anchormodel::TProjektParameter& p = *Parameter()->GetProjektParameter();
-    return std::make_tuple(p.GetPrintProjektdaten(), p.GetStartPage(), p.GetPrintDateType(),
-                           p.GetAufstellerDatum());
-  };
-  const auto before = print_options();
   preview.exec();
-  if (Parameter() != nullptr && print_options() != before) FSession.NoteUnsavedEdit();
 }
 
 void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QImage& Image) {

@@ -7,6 +7,11 @@
 // with the anchor tree, the input trees and the result trees. Its actions (toolbar, start-page
 // buttons, keys) create, open, save and close projects, run the batch calculation and switch
 // the language at run time.
+//
+// The window decides no step of the workflow: TAnchorMainFlow does (showing a project, every
+// change, the calculations, the print preview's preparation). The window forwards the user's
+// actions to the flow, shows the flow's state (ShowState), and carries out the widget steps the
+// flow asks for through TAnchorMainView.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -72,7 +77,7 @@ class TEditExitProcs;
 class DrawingPanelWidget;
 struct TLayoutEditHooks;
 
-class TFormCustomerAnchorMain : public QMainWindow {
+class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
  public:
   using TNotifyEvent = std::function<void(TFormCustomerAnchorMain* Sender)>;
   using TSaveDialogProc = TAnchorMainSession::TSaveDialogProc;
@@ -127,8 +132,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // Ends the program without asking (the system ends it, nobody could answer): the settings
   // are written, the project is not saved, and every event loop ends, a modal dialog's too.
   void CloseUnasked();
-  // The layout rules; a loaded project being shown keeps its stored spacings.
-  void UpdateChangedDuebelAnordnung();
 
   // --- Input editing, dialogs and the project-information page. ---
   // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
@@ -154,7 +157,8 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void GetSystemImage(int32_t Width, int32_t Height, QImage& Image);
 
   // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
-  // What follows a change and the current anchor's calculation, without the window.
+  // The window's workflow without any widget: showing a project, every change, the current
+  // anchor, the calculations and the print preview (anchor_main_flow.h).
   TAnchorMainFlow& Flow() { return FFlow; }
   const std::string& Status1Text() const { return FStatus1Text; }
   const std::string& Status2Text() const { return FStatus2Text; }
@@ -183,14 +187,20 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
   bool QuerySaveChanges();
   void SetIntroMode(bool Intro);
-  void ShowProject();
   void UpdateCaption();
-  // The batch calculation of every ticked anchor, shown on the result overview page.
-  void StartDuebelBerechnung();
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
-  // The container's change handler: the flow's (TAnchorMainFlow::ParameterChanged), shown.
-  void ParameterChanged();
+  // The window's steps of the workflow (TAnchorMainView), which the flow asks for.
+  void PrepareProjectPages() override;
+  void ShowProjectData() override;
+  void ShowProjectPages() override;
+  // The flow's state on the actions, the pages and the status bar.
+  void ShowState() override;
+  void ShowGraphicPage() override;
+  void ProcessPendingEvents() override;
+  void SetDrawingPanelShown(bool Shown) override;
+  // The preview as large as the window, with the hourglass while it shows.
+  void ExecPrintPreview() override;
   // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
   // marks the project changed on OK.
   void ShowAnschlussprofilDialog();
@@ -235,8 +245,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void actPrintPreviewExecute();
 
   // --- The current anchor (anchor_main_form_current_duebel.cpp). ---
-  // The flow's refresh of the current anchor (TAnchorMainFlow::UpdateChangedDuebel), shown.
-  void UpdateChangedDuebel();
   // The short result chose Artikel (nullptr: none): picture, suitability label, documents.
   void ShortResultChanged(const void* Tree, objectlist::TUniversalObject* Artikel);
   // A double click on an overview row: its short result when it was calculated without error.
@@ -280,9 +288,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
-  // Kept for the toolbar's info-window and name-filter buttons; they do nothing.
-  void actViewInfofensterExecute() {}
-  void actFilterNameExecute() {}
 
   // --- The window's layout (anchor_main_form_layout.cpp). ---
   // The window's own pictures: header band, badges, title picture, field and action icons.
@@ -402,7 +407,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   QLabel* imgKurzergebnisDuebel = nullptr;
   QFrame* pnlShortResultDuebelEignung = nullptr;  // the suitability panel
   QLabel* lblShortResultDuebelEignung = nullptr;
-  QLabel* lblErrorDickeAP = nullptr;  // no rule shows it
   QLabel* lblPDF = nullptr;
   QToolButton* ToolButtonDocuments = nullptr;
   QMenu* PopupMenuPDF = nullptr;
@@ -477,7 +481,7 @@ class TFormCustomerAnchorMain : public QMainWindow {
   void ShowFailedStart();
   void WireInputTrees();
   // Moves the keyboard focus to the status bar, so that an open editor writes its value.
-  void LeaveEditors();
+  void LeaveEditors() override;
   QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
   void BuildInputTreeViews();
   std::function<QIcon(int32_t)> TreeIcons() const;
@@ -535,8 +539,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // A filter setting or the product range changed: see TAnchorMainFlow::FiltersChanged.
   void FiltersChanged();
   QPixmap StatusIcon() const;
-  // The flow's state on the actions, the pages and the status bar.
-  void ApplyFlowState();
   // The flow asks for the short-result page and reports its steps to the window.
   void WireFlow();
 
@@ -544,7 +546,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   TAnchorMainSession FSession;
   TAnchorMainFlow FFlow{FSession};
   bool FLoadedWithoutErrors = false;
-  int32_t FUpdateCount = 0;
   anchormodel::TDuebelStatus FStatusbarImageState = anchormodel::dsNone;
   std::string FStatus1Text;
   std::string FStatus2Text;

@@ -83,11 +83,6 @@ void TFormCustomerAnchorMain::BuildShortResultPage() {
   suitability->addWidget(lblShortResultDuebelEignung);
   column->addWidget(pnlShortResultDuebelEignung);
 
-  lblErrorDickeAP = new QLabel(side);
-  lblErrorDickeAP->setObjectName("lblErrorDickeAP");
-  lblErrorDickeAP->hide();
-  column->addWidget(lblErrorDickeAP);
-
   auto* documents = new QHBoxLayout;
   lblPDF = new QLabel(side);
   lblPDF->setObjectName("lblPDF");
@@ -129,14 +124,13 @@ void TFormCustomerAnchorMain::PlaceShortResultTree() {
 }
 
 void TFormCustomerAnchorMain::TranslateShortResultTexts() {
-  lblErrorDickeAP->setText(Text(text_id::kPlateTooThin));
   lblPDF->setText(Text(text_id::kApproval));
   lblRegion->setText(Text(text_id::kRegion));
 }
 
 void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
   TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-  handler.SetOnDuebelChanged([this](const void*) { UpdateChangedDuebel(); });
+  handler.SetOnDuebelChanged([this](const void*) { FFlow.UpdateChangedDuebel(); });
   handler.SetOnShortResultChanged(
       [this](const void* Tree, TUniversalObject* Artikel) { ShortResultChanged(Tree, Artikel); });
   handler.SetOnShowErgebnis([this](TUniversalObject* Row) { ShowErgebnis(Row); });
@@ -144,20 +138,13 @@ void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
 
 TLayoutEditHooks TFormCustomerAnchorMain::LayoutHooks() {
   TLayoutEditHooks hooks;
-  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  hooks.UpdateChangedDuebelAnordnung = [this] { FFlow.UpdateChangedDuebelAnordnung(); };
   // The dialogs refresh the current anchor after storing their choice.
-  hooks.UpdateChangedDuebel = [this] {
-    FFlow.HideOverview();
-    UpdateChangedDuebel();
-  };
+  hooks.UpdateChangedDuebel = [this] { FFlow.LayoutDialogStored(); };
   return hooks;
 }
 
-void TFormCustomerAnchorMain::UpdateChangedDuebel() {
-  FFlow.UpdateChangedDuebel();
-}
-
-void TFormCustomerAnchorMain::ApplyFlowState() {
+void TFormCustomerAnchorMain::ShowState() {
   const TAnchorMainState& state = FFlow.State();
   if (state.LeaveShortResultPage && PageControlMain->currentWidget() == tsShortResult) {
     PageControlMain->setCurrentWidget(tsTableInput);
@@ -183,12 +170,12 @@ void TFormCustomerAnchorMain::WireFlow() {
   FFlow.SetShortResultPageCurrent(
       [this] { return PageControlMain->currentWidget() == tsShortResult; });
   FFlow.SetOnDuebelChanged([this] {
-    ApplyFlowState();
+    ShowState();
     if (FOnDuebelChanged) FOnDuebelChanged(this);
   });
   FFlow.SetOnParameterChanged([this] {
     // The anchor list repaints the rows its model reports changed, not all of them each time.
-    ApplyFlowState();
+    ShowState();
     if (FOnParameterChanged) FOnParameterChanged(this);
   });
 }
@@ -245,7 +232,7 @@ void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
 void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {
   if (Row == nullptr || Parameter() == nullptr) return;
   const bool calculated = FFlow.ShowErgebnis(*Row);
-  ApplyFlowState();
+  ShowState();
   if (!calculated) return;
   PageControlMain->setCurrentWidget(tsShortResult);
   FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);

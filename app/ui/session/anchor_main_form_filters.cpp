@@ -219,7 +219,7 @@ void TFormCustomerAnchorMain::StoreMaterialFilter(
 
 void TFormCustomerAnchorMain::FiltersChanged() {
   FFlow.FiltersChanged();
-  ApplyFlowState();
+  ShowState();
 }
 
 void TFormCustomerAnchorMain::actShowVerzinkteDuebelExecute() {
@@ -249,7 +249,7 @@ void TFormCustomerAnchorMain::actShowOnlyCertifiedAnchorsExecute() {
   if (chkFilterETA != nullptr) chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
   FiltersChanged();
   FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
-  UpdateChangedDuebel();
+  FFlow.UpdateChangedDuebel();
 }
 
 void TFormCustomerAnchorMain::actShowDiameterExecute() {
@@ -284,7 +284,7 @@ void TFormCustomerAnchorMain::actSelectAllExecute() {
   if (Parameter() == nullptr) return;
   // A change of the ticks refreshes the current anchor on its own.
   if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), true)) {
-    UpdateChangedDuebel();
+    FFlow.UpdateChangedDuebel();
   }
 }
 
@@ -292,7 +292,7 @@ void TFormCustomerAnchorMain::actSelectNoneExecute() {
   if (Parameter() == nullptr) return;
   // A change of the ticks refreshes the current anchor on its own.
   if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), false)) {
-    UpdateChangedDuebel();
+    FFlow.UpdateChangedDuebel();
   }
 }
 

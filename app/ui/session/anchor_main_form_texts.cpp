@@ -59,7 +59,7 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   }
   TranslateShortResultTexts();
   TranslateFilterTexts();
-  FSession.NameAbsentProfile();
+  FFlow.NameAbsentProfile();
 }
 
 }  // namespace app

@@ -138,16 +138,4 @@ QImage DrawingPanelWidget::SystemImage(QSize Size) {
   return cad::ui::DocumentImage(document, Size, kReportPictureFactor);
 }
 
-bool DrawingPanelWidget::canTorsion() const {
-  return FParams == nullptr || plate_drawing::canTorsion(*FParams);
-}
-
-bool DrawingPanelWidget::Zentr_V_y() const {
-  return FParams == nullptr || plate_drawing::Zentr_V_y(*FParams);
-}
-
-bool DrawingPanelWidget::Zentr_V_z() const {
-  return FParams == nullptr || plate_drawing::Zentr_V_z(*FParams);
-}
-
 }  // namespace app

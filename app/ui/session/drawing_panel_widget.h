@@ -42,10 +42,6 @@ class DrawingPanelWidget : public DrawingPanel {
 
   void Init() override;
   void UpdateGrafik(int32_t Item) override;
-  // Without a project every load component stays in.
-  bool canTorsion() const override;
-  bool Zentr_V_y() const override;
-  bool Zentr_V_z() const override;
 
   // The whole drawing, freshly rebuilt on white and fitted, as a picture of Size for the
   // report (scaled by 1.2 so it fills its frame). A null picture once the host form is gone.

@@ -64,7 +64,7 @@ TEST_F(MainChecksTest, ShearTheLayoutCannotTakeIsZeroedAndItsRowsHidden) {
   // is taken by the second anchor alone, off the group's centre.
   g.SetTyp(3);
   g.SetLanglochvalue(1 << 0);
-  w.UpdateChangedDuebelAnordnung();
+  w.Flow().UpdateChangedDuebelAnordnung();
   anchormodel::TBelastung& loads = *project().GetBelastung();
   loads.SetVy(5), loads.SetVz(6), loads.SetMx(7);
   Changed();
@@ -94,17 +94,17 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
   anchormodel::TBelastung& loads = *project().GetBelastung();
   g.SetDicke(200);
   g.SetTyp(4);
-  w.UpdateChangedDuebelAnordnung();
+  w.Flow().UpdateChangedDuebelAnordnung();
   for (const double tension : {10000.0, 0.0}) {
     SCOPED_TRACE(tension);
     g.SetTyp(4);
-    w.UpdateChangedDuebelAnordnung();
+    w.Flow().UpdateChangedDuebelAnordnung();
     loads.SetN(tension), loads.SetMx(2e6);
     Changed();
     ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());  // torsion alone is a load
 
     g.SetTyp(1);
-    w.UpdateChangedDuebelAnordnung();
+    w.Flow().UpdateChangedDuebelAnordnung();
     Changed();
     EXPECT_EQ(loads.GetMx(), 0.0);
     const std::string verdict = w.Status2Text();
