@@ -16,7 +16,7 @@ class MainChecksTest : public AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& StartNewProject() {
     TFormCustomerAnchorMain& window = OpenShown();
-    Ui(window).actNewProject->trigger();
+    Control<QAction>(window, "actNewProject")->trigger();
     return window;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
@@ -32,8 +32,8 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   // A new project has neither loads nor a member thickness.
   project().GetBelastung()->SetN(0);
   Changed();
-  EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
-  EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
+  EXPECT_FALSE(Control<QAction>(w, "actCalcProject")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(w, "actPrintPreview")->isEnabled());
   const InputTreeNode* thickness = Row(w.Trees()->Geometrie, row::Dicke);
   ASSERT_NE(thickness, nullptr);
   EXPECT_FALSE(thickness->Data->Valid);
@@ -47,7 +47,7 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   project().GetGeometrie()->SetDicke(200);
   project().GetBelastung()->SetN(10000);
   Changed();
-  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
+  EXPECT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
   EXPECT_TRUE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "");
   bool some_anchor_ok = false;
@@ -101,14 +101,14 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
     w.UpdateChangedDuebelAnordnung();
     loads.SetN(tension), loads.SetMx(2e6);
     Changed();
-    ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());  // torsion alone is a load
+    ASSERT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());  // torsion alone is a load
 
     g.SetTyp(1);
     w.UpdateChangedDuebelAnordnung();
     Changed();
     EXPECT_EQ(loads.GetMx(), 0.0);
-    const std::string verdict = w.Status2Text();
-    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+    const std::string verdict = ShownVerdictText(w);
+    EXPECT_EQ(Control<QAction>(w, "actCalcProject")->isEnabled(), tension != 0);
     if (tension == 0) {
       for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
         EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
@@ -117,8 +117,8 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
     }
     // Checking the unchanged project again gives the same verdict.
     Changed();
-    EXPECT_EQ(w.Status2Text(), verdict);
-    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+    EXPECT_EQ(ShownVerdictText(w), verdict);
+    EXPECT_EQ(Control<QAction>(w, "actCalcProject")->isEnabled(), tension != 0);
   }
 }
 
