@@ -92,9 +92,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   // nullptr after a failed start-up check.
   anchormodel::TParameters* Parameter() const { return FSession.GetParameter(); }
   const TAnchorMainSession& Session() const { return FSession; }
-  // Only after a successful start.
-  DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
-  TMainTrees* Trees() const { return FSession.GetTrees(); }
 
   void SetOnParameterChanged(TNotifyEvent Value) { FOnParameterChanged = std::move(Value); }
   void SetOnDuebelChanged(TNotifyEvent Value) { FOnDuebelChanged = std::move(Value); }
@@ -111,12 +108,6 @@ class TFormCustomerAnchorMain : public QMainWindow {
   }
 
   // --- The project workflow the start and the end need. ---
-  // Opens an existing project file and shows it; after a failed load the window returns to
-  // the start page. QuerySaveChanges asks first about a changed project.
-  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
-  bool ChangeLanguage(int32_t SprachID);
-  // Back to the start page with a default project, after the save question.
-  void CloseProject();
   // Ends the program without asking (the system ends it, nobody could answer): the settings
   // are written, the project is not saved, and every event loop ends, a modal dialog's too.
   void CloseUnasked();
@@ -144,6 +135,15 @@ class TFormCustomerAnchorMain : public QMainWindow {
 
  private:
   // --- The project workflow the start and the end need. ---
+  // Only after a successful start.
+  DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
+  TMainTrees* Trees() const { return FSession.GetTrees(); }
+  // Opens an existing project file and shows it; after a failed load the window returns to
+  // the start page. QuerySaveChanges asks first about a changed project.
+  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
+  bool ChangeLanguage(int32_t SprachID);
+  // Back to the start page with a default project, after the save question.
+  void CloseProject();
   // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
   bool QuerySaveChanges();
   void SetIntroMode(bool Intro);

@@ -298,7 +298,7 @@ TEST_F(MainActionsTest, CalculateShowsTheResultOverviewWithARowPerTickedAnchor) 
             Control<QWidget>(w, "tsResultOverview"));
   EXPECT_GT(
       Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount(), 0);
-  EXPECT_NE(w.Trees()->Overview.GetFocusedNode(), nullptr);
+  EXPECT_NE(w.Session().GetTrees()->Overview.GetFocusedNode(), nullptr);
   EXPECT_EQ(Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->parentWidget(),
             Control<QFrame>(w, "PanelResultOverview"));
 }
@@ -358,7 +358,7 @@ TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterward
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
   // An anchor the user left out stays out: its tick survives the switch's rebuild.
-  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   app::DuebelTreeNode* left_out = nullptr;
   for (app::DuebelTreeNode* row : anchors.Rows())
     if (anchors.IsVisible(row)) left_out = row;
@@ -371,7 +371,7 @@ TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterward
             Control<QWidget>(w, "tsResultOverview"));
   const int rows =
       Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount();
-  w.Trees()->Overview.Clear();
+  w.Session().GetTrees()->Overview.Clear();
 
   Control<QAction>(w, "actSprache_spa")->trigger();
   EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
@@ -402,7 +402,7 @@ TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProject
   Control<QAction>(w, "actCalcProject")->trigger();
   Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(Control<QWidget>(w, "tsTableInput"));
   // An anchor other than the first is current: the rebuilt anchor tree still shows its row.
-  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   app::DuebelTreeNode* last = nullptr;
   for (app::DuebelTreeNode* row : anchors.Rows())
     if (anchors.IsVisible(row)) last = row;

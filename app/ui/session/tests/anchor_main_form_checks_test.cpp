@@ -34,12 +34,12 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   Changed();
   EXPECT_FALSE(Control<QAction>(w, "actCalcProject")->isEnabled());
   EXPECT_FALSE(Control<QAction>(w, "actPrintPreview")->isEnabled());
-  const InputTreeNode* thickness = Row(w.Trees()->Geometrie, row::Dicke);
+  const InputTreeNode* thickness = Row(w.Session().GetTrees()->Geometrie, row::Dicke);
   ASSERT_NE(thickness, nullptr);
   EXPECT_FALSE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "ungültige Bauteildicke");
-  EXPECT_FALSE(Row(w.Trees()->Belastung, row::Nd)->Data->Valid);
-  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+  EXPECT_FALSE(Row(w.Session().GetTrees()->Belastung, row::Nd)->Data->Valid);
+  for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows()) {
     EXPECT_FALSE(n->Data.IsOk);
     EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
   }
@@ -51,7 +51,8 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   EXPECT_TRUE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "");
   bool some_anchor_ok = false;
-  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) some_anchor_ok |= n->Data.IsOk;
+  for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows())
+    some_anchor_ok |= n->Data.IsOk;
   EXPECT_TRUE(some_anchor_ok);
 }
 
@@ -72,7 +73,7 @@ TEST_F(MainChecksTest, ShearTheLayoutCannotTakeIsZeroedAndItsRowsHidden) {
   EXPECT_EQ(loads.GetVy(), 0.0);
   EXPECT_EQ(loads.GetVz(), 6.0);
   EXPECT_EQ(loads.GetMx(), 7.0);
-  InputTree& tree = w.Trees()->Belastung;
+  InputTree& tree = w.Session().GetTrees()->Belastung;
   for (int32_t id : {row::Nd + 1, row::Ng + 1, row::Nq + 1}) {
     EXPECT_FALSE(tree.IsVisible(Row(tree, id))) << id;
   }
@@ -110,7 +111,7 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
     const std::string verdict = ShownVerdictText(w);
     EXPECT_EQ(Control<QAction>(w, "actCalcProject")->isEnabled(), tension != 0);
     if (tension == 0) {
-      for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+      for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows()) {
         EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
         EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
       }

@@ -86,7 +86,7 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
   ASSERT_NE(project().GetCurrentArtikel(), nullptr);
 
   ShowPage(Control<QWidget>(*window_, "tsShortResult"));
-  const ShortResultTree& tree = window_->Trees()->ShortResult;
+  const ShortResultTree& tree = window_->Session().GetTrees()->ShortResult;
   const auto& groups = tree.ChildrenOf(nullptr);
   ASSERT_EQ(groups.size(), 3u);
   ASSERT_EQ(groups[0]->Children.size(), 1u);  // the sample's anchors have one article each
@@ -197,7 +197,7 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
   DoubleClickOverviewRow(admissible);
   EXPECT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
             Control<QWidget>(*window_, "tsShortResult"));
-  EXPECT_EQ(window_->Trees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
+  EXPECT_EQ(window_->Session().GetTrees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsOk);
   EXPECT_TRUE(messages_.empty());

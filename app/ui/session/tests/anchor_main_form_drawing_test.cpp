@@ -281,8 +281,8 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(Control<QWidget>(w, "tsTableInput"));
   Activate();
   app_ui::InputTreeView& view = *Control<app_ui::InputTreeView>(w, "vstInputBelastung");
-  InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung,
-                                                                          input_row::PlatteBreite);
+  InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(
+      &w.Session().GetTrees()->Belastung, input_row::PlatteBreite);
   ASSERT_NE(width, nullptr);
   const QModelIndex cell = view.inputModel()->indexOf(width, 1);
   view.scrollTo(cell);
@@ -617,7 +617,8 @@ TEST_P(MainDecimalInputTest, AnOpenCellEditorLooksOpenAndTypingReplacesItsValue)
     QLineEdit* edit = CellEditor();
     ASSERT_NE(edit, nullptr);
     const QModelIndex cell = view.inputModel()->indexOf(
-        w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung, RowId), 1);
+        w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Session().GetTrees()->Belastung, RowId),
+        1);
     EXPECT_EQ(view.indexAt(edit->geometry().center()), cell);
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_FALSE(edit->text().isEmpty());

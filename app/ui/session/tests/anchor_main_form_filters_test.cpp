@@ -80,7 +80,7 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   // The names of the shown anchors that contain Part; all shown ones for "".
   std::vector<std::string> Shown(const std::string& Part = "") {
     std::vector<std::string> names;
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       if (rows.IsVisible(node) && FullName(*node).find(Part) != std::string::npos)
         names.push_back(FullName(*node));
@@ -92,7 +92,7 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   }
   // The first shown applicable European anchor whose name has (or lacks) Part.
   DuebelTreeNode* Applicable(const std::string& Part, bool Has = true) {
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       const bool has = FullName(*node).find(Part) != std::string::npos;
       if (has == Has && node->Data.IsOk && rows.IsVisible(node) &&
@@ -115,7 +115,7 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   // A click on the tick box of a row of the geometry tree.
   void ClickGeometryCheck(int32_t RowId) {
     InputTreeNode* row = window_->Session().GetTreeHandler()->GetNodeByKategorie(
-        &window_->Trees()->Geometrie, RowId);
+        &window_->Session().GetTrees()->Geometrie, RowId);
     ASSERT_NE(row, nullptr);
     app_ui::InputTreeView& view = *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie");
     const QModelIndex index = view.inputModel()->indexOf(row, 0);
@@ -182,8 +182,8 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
   EXPECT_TRUE(Control<QCheckBox>(w, "chkFilterETA")->isChecked());
   EXPECT_TRUE(Control<QAction>(w, "actShowOnlyCertifiedAnchors")->isChecked());
   EXPECT_EQ(duebel_changes_, 1);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_TRUE(node->Data.HasApproval) << node->Data.Name;
     }
   }
@@ -197,7 +197,7 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
   // The anchor without approval as the current one: the filter takes it away, and the status
   // bar with it.
   DuebelTreeNode* node = nullptr;
-  for (DuebelTreeNode* row : w.DuebelRows().Rows()) {
+  for (DuebelTreeNode* row : w.Session().GetTrees()->Duebel.Rows()) {
     if (FullName(*row).find(unapproved) != std::string::npos) node = row;
   }
   ASSERT_NE(node, nullptr);
@@ -219,8 +219,8 @@ TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrac
   EXPECT_TRUE(project().GetMaterial()->GetGerissen());
   EXPECT_TRUE(Shown(uncracked_only).empty());
   EXPECT_EQ(Shown().size(), shown - 1) << "the others are for cracked concrete too";
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_TRUE(anchormodel::IsDuebelFuerGerissenenBeton(node->Data.Duebel)) << node->Data.Name;
     }
   }
@@ -236,8 +236,8 @@ TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
   Control<QComboBox>(w, "cmbFilterBohrart")->setFocus();
   QTest::keyClick(Control<QComboBox>(w, "cmbFilterBohrart"), Qt::Key_Down);
   EXPECT_EQ(options().GetFuerBohrart(), 192);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_EQ(anchormodel::GetDuebelBohrart(node->Data.Duebel), 192) << node->Data.Name;
     }
   }
@@ -337,14 +337,14 @@ TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEvery
   duebel_changes_ = 0;
   Control<QAction>(w, "actSelectNone")->trigger();
   EXPECT_EQ(duebel_changes_, 1);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    const bool shown = w.DuebelRows().IsVisible(node);
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    const bool shown = w.Session().GetTrees()->Duebel.IsVisible(node);
     EXPECT_EQ(node->Data.Duebel->GetStatus_X(), !shown) << node->Data.Name;
   }
   EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNone);
   Control<QAction>(w, "actSelectAll")->trigger();
   EXPECT_EQ(duebel_changes_, 2);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
     EXPECT_TRUE(node->Data.Duebel->GetStatus_X()) << node->Data.Name;
   }
 }
@@ -364,9 +364,9 @@ TEST_F(MainFiltersTest, SelectAllOrNoneDropsTheResultsOfTheTicksBefore) {
   EXPECT_EQ(w.Parameter()->GetCurDuebel(), nullptr);
   EXPECT_TRUE(w.Session().HasUnsavedChanges());
 
-  DuebelTreeNode* first = w.DuebelRows().Rows().front();
-  w.DuebelRows().SetCheckState(first, csCheckedNormal);
-  w.Session().GetTreeHandler()->vstDuebelChecked(&w.DuebelRows(), first);
+  DuebelTreeNode* first = w.Session().GetTrees()->Duebel.Rows().front();
+  w.Session().GetTrees()->Duebel.SetCheckState(first, csCheckedNormal);
+  w.Session().GetTreeHandler()->vstDuebelChecked(&w.Session().GetTrees()->Duebel, first);
   Control<QAction>(w, "actCalcProject")->trigger();
   ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
   Control<QAction>(w, "actSelectAll")->trigger();

@@ -80,7 +80,7 @@ class MainInputTest : public test_support::AnchorMainFormTest {
     ASSERT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(), Page);
   }
   InputTree& tree_of(int32_t RowId) {
-    TMainTrees& trees = *window_->Trees();
+    TMainTrees& trees = *window_->Session().GetTrees();
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
     return handler.GetNodeByKategorie(&trees.Geometrie, RowId) != nullptr ? trees.Geometrie
                                                                           : trees.Belastung;
@@ -89,7 +89,7 @@ class MainInputTest : public test_support::AnchorMainFormTest {
     return window_->Session().GetTreeHandler()->GetNodeByKategorie(&tree_of(RowId), RowId);
   }
   app_ui::InputTreeView& view_of(int32_t RowId) {
-    return &tree_of(RowId) == &window_->Trees()->Geometrie
+    return &tree_of(RowId) == &window_->Session().GetTrees()->Geometrie
                ? *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie")
                : *Control<app_ui::InputTreeView>(*window_, "vstInputBelastung");
   }
@@ -159,7 +159,7 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   TFormCustomerAnchorMain& w = StartNew();
   ShowPage(Control<QWidget>(w, "tsTableInput"));
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
-  DuebelTree& anchors = w.DuebelRows();
+  DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   ASSERT_FALSE(anchors.Rows().empty());
   for (const DuebelTreeNode* n : anchors.Rows()) {
     EXPECT_EQ(handler.vstDuebelGetImageIndex(&anchors, n, ImageKind::Normal, 0), kImageDuebelNotOk);
@@ -252,8 +252,8 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
 TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEscape) {
   TFormCustomerAnchorMain& w = StartNew();
   ShowPage(Control<QWidget>(w, "tsTableInput"));
-  InputTree& geometrie = w.Trees()->Geometrie;
-  InputTree& belastung = w.Trees()->Belastung;
+  InputTree& geometrie = w.Session().GetTrees()->Geometrie;
+  InputTree& belastung = w.Session().GetTrees()->Belastung;
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
   InputTreeNode* last = handler.GetPrevEditableNode(&geometrie, nullptr);
   ASSERT_NE(last, nullptr);
@@ -484,7 +484,8 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   EXPECT_EQ(g.GetTyp(), 2);
   EXPECT_EQ(g.GetLanglochvalue(), 0);
   EXPECT_EQ(project().GetLastChangedItem(), 10011);
-  EXPECT_FALSE(w.Trees()->Belastung.IsVisible(row(10119)));  // the plate switch: type 1 only
+  EXPECT_FALSE(
+      w.Session().GetTrees()->Belastung.IsVisible(row(10119)));  // the plate switch: type 1 only
 
   // The slotted-hole picture opens the picker in its mode.
   QString langloch_title;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/session/app_pictures.h"
@@ -413,8 +414,11 @@ TEST_F(AnchorMainFormTest, ToolbarShowsEveryButtonAt1024PixelsInGermanAndSpanish
   w.setWindowState(Qt::WindowNoState);
   Control<QAction>(w, "actNewProject")->trigger();
   w.resize(1024, 791);
-  for (const int32_t language : {2, 4}) {
-    ASSERT_TRUE(w.ChangeLanguage(language));
+  const std::pair<const char*, int32_t> languages[] = {{"actSprache_deu", 2},
+                                                       {"actSprache_spa", 4}};
+  for (const auto& [action, language] : languages) {
+    Control<QAction>(w, action)->trigger();
+    ASSERT_EQ(w.Parameter()->GetCurrentLanguage(), language);
     Settle();
     QToolButton* more =
         Control<QToolBar>(w, "ToolBarMain")->findChild<QToolButton*>("qt_toolbar_ext_button");

@@ -66,12 +66,12 @@ class MainReportTest : public AnchorMainFormTest {
     EXPECT_EQ(window.Parameter()->GetDuebelList()->GetCount(), 4);
     TCustomerTreeHandler& handler = *window.Session().GetTreeHandler();
     bool chosen = false;
-    for (DuebelTreeNode* node : window.DuebelRows().Rows()) {
-      if (!node->Data.IsOk || !window.DuebelRows().IsVisible(node)) continue;
+    for (DuebelTreeNode* node : window.Session().GetTrees()->Duebel.Rows()) {
+      if (!node->Data.IsOk || !window.Session().GetTrees()->Duebel.IsVisible(node)) continue;
       if ((node->Data.Duebel->GetTypID() == 1015) != TR029) continue;
-      handler.SelectDuebel(&window.DuebelRows(), node->Data.Duebel);
-      window.DuebelRows().SetCheckState(node, csCheckedNormal);
-      handler.vstDuebelChecked(&window.DuebelRows(), node);
+      handler.SelectDuebel(&window.Session().GetTrees()->Duebel, node->Data.Duebel);
+      window.Session().GetTrees()->Duebel.SetCheckState(node, csCheckedNormal);
+      handler.vstDuebelChecked(&window.Session().GetTrees()->Duebel, node);
       chosen = true;
       break;
     }
@@ -302,10 +302,10 @@ TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
   TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
   ASSERT_TRUE(Control<QAction>(window, "actPrintPreview")->isEnabled());
   DuebelTreeNode* node = window.Session().GetTreeHandler()->GetNodeForDuebel(
-      &window.DuebelRows(), window.Parameter()->GetCurDuebel());
+      &window.Session().GetTrees()->Duebel, window.Parameter()->GetCurDuebel());
   ASSERT_NE(node, nullptr);
-  window.DuebelRows().SetCheckState(node, csUncheckedNormal);
-  window.Session().GetTreeHandler()->vstDuebelChecked(&window.DuebelRows(), node);
+  window.Session().GetTrees()->Duebel.SetCheckState(node, csUncheckedNormal);
+  window.Session().GetTreeHandler()->vstDuebelChecked(&window.Session().GetTrees()->Duebel, node);
   EXPECT_FALSE(Control<QAction>(window, "actPrintPreview")->isEnabled());
 }
 

@@ -57,7 +57,7 @@ class SampleWindowTest : public AnchorMainFormTest {
   }
   // The first shown anchor row that is (not) applicable and not the current anchor.
   DuebelTreeNode* Anchor(bool Applicable) {
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       if (node->Data.IsOk == Applicable && rows.IsVisible(node) &&
           node->Data.Duebel != project().GetCurDuebel()) {
@@ -81,8 +81,10 @@ class SampleWindowTest : public AnchorMainFormTest {
   // and types Text into it, unconfirmed.
   void StartTyping(bool Geometry, int32_t RowId, const char* Text) {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
-    InputTreeNode* row = handler.GetNodeByKategorie(
-        Geometry ? &window_->Trees()->Geometrie : &window_->Trees()->Belastung, RowId);
+    InputTreeNode* row =
+        handler.GetNodeByKategorie(Geometry ? &window_->Session().GetTrees()->Geometrie
+                                            : &window_->Session().GetTrees()->Belastung,
+                                   RowId);
     ASSERT_NE(row, nullptr);
     app_ui::InputTreeView& view =
         Geometry ? *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie")

@@ -62,13 +62,13 @@ class MainStoredValuesTest : public test_support::SampleWindowTest {
   }
   InputTreeNode* Row(int32_t RowId) {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
-    TMainTrees& trees = *window_->Trees();
+    TMainTrees& trees = *window_->Session().GetTrees();
     InputTreeNode* node = handler.GetNodeByKategorie(&trees.Geometrie, RowId);
     return node != nullptr ? node : handler.GetNodeByKategorie(&trees.Belastung, RowId);
   }
   // No verdict anywhere: no anchor applicable, no short result, no green in the status bar.
   void ExpectNoVerdict(const std::string& Reason) {
-    for (const DuebelTreeNode* n : window_->DuebelRows().Rows()) {
+    for (const DuebelTreeNode* n : window_->Session().GetTrees()->Duebel.Rows()) {
       EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
       EXPECT_EQ(n->Data.ErrorText, Reason) << n->Data.Name;
     }
@@ -279,7 +279,7 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
 TEST_F(MainStoredValuesTest, TheSampleAsStoredIsMarkedNowhere) {
   TFormCustomerAnchorMain& w = StartWithSample();
   EXPECT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
-  for (InputTree* tree : {&w.Trees()->Geometrie, &w.Trees()->Belastung}) {
+  for (InputTree* tree : {&w.Session().GetTrees()->Geometrie, &w.Session().GetTrees()->Belastung}) {
     for (const InputTreeNode* n : tree->Rows()) {
       if (!n->Data) continue;
       EXPECT_TRUE(n->Data->Valid) << n->Data->RowId << " " << n->Data->Message;

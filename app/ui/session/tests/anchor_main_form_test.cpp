@@ -142,7 +142,7 @@ TEST_F(AnchorMainFormTest, AProjectOnTheCommandLineOpensOnTheProjectInformationP
             (std::vector<std::string>{"tsProjectInfo", "tsTableInput", "tsGraphicInput"}));
   EXPECT_EQ(Control<QFrame>(window, "PanelToolbarMain")->height(), 152);
   EXPECT_EQ(window.windowTitle(), "hall.prx - Brimlow Seltra 1.2");
-  EXPECT_FALSE(window.DuebelRows().Rows().empty());
+  EXPECT_FALSE(window.Session().GetTrees()->Duebel.Rows().empty());
   EXPECT_EQ(window.Parameter()->GetLastOpenFiles().front(), file);
 }
 
@@ -203,9 +203,12 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   TFormCustomerAnchorMain& window = OpenShown();
   EXPECT_EQ(FindControl<QFrame>(window, "PanelProjectLeft"), nullptr);
   EXPECT_EQ(FindControl<QDateEdit>(window, "dtpAufstellerDatum"), nullptr);
-  ASSERT_TRUE(window.ChangeLanguage(4));  // Spanish, before the fields exist
+  // Spanish, before the fields exist.
+  Control<QAction>(window, "actSprache_spa")->trigger();
+  ASSERT_EQ(window.Parameter()->GetCurrentLanguage(), 4);
 
-  window.OpenProject(file, false);
+  window.SetOpenDialogProc([&file](const std::string&) { return file; });
+  Control<QAction>(window, "actOpenProject")->trigger();
   ASSERT_EQ(Control<QTabWidget>(window, "PageControlMain")->currentWidget(),
             Control<QWidget>(window, "tsProjectInfo"));
   QFrame* panel = Control<QFrame>(window, "PanelProjectLeft");
@@ -229,7 +232,7 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   EXPECT_EQ(name->palette().color(QPalette::Base), QColor(editable.r, editable.g, editable.b));
   EXPECT_EQ(name->font().family().toStdString(), platform::MapFontFamily(kStyleFontName));
 
-  window.CloseProject();
+  Control<QAction>(window, "actCloseProject")->trigger();
   Control<QAction>(window, "actNewProject")->trigger();
   EXPECT_EQ(Control<QFrame>(window, "PanelProjectLeft"), panel);
   EXPECT_EQ(name->text(), "");
