@@ -129,7 +129,6 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   LayOutWindow();
   QApplication::setApplicationDisplayName(kApplicationTitle);
 
-  FLoadedWithoutErrors = false;
   // The product ranges are product data like the others: a file of them that does not read
   // fails the start.
   if (FDataModule == nullptr) {
@@ -165,8 +164,7 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   FitToWorkArea();
   ScaleStatusBar();
 
-  FLoadedWithoutErrors = true;
-  FStatusbarImageState = anchormodel::dsNone;
+  SetStatusbarImageState(anchormodel::dsNone);
   AdjustPanelWidths();
   LoadRangeAndDocumentIcons();
   OpenCommandLineProject(Arguments);
@@ -443,7 +441,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
   }
   if (Intro) {
     app_ui::SwitchTabSet(*PageControlMain, {}, tsIntro, false);
-    FStatus1Text.clear();
+    SetStatus1Text({});
   } else {
     LoadHeaderBitmaps();
     BuildProjectPages();  // before their tabs show

@@ -47,7 +47,6 @@ class QLineEdit;
 class QSplitter;
 class QTabWidget;
 class QScrollArea;
-class QPainter;
 class QWheelEvent;
 
 namespace cad {
@@ -95,20 +94,11 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
                           QWidget* parent = nullptr);
   ~TFormCustomerAnchorMain() override;
 
-  bool LoadedWithoutErrors() const { return FLoadedWithoutErrors; }
   // nullptr after a failed start-up check.
   anchormodel::TParameters* Parameter() const { return FSession.GetParameter(); }
-  TEditExitProcs* ExitProcs() const { return FSession.GetExitProcs(); }
   const TAnchorMainSession& Session() const { return FSession; }
-  // Only after a successful start.
-  DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
-  TMainTrees* Trees() const { return FSession.GetTrees(); }
-  // The icon-list image the language button shows; -1 for none.
-  int32_t LanguageButtonImageIndex() const { return FLanguageImage; }
 
-  const TNotifyEvent& GetOnParameterChanged() const { return FOnParameterChanged; }
   void SetOnParameterChanged(TNotifyEvent Value) { FOnParameterChanged = std::move(Value); }
-  const TNotifyEvent& GetOnDuebelChanged() const { return FOnDuebelChanged; }
   void SetOnDuebelChanged(TNotifyEvent Value) { FOnDuebelChanged = std::move(Value); }
 
   // How the window asks for a file to save in and to open; the defaults are the platform's
@@ -123,32 +113,9 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   }
 
   // --- The project workflow the start and the end need. ---
-  // Opens an existing project file and shows it; after a failed load the window returns to
-  // the start page. QuerySaveChanges asks first about a changed project.
-  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
-  bool ChangeLanguage(int32_t SprachID);
-  // Back to the start page with a default project, after the save question.
-  void CloseProject();
   // Ends the program without asking (the system ends it, nobody could answer): the settings
   // are written, the project is not saved, and every event loop ends, a modal dialog's too.
   void CloseUnasked();
-
-  // --- Input editing, dialogs and the project-information page. ---
-  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
-  // fields found by their names), built on first use with the project's texts: the start
-  // page does not show them.
-  QFrame* ProjectInfoPanel();
-  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
-  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
-  // is first shown; nullptr after a failed start.
-  app_ui::DuebelTreeView* AnchorTreeView();
-  // The short result's and the result overview's tree views (vstShortResult,
-  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
-  // start.
-  app_ui::ShortResultView* ShortResultTreeView();
-  app_ui::ResultOverviewView* ResultOverviewTreeView();
-  // Whether the start-up check failed: then only Exit does anything.
-  bool StartFailed() const { return FStartFailed; }
 
   // --- Action handlers. ---
   void actCalcProjectExecute();
@@ -160,16 +127,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // The window's workflow without any widget: showing a project, every change, the current
   // anchor, the calculations and the print preview (anchor_main_flow.h).
   TAnchorMainFlow& Flow() { return FFlow; }
-  const std::string& Status1Text() const { return FStatus1Text; }
-  const std::string& Status2Text() const { return FStatus2Text; }
-  anchormodel::TDuebelStatus StatusbarImageState() const { return FStatusbarImageState; }
   // How product documents and pictures are opened; the default is the desktop's program.
   void SetFileOpenProc(TFileOpener::TOpenProc Proc) { FFileOpener.SetOpenProc(std::move(Proc)); }
-
-  // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
-  // The graphic page's zoom buttons, built on first use, when a project is first shown: the
-  // start page does not show them.
-  QToolBar* ZoomToolBar();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -179,11 +138,16 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
-  // The controls are the window's own: the tests that drive the window the user's way reach
-  // them through this (app/ui/session/tests/anchor_main_form_test_access.h).
-  friend struct TAnchorMainFormTestAccess;
-
   // --- The project workflow the start and the end need. ---
+  // Only after a successful start.
+  DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
+  TMainTrees* Trees() const { return FSession.GetTrees(); }
+  // Opens an existing project file and shows it; after a failed load the window returns to
+  // the start page. QuerySaveChanges asks first about a changed project.
+  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
+  bool ChangeLanguage(int32_t SprachID);
+  // Back to the start page with a default project, after the save question.
+  void CloseProject();
   // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
   bool QuerySaveChanges();
   void SetIntroMode(bool Intro);
@@ -212,6 +176,20 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void cbBemessungswerteClick(bool Checked);
 
   // --- Input editing, dialogs and the project-information page. ---
+  // The project-information page's fields (PanelProjectLeft, dtpAufstellerDatum and the
+  // fields found by their names), built on first use with the project's texts: the start
+  // page does not show them.
+  QFrame* ProjectInfoPanel();
+  // The anchor tree's view with the filters and the advertising panel below it (vstDuebel,
+  // pnlDuebelFilter and its controls, PanelWerbungInput), made on first use, when a project
+  // is first shown; nullptr after a failed start.
+  app_ui::DuebelTreeView* AnchorTreeView();
+  // The short result's and the result overview's tree views (vstShortResult,
+  // vstResultOverview), made on first use, when their tabs first show; nullptr after a failed
+  // start.
+  app_ui::ShortResultView* ShortResultTreeView();
+  app_ui::ResultOverviewView* ResultOverviewTreeView();
+  TEditExitProcs* ExitProcs() const { return FSession.GetExitProcs(); }
   // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
   // the project afterwards, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);
@@ -251,7 +229,7 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void ShowErgebnis(objectlist::TUniversalObject* Row);
   // A document item of PopupMenuPDF: opens the document at the item's position once.
   void DoShowPDF(QAction* Sender);
-  void StatusBar_DrawPanel(QPainter& Painter, const QRect& Rect);
+  // The status bar: the file name, the verdict's text and its icon.
   void SetStatus1Text(const std::string& Value);
   void SetStatus2Text(const std::string& Value);
   void SetStatusbarImageState(anchormodel::TDuebelStatus Value);
@@ -324,6 +302,9 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   QLabel* imgWerbungOverview = nullptr;
 
   // --- The graphic page's zoom actions (anchor_main_form_zoom.cpp). ---
+  // The graphic page's zoom buttons, built on first use, when a project is first shown: the
+  // start page does not show them.
+  QToolBar* ZoomToolBar();
   void actZoomAllesExecute();
   void actZoomAnkerplatteExecute();
   void actZoomFensterExecute();
@@ -538,17 +519,13 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
   // A filter setting or the product range changed: see TAnchorMainFlow::FiltersChanged.
   void FiltersChanged();
-  QPixmap StatusIcon() const;
+  QPixmap StatusIcon(anchormodel::TDuebelStatus State) const;
   // The flow asks for the short-result page and reports its steps to the window.
   void WireFlow();
 
   anchormodel::TDataModule1* FDataModule;
   TAnchorMainSession FSession;
   TAnchorMainFlow FFlow{FSession};
-  bool FLoadedWithoutErrors = false;
-  anchormodel::TDuebelStatus FStatusbarImageState = anchormodel::dsNone;
-  std::string FStatus1Text;
-  std::string FStatus2Text;
   TNotifyEvent FOnParameterChanged;
   TNotifyEvent FOnDuebelChanged;
   TSaveDialogProc FSaveDialog;
@@ -557,7 +534,6 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   int32_t FLanguageImage = -1;
   bool FDestroyed = false;
   bool FClosedUnasked = false;
-  bool FStartFailed = false;
   bool FShowingProjectInfo = false;  // the page is filled from the project: no edit to store
   bool FSettingIntroMode = false;
   TFileOpener FFileOpener;

@@ -338,7 +338,6 @@ void TFormCustomerAnchorMain::LayOutWindow() {
 }
 
 void TFormCustomerAnchorMain::ShowFailedStart() {
-  FStartFailed = true;
   PageControlMain->tabBar()->setVisible(false);
   for (int i = 0; i < PageControlMain->count(); ++i) PageControlMain->setTabVisible(i, false);
   for (QAction* action : findChildren<QAction*>()) {
@@ -425,6 +424,8 @@ void TFormCustomerAnchorMain::BuildInputTreeViews() {
   // The value cells are typed into in place.
   GeometrieEditors = new app_ui::InputCellEditingDelegate(*vstInputGeometrie);
   BelastungEditors = new app_ui::InputCellEditingDelegate(*vstInputBelastung);
+  GeometrieEditors->setObjectName("GeometrieEditors");
+  BelastungEditors->setObjectName("BelastungEditors");
   for (app_ui::InputTreeView* view : {vstInputGeometrie, vstInputBelastung}) StyleTreeView(view);
 }
 

@@ -114,8 +114,6 @@ void TFormCustomerAnchorMain::BuildShortResultPage() {
   row->addWidget(side);
 
   StatusPanel = new app_ui::StatusPanel;
-  StatusPanel->setDrawPanel(
-      [this](QPainter& Painter, const QRect& Rect) { StatusBar_DrawPanel(Painter, Rect); });
   statusBar()->addWidget(StatusPanel);
 }
 
@@ -161,9 +159,8 @@ void TFormCustomerAnchorMain::ShowState() {
     PanelShortResult->setVisible(state.ShortResultShown);
   }
   show_tab(tsResultOverview, !state.OverviewHidden);
-  FStatus2Text = state.VerdictText;
-  FStatusbarImageState = state.VerdictIcon;
-  if (StatusPanel != nullptr) StatusPanel->update();
+  SetStatus2Text(state.VerdictText);
+  SetStatusbarImageState(state.VerdictIcon);
 }
 
 void TFormCustomerAnchorMain::WireFlow() {
@@ -238,30 +235,23 @@ void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {
   FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
 }
 
-void TFormCustomerAnchorMain::StatusBar_DrawPanel(QPainter& Painter, const QRect& Rect) {
-  app_ui::DrawStatusPanel(Painter, Rect, Q(FStatus1Text), Q(FStatus2Text), StatusIcon());
-}
-
-QPixmap TFormCustomerAnchorMain::StatusIcon() const {
+QPixmap TFormCustomerAnchorMain::StatusIcon(anchormodel::TDuebelStatus State) const {
   int32_t index = -1;
-  if (FStatusbarImageState == anchormodel::dsOk) index = kImageStatusOk;
-  if (FStatusbarImageState == anchormodel::dsNotOk) index = kImageStatusNotOk;
+  if (State == anchormodel::dsOk) index = kImageStatusOk;
+  if (State == anchormodel::dsNotOk) index = kImageStatusNotOk;
   return index >= 0 && index < ilIcons.size() ? ilIcons[index] : QPixmap();
 }
 
 void TFormCustomerAnchorMain::SetStatus1Text(const std::string& Value) {
-  FStatus1Text = Value;
-  if (StatusPanel != nullptr) StatusPanel->update();
+  if (StatusPanel != nullptr) StatusPanel->setLeftText(Q(Value));
 }
 
 void TFormCustomerAnchorMain::SetStatus2Text(const std::string& Value) {
-  FStatus2Text = Value;
-  if (StatusPanel != nullptr) StatusPanel->update();
+  if (StatusPanel != nullptr) StatusPanel->setRightText(Q(Value));
 }
 
 void TFormCustomerAnchorMain::SetStatusbarImageState(anchormodel::TDuebelStatus Value) {
-  FStatusbarImageState = Value;
-  if (StatusPanel != nullptr) StatusPanel->update();
+  if (StatusPanel != nullptr) StatusPanel->setIcon(StatusIcon(Value));
 }
 
 }  // namespace app

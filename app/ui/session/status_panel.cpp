@@ -37,11 +37,25 @@ StatusPanel::StatusPanel(QWidget* Parent) : QWidget(Parent) {
   setFixedWidth(kWidth);
 }
 
+void StatusPanel::setLeftText(const QString& Text) {
+  left_ = Text;
+  update();
+}
+
+void StatusPanel::setRightText(const QString& Text) {
+  right_ = Text;
+  update();
+}
+
+void StatusPanel::setIcon(const QPixmap& Icon) {
+  icon_ = Icon;
+  update();
+}
+
 void StatusPanel::paintEvent(QPaintEvent* /*Event*/) {
-  if (!draw_) return;
   platform::ui::RunGuarded([this] {
     QPainter painter(this);
-    draw_(painter, rect());
+    DrawStatusPanel(painter, rect(), left_, right_, icon_);
   });
 }
 

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 class QFontMetrics;
 class QPainter;
@@ -15,17 +14,25 @@ namespace app_ui {
 class StatusPanel : public QWidget {
  public:
   static constexpr int kWidth = 700;
-  // Draws the panel into Rect.
-  using DrawPanel = std::function<void(QPainter& Painter, const QRect& Rect)>;
 
   explicit StatusPanel(QWidget* Parent = nullptr);
-  void setDrawPanel(DrawPanel Draw) { draw_ = std::move(Draw); }
+  // The file name on the left.
+  void setLeftText(const QString& Text);
+  const QString& leftText() const { return left_; }
+  // The utilisation or the reason on the right.
+  void setRightText(const QString& Text);
+  const QString& rightText() const { return right_; }
+  // The verdict's icon; none when null.
+  void setIcon(const QPixmap& Icon);
+  const QPixmap& icon() const { return icon_; }
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
 
  private:
-  DrawPanel draw_;
+  QString left_;
+  QString right_;
+  QPixmap icon_;
 };
 
 // The two texts as a panel Width pixels wide shows them: Right whole where it fits, Left

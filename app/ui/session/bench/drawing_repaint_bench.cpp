@@ -112,7 +112,7 @@ void BM_ValueChangeAndRepaint(benchmark::State& state) {
   SampleWindow fixture;
   app::TFormCustomerAnchorMain& window = fixture.StartWithSample();
   ViewerPaints paints;
-  fixture.ShowPage(Ui(window).tsGraphicInput);
+  fixture.ShowPage(Control<QWidget>(window, "tsGraphicInput"));
   if (!paints.WaitFor(0)) {
     state.SkipWithError("the graphic page shows no OpenGL viewer");
     return;
@@ -152,7 +152,7 @@ void BM_FirstShowOfTheGraphicPage(benchmark::State& state) {
     QApplication::processEvents();
     ViewerPaints paints;
     const Clocks start = Clocks::Now();
-    fixture->ShowPage(Ui(window).tsGraphicInput);
+    fixture->ShowPage(Control<QWidget>(window, "tsGraphicInput"));
     if (!paints.WaitFor(0)) {
       state.SkipWithError("the graphic page shows no OpenGL viewer");
       break;

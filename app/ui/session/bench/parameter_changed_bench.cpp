@@ -37,7 +37,7 @@ app::TFormCustomerAnchorMain& SampleWindow() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     auto* w = new app::TFormCustomerAnchorMain(nullptr, QStringList{BRIMLOW_SAMPLE_PROJECT});
-    app::DuebelTree& rows = w->DuebelRows();
+    app::DuebelTree& rows = w->Session().GetTrees()->Duebel;
     for (app::DuebelTreeNode* node : rows.Rows()) {
       if (node->Data.IsOk && rows.IsVisible(node)) {
         w->Session().GetTreeHandler()->SelectDuebel(&rows, node->Data.Duebel);

@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include "app/ui/dialogs/information_form.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/main_icons.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
@@ -56,11 +59,12 @@ class MainActionsTest : public test_support::AnchorMainFormTest {
   }
   std::string Path(const std::string& Name) const { return folder_.str() + "/" + Name; }
   bool OnStartPage() const {
-    return Ui(*window_).PageControlMain->currentWidget() == Ui(*window_).tsIntro;
+    return Control<QTabWidget>(*window_, "PageControlMain")->currentWidget() ==
+           Control<QWidget>(*window_, "tsIntro");
   }
   // A new project with a loaded plate, ready to calculate.
   void NewLoadedProject() {
-    Ui(*window_).actNewProject->trigger();
+    Control<QAction>(*window_, "actNewProject")->trigger();
     anchormodel::TParameters& project = *window_->Parameter();
     project.GetGeometrie()->SetDicke(200);
     project.GetBelastung()->SetN(10000);
@@ -68,12 +72,18 @@ class MainActionsTest : public test_support::AnchorMainFormTest {
     project.SetChanged(true);
   }
   std::string TabText(QWidget* Page) const {
-    return Ui(*window_)
-        .PageControlMain->tabText(Ui(*window_).PageControlMain->indexOf(Page))
+    return Control<QTabWidget>(*window_, "PageControlMain")
+        ->tabText(Control<QTabWidget>(*window_, "PageControlMain")->indexOf(Page))
         .toStdString();
   }
+  // Whether the language button shows picture Index of the toolbar's list.
+  bool ShowsFlag(int Index) const {
+    return Control<QToolButton>(*window_, "tbSprachauswahl")->icon().pixmap(16, 16).toImage() ==
+           QIcon(ToolbarIcons().value(Index)).pixmap(16, 16).toImage();
+  }
   bool TabShown(QWidget* Page) const {
-    return Ui(*window_).PageControlMain->isTabVisible(Ui(*window_).PageControlMain->indexOf(Page));
+    return Control<QTabWidget>(*window_, "PageControlMain")
+        ->isTabVisible(Control<QTabWidget>(*window_, "PageControlMain")->indexOf(Page));
   }
 
   std::vector<std::string> dialogs_;
@@ -83,45 +93,60 @@ class MainActionsTest : public test_support::AnchorMainFormTest {
 
 TEST_F(MainActionsTest, TheStartPageOffersNewOpenAndExitOnly) {
   TFormCustomerAnchorMain& w = Start();
-  for (QAction* action : {Ui(w).actNewProject, Ui(w).actOpenProject, Ui(w).actExitProgram}) {
+  for (QAction* action :
+       {Control<QAction>(w, "actNewProject"), Control<QAction>(w, "actOpenProject"),
+        Control<QAction>(w, "actExitProgram")}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
-  for (QAction* action : {Ui(w).actSaveProject, Ui(w).actSaveProjectAs, Ui(w).actCloseProject,
-                          Ui(w).actCalcProject, Ui(w).actPrintPreview, Ui(w).tbTrenner2}) {
+  for (QAction* action :
+       {Control<QAction>(w, "actSaveProject"), Control<QAction>(w, "actSaveProjectAs"),
+        Control<QAction>(w, "actCloseProject"), Control<QAction>(w, "actCalcProject"),
+        Control<QAction>(w, "actPrintPreview"), Control<QAction>(w, "tbTrenner2")}) {
     EXPECT_FALSE(action->isVisible() || action->isEnabled()) << action->objectName().toStdString();
   }
-  EXPECT_EQ(Ui(w).btnNewProject->defaultAction(), Ui(w).actNewProject);
-  EXPECT_EQ(Ui(w).btnOpenProject->defaultAction(), Ui(w).actOpenProject);
-  EXPECT_EQ(Ui(w).tbSprachauswahl->menu(), Ui(w).PopupMenuSprache);
-  EXPECT_TRUE(Ui(w).PopupMenuSprache->actions().contains(Ui(w).actSprache_spa));
-  EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
-  EXPECT_EQ(Ui(w).actNewProject->text(), "Neues Projekt");
-  EXPECT_EQ(Ui(w).actShowAboutDialog->text(), "Über...");
-  EXPECT_EQ(Ui(w).tbSprachauswahl->toolTip(), "Programmsprache ändern");
+  EXPECT_EQ(Control<QToolButton>(w, "btnNewProject")->defaultAction(),
+            Control<QAction>(w, "actNewProject"));
+  EXPECT_EQ(Control<QToolButton>(w, "btnOpenProject")->defaultAction(),
+            Control<QAction>(w, "actOpenProject"));
+  EXPECT_EQ(Control<QToolButton>(w, "tbSprachauswahl")->menu(),
+            Control<QMenu>(w, "PopupMenuSprache"));
+  EXPECT_TRUE(Control<QMenu>(w, "PopupMenuSprache")
+                  ->actions()
+                  .contains(Control<QAction>(w, "actSprache_spa")));
+  EXPECT_TRUE(ShowsFlag(10));
+  EXPECT_FALSE(ShowsFlag(11));
+  EXPECT_EQ(Control<QAction>(w, "actNewProject")->text(), "Neues Projekt");
+  EXPECT_EQ(Control<QAction>(w, "actShowAboutDialog")->text(), "Über...");
+  EXPECT_EQ(Control<QToolButton>(w, "tbSprachauswahl")->toolTip(), "Programmsprache ändern");
 }
 
 TEST_F(MainActionsTest, NewShowsAnUntitledProjectWithItsTreesAndItsActions) {
   TFormCustomerAnchorMain& w = Start();
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo);
+  EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsProjectInfo"));
   EXPECT_EQ(w.windowTitle(), "unbenannt - Brimlow Seltra 1.2");
   EXPECT_FALSE(w.Parameter()->GetChanged());
   for (QAction* action :
-       {Ui(w).actSaveProject, Ui(w).actSaveProjectAs, Ui(w).actCloseProject, Ui(w).tbTrenner2}) {
+       {Control<QAction>(w, "actSaveProject"), Control<QAction>(w, "actSaveProjectAs"),
+        Control<QAction>(w, "actCloseProject"), Control<QAction>(w, "tbTrenner2")}) {
     EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->objectName().toStdString();
   }
   // A new project has no member thickness yet: there is nothing to calculate, nor to report.
-  for (QAction* action : {Ui(w).actCalcProject, Ui(w).actPrintPreview}) {
+  for (QAction* action :
+       {Control<QAction>(w, "actCalcProject"), Control<QAction>(w, "actPrintPreview")}) {
     EXPECT_TRUE(action->isVisible()) << action->objectName().toStdString();
     EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
   }
-  EXPECT_FALSE(Ui(w).actShowCustomDuebel->isVisible() || Ui(w).actShowCustomDuebel->isChecked());
-  EXPECT_GT(Ui(w).vstDuebel->duebelModel()->rowCount(), 0);
-  EXPECT_GT(Ui(w).vstInputGeometrie->inputModel()->rowCount(), 0);
-  EXPECT_GT(Ui(w).vstInputBelastung->inputModel()->rowCount(), 0);
-  EXPECT_EQ(Ui(w).vstInputGeometrie->parentWidget(), Ui(w).PanelTreeParent);
-  EXPECT_EQ(Ui(w).FValEdit->size(), QSize(41, 21));
+  EXPECT_FALSE(Control<QAction>(w, "actShowCustomDuebel")->isVisible() ||
+               Control<QAction>(w, "actShowCustomDuebel")->isChecked());
+  EXPECT_GT(Control<app_ui::DuebelTreeView>(w, "vstDuebel")->duebelModel()->rowCount(), 0);
+  EXPECT_GT(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->inputModel()->rowCount(), 0);
+  EXPECT_GT(Control<app_ui::InputTreeView>(w, "vstInputBelastung")->inputModel()->rowCount(), 0);
+  EXPECT_EQ(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->parentWidget(),
+            Control<QFrame>(w, "PanelTreeParent"));
+  EXPECT_EQ(Control<app_ui::NumberEditWidget>(w, "FValEdit")->size(), QSize(41, 21));
 }
 
 TEST_F(MainActionsTest, CtrlNAndCtrlInsertStartANewProject) {
@@ -131,7 +156,9 @@ TEST_F(MainActionsTest, CtrlNAndCtrlInsertStartANewProject) {
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, key.key(), key.keyboardModifiers());
-    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo) << key.toCombined();
+    EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+              Control<QWidget>(w, "tsProjectInfo"))
+        << key.toCombined();
     window_.reset();
   }
 }
@@ -153,20 +180,21 @@ TEST_F(MainActionsTest, OpenAsksBeforeTheDialogAndOpensThePickedFile) {
   };
   for (const Case& c : cases) {
     TFormCustomerAnchorMain& w = Start();
-    Ui(w).actNewProject->trigger();
+    Control<QAction>(w, "actNewProject")->trigger();
     w.Parameter()->SetChanged(c.changed);
     answers_ = c.answers;
     open_pick_ = c.pick;
     dialogs_.clear();
 
-    Ui(w).actOpenProject->trigger();
+    Control<QAction>(w, "actOpenProject")->trigger();
     EXPECT_EQ(messages_.size(), c.answers.size());
     ASSERT_EQ(dialogs_.size(), c.dialogs);
     if (c.dialogs > 0) {
       EXPECT_EQ(dialogs_[0], "Öffnen");
     }
     EXPECT_EQ(w.Parameter()->GetFileName() == file, c.opened);
-    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsProjectInfo);
+    EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+              Control<QWidget>(w, "tsProjectInfo"));
     window_.reset();
   }
 }
@@ -186,7 +214,7 @@ TEST_F(MainActionsTest, AFileThatDoesNotLoadIsReportedAndLeavesTheProjectShownAs
   answers_ = {objectlist::mrNo};
   open_pick_ = corrupt;
 
-  Ui(w).actOpenProject->trigger();
+  Control<QAction>(w, "actOpenProject")->trigger();
   // The save question, then the load error naming the file.
   ASSERT_EQ(messages_.size(), 2u);
   EXPECT_NE(messages_[0].find("hall.prx"), std::string::npos);
@@ -200,7 +228,7 @@ TEST_F(MainActionsTest, AFileThatDoesNotLoadIsReportedAndLeavesTheProjectShownAs
   // Still unsaved: Close asks again.
   messages_.clear();
   answers_ = {objectlist::mrCancel};
-  Ui(w).actCloseProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_FALSE(OnStartPage());
 }
@@ -213,18 +241,18 @@ TEST_F(MainActionsTest, SaveWritesTheProjectsFileAfterTheOverwriteQuestionAndSav
   w.Parameter()->GetGeometrie()->SetDicke(250);
   w.Parameter()->SetChanged(true);
   answers_ = {objectlist::mrYes};
-  Ui(w).actSaveProject->trigger();
+  Control<QAction>(w, "actSaveProject")->trigger();
   EXPECT_TRUE(dialogs_.empty());
   EXPECT_EQ(messages_.size(), 1u);
   EXPECT_FALSE(w.Parameter()->GetChanged());
 
   save_pick_ = other;
   messages_.clear();
-  Ui(w).actSaveProjectAs->trigger();
+  Control<QAction>(w, "actSaveProjectAs")->trigger();
   EXPECT_EQ(dialogs_, std::vector<std::string>{"Speichern unter"});
   EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
   EXPECT_EQ(w.windowTitle(), "other.prx - Brimlow Seltra 1.2");
-  EXPECT_EQ(w.Status1Text(), other);
+  EXPECT_EQ(ShownFileName(w), other);
   EXPECT_EQ(w.Parameter()->GetLastOpenFiles().front(), other);
   anchormodel::TParameters reread;
   ASSERT_TRUE(reread.LoadProject(other));
@@ -243,12 +271,12 @@ TEST_F(MainActionsTest, CloseAsksAboutAChangedProjectAndCancelKeepsIt) {
                         {objectlist::mrCancel, std::nullopt, false}};
   for (const Case& c : cases) {
     TFormCustomerAnchorMain& w = Start();
-    Ui(w).actNewProject->trigger();
+    Control<QAction>(w, "actNewProject")->trigger();
     w.Parameter()->SetChanged(true);
     answers_ = {c.answer};
     save_pick_ = c.pick ? std::optional<std::string>(Path(*c.pick)) : std::nullopt;
 
-    Ui(w).actCloseProject->trigger();
+    Control<QAction>(w, "actCloseProject")->trigger();
     EXPECT_EQ(messages_.size(), 1u);
     EXPECT_EQ(OnStartPage(), c.closed) << c.answer;
     EXPECT_EQ(w.windowTitle() == "Brimlow Seltra 1.2", c.closed) << c.answer;
@@ -262,21 +290,25 @@ TEST_F(MainActionsTest, CloseAsksAboutAChangedProjectAndCancelKeepsIt) {
 TEST_F(MainActionsTest, CalculateShowsTheResultOverviewWithARowPerTickedAnchor) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
-  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
-  Ui(w).actCalcProject->trigger();
+  EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  Control<QAction>(w, "actCalcProject")->trigger();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
-  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
-  EXPECT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
-  EXPECT_NE(w.Trees()->Overview.GetFocusedNode(), nullptr);
-  EXPECT_EQ(Ui(w).vstResultOverview->parentWidget(), Ui(w).PanelResultOverview);
+  EXPECT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsResultOverview"));
+  EXPECT_GT(
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount(), 0);
+  EXPECT_NE(w.Session().GetTrees()->Overview.GetFocusedNode(), nullptr);
+  EXPECT_EQ(Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->parentWidget(),
+            Control<QFrame>(w, "PanelResultOverview"));
 }
 
 TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
   TFormCustomerAnchorMain& w = Start();
-  Ui(w).actSprache_spa->trigger();
+  Control<QAction>(w, "actSprache_spa")->trigger();
   EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
-  EXPECT_EQ(w.LanguageButtonImageIndex(), 11);
+  EXPECT_TRUE(ShowsFlag(11));
+  EXPECT_FALSE(ShowsFlag(10));
   EXPECT_FALSE(w.Parameter()->GetChanged());  // on the start page only the texts change
   struct Case {
     QAction* action;
@@ -284,39 +316,49 @@ TEST_F(MainActionsTest, TheLanguageSwitchRetranslatesTheWindowByTextId) {
     const char* hint;
   };
   const Case cases[] = {
-      {Ui(w).actNewProject, "Nuevo proyecto", "Nuevo proyecto"},
-      {Ui(w).actOpenProject, "Abrir", "Abrir"},
-      {Ui(w).actSaveProjectAs, "Salvar como", "Salvar como"},
-      {Ui(w).actCloseProject, "Cerrar", "Cerrar"},
-      {Ui(w).actCalcProject, "Cálculo", "Cálculo"},
-      {Ui(w).actExitProgram, "Terminar programa", "Terminar programa"},
-      {Ui(w).actShowAboutDialog, "Información...", "Información..."},
+      {Control<QAction>(w, "actNewProject"), "Nuevo proyecto", "Nuevo proyecto"},
+      {Control<QAction>(w, "actOpenProject"), "Abrir", "Abrir"},
+      {Control<QAction>(w, "actSaveProjectAs"), "Salvar como", "Salvar como"},
+      {Control<QAction>(w, "actCloseProject"), "Cerrar", "Cerrar"},
+      {Control<QAction>(w, "actCalcProject"), "Cálculo", "Cálculo"},
+      {Control<QAction>(w, "actExitProgram"), "Terminar programa", "Terminar programa"},
+      {Control<QAction>(w, "actShowAboutDialog"), "Información...", "Información..."},
       // Without a hint of its own an action's tooltip is its caption.
-      {Ui(w).actSprache_deu, "Alemán", "Alemán"},
+      {Control<QAction>(w, "actSprache_deu"), "Alemán", "Alemán"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.action->text().toStdString(), c.caption);
     EXPECT_EQ(c.action->toolTip().toStdString(), c.hint);
   }
-  EXPECT_EQ(TabText(Ui(w).tsTableInput), "Entrada numérica");
-  EXPECT_EQ(TabText(Ui(w).tsResultOverview), "Resultados");
-  EXPECT_EQ(w.AnchorTreeView()->duebelModel()->headerData(0, Qt::Horizontal).toString(),
-            "Denominación");
-  EXPECT_EQ(w.ResultOverviewTreeView()->overviewModel()->headerData(6, Qt::Horizontal).toString(),
-            "Anclaje permitido?");
+  EXPECT_EQ(TabText(Control<QWidget>(w, "tsTableInput")), "Entrada numérica");
+  EXPECT_EQ(TabText(Control<QWidget>(w, "tsResultOverview")), "Resultados");
   EXPECT_EQ(w.windowTitle(), "Brimlow Seltra 1.2");
 
   // A language without a library changes nothing.
-  Ui(w).actSprache_fra->trigger();
+  Control<QAction>(w, "actSprache_fra")->trigger();
   EXPECT_EQ(w.Parameter()->GetCurrentLanguage(), 4);
-  EXPECT_EQ(Ui(w).actNewProject->text(), "Nuevo proyecto");
+  EXPECT_EQ(Control<QAction>(w, "actNewProject")->text(), "Nuevo proyecto");
+
+  // The trees come with their pages, in the language in use.
+  NewLoadedProject();
+  EXPECT_EQ(Control<app_ui::DuebelTreeView>(w, "vstDuebel")
+                ->duebelModel()
+                ->headerData(0, Qt::Horizontal)
+                .toString(),
+            "Denominación");
+  Control<QAction>(w, "actCalcProject")->trigger();
+  EXPECT_EQ(Control<app_ui::ResultOverviewView>(w, "vstResultOverview")
+                ->overviewModel()
+                ->headerData(6, Qt::Horizontal)
+                .toString(),
+            "Anclaje permitido?");
 }
 
 TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterwardsAsks) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
   // An anchor the user left out stays out: its tick survives the switch's rebuild.
-  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   app::DuebelTreeNode* left_out = nullptr;
   for (app::DuebelTreeNode* row : anchors.Rows())
     if (anchors.IsVisible(row)) left_out = row;
@@ -324,24 +366,31 @@ TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterward
   objectlist::TUniversalObject* left_out_anchor = left_out->Data.Duebel;
   anchors.SetCheckState(left_out, app::csUncheckedNormal);
   w.Session().GetTreeHandler()->vstDuebelChecked(&anchors, left_out);
-  Ui(w).actCalcProject->trigger();
-  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
-  const int rows = Ui(w).vstResultOverview->overviewModel()->rowCount();
-  w.Trees()->Overview.Clear();
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ASSERT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsResultOverview"));
+  const int rows =
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount();
+  w.Session().GetTrees()->Overview.Clear();
 
-  Ui(w).actSprache_spa->trigger();
-  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
-  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
-  EXPECT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
-  EXPECT_EQ(Ui(w).vstResultOverview->overviewModel()->rowCount(), rows);
+  Control<QAction>(w, "actSprache_spa")->trigger();
+  EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsResultOverview"));
+  EXPECT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  EXPECT_GT(
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount(), 0);
+  EXPECT_EQ(
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount(),
+      rows);
   EXPECT_FALSE(left_out_anchor->GetStatus_X());
   for (const app::DuebelTreeNode* row : anchors.Rows())
     EXPECT_EQ(row->CheckState == app::csCheckedNormal, row->Data.Duebel != left_out_anchor);
   EXPECT_TRUE(w.Parameter()->GetChanged());
-  EXPECT_EQ(Ui(w).vstInputGeometrie->inputModel()->rowCount() > 0, true);
+  EXPECT_EQ(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->inputModel()->rowCount() > 0,
+            true);
 
   answers_ = {objectlist::mrCancel};
-  Ui(w).actCloseProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("¿Guardar los cambios"), std::string::npos);
   EXPECT_FALSE(OnStartPage());
@@ -350,10 +399,10 @@ TEST_F(MainActionsTest, SwitchingOnTheOverviewRecalculatesItAndAClosingAfterward
 TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProjectChanged) {
   TFormCustomerAnchorMain& w = Start();
   NewLoadedProject();
-  Ui(w).actCalcProject->trigger();
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  Control<QAction>(w, "actCalcProject")->trigger();
+  Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(Control<QWidget>(w, "tsTableInput"));
   // An anchor other than the first is current: the rebuilt anchor tree still shows its row.
-  app::DuebelTree& anchors = w.Trees()->Duebel;
+  app::DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   app::DuebelTreeNode* last = nullptr;
   for (app::DuebelTreeNode* row : anchors.Rows())
     if (anchors.IsVisible(row)) last = row;
@@ -361,16 +410,20 @@ TEST_F(MainActionsTest, SwitchingOnAnotherPageHidesTheOverviewAndMarksTheProject
   w.Session().GetTreeHandler()->SelectDuebel(&anchors, last->Data.Duebel);
   const objectlist::TUniversalObject* chosen = w.Parameter()->GetCurDuebel();
   ASSERT_EQ(chosen, last->Data.Duebel);
-  Ui(w).actSprache_spa->trigger();
-  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
-  EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsTableInput);
+  Control<QAction>(w, "actSprache_spa")->trigger();
+  EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsTableInput"));
   EXPECT_TRUE(w.Parameter()->GetChanged());
   EXPECT_EQ(w.Parameter()->GetCurDuebel(), chosen);
   ASSERT_NE(anchors.GetFocusedNode(), nullptr);
   EXPECT_EQ(anchors.GetFocusedNode()->Data.Duebel, chosen);
-  const QModelIndex current = w.AnchorTreeView()->currentIndex();
-  EXPECT_EQ(w.AnchorTreeView()->duebelModel()->nodeAt(current), anchors.GetFocusedNode());
-  EXPECT_TRUE(w.AnchorTreeView()->selectionModel()->isRowSelected(current.row(), {}));
+  const QModelIndex current = Control<app_ui::DuebelTreeView>(w, "vstDuebel")->currentIndex();
+  EXPECT_EQ(Control<app_ui::DuebelTreeView>(w, "vstDuebel")->duebelModel()->nodeAt(current),
+            anchors.GetFocusedNode());
+  EXPECT_TRUE(Control<app_ui::DuebelTreeView>(w, "vstDuebel")
+                  ->selectionModel()
+                  ->isRowSelected(current.row(), {}));
 }
 
 TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddress) {
@@ -381,7 +434,7 @@ TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddr
     shown = dynamic_cast<TInformationForm*>(dialog) != nullptr;
     if (dialog != nullptr) dialog->close();
   });
-  Ui(w).actShowAboutDialog->trigger();
+  Control<QAction>(w, "actShowAboutDialog")->trigger();
   EXPECT_TRUE(shown);
   EXPECT_EQ(w.findChild<TInformationForm*>(), nullptr);  // freed after it closed
 
@@ -389,7 +442,7 @@ TEST_F(MainActionsTest, AboutShowsTheInformationFormAndWebsiteOpensTheMakersAddr
   opened.clear();
   const TOpenUrlProc previous =
       SetOpenUrlProc([](const std::string& Address) { opened.push_back(Address); });
-  Ui(w).actGoToWebsite->trigger();
+  Control<QAction>(w, "actGoToWebsite")->trigger();
   SetOpenUrlProc(previous);
   EXPECT_EQ(opened, std::vector<std::string>{kCustomerWebsite});
 }

@@ -16,7 +16,7 @@ class MainChecksTest : public AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& StartNewProject() {
     TFormCustomerAnchorMain& window = OpenShown();
-    Ui(window).actNewProject->trigger();
+    Control<QAction>(window, "actNewProject")->trigger();
     return window;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
@@ -32,14 +32,14 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   // A new project has neither loads nor a member thickness.
   project().GetBelastung()->SetN(0);
   Changed();
-  EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
-  EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
-  const InputTreeNode* thickness = Row(w.Trees()->Geometrie, row::Dicke);
+  EXPECT_FALSE(Control<QAction>(w, "actCalcProject")->isEnabled());
+  EXPECT_FALSE(Control<QAction>(w, "actPrintPreview")->isEnabled());
+  const InputTreeNode* thickness = Row(w.Session().GetTrees()->Geometrie, row::Dicke);
   ASSERT_NE(thickness, nullptr);
   EXPECT_FALSE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "ungültige Bauteildicke");
-  EXPECT_FALSE(Row(w.Trees()->Belastung, row::Nd)->Data->Valid);
-  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+  EXPECT_FALSE(Row(w.Session().GetTrees()->Belastung, row::Nd)->Data->Valid);
+  for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows()) {
     EXPECT_FALSE(n->Data.IsOk);
     EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
   }
@@ -47,11 +47,12 @@ TEST_F(MainChecksTest, ImplausibleInputDisablesCalculationUntilItIsMended) {
   project().GetGeometrie()->SetDicke(200);
   project().GetBelastung()->SetN(10000);
   Changed();
-  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
+  EXPECT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
   EXPECT_TRUE(thickness->Data->Valid);
   EXPECT_EQ(thickness->Data->Message, "");
   bool some_anchor_ok = false;
-  for (const DuebelTreeNode* n : w.DuebelRows().Rows()) some_anchor_ok |= n->Data.IsOk;
+  for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows())
+    some_anchor_ok |= n->Data.IsOk;
   EXPECT_TRUE(some_anchor_ok);
 }
 
@@ -72,7 +73,7 @@ TEST_F(MainChecksTest, ShearTheLayoutCannotTakeIsZeroedAndItsRowsHidden) {
   EXPECT_EQ(loads.GetVy(), 0.0);
   EXPECT_EQ(loads.GetVz(), 6.0);
   EXPECT_EQ(loads.GetMx(), 7.0);
-  InputTree& tree = w.Trees()->Belastung;
+  InputTree& tree = w.Session().GetTrees()->Belastung;
   for (int32_t id : {row::Nd + 1, row::Ng + 1, row::Nq + 1}) {
     EXPECT_FALSE(tree.IsVisible(Row(tree, id))) << id;
   }
@@ -101,24 +102,24 @@ TEST_F(MainChecksTest, ALayoutThatCannotTakeTorsionDropsItBeforeTheChecksAndTheV
     w.Flow().UpdateChangedDuebelAnordnung();
     loads.SetN(tension), loads.SetMx(2e6);
     Changed();
-    ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());  // torsion alone is a load
+    ASSERT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());  // torsion alone is a load
 
     g.SetTyp(1);
     w.Flow().UpdateChangedDuebelAnordnung();
     Changed();
     EXPECT_EQ(loads.GetMx(), 0.0);
-    const std::string verdict = w.Status2Text();
-    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+    const std::string verdict = ShownVerdictText(w);
+    EXPECT_EQ(Control<QAction>(w, "actCalcProject")->isEnabled(), tension != 0);
     if (tension == 0) {
-      for (const DuebelTreeNode* n : w.DuebelRows().Rows()) {
+      for (const DuebelTreeNode* n : w.Session().GetTrees()->Duebel.Rows()) {
         EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
         EXPECT_EQ(n->Data.ErrorText, "keine Lasten eingegeben") << n->Data.Name;
       }
     }
     // Checking the unchanged project again gives the same verdict.
     Changed();
-    EXPECT_EQ(w.Status2Text(), verdict);
-    EXPECT_EQ(Ui(w).actCalcProject->isEnabled(), tension != 0);
+    EXPECT_EQ(ShownVerdictText(w), verdict);
+    EXPECT_EQ(Control<QAction>(w, "actCalcProject")->isEnabled(), tension != 0);
   }
 }
 

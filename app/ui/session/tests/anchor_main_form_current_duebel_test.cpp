@@ -64,8 +64,8 @@ using test_support::Text;
 
 TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultShown) {
   TFormCustomerAnchorMain& w = OpenShown();
-  Ui(w).actNewProject->trigger();
-  EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
+  Control<QAction>(w, "actNewProject")->trigger();
+  EXPECT_FALSE(Control<QAction>(w, "actPrintPreview")->isEnabled());
   window_.reset();
 
   StartWithSample();
@@ -78,15 +78,15 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
   const double utilisation = project().GetErgebnis()->GetMaxAuslastung();
   EXPECT_GT(utilisation, 0);
   EXPECT_LE(utilisation, 100);
-  EXPECT_EQ(window_->Status2Text(),
+  EXPECT_EQ(ShownVerdictText(*window_),
             UtilisationStatusText(utilisation, Text, platform::ProcessFormatSettings()));
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
-  EXPECT_TRUE(TabShown(Ui(*window_).tsShortResult));
-  EXPECT_TRUE(Ui(*window_).actPrintPreview->isEnabled());
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsOk);
+  EXPECT_TRUE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
+  EXPECT_TRUE(Control<QAction>(*window_, "actPrintPreview")->isEnabled());
   ASSERT_NE(project().GetCurrentArtikel(), nullptr);
 
-  ShowPage(Ui(*window_).tsShortResult);
-  const ShortResultTree& tree = window_->Trees()->ShortResult;
+  ShowPage(Control<QWidget>(*window_, "tsShortResult"));
+  const ShortResultTree& tree = window_->Session().GetTrees()->ShortResult;
   const auto& groups = tree.ChildrenOf(nullptr);
   ASSERT_EQ(groups.size(), 3u);
   ASSERT_EQ(groups[0]->Children.size(), 1u);  // the sample's anchors have one article each
@@ -95,13 +95,13 @@ TEST_F(MainCurrentDuebelTest, AClickedAnchorIsCalculatedAloneAndItsShortResultSh
   EXPECT_EQ(static_cast<int32_t>(groups[1]->Children.size()),
             project().GetDuebelList()->GetCount() + 1);
   EXPECT_EQ(groups[2]->Children.size(), 8u);
-  EXPECT_FALSE(Ui(*window_).imgKurzergebnisDuebel->pixmap().isNull());
+  EXPECT_FALSE(Control<QLabel>(*window_, "imgKurzergebnisDuebel")->pixmap().isNull());
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
   EXPECT_EQ(VerdictColour(), kSuitableColour);
-  EXPECT_EQ(Ui(*window_).pnlShortResultDuebelEignung->height(), 28);
+  EXPECT_EQ(Control<QFrame>(*window_, "pnlShortResultDuebelEignung")->height(), 28);
 
-  ASSERT_TRUE(Ui(*window_).ToolButtonDocuments->isEnabled());
-  const QList<QAction*> documents = Ui(*window_).PopupMenuPDF->actions();
+  ASSERT_TRUE(Control<QToolButton>(*window_, "ToolButtonDocuments")->isEnabled());
+  const QList<QAction*> documents = Control<QMenu>(*window_, "PopupMenuPDF")->actions();
   ASSERT_EQ(documents.size(), 1);
   documents.front()->trigger();
   ASSERT_EQ(opened_.size(), 1u);
@@ -118,23 +118,25 @@ TEST_F(MainCurrentDuebelTest, ARejectedOrUntickedAnchorOffersNoShortResult) {
   ClickAnchor(rejected);
   ASSERT_EQ(project().GetCurDuebel(), rejected->Data.Duebel);
   EXPECT_FALSE(rejected->Data.ErrorText.empty());
-  EXPECT_EQ(window_->Status2Text(), rejected->Data.ErrorText);
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
-  EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
+  EXPECT_EQ(ShownVerdictText(*window_), rejected->Data.ErrorText);
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
+  EXPECT_FALSE(Control<QAction>(*window_, "actPrintPreview")->isEnabled());
 
   DuebelTreeNode* applicable = Anchor(true);
   ASSERT_NE(applicable, nullptr);
   ClickAnchor(applicable);
-  ShowPage(Ui(*window_).tsShortResult);
+  ShowPage(Control<QWidget>(*window_, "tsShortResult"));
   // The tick box in the anchor tree's model, as a click on it sets it.
-  app_ui::DuebelTreeModel& model = *Ui(*window_).vstDuebel->duebelModel();
+  app_ui::DuebelTreeModel& model =
+      *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel")->duebelModel();
   model.setData(model.indexOf(applicable), Qt::Unchecked, Qt::CheckStateRole);
   EXPECT_EQ(applicable->CheckState, csUncheckedNormal);
-  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsTableInput);
-  EXPECT_EQ(window_->Status2Text(), "");
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
-  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
+            Control<QWidget>(*window_, "tsTableInput"));
+  EXPECT_EQ(ShownVerdictText(*window_), "");
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNone);
+  EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
 }
 
 TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
@@ -143,8 +145,8 @@ TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
   TypeLoad(kItemNd, "300");
   EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 300000);
   EXPECT_GT(project().GetErgebnis()->GetMaxAuslastung(), 100);
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  ShowPage(Ui(*window_).tsShortResult);
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNotOk);
+  ShowPage(Control<QWidget>(*window_, "tsShortResult"));
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorNotSuitable));
   EXPECT_EQ(VerdictColour(), kNotSuitableColour);
 }
@@ -152,7 +154,7 @@ TEST_F(MainCurrentDuebelTest, AnOverloadedAnchorShowsTheRedIconAndTheRedLabel) {
 TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtilisation) {
   StartWithSample();
   ClickAnchor(Anchor(true));
-  ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  ASSERT_EQ(ShownVerdictIcon(*window_), anchormodel::dsOk);
   // A single anchor without a plate under compression: the forces library refuses the set and
   // answers 0.
   project().GetGeometrie()->SetTyp(1);
@@ -160,21 +162,23 @@ TEST_F(MainCurrentDuebelTest, ASetTheForcesLibraryRefusesShowsItsReasonNotAUtili
   project().GetBelastung()->SetN(-30000);
   project().SetChanged(true);
   ASSERT_NE(project().GetErgebnis()->GetFehlernummer(), 0)
-      << window_->Status2Text() << " " << project().GetErgebnis()->GetMaxAuslastung() << " "
-      << Ui(*window_).actCalcProject->isEnabled();
+      << ShownVerdictText(*window_) << " " << project().GetErgebnis()->GetMaxAuslastung() << " "
+      << Control<QAction>(*window_, "actCalcProject")->isEnabled();
   const std::string reason = Text(project().GetErgebnis()->GetFehlernummer());
-  EXPECT_EQ(window_->Status2Text().rfind(reason, 0), 0u) << window_->Status2Text();
-  EXPECT_NE(window_->Status2Text().find(Text(text_id::kReviseSystem)), std::string::npos);
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
-  EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
+  EXPECT_EQ(ShownVerdictText(*window_).rfind(reason, 0), 0u) << ShownVerdictText(*window_);
+  EXPECT_NE(ShownVerdictText(*window_).find(Text(text_id::kReviseSystem)), std::string::npos);
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
+  EXPECT_FALSE(Control<QAction>(*window_, "actPrintPreview")->isEnabled());
 }
 
 TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShortResult) {
   StartWithSample();
-  Ui(*window_).actCalcProject->trigger();
-  ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsResultOverview);
-  QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
+  Control<QAction>(*window_, "actCalcProject")->trigger();
+  ASSERT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
+            Control<QWidget>(*window_, "tsResultOverview"));
+  QAbstractItemModel& overview =
+      *Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview")->overviewModel();
   int admissible = -1;
   int rejected = -1;
   for (int r = 0; r < overview.rowCount(); ++r) {
@@ -186,14 +190,16 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
   ASSERT_GE(rejected, 0);
 
   DoubleClickOverviewRow(rejected);
-  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsResultOverview);
-  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
+            Control<QWidget>(*window_, "tsResultOverview"));
+  EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
 
   DoubleClickOverviewRow(admissible);
-  EXPECT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsShortResult);
-  EXPECT_EQ(window_->Trees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
+  EXPECT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
+            Control<QWidget>(*window_, "tsShortResult"));
+  EXPECT_EQ(window_->Session().GetTrees()->ShortResult.ChildrenOf(nullptr).size(), 3u);
   EXPECT_EQ(Verdict(), Text(text_id::kAnchorSuitable));
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsOk);
   EXPECT_TRUE(messages_.empty());
 }
 
@@ -202,10 +208,11 @@ TEST_F(MainCurrentDuebelTest, ADoubleClickOnAnAdmissibleOverviewRowOpensItsShort
 // rest of its input in place), and goes into the saved file.
 TEST_F(MainCurrentDuebelTest, ProjectInformationTypedAfterCalculateStaysWhenAnotherAnchorIsChosen) {
   TFormCustomerAnchorMain& w = StartWithSample();
-  Ui(w).actCalcProject->trigger();
-  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
-  ShowPage(Ui(w).tsProjectInfo);
-  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  ShowPage(Control<QWidget>(w, "tsProjectInfo"));
+  auto* name =
+      Control<QFrame>(w, "PanelProjectLeft")->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   ASSERT_NE(name, nullptr);
   QTest::mouseClick(name, Qt::LeftButton);
   name->selectAll();
@@ -213,7 +220,7 @@ TEST_F(MainCurrentDuebelTest, ProjectInformationTypedAfterCalculateStaysWhenAnot
   QTest::keyClick(name, Qt::Key_Tab);
   ASSERT_EQ(project().GetProjektParameter()->GetBauvorhabenBezeichnung(), "Hall 7");
 
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   for (int i = 0; i < 2; ++i) {
     DuebelTreeNode* other = Anchor(true);
     ASSERT_NE(other, nullptr);
@@ -221,7 +228,7 @@ TEST_F(MainCurrentDuebelTest, ProjectInformationTypedAfterCalculateStaysWhenAnot
     ASSERT_EQ(project().GetCurDuebel(), other->Data.Duebel);
     EXPECT_EQ(project().GetProjektParameter()->GetBauvorhabenBezeichnung(), "Hall 7");
   }
-  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
+  EXPECT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
   EXPECT_EQ(name->text().toStdString(), "Hall 7");
 }
 
@@ -235,12 +242,14 @@ TEST_F(MainCurrentDuebelTest, WithoutKalkoraEveryAnchorShowsTheLibraryFailure) {
   ClickAnchor(Anchor(true));
   const std::string failure = Text(kTextLibraryError);
   ASSERT_FALSE(failure.empty());
-  EXPECT_NE(window_->Status2Text().find(failure), std::string::npos) << window_->Status2Text();
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNotOk);
-  EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
+  EXPECT_NE(ShownVerdictText(*window_).find(failure), std::string::npos)
+      << ShownVerdictText(*window_);
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNotOk);
+  EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
 
-  Ui(*window_).actCalcProject->trigger();
-  QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
+  Control<QAction>(*window_, "actCalcProject")->trigger();
+  QAbstractItemModel& overview =
+      *Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview")->overviewModel();
   int calculated = 0;
   for (int r = 0; r < overview.rowCount(); ++r) {
     const std::string verdict = overview.index(r, 6).data().toString().toStdString();
@@ -261,9 +270,9 @@ TEST_F(MainCurrentDuebelTest, WithAFullAnchorTreeTheApprovalIconsAreInSight) {
   product_db_gen::MakeReplicatedSharedFolder(BRIMLOW_SAMPLE_SHARED_DIR, shared, 60);
   const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
   StartWithSample();
-  ShowPage(Ui(*window_).tsGraphicInput);
+  ShowPage(Control<QWidget>(*window_, "tsGraphicInput"));
   QApplication::processEvents();
-  app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
+  app_ui::DuebelTreeView& view = *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel");
   ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
   ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(view.header()->sectionViewportPosition(4), 0);
@@ -331,15 +340,15 @@ TEST_F(MainCurrentDuebelTest, StatusBarLabelAndOverviewGiveOneVerdictOnAUtilisat
 
     StartWithSample();
     ClickAnchor(Anchor(true));
-    EXPECT_EQ(window_->StatusbarImageState(),
-              c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
-    ShowPage(Ui(*window_).tsShortResult);
+    EXPECT_EQ(ShownVerdictIcon(*window_), c.admissible ? anchormodel::dsOk : anchormodel::dsNotOk);
+    ShowPage(Control<QWidget>(*window_, "tsShortResult"));
     EXPECT_EQ(Verdict(),
               Text(c.admissible ? text_id::kAnchorSuitable : text_id::kAnchorNotSuitable));
     EXPECT_EQ(VerdictColour(), c.admissible ? kSuitableColour : kNotSuitableColour);
 
-    Ui(*window_).actCalcProject->trigger();
-    QAbstractItemModel& overview = *Ui(*window_).vstResultOverview->overviewModel();
+    Control<QAction>(*window_, "actCalcProject")->trigger();
+    QAbstractItemModel& overview =
+        *Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview")->overviewModel();
     ASSERT_GT(overview.rowCount(), 0);
     const std::string verdict = overview.index(0, 6).data().toString().toStdString();
     EXPECT_EQ(verdict == Text(kTextAdmissible), c.admissible) << verdict;
@@ -364,15 +373,20 @@ TEST_F(MainCurrentDuebelTest, NewOrOpenAfterCalculateShowsTheNewProjectsValues) 
   for (const bool open : {false, true}) {
     SCOPED_TRACE(open ? "Open" : "New");
     StartWithSample();
-    Ui(*window_).actCalcProject->trigger();
-    ASSERT_GT(Ui(*window_).vstResultOverview->overviewModel()->rowCount(), 0);
+    Control<QAction>(*window_, "actCalcProject")->trigger();
+    ASSERT_GT(Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview")
+                  ->overviewModel()
+                  ->rowCount(),
+              0);
     ASSERT_EQ(project().GetGeometrie()->GetDicke(), 230);
     window_->SetOpenDialogProc([&](const std::string&) { return other; });
     answers_ = {objectlist::mrNo};
-    (open ? Ui(*window_).actOpenProject : Ui(*window_).actNewProject)->trigger();
+    (open ? Control<QAction>(*window_, "actOpenProject")
+          : Control<QAction>(*window_, "actNewProject"))
+        ->trigger();
     EXPECT_EQ(project().GetGeometrie()->GetDicke(), open ? 180 : fresh.GetGeometrie()->GetDicke());
     EXPECT_EQ(project().GetBelastung()->GetN(), open ? 30000 : fresh.GetBelastung()->GetN());
-    EXPECT_FALSE(TabShown(Ui(*window_).tsResultOverview));
+    EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsResultOverview")));
     window_.reset();
   }
 }
@@ -380,13 +394,14 @@ TEST_F(MainCurrentDuebelTest, NewOrOpenAfterCalculateShowsTheNewProjectsValues) 
 TEST_F(MainCurrentDuebelTest, AfterCloseTheStartPageShowsNoVerdictOfTheLastAnchor) {
   StartWithSample();
   ClickAnchor(Anchor(true));
-  ASSERT_EQ(window_->StatusbarImageState(), anchormodel::dsOk);
+  ASSERT_EQ(ShownVerdictIcon(*window_), anchormodel::dsOk);
   answers_ = {objectlist::mrNo};
-  Ui(*window_).actCloseProject->trigger();
-  ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Ui(*window_).tsIntro);
-  EXPECT_EQ(window_->StatusbarImageState(), anchormodel::dsNone);
-  EXPECT_EQ(window_->Status1Text(), "");
-  EXPECT_EQ(window_->Status2Text(), "");
+  Control<QAction>(*window_, "actCloseProject")->trigger();
+  ASSERT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(),
+            Control<QWidget>(*window_, "tsIntro"));
+  EXPECT_EQ(ShownVerdictIcon(*window_), anchormodel::dsNone);
+  EXPECT_EQ(ShownFileName(*window_), "");
+  EXPECT_EQ(ShownVerdictText(*window_), "");
 }
 
 // A toolbar button's hint is its tool tip: pointing at a button, also after it has run, leaves
@@ -394,13 +409,15 @@ TEST_F(MainCurrentDuebelTest, AfterCloseTheStartPageShowsNoVerdictOfTheLastAncho
 TEST_F(MainCurrentDuebelTest, AToolbarHintLeavesTheStatusBarOnShow) {
   StartWithSample();
   ClickAnchor(Anchor(true));
-  ASSERT_FALSE(window_->Status2Text().empty());
+  ASSERT_FALSE(ShownVerdictText(*window_).empty());
   const auto status_on_show = [&] {
     EXPECT_EQ(window_->statusBar()->currentMessage(), "");
-    EXPECT_TRUE(Ui(*window_).StatusPanel->isVisible());
+    EXPECT_TRUE(Control<app_ui::StatusPanel>(*window_, "StatusPanel")->isVisible());
   };
-  QWidget* calculate = Ui(*window_).ToolBarMain->widgetForAction(Ui(*window_).actCalcProject);
-  QWidget* save = Ui(*window_).ToolBarMain->widgetForAction(Ui(*window_).actSaveProject);
+  QWidget* calculate = Control<QToolBar>(*window_, "ToolBarMain")
+                           ->widgetForAction(Control<QAction>(*window_, "actCalcProject"));
+  QWidget* save = Control<QToolBar>(*window_, "ToolBarMain")
+                      ->widgetForAction(Control<QAction>(*window_, "actSaveProject"));
   ASSERT_TRUE(calculate != nullptr && save != nullptr);
   EXPECT_FALSE(calculate->toolTip().isEmpty());
   QTest::mouseMove(calculate);
@@ -494,55 +511,63 @@ TEST_F(MainCurrentDuebelTest, TheTreeViewsAreMadeWhenTheirPagesCanFirstBeReached
   {
     TFormCustomerAnchorMain& w = OpenShown();
     for (QWidget* view : std::initializer_list<QWidget*>{
-             Ui(w).vstDuebel, Ui(w).pnlDuebelFilter, Ui(w).PanelWerbungInput,
-             Ui(w).vstInputGeometrie, Ui(w).vstInputBelastung, Ui(w).vstShortResult,
-             Ui(w).vstResultOverview}) {
+             FindControl<app_ui::DuebelTreeView>(w, "vstDuebel"),
+             FindControl<QFrame>(w, "pnlDuebelFilter"), FindControl<QFrame>(w, "PanelWerbungInput"),
+             FindControl<app_ui::InputTreeView>(w, "vstInputGeometrie"),
+             FindControl<app_ui::InputTreeView>(w, "vstInputBelastung"),
+             FindControl<app_ui::ShortResultView>(w, "vstShortResult"),
+             FindControl<app_ui::ResultOverviewView>(w, "vstResultOverview")}) {
       EXPECT_EQ(view, nullptr);
     }
-    EXPECT_EQ(Ui(w).GeometrieEditors, nullptr);
+    EXPECT_EQ(FindControl<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors"), nullptr);
   }
   TFormCustomerAnchorMain& w = StartWithSample();
-  ASSERT_NE(Ui(w).vstDuebel, nullptr);
-  EXPECT_EQ(w.AnchorTreeView(), Ui(w).vstDuebel);
-  EXPECT_TRUE(Ui(w).vstDuebel->isVisible());
-  EXPECT_TRUE(Ui(w).pnlDuebelFilter->isVisible());
-  EXPECT_TRUE(Ui(w).imgWerbungInput->isVisible());
-  EXPECT_GT(Ui(w).vstDuebel->duebelModel()->rowCount(), 0);
-  EXPECT_EQ(Ui(w).cmbFilterBohrart->count(), 2);
-  ASSERT_NE(Ui(w).vstInputGeometrie, nullptr);
-  ASSERT_NE(Ui(w).vstInputBelastung, nullptr);
-  EXPECT_TRUE(Ui(w).vstInputGeometrie->isVisible());
-  EXPECT_GT(Ui(w).vstInputGeometrie->inputModel()->rowCount(), 0);
-  EXPECT_EQ(Ui(w).vstInputGeometrie->itemDelegateForColumn(1), Ui(w).GeometrieEditors);
-  EXPECT_EQ(Ui(w).vstShortResult != nullptr, TabShown(Ui(w).tsShortResult));
-  EXPECT_EQ(Ui(w).vstResultOverview, nullptr);
+  ASSERT_NE(Control<app_ui::DuebelTreeView>(w, "vstDuebel"), nullptr);
+  EXPECT_EQ(ControlCount(w, "vstDuebel"), 1);
+  EXPECT_TRUE(Control<app_ui::DuebelTreeView>(w, "vstDuebel")->isVisible());
+  EXPECT_TRUE(Control<QFrame>(w, "pnlDuebelFilter")->isVisible());
+  EXPECT_TRUE(Control<QLabel>(w, "imgWerbungInput")->isVisible());
+  EXPECT_GT(Control<app_ui::DuebelTreeView>(w, "vstDuebel")->duebelModel()->rowCount(), 0);
+  EXPECT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->count(), 2);
+  ASSERT_NE(Control<app_ui::InputTreeView>(w, "vstInputGeometrie"), nullptr);
+  ASSERT_NE(Control<app_ui::InputTreeView>(w, "vstInputBelastung"), nullptr);
+  EXPECT_TRUE(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->isVisible());
+  EXPECT_GT(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->inputModel()->rowCount(), 0);
+  EXPECT_EQ(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->itemDelegateForColumn(1),
+            Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors"));
+  EXPECT_EQ(FindControl<app_ui::ShortResultView>(w, "vstShortResult") != nullptr,
+            TabShown(Control<QWidget>(w, "tsShortResult")));
+  EXPECT_EQ(FindControl<app_ui::ResultOverviewView>(w, "vstResultOverview"), nullptr);
 
   ClickAnchor(Anchor(true));
-  ASSERT_TRUE(TabShown(Ui(w).tsShortResult));
-  app_ui::ShortResultView* short_result = Ui(w).vstShortResult;
+  ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsShortResult")));
+  app_ui::ShortResultView* short_result = Control<app_ui::ShortResultView>(w, "vstShortResult");
   ASSERT_NE(short_result, nullptr);
-  EXPECT_EQ(w.ShortResultTreeView(), short_result);
-  ShowPage(Ui(w).tsShortResult);
+  EXPECT_EQ(ControlCount(w, "vstShortResult"), 1);
+  ShowPage(Control<QWidget>(w, "tsShortResult"));
   EXPECT_TRUE(short_result->isVisible());
   EXPECT_EQ(short_result->model()->rowCount(), 3);
 
-  Ui(w).actCalcProject->trigger();
-  app_ui::ResultOverviewView* overview = Ui(w).vstResultOverview;
+  Control<QAction>(w, "actCalcProject")->trigger();
+  app_ui::ResultOverviewView* overview =
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview");
   ASSERT_NE(overview, nullptr);
-  EXPECT_EQ(w.ResultOverviewTreeView(), overview);
+  EXPECT_EQ(ControlCount(w, "vstResultOverview"), 1);
   EXPECT_TRUE(overview->isVisible());
   EXPECT_GT(overview->overviewModel()->rowCount(), 0);
   EXPECT_EQ(overview->overviewModel()->headerData(6, Qt::Horizontal).toString().toStdString(),
             ColumnCaption(ResultOverviewColumnTexts()[6], Text));
-  Ui(w).actCalcProject->trigger();
-  EXPECT_EQ(Ui(w).vstResultOverview, overview);
+  Control<QAction>(w, "actCalcProject")->trigger();
+  EXPECT_EQ(Control<app_ui::ResultOverviewView>(w, "vstResultOverview"), overview);
 
   const TStyleColor selection = kTreeLook.selection_color;
-  for (QTreeView* view :
-       std::initializer_list<QTreeView*>{Ui(w).vstDuebel, Ui(w).vstInputGeometrie,
-                                         Ui(w).vstInputBelastung, short_result, overview}) {
+  for (QTreeView* view : std::initializer_list<QTreeView*>{
+           Control<app_ui::DuebelTreeView>(w, "vstDuebel"),
+           Control<app_ui::InputTreeView>(w, "vstInputGeometrie"),
+           Control<app_ui::InputTreeView>(w, "vstInputBelastung"), short_result, overview}) {
     const std::string name = view->objectName().toStdString();
-    EXPECT_EQ(StyleTag(view), view == Ui(w).vstDuebel ? 7 : 3) << name;
+    EXPECT_EQ(StyleTag(view), view == Control<app_ui::DuebelTreeView>(w, "vstDuebel") ? 7 : 3)
+        << name;
     EXPECT_EQ(view->palette().color(QPalette::Highlight),
               QColor(selection.r, selection.g, selection.b))
         << name;

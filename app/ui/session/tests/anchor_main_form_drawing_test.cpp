@@ -84,7 +84,7 @@ class MainDrawingTest : public SampleWindowTest {
   // its frames into (the window system of the tests gives the viewer none).
   TFormCustomerAnchorMain& SampleOnGraphicPage() {
     TFormCustomerAnchorMain& w = StartWithSample();
-    ShowPage(Ui(w).tsGraphicInput);
+    ShowPage(Control<QWidget>(w, "tsGraphicInput"));
     QTest::qWait(0);  // the page, laid out, fits the drawing into the view
     QApplication::processEvents();
     Activate();
@@ -92,13 +92,13 @@ class MainDrawingTest : public SampleWindowTest {
                                                                   viewer().height());
     if (gl_->Ok()) {
       Frame({0, 0});
-      Ui(w).actZoomAlles->trigger();
+      Control<QAction>(w, "actZoomAlles")->trigger();
     }
     return w;
   }
   QWidget& viewer() {
     cad::ui::CadViewWidget* host = nullptr;
-    for (QObject* child : Ui(*window_).PanelGrafikMain->findChildren<QObject*>()) {
+    for (QObject* child : Control<QFrame>(*window_, "PanelGrafikMain")->findChildren<QObject*>()) {
       if (host == nullptr) host = dynamic_cast<cad::ui::CadViewWidget*>(child);
     }
     EXPECT_NE(host, nullptr);
@@ -186,7 +186,7 @@ class FirstPaintProbe : public QObject {
  protected:
   bool eventFilter(QObject* Watched, QEvent* Event) override {
     if (Watched == &window_ && Event->type() == QEvent::Paint && !HostAtFirstPaint) {
-      HostAtFirstPaint = HostFormIn(*Ui(window_).PanelGrafikMain) != nullptr;
+      HostAtFirstPaint = HostFormIn(*Control<QFrame>(window_, "PanelGrafikMain")) != nullptr;
     }
     return false;
   }
@@ -201,11 +201,12 @@ TEST_F(MainDrawingTest, TheDrawingIsMadeWhenAProjectIsFirstShown) {
   TFormCustomerAnchorMain& w = Open();
   FirstPaintProbe probe(w);
   w.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*Ui(w).PanelGrafikMain) != nullptr; }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return HostFormIn(*Control<QFrame>(w, "PanelGrafikMain")) != nullptr; }));
   ASSERT_TRUE(probe.HostAtFirstPaint.has_value());
   EXPECT_FALSE(*probe.HostAtFirstPaint);
   EXPECT_EQ(plate_drawing::FindNode(document(), "AP"), nullptr);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   EXPECT_NE(plate_drawing::FindNode(document(), "AP"), nullptr);
   const double b = w.Parameter()->GetGeometrie()->Getb();
   EXPECT_EQ(PlateSpan(), std::make_pair(-b / 2, b / 2));
@@ -220,8 +221,9 @@ TEST_F(MainDrawingTest, TheGraphicPageFirstShownLeavesTheWindowItsNativeWindowAn
   QWindow* native = w.windowHandle();
   ASSERT_NE(native, nullptr);
   const WId id = w.winId();
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
-  cad::ui::TCADMainForm* form = HostFormIn(*Ui(w).PanelGrafikMain);
+  Control<QTabWidget>(w, "PageControlMain")
+      ->setCurrentWidget(Control<QWidget>(w, "tsGraphicInput"));
+  cad::ui::TCADMainForm* form = HostFormIn(*Control<QFrame>(w, "PanelGrafikMain"));
   ASSERT_NE(form, nullptr);
   cad::ui::CadGLViewer* viewer = nullptr;
   for (QObject* child : form->findChildren<QObject*>()) {
@@ -260,11 +262,12 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   TFormCustomerAnchorMain& w = OpenShown({QString::fromStdString(file)});
   ASSERT_EQ(w.Parameter()->GetFileName(), file);
 
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
-  cad::ui::TCADMainForm* form = HostFormIn(*Ui(w).PanelGrafikMain);
+  Control<QTabWidget>(w, "PageControlMain")
+      ->setCurrentWidget(Control<QWidget>(w, "tsGraphicInput"));
+  cad::ui::TCADMainForm* form = HostFormIn(*Control<QFrame>(w, "PanelGrafikMain"));
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
-  EXPECT_EQ(form->geometry(), Ui(w).PanelGrafikMain->rect());
+  EXPECT_EQ(form->geometry(), Control<QFrame>(w, "PanelGrafikMain")->rect());
   for (const char* node : {"Licht1", "katDuebel 1", "katAnschlussprofil", "x", "Rand links",
                            "Rand oben", "Beton_decke", "AP"}) {
     EXPECT_NE(plate_drawing::FindNode(document(), node), nullptr) << node;
@@ -275,11 +278,11 @@ TEST_F(MainDrawingTest, AnOpenedProjectIsDrawnAndFollowsAPlateWidthTypedIntoTheT
   EXPECT_EQ(ConcreteLeft(), -b / 2 - 300);
 
   // The plate width typed into its input tree (the one that also holds the loads).
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+  Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(Control<QWidget>(w, "tsTableInput"));
   Activate();
-  app_ui::InputTreeView& view = *Ui(w).vstInputBelastung;
-  InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung,
-                                                                          input_row::PlatteBreite);
+  app_ui::InputTreeView& view = *Control<app_ui::InputTreeView>(w, "vstInputBelastung");
+  InputTreeNode* width = w.Session().GetTreeHandler()->GetNodeByKategorie(
+      &w.Session().GetTrees()->Belastung, input_row::PlatteBreite);
   ASSERT_NE(width, nullptr);
   const QModelIndex cell = view.inputModel()->indexOf(width, 1);
   view.scrollTo(cell);
@@ -331,7 +334,7 @@ TEST_F(MainDrawingTest, AClickOnALoadArrowReversesTheLoadOnceAndTheProfileAndAnc
   EXPECT_EQ(changes, 2);
 
   // Zoomed to the plate, the profile and the anchors stand apart.
-  Ui(w).actZoomAnkerplatte->trigger();
+  Control<QAction>(w, "actZoomAnkerplatte")->trigger();
   EXPECT_EQ(Click("katAnschlussprofil", Middle("katAnschlussprofil", true)),
             &typeid(TAnschlussprofilForm));
   EXPECT_EQ(Click("katDuebel 1", RodTop("katDuebel 1")), &typeid(TDuebelOptions));
@@ -351,11 +354,11 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   };
   EXPECT_TRUE(label().ends_with("Nd = 25 kN")) << label();
 
-  EXPECT_EQ(Ui(w).FValEdit->size(), QSize(41, 21))
+  EXPECT_EQ(Control<app_ui::NumberEditWidget>(w, "FValEdit")->size(), QSize(41, 21))
       << "hidden, at the size the shown project gave it";
   const QPoint on_label = Middle("katBemessungslastenNd");
   PointAt(on_label);
-  EXPECT_EQ(Ui(w).PanelGrafikMain->toolTip(), "Nd");
+  EXPECT_EQ(Control<QFrame>(w, "PanelGrafikMain")->toolTip(), "Nd");
   EXPECT_EQ(viewer().cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(document().Fang->SelectedConstr->GetCount(), 0) << "pointing selects nothing";
 
@@ -366,7 +369,7 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   EXPECT_EQ(selected.Get(0), plate_drawing::FindNode(document(), "katBemessungslastenNd")->GetID());
   EXPECT_EQ(selected.Get(1),
             plate_drawing::FindNode(document(), "katBemessungslastenNd_Pfeil")->GetID());
-  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
+  app_ui::NumberEditWidget& editor = *Control<app_ui::NumberEditWidget>(w, "FValEdit");
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.height(), 21);
   EXPECT_GE(editor.width(), 60);
@@ -392,7 +395,7 @@ TEST_F(MainDrawingTest, TheMouseOnALabelNamesItAndAClickOpensTheEditorThereWhere
   // The plate width's dimension.
   const QPoint on_width = Middle(*document().Floors->SearchObjectBySortOrder(10024, false));
   PointAt(on_width);
-  EXPECT_EQ(Ui(w).PanelGrafikMain->toolTip().toStdString(), Text(30046) + " [mm]");
+  EXPECT_EQ(Control<QFrame>(w, "PanelGrafikMain")->toolTip().toStdString(), Text(30046) + " [mm]");
   ClickAt(on_width);
   ASSERT_TRUE(editor.isVisible());
   EXPECT_EQ(editor.text(), "250 mm");
@@ -437,7 +440,7 @@ TEST_F(MainDrawingTest, AResizedWindowWritesTheValueOverTheDrawingAndClosesItsEd
   if (!gl_->Ok())
     CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
   anchormodel::TParameters& project = *w.Parameter();
-  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
+  app_ui::NumberEditWidget& editor = *Control<app_ui::NumberEditWidget>(w, "FValEdit");
   const QSize before = w.size();
   for (const QSize size : {before - QSize(120, 90), before}) {
     SCOPED_TRACE(size.width());
@@ -461,11 +464,11 @@ TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject
   TFormCustomerAnchorMain& w = SampleOnGraphicPage();
   if (!gl_->Ok())
     CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl_->Reason());
-  Ui(w).actCalcProject->trigger();
-  ShowPage(Ui(w).tsGraphicInput);
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ShowPage(Control<QWidget>(w, "tsGraphicInput"));
   Frame({0, 0});
   anchormodel::TParameters* project = w.Parameter();
-  app_ui::NumberEditWidget& editor = *Ui(w).FValEdit;
+  app_ui::NumberEditWidget& editor = *Control<app_ui::NumberEditWidget>(w, "FValEdit");
   auto type_nd = [&](const char* Text) {
     ASSERT_EQ(ClickAt(Middle("katBemessungslastenNd")), nullptr);
     ASSERT_TRUE(editor.isVisible());
@@ -478,7 +481,7 @@ TEST_F(MainDrawingTest, AValueTypedOverTheDrawingAfterCalculateReachesTheProject
 
   type_nd("50");
   answers_ = {objectlist::mrCancel};
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   EXPECT_EQ(w.Parameter(), project);
   EXPECT_EQ(std::abs(w.Parameter()->GetBelastung()->GetN()), 50000);
 
@@ -511,7 +514,8 @@ class MainDecimalInputTest : public MainDrawingTest, public ::testing::WithParam
   // The open editor of the input trees, or nullptr.
   QLineEdit* CellEditor() {
     for (app_ui::InputCellEditingDelegate* editors :
-         {Ui(*window_).GeometrieEditors, Ui(*window_).BelastungEditors}) {
+         {Control<app_ui::InputCellEditingDelegate>(*window_, "GeometrieEditors"),
+          Control<app_ui::InputCellEditingDelegate>(*window_, "BelastungEditors")}) {
       if (auto* edit = qobject_cast<QLineEdit*>(editors->editorWidget())) return edit;
     }
     return nullptr;
@@ -561,18 +565,20 @@ TEST_P(MainDecimalInputTest, APointAndACommaAreTheDecimalSeparatorInEveryEditor)
     project.GetGeometrie()->SetDicke(300);
     QLineEdit* edit = nullptr;
     if (c.editor == Editor::OverTheDrawing) {
-      if (Ui(w).PageControlMain->currentWidget() != Ui(w).tsGraphicInput) {
-        ShowPage(Ui(w).tsGraphicInput);
+      if (Control<QTabWidget>(w, "PageControlMain")->currentWidget() !=
+          Control<QWidget>(w, "tsGraphicInput")) {
+        ShowPage(Control<QWidget>(w, "tsGraphicInput"));
         Activate();
       }
       ASSERT_EQ(ClickAt(Middle("katBemessungslastenNd")), nullptr);
-      edit = Ui(w).FValEdit;
+      edit = Control<app_ui::NumberEditWidget>(w, "FValEdit");
       ASSERT_TRUE(edit->isVisible());
       EXPECT_EQ(edit->selectedText(), edit->text()) << "opens with its value selected";
       QTest::keyClicks(edit, c.keys);
     } else {
-      if (Ui(w).PageControlMain->currentWidget() != Ui(w).tsTableInput) {
-        ShowPage(Ui(w).tsTableInput);
+      if (Control<QTabWidget>(w, "PageControlMain")->currentWidget() !=
+          Control<QWidget>(w, "tsTableInput")) {
+        ShowPage(Control<QWidget>(w, "tsTableInput"));
         Activate();
       }
       StartTyping(c.editor == Editor::ThicknessCell,
@@ -589,7 +595,8 @@ TEST_P(MainDecimalInputTest, APointAndACommaAreTheDecimalSeparatorInEveryEditor)
     }
     // Return in a cell opened the next row's editor.
     for (app_ui::InputCellEditingDelegate* editors :
-         {Ui(w).GeometrieEditors, Ui(w).BelastungEditors}) {
+         {Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors"),
+          Control<app_ui::InputCellEditingDelegate>(w, "BelastungEditors")}) {
       if (QWidget* next = editors->editorWidget()) QTest::keyClick(next, Qt::Key_Escape);
     }
   }
@@ -604,13 +611,14 @@ TEST_P(MainDecimalInputTest, AnOpenCellEditorLooksOpenAndTypingReplacesItsValue)
   Activate();
   anchormodel::TParameters& project = *w.Parameter();
   project.GetBelastung()->SetVy(80000);
-  app_ui::InputTreeView& view = *Ui(w).vstInputBelastung;
+  app_ui::InputTreeView& view = *Control<app_ui::InputTreeView>(w, "vstInputBelastung");
   // The editor stands over the row's value cell and looks open.
   auto expect_open = [&](int32_t RowId) {
     QLineEdit* edit = CellEditor();
     ASSERT_NE(edit, nullptr);
     const QModelIndex cell = view.inputModel()->indexOf(
-        w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Trees()->Belastung, RowId), 1);
+        w.Session().GetTreeHandler()->GetNodeByKategorie(&w.Session().GetTrees()->Belastung, RowId),
+        1);
     EXPECT_EQ(view.indexAt(edit->geometry().center()), cell);
     EXPECT_TRUE(edit->hasFocus());
     EXPECT_FALSE(edit->text().isEmpty());

@@ -80,7 +80,7 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   // The names of the shown anchors that contain Part; all shown ones for "".
   std::vector<std::string> Shown(const std::string& Part = "") {
     std::vector<std::string> names;
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       if (rows.IsVisible(node) && FullName(*node).find(Part) != std::string::npos)
         names.push_back(FullName(*node));
@@ -92,7 +92,7 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   }
   // The first shown applicable European anchor whose name has (or lacks) Part.
   DuebelTreeNode* Applicable(const std::string& Part, bool Has = true) {
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       const bool has = FullName(*node).find(Part) != std::string::npos;
       if (has == Has && node->Data.IsOk && rows.IsVisible(node) &&
@@ -104,27 +104,27 @@ class MainFiltersTest : public test_support::SampleWindowTest {
   }
   // The popup as a right click on the anchor tree opens it; closed again.
   void OpenPopup() {
-    QWidget& viewport = *Ui(*window_).vstDuebel->viewport();
+    QWidget& viewport = *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel")->viewport();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             viewport.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&viewport, &event);
-    ASSERT_TRUE(Ui(*window_).PopupDuebelTree->isVisible());
-    Ui(*window_).PopupDuebelTree->close();
+    ASSERT_TRUE(Control<QMenu>(*window_, "PopupDuebelTree")->isVisible());
+    Control<QMenu>(*window_, "PopupDuebelTree")->close();
   }
   const anchormodel::TProjektParameter& options() { return *project().GetProjektParameter(); }
   // A click on the tick box of a row of the geometry tree.
   void ClickGeometryCheck(int32_t RowId) {
     InputTreeNode* row = window_->Session().GetTreeHandler()->GetNodeByKategorie(
-        &window_->Trees()->Geometrie, RowId);
+        &window_->Session().GetTrees()->Geometrie, RowId);
     ASSERT_NE(row, nullptr);
-    app_ui::InputTreeView& view = *Ui(*window_).vstInputGeometrie;
+    app_ui::InputTreeView& view = *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie");
     const QModelIndex index = view.inputModel()->indexOf(row, 0);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.checkRect(index).center());
   }
   // The tooltip the anchor tree's header shows over Column.
   QString HeaderHint(int Column) {
-    QHeaderView& header = *Ui(*window_).vstDuebel->header();
+    QHeaderView& header = *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel")->header();
     const QPoint at(header.sectionViewportPosition(Column) + header.sectionSize(Column) / 2,
                     header.height() / 2);
     QHelpEvent event(QEvent::ToolTip, at, header.viewport()->mapToGlobal(at));
@@ -150,25 +150,25 @@ class MainFiltersTest : public test_support::SampleWindowTest {
 TEST_F(MainFiltersTest, AMaterialFilterHidesItsAnchorsAndRefreshesOnlyAHiddenCurrentAnchor) {
   TFormCustomerAnchorMain& w = Start();
   ASSERT_FALSE(Shown("A4").empty());
-  ASSERT_TRUE(Ui(w).actShowEdelstahlDuebel->isChecked());
+  ASSERT_TRUE(Control<QAction>(w, "actShowEdelstahlDuebel")->isChecked());
   ASSERT_NE(Applicable("A4", false), nullptr);
   ClickAnchor(Applicable("A4", false));
   duebel_changes_ = 0;
-  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterMaterialA4"), Qt::LeftButton);
   EXPECT_FALSE(options().GetShowDuebelA4());
-  EXPECT_FALSE(Ui(w).actShowEdelstahlDuebel->isChecked());
+  EXPECT_FALSE(Control<QAction>(w, "actShowEdelstahlDuebel")->isChecked());
   EXPECT_TRUE(Shown("A4").empty());
   EXPECT_EQ(duebel_changes_, 0);
 
-  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterMaterialA4"), Qt::LeftButton);
   EXPECT_FALSE(Shown("A4").empty());
   ASSERT_NE(Applicable("A4"), nullptr);
   ClickAnchor(Applicable("A4"));
   duebel_changes_ = 0;
-  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterMaterialA4"), Qt::LeftButton);
   EXPECT_EQ(duebel_changes_, 1);
   EXPECT_EQ(project().GetCurDuebel(), nullptr);
-  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+  EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNone);
 }
 
 TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrentAnchor) {
@@ -177,36 +177,36 @@ TEST_F(MainFiltersTest, TheApprovalBoxStoresTheSettingOnceAndRefreshesTheCurrent
   const std::string unapproved = "SAMPLE-EU M14 ";
   ASSERT_EQ(Shown(unapproved).size(), 1u);
   duebel_changes_ = 0;
-  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(w, "chkFilterETA"), Qt::LeftButton);
   EXPECT_TRUE(options().GetHideDuebelOhneETA());
-  EXPECT_TRUE(Ui(w).chkFilterETA->isChecked());
-  EXPECT_TRUE(Ui(w).actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(w, "chkFilterETA")->isChecked());
+  EXPECT_TRUE(Control<QAction>(w, "actShowOnlyCertifiedAnchors")->isChecked());
   EXPECT_EQ(duebel_changes_, 1);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_TRUE(node->Data.HasApproval) << node->Data.Name;
     }
   }
   EXPECT_TRUE(Shown(unapproved).empty());
-  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(w, "chkFilterETA"), Qt::LeftButton);
   EXPECT_FALSE(options().GetHideDuebelOhneETA());
-  EXPECT_FALSE(Ui(w).chkFilterETA->isChecked());
-  EXPECT_FALSE(Ui(w).actShowOnlyCertifiedAnchors->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(w, "chkFilterETA")->isChecked());
+  EXPECT_FALSE(Control<QAction>(w, "actShowOnlyCertifiedAnchors")->isChecked());
   EXPECT_EQ(Shown(unapproved).size(), 1u);
 
   // The anchor without approval as the current one: the filter takes it away, and the status
   // bar with it.
   DuebelTreeNode* node = nullptr;
-  for (DuebelTreeNode* row : w.DuebelRows().Rows()) {
+  for (DuebelTreeNode* row : w.Session().GetTrees()->Duebel.Rows()) {
     if (FullName(*row).find(unapproved) != std::string::npos) node = row;
   }
   ASSERT_NE(node, nullptr);
   ClickAnchor(node);
   ASSERT_EQ(project().GetCurDuebel(), node->Data.Duebel);
-  ASSERT_NE(w.StatusbarImageState(), anchormodel::dsNone);
-  QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton);
+  ASSERT_NE(ShownVerdictIcon(w), anchormodel::dsNone);
+  QTest::mouseClick(Control<QCheckBox>(w, "chkFilterETA"), Qt::LeftButton);
   EXPECT_EQ(project().GetCurDuebel(), nullptr);
-  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
+  EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNone);
 }
 
 TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrackedConcreteOnly) {
@@ -219,8 +219,8 @@ TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrac
   EXPECT_TRUE(project().GetMaterial()->GetGerissen());
   EXPECT_TRUE(Shown(uncracked_only).empty());
   EXPECT_EQ(Shown().size(), shown - 1) << "the others are for cracked concrete too";
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_TRUE(anchormodel::IsDuebelFuerGerissenenBeton(node->Data.Duebel)) << node->Data.Name;
     }
   }
@@ -231,17 +231,17 @@ TEST_F(MainFiltersTest, CrackedConcreteInTheGeometryTreeHidesTheAnchorsForUncrac
 
 TEST_F(MainFiltersTest, DiamondDrillingHidesTheHammerDrilledAnchors) {
   TFormCustomerAnchorMain& w = Start();
-  ASSERT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 0);
+  ASSERT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->currentIndex(), 0);
   ASSERT_FALSE(Shown().empty());
-  Ui(w).cmbFilterBohrart->setFocus();
-  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
+  Control<QComboBox>(w, "cmbFilterBohrart")->setFocus();
+  QTest::keyClick(Control<QComboBox>(w, "cmbFilterBohrart"), Qt::Key_Down);
   EXPECT_EQ(options().GetFuerBohrart(), 192);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    if (w.DuebelRows().IsVisible(node)) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    if (w.Session().GetTrees()->Duebel.IsVisible(node)) {
       EXPECT_EQ(anchormodel::GetDuebelBohrart(node->Data.Duebel), 192) << node->Data.Name;
     }
   }
-  EXPECT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 1);
+  EXPECT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->currentIndex(), 1);
 }
 
 // Every filter and the product range after a Calculate: the overview, whose rows hold the
@@ -258,16 +258,18 @@ TEST_F(MainFiltersTest, AFilterChangedAfterCalculateStaysAsSetAndCountsForTheSav
   const Road roads[] = {
       {"galvanised anchors hidden",
        [](TFormCustomerAnchorMain& w) {
-         QTest::mouseClick(Ui(w).btnFilterMaterialVerzinkt, Qt::LeftButton);
+         QTest::mouseClick(Control<QToolButton>(w, "btnFilterMaterialVerzinkt"), Qt::LeftButton);
        },
        [this](TFormCustomerAnchorMain&) { return !options().GetShowDuebelVerzinkt(); }},
       {"approved anchors only",
-       [](TFormCustomerAnchorMain& w) { QTest::mouseClick(Ui(w).chkFilterETA, Qt::LeftButton); },
+       [](TFormCustomerAnchorMain& w) {
+         QTest::mouseClick(Control<QCheckBox>(w, "chkFilterETA"), Qt::LeftButton);
+       },
        [this](TFormCustomerAnchorMain&) { return options().GetHideDuebelOhneETA(); }},
       {"diamond drilling",
        [](TFormCustomerAnchorMain& w) {
-         Ui(w).cmbFilterBohrart->setFocus();
-         QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
+         Control<QComboBox>(w, "cmbFilterBohrart")->setFocus();
+         QTest::keyClick(Control<QComboBox>(w, "cmbFilterBohrart"), Qt::Key_Down);
        },
        [this](TFormCustomerAnchorMain&) { return options().GetFuerBohrart() == 192; }},
       {"no 12 mm anchors",
@@ -278,12 +280,12 @@ TEST_F(MainFiltersTest, AFilterChangedAfterCalculateStaysAsSetAndCountsForTheSav
                ->setCheckState(Qt::Unchecked);
            QTest::mouseClick(form.btnOK, Qt::LeftButton);
          });
-         QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+         QTest::mouseClick(Control<QToolButton>(w, "btnFilterDurchmesser"), Qt::LeftButton);
        },
        [this](TFormCustomerAnchorMain&) { return !project().IsDurchmesserEnabled(12); }},
       {"another product range",
        [this](TFormCustomerAnchorMain& w) {
-         for (QAction* range : Ui(w).PopupMenuRegion->actions()) {
+         for (QAction* range : Control<QMenu>(w, "PopupMenuRegion")->actions()) {
            if (range->data().toInt() != options().GetCurRegion()) {
              other_region_ = range->data().toInt();
              range->trigger();
@@ -296,20 +298,20 @@ TEST_F(MainFiltersTest, AFilterChangedAfterCalculateStaysAsSetAndCountsForTheSav
   for (const Road& road : roads) {
     SCOPED_TRACE(road.what);
     TFormCustomerAnchorMain& w = Start();
-    Ui(w).actCalcProject->trigger();
-    ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+    Control<QAction>(w, "actCalcProject")->trigger();
+    ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
     ASSERT_FALSE(w.Session().HasUnsavedChanges());
 
     road.set(w);
     ASSERT_TRUE(road.holds(w));
-    EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+    EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
     EXPECT_TRUE(w.Session().HasUnsavedChanges());
     DuebelTreeNode* other = Anchor(true) != nullptr ? Anchor(true) : Anchor(false);
     ASSERT_NE(other, nullptr);
     ClickAnchor(other);
     ASSERT_EQ(project().GetCurDuebel(), other->Data.Duebel);
     EXPECT_TRUE(road.holds(w));
-    Ui(w).actCalcProject->trigger();
+    Control<QAction>(w, "actCalcProject")->trigger();
     EXPECT_TRUE(road.holds(w));
     if (DuebelTreeNode* next = Anchor(true)) ClickAnchor(next);
     EXPECT_TRUE(road.holds(w));
@@ -319,29 +321,30 @@ TEST_F(MainFiltersTest, AFilterChangedAfterCalculateStaysAsSetAndCountsForTheSav
 
 TEST_F(MainFiltersTest, ASettingChosenAgainIsNoChange) {
   TFormCustomerAnchorMain& w = Start();
-  Ui(w).cmbFilterBohrart->setFocus();
-  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Up);  // stays on hammer drilling
+  Control<QComboBox>(w, "cmbFilterBohrart")->setFocus();
+  QTest::keyClick(Control<QComboBox>(w, "cmbFilterBohrart"),
+                  Qt::Key_Up);  // stays on hammer drilling
   EXPECT_FALSE(w.Session().HasUnsavedChanges());
   WhenDiameterPopUpShown(
       [](TNenndurchmesserForm& form) { QTest::mouseClick(form.btnOK, Qt::LeftButton); });
-  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterDurchmesser"), Qt::LeftButton);
   EXPECT_FALSE(w.Session().HasUnsavedChanges());
 }
 
 TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEveryShownOne) {
   TFormCustomerAnchorMain& w = Start();
-  QTest::mouseClick(Ui(w).btnFilterMaterialA4, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterMaterialA4"), Qt::LeftButton);
   duebel_changes_ = 0;
-  Ui(w).actSelectNone->trigger();
+  Control<QAction>(w, "actSelectNone")->trigger();
   EXPECT_EQ(duebel_changes_, 1);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
-    const bool shown = w.DuebelRows().IsVisible(node);
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
+    const bool shown = w.Session().GetTrees()->Duebel.IsVisible(node);
     EXPECT_EQ(node->Data.Duebel->GetStatus_X(), !shown) << node->Data.Name;
   }
-  EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNone);
-  Ui(w).actSelectAll->trigger();
+  EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNone);
+  Control<QAction>(w, "actSelectAll")->trigger();
   EXPECT_EQ(duebel_changes_, 2);
-  for (DuebelTreeNode* node : w.DuebelRows().Rows()) {
+  for (DuebelTreeNode* node : w.Session().GetTrees()->Duebel.Rows()) {
     EXPECT_TRUE(node->Data.Duebel->GetStatus_X()) << node->Data.Name;
   }
 }
@@ -351,23 +354,23 @@ TEST_F(MainFiltersTest, SelectNoneKeepsHiddenAnchorsTickedAndSelectAllTicksEvery
 // current anchor stops being current. Ticking what is ticked already changes nothing.
 TEST_F(MainFiltersTest, SelectAllOrNoneDropsTheResultsOfTheTicksBefore) {
   TFormCustomerAnchorMain& w = Start();
-  Ui(w).actCalcProject->trigger();
-  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
   ASSERT_NE(w.Parameter()->GetCurDuebel(), nullptr);
-  Ui(w).actSelectAll->trigger();  // every shown anchor is ticked already
-  EXPECT_TRUE(TabShown(Ui(w).tsResultOverview));
-  Ui(w).actSelectNone->trigger();
-  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+  Control<QAction>(w, "actSelectAll")->trigger();  // every shown anchor is ticked already
+  EXPECT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  Control<QAction>(w, "actSelectNone")->trigger();
+  EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
   EXPECT_EQ(w.Parameter()->GetCurDuebel(), nullptr);
   EXPECT_TRUE(w.Session().HasUnsavedChanges());
 
-  DuebelTreeNode* first = w.DuebelRows().Rows().front();
-  w.DuebelRows().SetCheckState(first, csCheckedNormal);
-  w.Session().GetTreeHandler()->vstDuebelChecked(&w.DuebelRows(), first);
-  Ui(w).actCalcProject->trigger();
-  ASSERT_TRUE(TabShown(Ui(w).tsResultOverview));
-  Ui(w).actSelectAll->trigger();
-  EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+  DuebelTreeNode* first = w.Session().GetTrees()->Duebel.Rows().front();
+  w.Session().GetTrees()->Duebel.SetCheckState(first, csCheckedNormal);
+  w.Session().GetTreeHandler()->vstDuebelChecked(&w.Session().GetTrees()->Duebel, first);
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ASSERT_TRUE(TabShown(Control<QWidget>(w, "tsResultOverview")));
+  Control<QAction>(w, "actSelectAll")->trigger();
+  EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
 }
 
 TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
@@ -376,12 +379,19 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   DuebelTreeNode* zinc = Applicable("A4", false);
   ASSERT_NE(zinc, nullptr);
   ClickAnchor(zinc);
-  const int icons = static_cast<int>(Ui(w).ilIcons.size());
-  for (int i = 0; i < 5; ++i) OpenPopup();
-  EXPECT_EQ(static_cast<int>(Ui(w).ilIcons.size()), icons);
+  // Each opening makes the popup's items and pictures anew: nothing piles up in the window.
+  OpenPopup();
+  const qsizetype items = w.findChildren<QAction*>().size();
+  const QImage picture =
+      Control<QMenu>(w, "miDuebelBilder")->actions().value(0)->icon().pixmap(16, 16).toImage();
+  for (int i = 0; i < 4; ++i) OpenPopup();
+  EXPECT_EQ(w.findChildren<QAction*>().size(), items);
+  EXPECT_EQ(
+      Control<QMenu>(w, "miDuebelBilder")->actions().value(0)->icon().pixmap(16, 16).toImage(),
+      picture);
 
-  ASSERT_TRUE(Ui(w).miDuebelDokumente->isEnabled());
-  const QList<QAction*> documents = Ui(w).miDuebelDokumente->actions();
+  ASSERT_TRUE(Control<QMenu>(w, "miDuebelDokumente")->isEnabled());
+  const QList<QAction*> documents = Control<QMenu>(w, "miDuebelDokumente")->actions();
   ASSERT_EQ(documents.size(), 1);
   EXPECT_EQ(documents[0]->text(), "SAMPLE-EU_datasheet.pdf");
   documents[0]->trigger();
@@ -390,8 +400,8 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
             std::filesystem::canonical(platform::ProductDocumentsDir() + "/SAMPLE-EU_datasheet.pdf")
                 .string());
 
-  ASSERT_TRUE(Ui(w).miDuebelBilder->isEnabled());
-  const QList<QAction*> pictures = Ui(w).miDuebelBilder->actions();
+  ASSERT_TRUE(Control<QMenu>(w, "miDuebelBilder")->isEnabled());
+  const QList<QAction*> pictures = Control<QMenu>(w, "miDuebelBilder")->actions();
   ASSERT_EQ(pictures.size(), 1);
   EXPECT_EQ(pictures[0]->toolTip().toStdString().rfind("article_rod_", 0), 0u);
   EXPECT_FALSE(pictures[0]->icon().isNull());
@@ -410,8 +420,8 @@ TEST_F(MainFiltersTest, ThePopupListsTheCurrentAnchorsDocumentsAndPictures) {
   ASSERT_NE(own, nullptr);
   project().SetCurDuebel(own);
   OpenPopup();
-  EXPECT_FALSE(Ui(w).miDuebelDokumente->isEnabled());
-  EXPECT_FALSE(Ui(w).miDuebelBilder->isEnabled());
+  EXPECT_FALSE(Control<QMenu>(w, "miDuebelDokumente")->isEnabled());
+  EXPECT_FALSE(Control<QMenu>(w, "miDuebelBilder")->isEnabled());
 }
 
 TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors) {
@@ -419,10 +429,10 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
   ASSERT_FALSE(Shown(" M12 ").empty());
   const auto when_shown = WhenDiameterPopUpShown;
   // The panel as it was when the pop-up was placed: the window may lay itself out anew after.
-  const int placed_width = Ui(w).pnlDuebelFilter->width();
+  const int placed_width = Control<QFrame>(w, "pnlDuebelFilter")->width();
   when_shown([&](TNenndurchmesserForm& form) {
-    const QRect panel(Ui(w).pnlDuebelFilter->mapToGlobal(QPoint(0, 0)),
-                      Ui(w).pnlDuebelFilter->size());
+    const QRect panel(Control<QFrame>(w, "pnlDuebelFilter")->mapToGlobal(QPoint(0, 0)),
+                      Control<QFrame>(w, "pnlDuebelFilter")->size());
     EXPECT_EQ(form.frameGeometry().bottom() + 1, panel.top());
     EXPECT_EQ(form.frameGeometry().left(), panel.left());
     EXPECT_EQ(form.frameGeometry().width(), placed_width);
@@ -432,19 +442,21 @@ TEST_F(MainFiltersTest, TheDiameterPopUpSitsOnTheFilterPanelAndNarrowsTheAnchors
     twelve.front()->setCheckState(Qt::Unchecked);
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterDurchmesser"), Qt::LeftButton);
   EXPECT_FALSE(project().IsDurchmesserEnabled(12));
   EXPECT_TRUE(Shown(" M12 ").empty());
-  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
+  EXPECT_EQ(Control<QAction>(w, "actShowDiameter")->text().toStdString(),
+            project().GetSelectedDurchmesserText());
 
   when_shown([](TNenndurchmesserForm& form) {
     form.chbAlle->click();
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterDurchmesser"), Qt::LeftButton);
   EXPECT_TRUE(project().IsDurchmesserEnabled(0));
   EXPECT_FALSE(Shown(" M12 ").empty());
-  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), test_support::Text(20018));
+  EXPECT_EQ(Control<QAction>(w, "actShowDiameter")->text().toStdString(),
+            test_support::Text(20018));
 }
 
 TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStillFollowTheSet) {
@@ -460,14 +472,16 @@ TEST_F(MainFiltersTest, AnEntryThatIsNoNumberIsReportedAndTheCaptionAndTreeStill
     form.chblstDurchmesser->item(0)->setText("acht mm");
     QTest::mouseClick(form.btnOK, Qt::LeftButton);
   });
-  QTest::mouseClick(Ui(w).btnFilterDurchmesser, Qt::LeftButton);
+  QTest::mouseClick(Control<QToolButton>(w, "btnFilterDurchmesser"), Qt::LeftButton);
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_NE(messages_[0].find("'acht'"), std::string::npos) << messages_[0];
   EXPECT_TRUE(pop_up.isNull()) << "the pop-up is freed";
   EXPECT_TRUE(Shown(" M12 ").empty());
   EXPECT_FALSE(Shown(" M10 ").empty());
-  EXPECT_EQ(Ui(w).actShowDiameter->text().toStdString(), project().GetSelectedDurchmesserText());
-  EXPECT_NE(Ui(w).actShowDiameter->text().toStdString(), test_support::Text(20018));
+  EXPECT_EQ(Control<QAction>(w, "actShowDiameter")->text().toStdString(),
+            project().GetSelectedDurchmesserText());
+  EXPECT_NE(Control<QAction>(w, "actShowDiameter")->text().toStdString(),
+            test_support::Text(20018));
 }
 
 TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
@@ -478,33 +492,33 @@ TEST_F(MainFiltersTest, TheDiameterColumnsTitleHasItsHint) {
 
 TEST_F(MainFiltersTest, InSpanishTheFiltersAndMenusAreSpanishAndTheDrillMethodStays) {
   TFormCustomerAnchorMain& w = Start();
-  Ui(w).cmbFilterBohrart->setFocus();
-  QTest::keyClick(Ui(w).cmbFilterBohrart, Qt::Key_Down);
+  Control<QComboBox>(w, "cmbFilterBohrart")->setFocus();
+  QTest::keyClick(Control<QComboBox>(w, "cmbFilterBohrart"), Qt::Key_Down);
   ASSERT_EQ(options().GetFuerBohrart(), 192);
-  const QString german_hint = Ui(w).actShowVerzinkteDuebel->toolTip();
-  Ui(w).actSprache_spa->trigger();
+  const QString german_hint = Control<QAction>(w, "actShowVerzinkteDuebel")->toolTip();
+  Control<QAction>(w, "actSprache_spa")->trigger();
   ASSERT_EQ(project().GetCurrentLanguage(), 4);
   const auto text = [](int32_t Id) { return QString::fromStdString(test_support::Text(Id)); };
-  EXPECT_NE(Ui(w).actShowVerzinkteDuebel->toolTip(), german_hint);
-  EXPECT_EQ(Ui(w).actShowVerzinkteDuebel->toolTip(), text(90011));
-  EXPECT_EQ(Ui(w).actShowEdelstahlDuebel->text(), text(20001));
-  EXPECT_EQ(Ui(w).actSelectAll->text(), text(20019));
-  EXPECT_EQ(Ui(w).imgFilterETA->toolTip(), text(90059));
-  EXPECT_EQ(Ui(w).miDuebelDokumente->title(), text(50024));
-  EXPECT_EQ(Ui(w).miDuebelBilder->title(), text(20035));
-  EXPECT_EQ(Ui(w).lblRegion->text(), text(170028));
-  EXPECT_EQ(Ui(w).lblPDF->text(), text(270008));
-  ASSERT_EQ(Ui(w).cmbFilterBohrart->count(), 2);
-  EXPECT_EQ(Ui(w).cmbFilterBohrart->itemText(0), text(90061));
-  EXPECT_EQ(Ui(w).cmbFilterBohrart->itemText(1), text(50064));
-  EXPECT_EQ(Ui(w).cmbFilterBohrart->currentIndex(), 1);
-  EXPECT_EQ(Ui(w).actShowBStDuebel->text(), "BSt");
+  EXPECT_NE(Control<QAction>(w, "actShowVerzinkteDuebel")->toolTip(), german_hint);
+  EXPECT_EQ(Control<QAction>(w, "actShowVerzinkteDuebel")->toolTip(), text(90011));
+  EXPECT_EQ(Control<QAction>(w, "actShowEdelstahlDuebel")->text(), text(20001));
+  EXPECT_EQ(Control<QAction>(w, "actSelectAll")->text(), text(20019));
+  EXPECT_EQ(Control<QLabel>(w, "imgFilterETA")->toolTip(), text(90059));
+  EXPECT_EQ(Control<QMenu>(w, "miDuebelDokumente")->title(), text(50024));
+  EXPECT_EQ(Control<QMenu>(w, "miDuebelBilder")->title(), text(20035));
+  EXPECT_EQ(Control<QLabel>(w, "lblRegion")->text(), text(170028));
+  EXPECT_EQ(Control<QLabel>(w, "lblPDF")->text(), text(270008));
+  ASSERT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->count(), 2);
+  EXPECT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->itemText(0), text(90061));
+  EXPECT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->itemText(1), text(50064));
+  EXPECT_EQ(Control<QComboBox>(w, "cmbFilterBohrart")->currentIndex(), 1);
+  EXPECT_EQ(Control<QAction>(w, "actShowBStDuebel")->text(), "BSt");
   EXPECT_EQ(HeaderHint(2), text(50051));
 }
 
 TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   TFormCustomerAnchorMain& w = Start();
-  const QList<QAction*> ranges = Ui(w).PopupMenuRegion->actions();
+  const QList<QAction*> ranges = Control<QMenu>(w, "PopupMenuRegion")->actions();
   ASSERT_GE(ranges.size(), 2);
   QAction* other = nullptr;
   for (QAction* range : ranges) {
@@ -517,27 +531,28 @@ TEST_F(MainFiltersTest, AChosenProductRangeIsStoredAndSavedWithTheProject) {
   const auto picture = [](const QIcon& Icon) { return Icon.pixmap(16, 16).toImage(); };
   // The short result of a calculated anchor is on show while the range changes.
   ClickAnchor(Applicable("A4", false));
-  ShowPage(Ui(w).tsShortResult);
-  QAbstractItemModel& short_result = *Ui(w).vstShortResult->model();
+  ShowPage(Control<QWidget>(w, "tsShortResult"));
+  QAbstractItemModel& short_result =
+      *Control<app_ui::ShortResultView>(w, "vstShortResult")->model();
   ASSERT_GT(short_result.rowCount(), 0);
   QSignalSpy rebuilt(&short_result, &QAbstractItemModel::modelReset);
   other->trigger();
   EXPECT_GE(rebuilt.count(), 1);
   EXPECT_GT(short_result.rowCount(), 0);
-  EXPECT_EQ(picture(Ui(w).ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(picture(Control<QToolButton>(w, "ToolButtonRegion")->icon()), picture(other->icon()));
   EXPECT_EQ(project().GetCurrentRegion(), region);
   EXPECT_EQ(options().GetCurRegion(), region);
 
   const std::string file = folder_.str() + "/region.prx";
   w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
-  Ui(w).actSaveProjectAs->trigger();
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actSaveProjectAs")->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   EXPECT_NE(options().GetCurRegion(), region);
   w.SetOpenDialogProc([file](const std::string&) { return file; });
-  Ui(w).actOpenProject->trigger();
+  Control<QAction>(w, "actOpenProject")->trigger();
   EXPECT_EQ(options().GetCurRegion(), region);
   EXPECT_EQ(project().GetCurrentRegion(), region);
-  EXPECT_EQ(picture(Ui(w).ToolButtonRegion->icon()), picture(other->icon()));
+  EXPECT_EQ(picture(Control<QToolButton>(w, "ToolButtonRegion")->icon()), picture(other->icon()));
 }
 
 // The start page decodes no range picture; the first project shown brings them all: every
@@ -553,11 +568,11 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(ranges.ImageListPaletteMade());
-    const QList<QAction*> items = Ui(w).PopupMenuRegion->actions();
+    const QList<QAction*> items = Control<QMenu>(w, "PopupMenuRegion")->actions();
     ASSERT_GE(items.size(), 2);
     for (QAction* item : items) EXPECT_TRUE(item->icon().isNull()) << item->text().toStdString();
 
-    Ui(w).actNewProject->trigger();
+    Control<QAction>(w, "actNewProject")->trigger();
     ASSERT_TRUE(ranges.ImageListPaletteMade());
     const anchormodel::ImageList& pictures = *ranges.GetImageListPalette();
     ASSERT_EQ(pictures.size(), items.size());
@@ -568,7 +583,7 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
     items[1]->trigger();
     region = items[1]->data().toInt();
     w.SetSaveDialogProc([file](const std::string&, const std::string&) { return file; });
-    Ui(w).actSaveProjectAs->trigger();
+    Control<QAction>(w, "actSaveProjectAs")->trigger();
   }
 
   anchormodel::TDataModule1 ranges;
@@ -577,10 +592,10 @@ TEST_F(MainFiltersTest, TheRangePicturesComeWithTheFirstProjectShown) {
   ASSERT_TRUE(ranges.ImageListPaletteMade());
   const int32_t index = ranges.GetProduktpalettenlist()->GetImageIndexByRegion(region);
   ASSERT_GE(index, 0);
-  EXPECT_EQ(image(Ui(w).ToolButtonRegion->icon()),
+  EXPECT_EQ(image(Control<QToolButton>(w, "ToolButtonRegion")->icon()),
             image(QIcon(ranges.GetImageListPalette()->at(index))));
-  EXPECT_EQ(image(Ui(w).PopupMenuRegion->actions().at(index)->icon()),
-            image(Ui(w).ToolButtonRegion->icon()));
+  EXPECT_EQ(image(Control<QMenu>(w, "PopupMenuRegion")->actions().at(index)->icon()),
+            image(Control<QToolButton>(w, "ToolButtonRegion")->icon()));
 }
 
 }  // namespace

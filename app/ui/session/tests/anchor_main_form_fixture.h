@@ -17,7 +17,8 @@
 
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
-#include "app/ui/session/tests/anchor_main_form_test_access.h"
+#include "app/ui/session/tests/status_bar_shown.h"
+#include "app/ui/session/tests/window_controls.h"
 #include "cad/entities/tests/keep_gl_driver_loaded.h"
 #include "cad/ui/cad_main_form.h"
 #include "objectlist/core/unilist_errors.h"
@@ -85,7 +86,7 @@ class AnchorMainFormTest : public ::testing::Test {
       Act(*preview);
     });
     poll.start();
-    Ui(Window).actPrintPreview->trigger();
+    Control<QAction>(Window, "actPrintPreview")->trigger();
     return shown;
   }
   // Gives the window the keyboard focus, as the window manager does when it maps a window: on
@@ -106,7 +107,7 @@ class AnchorMainFormTest : public ::testing::Test {
   }
   std::vector<std::string> VisibleTabs() const {
     std::vector<std::string> names;
-    QTabWidget& pages = *Ui(*window_).PageControlMain;
+    QTabWidget& pages = *Control<QTabWidget>(*window_, "PageControlMain");
     if (!pages.tabBar()->isVisibleTo(window_.get())) return names;
     for (int i = 0; i < pages.count(); ++i) {
       if (pages.isTabVisible(i)) names.push_back(pages.widget(i)->objectName().toStdString());

@@ -39,6 +39,7 @@
 #include "app/session/startup_check.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/dialogs/langloch_form.h"
+#include "app/ui/session/main_icons.h"
 #include "app/ui/session/tests/anchor_main_form_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"
 #include "app/ui/trees/duebel_tree_view.h"
@@ -68,18 +69,18 @@ class MainInputTest : public test_support::AnchorMainFormTest {
   }
   TFormCustomerAnchorMain& StartNew() {
     TFormCustomerAnchorMain& window = Start();
-    Ui(window).actNewProject->trigger();
+    Control<QAction>(window, "actNewProject")->trigger();
     return window;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
   void ShowPage(QWidget* Page) {
-    QTabBar& tabs = *Ui(*window_).PageControlMain->tabBar();
-    const int index = Ui(*window_).PageControlMain->indexOf(Page);
+    QTabBar& tabs = *Control<QTabWidget>(*window_, "PageControlMain")->tabBar();
+    const int index = Control<QTabWidget>(*window_, "PageControlMain")->indexOf(Page);
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-    ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Page);
+    ASSERT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(), Page);
   }
   InputTree& tree_of(int32_t RowId) {
-    TMainTrees& trees = *window_->Trees();
+    TMainTrees& trees = *window_->Session().GetTrees();
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
     return handler.GetNodeByKategorie(&trees.Geometrie, RowId) != nullptr ? trees.Geometrie
                                                                           : trees.Belastung;
@@ -88,8 +89,9 @@ class MainInputTest : public test_support::AnchorMainFormTest {
     return window_->Session().GetTreeHandler()->GetNodeByKategorie(&tree_of(RowId), RowId);
   }
   app_ui::InputTreeView& view_of(int32_t RowId) {
-    return &tree_of(RowId) == &window_->Trees()->Geometrie ? *Ui(*window_).vstInputGeometrie
-                                                           : *Ui(*window_).vstInputBelastung;
+    return &tree_of(RowId) == &window_->Session().GetTrees()->Geometrie
+               ? *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie")
+               : *Control<app_ui::InputTreeView>(*window_, "vstInputBelastung");
   }
   QModelIndex index_of(int32_t RowId, int Column) {
     return view_of(RowId).inputModel()->indexOf(row(RowId), Column);
@@ -128,7 +130,8 @@ class MainInputTest : public test_support::AnchorMainFormTest {
   // Overview rows as "name | utilisation | verdict".
   std::vector<std::string> OverviewRows() {
     std::vector<std::string> rows;
-    QAbstractItemModel& model = *Ui(*window_).vstResultOverview->overviewModel();
+    QAbstractItemModel& model =
+        *Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview")->overviewModel();
     for (int r = 0; r < model.rowCount(); ++r) {
       rows.push_back(model.index(r, 0).data().toString().toStdString() + " | " +
                      model.index(r, 5).data().toString().toStdString() + " | " +
@@ -137,7 +140,7 @@ class MainInputTest : public test_support::AnchorMainFormTest {
     return rows;
   }
   void click_anchor_tick(const DuebelTreeNode* Node) {
-    app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
+    app_ui::DuebelTreeView& view = *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel");
     const QModelIndex index = view.duebelModel()->indexOf(Node);
     view.scrollTo(index);
     QStyleOptionViewItem option;
@@ -154,17 +157,18 @@ class MainInputTest : public test_support::AnchorMainFormTest {
 
 TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCalculated) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
-  DuebelTree& anchors = w.DuebelRows();
+  DuebelTree& anchors = w.Session().GetTrees()->Duebel;
   ASSERT_FALSE(anchors.Rows().empty());
   for (const DuebelTreeNode* n : anchors.Rows()) {
     EXPECT_EQ(handler.vstDuebelGetImageIndex(&anchors, n, ImageKind::Normal, 0), kImageDuebelNotOk);
   }
-  EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
+  EXPECT_FALSE(Control<QAction>(w, "actCalcProject")->isEnabled());
 
   click_cell(10045);  // member thickness
-  ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
+  ASSERT_NE(Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors")->editorWidget(),
+            nullptr);
   type("200");
   key(Qt::Key_Return);
   click_cell(10034);  // Nd
@@ -173,7 +177,7 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   EXPECT_EQ(project().GetGeometrie()->GetDicke(), 200);
   EXPECT_DOUBLE_EQ(project().GetBelastung()->GetN(), 30000);
   EXPECT_EQ(project().GetPosLasten()->GetNd(), 1);
-  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
+  EXPECT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
   EXPECT_TRUE(messages_.empty());
 
   // The first applicable anchor of each method stays ticked; one of them is unticked.
@@ -186,23 +190,29 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   }
   ASSERT_NE(unticked, nullptr);
   // The anchor's name and type, as both trees show them.
-  const QModelIndex anchor_row = Ui(w).vstDuebel->duebelModel()->indexOf(unticked);
+  const QModelIndex anchor_row =
+      Control<app_ui::DuebelTreeView>(w, "vstDuebel")->duebelModel()->indexOf(unticked);
   const QString name = anchor_row.siblingAtColumn(0).data().toString() + " " +
                        anchor_row.siblingAtColumn(1).data().toString();
   const auto overview_name = [&](int r) {
-    QAbstractItemModel& overview = *Ui(w).vstResultOverview->overviewModel();
+    QAbstractItemModel& overview =
+        *Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel();
     return overview.index(r, 0).data().toString() + " " + overview.index(r, 1).data().toString();
   };
   click_anchor_tick(unticked);
   EXPECT_EQ(unticked->CheckState, csUncheckedNormal);
 
-  QTest::mouseClick(Ui(w).ToolBarMain->widgetForAction(Ui(w).actCalcProject), Qt::LeftButton);
-  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
+  QTest::mouseClick(
+      Control<QToolBar>(w, "ToolBarMain")->widgetForAction(Control<QAction>(w, "actCalcProject")),
+      Qt::LeftButton);
+  ASSERT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsResultOverview"));
   const std::vector<std::string> rows = OverviewRows();
   int calculated = 0;
   int rejected = 0;
   std::set<int32_t> methods;
-  QAbstractItemModel& model = *Ui(w).vstResultOverview->overviewModel();
+  QAbstractItemModel& model =
+      *Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel();
   for (int r = 0; r < model.rowCount(); ++r) {
     const QString utilisation = model.index(r, 5).data().toString();
     EXPECT_NE(overview_name(r), name) << rows[r];
@@ -228,10 +238,10 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
   EXPECT_GE(rejected, 1) << ::testing::PrintToString(rows);
 
   // Ticked again, it is calculated again.
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   click_anchor_tick(unticked);
   EXPECT_EQ(unticked->CheckState, csCheckedNormal);
-  Ui(w).actCalcProject->trigger();
+  Control<QAction>(w, "actCalcProject")->trigger();
   bool back = false;
   for (int r = 0; r < model.rowCount(); ++r) {
     back |= overview_name(r) == name;
@@ -241,9 +251,9 @@ TEST_F(MainInputTest, TypedValuesAreStoredAndTheTickedAnchorsOfBothMethodsAreCal
 
 TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEscape) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(Ui(w).tsTableInput);
-  InputTree& geometrie = w.Trees()->Geometrie;
-  InputTree& belastung = w.Trees()->Belastung;
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
+  InputTree& geometrie = w.Session().GetTrees()->Geometrie;
+  InputTree& belastung = w.Session().GetTrees()->Belastung;
   TCustomerTreeHandler& handler = *w.Session().GetTreeHandler();
   InputTreeNode* last = handler.GetPrevEditableNode(&geometrie, nullptr);
   ASSERT_NE(last, nullptr);
@@ -255,8 +265,9 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   InputTreeNode* first = handler.GetNextEditableNode(&belastung, nullptr);
   EXPECT_EQ(belastung.GetFocusedNode(), first);
   // In the row's value editor when it has one, else in the tree.
-  EXPECT_TRUE(Ui(w).vstInputBelastung->hasFocus() ||
-              Ui(w).vstInputBelastung->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_TRUE(Control<app_ui::InputTreeView>(w, "vstInputBelastung")->hasFocus() ||
+              Control<app_ui::InputTreeView>(w, "vstInputBelastung")
+                  ->isAncestorOf(QApplication::focusWidget()));
   key(Qt::Key_Up);
   EXPECT_EQ(geometrie.GetFocusedNode(), last);
 
@@ -264,19 +275,27 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
   EXPECT_TRUE(geometrie.IsEditing());
   key(Qt::Key_Escape);
   EXPECT_FALSE(geometrie.IsEditing());
-  EXPECT_EQ(Ui(w).GeometrieEditors->editorWidget(), nullptr);
+  EXPECT_EQ(Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors")->editorWidget(),
+            nullptr);
   key(Qt::Key_F2);
   EXPECT_EQ(geometrie.GetEditNode(), row(10045));
-  ASSERT_NE(Ui(w).GeometrieEditors->editorWidget(), nullptr);
-  EXPECT_TRUE(Ui(w).GeometrieEditors->editorWidget()->hasFocus());
+  ASSERT_NE(Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors")->editorWidget(),
+            nullptr);
+  EXPECT_TRUE(
+      Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors")->editorWidget()->hasFocus());
   type("150");
   key(Qt::Key_Escape);
-  QTest::mouseDClick(Ui(w).vstInputGeometrie->viewport(), Qt::LeftButton, {},
-                     Ui(w).vstInputGeometrie->visualRect(index_of(10045, 1)).center());
+  QTest::mouseDClick(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->viewport(),
+                     Qt::LeftButton, {},
+                     Control<app_ui::InputTreeView>(w, "vstInputGeometrie")
+                         ->visualRect(index_of(10045, 1))
+                         .center());
   EXPECT_EQ(geometrie.GetEditNode(), row(10045));
   // The trees keep their own painters and editors after the window's style pass.
-  EXPECT_EQ(Ui(w).vstInputGeometrie->itemDelegateForColumn(1), Ui(w).GeometrieEditors);
-  EXPECT_NE(typeid(*Ui(w).vstInputGeometrie->itemDelegate()), typeid(QStyledItemDelegate));
+  EXPECT_EQ(Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->itemDelegateForColumn(1),
+            Control<app_ui::InputCellEditingDelegate>(w, "GeometrieEditors"));
+  EXPECT_NE(typeid(*Control<app_ui::InputTreeView>(w, "vstInputGeometrie")->itemDelegate()),
+            typeid(QStyledItemDelegate));
 }
 
 // Digits typed on a value row whose editor is closed change no row: the tree does not jump to
@@ -284,7 +303,7 @@ TEST_F(MainInputTest, ReturnWalksOnIntoTheLoadsTreeAndF2ReopensAnEditorAfterEsca
 TEST_F(MainInputTest, DigitsTypedWithTheEditorClosedChangeNoRow) {
   // The sample's plate is 250 mm wide and 250 mm long: a 2 typed on the width found the length.
   TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   InputTree& tree = tree_of(10024);  // the plate's width
   // Every value of the project's objects, as text.
   const auto values = [&] {
@@ -315,11 +334,11 @@ TEST_F(MainInputTest, DigitsTypedWithTheEditorClosedChangeNoRow) {
 // and after another page was shown: the number typed next goes into that row.
 TEST_F(MainInputTest, AClickOnTheFocusedValueCellOpensItsEditorAgain) {
   TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   InputTree& tree = tree_of(10024);  // the plate's width
   const auto page_away_and_back = [&] {
-    ShowPage(Ui(w).tsProjectInfo);
-    ShowPage(Ui(w).tsTableInput);
+    ShowPage(Control<QWidget>(w, "tsProjectInfo"));
+    ShowPage(Control<QWidget>(w, "tsTableInput"));
   };
   const auto escape = [&] { key(Qt::Key_Escape); };
   int32_t width = 300;
@@ -347,7 +366,7 @@ TEST_F(MainInputTest, AClickOnTheFocusedValueCellOpensItsEditorAgain) {
 TEST_F(MainInputTest, AnEdgeDistanceThatRemovesTheEdgeUnticksItsRow) {
   for (const char* typed : {"0", ""}) {
     TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
-    ShowPage(Ui(w).tsTableInput);
+    ShowPage(Control<QWidget>(w, "tsTableInput"));
     click_check(10007);  // the left edge
     ASSERT_TRUE(project().GetGeometrie()->GetisRandLinks()) << typed;
     ASSERT_EQ(row(10007)->CheckState, csCheckedNormal) << typed;
@@ -367,9 +386,10 @@ TEST_F(MainInputTest, ALayoutChosenAfterCalculateIsKept) {
   TFormCustomerAnchorMain& w = Start({QString::fromStdString(BRIMLOW_SAMPLE_PROJECT)});
   anchormodel::TGeometrie& g = *project().GetGeometrie();
   const uint8_t chosen = g.GetTyp() == 4 ? 2 : 4;
-  Ui(w).actCalcProject->trigger();
-  ASSERT_GT(Ui(w).vstResultOverview->overviewModel()->rowCount(), 0);
-  ShowPage(Ui(w).tsTableInput);
+  Control<QAction>(w, "actCalcProject")->trigger();
+  ASSERT_GT(
+      Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel()->rowCount(), 0);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   WhenModal([&](QWidget* d) {
     auto* form = dynamic_cast<TLanglochForm*>(d);
     ASSERT_NE(form, nullptr);
@@ -382,7 +402,7 @@ TEST_F(MainInputTest, ALayoutChosenAfterCalculateIsKept) {
 
 TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   anchormodel::TGeometrie& g = *project().GetGeometrie();
   anchormodel::TMaterial& m = *project().GetMaterial();
 
@@ -464,7 +484,8 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
   EXPECT_EQ(g.GetTyp(), 2);
   EXPECT_EQ(g.GetLanglochvalue(), 0);
   EXPECT_EQ(project().GetLastChangedItem(), 10011);
-  EXPECT_FALSE(w.Trees()->Belastung.IsVisible(row(10119)));  // the plate switch: type 1 only
+  EXPECT_FALSE(
+      w.Session().GetTrees()->Belastung.IsVisible(row(10119)));  // the plate switch: type 1 only
 
   // The slotted-hole picture opens the picker in its mode.
   QString langloch_title;
@@ -483,7 +504,8 @@ TEST_F(MainInputTest, EachRowThatOpensADialogOpensItAndTakesItsAnswer) {
 
 TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQuestion) {
   TFormCustomerAnchorMain& w = StartNew();
-  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  auto* name =
+      Control<QFrame>(w, "PanelProjectLeft")->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   ASSERT_NE(name, nullptr);
   QTest::mouseClick(name, Qt::LeftButton);
   type("Hall 7");
@@ -492,7 +514,7 @@ TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQues
   EXPECT_FALSE(project().GetChanged());  // no check of the input runs for it
 
   // The report's date: a picked day of its own, or today.
-  QDateEdit& date = *Ui(w).dtpAufstellerDatum;
+  QDateEdit& date = *Control<QDateEdit>(w, "dtpAufstellerDatum");
   date.setFocus();
   date.setDate(QDate(2003, 4, 5));
   EXPECT_EQ(project().GetProjektParameter()->GetPrintDateType(), 2003);
@@ -510,54 +532,59 @@ TEST_F(MainInputTest, ProjectInformationIsStoredOnLeavingAndCountsForTheSaveQues
   EXPECT_NE(messages_[0].find(project().GetFileName()), std::string::npos);
 
   // Shown again from the project.
-  Ui(w).actCloseProject->trigger();  // answered with OK: neither Yes nor No
+  Control<QAction>(w, "actCloseProject")->trigger();  // answered with OK: neither Yes nor No
   messages_.clear();
   answers_ = {objectlist::mrNo};
-  Ui(w).actCloseProject->trigger();
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   EXPECT_EQ(name->text(), "");
 }
 
 TEST_F(MainInputTest, TheGraphicPageSwitchesRecentreTheLayoutAndChooseTheLoadRows) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(Ui(w).tsGraphicInput);
-  EXPECT_EQ(Ui(w).vstDuebel->parentWidget(), Ui(w).PanelDataLeft);
-  EXPECT_EQ(Ui(w).PanelDataLeft->parentWidget(), Ui(w).PanelGrafikInputLeft);
-  EXPECT_EQ(Ui(w).cbBemessungswerte->isChecked(), project().GetBelastung()->GetBemessungswerte());
-  EXPECT_EQ(Ui(w).cbBemessungswerte->text(), "");
-  EXPECT_FALSE(Ui(w).lblBemessungswerte->text().isEmpty());
-  EXPECT_FALSE(Ui(w).lblGraphicInputHead->text().isEmpty());
+  ShowPage(Control<QWidget>(w, "tsGraphicInput"));
+  EXPECT_EQ(Control<app_ui::DuebelTreeView>(w, "vstDuebel")->parentWidget(),
+            Control<QFrame>(w, "PanelDataLeft"));
+  EXPECT_EQ(Control<QFrame>(w, "PanelDataLeft")->parentWidget(),
+            Control<QFrame>(w, "PanelGrafikInputLeft"));
+  EXPECT_EQ(Control<QCheckBox>(w, "cbBemessungswerte")->isChecked(),
+            project().GetBelastung()->GetBemessungswerte());
+  EXPECT_EQ(Control<QCheckBox>(w, "cbBemessungswerte")->text(), "");
+  EXPECT_FALSE(Control<QLabel>(w, "lblBemessungswerte")->text().isEmpty());
+  EXPECT_FALSE(Control<QLabel>(w, "lblGraphicInputHead")->text().isEmpty());
 
   // Symmetric: the plate's edge distances become equal again.
   anchormodel::TGeometrie& g = *project().GetGeometrie();
   const bool symmetric = project().GetProjektParameter()->GetSymDuebelanordnung();
-  if (symmetric) QTest::mouseClick(Ui(w).cbForceSymDuebelanordnung, Qt::LeftButton);
+  if (symmetric)
+    QTest::mouseClick(Control<QCheckBox>(w, "cbForceSymDuebelanordnung"), Qt::LeftButton);
   g.Setb2(10);
   g.Setb3(g.Getb() - g.Getb1() - 10);
-  QTest::mouseClick(Ui(w).cbForceSymDuebelanordnung, Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(w, "cbForceSymDuebelanordnung"), Qt::LeftButton);
   EXPECT_TRUE(project().GetProjektParameter()->GetSymDuebelanordnung());
   EXPECT_EQ(g.Getb2(), g.Getb3());
   EXPECT_EQ(project().GetLastChangedItem(), 10102);
 
-  if (!Ui(w).cbBemessungswerte->isChecked())
-    QTest::mouseClick(Ui(w).cbBemessungswerte, Qt::LeftButton);
-  QTest::mouseClick(Ui(w).cbBemessungswerte, Qt::LeftButton);
+  if (!Control<QCheckBox>(w, "cbBemessungswerte")->isChecked())
+    QTest::mouseClick(Control<QCheckBox>(w, "cbBemessungswerte"), Qt::LeftButton);
+  QTest::mouseClick(Control<QCheckBox>(w, "cbBemessungswerte"), Qt::LeftButton);
   EXPECT_FALSE(project().GetBelastung()->GetBemessungswerte());
-  ShowPage(Ui(w).tsTableInput);
-  EXPECT_EQ(Ui(w).PanelDataLeft->parentWidget(), Ui(w).PanelTableInputLeft);
-  EXPECT_FALSE(
-      Ui(w).vstInputBelastung->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
-  EXPECT_TRUE(
-      Ui(w).vstInputBelastung->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
+  EXPECT_EQ(Control<QFrame>(w, "PanelDataLeft")->parentWidget(),
+            Control<QFrame>(w, "PanelTableInputLeft"));
+  EXPECT_FALSE(Control<app_ui::InputTreeView>(w, "vstInputBelastung")
+                   ->isRowHidden(index_of(10079, 0).row(), index_of(10079, 0).parent()));
+  EXPECT_TRUE(Control<app_ui::InputTreeView>(w, "vstInputBelastung")
+                  ->isRowHidden(index_of(10033, 0).row(), index_of(10033, 0).parent()));
 }
 
 TEST_F(MainInputTest, SaveAsWritesTheTypedValueAndCaptionsTheWindowWithTheNewName) {
   TFormCustomerAnchorMain& w = StartNew();
-  ShowPage(Ui(w).tsTableInput);
+  ShowPage(Control<QWidget>(w, "tsTableInput"));
   click_cell(10045);
   type("180");  // still being typed when Save as runs
   save_pick_ = folder_.str() + "/a.prx";
-  Ui(w).actSaveProjectAs->trigger();
+  Control<QAction>(w, "actSaveProjectAs")->trigger();
   EXPECT_EQ(project().GetGeometrie()->GetDicke(), 180);
   EXPECT_TRUE(messages_.empty());  // a new file: no overwrite question
   EXPECT_EQ(w.windowTitle(), "a.prx - Brimlow Seltra 1.2");
@@ -575,15 +602,17 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
   EXPECT_EQ(w.windowTitle(), "Sample.prx - Brimlow Seltra 1.2");
   EXPECT_FALSE(project().GetProjektParameter()->GetBauvorhabenBezeichnung().empty());
   EXPECT_FALSE(project().GetProjektParameter()->GetAufstellerFirma().empty());
-  auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+  auto* name =
+      Control<QFrame>(w, "PanelProjectLeft")->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   EXPECT_EQ(name->text().toStdString(),
             project().GetProjektParameter()->GetBauvorhabenBezeichnung());
-  ASSERT_TRUE(Ui(w).actCalcProject->isEnabled());
-  Ui(w).actCalcProject->trigger();
+  ASSERT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
+  Control<QAction>(w, "actCalcProject")->trigger();
   EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
   std::set<int32_t> methods;
   int rejected = 0;
-  QAbstractItemModel& model = *Ui(w).vstResultOverview->overviewModel();
+  QAbstractItemModel& model =
+      *Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel();
   for (int r = 0; r < model.rowCount(); ++r) {
     if (!model.index(r, 5).data().toString().endsWith(" %")) ++rejected;
   }
@@ -597,21 +626,24 @@ TEST_F(MainInputTest, TheSampleProjectOpensAndCalculatesAsPromised) {
 
 TEST_F(MainInputTest, ThePicturesTheWindowShowsAreItsOwn) {
   TFormCustomerAnchorMain& w = StartNew();
+  anchormodel::ImageList icons = MainIcons(TFormCustomerAnchorMain::kIconCount);
+  anchormodel::RemaskImageList(&icons);
   for (int index : {10, 11, 12, 13, 14, 15, 17, 18, 19, 21, 28, 30, 39}) {
-    EXPECT_FALSE(Ui(w).ilIcons[index].isNull()) << index;
+    EXPECT_FALSE(icons[index].isNull()) << index;
   }
   // The verdicts 10, 12 and 13 differ from each other.
-  EXPECT_NE(Ui(w).ilIcons[10].toImage(), Ui(w).ilIcons[12].toImage());
-  EXPECT_NE(Ui(w).ilIcons[12].toImage(), Ui(w).ilIcons[13].toImage());
+  EXPECT_NE(icons[10].toImage(), icons[12].toImage());
+  EXPECT_NE(icons[12].toImage(), icons[13].toImage());
   // The language button shows a flag of the toolbar's own list, not a verdict.
-  EXPECT_EQ(w.LanguageButtonImageIndex(), 10);
-  EXPECT_EQ(Ui(w).tbSprachauswahl->icon().pixmap(16, 16).toImage(),
-            QIcon(Ui(w).ilToolbar[10]).pixmap(16, 16).toImage());
-  EXPECT_NE(Ui(w).ilToolbar[10].toImage(), Ui(w).ilIcons[10].toImage());
-  auto* date_icon = Ui(w).PanelProjectLeft->findChild<QLabel*>("imgAufstellerDatum");
+  const anchormodel::ImageList flags = ToolbarIcons();
+  EXPECT_EQ(Control<QToolButton>(w, "tbSprachauswahl")->icon().pixmap(16, 16).toImage(),
+            QIcon(flags[10]).pixmap(16, 16).toImage());
+  EXPECT_NE(flags[10].toImage(), icons[10].toImage());
+  auto* date_icon =
+      Control<QFrame>(w, "PanelProjectLeft")->findChild<QLabel*>("imgAufstellerDatum");
   ASSERT_NE(date_icon, nullptr);
-  EXPECT_EQ(date_icon->pixmap().toImage(), Ui(w).ilIcons[14].toImage());
-  EXPECT_FALSE(Ui(w).lblProjectInfoHead->text().isEmpty());
+  EXPECT_EQ(date_icon->pixmap().toImage(), icons[14].toImage());
+  EXPECT_FALSE(Control<QLabel>(w, "lblProjectInfoHead")->text().isEmpty());
 }
 
 TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
@@ -660,22 +692,25 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
       return std::nullopt;
     });
     EXPECT_EQ(messages_, std::vector<std::string>{c.message});
-    EXPECT_TRUE(w.StartFailed());
-    EXPECT_FALSE(Ui(w).PageControlMain->tabBar()->isVisible());
+    for (int i = 0; i < Control<QTabWidget>(w, "PageControlMain")->count(); ++i) {
+      EXPECT_FALSE(Control<QTabWidget>(w, "PageControlMain")->isTabVisible(i)) << i;
+    }
+    EXPECT_FALSE(Control<QTabWidget>(w, "PageControlMain")->tabBar()->isVisible());
     for (QAction* action : w.findChildren<QAction*>()) {
-      if (action == Ui(w).actExitProgram) continue;
+      if (action == Control<QAction>(w, "actExitProgram")) continue;
       EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
       EXPECT_FALSE(action->isVisible()) << action->objectName().toStdString();
     }
-    EXPECT_FALSE(Ui(w).btnNewProject->isVisible());
+    EXPECT_FALSE(Control<QToolButton>(w, "btnNewProject")->isVisible());
     QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
-    Ui(w).actOpenProject->trigger();
-    Ui(w).actNewProject->trigger();
+    Control<QAction>(w, "actOpenProject")->trigger();
+    Control<QAction>(w, "actNewProject")->trigger();
     EXPECT_EQ(opened, 0);
     EXPECT_EQ(messages_.size(), 1u);
 
     QToolButton* exit =
-        qobject_cast<QToolButton*>(Ui(w).ToolBarMain->widgetForAction(Ui(w).actExitProgram));
+        qobject_cast<QToolButton*>(Control<QToolBar>(w, "ToolBarMain")
+                                       ->widgetForAction(Control<QAction>(w, "actExitProgram")));
     ASSERT_NE(exit, nullptr);
     EXPECT_EQ(exit->text(), "Exit");
     EXPECT_TRUE(exit->isEnabled());

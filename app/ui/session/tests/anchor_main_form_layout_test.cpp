@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/session/app_pictures.h"
@@ -34,6 +35,16 @@ void Settle() {
 }
 
 // The title panel as it paints itself, without the New and Open panels lying on it.
+// The header band's ten badges, imgHeaderLink01 .. imgHeaderLink10.
+std::vector<QLabel*> HeaderBadgeLabels(const QObject& Window) {
+  std::vector<QLabel*> badges;
+  for (int i = 1; i <= 10; ++i) {
+    const std::string name = QString("imgHeaderLink%1").arg(i, 2, 10, QChar('0')).toStdString();
+    badges.push_back(Control<QLabel>(Window, name.c_str()));
+  }
+  return badges;
+}
+
 QImage TitleAsPainted(QWidget& Title) {
   QImage image(Title.size(), QImage::Format_RGB32);
   Title.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -46,12 +57,12 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
   for (const QSize window : {QSize(1400, 600), QSize(700, 900)}) {
     w.resize(window);
     Settle();
-    const QSize panel = Ui(w).imgTitle->size();
+    const QSize panel = Control<QLabel>(w, "imgTitle")->size();
     // The picture keeps its proportions: the ground shows beside it or above and below it.
     const double s = std::min((panel.width() - 2) / 3600.0, (panel.height() - 2) / 2447.0);
     const int x0 = static_cast<int>((panel.width() - 2 - 3600 * s) / 2);
     const int y0 = static_cast<int>((panel.height() - 2 - 2447 * s) / 2);
-    const QImage title = TitleAsPainted(*Ui(w).imgTitle);
+    const QImage title = TitleAsPainted(*Control<QLabel>(w, "imgTitle"));
     ASSERT_EQ(title.size(), panel) << window.width();
     EXPECT_EQ(title.pixelColor(x0 / 2, y0 / 2), QColor(240, 244, 248)) << window.width();
     // The ground reaches the panel's 2-pixel border, which keeps the panel's colour.
@@ -67,15 +78,16 @@ TEST_F(AnchorMainFormTest, StartPageDrawsItsTitleWithTheButtonsOnItsAreas) {
                              panel.width() - left - right,
                              panel.height() - static_cast<int>(y0 + H * 186 / 568) -
                                  static_cast<int>(y0 + H * 349 / 568));
-    EXPECT_EQ(Ui(w).pnlNewProject->geometry(), expected_new) << window.width();
+    EXPECT_EQ(Control<QFrame>(w, "pnlNewProject")->geometry(), expected_new) << window.width();
     const int open_top = static_cast<int>(y0 + H * 245 / 568);
-    EXPECT_EQ(Ui(w).pnlOpenProject->geometry().top(), open_top) << window.width();
-    EXPECT_EQ(Ui(w).pnlOpenProject->geometry().bottom() + 1,
+    EXPECT_EQ(Control<QFrame>(w, "pnlOpenProject")->geometry().top(), open_top) << window.width();
+    EXPECT_EQ(Control<QFrame>(w, "pnlOpenProject")->geometry().bottom() + 1,
               panel.height() - static_cast<int>(y0 + H * 290 / 568))
         << window.width();
     // Each button lies on the light area the picture draws for it, within the dark picture.
-    for (QToolButton* button : {Ui(w).btnNewProject, Ui(w).btnOpenProject}) {
-      const QRect area(button->mapTo(Ui(w).imgTitle, QPoint(0, 0)), button->size());
+    for (QToolButton* button :
+         {Control<QToolButton>(w, "btnNewProject"), Control<QToolButton>(w, "btnOpenProject")}) {
+      const QRect area(button->mapTo(Control<QLabel>(w, "imgTitle"), QPoint(0, 0)), button->size());
       EXPECT_EQ(title.pixelColor(area.center()), QColor(255, 255, 255)) << window.width();
       EXPECT_NE(title.pixelColor(area.center().x(), area.top() - 4), QColor(255, 255, 255));
     }
@@ -89,17 +101,19 @@ TEST_F(AnchorMainFormTest, StartPageComingBackAtAnotherSizeDrawsItsTitleAtThatSi
   w.setWindowState(Qt::WindowNoState);
   w.resize(1100, 700);
   Settle();
-  const QImage before = TitleAsPainted(*Ui(w).imgTitle);
-  Ui(w).actNewProject->trigger();
+  const QImage before = TitleAsPainted(*Control<QLabel>(w, "imgTitle"));
+  Control<QAction>(w, "actNewProject")->trigger();
   w.resize(800, 900);
   Settle();
-  Ui(w).actCloseProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
   Settle();
-  ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsIntro);
-  const QImage after = TitleAsPainted(*Ui(w).imgTitle);
+  ASSERT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+            Control<QWidget>(w, "tsIntro"));
+  const QImage after = TitleAsPainted(*Control<QLabel>(w, "imgTitle"));
   EXPECT_NE(after.size(), before.size());
-  const QRect area(Ui(w).btnNewProject->mapTo(Ui(w).imgTitle, QPoint(0, 0)),
-                   Ui(w).btnNewProject->size());
+  const QRect area(
+      Control<QToolButton>(w, "btnNewProject")->mapTo(Control<QLabel>(w, "imgTitle"), QPoint(0, 0)),
+      Control<QToolButton>(w, "btnNewProject")->size());
   EXPECT_EQ(after.pixelColor(area.center()), QColor(255, 255, 255));
 }
 
@@ -107,13 +121,13 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   TFormCustomerAnchorMain& w = OpenShown();
   std::vector<std::string> opened;
   w.SetFileOpenProc([&](const std::string& File) { opened.push_back(File); });
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   Settle();
-  EXPECT_EQ(Ui(w).PanelToolbarMain->height(), 152);
-  EXPECT_EQ(Ui(w).imgHeader->pixmap().size(), QSize(1005, 110));
-  EXPECT_TRUE(Ui(w).imgHeader->isVisible());
+  EXPECT_EQ(Control<QFrame>(w, "PanelToolbarMain")->height(), 152);
+  EXPECT_EQ(Control<QLabel>(w, "imgHeader")->pixmap().size(), QSize(1005, 110));
+  EXPECT_TRUE(Control<QLabel>(w, "imgHeader")->isVisible());
   std::vector<std::string> hints;
-  for (QLabel* badge : Ui(w).imgHeaderLink) {
+  for (QLabel* badge : HeaderBadgeLabels(w)) {
     EXPECT_TRUE(badge->isVisible());
     EXPECT_FALSE(badge->pixmap().isNull());
     hints.push_back(badge->toolTip().toStdString());
@@ -129,18 +143,19 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
   ASSERT_EQ(names.size(), 2u);
   for (const std::string& name : names) std::ofstream(documents / name) << "%PDF-1.4\n";
   platform_test::ScopedEnv shared{"BRIMLOW_SHARED_DIR", folder_.str() + "/shared"};
-  QTest::mouseClick(Ui(w).imgHeaderLink[8], Qt::LeftButton);
+  QTest::mouseClick(Control<QLabel>(w, "imgHeaderLink09"), Qt::LeftButton);
   ASSERT_EQ(opened.size(), 2u);
   EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[0]);
   EXPECT_EQ(std::filesystem::path(opened[1]).filename(), names[1]);
 
   opened.clear();
   std::filesystem::remove(documents / names[0]);
-  QTest::mouseClick(Ui(w).imgHeaderLink[8], Qt::LeftButton);
+  QTest::mouseClick(Control<QLabel>(w, "imgHeaderLink09"), Qt::LeftButton);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(std::filesystem::path(opened[0]).filename(), names[1]);
   opened.clear();
-  QTest::mouseClick(Ui(w).imgHeaderLink[0], Qt::LeftButton);  // its document is missing
+  QTest::mouseClick(Control<QLabel>(w, "imgHeaderLink01"),
+                    Qt::LeftButton);  // its document is missing
   EXPECT_TRUE(opened.empty());
 }
 
@@ -148,7 +163,7 @@ TEST_F(AnchorMainFormTest, HeaderBandShowsTheBadgesAndOpensTheirDocuments) {
 // picture's pixels there.
 TEST_F(AnchorMainFormTest, TheHeaderBandsCaptionIsNotCoveredByTheBadges) {
   TFormCustomerAnchorMain& w = OpenShown();
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   Settle();
   const QImage picture = AppPicture("AppHeader");
   const QRect caption = kHeaderCaptionArea;
@@ -160,31 +175,42 @@ TEST_F(AnchorMainFormTest, TheHeaderBandsCaptionIsNotCoveredByTheBadges) {
     }
   }
   EXPECT_TRUE(written);
-  const QRect shown = caption.translated(Ui(w).imgHeader->pos());
-  for (QLabel* badge : Ui(w).imgHeaderLink) {
+  const QRect shown = caption.translated(Control<QLabel>(w, "imgHeader")->pos());
+  for (QLabel* badge : HeaderBadgeLabels(w)) {
     EXPECT_FALSE(badge->geometry().intersects(shown)) << badge->objectName().toStdString();
   }
-  const QImage band =
-      Ui(w).PanelToolbarMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage band = Control<QFrame>(w, "PanelToolbarMain")
+                          ->grab()
+                          .toImage()
+                          .convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(band.copy(shown), picture.copy(caption).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   for (const int width : {1100, 900}) {
     w.resize(width, 700);
     Settle();
-    EXPECT_EQ(Ui(w).PanelProjectLeft->width(), Ui(w).ScrollBoxProjekt->width() / 2) << width;
-    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsTableInput);
+    EXPECT_EQ(Control<QFrame>(w, "PanelProjectLeft")->width(),
+              Control<QScrollArea>(w, "ScrollBoxProjekt")->width() / 2)
+        << width;
+    Control<QTabWidget>(w, "PageControlMain")
+        ->setCurrentWidget(Control<QWidget>(w, "tsTableInput"));
     Settle();
-    EXPECT_EQ(Ui(w).PanelDataLeft->width(), Ui(w).PanelTableInputMain->width() / 2) << width;
-    Ui(w).Splitter1->setSizes({100, Ui(w).PanelTableInputMain->width() - 100});
-    emit Ui(w).Splitter1->splitterMoved(100, 1);
+    EXPECT_EQ(Control<QFrame>(w, "PanelDataLeft")->width(),
+              Control<QFrame>(w, "PanelTableInputMain")->width() / 2)
+        << width;
+    Control<QSplitter>(w, "Splitter1")
+        ->setSizes({100, Control<QFrame>(w, "PanelTableInputMain")->width() - 100});
+    emit Control<QSplitter>(w, "Splitter1")->splitterMoved(100, 1);
     Settle();
-    EXPECT_EQ(Ui(w).PanelDataLeft->width(), Ui(w).PanelTableInputMain->width() / 2) << width;
-    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsProjectInfo);
+    EXPECT_EQ(Control<QFrame>(w, "PanelDataLeft")->width(),
+              Control<QFrame>(w, "PanelTableInputMain")->width() / 2)
+        << width;
+    Control<QTabWidget>(w, "PageControlMain")
+        ->setCurrentWidget(Control<QWidget>(w, "tsProjectInfo"));
   }
 }
 
@@ -195,11 +221,13 @@ TEST_F(AnchorMainFormTest, ResizingHalvesTheLeftPanels) {
 TEST_F(AnchorMainFormTest, TheProjectFieldsTakeTheirWidthWithTheirPage) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   Settle();
   for (const int width : {1100, 900}) {
     w.resize(width, 700);  // no event handled in between
-    EXPECT_EQ(Ui(w).PanelProjectLeft->width(), Ui(w).ScrollBoxProjekt->width() / 2) << width;
+    EXPECT_EQ(Control<QFrame>(w, "PanelProjectLeft")->width(),
+              Control<QScrollArea>(w, "ScrollBoxProjekt")->width() / 2)
+        << width;
     Settle();
   }
 }
@@ -208,19 +236,20 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsTakeTheirWidthWithTheirPage) {
 TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   w.resize(1024, 791);
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
+  Control<QTabWidget>(w, "PageControlMain")
+      ->setCurrentWidget(Control<QWidget>(w, "tsGraphicInput"));
   Settle();
-  QWidget& page = *Ui(w).tsGraphicInput;
+  QWidget& page = *Control<QWidget>(w, "tsGraphicInput");
   const auto on_page = [&](QWidget* Widget) {
     return QRect(Widget->mapTo(&page, QPoint(0, 0)), Widget->size());
   };
-  const QRect top = on_page(Ui(w).PanelGrafikInputTop);
-  const QRect drawing = on_page(Ui(w).PanelGrafikMain);
-  const QRect left = on_page(Ui(w).PanelGrafikInputLeft);
-  const QRect toolbar = on_page(Ui(w).ToolBarGrafik);
-  EXPECT_EQ(top.height(), Ui(w).PanelGrafikInputTop->sizeHint().height());
+  const QRect top = on_page(Control<QFrame>(w, "PanelGrafikInputTop"));
+  const QRect drawing = on_page(Control<QFrame>(w, "PanelGrafikMain"));
+  const QRect left = on_page(Control<QFrame>(w, "PanelGrafikInputLeft"));
+  const QRect toolbar = on_page(Control<QToolBar>(w, "ToolBarGrafik"));
+  EXPECT_EQ(top.height(), Control<QFrame>(w, "PanelGrafikInputTop")->sizeHint().height());
   EXPECT_EQ(drawing.top(), top.bottom() + 1);
   EXPECT_EQ(drawing.left(), top.left());
   EXPECT_EQ(drawing.right(), page.width() - 1);
@@ -237,13 +266,15 @@ TEST_F(AnchorMainFormTest, TheDrawingFillsTheGraphicPageUnderItsToolbar) {
 // headings of the pages it does not show alone.
 TEST_F(AnchorMainFormTest, PageHeadingsShowWithTheirPages) {
   TFormCustomerAnchorMain& w = OpenShown();
-  const std::pair<QWidget*, QLabel*> pages[] = {{Ui(w).tsProjectInfo, Ui(w).lblProjectInfoHead},
-                                                {Ui(w).tsGraphicInput, Ui(w).lblGraphicInputHead}};
+  const std::pair<QWidget*, QLabel*> pages[] = {
+      {Control<QWidget>(w, "tsProjectInfo"), Control<QLabel>(w, "lblProjectInfoHead")},
+      {Control<QWidget>(w, "tsGraphicInput"), Control<QLabel>(w, "lblGraphicInputHead")}};
   for (const auto& [page, heading] : pages) EXPECT_FALSE(heading->isVisible());
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   for (const auto& [page, heading] : pages) {
-    Ui(w).PageControlMain->setCurrentWidget(page);
-    ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), page) << page->objectName().toStdString();
+    Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(page);
+    ASSERT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(), page)
+        << page->objectName().toStdString();
     EXPECT_TRUE(heading->isVisible()) << heading->objectName().toStdString();
     EXPECT_FALSE(heading->text().isEmpty());
     EXPECT_EQ(heading->geometry().topLeft(), QPoint(0, 0));
@@ -264,21 +295,25 @@ TEST_F(AnchorMainFormTest, AdvertisingPanelsShowTheirPicturesScaledAndCentred) {
     QLabel* Small;
   };
   const Case cases[] = {
-      {Ui(w).tsProjectInfo, Ui(w).imgWerbungProjekt, Ui(w).imgWerbungProjektSmall},
-      {Ui(w).tsTableInput, Ui(w).imgWerbungInput, Ui(w).imgWerbungInputSmall},
-      {Ui(w).tsGraphicInput, Ui(w).imgWerbungInput, Ui(w).imgWerbungInputSmall},
-      {Ui(w).tsResultOverview, Ui(w).imgWerbungOverview, nullptr},
+      {Control<QWidget>(w, "tsProjectInfo"), Control<QLabel>(w, "imgWerbungProjekt"),
+       Control<QLabel>(w, "imgWerbungProjektSmall")},
+      {Control<QWidget>(w, "tsTableInput"), Control<QLabel>(w, "imgWerbungInput"),
+       Control<QLabel>(w, "imgWerbungInputSmall")},
+      {Control<QWidget>(w, "tsGraphicInput"), Control<QLabel>(w, "imgWerbungInput"),
+       Control<QLabel>(w, "imgWerbungInputSmall")},
+      {Control<QWidget>(w, "tsResultOverview"), Control<QLabel>(w, "imgWerbungOverview"), nullptr},
   };
   for (const int width : {1024, 1300}) {
     w.resize(width, 791);
     for (const Case& k : cases) {
-      if (k.Page == Ui(w).tsResultOverview) {
-        Ui(w).actCalcProject->trigger();  // the overview's tab shows after a calculation
+      if (k.Page == Control<QWidget>(w, "tsResultOverview")) {
+        Control<QAction>(w, "actCalcProject")
+            ->trigger();  // the overview's tab shows after a calculation
       } else {
-        Ui(w).PageControlMain->setCurrentWidget(k.Page);
+        Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(k.Page);
       }
       Settle();
-      ASSERT_EQ(Ui(w).PageControlMain->currentWidget(), k.Page);
+      ASSERT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(), k.Page);
       const std::string where = k.Page->objectName().toStdString() + " " + std::to_string(width);
       ASSERT_TRUE(k.Image->isVisible()) << where;
       const QWidget& panel = *k.Image->parentWidget();
@@ -362,14 +397,14 @@ TEST(WindowLayoutTest, ARestoredFrameIsFittedIntoTheWorkArea) {
 TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
   TFormCustomerAnchorMain& w = OpenShown();
   const auto expect_tab_font = [&](const char* Where) {
-    const QFont font = Ui(w).PageControlMain->tabBar()->font();
+    const QFont font = Control<QTabWidget>(w, "PageControlMain")->tabBar()->font();
     EXPECT_EQ(font.family(), QString::fromStdString(platform::MapFontFamily("Verdana"))) << Where;
     EXPECT_EQ(font.pointSize(), 8) << Where;
   };
   expect_tab_font("start page");
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   Settle();
-  ASSERT_TRUE(Ui(w).PageControlMain->tabBar()->isVisible());
+  ASSERT_TRUE(Control<QTabWidget>(w, "PageControlMain")->tabBar()->isVisible());
   expect_tab_font("project pages");
 }
 
@@ -377,27 +412,35 @@ TEST_F(AnchorMainFormTest, ThePageTabsAreCaptionedInVerdana8) {
 TEST_F(AnchorMainFormTest, ToolbarShowsEveryButtonAt1024PixelsInGermanAndSpanish) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   w.resize(1024, 791);
-  for (const int32_t language : {2, 4}) {
-    ASSERT_TRUE(w.ChangeLanguage(language));
+  const std::pair<const char*, int32_t> languages[] = {{"actSprache_deu", 2},
+                                                       {"actSprache_spa", 4}};
+  for (const auto& [action, language] : languages) {
+    Control<QAction>(w, action)->trigger();
+    ASSERT_EQ(w.Parameter()->GetCurrentLanguage(), language);
     Settle();
-    QToolButton* more = Ui(w).ToolBarMain->findChild<QToolButton*>("qt_toolbar_ext_button");
+    QToolButton* more =
+        Control<QToolBar>(w, "ToolBarMain")->findChild<QToolButton*>("qt_toolbar_ext_button");
     EXPECT_TRUE(more == nullptr || !more->isVisible()) << language;
-    for (QAction* action : Ui(w).ToolBarMain->actions()) {
+    for (QAction* action : Control<QToolBar>(w, "ToolBarMain")->actions()) {
       if (action->isSeparator() || !action->isVisible()) continue;
-      QWidget* button = Ui(w).ToolBarMain->widgetForAction(action);
+      QWidget* button = Control<QToolBar>(w, "ToolBarMain")->widgetForAction(action);
       ASSERT_NE(button, nullptr);
       EXPECT_TRUE(button->isVisible()) << action->objectName().toStdString() << " " << language;
-      EXPECT_LE(button->geometry().right(), Ui(w).ToolBarMain->width())
+      EXPECT_LE(button->geometry().right(), Control<QToolBar>(w, "ToolBarMain")->width())
           << action->objectName().toStdString();
-      if (qobject_cast<QToolButton*>(button) != nullptr && action != Ui(w).actExitProgram &&
-          action->menu() == nullptr && button != Ui(w).tbSprachauswahl) {
+      if (qobject_cast<QToolButton*>(button) != nullptr &&
+          action != Control<QAction>(w, "actExitProgram") && action->menu() == nullptr &&
+          button != Control<QToolButton>(w, "tbSprachauswahl")) {
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
       }
     }
-    EXPECT_TRUE(Ui(w).ToolBarMain->widgetForAction(Ui(w).actExitProgram)->isVisible()) << language;
-    EXPECT_FALSE(Ui(w).actExitProgram->icon().isNull());
+    EXPECT_TRUE(Control<QToolBar>(w, "ToolBarMain")
+                    ->widgetForAction(Control<QAction>(w, "actExitProgram"))
+                    ->isVisible())
+        << language;
+    EXPECT_FALSE(Control<QAction>(w, "actExitProgram")->icon().isNull());
   }
 }
 

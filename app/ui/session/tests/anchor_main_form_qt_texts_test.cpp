@@ -32,14 +32,14 @@ Texts OpenDialogTexts(TFormCustomerAnchorMain& Window) {
       texts.second = buttons->button(QDialogButtonBox::Cancel)->text().toStdString();
     dialog->reject();
   });
-  Ui(Window).actOpenProject->trigger();
+  Control<QAction>(Window, "actOpenProject")->trigger();
   return texts;
 }
 
 TEST_F(AnchorMainFormTest, QtsFileDialogSpeaksTheProgramsLanguage) {
   TFormCustomerAnchorMain& w = OpenShown();
   EXPECT_EQ(OpenDialogTexts(w), Texts("Suchen in:", "Abbrechen"));
-  Ui(w).actSprache_spa->trigger();
+  Control<QAction>(w, "actSprache_spa")->trigger();
   EXPECT_EQ(OpenDialogTexts(w), Texts("Ver en:", "Cancelar"));
 }
 

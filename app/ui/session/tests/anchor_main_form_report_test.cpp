@@ -33,7 +33,7 @@ class MainReportTest : public AnchorMainFormTest {
   // left edge, a 250 × 250 plate with four anchors, the left edge at 100 mm.
   std::string WriteReportProject() {
     TFormCustomerAnchorMain& window = OpenShown();
-    Ui(window).actNewProject->trigger();
+    Control<QAction>(window, "actNewProject")->trigger();
     anchormodel::TParameters& project = *window.Parameter();
     anchormodel::TProjektParameter& texts = *project.GetProjektParameter();
     texts.SetBauvorhabenBezeichnung("Halle Nord");
@@ -62,16 +62,16 @@ class MainReportTest : public AnchorMainFormTest {
   TFormCustomerAnchorMain& OpenAndChooseAnchor(const std::string& File, bool TR029 = false) {
     TFormCustomerAnchorMain& window = OpenShown();
     window.SetOpenDialogProc([File](const std::string&) { return File; });
-    Ui(window).actOpenProject->trigger();
+    Control<QAction>(window, "actOpenProject")->trigger();
     EXPECT_EQ(window.Parameter()->GetDuebelList()->GetCount(), 4);
     TCustomerTreeHandler& handler = *window.Session().GetTreeHandler();
     bool chosen = false;
-    for (DuebelTreeNode* node : window.DuebelRows().Rows()) {
-      if (!node->Data.IsOk || !window.DuebelRows().IsVisible(node)) continue;
+    for (DuebelTreeNode* node : window.Session().GetTrees()->Duebel.Rows()) {
+      if (!node->Data.IsOk || !window.Session().GetTrees()->Duebel.IsVisible(node)) continue;
       if ((node->Data.Duebel->GetTypID() == 1015) != TR029) continue;
-      handler.SelectDuebel(&window.DuebelRows(), node->Data.Duebel);
-      window.DuebelRows().SetCheckState(node, csCheckedNormal);
-      handler.vstDuebelChecked(&window.DuebelRows(), node);
+      handler.SelectDuebel(&window.Session().GetTrees()->Duebel, node->Data.Duebel);
+      window.Session().GetTrees()->Duebel.SetCheckState(node, csCheckedNormal);
+      handler.vstDuebelChecked(&window.Session().GetTrees()->Duebel, node);
       chosen = true;
       break;
     }
@@ -83,14 +83,14 @@ class MainReportTest : public AnchorMainFormTest {
   std::string ExportReport(TFormCustomerAnchorMain& Window) {
     const std::string pdf = folder_.str() + "/Bericht.pdf";
     EXPECT_TRUE(InPrintPreview(Window, [&](report::TFormPrintPreview& preview) {
-      EXPECT_FALSE(Ui(Window).PanelGrafikMain->isVisible());
+      EXPECT_FALSE(Control<QFrame>(Window, "PanelGrafikMain")->isVisible());
       preview.SetSaveDialogProc([&](const QString&, const QString&, const QString&) {
         return std::optional<QString>(QString::fromStdString(pdf));
       });
       preview.actExportPDF->trigger();
       preview.actClosePreview->trigger();
     }));
-    EXPECT_TRUE(Ui(Window).PanelGrafikMain->isVisible());
+    EXPECT_TRUE(Control<QFrame>(Window, "PanelGrafikMain")->isVisible());
     EXPECT_TRUE(messages_.empty()) << messages_.front();
     images_ = report::PdfImages(pdf);
     lines_ = report::Compact(report::PdfLayoutText(pdf));
@@ -135,7 +135,7 @@ class MainReportTest : public AnchorMainFormTest {
 
   // The report of the calculated anchor, checked against the results the library stored.
   void ExpectReportOfTheCalculatedAnchor(TFormCustomerAnchorMain& Window, bool TR029) {
-    ASSERT_TRUE(Ui(Window).actPrintPreview->isEnabled());
+    ASSERT_TRUE(Control<QAction>(Window, "actPrintPreview")->isEnabled());
     anchormodel::TParameters& project = *Window.Parameter();
     const anchormodel::TErgebnis& r = *project.GetErgebnis();
     EXPECT_GT(r.GetMaxAuslastung(), 0);
@@ -272,7 +272,7 @@ TEST_F(MainReportTest, SystemImageIsThreeTimesTheFrameOnWhite) {
 // while the live view keeps its own background.
 TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   TFormCustomerAnchorMain& window = OpenShown();
-  Ui(window).actNewProject->trigger();
+  Control<QAction>(window, "actNewProject")->trigger();
   auto* drawing = dynamic_cast<DrawingPanelWidget*>(window.Session().GetGrafikanzeige());
   ASSERT_NE(drawing, nullptr);
   cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
@@ -300,13 +300,13 @@ TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
 TEST_F(MainReportTest, UntickedAnchorOffersNoReport) {
   const std::string file = WriteReportProject();
   TFormCustomerAnchorMain& window = OpenAndChooseAnchor(file);
-  ASSERT_TRUE(Ui(window).actPrintPreview->isEnabled());
+  ASSERT_TRUE(Control<QAction>(window, "actPrintPreview")->isEnabled());
   DuebelTreeNode* node = window.Session().GetTreeHandler()->GetNodeForDuebel(
-      &window.DuebelRows(), window.Parameter()->GetCurDuebel());
+      &window.Session().GetTrees()->Duebel, window.Parameter()->GetCurDuebel());
   ASSERT_NE(node, nullptr);
-  window.DuebelRows().SetCheckState(node, csUncheckedNormal);
-  window.Session().GetTreeHandler()->vstDuebelChecked(&window.DuebelRows(), node);
-  EXPECT_FALSE(Ui(window).actPrintPreview->isEnabled());
+  window.Session().GetTrees()->Duebel.SetCheckState(node, csUncheckedNormal);
+  window.Session().GetTreeHandler()->vstDuebelChecked(&window.Session().GetTrees()->Duebel, node);
+  EXPECT_FALSE(Control<QAction>(window, "actPrintPreview")->isEnabled());
 }
 
 }  // namespace

@@ -38,25 +38,26 @@ class SampleWindowTest : public AnchorMainFormTest {
     Activate();
     w.SetFileOpenProc([this](const std::string& Path) { opened_.push_back(Path); });
     w.SetOpenDialogProc([](const std::string&) { return std::string(BRIMLOW_SAMPLE_PROJECT); });
-    Ui(w).actOpenProject->trigger();
-    ShowPage(Ui(w).tsTableInput);  // the anchor tree's page
+    Control<QAction>(w, "actOpenProject")->trigger();
+    ShowPage(Control<QWidget>(w, "tsTableInput"));  // the anchor tree's page
     messages_.clear();
     return w;
   }
   anchormodel::TParameters& project() { return *window_->Parameter(); }
   bool TabShown(QWidget* Page) const {
-    return Ui(*window_).PageControlMain->isTabVisible(Ui(*window_).PageControlMain->indexOf(Page));
+    return Control<QTabWidget>(*window_, "PageControlMain")
+        ->isTabVisible(Control<QTabWidget>(*window_, "PageControlMain")->indexOf(Page));
   }
   void ShowPage(QWidget* Page) {
-    QTabBar& tabs = *Ui(*window_).PageControlMain->tabBar();
-    const int index = Ui(*window_).PageControlMain->indexOf(Page);
+    QTabBar& tabs = *Control<QTabWidget>(*window_, "PageControlMain")->tabBar();
+    const int index = Control<QTabWidget>(*window_, "PageControlMain")->indexOf(Page);
     ASSERT_TRUE(TabShown(Page));
     QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(index).center());
-    ASSERT_EQ(Ui(*window_).PageControlMain->currentWidget(), Page);
+    ASSERT_EQ(Control<QTabWidget>(*window_, "PageControlMain")->currentWidget(), Page);
   }
   // The first shown anchor row that is (not) applicable and not the current anchor.
   DuebelTreeNode* Anchor(bool Applicable) {
-    DuebelTree& rows = window_->DuebelRows();
+    DuebelTree& rows = window_->Session().GetTrees()->Duebel;
     for (DuebelTreeNode* node : rows.Rows()) {
       if (node->Data.IsOk == Applicable && rows.IsVisible(node) &&
           node->Data.Duebel != project().GetCurDuebel()) {
@@ -66,7 +67,7 @@ class SampleWindowTest : public AnchorMainFormTest {
     return nullptr;
   }
   void ClickAnchor(const DuebelTreeNode* Node) {
-    app_ui::DuebelTreeView& view = *Ui(*window_).vstDuebel;
+    app_ui::DuebelTreeView& view = *Control<app_ui::DuebelTreeView>(*window_, "vstDuebel");
     const QModelIndex index = view.duebelModel()->indexOf(Node, 2);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
@@ -80,29 +81,38 @@ class SampleWindowTest : public AnchorMainFormTest {
   // and types Text into it, unconfirmed.
   void StartTyping(bool Geometry, int32_t RowId, const char* Text) {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
-    InputTreeNode* row = handler.GetNodeByKategorie(
-        Geometry ? &window_->Trees()->Geometrie : &window_->Trees()->Belastung, RowId);
+    InputTreeNode* row =
+        handler.GetNodeByKategorie(Geometry ? &window_->Session().GetTrees()->Geometrie
+                                            : &window_->Session().GetTrees()->Belastung,
+                                   RowId);
     ASSERT_NE(row, nullptr);
     app_ui::InputTreeView& view =
-        Geometry ? *Ui(*window_).vstInputGeometrie : *Ui(*window_).vstInputBelastung;
+        Geometry ? *Control<app_ui::InputTreeView>(*window_, "vstInputGeometrie")
+                 : *Control<app_ui::InputTreeView>(*window_, "vstInputBelastung");
     const QModelIndex index = view.inputModel()->indexOf(row, 1);
     view.scrollTo(index);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
-    const auto& editors = Geometry ? Ui(*window_).GeometrieEditors : Ui(*window_).BelastungEditors;
+    const auto& editors =
+        Geometry ? Control<app_ui::InputCellEditingDelegate>(*window_, "GeometrieEditors")
+                 : Control<app_ui::InputCellEditingDelegate>(*window_, "BelastungEditors");
     ASSERT_NE(editors->editorWidget(), nullptr);
     QTest::keyClicks(QApplication::focusWidget(), Text);
   }
   void DoubleClickOverviewRow(int Row) {
-    app_ui::ResultOverviewView& view = *Ui(*window_).vstResultOverview;
+    app_ui::ResultOverviewView& view =
+        *Control<app_ui::ResultOverviewView>(*window_, "vstResultOverview");
     const QRect rect = view.visualRect(view.overviewModel()->index(Row, 2));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, rect.center());
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rect.center());
   }
   std::string Verdict() const {
-    return Ui(*window_).lblShortResultDuebelEignung->text().toStdString();
+    return Control<QLabel>(*window_, "lblShortResultDuebelEignung")->text().toStdString();
   }
   uint32_t VerdictColour() const {
-    return Ui(*window_).lblShortResultDuebelEignung->palette().color(QPalette::WindowText).rgb() &
+    return Control<QLabel>(*window_, "lblShortResultDuebelEignung")
+               ->palette()
+               .color(QPalette::WindowText)
+               .rgb() &
            0xFFFFFF;
   }
 

@@ -32,12 +32,13 @@ class MainSaveQuestionTest : public test_support::SampleWindowTest {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     w.SetOpenDialogProc([this](const std::string&) { return open_pick_; });
     w.SetSaveDialogProc([this](const std::string&, const std::string&) { return save_pick_; });
-    Ui(w).actNewProject->trigger();
+    Control<QAction>(w, "actNewProject")->trigger();
     messages_.clear();
     return w;
   }
   bool OnStartPage() const {
-    return Ui(*window_).PageControlMain->currentWidget() == Ui(*window_).tsIntro;
+    return Control<QTabWidget>(*window_, "PageControlMain")->currentWidget() ==
+           Control<QWidget>(*window_, "tsIntro");
   }
 
   std::optional<std::string> open_pick_;
@@ -68,10 +69,11 @@ TEST_F(MainSaveQuestionTest, AValueStillBeingTypedBelongsToTheProjectShownAndIsA
                  : project().GetProjektParameter()->GetBauvorhabenBezeichnung() == "Hall 7";
     };
     if (c.editor == Editor::Cell) {
-      ShowPage(Ui(w).tsTableInput);
+      ShowPage(Control<QWidget>(w, "tsTableInput"));
       ASSERT_NO_FATAL_FAILURE(StartTyping(true, kItemDicke, "333"));
     } else {
-      auto* name = Ui(w).PanelProjectLeft->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
+      auto* name =
+          Control<QFrame>(w, "PanelProjectLeft")->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
       ASSERT_NE(name, nullptr);
       QTest::mouseClick(name, Qt::LeftButton);
       QTest::keyClicks(name, "Hall 7");
@@ -80,13 +82,13 @@ TEST_F(MainSaveQuestionTest, AValueStillBeingTypedBelongsToTheProjectShownAndIsA
     const auto act = [&] {
       switch (c.act) {
         case Act::New:
-          Ui(w).actNewProject->trigger();
+          Control<QAction>(w, "actNewProject")->trigger();
           break;
         case Act::Open:
-          Ui(w).actOpenProject->trigger();
+          Control<QAction>(w, "actOpenProject")->trigger();
           break;
         case Act::Close:
-          Ui(w).actCloseProject->trigger();
+          Control<QAction>(w, "actCloseProject")->trigger();
           break;
       }
     };
@@ -118,7 +120,7 @@ TEST_F(MainSaveQuestionTest, AProductRangeChosenAloneIsAskedForOnClose) {
   const int32_t current = project().GetProjektParameter()->GetCurRegion();
   QAction* same = nullptr;
   QAction* other = nullptr;
-  for (QAction* range : Ui(w).PopupMenuRegion->actions()) {
+  for (QAction* range : Control<QMenu>(w, "PopupMenuRegion")->actions()) {
     (range->data().toInt() == current ? same : other) = range;
   }
   ASSERT_NE(other, nullptr);
@@ -129,7 +131,7 @@ TEST_F(MainSaveQuestionTest, AProductRangeChosenAloneIsAskedForOnClose) {
   other->trigger();
   EXPECT_FALSE(project().GetChanged());  // the input's checks need not run for it
   answers_ = {objectlist::mrCancel};
-  Ui(w).actCloseProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_FALSE(OnStartPage());
   EXPECT_EQ(project().GetProjektParameter()->GetCurRegion(), other->data().toInt());
@@ -145,7 +147,7 @@ TEST_F(MainSaveQuestionTest, AFailedSaveUnderTheQuestionKeepsTheProjectsName) {
   std::ofstream(folder_.str() + "/not a folder") << "x";
   save_pick_ = folder_.str() + "/not a folder/hall.prx";
   answers_ = {objectlist::mrYes};
-  Ui(w).actCloseProject->trigger();
+  Control<QAction>(w, "actCloseProject")->trigger();
   ASSERT_GE(messages_.size(), 1u);  // the question, perhaps the write error after it
   EXPECT_NE(messages_[0].find(untitled), std::string::npos) << messages_[0];
   EXPECT_FALSE(OnStartPage());
@@ -161,7 +163,7 @@ TEST_F(MainSaveQuestionTest, PrintOptionsChangedInThePreviewAreAskedForOnClose) 
     SCOPED_TRACE(changed);
     TFormCustomerAnchorMain& w = StartWithSample();
     ASSERT_FALSE(w.Session().HasUnsavedChanges());
-    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
+    ASSERT_TRUE(Control<QAction>(w, "actPrintPreview")->isEnabled());
     ASSERT_TRUE(InPrintPreview(w, [changed](report::TFormPrintPreview& preview) {
       preview.SetOptionsDialogProc([changed](QWidget*, anchormodel::TParameters& Project) {
         anchormodel::TProjektParameter& options = *Project.GetProjektParameter();

@@ -62,19 +62,19 @@ class MainStoredValuesTest : public test_support::SampleWindowTest {
   }
   InputTreeNode* Row(int32_t RowId) {
     TCustomerTreeHandler& handler = *window_->Session().GetTreeHandler();
-    TMainTrees& trees = *window_->Trees();
+    TMainTrees& trees = *window_->Session().GetTrees();
     InputTreeNode* node = handler.GetNodeByKategorie(&trees.Geometrie, RowId);
     return node != nullptr ? node : handler.GetNodeByKategorie(&trees.Belastung, RowId);
   }
   // No verdict anywhere: no anchor applicable, no short result, no green in the status bar.
   void ExpectNoVerdict(const std::string& Reason) {
-    for (const DuebelTreeNode* n : window_->DuebelRows().Rows()) {
+    for (const DuebelTreeNode* n : window_->Session().GetTrees()->Duebel.Rows()) {
       EXPECT_FALSE(n->Data.IsOk) << n->Data.Name;
       EXPECT_EQ(n->Data.ErrorText, Reason) << n->Data.Name;
     }
-    EXPECT_NE(window_->StatusbarImageState(), anchormodel::dsOk);
-    EXPECT_FALSE(TabShown(Ui(*window_).tsShortResult));
-    EXPECT_FALSE(Ui(*window_).actPrintPreview->isEnabled());
+    EXPECT_NE(ShownVerdictIcon(*window_), anchormodel::dsOk);
+    EXPECT_FALSE(TabShown(Control<QWidget>(*window_, "tsShortResult")));
+    EXPECT_FALSE(Control<QAction>(*window_, "actPrintPreview")->isEnabled());
   }
 };
 
@@ -231,16 +231,16 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
     const std::vector<char> stored = Bytes(file);
     TFormCustomerAnchorMain& w = OpenShown();
     w.SetOpenDialogProc([&](const std::string&) { return file; });
-    Ui(w).actOpenProject->trigger();
+    Control<QAction>(w, "actOpenProject")->trigger();
     ASSERT_EQ(project().GetFileName(), file);
     EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(messages_);
-    ShowPage(Ui(w).tsTableInput);
+    ShowPage(Control<QWidget>(w, "tsTableInput"));
 
     const InputTreeNode* marked = Row(c.row);
     ASSERT_NE(marked, nullptr);
     EXPECT_FALSE(marked->Data->Valid);
     EXPECT_NE(marked->Data->Message.find(c.says), std::string::npos) << marked->Data->Message;
-    EXPECT_FALSE(Ui(w).actCalcProject->isEnabled());
+    EXPECT_FALSE(Control<QAction>(w, "actCalcProject")->isEnabled());
     const std::string reason = FirstPlausibilityMessage(*w.Session().GetPlausibilityList());
     EXPECT_EQ(reason, marked->Data->Message);
     ExpectNoVerdict(reason);
@@ -251,18 +251,21 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
     ClickAnchor(anchor);
     ASSERT_EQ(project().GetCurDuebel(), anchor->Data.Duebel);
     ExpectNoVerdict(reason);
-    EXPECT_EQ(w.Status2Text(), reason);
-    EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
+    EXPECT_EQ(ShownVerdictText(w), reason);
+    EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNotOk);
 
     // Calculate: the action is off, and its road, reached all the same, calculates nothing.
-    Ui(w).actCalcProject->trigger();
+    Control<QAction>(w, "actCalcProject")->trigger();
     w.actCalcProjectExecute();
-    EXPECT_FALSE(TabShown(Ui(w).tsResultOverview));
+    EXPECT_FALSE(TabShown(Control<QWidget>(w, "tsResultOverview")));
     EXPECT_EQ(project().GetErgebnisList()->GetCount(), 0);
-    EXPECT_EQ(Ui(w).vstResultOverview == nullptr ? 0 : Ui(w).vstResultOverview->model()->rowCount(),
-              0);
-    EXPECT_EQ(w.Status2Text(), reason);
-    EXPECT_EQ(w.StatusbarImageState(), anchormodel::dsNotOk);
+    EXPECT_EQ(
+        FindControl<app_ui::ResultOverviewView>(w, "vstResultOverview") == nullptr
+            ? 0
+            : FindControl<app_ui::ResultOverviewView>(w, "vstResultOverview")->model()->rowCount(),
+        0);
+    EXPECT_EQ(ShownVerdictText(w), reason);
+    EXPECT_EQ(ShownVerdictIcon(w), anchormodel::dsNotOk);
     ExpectNoVerdict(reason);
 
     // Shown as stored; the file is as it was.
@@ -275,8 +278,8 @@ TEST_F(MainStoredValuesTest, AStoredValueNoEditorWritesGetsNoVerdict) {
 
 TEST_F(MainStoredValuesTest, TheSampleAsStoredIsMarkedNowhere) {
   TFormCustomerAnchorMain& w = StartWithSample();
-  EXPECT_TRUE(Ui(w).actCalcProject->isEnabled());
-  for (InputTree* tree : {&w.Trees()->Geometrie, &w.Trees()->Belastung}) {
+  EXPECT_TRUE(Control<QAction>(w, "actCalcProject")->isEnabled());
+  for (InputTree* tree : {&w.Session().GetTrees()->Geometrie, &w.Session().GetTrees()->Belastung}) {
     for (const InputTreeNode* n : tree->Rows()) {
       if (!n->Data) continue;
       EXPECT_TRUE(n->Data->Valid) << n->Data->RowId << " " << n->Data->Message;

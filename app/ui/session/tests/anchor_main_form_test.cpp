@@ -47,38 +47,48 @@ using test_support::HostFormIn;
 TEST_F(AnchorMainFormTest, StartsOnTheStartPageWithEveryObjectAndClosesWritingTheSettings) {
   TFormCustomerAnchorMain& window = OpenShown();
   EXPECT_TRUE(messages_.empty());
-  EXPECT_TRUE(window.LoadedWithoutErrors());
+  EXPECT_TRUE(Control<QAction>(window, "actNewProject")->isEnabled());
   ASSERT_NE(window.Parameter(), nullptr);
-  EXPECT_NE(window.ExitProcs(), nullptr);
+  EXPECT_NE(window.Session().GetExitProcs(), nullptr);
   EXPECT_NE(window.Session().GetExNav(), nullptr);
   EXPECT_NE(window.Session().GetTreeHandler(), nullptr);
   EXPECT_FALSE(window.Parameter()->GetChanged());
   // German: the first library of the sample installation.
   EXPECT_EQ(window.Parameter()->GetCurrentLanguage(), 2);
 
-  EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsIntro);
+  EXPECT_EQ(Control<QTabWidget>(window, "PageControlMain")->currentWidget(),
+            Control<QWidget>(window, "tsIntro"));
   EXPECT_TRUE(VisibleTabs().empty());
-  EXPECT_EQ(Ui(window).PanelToolbarMain->height(), 42);
+  EXPECT_EQ(Control<QFrame>(window, "PanelToolbarMain")->height(), 42);
   EXPECT_EQ(window.windowTitle(), "Brimlow Seltra 1.2");
-  ASSERT_NE(window.AnchorTreeView(), nullptr);
-  EXPECT_EQ(Ui(window).vstDuebel->parentWidget(), Ui(window).PanelDataLeft);
-  EXPECT_EQ(Ui(window).vstDuebel->duebelModel()->headerData(0, Qt::Horizontal).toString(),
-            "Bezeichnung");
-  ASSERT_NE(Ui(window).FValEdit, nullptr);
-  EXPECT_FALSE(Ui(window).FValEdit->isVisible());
-  EXPECT_EQ(Ui(window).FValEdit->parentWidget(), &window);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return HostFormIn(*Ui(window).PanelGrafikMain) != nullptr; }));
-  EXPECT_TRUE(Ui(window).actInternetUpdate->isVisible());
+  ASSERT_NE(Control<app_ui::NumberEditWidget>(window, "FValEdit"), nullptr);
+  EXPECT_FALSE(Control<app_ui::NumberEditWidget>(window, "FValEdit")->isVisible());
+  EXPECT_EQ(Control<app_ui::NumberEditWidget>(window, "FValEdit")->parentWidget(), &window);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return HostFormIn(*Control<QFrame>(window, "PanelGrafikMain")) != nullptr; }));
+  EXPECT_TRUE(Control<QAction>(window, "actInternetUpdate")->isVisible());
 
-  const std::pair<QAction*, int> languages[] = {{Ui(window).actSprache_deu, 2},
-                                                {Ui(window).actSprache_eng, 3},
-                                                {Ui(window).actSprache_fra, 5},
-                                                {Ui(window).actSprache_rus, 6},
-                                                {Ui(window).actSprache_spa, 4}};
+  const std::pair<QAction*, int> languages[] = {{Control<QAction>(window, "actSprache_deu"), 2},
+                                                {Control<QAction>(window, "actSprache_eng"), 3},
+                                                {Control<QAction>(window, "actSprache_fra"), 5},
+                                                {Control<QAction>(window, "actSprache_rus"), 6},
+                                                {Control<QAction>(window, "actSprache_spa"), 4}};
   for (const auto& [action, id] : languages) {
     EXPECT_EQ(action->data().toInt(), id);
     EXPECT_EQ(action->isVisible(), id == 2 || id == 4) << id;
   }
+
+  // The anchor tree comes with the project pages.
+  Control<QAction>(window, "actNewProject")->trigger();
+  EXPECT_EQ(Control<app_ui::DuebelTreeView>(window, "vstDuebel")->parentWidget(),
+            Control<QFrame>(window, "PanelDataLeft"));
+  EXPECT_EQ(Control<app_ui::DuebelTreeView>(window, "vstDuebel")
+                ->duebelModel()
+                ->headerData(0, Qt::Horizontal)
+                .toString(),
+            "Bezeichnung");
+  Control<QAction>(window, "actCloseProject")->trigger();
+  EXPECT_TRUE(messages_.empty());
 
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
@@ -110,10 +120,10 @@ TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {
     messages_.clear();
     TFormCustomerAnchorMain& window = OpenShown();
     EXPECT_EQ(messages_, std::vector<std::string>{c.message});
-    EXPECT_FALSE(window.LoadedWithoutErrors());
+    EXPECT_FALSE(Control<QAction>(window, "actNewProject")->isEnabled());
     EXPECT_EQ(window.Parameter(), nullptr);
-    EXPECT_EQ(Ui(window).vstDuebel, nullptr);
-    EXPECT_EQ(HostFormIn(*Ui(window).PanelGrafikMain), nullptr);
+    EXPECT_EQ(FindControl<app_ui::DuebelTreeView>(window, "vstDuebel"), nullptr);
+    EXPECT_EQ(HostFormIn(*Control<QFrame>(window, "PanelGrafikMain")), nullptr);
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
     window_.reset();
@@ -126,12 +136,13 @@ TEST_F(AnchorMainFormTest, AProjectOnTheCommandLineOpensOnTheProjectInformationP
   EXPECT_TRUE(messages_.empty());
   EXPECT_EQ(window.Parameter()->GetFileName(), file);
   EXPECT_FALSE(window.Parameter()->GetChanged());
-  EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsProjectInfo);
+  EXPECT_EQ(Control<QTabWidget>(window, "PageControlMain")->currentWidget(),
+            Control<QWidget>(window, "tsProjectInfo"));
   EXPECT_EQ(VisibleTabs(),
             (std::vector<std::string>{"tsProjectInfo", "tsTableInput", "tsGraphicInput"}));
-  EXPECT_EQ(Ui(window).PanelToolbarMain->height(), 152);
+  EXPECT_EQ(Control<QFrame>(window, "PanelToolbarMain")->height(), 152);
   EXPECT_EQ(window.windowTitle(), "hall.prx - Brimlow Seltra 1.2");
-  EXPECT_FALSE(window.DuebelRows().Rows().empty());
+  EXPECT_FALSE(window.Session().GetTrees()->Duebel.Rows().empty());
   EXPECT_EQ(window.Parameter()->GetLastOpenFiles().front(), file);
 }
 
@@ -141,8 +152,10 @@ TEST_F(AnchorMainFormTest, ACommandLineNamingNoProjectLeavesTheStartPage) {
   const std::string cases[] = {folder_.str() + "/missing.prx", corrupt};
   for (const std::string& argument : cases) {
     TFormCustomerAnchorMain& window = OpenShown({QString::fromStdString(argument)});
-    EXPECT_TRUE(window.LoadedWithoutErrors()) << argument;
-    EXPECT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsIntro) << argument;
+    EXPECT_TRUE(Control<QAction>(window, "actNewProject")->isEnabled()) << argument;
+    EXPECT_EQ(Control<QTabWidget>(window, "PageControlMain")->currentWidget(),
+              Control<QWidget>(window, "tsIntro"))
+        << argument;
     EXPECT_TRUE(window.close());
     window_.reset();
   }
@@ -188,22 +201,26 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   const std::string file = folder_.str() + "/hall.prx";
   ASSERT_TRUE(parameters.SaveProject(file));
   TFormCustomerAnchorMain& window = OpenShown();
-  EXPECT_EQ(Ui(window).PanelProjectLeft, nullptr);
-  EXPECT_EQ(Ui(window).dtpAufstellerDatum, nullptr);
-  ASSERT_TRUE(window.ChangeLanguage(4));  // Spanish, before the fields exist
+  EXPECT_EQ(FindControl<QFrame>(window, "PanelProjectLeft"), nullptr);
+  EXPECT_EQ(FindControl<QDateEdit>(window, "dtpAufstellerDatum"), nullptr);
+  // Spanish, before the fields exist.
+  Control<QAction>(window, "actSprache_spa")->trigger();
+  ASSERT_EQ(window.Parameter()->GetCurrentLanguage(), 4);
 
-  window.OpenProject(file, false);
-  ASSERT_EQ(Ui(window).PageControlMain->currentWidget(), Ui(window).tsProjectInfo);
-  QFrame* panel = Ui(window).PanelProjectLeft;
+  window.SetOpenDialogProc([&file](const std::string&) { return file; });
+  Control<QAction>(window, "actOpenProject")->trigger();
+  ASSERT_EQ(Control<QTabWidget>(window, "PageControlMain")->currentWidget(),
+            Control<QWidget>(window, "tsProjectInfo"));
+  QFrame* panel = Control<QFrame>(window, "PanelProjectLeft");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(window.ProjectInfoPanel(), panel);
-  EXPECT_EQ(Ui(window).ScrollBoxProjekt->widget(), panel);
-  ASSERT_NE(Ui(window).dtpAufstellerDatum, nullptr);
+  EXPECT_EQ(ControlCount(window, "PanelProjectLeft"), 1);
+  EXPECT_EQ(Control<QScrollArea>(window, "ScrollBoxProjekt")->widget(), panel);
+  ASSERT_NE(Control<QDateEdit>(window, "dtpAufstellerDatum"), nullptr);
   auto* name = panel->findChild<QLineEdit*>("edBauvorhabenBezeichnung");
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->text(), "Hall 7");
   EXPECT_TRUE(name->isVisible());
-  EXPECT_EQ(panel->width(), Ui(window).ScrollBoxProjekt->width() / 2);
+  EXPECT_EQ(panel->width(), Control<QScrollArea>(window, "ScrollBoxProjekt")->width() / 2);
   const TProjectInfoField& first = ProjectInfoFields().front();
   auto* caption = panel->findChild<QLabel*>(first.Label);
   ASSERT_NE(caption, nullptr);
@@ -215,9 +232,9 @@ TEST_F(AnchorMainFormTest, TheProjectFieldsAreBuiltOnceWhenTheProjectPageFirstSh
   EXPECT_EQ(name->palette().color(QPalette::Base), QColor(editable.r, editable.g, editable.b));
   EXPECT_EQ(name->font().family().toStdString(), platform::MapFontFamily(kStyleFontName));
 
-  window.CloseProject();
-  Ui(window).actNewProject->trigger();
-  EXPECT_EQ(Ui(window).PanelProjectLeft, panel);
+  Control<QAction>(window, "actCloseProject")->trigger();
+  Control<QAction>(window, "actNewProject")->trigger();
+  EXPECT_EQ(Control<QFrame>(window, "PanelProjectLeft"), panel);
   EXPECT_EQ(name->text(), "");
 }
 

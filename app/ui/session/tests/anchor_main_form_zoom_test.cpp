@@ -35,8 +35,9 @@ class MainZoomTest : public AnchorMainFormTest {
  protected:
   TFormCustomerAnchorMain& OnGraphicPage() {
     TFormCustomerAnchorMain& w = OpenShown();
-    Ui(w).actNewProject->trigger();
-    Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
+    Control<QAction>(w, "actNewProject")->trigger();
+    Control<QTabWidget>(w, "PageControlMain")
+        ->setCurrentWidget(Control<QWidget>(w, "tsGraphicInput"));
     Settle();
     return w;
   }
@@ -99,14 +100,17 @@ class MainZoomTest : public AnchorMainFormTest {
 
 TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   TFormCustomerAnchorMain& w = OpenShown();
-  Ui(w).actNewProject->trigger();
-  QTabBar& tabs = *Ui(w).PageControlMain->tabBar();
+  Control<QAction>(w, "actNewProject")->trigger();
+  QTabBar& tabs = *Control<QTabWidget>(w, "PageControlMain")->tabBar();
   QTest::mouseClick(&tabs, Qt::LeftButton, {},
-                    tabs.tabRect(Ui(w).PageControlMain->indexOf(Ui(w).tsGraphicInput)).center());
+                    tabs.tabRect(Control<QTabWidget>(w, "PageControlMain")
+                                     ->indexOf(Control<QWidget>(w, "tsGraphicInput")))
+                        .center());
   Settle();
   const double entered = Scale();
   const QRect viewer(QPoint(0, 0), Viewer());
-  ASSERT_EQ(viewer.size(), HostFormIn(*Ui(w).PanelGrafikMain)->CADViewPanel->size());
+  ASSERT_EQ(viewer.size(),
+            HostFormIn(*Control<QFrame>(w, "PanelGrafikMain"))->CADViewPanel->size());
 
   cad::test_support::OffscreenGLContext gl(viewer.width(), viewer.height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
@@ -118,7 +122,7 @@ TEST_F(MainZoomTest, EnteringTheGraphicPageFitsTheDrawingIntoTheViewer) {
   EXPECT_NE(middle, (std::array<uint8_t, 3>{255, 255, 255})) << "the plate is drawn there";
   // Zoom Alles clicked now, with a drawn frame to measure by, finds the view nearly as it is
   // (the perspective fit measures at the scale it starts from: within a few per cent).
-  Ui(w).actZoomAlles->trigger();
+  Control<QAction>(w, "actZoomAlles")->trigger();
   EXPECT_NEAR(Scale() / entered, 1, 0.03);
 }
 
@@ -129,27 +133,27 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
     double Factor;
   };
   const Case cases[] = {
-      {[&] { Ui(w).actZoomIn->trigger(); }, 1.02},
-      {[&] { Ui(w).actZoomOut->trigger(); }, 0.98},
-      {[&] { Wheel(*Ui(w).PanelGrafikMain, 120); }, 1.02},
-      {[&] { Wheel(*Ui(w).PanelGrafikMain, -120); }, 0.98},
+      {[&] { Control<QAction>(w, "actZoomIn")->trigger(); }, 1.02},
+      {[&] { Control<QAction>(w, "actZoomOut")->trigger(); }, 0.98},
+      {[&] { Wheel(*Control<QFrame>(w, "PanelGrafikMain"), 120); }, 1.02},
+      {[&] { Wheel(*Control<QFrame>(w, "PanelGrafikMain"), -120); }, 0.98},
       {[&] {
-         Ui(w).actZoomPan->trigger();
-         Wheel(*Ui(w).PanelGrafikMain, 120);
-         Ui(w).actZoomPan->trigger();
+         Control<QAction>(w, "actZoomPan")->trigger();
+         Wheel(*Control<QFrame>(w, "PanelGrafikMain"), 120);
+         Control<QAction>(w, "actZoomPan")->trigger();
        },
        1.0},
       {[&] {
-         Ui(w).FValEdit->show();
-         Wheel(*Ui(w).PanelGrafikMain, 120);
-         Ui(w).FValEdit->hide();
+         Control<app_ui::NumberEditWidget>(w, "FValEdit")->show();
+         Wheel(*Control<QFrame>(w, "PanelGrafikMain"), 120);
+         Control<app_ui::NumberEditWidget>(w, "FValEdit")->hide();
        },
        1.0},
   };
   cad::test_support::OffscreenGLContext gl(Viewer().width(), Viewer().height());
   if (!gl.Ok()) CAD_END_TEST_WITHOUT_GL_CONTEXT("no off-screen OpenGL context: " << gl.Reason());
   // The plate across most of the viewer, so that a step of 2 % moves its edges by pixels.
-  Ui(w).actZoomAnkerplatte->trigger();
+  Control<QAction>(w, "actZoomAnkerplatte")->trigger();
   int i = 0;
   for (const Case& k : cases) {
     const double before = Scale();
@@ -167,16 +171,18 @@ TEST_F(MainZoomTest, ZoomActionsAndTheWheelScaleTheCamera) {
 // its icon and hint, in the tool bars' style, and a click on one runs its action.
 TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
   TFormCustomerAnchorMain& start = OpenShown();
-  EXPECT_EQ(Ui(start).ToolBarGrafik, nullptr);
+  EXPECT_EQ(FindControl<QToolBar>(start, "ToolBarGrafik"), nullptr);
   TFormCustomerAnchorMain& w = OnGraphicPage();
-  QToolBar* tool_bar = Ui(w).ToolBarGrafik;
+  QToolBar* tool_bar = Control<QToolBar>(w, "ToolBarGrafik");
   ASSERT_NE(tool_bar, nullptr);
-  EXPECT_EQ(w.ZoomToolBar(), tool_bar);
+  EXPECT_EQ(ControlCount(w, "ToolBarGrafik"), 1);
   EXPECT_TRUE(tool_bar->isVisible());
   EXPECT_TRUE(tool_bar->property(app_ui::kHotTrackColorProperty).isValid());
   const std::vector<QAction*> zoom = {
-      Ui(w).actZoomAlles, Ui(w).actZoomAnkerplatte, Ui(w).actZoomFenster, Ui(w).actZoomOriginal,
-      Ui(w).actZoomIn,    Ui(w).actZoomOut,         Ui(w).actZoomPan,     Ui(w).actZoomRotate};
+      Control<QAction>(w, "actZoomAlles"),   Control<QAction>(w, "actZoomAnkerplatte"),
+      Control<QAction>(w, "actZoomFenster"), Control<QAction>(w, "actZoomOriginal"),
+      Control<QAction>(w, "actZoomIn"),      Control<QAction>(w, "actZoomOut"),
+      Control<QAction>(w, "actZoomPan"),     Control<QAction>(w, "actZoomRotate")};
   EXPECT_EQ(tool_bar->actions(), QList<QAction*>(zoom.begin(), zoom.end()));
   for (QAction* action : zoom) {
     const std::string name = action->objectName().toStdString();
@@ -186,9 +192,9 @@ TEST_F(MainZoomTest, TheZoomButtonsAreMadeForTheGraphicPage) {
     EXPECT_FALSE(button->icon().isNull()) << name;
     EXPECT_FALSE(button->toolTip().isEmpty()) << name;
   }
-  QTest::mouseClick(tool_bar->widgetForAction(Ui(w).actZoomPan), Qt::LeftButton);
+  QTest::mouseClick(tool_bar->widgetForAction(Control<QAction>(w, "actZoomPan")), Qt::LeftButton);
   EXPECT_TRUE(Drawing().GetPanModeOn());
-  EXPECT_TRUE(Ui(w).actZoomPan->isChecked());
+  EXPECT_TRUE(Control<QAction>(w, "actZoomPan")->isChecked());
 }
 
 TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
@@ -204,10 +210,10 @@ TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
     };
   }
   const std::pair<QAction*, std::vector<std::string>> cases[] = {
-      {Ui(w).actZoomAlles, {view.ZoomAllesSBtn.Name()}},
-      {Ui(w).actZoomAnkerplatte, {view.SpecialSBtn.Name()}},
-      {Ui(w).actZoomFenster, {view.ZoomFensterSBtn.Name()}},
-      {Ui(w).actZoomOriginal, {view.OriginSBtn.Name(), view.ZoomAllesSBtn.Name()}},
+      {Control<QAction>(w, "actZoomAlles"), {view.ZoomAllesSBtn.Name()}},
+      {Control<QAction>(w, "actZoomAnkerplatte"), {view.SpecialSBtn.Name()}},
+      {Control<QAction>(w, "actZoomFenster"), {view.ZoomFensterSBtn.Name()}},
+      {Control<QAction>(w, "actZoomOriginal"), {view.OriginSBtn.Name(), view.ZoomAllesSBtn.Name()}},
   };
   for (const auto& [action, names] : cases) {
     clicked.clear();
@@ -218,22 +224,23 @@ TEST_F(MainZoomTest, ZoomButtonsOfTheViewAreClicked) {
 
 TEST_F(MainZoomTest, PanAndRotateModes) {
   TFormCustomerAnchorMain& w = OnGraphicPage();
-  QWidget& client = *HostFormIn(*Ui(w).PanelGrafikMain)->CADViewPanel;
+  QWidget& client = *HostFormIn(*Control<QFrame>(w, "PanelGrafikMain"))->CADViewPanel;
   // Leaving the page ends pan mode.
-  Ui(w).actZoomPan->trigger();
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsProjectInfo);
+  Control<QAction>(w, "actZoomPan")->trigger();
+  Control<QTabWidget>(w, "PageControlMain")->setCurrentWidget(Control<QWidget>(w, "tsProjectInfo"));
   EXPECT_FALSE(Drawing().GetPanModeOn());
-  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
-  Ui(w).PageControlMain->setCurrentWidget(Ui(w).tsGraphicInput);
+  EXPECT_FALSE(Control<QAction>(w, "actZoomPan")->isChecked());
+  Control<QTabWidget>(w, "PageControlMain")
+      ->setCurrentWidget(Control<QWidget>(w, "tsGraphicInput"));
   Settle();
 
-  Ui(w).actZoomPan->trigger();
+  Control<QAction>(w, "actZoomPan")->trigger();
   EXPECT_TRUE(Drawing().GetPanModeOn());
   EXPECT_EQ(client.cursor().shape(), Qt::PointingHandCursor);
 
   // Rotate while panning: pan ends first.
-  Ui(w).actZoomRotate->trigger();
-  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
+  Control<QAction>(w, "actZoomRotate")->trigger();
+  EXPECT_FALSE(Control<QAction>(w, "actZoomPan")->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
   EXPECT_TRUE(Drawing().GetRotateModeOn());
   EXPECT_EQ(client.cursor().shape(), Qt::CrossCursor);
@@ -242,20 +249,20 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
   // Escape in the viewer ends the mode through the drawing's event.
   QWidget& viewer = *ViewerOf(client);
   QTest::keyClick(&viewer, Qt::Key_Escape);
-  EXPECT_FALSE(Ui(w).actZoomRotate->isChecked());
+  EXPECT_FALSE(Control<QAction>(w, "actZoomRotate")->isChecked());
   EXPECT_FALSE(Drawing().GetRotateModeOn());
   EXPECT_FALSE(View().GetRotateButtonDown());
   EXPECT_EQ(client.cursor().shape(), Qt::ArrowCursor);
 
-  Ui(w).actZoomPan->trigger();
+  Control<QAction>(w, "actZoomPan")->trigger();
   QTest::keyClick(&viewer, Qt::Key_Escape);
-  EXPECT_FALSE(Ui(w).actZoomPan->isChecked());
+  EXPECT_FALSE(Control<QAction>(w, "actZoomPan")->isChecked());
   EXPECT_FALSE(Drawing().GetPanModeOn());
 
   // The zoom window takes the next drag: a pan or rotate mode would take it first.
-  for (QAction* mode : {Ui(w).actZoomPan, Ui(w).actZoomRotate}) {
+  for (QAction* mode : {Control<QAction>(w, "actZoomPan"), Control<QAction>(w, "actZoomRotate")}) {
     mode->trigger();
-    Ui(w).actZoomFenster->trigger();
+    Control<QAction>(w, "actZoomFenster")->trigger();
     EXPECT_FALSE(mode->isChecked()) << mode->objectName().toStdString();
     EXPECT_FALSE(Drawing().GetPanModeOn());
     EXPECT_FALSE(Drawing().GetRotateModeOn());
@@ -267,15 +274,15 @@ TEST_F(MainZoomTest, PanAndRotateModes) {
 TEST_F(MainZoomTest, TheWheelScrollsTheProjectPageByATenthOfItsTurn) {
   TFormCustomerAnchorMain& w = OpenShown();
   w.setWindowState(Qt::WindowNoState);
-  Ui(w).actNewProject->trigger();
+  Control<QAction>(w, "actNewProject")->trigger();
   w.resize(1024, 400);
   Settle();
-  QScrollBar& bar = *Ui(w).ScrollBoxProjekt->verticalScrollBar();
+  QScrollBar& bar = *Control<QScrollArea>(w, "ScrollBoxProjekt")->verticalScrollBar();
   ASSERT_TRUE(bar.isVisible());
   bar.setValue(50);
-  Wheel(*Ui(w).ScrollBoxProjekt->viewport(), -120);
+  Wheel(*Control<QScrollArea>(w, "ScrollBoxProjekt")->viewport(), -120);
   EXPECT_EQ(bar.value(), 62);
-  Wheel(*Ui(w).ScrollBoxProjekt->viewport(), 120);
+  Wheel(*Control<QScrollArea>(w, "ScrollBoxProjekt")->viewport(), 120);
   EXPECT_EQ(bar.value(), 50);
 }
 

@@ -48,9 +48,11 @@ class SampleReportTest : public test_support::SampleWindowTest {
   // click; then the graphic page, where the live view draws.
   TFormCustomerAnchorMain& CalculatedSampleOnGraphicPage() {
     TFormCustomerAnchorMain& w = StartWithSample();
-    Ui(w).actCalcProject->trigger();
-    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsResultOverview);
-    QAbstractItemModel& overview = *Ui(w).vstResultOverview->overviewModel();
+    Control<QAction>(w, "actCalcProject")->trigger();
+    EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+              Control<QWidget>(w, "tsResultOverview"));
+    QAbstractItemModel& overview =
+        *Control<app_ui::ResultOverviewView>(w, "vstResultOverview")->overviewModel();
     int admissible = -1;
     for (int r = 0; r < overview.rowCount() && admissible < 0; ++r) {
       if (overview.index(r, 6).data().toString() ==
@@ -59,9 +61,10 @@ class SampleReportTest : public test_support::SampleWindowTest {
     }
     EXPECT_GE(admissible, 0);
     DoubleClickOverviewRow(admissible);
-    EXPECT_EQ(Ui(w).PageControlMain->currentWidget(), Ui(w).tsShortResult);
+    EXPECT_EQ(Control<QTabWidget>(w, "PageControlMain")->currentWidget(),
+              Control<QWidget>(w, "tsShortResult"));
     ViewerPaints paints;
-    ShowPage(Ui(w).tsGraphicInput);
+    ShowPage(Control<QWidget>(w, "tsGraphicInput"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints.Count > 0; }, 10000)) << "no live view";
     return w;
   }
@@ -154,7 +157,7 @@ TEST_F(SampleReportTest, ThePdfOfTheCalculatedSampleShowsItsDrawing) {
   EXPECT_GT(drawn, samples / 20) << "the drawing covers less than a twentieth of its frame";
   EXPECT_EQ(drawing.pixelColor(0, 0), QColor(Qt::white));
   // The live view goes on drawing after the report.
-  EXPECT_TRUE(Ui(w).PanelGrafikMain->isVisible());
+  EXPECT_TRUE(Control<QFrame>(w, "PanelGrafikMain")->isVisible());
 }
 
 // A value the checks refuse, still in its cell's editor when the print preview is asked for,
@@ -171,8 +174,8 @@ TEST_F(SampleReportTest, AValueTheChecksRefuseStillInItsEditorOpensNoReport) {
   for (const Case& c : {Case{true, kItemDicke, "50"}, Case{false, kItemNd, ""}}) {
     SCOPED_TRACE(c.row);
     TFormCustomerAnchorMain& w = CalculatedSampleOnGraphicPage();
-    ASSERT_TRUE(Ui(w).actPrintPreview->isEnabled());
-    ShowPage(Ui(w).tsTableInput);
+    ASSERT_TRUE(Control<QAction>(w, "actPrintPreview")->isEnabled());
+    ShowPage(Control<QWidget>(w, "tsTableInput"));
     ASSERT_NO_FATAL_FAILURE(StartTyping(c.geometry, c.row, c.typed));
     if (*c.typed == '\0') {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
@@ -180,7 +183,7 @@ TEST_F(SampleReportTest, AValueTheChecksRefuseStillInItsEditorOpensNoReport) {
     }
     EXPECT_FALSE(InPrintPreview(
         w, [](report::TFormPrintPreview& preview) { preview.actClosePreview->trigger(); }));
-    EXPECT_FALSE(Ui(w).actPrintPreview->isEnabled());
+    EXPECT_FALSE(Control<QAction>(w, "actPrintPreview")->isEnabled());
     if (c.geometry) {
       EXPECT_EQ(project().GetGeometrie()->GetDicke(), 50);
     }
