@@ -59,6 +59,78 @@ TAnchorMainFlow::~TAnchorMainFlow() {
   StopFollowingProject();
 }
 
+bool TAnchorMainFlow::QuerySaveChanges(TAnchorMainView& View) {
+  View.LeaveEditors();
+  const bool go_on =
+      FSession.AskToSaveChanges([&View](const std::string& Title, const std::string& FileName) {
+        return View.AskFileToSave(Title, FileName);
+      });
+  // Saved under the question: nothing is left to save until the next project is shown.
+  if (go_on && FSession.HasProject() && !FSession.HasUnsavedChanges()) View.ShowSaved();
+  return go_on;
+}
+
+void TAnchorMainFlow::NewProject(TAnchorMainView& View) {
+  if (!FSession.HasProject()) return;
+  // A value still being typed belongs to the old project and counts for the question.
+  View.LeaveEditors();
+  if (!FSession.MakeNewProject([&] { return QuerySaveChanges(View); })) return;
+  View.RepaintNow();
+  ShowProject(View, /*Loaded=*/false);
+}
+
+void TAnchorMainFlow::OpenProject(TAnchorMainView& View) {
+  if (!FSession.HasProject()) return;
+  View.LeaveEditors();  // a value still being typed belongs to the old project
+  if (FSession.HasUnsavedChanges() && !QuerySaveChanges(View)) return;
+  const std::optional<std::string> file =
+      View.AskFileToOpen(TAnchorMainSession::Text(text_id::kOpen));
+  if (!file || file->empty()) return;
+  View.RepaintNow();
+  OpenProjectFile(View, *file);
+}
+
+void TAnchorMainFlow::OpenProjectFile(TAnchorMainView& View, const std::string& FileName) {
+  switch (FSession.ReadProjectFile(FileName)) {
+    case TAnchorMainSession::TOpenResult::Opened:
+      ShowProject(View, /*Loaded=*/true);
+      break;
+    case TAnchorMainSession::TOpenResult::LoadFailed:
+      // The failed load has replaced the project by a default one: a save question now would
+      // offer to write that over the last project's file. The question came before the load.
+      CloseProject(View, /*AskFirst=*/false);
+      break;
+    case TAnchorMainSession::TOpenResult::NotOpened:
+      break;
+  }
+}
+
+void TAnchorMainFlow::CloseProject(TAnchorMainView& View, bool AskFirst) {
+  View.TakeFocusFromEditors();
+  if (!FSession.HasProject()) return;
+  if (AskFirst && FSession.HasUnsavedChanges() && !QuerySaveChanges(View)) return;
+  View.ShowStartPage();
+  FSession.ResetToDefaultProject();
+  View.UpdateCaption();
+}
+
+void TAnchorMainFlow::SaveProject(TAnchorMainView& View, bool SaveAs) {
+  if (!FSession.HasProject()) return;
+  View.LeaveEditors();
+  const auto ask = [&View](const std::string& Title, const std::string& FileName) {
+    return View.AskFileToSave(Title, FileName);
+  };
+  if (FSession.WriteProjectFile(ask, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) return;
+  View.UpdateCaption();
+  View.ShowFileName();
+}
+
+bool TAnchorMainFlow::CloseQuery(TAnchorMainView& View) {
+  if (!FSession.HasProject()) return true;
+  View.TakeFocusFromEditors();
+  return FSession.MayClose([&] { return QuerySaveChanges(View); });
+}
+
 void TAnchorMainFlow::ShowProject(TAnchorMainView& View, bool Loaded) {
   std::optional<CountScope> loading;
   if (Loaded) loading.emplace(FUpdateCount);

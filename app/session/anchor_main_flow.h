@@ -7,6 +7,9 @@
 // TAnchorMainView. The objects it works on (project, trees, tree handler, drawing) belong to
 // the session, which also keeps the project file.
 //
+// The project file (New, Open, Save, Close and the save question before them): the flow asks
+// the questions in their order and shows the outcome; the session reads and writes the file.
+//
 // Showing a project (ShowProject): the overview hidden, the window's project pages prepared,
 // the flow subscribed to the project's change notice, the trees built, the project pages shown,
 // the layout rules applied (a loaded project keeps its stored spacings), the drawing made, the
@@ -23,6 +26,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "anchormodel/anchor_utils.h"
@@ -60,6 +64,25 @@ class TAnchorMainView {
   virtual void SetDrawingPanelShown(bool Shown) = 0;
   // The print preview of the project, modal.
   virtual void ExecPrintPreview() = 0;
+  // The keyboard focus taken from every editor, as a click beside them takes it: an open
+  // editor commits its value or is refused.
+  virtual void TakeFocusFromEditors() = 0;
+  // The window painted now, before a project is read or built, which takes a moment.
+  virtual void RepaintNow() = 0;
+  // The start page in place of the project pages.
+  virtual void ShowStartPage() = 0;
+  // The caption names the project's file (the product title alone without a project).
+  virtual void UpdateCaption() = 0;
+  // The status bar names the project's file.
+  virtual void ShowFileName() = 0;
+  // The project was saved under the save question: Save has nothing to do until the next
+  // project shows.
+  virtual void ShowSaved() = 0;
+  // The file dialogs: a project file to open, one to save in (preset with FileName); none when
+  // the user cancels.
+  virtual std::optional<std::string> AskFileToOpen(const std::string& Title) = 0;
+  virtual std::optional<std::string> AskFileToSave(const std::string& Title,
+                                                   const std::string& FileName) = 0;
 };
 
 // What the window shows of the project's workflow.
@@ -90,6 +113,28 @@ class TAnchorMainFlow {
   TAnchorMainFlow& operator=(const TAnchorMainFlow&) = delete;
 
   const TAnchorMainState& State() const { return FState; }
+
+  // --- The project file (the session reads and writes it; the flow decides when). ---
+  // The save question for a changed project, after the value still being typed counts: true
+  // when the caller may go on.
+  bool QuerySaveChanges(TAnchorMainView& View);
+  // New: after the save question, a new untitled project shown.
+  void NewProject(TAnchorMainView& View);
+  // Open: the save question before the file dialog (a refused question shows no dialog), then
+  // the chosen file opened.
+  void OpenProject(TAnchorMainView& View);
+  // Opens FileName without asking (the command line's project): shown when it loads; a file
+  // that loaded once and then failed leaves the start page (its default project must not be
+  // offered for saving over the last project's file); one that did not load leaves all as it
+  // was.
+  void OpenProjectFile(TAnchorMainView& View, const std::string& FileName);
+  // Close: back to the start page with a default project, after the save question when
+  // AskFirst.
+  void CloseProject(TAnchorMainView& View, bool AskFirst);
+  // Save (SaveAs false) or Save as; the caption and the status bar name the file after it.
+  void SaveProject(TAnchorMainView& View, bool SaveAs);
+  // Whether the window may close: without a project always; else after the save question.
+  bool CloseQuery(TAnchorMainView& View);
 
   // Shows the project the session holds (see above). Loaded: a project just read from its
   // file, whose stored spacings the layout rules keep.

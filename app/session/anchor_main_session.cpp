@@ -132,7 +132,7 @@ void TAnchorMainSession::Destroy() {
   FOwnsLanguageManager = false;
 }
 
-bool TAnchorMainSession::CloseQuery(const std::function<bool()>& QuerySave) {
+bool TAnchorMainSession::MayClose(const std::function<bool()>& QuerySave) {
   if (!FParameters) return true;
   // The settings are written also when the close is refused or the question fails: the
   // language and the last files are the user's choices whatever becomes of the project.
@@ -151,7 +151,7 @@ void TAnchorMainSession::CloseUnasked() {
   if (FParameters) SaveSettings(*FParameters);
 }
 
-bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
+bool TAnchorMainSession::AskToSaveChanges(const TSaveDialogProc& SaveDialog) {
   const std::string question =
       platform::Format(Text(text_id::kSaveChanges), {FParameters->GetFileName()});
   const int32_t answer =
@@ -172,7 +172,7 @@ bool TAnchorMainSession::QuerySaveChanges(const TSaveDialogProc& SaveDialog) {
   return true;
 }
 
-TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
+TAnchorMainSession::TOpenResult TAnchorMainSession::ReadProjectFile(
     const std::string& FileName, const std::function<bool()>& QuerySave) {
   if (!FParameters) return TOpenResult::NotOpened;
   if (QuerySave && HasUnsavedChanges() && !QuerySave()) return TOpenResult::NotOpened;
@@ -202,7 +202,7 @@ TAnchorMainSession::TOpenResult TAnchorMainSession::OpenProject(
   return TOpenResult::Opened;
 }
 
-void TAnchorMainSession::CloseProject() {
+void TAnchorMainSession::ResetToDefaultProject() {
   if (FParameters) FParameters->SetDefaultProjectValues();
   FUnsavedEdit = false;
 }
@@ -211,7 +211,7 @@ bool TAnchorMainSession::HasUnsavedChanges() const {
   return FParameters && (FParameters->GetChanged() || FUnsavedEdit);
 }
 
-bool TAnchorMainSession::NewProject(const std::function<bool()>& QuerySave) {
+bool TAnchorMainSession::MakeNewProject(const std::function<bool()>& QuerySave) {
   if (!FParameters) return false;
   if (QuerySave && HasUnsavedChanges() && !QuerySave()) return false;
   FParameters->NewProject();
@@ -226,8 +226,8 @@ bool TAnchorMainSession::IsUntitled() const {
   return FNeverSaved || name.empty() || name == Text(text_id::kUntitled);
 }
 
-TAnchorMainSession::TSaveResult TAnchorMainSession::SaveProject(const TSaveDialogProc& SaveDialog,
-                                                                bool SaveAs) {
+TAnchorMainSession::TSaveResult TAnchorMainSession::WriteProjectFile(
+    const TSaveDialogProc& SaveDialog, bool SaveAs) {
   if (!FParameters) return TSaveResult::Cancelled;
   std::optional<std::string> file;
   if (SaveAs || IsUntitled()) {

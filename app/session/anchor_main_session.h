@@ -86,30 +86,30 @@ class TAnchorMainSession {
 
   // Whether the window may close: always without a container; otherwise when the project is
   // unchanged or QuerySave answers true. The settings file is written in either case.
-  bool CloseQuery(const std::function<bool()>& QuerySave);
+  bool MayClose(const std::function<bool()>& QuerySave);
   // The close when the system ends the program, which nobody can refuse or answer: the
   // settings file is written; the project is neither saved nor asked about.
   void CloseUnasked();
   // The save question: Cancel answers false, No true; Yes asks for a file (cancel: false) and
   // saves the project there without asking to overwrite, and answers whether that worked.
-  bool QuerySaveChanges(const TSaveDialogProc& SaveDialog);
+  bool AskToSaveChanges(const TSaveDialogProc& SaveDialog);
   // Loads an existing project file, after the save question when QuerySave is given and the
   // project has changed. Nothing for a missing file or a refused question. On success the
   // region follows the project and the file goes first in the last-open files. A file that
   // does not load is reported through the message dialog and leaves the project as it was
   // (NotOpened); only a file that loaded on its first reading and failed on the second
   // (changed in between) leaves a default project (LoadFailed).
-  TOpenResult OpenProject(const std::string& FileName,
-                          const std::function<bool()>& QuerySave = nullptr);
+  TOpenResult ReadProjectFile(const std::string& FileName,
+                              const std::function<bool()>& QuerySave = nullptr);
   // A fresh default project (after a failed load or a close).
-  void CloseProject();
+  void ResetToDefaultProject();
   // A new untitled project with default load signs, after the save question when QuerySave is
   // given and the project has changed; false when the question refused.
-  bool NewProject(const std::function<bool()>& QuerySave = nullptr);
+  bool MakeNewProject(const std::function<bool()>& QuerySave = nullptr);
   // Save (SaveAs false) asks for a file only for a project never saved; Save as always asks.
   // An existing file is replaced only after the overwrite question is answered Yes. Whatever
   // happens after the file is chosen, the project's file name goes first in the last files.
-  TSaveResult SaveProject(const TSaveDialogProc& SaveDialog, bool SaveAs);
+  TSaveResult WriteProjectFile(const TSaveDialogProc& SaveDialog, bool SaveAs);
   // Whether the save question is due: the project changed, or an edit was noted below.
   bool HasUnsavedChanges() const;
   // An edit the save question counts that marks nothing changed, so that it runs none of the

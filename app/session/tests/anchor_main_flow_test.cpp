@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,27 @@ class RecordingView : public TAnchorMainView {
     steps.push_back("preview");
     if (in_preview) in_preview();
   }
+  void TakeFocusFromEditors() override { steps.push_back("focus taken"); }
+  void RepaintNow() override { steps.push_back("repaint"); }
+  void ShowStartPage() override {
+    steps.push_back("start page");
+    flow_.SetProjectShown(false);
+  }
+  void UpdateCaption() override { steps.push_back("caption"); }
+  void ShowFileName() override { steps.push_back("file name"); }
+  void ShowSaved() override { steps.push_back("saved"); }
+  std::optional<std::string> AskFileToOpen(const std::string&) override {
+    steps.push_back("open dialog");
+    return file_to_open;
+  }
+  std::optional<std::string> AskFileToSave(const std::string&, const std::string&) override {
+    steps.push_back("save dialog");
+    return std::nullopt;
+  }
 
   std::vector<std::string> steps;
   std::function<void()> in_preview;
+  std::optional<std::string> file_to_open;
 
  private:
   TAnchorMainFlow& flow_;
@@ -68,7 +87,7 @@ class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
   anchormodel::TParameters& project() { return *session_->GetParameter(); }
   // A new project shown as the window shows one; every change runs the flow's handler.
   void ShowNewProject() {
-    ASSERT_TRUE(session_->NewProject());
+    ASSERT_TRUE(session_->MakeNewProject());
     flow_->FollowProjectChanges();
     flow_->ShowProjectTrees();
     flow_->SetProjectShown(true);
@@ -200,7 +219,7 @@ TEST_F(AnchorMainFlowTest, TheLanguageSwitchCalculatesAShownOverviewAgain) {
 }
 
 TEST_F(AnchorMainFlowTest, ShowingAProjectAsksTheWindowsStepsInOrderAndFollowsItsChanges) {
-  ASSERT_TRUE(session_->NewProject());
+  ASSERT_TRUE(session_->MakeNewProject());
   MakePlausible();  // nobody follows the project yet
   EXPECT_EQ(parameter_changes_, 0);
   RecordingView view(*flow_);
@@ -218,6 +237,26 @@ TEST_F(AnchorMainFlowTest, ShowingAProjectAsksTheWindowsStepsInOrderAndFollowsIt
   flow_->StopFollowingProject();
   project().SetChanged(true);
   EXPECT_EQ(parameter_changes_, 1);
+}
+
+TEST_F(AnchorMainFlowTest, OpenAndCloseAskTheWindowsStepsInOrder) {
+  ShowNewProject();
+  session_->MarkUnchanged();
+  RecordingView view(*flow_);
+  flow_->OpenProject(view);  // the dialog cancelled: nothing more
+  EXPECT_EQ(view.steps, (Steps{"leave editors", "open dialog"}));
+
+  view.file_to_open = WriteProject("bridge.prx");
+  view.steps.clear();
+  flow_->OpenProject(view);
+  EXPECT_EQ(view.steps, (Steps{"leave editors", "open dialog", "repaint", "prepare pages",
+                               "project data", "project pages", "state"}));
+  EXPECT_EQ(project().GetFileName(), *view.file_to_open);
+
+  view.steps.clear();
+  flow_->CloseProject(view, /*AskFirst=*/true);  // unchanged: no question
+  EXPECT_EQ(view.steps, (Steps{"focus taken", "start page", "caption"}));
+  EXPECT_NE(project().GetFileName(), *view.file_to_open);
 }
 
 TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsItsOptions) {

@@ -69,7 +69,8 @@ TEST_F(ProjectActionsTest, NewAsksAboutAChangedProjectAndGivesAnUntitledOneWithD
     answers_ = c.answers;
     questions_.clear();
 
-    EXPECT_EQ(session_->NewProject([&] { return session_->QuerySaveChanges(nullptr); }), c.created);
+    EXPECT_EQ(session_->MakeNewProject([&] { return session_->AskToSaveChanges(nullptr); }),
+              c.created);
     EXPECT_EQ(questions_.size(), c.answers.size());
     EXPECT_EQ(project().GetFileName(), c.created ? "unbenannt" : "/projects/hall.prx");
     EXPECT_EQ(project().GetPosLasten()->GetNd(), c.created ? 1 : -1);
@@ -104,7 +105,7 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
   };
   for (const Case& c : cases) {
     questions_.clear();
-    EXPECT_EQ(session_->OpenProject(c.file), c.result) << c.file;
+    EXPECT_EQ(session_->ReadProjectFile(c.file), c.result) << c.file;
     EXPECT_EQ(questions_.size(), c.messages) << c.file;
     if (c.messages > 0) {
       EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
@@ -118,7 +119,7 @@ TEST_F(ProjectActionsTest, OpenTakesAnExistingFileIgnoresAMissingOneAndReportsAC
 
 TEST_F(ProjectActionsTest, AFileThatDoesNotLoadLeavesTheProjectAsItWas) {
   const std::string good = WriteProject("hall.prx");
-  ASSERT_EQ(session_->OpenProject(good), TOpenResult::Opened);
+  ASSERT_EQ(session_->ReadProjectFile(good), TOpenResult::Opened);
   project().GetGeometrie()->SetDicke(240);
   project().SetChanged(true);
   const std::string corrupt = path("corrupt.prx");
@@ -131,7 +132,7 @@ TEST_F(ProjectActionsTest, AFileThatDoesNotLoadLeavesTheProjectAsItWas) {
   }
   for (const std::string& file : {corrupt, cut, path("")}) {
     questions_.clear();
-    EXPECT_EQ(session_->OpenProject(file), TOpenResult::NotOpened) << file;
+    EXPECT_EQ(session_->ReadProjectFile(file), TOpenResult::NotOpened) << file;
     EXPECT_EQ(project().GetFileName(), good) << file;
     EXPECT_EQ(project().GetGeometrie()->GetDicke(), 240) << file;
     EXPECT_TRUE(session_->HasUnsavedChanges()) << file;
@@ -208,9 +209,9 @@ TEST_F(ProjectActionsTest, SaveAsksForAFileOnlyWhenNeededAndReplacesOnlyAfterYes
     const std::string other = path("other.prx");
     if (c.target_exists) std::ofstream(other) << "someone else's file";
     if (c.untitled) {
-      ASSERT_TRUE(session_->NewProject());
+      ASSERT_TRUE(session_->MakeNewProject());
     } else {
-      ASSERT_EQ(session_->OpenProject(own), TOpenResult::Opened);
+      ASSERT_EQ(session_->ReadProjectFile(own), TOpenResult::Opened);
     }
     project().GetGeometrie()->SetDicke(321);  // tells our save from the file before
     project().SetChanged(true);
@@ -222,7 +223,7 @@ TEST_F(ProjectActionsTest, SaveAsksForAFileOnlyWhenNeededAndReplacesOnlyAfterYes
     std::optional<std::string> pick;
     if (c.pick) pick = path(*c.pick);
 
-    EXPECT_EQ(session_->SaveProject(save_dialog(pick), c.save_as), c.result);
+    EXPECT_EQ(session_->WriteProjectFile(save_dialog(pick), c.save_as), c.result);
     EXPECT_EQ(dialog_titles_, c.titles);
     ASSERT_EQ(questions_.size(), c.answers.size());
     if (!questions_.empty()) {
@@ -250,10 +251,10 @@ TEST_F(ProjectActionsTest, SaveAsksForAFileOnlyWhenNeededAndReplacesOnlyAfterYes
 }
 
 TEST_F(ProjectActionsTest, AnUntitledProjectStaysUntitledWhenTheLanguageChanges) {
-  ASSERT_TRUE(session_->NewProject());
+  ASSERT_TRUE(session_->MakeNewProject());
   ASSERT_TRUE(session_->ChangeLanguage(4));
   // The name was made from the German text; Save must still ask where to put the project.
-  EXPECT_EQ(session_->SaveProject(save_dialog(std::nullopt), false), TSaveResult::Cancelled);
+  EXPECT_EQ(session_->WriteProjectFile(save_dialog(std::nullopt), false), TSaveResult::Cancelled);
   EXPECT_EQ(dialog_titles_, std::vector<std::string>{"Guardar"});
   EXPECT_FALSE(std::filesystem::exists("unbenannt"));
 }
@@ -338,7 +339,7 @@ TEST_F(ProjectActionsTest, ActionTextsComeFromTheirTextIds) {
 }
 
 TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndClearsChanged) {
-  ASSERT_TRUE(session_->NewProject());
+  ASSERT_TRUE(session_->MakeNewProject());
   anchormodel::TBelastung& loads = *project().GetBelastung();
   loads.SetN(-5000);
   loads.SetVy(2000);
@@ -372,7 +373,7 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
     bool no_profile;
   } cases[] = {{0, true, true}, {1, true, false}, {0, false, true}, {2, false, false}};
   for (const auto& [type, plate, no_profile] : cases) {
-    ASSERT_TRUE(session_->NewProject());
+    ASSERT_TRUE(session_->MakeNewProject());
     project().GetGeometrie()->SetTyp(1);  // a single anchor may go without a plate
     project().GetGeometrie()->SetAnkerplatteVorhanden(plate);
     project().GetAnschlussProfil()->SetTypAnschlussprofil(type);
@@ -385,7 +386,7 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
 }
 
 TEST_F(ProjectActionsTest, TheBatchCalculationFillsTheOverviewAndFocusesTheCurrentAnchor) {
-  ASSERT_TRUE(session_->NewProject());
+  ASSERT_TRUE(session_->MakeNewProject());
   TAnchorMainFlow flow(*session_);
   flow.ShowProjectTrees();
   project().GetGeometrie()->SetDicke(200);

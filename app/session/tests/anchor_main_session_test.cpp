@@ -67,7 +67,7 @@ TEST_F(AnchorMainSessionTest, AFailedCheckLeavesOnlyTheLanguagesAndClosesWithout
   EXPECT_EQ(session.GetGrafikanzeige(), nullptr);
   EXPECT_TRUE(drawing_log_.at_creation.empty());
 
-  EXPECT_TRUE(session.CloseQuery([] { return false; }));
+  EXPECT_TRUE(session.MayClose([] { return false; }));
   EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
   EXPECT_EQ(session.Caption(), "Brimlow Seltra 1.2");
 }
@@ -137,7 +137,7 @@ TEST_F(AnchorMainSessionTest, CloseRequestAsksForAChangedProjectAndAlwaysWritesT
       return save_as;
     };
 
-    EXPECT_EQ(session.CloseQuery([&] { return session.QuerySaveChanges(save_dialog); }), c.closes)
+    EXPECT_EQ(session.MayClose([&] { return session.AskToSaveChanges(save_dialog); }), c.closes)
         << c.answer;
     EXPECT_TRUE(std::filesystem::exists(SettingsFile())) << c.answer;
     ASSERT_EQ(questions_.size(), c.questions ? 1u : 0u);
@@ -188,7 +188,7 @@ TEST_F(AnchorMainSessionTest, UnwritableSettingsAreReportedOnceAndDoNotKeepTheWi
     ASSERT_TRUE(session.Create());
     objectlist::UniList_ShowLoadSaveErrors = shown_by_the_list;
     questions_.clear();
-    EXPECT_TRUE(session.CloseQuery([] { return true; })) << shown_by_the_list;
+    EXPECT_TRUE(session.MayClose([] { return true; })) << shown_by_the_list;
     ASSERT_EQ(questions_.size(), 1u) << shown_by_the_list;
     EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
     EXPECT_NE(questions_[0].Msg.find(SettingsFile()), std::string::npos) << questions_[0].Msg;
@@ -203,8 +203,8 @@ TEST_F(AnchorMainSessionTest, OpensAnExistingProjectAndTakesItsRegionAndLastFile
   TAnchorMainSession& session = MakeSession();
   ASSERT_TRUE(session.Create());
 
-  EXPECT_EQ(session.OpenProject(folder_.str() + "/missing.prx"), TOpenResult::NotOpened);
-  EXPECT_EQ(session.OpenProject(file), TOpenResult::Opened);
+  EXPECT_EQ(session.ReadProjectFile(folder_.str() + "/missing.prx"), TOpenResult::NotOpened);
+  EXPECT_EQ(session.ReadProjectFile(file), TOpenResult::Opened);
   EXPECT_EQ(session.GetParameter()->GetFileName(), file);
   ASSERT_FALSE(session.GetParameter()->GetLastOpenFiles().empty());
   EXPECT_EQ(session.GetParameter()->GetLastOpenFiles().front(), file);
@@ -219,12 +219,12 @@ TEST_F(AnchorMainSessionTest, OpeningOverAChangedProjectAsksFirstAndCancelKeepsI
   const std::string before = session.GetParameter()->GetFileName();
 
   answers_ = {objectlist::mrCancel};
-  const auto ask = [&] { return session.QuerySaveChanges(nullptr); };
-  EXPECT_EQ(session.OpenProject(file, ask), TOpenResult::NotOpened);
+  const auto ask = [&] { return session.AskToSaveChanges(nullptr); };
+  EXPECT_EQ(session.ReadProjectFile(file, ask), TOpenResult::NotOpened);
   EXPECT_EQ(session.GetParameter()->GetFileName(), before);
 
   answers_ = {objectlist::mrNo};
-  EXPECT_EQ(session.OpenProject(file, ask), TOpenResult::Opened);
+  EXPECT_EQ(session.ReadProjectFile(file, ask), TOpenResult::Opened);
   EXPECT_EQ(questions_.size(), 2u);
 }
 

@@ -218,7 +218,7 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
   if (!platform::FileExists(file)) return;
   // A failure is reported as for a file opened from the menu; the window stays as the attempt
   // left it and the user opens another project from there.
-  platform::ui::RunGuarded([&] { OpenProject(file, false); });
+  platform::ui::RunGuarded([&] { FFlow.OpenProjectFile(*this, file); });
 }
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
@@ -358,9 +358,7 @@ void TFormCustomerAnchorMain::CloseUnasked() {
 }
 
 bool TFormCustomerAnchorMain::FormCloseQuery() {
-  if (Parameter() == nullptr) return true;
-  if (isVisible()) statusBar()->setFocus();
-  return FSession.CloseQuery([this] { return QuerySaveChanges(); });
+  return FFlow.CloseQuery(*this);
 }
 
 void TFormCustomerAnchorMain::FormDestroy() {
@@ -391,35 +389,6 @@ void TFormCustomerAnchorMain::FormDestroy() {
   vstResultOverview = nullptr;
   FFlow.StopFollowingProject();
   FSession.Destroy();
-}
-
-void TFormCustomerAnchorMain::OpenProject(const std::string& FileName, bool QuerySaveChanges) {
-  // A value still being typed belongs to the project shown: it counts for the question.
-  if (QuerySaveChanges) LeaveEditors();
-  std::function<bool()> ask;
-  if (QuerySaveChanges) ask = [this] { return this->QuerySaveChanges(); };
-  switch (FSession.OpenProject(FileName, ask)) {
-    case TAnchorMainSession::TOpenResult::Opened:
-      FFlow.ShowProject(*this, /*Loaded=*/true);
-      break;
-    case TAnchorMainSession::TOpenResult::LoadFailed:
-      // The failed load has replaced the project by a default one: a save question now would
-      // offer to write that over the last project's file. The question came before the load.
-      CloseToStartPage(false);
-      break;
-    case TAnchorMainSession::TOpenResult::NotOpened:
-      break;
-  }
-}
-
-bool TFormCustomerAnchorMain::QuerySaveChanges() {
-  LeaveEditors();
-  const bool go_on = FSession.QuerySaveChanges(FSaveDialog);
-  // Saved under the question: nothing is left to save until the next project is shown.
-  if (go_on && Parameter() != nullptr && !FSession.HasUnsavedChanges()) {
-    actSaveProject->setEnabled(false);
-  }
-  return go_on;
 }
 
 void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
@@ -488,6 +457,35 @@ void TFormCustomerAnchorMain::ShowProjectPages() {
   SetIntroMode(false);
 }
 
+void TFormCustomerAnchorMain::ShowStartPage() {
+  SetIntroMode(true);
+}
+
+void TFormCustomerAnchorMain::TakeFocusFromEditors() {
+  if (isVisible()) statusBar()->setFocus();
+}
+
+void TFormCustomerAnchorMain::RepaintNow() {
+  repaint();
+}
+
+void TFormCustomerAnchorMain::ShowFileName() {
+  SetStatus1Text(Parameter()->GetFileName());
+}
+
+void TFormCustomerAnchorMain::ShowSaved() {
+  actSaveProject->setEnabled(false);
+}
+
+std::optional<std::string> TFormCustomerAnchorMain::AskFileToOpen(const std::string& Title) {
+  return FOpenDialog ? FOpenDialog(Title) : std::nullopt;
+}
+
+std::optional<std::string> TFormCustomerAnchorMain::AskFileToSave(const std::string& Title,
+                                                                  const std::string& FileName) {
+  return FSaveDialog ? FSaveDialog(Title, FileName) : std::nullopt;
+}
+
 void TFormCustomerAnchorMain::UpdateCaption() {
   const QString caption = Q(FSession.Caption());
   // The display name first: the platform appends a display name that differs from the title,
@@ -527,60 +525,24 @@ void TFormCustomerAnchorMain::cbBemessungswerteClick(bool Checked) {
   SwitchDesignValues(*Parameter(), Checked);
 }
 
-void TFormCustomerAnchorMain::CloseProject() {
-  CloseToStartPage(true);
-}
-
-void TFormCustomerAnchorMain::CloseToStartPage(bool AskFirst) {
-  if (isVisible()) statusBar()->setFocus();
-  if (Parameter() == nullptr) return;
-  if (AskFirst && FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
-  SetIntroMode(true);
-  FSession.CloseProject();
-  UpdateCaption();
-}
-
 void TFormCustomerAnchorMain::actNewProjectExecute() {
-  if (Parameter() == nullptr) return;
-  // A value still being typed belongs to the old project and counts for the question.
-  LeaveEditors();
-  if (!FSession.NewProject([this] { return QuerySaveChanges(); })) return;
-  repaint();
-  FFlow.ShowProject(*this, /*Loaded=*/false);
+  FFlow.NewProject(*this);
 }
 
 void TFormCustomerAnchorMain::actOpenProjectExecute() {
-  if (Parameter() == nullptr) return;
-  LeaveEditors();  // a value still being typed belongs to the old project
-  // The question comes before the dialog; a refused question shows no dialog.
-  if (FSession.HasUnsavedChanges() && !QuerySaveChanges()) return;
-  const std::optional<std::string> file =
-      FOpenDialog ? FOpenDialog(TAnchorMainSession::Text(text_id::kOpen)) : std::nullopt;
-  if (!file || file->empty()) return;
-  repaint();
-  OpenProject(*file, false);
+  FFlow.OpenProject(*this);
 }
 
 void TFormCustomerAnchorMain::actSaveProjectExecute() {
-  SaveProjectAs(false);
+  FFlow.SaveProject(*this, /*SaveAs=*/false);
 }
 
 void TFormCustomerAnchorMain::actSaveProjectAsExecute() {
-  SaveProjectAs(true);
-}
-
-void TFormCustomerAnchorMain::SaveProjectAs(bool SaveAs) {
-  if (Parameter() == nullptr) return;
-  LeaveEditors();
-  if (FSession.SaveProject(FSaveDialog, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) {
-    return;
-  }
-  UpdateCaption();
-  SetStatus1Text(Parameter()->GetFileName());
+  FFlow.SaveProject(*this, /*SaveAs=*/true);
 }
 
 void TFormCustomerAnchorMain::actCloseProjectExecute() {
-  CloseToStartPage(true);
+  FFlow.CloseProject(*this, /*AskFirst=*/true);
 }
 
 void TFormCustomerAnchorMain::actCalcProjectExecute() {

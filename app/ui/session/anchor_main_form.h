@@ -9,9 +9,9 @@
 // the language at run time.
 //
 // The window decides no step of the workflow: TAnchorMainFlow does (showing a project, every
-// change, the calculations, the print preview's preparation). The window forwards the user's
-// actions to the flow, shows the flow's state (ShowState), and carries out the widget steps the
-// flow asks for through TAnchorMainView.
+// change, the project file, the calculations, the print preview's preparation). The window forwards
+// the user's actions to the flow, shows the flow's state (ShowState), and carries out the widget
+// steps the flow asks for through TAnchorMainView.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -142,16 +142,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // Only after a successful start.
   DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
   TMainTrees* Trees() const { return FSession.GetTrees(); }
-  // Opens an existing project file and shows it; after a failed load the window returns to
-  // the start page. QuerySaveChanges asks first about a changed project.
-  void OpenProject(const std::string& FileName, bool QuerySaveChanges);
   bool ChangeLanguage(int32_t SprachID);
-  // Back to the start page with a default project, after the save question.
-  void CloseProject();
-  // True when the caller may go on (see TAnchorMainSession::QuerySaveChanges).
-  bool QuerySaveChanges();
   void SetIntroMode(bool Intro);
-  void UpdateCaption();
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
   // The window's steps of the workflow (TAnchorMainView), which the flow asks for.
@@ -165,6 +157,16 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void SetDrawingPanelShown(bool Shown) override;
   // The preview as large as the window, with the hourglass while it shows.
   void ExecPrintPreview() override;
+  void TakeFocusFromEditors() override;
+  void RepaintNow() override;
+  void ShowStartPage() override;
+  void UpdateCaption() override;
+  void ShowFileName() override;
+  void ShowSaved() override;
+  // The dialogs the window was given (SetOpenDialogProc, SetSaveDialogProc).
+  std::optional<std::string> AskFileToOpen(const std::string& Title) override;
+  std::optional<std::string> AskFileToSave(const std::string& Title,
+                                           const std::string& FileName) override;
   // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
   // marks the project changed on OK.
   void ShowAnschlussprofilDialog();
@@ -467,9 +469,6 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void BuildInputTreeViews();
   std::function<QIcon(int32_t)> TreeIcons() const;
   void StyleTreeView(QWidget* View);
-  // Back to the start page with a default project; AskFirst: the save question first.
-  void CloseToStartPage(bool AskFirst);
-  void SaveProjectAs(bool SaveAs);
   void FormCreate(const QStringList& Arguments);
   bool FormCloseQuery();
   void FormDestroy();

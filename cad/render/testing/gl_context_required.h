@@ -8,10 +8,13 @@
 
 #include <cstdlib>
 
+#include "platform/environment_switches.h"
+
 namespace cad::test_support {
 
 [[nodiscard]] inline bool gl_context_required() {
-  return std::getenv("CI") != nullptr || std::getenv("BRIMLOW_REQUIRE_GL") != nullptr;
+  return std::getenv("CI") != nullptr ||
+         platform::SwitchSet(platform::EnvironmentSwitch::kRequireGl);
 }
 
 }  // namespace cad::test_support

@@ -52,6 +52,7 @@
 #include "objectlist/core/universal_object.h"
 #include "objectlist/properties/property_list_short.h"
 #include "objectlist/properties/property_object.h"
+#include "platform/data_files.h"
 #include "platform/date_time.h"
 
 namespace app {
@@ -654,25 +655,23 @@ TEST_F(MainInputTest, ABrokenInstallationLeavesOnlyExit) {
     std::function<void()> spoil;
     std::string message;
   };
-  const std::string data = shared + "/data/";
+  const std::string data = platform::DataFolderIn(shared);
+  const std::string profiles = platform::DataFilePath(data, platform::DataFile::kSteelProfiles);
+  const std::string anchors = platform::DataFilePath(data, platform::DataFile::kAnchors);
+  const std::string ranges = platform::DataFilePath(data, platform::DataFile::kProductRanges);
   const Case cases[] = {
       {"empty", [&] { std::filesystem::remove_all(shared); }, kNoLanguageMessage},
-      {"garbage Profiles.db",
-       [&] {
-         std::ofstream(data + "Profiles.db", std::ios::binary | std::ios::trunc) << "garbage";
-       },
-       std::string(kNoDatabaseMessage) + "\n" + data + "Profiles.db"},
-      {"truncated Duebel.db", [&] { std::filesystem::resize_file(data + "Duebel.db", 40); },
-       std::string(kNoDatabaseMessage) + "\n" + data + "Duebel.db"},
+      {"garbage profiles",
+       [&] { std::ofstream(profiles, std::ios::binary | std::ios::trunc) << "garbage"; },
+       std::string(kNoDatabaseMessage) + "\n" + profiles},
+      {"truncated anchors", [&] { std::filesystem::resize_file(anchors, 40); },
+       std::string(kNoDatabaseMessage) + "\n" + anchors},
       // The product ranges are loaded before the window, yet fail the start the same way.
-      {"garbage ProductRanges.db",
-       [&] {
-         std::ofstream(data + "ProductRanges.db", std::ios::binary | std::ios::trunc) << "garbage";
-       },
-       std::string(kNoDatabaseMessage) + "\n" + data + "ProductRanges.db"},
-      {"truncated ProductRanges.db",
-       [&] { std::filesystem::resize_file(data + "ProductRanges.db", 40); },
-       std::string(kNoDatabaseMessage) + "\n" + data + "ProductRanges.db"},
+      {"garbage product ranges",
+       [&] { std::ofstream(ranges, std::ios::binary | std::ios::trunc) << "garbage"; },
+       std::string(kNoDatabaseMessage) + "\n" + ranges},
+      {"truncated product ranges", [&] { std::filesystem::resize_file(ranges, 40); },
+       std::string(kNoDatabaseMessage) + "\n" + ranges},
       // The first language library cut short: before, the loader died on its missing pages.
       {"truncated Brimlow.de_DE.so",
        [&] { std::filesystem::resize_file(shared + "/dll/Brimlow.de_DE.so", 30000); },
