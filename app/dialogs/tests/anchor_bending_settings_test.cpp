@@ -9,8 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "app/tests/non_finite_values.h"
 #include "app/tests/project_fixture.h"
-#include "app/tests/special_values.h"
 #include "platform/exception.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include "anchormodel/project_container.h"
 #include "app/dialogs/anchor_bending_settings.h"
 #include "app/input_rows/input_rows.h"
-#include "app/tests/special_values.h"
+#include "app/tests/non_finite_values.h"
 #include "language/text_ids.h"
 
 namespace app {
