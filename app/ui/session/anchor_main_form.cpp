@@ -387,7 +387,6 @@ void TFormCustomerAnchorMain::FormDestroy() {
   vstShortResult = nullptr;
   delete vstResultOverview;
   vstResultOverview = nullptr;
-  FFlow.StopFollowingProject();
   FSession.Destroy();
 }
 
