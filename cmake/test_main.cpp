@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #if __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -65,6 +72,37 @@ class ReplayOnFailure : public testing::EmptyTestEventListener {
   }
 };
 
+bool AcceptsConnections(const std::string& Socket) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, Socket.c_str(), sizeof(address.sun_path) - 1);
+  const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  ::close(fd);
+  return connected;
+}
+
+// A case on the X server fails when its first connection is refused, so the program waits until
+// the server of DISPLAY takes connections (it may still be starting) instead of failing at once.
+// It waits on that condition, up to a minute, and then lets Qt report what it finds.
+void WaitForTheXServer() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  const char* display = std::getenv("DISPLAY");
+  if (platform == nullptr || std::strcmp(platform, "xcb") != 0) return;
+  if (display == nullptr || display[0] != ':') return;
+  const std::string number(display + 1, std::strcspn(display + 1, "."));
+  const std::string socket = "/tmp/.X11-unix/X" + number;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!AcceptsConnections(socket)) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      std::fprintf(stderr, "The X server of DISPLAY=%s took no connection for a minute\n", display);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,5 +113,6 @@ int main(int argc, char** argv) {
   __sanitizer_set_death_callback(OnSanitizerDeath);
 #endif
   std::signal(SIGABRT, OnAbort);
+  WaitForTheXServer();
   return RUN_ALL_TESTS();
 }

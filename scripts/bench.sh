@@ -13,10 +13,11 @@ export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMLOW_BENCH=ON \
   -DBRIMLOW_TESTS=OFF >/dev/null
 # The benchmarks of the drawing run on a real X server: an Xvfb of this run's own (it picks a
-# free display and writes its number to the pipe), stopped when the run ends.
+# free display and writes its number to the pipe), stopped when the run ends. -noreset keeps it
+# up between one benchmark's last connection and the next one's first.
 start_x_server() {
   exec {display_pipe}<> <(:)
-  Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
   read -r -t 30 -u "$display_pipe" display_number

@@ -21,11 +21,21 @@ export BRIMLOW_REQUIRE_GL=1
 output=(--output-on-failure --test-output-size-failed 2000000 --test-output-truncation middle)
 
 cd "$root/build/test"
-# Xvfb picks a free display and writes its number to the pipe.
+# This run's own runtime folder (message sockets, the update client's lock, Qt's runtime files),
+# so that two runs on one machine, or a user's programs, never meet this run's.
+run_dir=$(mktemp -d "${TMPDIR:-/tmp}/brimlow-test-run.XXXXXX")
+export XDG_RUNTIME_DIR="$run_dir"
+cleanup() {
+  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$run_dir"
+}
+trap cleanup EXIT
+# Xvfb picks a free display and writes its number to the pipe. -noreset: without it the server
+# resets whenever its last client leaves, and a test that connects during the reset is refused
+# ("could not connect to display") while one group ends and the next begins.
 exec {display_pipe}<> <(:)
-Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 read -r -t 30 -u "$display_pipe" display_number
 started=$SECONDS
 DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
@@ -33,7 +43,7 @@ DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
 echo "desktop run on :$display_number: $((SECONDS - started)) s"
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
-trap - EXIT
+xvfb_pid=
 
 # Every test offscreen last, so that ctest's summary closes the output.
 # Without a display: given one, the offscreen platform would make its OpenGL through it; without,
