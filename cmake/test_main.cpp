@@ -17,7 +17,16 @@
 #include <string>
 #include <thread>
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// The death callback lives in the sanitizer's runtime, which only a sanitized build links: the
+// header alone is there in every build.
+#if defined(__SANITIZE_ADDRESS__)
+#define BRIMLOW_TEST_MAIN_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRIMLOW_TEST_MAIN_ASAN 1
+#endif
+#endif
+#if defined(BRIMLOW_TEST_MAIN_ASAN) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define BRIMLOW_TEST_MAIN_SANITIZER_CALLBACK 1
 #endif
