@@ -4,7 +4,6 @@
 // report, an abort) is named before the process goes.
 
 #include <gtest/gtest.h>
-
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
