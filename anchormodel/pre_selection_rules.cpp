@@ -13,6 +13,7 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/duebel_rule_values.h"
+#include "anchormodel/fire_class.h"
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
@@ -139,20 +140,28 @@ class RuleRun {
                                               belastung_.GetTemperaturLong(), range}));
   }
 
+  // TR 029 has no fire rules and its records no fire values, so whatever its R flags say, an
+  // anchor of that method suits no fire duration.
   void fire_resistance() {
-    struct FireClass {
-      int32_t minutes;
-      bool DuebelRuleValues::*approved;
-      const char* text;
-    };
-    static constexpr FireClass kFireClasses[] = {{30, &DuebelRuleValues::R30, "R30"},
-                                                 {60, &DuebelRuleValues::R60, "R60"},
-                                                 {90, &DuebelRuleValues::R90, "R90"},
-                                                 {120, &DuebelRuleValues::R120, "R120"}};
     const int32_t feuer = belastung_.GetFeuer();
-    for (const FireClass& fire : kFireClasses) {
-      if (fire.minutes == feuer && !(duebel_.*fire.approved))
-        fail(text_id::kNotSuitableForFireClass, fire.text);
+    if (feuer == 0) return;
+    if (kind_ == Method::kTR029 || !approved_for_fire(feuer))
+      fail(text_id::kNotSuitableForFireClass, FireClassText(feuer));
+  }
+
+  // The record's flag of the duration; a duration without a class of its own passes.
+  bool approved_for_fire(int32_t Feuer) const {
+    switch (Feuer) {
+      case 30:
+        return duebel_.R30;
+      case 60:
+        return duebel_.R60;
+      case 90:
+        return duebel_.R90;
+      case 120:
+        return duebel_.R120;
+      default:
+        return true;
     }
   }
 

@@ -371,6 +371,33 @@ TEST_F(PreSelectionRules, TR029RaiseUsesTheChosenEmbedmentDepth) {
   EXPECT_EQ(check_tr029(), (Entries{{220008, "; c < 800 mm"}}));
 }
 
+// TR 029 has no fire rules: with any fire duration a TR 029 anchor is rejected, whatever its
+// R flags say (the record sets all four); the European method still passes on the flags.
+TEST_F(PreSelectionRules, TR029AnchorsSuitNoFireDuration) {
+  const struct {
+    int32_t feuer;
+    Entries tr029;
+  } kCases[] = {
+      {0, {}},
+      {30, {{60052, "R30"}}},
+      {60, {{60052, "R60"}}},
+      {90, {{60052, "R90"}}},
+      {120, {{60052, "R120"}}},
+      {45, {{60052, "R45"}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.feuer);
+    reset();
+    project_->belastung.SetFeuer(c.feuer);
+    EXPECT_EQ(check_tr029(), c.tr029);
+    EXPECT_EQ(passed_, c.tr029.empty());
+    // A duration without a class of its own has no European pull-out value to pass on.
+    if (!TCustomBelastung::IsFireDuration(c.feuer)) continue;
+    EXPECT_EQ(check_cc(), Entries{});
+    EXPECT_TRUE(passed_);
+  }
+}
+
 TEST_F(PreSelectionRules, TR029EmbedmentDepthBetweenMinimumAndTwentyDiameters) {
   project_->geometrie.SetDefaulthef(false);
   project_->geometrie.SetDicke(1000);
