@@ -68,11 +68,12 @@ int32_t ceil_to_int(double Value) {
   return static_cast<int32_t>(c);
 }
 
-// The minimum member thickness of a TR 029 anchor from its formula.
+// The embedment depth the TR 029 checks take: the one chosen, 9 d by default.
 double effective_hef(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
   return Geometrie.hef(Duebel.TypID, Duebel.Hef, Duebel.Durchmesser);
 }
 
+// The minimum member thickness of a TR 029 anchor from its formula.
 int32_t tr029_h_min(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
   TMathParser parser;
   parser.SetFormatSettings(platform::ProcessFormatSettings());
@@ -179,9 +180,8 @@ class RuleRun {
       default:
         return c_min;
     }
-    const double hef = kind_ == Method::kTR029 && !geometrie_.GetDefaulthef()
-                           ? geometrie_.GetCustomHef()
-                           : duebel_.Hef;
+    // The depth the checks take.
+    const double hef = kind_ == Method::kTR029 ? effective_hef(geometrie_, duebel_) : duebel_.Hef;
     return std::max({c_min, 10 * hef, 60 * duebel_.Durchmesser});
   }
 
