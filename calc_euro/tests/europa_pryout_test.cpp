@@ -56,6 +56,17 @@ void sheared_pair_at_left_edge(ParameterSet& Set, int32_t C) {
   Set.loads().SetVy(10000);
 }
 
+// The reference pry-out used is stored with it, so the stored (printed) factors give the stored
+// resistance, group and single anchor.
+void expect_stored_factors_give_the_resistances(const anchormodel::TCustomErgebnis& r) {
+  EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
+                  r.GetPsirenPryout(),
+              r.GetNrkcPryout(), 1e-9);
+  EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
+                  r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
+              r.GetNrkcPryoutDuebel(), 1e-9);
+}
+
 TEST(EuropaPryout, Table) {
   objectlist::test_support::MessageLog log;
   using test_support::kEdgeLeft;
@@ -407,12 +418,7 @@ TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
       // anchors'), so the printed factors give the printed resistance, group and single anchor.
       EXPECT_NEAR(r.GetNrkc0Pryout(), n0, 1e-9);
       EXPECT_NEAR(r.GetPsirenPryout(), 1, 1e-12);
-      EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
-                      r.GetPsirenPryout(),
-                  r.GetNrkcPryout(), 1e-9);
-      EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
-                      r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
-                  r.GetNrkcPryoutDuebel(), 1e-9);
+      expect_stored_factors_give_the_resistances(r);
       EXPECT_NEAR(r.GetAcn0PryoutDuebel(), 256, 1e-9);
     }
   }
@@ -571,13 +577,8 @@ TEST(EuropaPryout, ABondTypeAnchorKeepsTheWeakerConeWhateverPulls) {
       EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 * 1.5 / (2 * c.nrkc_group), 1e-9);
       EXPECT_NEAR(r.GetNrkcPryoutDuebel(), c.nrkc_single, 1e-9);
       EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 500 * 1.5 / (2 * c.nrkc_single), 1e-9);
-      // The stored reference is the kept cone's, so its printed factors give its resistance.
-      EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
-                      r.GetPsirenPryout(),
-                  r.GetNrkcPryout(), 1e-9);
-      EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
-                      r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
-                  r.GetNrkcPryoutDuebel(), 1e-9);
+      // The stored reference is the kept cone's.
+      expect_stored_factors_give_the_resistances(r);
     }
   }
 }
