@@ -13,6 +13,7 @@
 #include "anchormodel/ap_utils.h"
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/duebel_rule_values.h"
+#include "anchormodel/fire_class.h"
 #include "anchormodel/geometry_view.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/material_view.h"
@@ -67,11 +68,12 @@ int32_t ceil_to_int(double Value) {
   return static_cast<int32_t>(c);
 }
 
-// The minimum member thickness of a TR 029 anchor from its formula.
+// The embedment depth the TR 029 checks take: the one chosen, 9 d by default.
 double effective_hef(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
   return Geometrie.hef(Duebel.TypID, Duebel.Hef, Duebel.Durchmesser);
 }
 
+// The minimum member thickness of a TR 029 anchor from its formula.
 int32_t tr029_h_min(const TCustomGeometrie& Geometrie, const DuebelRuleValues& Duebel) {
   TMathParser parser;
   parser.SetFormatSettings(platform::ProcessFormatSettings());
@@ -139,20 +141,28 @@ class RuleRun {
                                               belastung_.GetTemperaturLong(), range}));
   }
 
+  // TR 029 has no fire rules and its records no fire values, so whatever its R flags say, an
+  // anchor of that method suits no fire duration.
   void fire_resistance() {
-    struct FireClass {
-      int32_t minutes;
-      bool DuebelRuleValues::*approved;
-      const char* text;
-    };
-    static constexpr FireClass kFireClasses[] = {{30, &DuebelRuleValues::R30, "R30"},
-                                                 {60, &DuebelRuleValues::R60, "R60"},
-                                                 {90, &DuebelRuleValues::R90, "R90"},
-                                                 {120, &DuebelRuleValues::R120, "R120"}};
     const int32_t feuer = belastung_.GetFeuer();
-    for (const FireClass& fire : kFireClasses) {
-      if (fire.minutes == feuer && !(duebel_.*fire.approved))
-        fail(text_id::kNotSuitableForFireClass, fire.text);
+    if (feuer == 0) return;
+    if (kind_ == Method::kTR029 || !approved_for_fire(feuer))
+      fail(text_id::kNotSuitableForFireClass, FireClassText(feuer));
+  }
+
+  // The record's flag of the duration; a duration without a class of its own passes.
+  bool approved_for_fire(int32_t Feuer) const {
+    switch (Feuer) {
+      case 30:
+        return duebel_.R30;
+      case 60:
+        return duebel_.R60;
+      case 90:
+        return duebel_.R90;
+      case 120:
+        return duebel_.R120;
+      default:
+        return true;
     }
   }
 
@@ -170,9 +180,8 @@ class RuleRun {
       default:
         return c_min;
     }
-    const double hef = kind_ == Method::kTR029 && !geometrie_.GetDefaulthef()
-                           ? geometrie_.GetCustomHef()
-                           : duebel_.Hef;
+    // The depth the checks take.
+    const double hef = kind_ == Method::kTR029 ? effective_hef(geometrie_, duebel_) : duebel_.Hef;
     return std::max({c_min, 10 * hef, 60 * duebel_.Durchmesser});
   }
 

@@ -28,8 +28,8 @@ enum class EuropaFactor {
   ConcreteShear,       // γMc, 107 (pry-out and concrete edge)
 };
 
-// The cones the cone check keeps: by the cone formula, a bond-type anchor's pull-out cone on the
-// product's pull-out value, or its cone of fixed proportions.
+// The cones of the cone and pry-out checks: by the cone formula, a bond-type anchor's pull-out
+// cone on the product's pull-out value, or its cone of fixed proportions.
 enum class ConeKind { Formula, PullOut, Fixed };
 
 // A cone's reference value, its shell spalling factor and the critical distances the reference
@@ -88,9 +88,17 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   // pull-out cone is built on.
   ConeReference cone_reference(ConeKind Kind, int32_t NearEdges, int32_t Cmax,
                                double PullOut) const;
+  // The product's pull-out value with PsiBeton, which a bond-type anchor's pull-out cone is
+  // built on.
+  double bond_pull_out_value() const;
   // The same cone for pry-out in load case LF: the member is narrow by the edges near the
   // shear-loaded anchors, whatever pulls.
   ConeReference pryout_reference(uint8_t LF, ConeKind Kind, double PullOut) const;
+  // The cones pry-out forms in load case LF: the formula's cone, or both cones of a bond-type
+  // anchor, the fixed cone first. The group and each sheared anchor keep the one that resists
+  // them least, the first on a tie (so the fixed cone, as in the cone check), whatever cone
+  // the cone check kept: a trace of tension must not change pry-out.
+  std::vector<ConeReference> pryout_references(uint8_t LF) const;
   // Splitting failure with the critical distances picked before the load cases; one load case
   // by the cone formula, by the pull-out value or by the tabulated set (the maximum one when
   // Max).
@@ -130,15 +138,6 @@ class TCCEuropa_Neu : public calc_base::TCustomCalc {
   // Concrete edge failure, edges 1 to 4; one load case answers its largest edge utilisation.
   void NachweisBetonkantenbruchQ();
   double BetonkantenbruchQLastfall(uint8_t LF);
-
-  // The cone the cone check kept in the result (its governing load case's) and, for the
-  // pull-out cone, the pull-out value it was built on: pry-out scales the same kind of cone,
-  // over the shear-loaded anchors.
-  struct KeptCone {
-    ConeKind Kind;
-    double PullOut;
-  };
-  KeptCone kept_cone_{ConeKind::Formula, 0};
 };
 
 }  // namespace calc_euro

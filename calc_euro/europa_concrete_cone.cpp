@@ -24,6 +24,9 @@ namespace {
 // Resistances of the concrete checks below this count as missing.
 constexpr double kConcreteTolerance = 1e-6;
 
+// k1 of the cone formula in cracked concrete; in fire whatever the concrete.
+constexpr double kCrackedK1 = 7.2;
+
 // What the cone evaluations store for one load case.
 struct ConeValues {
   double Nrkc0;
@@ -88,18 +91,23 @@ ConeReference TCCEuropa_Neu::cone_reference(ConeKind Kind, int32_t NearEdges, in
   const bool narrow = NearEdges >= 3;
   ConeReference cone{
       0, psi_re(dicht, hef), {hef, GetDuebelScrN(Duebel()), GetDuebelCcrN(Duebel())}};
+  // In fire the formula's cone and the fixed cone are one fire cone: the record's fire value,
+  // else the formula's value with k1 = 7.2 reduced (the fixed cone's own reference reduced
+  // would be 1.61 times that), over the fire distances and never narrowed.
+  if (const FireReader reader = Kind == ConeKind::PullOut ? nullptr : fire_cone_reader(feuer)) {
+    cone.Nrkc0 = fire_reference(reader, Duebel(), feuer,
+                                cone_reference_resistance(kCrackedK1, fck, hef), hef);
+    cone.D = {hef, 4 * hef, 2 * hef};
+    return cone;
+  }
   switch (Kind) {
     case ConeKind::Formula: {
-      const double k1 = Material().GetGerissen() || feuer > 0 ? 7.2 : 10.1;
+      const double k1 = Material().GetGerissen() || feuer > 0 ? kCrackedK1 : 10.1;
       if (narrow && feuer <= 0) {
         cone.D = narrow_member_distances(Cmax, hef);
         cone.Nrkc0 = cone_reference_resistance(k1, fck, cone.D.Hef);
       } else {
         cone.Nrkc0 = cone_reference_resistance(k1, fck, hef);
-        if (const FireReader reader = fire_cone_reader(feuer)) {
-          cone.Nrkc0 = fire_reference(reader, Duebel(), feuer, cone.Nrkc0, hef);
-          cone.D = {hef, 4 * hef, 2 * hef};
-        }
       }
       break;
     }
@@ -113,23 +121,29 @@ ConeReference TCCEuropa_Neu::cone_reference(ConeKind Kind, int32_t NearEdges, in
       }
       break;
     case ConeKind::Fixed:
-      // Proportions fixed at s_cr = 3 hef and c_cr = 1.5 hef, the same in cracked concrete; in
-      // fire reduced and widened as the formula's cone is.
+      // Proportions fixed at s_cr = 3 hef and c_cr = 1.5 hef, the same in cracked concrete.
       cone.Nrkc0 = 0.011625 * std::pow(hef, 1.5) * std::sqrt(fck);
       cone.D = {hef, 3 * hef, 1.5 * hef};
-      if (const FireReader reader = fire_cone_reader(feuer)) {
-        cone.Nrkc0 = fire_reference(reader, Duebel(), feuer, cone.Nrkc0, hef);
-        cone.D = {hef, 4 * hef, 2 * hef};
-      }
       break;
   }
   return cone;
+}
+
+double TCCEuropa_Neu::bond_pull_out_value() const {
+  return Material().GetPsiBeton() *
+         anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
 }
 
 ConeReference TCCEuropa_Neu::pryout_reference(uint8_t LF, ConeKind Kind, double PullOut) const {
   int32_t cmax = 0;
   const int32_t near_edges = AnzahlNaheRaenderQ(LF, cmax, GetDuebelCcrN(Duebel()));
   return cone_reference(Kind, near_edges, cmax, PullOut);
+}
+
+std::vector<ConeReference> TCCEuropa_Neu::pryout_references(uint8_t LF) const {
+  if (!IsDuebelVerbundversagen(Duebel())) return {pryout_reference(LF, ConeKind::Formula, 0)};
+  return {pryout_reference(LF, ConeKind::Fixed, 0),
+          pryout_reference(LF, ConeKind::PullOut, bond_pull_out_value())};
 }
 
 void TCCEuropa_Neu::NachweisBetonausbruch() {
@@ -170,7 +184,6 @@ double TCCEuropa_Neu::BetonausbruchLastfall(uint8_t LF) {
   const ConeValues cone =
       tension_cone(reference, BerechneAcn(LF, reference.D.Scr), smallest_edge_distance_z(LF), e);
   store(result, cone);
-  kept_cone_ = {ConeKind::Formula, 0};
   return guarded_utilisation(nsdg, cone.Nrkc, partial_factor(EuropaFactor::ConcreteCone),
                              kConcreteTolerance);
 }
@@ -182,9 +195,7 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
   const cad::TPoint2D e = tension_eccentricity(LF);
   int32_t cmax = 0;
   const int32_t near_edges = AnzahlNaheRaenderZ(LF, cmax, GetDuebelCcrN(Duebel()));
-  const double nrkp =
-      Material().GetPsiBeton() *
-      anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
+  const double nrkp = bond_pull_out_value();
   const double cmin = smallest_edge_distance_z(LF);
   const ConeReference pull_out_reference =
       cone_reference(ConeKind::PullOut, near_edges, cmax, nrkp);
@@ -195,10 +206,10 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
       tension_cone(concrete_reference, BerechneAcn(LF, concrete_reference.D.Scr), cmin, e);
 
   // The smaller resistance governs; on equality the concrete cone. Without an anchor in tension
-  // both are 0: the cone kept is then only what pry-out scales, over the group and over each
-  // sheared anchor, so the cone that is the weaker there governs (the smaller reference value
-  // when no anchor is sheared either). The reference values alone are no measure: a pull-out
-  // cone of short distances can be the stronger over an area with the smaller reference value.
+  // both are 0: the values kept are then those of the cone that is the weaker for pry-out over
+  // the group and the sheared anchors (the smaller reference value when no anchor is sheared
+  // either). The reference values alone are no measure: a pull-out cone of short distances can
+  // be the stronger over an area with the smaller reference value.
   bool concrete_governs = pull_out.Nrkc >= concrete.Nrkc;
   if (pull_out.Nrkc == 0 && concrete.Nrkc == 0) {
     const double pull_out_demand = pryout_demand(LF, pryout_reference(LF, ConeKind::PullOut, nrkp));
@@ -209,7 +220,6 @@ double TCCEuropa_Neu::BetonausbruchVerbundLastfall(uint8_t LF) {
   }
   const ConeValues& governing = concrete_governs ? concrete : pull_out;
   store(result, governing);
-  kept_cone_ = concrete_governs ? KeptCone{ConeKind::Fixed, 0} : KeptCone{ConeKind::PullOut, nrkp};
   return guarded_utilisation(nsdg, governing.Nrkc, partial_factor(EuropaFactor::ConcreteCone),
                              kConcreteTolerance);
 }

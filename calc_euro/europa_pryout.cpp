@@ -1,9 +1,11 @@
 // Pry-out failure: the shear-loaded anchors as one group under the resultant shear, and each
-// shear-loaded anchor with its own share of the concrete. Both scale the kind of cone the cone
-// check kept, formed for the shear-loaded anchors.
+// shear-loaded anchor with its own share of the concrete. Both form their cones for the
+// shear-loaded anchors; a bond-type anchor's group and each of its sheared anchors keep the
+// weaker of its two cones.
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "anchormodel/product_record.h"
@@ -23,6 +25,22 @@ namespace {
 // Pry-out resistances below this count as missing.
 constexpr double kPryoutTolerance = 1e-6;
 
+// Of the Cones, the one whose pry-out cone FormCone gives the smallest resistance, with that
+// cone; the first on a tie.
+template <typename Form>
+auto weakest_cone(const std::vector<ConeReference>& Cones, Form FormCone) {
+  size_t kept = 0;
+  auto cone = FormCone(Cones[0]);
+  for (size_t i = 1; i < Cones.size(); ++i) {
+    const auto other = FormCone(Cones[i]);
+    if (other.Nrkc < cone.Nrkc) {
+      kept = i;
+      cone = other;
+    }
+  }
+  return std::pair{Cones[kept], cone};
+}
+
 }  // namespace
 
 void TCCEuropa_Neu::NachweisBetonausbruchQ() {
@@ -35,8 +53,8 @@ double TCCEuropa_Neu::BetonausbruchQLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   const double vsdg = ResultierendeQuerkraft(LF);
   result.SetVsdg_Pryout(vsdg);
-  const ConeReference reference = pryout_reference(LF, kept_cone_.Kind, kept_cone_.PullOut);
-  const PryoutCone cone = pryout_cone(LF, reference);
+  const auto [reference, cone] = weakest_cone(
+      pryout_references(LF), [&](const ConeReference& r) { return pryout_cone(LF, r); });
   // The reference is the pry-out check's own (its load case's shear anchors decide the narrow
   // member), so it is stored beside the areas for the report, not read back from the cone check.
   result.SetNrkc0Pryout(reference.Nrkc0);
@@ -97,7 +115,7 @@ void TCCEuropa_Neu::NachweisBetonausbruchQDuebel() {
 double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   anchormodel::TErgebnis& result = Ergebnis();
   if (anchor_count() == 0) return result.GetMaxAuslastung_BetonausbruchQDuebel();
-  const ConeReference reference = pryout_reference(LF, kept_cone_.Kind, kept_cone_.PullOut);
+  const std::vector<ConeReference> references = pryout_references(LF);
   const double gamma = partial_factor(EuropaFactor::ConcreteShear);
   const double k = anchormodel::GetDuebelKPryout(Duebel());
   const std::vector<anchormodel::TDuebelpoint2d> points = anchor_points();
@@ -105,7 +123,9 @@ double TCCEuropa_Neu::BetonausbruchQDuebelLastfall(uint8_t LF) {
   for (int32_t i = 0; i < anchor_count(); ++i) {
     const double vsd = anchor(i).GetQuerkraft(LF);
     if (!(vsd > 0)) continue;
-    const PryoutCone cone = single_anchor_pryout_cone(i, reference, points);
+    const auto [reference, cone] = weakest_cone(references, [&](const ConeReference& r) {
+      return single_anchor_pryout_cone(i, r, points);
+    });
     const double v = k * cone.Nrkc;
     const double u = guarded_utilisation(vsd, v, gamma, kPryoutTolerance);
     if (u > best) {

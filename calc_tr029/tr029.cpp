@@ -2,14 +2,24 @@
 
 #include <cstdint>
 
+#include "anchormodel/fire_class.h"
 #include "anchormodel/product_record.h"
 #include "calc_base/design_rules.h"
 #include "calc_tr029/tr029_rules.h"
+#include "language/text_ids.h"
 
 namespace calc_tr029 {
 
 void TTR029::Berechnung() {
   if (!Ergebnis().GetFehlertext().empty()) return;
+  // TR 029 has no fire rules and its records no fire values: a set in fire is refused with the
+  // fire class, never checked with the cold values as if it were not burning.
+  const int32_t feuer = Belastung().GetFeuer();
+  if (feuer != 0) {
+    Ergebnis().SetFehlertext(anchormodel::FireClassText(feuer));
+    Ergebnis().SetFehlernummer(text_id::kNotSuitableForFireClass);
+    return;
+  }
   Ergebnis().SetMaxAuslastung(0);
   forget_run_values();
   // The checks write the result view alone: the anchors stay as they are for the whole run.

@@ -32,7 +32,8 @@ enum class RunQuestion : uint32_t {
 
 class TTR029 : public calc_base::TCustomCalc {
  public:
-  // Leaves the parameter set unchanged when its result carries an error text; otherwise sets
+  // Leaves the parameter set unchanged when its result carries an error text; refuses a set
+  // with a fire duration with the fire class as its error (no check runs); otherwise sets
   // MaxAuslastung to 0 and runs the checks.
   void Berechnung();
 

@@ -358,17 +358,55 @@ TEST_F(PreSelectionRules, TR029Differences) {
   EXPECT_EQ(check_cc(), (Entries{{220006, ""}}));
 }
 
-TEST_F(PreSelectionRules, TR029RaiseUsesTheChosenEmbedmentDepth) {
-  project_->geometrie.SetTyp(9);
-  project_->set_shear();
-  project_->set_edge_left(100);
-  project_->geometrie.SetDicke(400);
-  // Defaulthef: 10 x Double 20 = 1100.
-  EXPECT_EQ(check_tr029(), (Entries{{220008, "; c < 1100 mm"}}));
-  // CustomHef 80: max(60, 800, 720).
-  project_->geometrie.SetDefaulthef(false);
-  project_->geometrie.SetCustomHef(80);
-  EXPECT_EQ(check_tr029(), (Entries{{220008, "; c < 800 mm"}}));
+// The raise for shear with unfilled holes takes the depth the checks take: d = 12 and the
+// record's hef 110, so by default 10 x 9 d = 1080 (the record's depth gave 1100); a chosen depth
+// of 80 gives max(60, 800, 60 d = 720) = 800.
+TEST_F(PreSelectionRules, TR029RaiseUsesTheDepthTheChecksTake) {
+  const struct {
+    const char* what;
+    int32_t custom_hef;  // 0: the default depth
+    int32_t c_min;
+  } kCases[] = {{"default depth 9 d", 0, 1080}, {"chosen depth", 80, 800}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    project_->geometrie.SetTyp(9);
+    project_->set_shear();
+    project_->geometrie.SetDicke(400);
+    project_->geometrie.SetDefaulthef(c.custom_hef == 0);
+    project_->geometrie.SetCustomHef(c.custom_hef);
+    project_->set_edge_left(c.c_min - 1);
+    EXPECT_EQ(check_tr029(), (Entries{{220008, "; c < " + std::to_string(c.c_min) + " mm"}}));
+    project_->set_edge_left(c.c_min);
+    EXPECT_EQ(check_tr029(), Entries{});
+  }
+}
+
+// TR 029 has no fire rules: with any fire duration a TR 029 anchor is rejected, whatever its
+// R flags say (the record sets all four); the European method still passes on the flags.
+TEST_F(PreSelectionRules, TR029AnchorsSuitNoFireDuration) {
+  const struct {
+    int32_t feuer;
+    Entries tr029;
+  } kCases[] = {
+      {0, {}},
+      {30, {{60052, "R30"}}},
+      {60, {{60052, "R60"}}},
+      {90, {{60052, "R90"}}},
+      {120, {{60052, "R120"}}},
+      {45, {{60052, "R45"}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.feuer);
+    reset();
+    project_->belastung.SetFeuer(c.feuer);
+    EXPECT_EQ(check_tr029(), c.tr029);
+    EXPECT_EQ(passed_, c.tr029.empty());
+    // A duration without a class of its own has no European pull-out value to pass on.
+    if (!TCustomBelastung::IsFireDuration(c.feuer)) continue;
+    EXPECT_EQ(check_cc(), Entries{});
+    EXPECT_TRUE(passed_);
+  }
 }
 
 TEST_F(PreSelectionRules, TR029EmbedmentDepthBetweenMinimumAndTwentyDiameters) {

@@ -158,17 +158,18 @@ TEST(EuropaConcreteCone, Bond) {
          p.set_boolean(154, true).set_double(117, 20).set_double(121, 50);
        },
        10000, 10.66667, 256, 312, 0.8875, 1, 1, 11.5375, 86.67},
-      // In fire the fixed cone is reduced and widened as the formula's cone is: without the
-      // product's R30 value 58.125 * min(100 / 200, 1) = 29.0625 over s_cr 400, c_cr 200:
-      // 29.0625 * 600 / 1600 * 0.775 = 8.446289 kN governs (kept cold over 3 hef it was
-      // 58.125 * 620 / 900 * 0.8 = 32.03 kN and the pull-out cone's 11.54 kN governed).
+      // In fire the fixed cone is the formula's fire cone: without the product's R30 value
+      // 7.2 * sqrt(25) * 0.001 * 100^1.5 * min(100 / 200, 1) = 18 over s_cr 400, c_cr 200:
+      // 18 * 600 / 1600 * 0.775 = 5.23125 kN governs (its own reference reduced, 29.0625, gave
+      // 8.446289 kN and 118.40 %; kept cold over 3 hef it was 58.125 * 620 / 900 * 0.8 =
+      // 32.03 kN and the pull-out cone's 11.54 kN governed).
       {"fire R30: the fixed cone is the fire cone",
        [](ParameterSet& s, ProductRecord& p) {
          narrow_member(s);
          s.loads().SetFeuer(30);
          p.set_boolean(154, true).set_double(117, 20);
        },
-       10000, 29.0625, 1600, 600, 0.775, 1, 1, 8.446289, 118.40},
+       10000, 18, 1600, 600, 0.775, 1, 1, 5.23125, 191.16},
   });
 }
 

@@ -56,6 +56,17 @@ void sheared_pair_at_left_edge(ParameterSet& Set, int32_t C) {
   Set.loads().SetVy(10000);
 }
 
+// The reference pry-out used is stored with it, so the stored (printed) factors give the stored
+// resistance, group and single anchor.
+void expect_stored_factors_give_the_resistances(const anchormodel::TCustomErgebnis& r) {
+  EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
+                  r.GetPsirenPryout(),
+              r.GetNrkcPryout(), 1e-9);
+  EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
+                  r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
+              r.GetNrkcPryoutDuebel(), 1e-9);
+}
+
 TEST(EuropaPryout, Table) {
   objectlist::test_support::MessageLog log;
   using test_support::kEdgeLeft;
@@ -322,11 +333,11 @@ TEST(EuropaPryout, InFireTheConeIsScaledOverTheFireDistances) {
 // reference value and the fire distances s_cr = 4 hef = 400, c_cr = 2 hef = 200. One anchor
 // without tension, 100 from the left edge, 10 kN shear, R90, pull-out value in fire 40 kN,
 // gamma 1, k 2. The pull-out cone keeps the product's distances: 250 x 300 of 300 x 300,
-// psi_s = 0.7 + 0.3 * 100 / 150 = 0.9, N = 40 * 750 / 900 * 0.9 = 30. The fixed cone's
-// reference 58.125 was kept cold over 3 hef (N = 58.125 * 750 / 900 * 0.9 = 43.59), so the
-// pull-out cone governed: V = 60 kN, u = 16.67 %. Now the fixed cone's reference is the
-// product's R90 value, or 58.125 * min(100 / 200, 1) = 29.0625 without one, over 300 x 400 of
-// 400 x 400 with psi_s = 0.7 + 0.3 * 100 / 200 = 0.85.
+// psi_s = 0.7 + 0.3 * 100 / 150 = 0.9, N = 40 * 750 / 900 * 0.9 = 30, V = 60 kN. The fixed
+// cone's reference is the product's R90 value, or without one the formula's fire value
+// 7.2 * sqrt(25) * 0.001 * 100^1.5 * min(100 / 200, 1) = 18 (its own 58.125 reduced to 29.0625
+// gave V = 37.05 kN, 26.99 %), over 300 x 400 of 400 x 400 with
+// psi_s = 0.7 + 0.3 * 100 / 200 = 0.85: V = 22.95 kN, 43.57 %.
 TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
   objectlist::test_support::MessageLog log;
   const struct {
@@ -334,7 +345,7 @@ TEST(EuropaPryout, ABondTypeAnchorsFixedConeIsReducedInFire) {
     double fire_cone;  // property 123
     double Nrkc0;
   } kCases[] = {
-      {"reduced from the cold value", 0, 29.0625},
+      {"the formula's fire value", 0, 18},
       {"the product's fire value", 20, 20},
   };
   for (const auto& c : kCases) {
@@ -407,12 +418,7 @@ TEST(EuropaPryout, ANarrowShearGroupIsNarrowWhateverPulls) {
       // anchors'), so the printed factors give the printed resistance, group and single anchor.
       EXPECT_NEAR(r.GetNrkc0Pryout(), n0, 1e-9);
       EXPECT_NEAR(r.GetPsirenPryout(), 1, 1e-12);
-      EXPECT_NEAR(r.GetNrkc0Pryout() * r.GetAcnPryout() / r.GetAcn0Pryout() * r.GetPsisnPryout() *
-                      r.GetPsirenPryout(),
-                  r.GetNrkcPryout(), 1e-9);
-      EXPECT_NEAR(r.GetNrkc0PryoutDuebel() * r.GetAcnPryoutDuebel() / r.GetAcn0PryoutDuebel() *
-                      r.GetPsisnPryoutDuebel() * r.GetPsirenPryoutDuebel(),
-                  r.GetNrkcPryoutDuebel(), 1e-9);
+      expect_stored_factors_give_the_resistances(r);
       EXPECT_NEAR(r.GetAcn0PryoutDuebel(), 256, 1e-9);
     }
   }
@@ -512,6 +518,67 @@ TEST(EuropaPryout, ABondTypeGroupWithoutTensionTakesTheWeakerCone) {
     EXPECT_GE(pryout[0], pryout[1] * (1 - 1e-12));
     if (!c.narrow) {
       EXPECT_NEAR(pryout[0], pryout[1], 1e-9);
+    }
+  }
+}
+
+// A bond-type anchor's pry-out forms both its cones over the shear-loaded anchors in every load
+// case, and the group and each sheared anchor keep the one that resists them least, whatever
+// cone the cone check kept: 0.01 kN of tension on one anchor made the cone check keep the
+// pull-out cone, which pry-out then scaled (155 -> 165, 193.75 -> 220, 178.25 -> 228 kN).
+// A pair s apart along x, 5 kN shear on each, k 2, gamma 1.5, hef 100, C20/25 uncracked; the
+// fixed cone N0 = 58.125 over s_cr 300, c_cr 150; the pull-out cone N0 = N_Rk,p over the
+// product's s_cr,N and c_cr,N = s_cr,N / 2. Far from the edges:
+// - s_cr,N 200, s 100, 55 kN: group pull-out 55 * 300 * 200 / 200^2 = 82.5, fixed
+//   58.125 * 400 * 300 / 300^2 = 77.5; each anchor 41.25 against 38.75.
+// - s_cr,N 200, s 200, 55 kN: group 110 against 96.875; each anchor 55 against 48.4375.
+// - s_cr,N 160, s 160, 57 kN: group 114 against 89.125; each anchor 57 against 44.5625.
+// With the left edge 50 from the first anchor (s_cr,N 200, s 100, 40 kN) the group and the
+// anchors part ways: group pull-out 40 * 250 * 200 / 200^2 * 0.85 = 42.5 against fixed
+// 58.125 * 300 * 300 / 300^2 * 0.8 = 46.5; the anchor at the edge pull-out
+// 40 * 100 * 200 / 200^2 * 0.85 = 17 against fixed 58.125 * 100 * 300 / 300^2 * 0.8 = 15.5.
+TEST(EuropaPryout, ABondTypeAnchorKeepsTheWeakerConeWhateverPulls) {
+  objectlist::test_support::MessageLog log;
+  const struct {
+    const char* name;
+    double scr;       // the product's s_cr,N
+    int32_t s;        // spacing of the pair
+    double pull_out;  // N_Rk,p, kN
+    int32_t left;     // left edge from the first anchor, 0: none
+    double nrkc_group, nrkc_single;
+  } kCases[] = {
+      {"s_cr,N 200, s 100", 200, 100, 55, 0, 77.5, 38.75},
+      {"s_cr,N 200, s 200", 200, 200, 55, 0, 96.875, 48.4375},
+      {"s_cr,N 160, s 160", 160, 160, 57, 0, 89.125, 44.5625},
+      {"group and anchor keep different cones", 200, 100, 40, 50, 42.5, 15.5},
+  };
+  for (const auto& c : kCases) {
+    for (const double tension : {0.0, 10.0}) {
+      SCOPED_TRACE(std::string(c.name) + ", tension " + std::to_string(tension));
+      ProductRecord record = test_support::tension_record();
+      record.set_double(103, 2).set_boolean(154, true).set_double(48, c.pull_out);
+      record.set_double(83, c.scr).set_double(82, c.scr / 2);
+      ParameterSet set;
+      set.geometry().SetTyp(2);
+      set.geometry().Setb1(c.s);
+      set.geometry().SetDicke(400);
+      set.add_anchor(0, 0);
+      set.add_anchor(c.s, 0);
+      set.set_loads(0, 0, {tension, 5000, 5000, 0});
+      set.set_loads(1, 0, {0, 5000, 5000, 0});
+      if (c.left) set.set_edge(test_support::kEdgeLeft, c.left);
+      uncracked_c25(set);
+      set.loads().SetBemessungswerte(true);
+      set.loads().SetVy(10000);
+      test_support::calculate(set, record);
+      const anchormodel::TCustomErgebnis& r = set.result();
+      EXPECT_NEAR(r.GetNrkcPryout(), c.nrkc_group, 1e-9);
+      EXPECT_NEAR(r.GetVrkcp(), 2 * c.nrkc_group, 1e-9);
+      EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQ(), 1000 * 1.5 / (2 * c.nrkc_group), 1e-9);
+      EXPECT_NEAR(r.GetNrkcPryoutDuebel(), c.nrkc_single, 1e-9);
+      EXPECT_NEAR(r.GetMaxAuslastung_BetonausbruchQDuebel(), 500 * 1.5 / (2 * c.nrkc_single), 1e-9);
+      // The stored reference is the kept cone's.
+      expect_stored_factors_give_the_resistances(r);
     }
   }
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "anchormodel/calc_payload_layout.h"
 #include "calc_base/tests/calc_fuzz_support.h"
 #include "calc_base/tests/payload_builder.h"
+#include "calc_tr029/tests/tr029_tension_fixture.h"
 #include "calc_tr029/tr029.h"
 #include "objectlist/core/universal_list.h"
 #include "platform/exception.h"
@@ -208,6 +210,38 @@ TEST(Tr029Run, AnErrorTextLeavesTheParameterSetUnchanged) {
   const std::vector<uint8_t> before = saved(*run.set.list());
   run.calculate();
   EXPECT_EQ(saved(*run.set.list()), before);
+}
+
+// TR 029 has no fire rules: a parameter set with a fire duration is refused with its fire class
+// as the result's error, and nothing else of it changes; without fire the checks run.
+// One anchor, d 12, hef 100, cracked C20/25, 10 kN tension: 66.32 % without fire.
+TEST(Tr029Run, ASetInFireIsRefusedWithItsFireClass) {
+  const struct {
+    int32_t feuer;
+    const char* fire_class;  // empty: calculated
+  } kCases[] = {{0, ""}, {30, "R30"}, {60, "R60"}, {90, "R90"}, {120, "R120"}, {45, "R45"}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.feuer);
+    test_support::TensionRun run(10000, true);
+    run.set.loads().SetFeuer(c.feuer);
+    run.set.result().SetMaxAuslastung(55);
+    const std::string fire_class = c.fire_class;
+    if (fire_class.empty()) {
+      run.calculate();
+      EXPECT_EQ(run.result().GetFehlernummer(), 0);
+      EXPECT_EQ(run.result().GetFehlertext(), "");
+      EXPECT_NEAR(run.result().GetMaxAuslastung(), 66.32, 5e-3);
+      continue;
+    }
+    const std::vector<uint8_t> before = saved(*run.set.list());
+    run.calculate();
+    EXPECT_EQ(run.result().GetFehlernummer(), 60052);
+    EXPECT_EQ(run.result().GetFehlertext(), fire_class);
+    // The error is all that changed.
+    run.set.result().SetFehlertext("");
+    run.set.result().SetFehlernummer(0);
+    EXPECT_EQ(saved(*run.set.list()), before);
+  }
 }
 
 }  // namespace

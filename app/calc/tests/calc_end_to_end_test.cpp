@@ -112,6 +112,34 @@ TEST_F(CalcEndToEndTest, TheCurrentAnchorsCalculationKeepsTheProjectTextsAsTyped
   }
 }
 
+// TR 029 has no fire rules: in fire the pre-selection rejects a TR 029 anchor, and the library
+// itself refuses a set in fire with the same reason rather than check it cold; the window shows
+// a set's error in place of a result.
+TEST_F(CalcEndToEndTest, ATR029AnchorInFireIsRefusedNotCalculatedCold) {
+  project_.GetBelastung()->SetFeuer(90);
+  project_.SetCurDuebel(tick_first(anchormodel::kTypIdDuebelTR029));
+  ASSERT_NE(project_.GetCurDuebel(), nullptr);
+
+  const TCurrentDuebelResult r = calc_current_duebel(project_);
+  EXPECT_EQ(r.Result, 0);
+  EXPECT_FALSE(r.ShowShortResult);
+  EXPECT_EQ(project_.GetErgebnis()->GetFehlernummer(), 60052);
+  EXPECT_EQ(project_.GetErgebnis()->GetFehlertext(), "R90");
+
+  EXPECT_EQ(run_batch_calculation(project_, nav_), 0);
+  TUniversalList& results = *project_.GetErgebnisList();
+  ASSERT_EQ(results.GetCount(), 1);
+  EXPECT_EQ(payload_parameter_set(*results.Get(0)), nullptr);
+  TUniversalObject* errors =
+      results.Get(0)->GetChildList()->SearchObjectByTypID(kErrorNodeTypID, true);
+  ASSERT_NE(errors, nullptr);
+  ASSERT_NE(errors->GetChildList(), nullptr);
+  ASSERT_EQ(errors->GetChildList()->GetCount(), 1);
+  std::string fire_class;
+  EXPECT_TRUE(errors->GetChildList()->Get(0)->GetShortPropValue_Text(60052, fire_class));
+  EXPECT_EQ(fire_class, "R90");
+}
+
 TEST_F(CalcEndToEndTest, ALoadEqualToItsResistancePasses) {
   // The sample's M10 5.8 in tension alone: the cone governs with N_Rd,c = 28.30 kN * 900 / 400
   // / 1.5 = 42.45 kN, whose quotient with 42.45 kN came out a round-off above 100 %.
