@@ -467,12 +467,14 @@ void Checks::ReferenceRows(int32_t I, std::vector<CheckRow>& Rows) const {
   const std::string d = euro ? "d<sub>nom</sub>" : "d";
   const std::string length = euro ? "l<sub>f</sub>" : "h<sub>ef</sub>";
   const std::string note = Note("  (5.7a)", "(5.8a)");
+  // Lengths as the record gives them (l_f may be 110.5 mm).
+  const auto mm = [this](double Value) { return "= " + platform::FloatToStr(Value, fs_) + " mm"; };
   Rows.push_back({"k<sub>1</sub>", Factor(r_.GetK1Kantenbruch()), note});
-  Rows.push_back({d, Fmt("= %.0f mm", r_.GetDKantenbruch()), Z});
-  if (euro) Rows.push_back({length, Fmt("= %.0f mm", r_.GetLfKantenbruch()), Z});
-  Rows.push_back({"h<sub>ef</sub>", Fmt("= %.0f mm", r_.GetHefKantenbruch()), Z});
+  Rows.push_back({d, mm(r_.GetDKantenbruch()), Z});
+  if (euro) Rows.push_back({length, mm(r_.GetLfKantenbruch()), Z});
+  Rows.push_back({"h<sub>ef</sub>", mm(r_.GetHefKantenbruch()), Z});
   Rows.push_back({"f<sub>ck,cube</sub>", Fmt("= %.2f N/mm²", m_.GetFck_cube()), ""});
-  Rows.push_back({"c<sub>1</sub>", Fmt("= %.0f mm", r_.GetCstrich(I)), ""});
+  Rows.push_back({"c<sub>1</sub>", mm(r_.GetCstrich(I)), ""});
   // Four decimals: d^α and hef^β recompute V0 from the page to a few parts in ten thousand.
   Rows.push_back(
       {"α",

@@ -23,12 +23,29 @@ ProductRecord edge_record() {
   return record;
 }
 
+using Edges = std::vector<std::pair<test_support::EdgeCode, int32_t>>;
+
+// One anchor at the origin under the shear shares (Vy, Vz), with the edges given, calculated.
+void calculate_one_anchor(ParameterSet& Set, int32_t Feuer, int32_t Dicke, double Vy, double Vz,
+                          const Edges& EdgeDistances, double Scr) {
+  ProductRecord record = edge_record();
+  record.set_double(83, Scr);
+  test_support::single_anchor(Set, 0);
+  Set.set_loads(0, 0, {0, std::hypot(Vy, Vz), Vy, Vz});
+  Set.loads().SetVy(Vy);
+  Set.loads().SetVz(Vz);
+  Set.loads().SetFeuer(Feuer);
+  Set.geometry().SetDicke(Dicke);
+  for (auto [edge, distance] : EdgeDistances) Set.set_edge(edge, distance);
+  test_support::calculate(Set, record);
+}
+
 struct EdgeCase {
   std::string name;
   int32_t Feuer;
   int32_t Dicke;
   double vy, vz;  // shear shares of the single anchor at the origin
-  std::vector<std::pair<test_support::EdgeCode, int32_t>> edges;
+  Edges edges;
   double scr;  // s_cr,N
   double vrkc0, acv0, acv, psisv, psihv, psiav, vrkc, u;
 };
@@ -177,17 +194,8 @@ TEST(EuropaConcreteEdge, LeftEdgeTable) {
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = edge_record();
-    record.set_double(83, c.scr);
     ParameterSet set;
-    test_support::single_anchor(set, 0);
-    set.set_loads(0, 0, {0, std::hypot(c.vy, c.vz), c.vy, c.vz});
-    set.loads().SetVy(c.vy);
-    set.loads().SetVz(c.vz);
-    set.loads().SetFeuer(c.Feuer);
-    set.geometry().SetDicke(c.Dicke);
-    for (auto [edge, distance] : c.edges) set.set_edge(edge, distance);
-    test_support::calculate(set, record);
+    calculate_one_anchor(set, c.Feuer, c.Dicke, c.vy, c.vz, c.edges, c.scr);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), std::hypot(c.vy, c.vz), 1e-6);
     EXPECT_NEAR(r.GetVrkc0_1(), c.vrkc0, 1e-5);
@@ -320,7 +328,7 @@ TEST(EuropaConcreteEdge, StoresWhatTheReferenceIsFormedFrom) {
   const struct {
     std::string name;
     int32_t Feuer, Dicke;
-    std::vector<std::pair<test_support::EdgeCode, int32_t>> edges;
+    Edges edges;
     double k1, factor, c, alpha, beta;
   } cases[] = {
       {"perpendicular", 0, 400, {{kEdgeLeft, 100}}, 2.4, 1, 100, 0.0979796, 0.0654389},
@@ -347,16 +355,8 @@ TEST(EuropaConcreteEdge, StoresWhatTheReferenceIsFormedFrom) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
-    ProductRecord record = edge_record();
-    record.set_double(83, 210);
     ParameterSet set;
-    test_support::single_anchor(set, 0);
-    set.set_loads(0, 0, {0, 10000, -10000, 0});
-    set.loads().SetVy(-10000);
-    set.loads().SetFeuer(k.Feuer);
-    set.geometry().SetDicke(k.Dicke);
-    for (auto [edge, distance] : k.edges) set.set_edge(edge, distance);
-    test_support::calculate(set, record);
+    calculate_one_anchor(set, k.Feuer, k.Dicke, -10000, 0, k.edges, 210);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_EQ(r.GetK1Kantenbruch(), k.k1);
     EXPECT_EQ(r.GetFaktorVrkc0(), k.factor);

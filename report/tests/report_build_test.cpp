@@ -531,7 +531,7 @@ TEST_F(ReportBuildTest, EdgeBlockPrintsWhatItsReferenceIsFormedFrom) {
        1.7,
        0.25,
        12,
-       96,
+       110.5,
        96,
        80,
        {"k<sub>1</sub>", "d<sub>nom</sub>", "l<sub>f</sub>", "h<sub>ef</sub>",
@@ -582,6 +582,10 @@ TEST_F(ReportBuildTest, EdgeBlockPrintsWhatItsReferenceIsFormedFrom) {
       value[symbol] = std::stod(printed.substr(printed.rfind("= ") + 2));
     }
     EXPECT_EQ(symbols, k.Symbols);
+    // A length as the record gives it.
+    if (k.Kind != 1015) {
+      EXPECT_EQ(value["l<sub>f</sub>"], k.Lf);
+    }
     ASSERT_GE(formula, 0) << testing::PrintToString(Rows(grid));
     EXPECT_EQ(grid.GetCells(1, formula), k.Formula);
     const std::string d = k.Kind == 1015 ? "d" : "d<sub>nom</sub>";
