@@ -510,42 +510,30 @@ TEST_F(ReportBuildTest, ProductResistancesAreTheProductOfTheirPrintedFactors) {
 TEST_F(ReportBuildTest, EdgeBlockPrintsWhatItsReferenceIsFormedFrom) {
   TReportContext c = Context(platform::TFormatSettings::Invariant());
   params_.GetMaterial()->SetFck_cube(25);
+  // The European method prints d_nom and l_f, TR 029 d and hef.
+  const std::vector<std::string> european = {"k<sub>1</sub>",
+                                             "d<sub>nom</sub>",
+                                             "l<sub>f</sub>",
+                                             "h<sub>ef</sub>",
+                                             "f<sub>ck,cube</sub>",
+                                             "c<sub>1</sub>",
+                                             "α",
+                                             "β"};
+  const std::vector<std::string> tr029 = {
+      "k<sub>1</sub>", "d", "h<sub>ef</sub>", "f<sub>ck,cube</sub>", "c<sub>1</sub>", "α", "β"};
+  const std::string formula =
+      "= k<sub>1</sub> * d<sub>nom</sub><sup>α</sup> * "
+      "h<sub>ef</sub><sup>β</sup> * √f<sub>ck,cube</sub> * "
+      "c<sub>1</sub><sup>1.5</sup>";
   const struct {
     int32_t Kind;
     double K1, Factor, D, Lf, Hef, C;
-    std::vector<std::string> Symbols;
+    const std::vector<std::string>& Symbols;
     std::string Formula;
   } cases[] = {
-      {1002,
-       2.4,
-       1,
-       12,
-       96,
-       96,
-       100,
-       {"k<sub>1</sub>", "d<sub>nom</sub>", "l<sub>f</sub>", "h<sub>ef</sub>",
-        "f<sub>ck,cube</sub>", "c<sub>1</sub>", "α", "β"},
-       "= k<sub>1</sub> * d<sub>nom</sub><sup>α</sup> * h<sub>ef</sub><sup>β</sup> * "
-       "√f<sub>ck,cube</sub> * c<sub>1</sub><sup>1.5</sup>"},
-      {1002,
-       1.7,
-       0.25,
-       12,
-       110.5,
-       96,
-       80,
-       {"k<sub>1</sub>", "d<sub>nom</sub>", "l<sub>f</sub>", "h<sub>ef</sub>",
-        "f<sub>ck,cube</sub>", "c<sub>1</sub>", "α", "β"},
-       "= k<sub>1</sub> * d<sub>nom</sub><sup>α</sup> * h<sub>ef</sub><sup>β</sup> * "
-       "√f<sub>ck,cube</sub> * c<sub>1</sub><sup>1.5</sup> * 0.25"},
-      {1015,
-       1.7,
-       1,
-       12,
-       108,
-       108,
-       150,
-       {"k<sub>1</sub>", "d", "h<sub>ef</sub>", "f<sub>ck,cube</sub>", "c<sub>1</sub>", "α", "β"},
+      {1002, 2.4, 1, 12, 96, 96, 100, european, formula},
+      {1002, 1.7, 0.25, 12, 110.5, 96, 80, european, formula + " * 0.25"},
+      {1015, 1.7, 1, 12, 108, 108, 150, tr029,
        "= k<sub>1</sub> * d<sup>α</sup> * h<sub>ef</sub><sup>β</sup> * √f<sub>ck,cube</sub> * "
        "c<sub>1</sub><sup>1.5</sup>"},
   };
