@@ -13,7 +13,10 @@
 #include <vector>
 
 #include "anchormodel/anchor_layout.h"
+#include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/input_checks.h"
@@ -127,6 +130,46 @@ TEST_F(AnchorMainFlowTest, AChangeOfPlausibleInputCalculatesTheCurrentAnchorAlon
                                                      platform::ProcessFormatSettings()));
   ASSERT_NE(state.Article, nullptr);
   EXPECT_EQ(state.Article, project().GetCurrentArtikel());
+}
+
+// The current article clamps the plate and the layer under it: the first of the anchor's
+// articles whose tfix reaches them, else the first (which the report then marks as too short).
+TEST_F(AnchorMainFlowTest, TheCurrentArticleIsTheFirstLongEnoughToClamp) {
+  ShowNewProject();
+  MakePlausible();
+  objectlist::TUniversalObject* duebel = project().GetCurDuebel();
+  ASSERT_NE(duebel, nullptr);
+  anchormodel::TDatenbank& database = *session_->GetExNav()->GetDatenbank();
+  const std::vector<int32_t> assigned =
+      database.GetZuordnungDuebelArtikel()->GetValues(duebel->GetZuordnungNr());
+  ASSERT_FALSE(assigned.empty());
+  objectlist::TUniversalObject* first =
+      database.GetArtikelList()->SearchObjectByZuordnungNr(assigned[0], true);
+  ASSERT_NE(first, nullptr);
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  objectlist::TUniversalObject* second = database.GetArtikelList()->CopyItem(first, true, true, 0);
+  second->SetZuordnungNr(987654);
+  database.GetZuordnungDuebelArtikel()->Add(duebel->GetZuordnungNr(), 987654);
+  for (auto [record, tfix] : {std::pair{first, 10}, std::pair{second, 30}}) {
+    anchormodel::TArtikel artikel;
+    artikel.Initialize(record);
+    artikel.SetTfix(tfix);
+  }
+  const struct {
+    double h;
+    int32_t Layer, Tfix;
+  } cases[] = {{8, 0, 10}, {10, 0, 10}, {15, 0, 30}, {8, 5, 30}, {25, 10, 10}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.h << " + " << k.Layer);
+    project().GetGeometrie()->Seth(k.h);
+    project().GetGeometrie()->SetDicke_NichttragendeSchicht(k.Layer);
+    project().SetChanged(true);
+    ASSERT_TRUE(flow_->State().Calculated);
+    ASSERT_NE(project().GetCurrentArtikel(), nullptr);
+    anchormodel::TArtikel current;
+    current.Initialize(project().GetCurrentArtikel());
+    EXPECT_EQ(current.GetTfix(), k.Tfix);
+  }
 }
 
 TEST_F(AnchorMainFlowTest, ImplausibleInputIsNeitherCalculatedNorReported) {
