@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
+#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/trees/tests/result_tree_fixture.h"
 #include "platform/format.h"
@@ -61,6 +64,45 @@ class ShortResultTest : public ResultTreeFixture {
 
   std::vector<ShortResultChange> changes_;
 };
+
+// The tick stands at the article the report proposes: the first long enough to clamp the plate
+// and the layer under it, else the first.
+TEST_F(ShortResultTest, TheProposedArticleIsTicked) {
+  const char* name = "SAMPLE-EU M12 5.8";
+  objectlist::TUniversalObject* duebel = anchor(name);
+  anchormodel::TDatenbank& database = *nav_->GetDatenbank();
+  const std::vector<int32_t> assigned =
+      database.GetZuordnungDuebelArtikel()->GetValues(duebel->GetZuordnungNr());
+  ASSERT_FALSE(assigned.empty());
+  objectlist::TUniversalObject* first =
+      database.GetArtikelList()->SearchObjectByZuordnungNr(assigned[0], true);
+  ASSERT_NE(first, nullptr);
+  objectlist::TUniversalObject* second = database.GetArtikelList()->CopyItem(first, true, true, 0);
+  second->SetZuordnungNr(987654);
+  database.GetZuordnungDuebelArtikel()->Add(duebel->GetZuordnungNr(), 987654);
+  for (auto [record, tfix] : {std::pair{first, 10}, std::pair{second, 30}}) {
+    anchormodel::TArtikel artikel;
+    artikel.Initialize(record);
+    artikel.SetTfix(tfix);
+  }
+  const struct {
+    double h;
+    size_t Ticked;
+  } cases[] = {{10, 0}, {15, 1}, {40, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.h);
+    project_->GetGeometrie()->Seth(k.h);
+    show_short_result({name});
+    const ShortResultNode* articles = group(0);
+    ASSERT_EQ(articles->Children.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(articles->Children[i]->CheckState,
+                i == k.Ticked ? csCheckedNormal : csUncheckedNormal);
+    }
+    ASSERT_EQ(changes_.size(), 1u);
+    EXPECT_EQ(changes_[0].artikel, articles->Children[k.Ticked]->Data.Artikel);
+  }
+}
 
 TEST_F(ShortResultTest, ShowsArticlesForcesAndUtilisationsByTheAnchorsMethod) {
   struct Case {
