@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "anchormodel/anchor_layout.h"
-#include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
-#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/input_checks.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "app/tests/second_article.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
 
@@ -139,22 +138,8 @@ TEST_F(AnchorMainFlowTest, TheCurrentArticleIsTheFirstLongEnoughToClamp) {
   MakePlausible();
   objectlist::TUniversalObject* duebel = project().GetCurDuebel();
   ASSERT_NE(duebel, nullptr);
-  anchormodel::TDatenbank& database = *session_->GetExNav()->GetDatenbank();
-  const std::vector<int32_t> assigned =
-      database.GetZuordnungDuebelArtikel()->GetValues(duebel->GetZuordnungNr());
-  ASSERT_FALSE(assigned.empty());
-  objectlist::TUniversalObject* first =
-      database.GetArtikelList()->SearchObjectByZuordnungNr(assigned[0], true);
-  ASSERT_NE(first, nullptr);
   // A second article of 30 mm after the anchor's own, made 10 mm short.
-  objectlist::TUniversalObject* second = database.GetArtikelList()->CopyItem(first, true, true, 0);
-  second->SetZuordnungNr(987654);
-  database.GetZuordnungDuebelArtikel()->Add(duebel->GetZuordnungNr(), 987654);
-  for (auto [record, tfix] : {std::pair{first, 10}, std::pair{second, 30}}) {
-    anchormodel::TArtikel artikel;
-    artikel.Initialize(record);
-    artikel.SetTfix(tfix);
-  }
+  app_test::AddSecondArticle(*session_->GetExNav()->GetDatenbank(), *duebel, 10, 30);
   const struct {
     double h;
     int32_t Layer, Tfix;

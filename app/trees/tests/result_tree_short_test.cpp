@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
-#include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
+#include "app/tests/second_article.h"
 #include "app/trees/tests/result_tree_fixture.h"
 #include "platform/format.h"
 
@@ -70,21 +69,9 @@ class ShortResultTest : public ResultTreeFixture {
 TEST_F(ShortResultTest, TheProposedArticleIsTicked) {
   const char* name = "SAMPLE-EU M12 5.8";
   objectlist::TUniversalObject* duebel = anchor(name);
-  anchormodel::TDatenbank& database = *nav_->GetDatenbank();
-  const std::vector<int32_t> assigned =
-      database.GetZuordnungDuebelArtikel()->GetValues(duebel->GetZuordnungNr());
-  ASSERT_FALSE(assigned.empty());
-  objectlist::TUniversalObject* first =
-      database.GetArtikelList()->SearchObjectByZuordnungNr(assigned[0], true);
-  ASSERT_NE(first, nullptr);
-  objectlist::TUniversalObject* second = database.GetArtikelList()->CopyItem(first, true, true, 0);
-  second->SetZuordnungNr(987654);
-  database.GetZuordnungDuebelArtikel()->Add(duebel->GetZuordnungNr(), 987654);
-  for (auto [record, tfix] : {std::pair{first, 10}, std::pair{second, 30}}) {
-    anchormodel::TArtikel artikel;
-    artikel.Initialize(record);
-    artikel.SetTfix(tfix);
-  }
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  app_test::AddSecondArticle(*nav_->GetDatenbank(), *duebel, 10, 30);
   const struct {
     double h;
     size_t Ticked;
