@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anchormodel/geometry_view.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
 
@@ -248,6 +249,21 @@ int32_t TArtikel::GetZuordnungsNr() const {
 }
 void TArtikel::SetZuordnungsNr(int32_t Value) {
   if (GetRecord() != nullptr) GetRecord()->SetZuordnungNr(Value);
+}
+
+double ClampThickness(const TCustomGeometrie& Geometrie) {
+  // Without a plate h reads 0.
+  return Geometrie.Geth() + Geometrie.GetDicke_NichttragendeSchicht();
+}
+
+TProposedArticle ProposeArticle(const objectlist::TUniversalList* Articles, double Thickness) {
+  const int32_t count = Articles != nullptr ? Articles->GetCount() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    TArtikel artikel;
+    artikel.Initialize(Articles->Get(i));
+    if (artikel.GetTfix() >= Thickness) return {i, true};
+  }
+  return {count > 0 ? 0 : -1, false};
 }
 
 }  // namespace anchormodel

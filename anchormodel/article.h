@@ -142,4 +142,18 @@ class TArtikel : public RecordView {
   TZubehoerListe FZubehoer;
 };
 
+class TCustomGeometrie;
+
+// The thickness an article must clamp, in mm: the anchor plate, where there is one, and the
+// layer under it.
+double ClampThickness(const TCustomGeometrie& Geometrie);
+
+// The article proposed for an anchor: the first of Articles whose tfix reaches Thickness; where
+// none does, the first, with LongEnough false. Index -1 without articles.
+struct TProposedArticle {
+  int32_t Index = -1;
+  bool LongEnough = false;
+};
+TProposedArticle ProposeArticle(const objectlist::TUniversalList* Articles, double Thickness);
+
 }  // namespace anchormodel

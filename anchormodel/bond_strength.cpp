@@ -291,6 +291,11 @@ double nrkp_for(const TUniversalObject* Duebel, const NRkpConditions& Conditions
   return nrkp_from(RecordSource{Duebel}, Conditions, Text);
 }
 
+bool nrkp_is_maximum(const TUniversalObject* Duebel, const NRkpConditions& Conditions) {
+  const size_t set = nrkp_set(RecordSource{Duebel}, Conditions);
+  return Conditions.Feuer == 0 && (set == kThinMax || set == kThickMax);
+}
+
 double nrkp_for(const BondValues& Values, const NRkpConditions& Conditions, std::string* Text) {
   return nrkp_from(CopySource{Values}, Conditions, Text);
 }

@@ -74,6 +74,10 @@ struct NRkpConditions {
 double nrkp_for(const objectlist::TUniversalObject* Duebel, const NRkpConditions& Conditions,
                 std::string* Text);
 
+// Whether nrkp_for takes the maximum set under these conditions: no fire duration, uncracked
+// concrete, the option on and the anchor has the set.
+bool nrkp_is_maximum(const objectlist::TUniversalObject* Duebel, const NRkpConditions& Conditions);
+
 // What the choice of τRk reads of the loads and geometry views.
 struct TauRkConditions {
   int32_t TemperaturShort = 0;

@@ -72,6 +72,8 @@ constexpr int32_t AeussereLasten = 10079;
 constexpr int32_t Duebelbiegung = 10104;
 constexpr int32_t TemperaturShort = 10115;
 constexpr int32_t TemperaturLong = 10116;
+// The fire resistance class a project file carries: shown, not edited, and only with one.
+constexpr int32_t Feuerwiderstand = 10120;
 }  // namespace input_row
 
 // Values the drawing shows without a row of their own.

@@ -289,6 +289,35 @@ class TCustomErgebnis : public ProjectView {
   void SetVrkc0_4(double Value) { write_double(823, Value); }
   double GetPsirev() const { return read_double(764); }
   void SetPsirev(double Value) { write_double(764, Value); }
+  // What the reference resistance V0Rk,c = k1 · d^α · hef^β · √fck,cube · c'^1.5 (· the fire
+  // factor) of the governing load case was formed from, for the report to print: k1, the fire
+  // factor (1 without fire), the diameter d of d^α and β, the length of α (l_f or hef), hef of
+  // hef^β; per edge the effective edge distance c', α and β. A load case that checks the edges
+  // sets c' of every edge to 0 first, so an edge it checked and found no shear toward keeps
+  // c' > 0 beside a shear of 0. Not among the values the result tables name.
+  double GetK1Kantenbruch() const { return read_double(1100); }
+  void SetK1Kantenbruch(double Value) { write_double(1100, Value); }
+  double GetFaktorVrkc0() const { return read_double(1101); }
+  void SetFaktorVrkc0(double Value) { write_double(1101, Value); }
+  double GetDKantenbruch() const { return read_double(1102); }
+  void SetDKantenbruch(double Value) { write_double(1102, Value); }
+  double GetLfKantenbruch() const { return read_double(1103); }
+  void SetLfKantenbruch(double Value) { write_double(1103, Value); }
+  double GetHefKantenbruch() const { return read_double(1104); }
+  void SetHefKantenbruch(double Value) { write_double(1104, Value); }
+  // Edge 1 to 4 (left, right, bottom, top); 0 for any other.
+  double GetCstrich(int32_t Edge) const { return edge_value(1105, Edge); }
+  void SetCstrich(int32_t Edge, double Value) { set_edge_value(1105, Edge, Value); }
+  double GetAlphaKante(int32_t Edge) const { return edge_value(1109, Edge); }
+  void SetAlphaKante(int32_t Edge, double Value) { set_edge_value(1109, Edge, Value); }
+  double GetBetaKante(int32_t Edge) const { return edge_value(1113, Edge); }
+  void SetBetaKante(int32_t Edge, double Value) { set_edge_value(1113, Edge, Value); }
+
+  // The European pull-out check took the product's maximum values (its retry, with the set in
+  // force): the pull-out value and what the later checks read of it are the maximum set's.
+  // Not among the values the result tables name.
+  bool GetNrkpMaximalwerte() const { return read_boolean(1117); }
+  void SetNrkpMaximalwerte(bool Value) { write_boolean(1117, Value); }
 
   // Values no calculation of this system writes.
   int32_t GetmaxH() const { return read_longint(502); }
@@ -301,6 +330,12 @@ class TCustomErgebnis : public ProjectView {
   void SetErfDickeAPMassgebend(int32_t Value) { write_longint(951, Value); }
 
  private:
+  double edge_value(int32_t FirstID, int32_t Edge) const {
+    return Edge >= 1 && Edge <= 4 ? read_double(FirstID + Edge - 1) : 0.0;
+  }
+  void set_edge_value(int32_t FirstID, int32_t Edge, double Value) {
+    if (Edge >= 1 && Edge <= 4) write_double(FirstID + Edge - 1, Value);
+  }
   // FirstXID is the x of LF 0; the x values of the three load cases come first, then the y.
   TDuebelpoint2d read_centroid(int32_t FirstXID, uint8_t LF) const {
     return LF <= 2 ? read_point(FirstXID + LF, FirstXID + 3 + LF) : TDuebelpoint2d{};

@@ -63,6 +63,8 @@ double concrete_edge_load_case(const TCustomCalc& Calc, uint8_t LF, const Concre
   const int32_t c_top = Calc.RandabstandObenQ(LF);
   const int32_t c_min = std::min({c_left, c_right, c_bottom, c_top});
   for (const EdgeProperties& edge : kEdgeProperties) (result.*edge.Vsdg)(0);
+  // c' 0: the report tells an edge this load case checked (c' > 0) from one it did not.
+  for (int32_t edge = 1; edge <= 4; ++edge) result.SetCstrich(edge, 0);
 
   // A small group far from every edge cannot break an edge off.
   if (Calc.Duebellist().GetCount() <= 4 && c_min > 10 * In.Hef && c_min > 60 * In.D) return 0;
@@ -75,6 +77,13 @@ double concrete_edge_load_case(const TCustomCalc& Calc, uint8_t LF, const Concre
   const bool flags[4] = {g.GetisRandLinks(), g.GetisRandRechts(), g.GetisRandUnten(),
                          g.GetisRandOben()};
   const int32_t distances[4] = {c_left, c_right, c_bottom, c_top};
+
+  // What the reference resistances are formed from, for the report.
+  result.SetK1Kantenbruch(In.K1);
+  result.SetFaktorVrkc0(In.ReferenceFactor);
+  result.SetDKantenbruch(In.Diameter);
+  result.SetLfKantenbruch(In.AlphaLength);
+  result.SetHefKantenbruch(In.Hef);
 
   double highest = 0;
   for (uint8_t code = 0; code < 4; ++code) {
@@ -94,6 +103,9 @@ double concrete_edge_load_case(const TCustomCalc& Calc, uint8_t LF, const Concre
     const double c = c_eff;
     const double alpha = 0.1 * std::pow(In.AlphaLength / c, 0.5);
     const double beta = 0.1 * std::pow(In.Diameter / c, 0.2);
+    result.SetCstrich(code + 1, c);
+    result.SetAlphaKante(code + 1, alpha);
+    result.SetBetaKante(code + 1, beta);
 
     double angle = 0, shear = 0;
     Calc.QuerkraftWinkel(LF, code, angle, shear);

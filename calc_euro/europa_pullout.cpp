@@ -20,6 +20,7 @@ constexpr double kPullOutTolerance = 1e-5;
 void TCCEuropa_Neu::NachweisHerausziehen() {
   anchormodel::TErgebnis& result = Ergebnis();
   Belastung().SetOption_MaxTragfaehigkeit(false);
+  result.SetNrkpMaximalwerte(false);
   double nrkp = anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
   result.SetNrkp(nrkp);
   const double gamma = partial_factor(EuropaFactor::PullOut);
@@ -35,6 +36,9 @@ void TCCEuropa_Neu::NachweisHerausziehen() {
     Belastung().SetOption_MaxTragfaehigkeit(true);
     nrkp = anchormodel::BestimmeNRkp(Belastung(), Material(), Duebel(), nullptr, Geometrie());
     result.SetNrkp(nrkp);
+    // For the report: the option holds, but only uncracked concrete without fire has the set.
+    result.SetNrkpMaximalwerte(anchormodel::nrkp_is_maximum(
+        Duebel(), anchormodel::nrkp_conditions(Belastung(), Material(), Geometrie())));
     u = cad::is_zero(nrkp) ? 0.0 : utilisation(nsdh, psi_beton * nrkp, gamma);
   }
   result.SetMaxAuslastung_Herausziehen(u);

@@ -84,10 +84,21 @@ void BuildArticleRows(TReportContext& c) {
     int32_t col = 0;
     for (const std::string& cell : cells) grid.SetCells(col++, row, cell);
   };
+  // An article too short for the plate and the layer under it (none of the anchor's is long
+  // enough, or the user chose it) says so.
+  const double thickness = anchormodel::ClampThickness(*p.GetGeometrie());
+  std::string remark;
+  if (artikel.GetTfix() < thickness) {
+    remark = "tfix " + Int(artikel.GetTfix()) + " mm < " + General(thickness, c.Settings) +
+             " mm: " + c.Text(text_id::kFixtureOrLayerTooThick);
+  }
+  if (tr029) {
+    if (!remark.empty()) remark += "\r\n";
+    remark += c.Text(text_id::kSameNameProductsNote);
+  }
   int32_t row = 0;
   write(row++, {artikel.GetArtikelnummer(), artikel.GetBezeichnung(), Int(artikel.GetTfix()),
-                artikel.GetContent(), folder + artikel.GetBild(),
-                tr029 ? c.Text(text_id::kSameNameProductsNote) : ""});
+                artikel.GetContent(), folder + artikel.GetBild(), remark});
   const double diameter = anchormodel::GetDuebelDurchmesser(duebel);
   const anchormodel::TZubehoerListe& accessories = *artikel.GetZubehoer();
   for (int32_t i = 0; i < accessories.GetCount(); ++i) {
@@ -286,6 +297,9 @@ void BuildLoadData(TReportContext& c) {
     Row(grid, c.Text(text_id::kMaxShortTermTemperature), Int(b.GetTemperaturShort()), "°C");
     Row(grid, c.Text(text_id::kMaxLongTermTemperature), Int(b.GetTemperaturLong()), "°C");
   }
+  // A fire duration changes every check (partial factors of 1, the fire resistances, the wider
+  // cone): the inputs name it, as the calculation read it.
+  if (b.GetFeuer() != 0) Row(grid, c.Text(text_id::kFireClassTR020), "R" + Int(b.GetFeuer()));
 }
 
 void BuildSystemPicture(TReportContext& c) {

@@ -59,7 +59,7 @@ class Checks {
   }
 
   // "= %.2f kN" and the other value formats.
-  std::string Fmt(const char* Format, double Value) const {
+  std::string Fmt(const std::string& Format, double Value) const {
     return platform::Format(Format, {Value}, fs_);
   }
   std::string kN(double Value) const { return Fmt("= %.2f kN", Value); }
@@ -95,8 +95,10 @@ class Checks {
   void Splitting();
   void SteelShear();
   void PryOut();
-  // True when the edge was printed.
+  // True when the edge block with its verification was printed.
   bool Edge(int32_t I);
+  // The values the edge's V0Rk,c is formed from and its formula, as the check used them.
+  void ReferenceRows(int32_t I, std::vector<CheckRow>& Rows) const;
   void EdgeSummary(bool AnyEdge);
 
   std::string Z, ZAlways, D, N, V;
@@ -166,17 +168,20 @@ void Checks::Steel() {
 
 void Checks::PullOut() {
   if (method_ == Method::European) {
-    const double nrkp =
-        anchormodel::BestimmeNRkp(*c_.Params.GetBelastung(), m_, duebel_, nullptr, g_);
+    // The value the check used: the later checks may have set the option of the maximum values
+    // otherwise. Where the check took the maximum values, its rows say so.
+    const double nrkp = r_.GetNrkp();
+    const bool maximum = r_.GetNrkpMaximalwerte();
+    const std::string mark = maximum ? " (" + c_.Text(text_id::kMaxResistanceOption) + ")" : "";
     const double gamma = Gamma(anchormodel::GetDuebelGammaMp(duebel_));
     const double psic = m_.GetPsiBeton();
     Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOut), "headlineHerausziehen",
           {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
-           {"N<sub>Rk,p</sub>", kN(nrkp), Z},
+           {"N<sub>Rk,p</sub>", kN(nrkp), Z + mark},
            {"γ<sub>Mp</sub>", Factor(gamma), Z},
            {"ψ<sub>c</sub>", Factor(psic), Z},
            {"N<sub>Rd,p</sub>", "= N<sub>Rk,p</sub> * ψ<sub>c</sub> / γ<sub>Mp</sub>", Z},
-           {"N<sub>Rd,p</sub>", DesignkN(nrkp * psic, gamma), ZAlways},
+           {"N<sub>Rd,p</sub>", DesignkN(nrkp * psic, gamma), ZAlways + mark},
            {"β<sub>N</sub>", "= N<sup>h</sup><sub>Sd</sub> / N<sub>Rd,p</sub>", ""},
            {"", Percent(r_.GetMaxAuslastung_Herausziehen()), N}});
     return;
@@ -312,9 +317,9 @@ void Checks::SteelShear() {
         {{"V<sup>h</sup><sub>Sd</sub>", vsd, D},
          {"M<sup>0</sup><sub>Rk,s</sub>", Fmt("= %.2f Nm", M0Rks()), Z},
          {"M<sub>Rk,s</sub>", Fmt("= %.2f Nm", r_.GetMrks_erg()), Note("  (5.5a)", "(5.6a)")},
-         {"α<sub>m</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
+         {"α<sub>M</sub>", Factor(g_.GetAlpham()), Note("  4.2.2.3", "4.2.2.4")},
          {"l", Fmt("= %.2f mm", lever), Note("  (4.2)", "(4.2)")},
-         {"V<sub>Rk,s</sub>", "= (alpha<sub>m</sub> * M<sub>Rk,s</sub>) / l", ""},
+         {"V<sub>Rk,s</sub>", "= (α<sub>M</sub> * M<sub>Rk,s</sub>) / l", ""},
          {"", kN(r_.GetVrksh()), Z},
          {"γ<sub>Ms</sub>", Factor(gamma), Z},
          {"V<sub>Rd,s</sub>", "= V<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
@@ -342,9 +347,8 @@ void Checks::PryOut() {
   const double vrkcp = use_single ? r_.GetVrkcpDuebel() : r_.GetVrkcp();
   const double utilisation = use_single ? single : group;
   // The shear checked: the group's resultant, or the single anchor's own (its sign kept).
-  const std::string vsd_symbol = use_single && method_ == Method::TR029
-                                     ? "V<sup>s</sup><sub>Sd</sub>"
-                                     : "V<sup>g</sup><sub>Sd</sub>";
+  const std::string vsd_symbol =
+      use_single ? "V<sup>s</sup><sub>Sd</sub>" : "V<sup>g</sup><sub>Sd</sub>";
   const CheckRow vsd = {
       vsd_symbol, kN(std::fabs(use_single ? r_.GetVsdhPryoutDuebel() : r_.GetVsdg_Pryout()) / 1000),
       D};
@@ -371,14 +375,16 @@ void Checks::PryOut() {
             {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
             {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma), Z},
-            {"β<sub>V</sub>", "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>", ""},
+            {"β<sub>V</sub>", "= " + vsd_symbol + " / V<sub>Rd,cp</sub>", ""},
             {"", Percent(utilisation), V}};
   } else {
     rows = {vsd,
             {"k", Factor(k), Z},
             {"N<sub>Rk,c</sub>", kN(use_single ? r_.GetNrkcPryoutDuebel() : r_.GetNrkcPryout()), Z},
             {"N<sub>Rk,p</sub>", kN(use_single ? r_.GetNrkpPryoutDuebel() : r_.GetNrkpPryout()), Z},
-            {"V<sub>Rk,cp</sub>", kN(vrkcp), "TR 029  (5.7/5.7a)"},
+            // Both resistances stand above: the formula names which of them k scales.
+            {"V<sub>Rk,cp</sub>", "= k * min(N<sub>Rk,p</sub>; N<sub>Rk,c</sub>)", ""},
+            {"", kN(vrkcp), "TR 029  (5.7/5.7a)"},
             {"γ<sub>Mc</sub>", Factor(gamma), Z},
             {"V<sub>Rd,cp</sub>", "= V<sub>Rk,cp</sub> / γ<sub>Mc</sub>", Z},
             {"V<sub>Rd,cp</sub>", DesignkN(vrkcp, gamma), Z},
@@ -409,6 +415,16 @@ bool Checks::Edge(int32_t I) {
   // more than four anchors is checked at any distance, and its edge can govern the βV that the
   // interaction prints.
   const bool printed = std::fabs(e.Vsdg) > 1E-12;
+  // An edge the governing load case checked (its c' stored) without shear toward it: the shear
+  // points away from the edge, and one line says so where the block would stand.
+  if (!printed && r_.GetCstrich(I) > 0) {
+    c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, true);
+    c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, true);
+    Write(c_.Data.EdgeGrid(I), c_.Text(text_id::kUtilisationConcreteEdge) + " " + c_.Text(e.Name),
+          "headlineBetonkantenbruch_c" + suffix,
+          {{"", c_.Text(text_id::kEdgeCheckShearAwayFromEdge), ""}});
+    return false;
+  }
   if (!printed) {
     c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, false);
     c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, false);
@@ -417,15 +433,16 @@ bool Checks::Edge(int32_t I) {
   c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, true);
   c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, true);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMcKante(duebel_));
-  std::vector<CheckRow> rows = {
-      {"V<sup>g</sup><sub>Sd</sub>", kN(e.Vsdg / 1000), D},
-      {"V<sup>0</sup><sub>Rk,c</sub>", kN(e.Vrkc0 / 1000), Note("  (5.7a)", "(5.8a)")},
-      {"A<sub>c,V</sub>", Area(e.Acv), Note("  5.2.3.4b", "5.2.3.4b")},
-      {"A<sup>0</sup><sub>c,V</sub>", Area(e.Acv0), Note("  (5.7b)", "(5.8d)")},
-      {"ψ<sub>s,V</sub>", Factor(e.Psisv), Note("  (5.7c)", "(5.8e)")},
-      {"ψ<sub>h,V</sub>", Factor(e.Psihv), Note("  (5.7d)", "(5.8f)")},
-      {"ψ<sub>α,V</sub>", Factor(e.Psiav), Note("  (5.7e)", "(5.8g)")},
-      {"ψ<sub>ec,V</sub>", Factor(e.Psiecv), Note("  (5.7f)", "(5.8h)")}};
+  std::vector<CheckRow> rows = {{"V<sup>g</sup><sub>Sd</sub>", kN(e.Vsdg / 1000), D}};
+  ReferenceRows(I, rows);
+  rows.insert(rows.end(),
+              {{"", kN(e.Vrkc0 / 1000), Note("  (5.7a)", "(5.8a)")},
+               {"A<sub>c,V</sub>", Area(e.Acv), Note("  5.2.3.4b", "5.2.3.4b")},
+               {"A<sup>0</sup><sub>c,V</sub>", Area(e.Acv0), Note("  (5.7b)", "(5.8d)")},
+               {"ψ<sub>s,V</sub>", Factor(e.Psisv), Note("  (5.7c)", "(5.8e)")},
+               {"ψ<sub>h,V</sub>", Factor(e.Psihv), Note("  (5.7d)", "(5.8f)")},
+               {"ψ<sub>α,V</sub>", Factor(e.Psiav), Note("  (5.7e)", "(5.8g)")},
+               {"ψ<sub>ec,V</sub>", Factor(e.Psiecv), Note("  (5.7f)", "(5.8h)")}});
   // The reinforcement factor of the edge, by either method's name; the resistance holds it.
   const std::string reinforcement = euro ? "ψ<sub>ucr,V</sub>" : "ψ<sub>re,V</sub>";
   rows.push_back({reinforcement, Factor(r_.GetPsirev()), Note("  5.2.3.4g", "5.2.3.4g")});
@@ -442,6 +459,35 @@ bool Checks::Edge(int32_t I) {
   Write(c_.Data.EdgeGrid(I), c_.Text(text_id::kUtilisationConcreteEdge) + " " + c_.Text(e.Name),
         "headlineBetonkantenbruch_c" + suffix, rows);
   return true;
+}
+
+void Checks::ReferenceRows(int32_t I, std::vector<CheckRow>& Rows) const {
+  const bool euro = method_ == Method::European;
+  // The European method takes d_nom and l_f of the record, TR 029 d and hef for both.
+  const std::string d = euro ? "d<sub>nom</sub>" : "d";
+  const std::string length = euro ? "l<sub>f</sub>" : "h<sub>ef</sub>";
+  const std::string note = Note("  (5.7a)", "(5.8a)");
+  // Lengths as the record gives them (l_f may be 110.5 mm).
+  const auto mm = [this](double Value) { return "= " + platform::FloatToStr(Value, fs_) + " mm"; };
+  Rows.push_back({"k<sub>1</sub>", Factor(r_.GetK1Kantenbruch()), note});
+  Rows.push_back({d, mm(r_.GetDKantenbruch()), Z});
+  if (euro) Rows.push_back({length, mm(r_.GetLfKantenbruch()), Z});
+  Rows.push_back({"h<sub>ef</sub>", mm(r_.GetHefKantenbruch()), Z});
+  Rows.push_back({"f<sub>ck,cube</sub>", Fmt("= %.2f N/mm²", m_.GetFck_cube()), ""});
+  Rows.push_back({"c<sub>1</sub>", mm(r_.GetCstrich(I)), ""});
+  // Four decimals: d^α and hef^β recompute V0 from the page to a few parts in ten thousand.
+  Rows.push_back(
+      {"α",
+       Fmt("= 0.1 * (" + length + " / c<sub>1</sub>)<sup>0.5</sup> = %.4f", r_.GetAlphaKante(I)),
+       Note("  (5.7a)", "(5.8b)")});
+  Rows.push_back(
+      {"β", Fmt("= 0.1 * (" + d + " / c<sub>1</sub>)<sup>0.2</sup> = %.4f", r_.GetBetaKante(I)),
+       Note("  (5.7a)", "(5.8c)")});
+  std::string formula = "= k<sub>1</sub> * " + d + "<sup>α</sup> * h<sub>ef</sub><sup>β</sup> * " +
+                        "√f<sub>ck,cube</sub> * c<sub>1</sub><sup>1.5</sup>";
+  // In fire the European method reduces the reference resistance by a factor.
+  if (r_.GetFaktorVrkc0() != 1) formula += Fmt(" * %.2f", r_.GetFaktorVrkc0());
+  Rows.push_back({"V<sup>0</sup><sub>Rk,c</sub>", formula, ""});
 }
 
 // The summary and edge summary memos may be missing from the template: passed over then.

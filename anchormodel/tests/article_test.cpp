@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "anchormodel/geometry_view.h"
 #include "anchormodel/tests/product_fixtures.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -219,6 +221,51 @@ TEST(ArticleTest, RecordsCopyInAndOutWithTheirChildren) {
   TUniversalObject* saved = add_record(list, 3, 0, "leer", 0);
   source.SaveToUniObject(saved);
   EXPECT_EQ(saved->GetChildList()->GetCount(), 2);
+}
+
+// The proposed article clamps the plate and the layer under it: the first whose tfix reaches the
+// thickness, else the first (too short, which the report then says).
+TEST(ProposedArticle, TheFirstLongEnoughElseTheFirst) {
+  const struct {
+    std::vector<int32_t> Tfix;
+    double Thickness;
+    int32_t Index;
+    bool LongEnough;
+  } cases[] = {
+      {{10, 20, 30}, 15, 1, true},    {{10, 20, 30}, 10, 0, true}, {{10, 20, 30}, 20, 1, true},
+      {{10, 20, 30}, 30.5, 0, false}, {{30, 10, 20}, 15, 0, true}, {{}, 15, -1, false},
+      {{5, 20}, 14.2, 1, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::PrintToString(k.Tfix) + " for " + std::to_string(k.Thickness));
+    TUniversalList list;
+    for (size_t i = 0; i < k.Tfix.size(); ++i) {
+      TArtikel artikel;
+      artikel.Initialize(add_record(list, static_cast<int32_t>(i) + 1, 0, "Artikel", 0));
+      artikel.SetTfix(k.Tfix[i]);
+    }
+    const TProposedArticle proposed = ProposeArticle(&list, k.Thickness);
+    EXPECT_EQ(proposed.Index, k.Index);
+    EXPECT_EQ(proposed.LongEnough, k.LongEnough);
+  }
+  EXPECT_EQ(ProposeArticle(nullptr, 1).Index, -1);
+}
+
+// The thickness to clamp: the plate (as entered, 14.2 mm) and the layer under it; without a
+// plate the layer alone.
+TEST(ProposedArticle, ClampThicknessIsThePlateAndTheLayer) {
+  TUniversalList list;
+  TCustomGeometrie geometry(&list);
+  ASSERT_TRUE(geometry.CreateGeometrie());
+  geometry.SetTyp(1);  // the one layout that may go without a plate
+  geometry.SetAnkerplatteVorhanden(true);
+  geometry.Seth(14.2);
+  geometry.SetDicke_NichttragendeSchicht(0);
+  EXPECT_DOUBLE_EQ(ClampThickness(geometry), 14.2);
+  geometry.SetDicke_NichttragendeSchicht(20);
+  EXPECT_DOUBLE_EQ(ClampThickness(geometry), 34.2);
+  geometry.SetAnkerplatteVorhanden(false);
+  EXPECT_DOUBLE_EQ(ClampThickness(geometry), 20);
 }
 
 }  // namespace

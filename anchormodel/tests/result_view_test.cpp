@@ -272,6 +272,42 @@ TEST(ResultView, EveryPropertyHasItsOwnId) {
   EXPECT_EQ(r.view.GetPsisv3(), 816.25);
 }
 
+// The values the report prints beside the result tables' own: each by its id, the edge values
+// by edge 1 to 4, nothing for another edge.
+TEST(ResultView, TheReportsFurtherValuesHaveTheirOwnIds) {
+  Result r;
+  r.object().GetShortProps()->Clear();
+  r.view.SetK1Kantenbruch(1100.25);
+  r.view.SetFaktorVrkc0(1101.25);
+  r.view.SetDKantenbruch(1102.25);
+  r.view.SetLfKantenbruch(1103.25);
+  r.view.SetHefKantenbruch(1104.25);
+  for (int32_t edge = 1; edge <= 4; ++edge) {
+    r.view.SetCstrich(edge, 1104.25 + edge);
+    r.view.SetAlphaKante(edge, 1108.25 + edge);
+    r.view.SetBetaKante(edge, 1112.25 + edge);
+  }
+  r.view.SetNrkpMaximalwerte(true);
+  const std::vector<std::string> before = stored(r.object());
+  r.view.SetCstrich(0, 1);
+  r.view.SetAlphaKante(5, 1);
+  EXPECT_EQ(stored(r.object()), before);
+  EXPECT_EQ(r.view.GetBetaKante(5), 0.0);
+  for (int32_t id = 1100; id <= 1116; ++id) {
+    double value = 0;
+    EXPECT_NE(r.object().GetShortPropValue_Double(id, value), nullptr) << id;
+    EXPECT_EQ(value, id + 0.25) << id;
+  }
+  EXPECT_EQ(r.view.GetCstrich(3), 1107.25);
+  EXPECT_EQ(r.view.GetAlphaKante(2), 1110.25);
+  EXPECT_EQ(r.view.GetBetaKante(4), 1116.25);
+  EXPECT_EQ(r.view.GetHefKantenbruch(), 1104.25);
+  bool flag = false;
+  r.object().GetShortPropValue_Boolean(1117, flag);
+  EXPECT_TRUE(flag);
+  EXPECT_EQ(r.object().GetShortProps()->GetCount(), 18);
+}
+
 TEST(ResultView, CentroidOfOneLoadCase) {
   Result r;
   r.view.SetSchwerpunktZ(1, {10, 20});

@@ -26,6 +26,8 @@ constexpr TInputRowKind kCheck{K::irkCheck};
 constexpr TInputRowKind kCheckInteger{K::irkCheck, K::irkInteger};
 constexpr TInputRowKind kPicture{K::irkPicture};
 constexpr TInputRowKind kButton{K::irkButton};
+// A value shown, not edited.
+constexpr TInputRowKind kText{};
 
 // Operated in column 0, in column 1, or neither.
 constexpr bool kC = true;
@@ -185,6 +187,7 @@ constexpr std::array kBelastungRows = {
   InputRowSpec{10077, 3, text_id::kMzq,                              "", kDecimal, kMoment, k_, kB, k_, kV, false, &kMzq},
   InputRowSpec{10115, 1, text_id::kMaxShortTermTemperature,          "", kInteger, "°C",    k_, kB, k_, kV, false, nullptr, &kTemperaturShort},
   InputRowSpec{10116, 1, text_id::kMaxLongTermTemperature,           "", kInteger, "°C",    k_, kB, k_, kV, false, nullptr, &kTemperaturLong},
+  InputRowSpec{10120, 1, text_id::kFireClassTR020,                   "", kText,    "",      k_, kB, k_, k_, false},
 };
 // clang-format on
 

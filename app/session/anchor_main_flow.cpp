@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "anchormodel/article.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
@@ -324,8 +325,11 @@ bool TAnchorMainFlow::UpdateChangedDuebel() {
   if (calculated) {
     const std::unique_ptr<TUniversalList> articles =
         FSession.GetExNav()->GetDatenbank()->GetArtikelByDuebel(duebel);
-    if (articles != nullptr && articles->GetCount() > 0) {
-      project->SetCurrentArtikel(articles->Get(0));
+    // The first article long enough to clamp the plate and the layer under it, else the first.
+    const anchormodel::TProposedArticle proposed = anchormodel::ProposeArticle(
+        articles.get(), anchormodel::ClampThickness(*project->GetGeometrie()));
+    if (proposed.Index >= 0) {
+      project->SetCurrentArtikel(articles->Get(proposed.Index));
       FState.Article = project->GetCurrentArtikel();  // the project's copy: the list goes
     }
   }

@@ -361,6 +361,10 @@ void TCustomerTreeHandler::vstInputInitNode(InputTree* Sender, InputTreeNode* No
       ticked = G.GetAnkerplatteVorhanden();
       visible = G.GetTyp() == 1;
       break;
+    case row::Feuerwiderstand:
+      // Only a project file sets a fire duration; it changes every check, so the loads show it.
+      visible = L.GetFeuer() != 0;
+      break;
     default:
       break;
   }
@@ -390,6 +394,8 @@ std::string TCustomerTreeHandler::vstInputGetText(InputTree* Sender, const Input
       return " ";
     case row::ProfilTyp:
       return FParams->GetAnschlussProfil()->GetTypname();
+    case row::Feuerwiderstand:
+      return "R" + std::to_string(FParams->GetBelastung()->GetFeuer());
     default:
       break;
   }

@@ -37,13 +37,15 @@ ShortResultNode* add_row(ShortResultTree& Tree, ShortResultNode* Parent, std::st
   return Tree.AddChild(Parent, std::move(data));
 }
 
-// One radio row per article of the anchor, the first ticked; one ticked row saying that there
-// is none without articles. Answers the first article.
+// One radio row per article of the anchor, the proposed one ticked (the first long enough to
+// clamp Thickness, else the first); one ticked row saying that there is none without articles.
+// Answers the ticked article.
 TUniversalObject* add_article_rows(ShortResultTree& Tree, anchormodel::TExNav& PreSelection,
-                                   TUniversalObject& Duebel) {
+                                   TUniversalObject& Duebel, double Thickness) {
   ShortResultNode* group = add_row(Tree, nullptr, text(text_id::kChosenArticle) + ":");
   Tree.SetArticleList(PreSelection.GetDatenbank()->GetArtikelByDuebel(&Duebel));
   TUniversalList* articles = Tree.GetArticleList();
+  const int32_t proposed = anchormodel::ProposeArticle(articles, Thickness).Index;
   TUniversalObject* first = nullptr;
   for (int32_t i = 0; articles != nullptr && i < articles->GetCount(); ++i) {
     TUniversalObject* record = articles->Get(i);
@@ -55,7 +57,7 @@ TUniversalObject* add_article_rows(ShortResultTree& Tree, anchormodel::TExNav& P
     data.Artikel = record;
     ShortResultNode* row = Tree.AddChild(group, std::move(data));
     Tree.SetCheckType(row, ctRadioButton);
-    if (first == nullptr) {
+    if (i == proposed) {
       Tree.SetCheckState(row, csCheckedNormal);
       first = record;
     }
@@ -148,7 +150,8 @@ void TCustomerTreeHandler::BuildShortResultTree(ShortResultTree* VST) {
   TUniversalObject* first_article = nullptr;
   // Without a current anchor there is nothing to show, and no article to choose.
   if (duebel != nullptr) {
-    first_article = add_article_rows(*VST, *FExNav, *duebel);
+    first_article = add_article_rows(*VST, *FExNav, *duebel,
+                                     anchormodel::ClampThickness(*FParams->GetGeometrie()));
     add_force_rows(*VST, *FParams->GetDuebelList());
     add_utilisation_rows(*VST, duebel->GetTypID(), *FParams->GetErgebnis());
     VST->FullExpand();

@@ -23,12 +23,29 @@ ProductRecord edge_record() {
   return record;
 }
 
+using Edges = std::vector<std::pair<test_support::EdgeCode, int32_t>>;
+
+// One anchor at the origin under the shear shares (Vy, Vz), with the edges given, calculated.
+void calculate_one_anchor(ParameterSet& Set, int32_t Feuer, int32_t Dicke, double Vy, double Vz,
+                          const Edges& EdgeDistances, double Scr) {
+  ProductRecord record = edge_record();
+  record.set_double(83, Scr);
+  test_support::single_anchor(Set, 0);
+  Set.set_loads(0, 0, {0, std::hypot(Vy, Vz), Vy, Vz});
+  Set.loads().SetVy(Vy);
+  Set.loads().SetVz(Vz);
+  Set.loads().SetFeuer(Feuer);
+  Set.geometry().SetDicke(Dicke);
+  for (auto [edge, distance] : EdgeDistances) Set.set_edge(edge, distance);
+  test_support::calculate(Set, record);
+}
+
 struct EdgeCase {
   std::string name;
   int32_t Feuer;
   int32_t Dicke;
   double vy, vz;  // shear shares of the single anchor at the origin
-  std::vector<std::pair<test_support::EdgeCode, int32_t>> edges;
+  Edges edges;
   double scr;  // s_cr,N
   double vrkc0, acv0, acv, psisv, psihv, psiav, vrkc, u;
 };
@@ -177,17 +194,8 @@ TEST(EuropaConcreteEdge, LeftEdgeTable) {
   };
   for (const EdgeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ProductRecord record = edge_record();
-    record.set_double(83, c.scr);
     ParameterSet set;
-    test_support::single_anchor(set, 0);
-    set.set_loads(0, 0, {0, std::hypot(c.vy, c.vz), c.vy, c.vz});
-    set.loads().SetVy(c.vy);
-    set.loads().SetVz(c.vz);
-    set.loads().SetFeuer(c.Feuer);
-    set.geometry().SetDicke(c.Dicke);
-    for (auto [edge, distance] : c.edges) set.set_edge(edge, distance);
-    test_support::calculate(set, record);
+    calculate_one_anchor(set, c.Feuer, c.Dicke, c.vy, c.vz, c.edges, c.scr);
     const anchormodel::TCustomErgebnis& r = set.result();
     EXPECT_NEAR(r.GetVsdg_Betonkantenbruch1(), std::hypot(c.vy, c.vz), 1e-6);
     EXPECT_NEAR(r.GetVrkc0_1(), c.vrkc0, 1e-5);
@@ -305,6 +313,72 @@ TEST(EuropaConcreteEdge, WithoutOutsideDiameterTheRunFails) {
   set.set_edge(test_support::kEdgeLeft, 100);
   set.geometry().SetDicke(400);
   EXPECT_ANY_THROW(test_support::calculate(set, record));
+}
+
+// The check stores what each edge's V0 is formed from (k1, the fire factor, d_nom, l_f, hef, c',
+// α, β), so that V0 = k1 · d_nom^α · hef^β · √fck · c'^1.5 · factor follows from them; an edge the
+// load case checked but found no shear toward keeps its c' above 0 beside a shear of 0, and an
+// edge it did not reach has c' 0.
+TEST(EuropaConcreteEdge, StoresWhatTheReferenceIsFormedFrom) {
+  objectlist::test_support::MessageLog log;
+  using test_support::kEdgeBottom;
+  using test_support::kEdgeLeft;
+  using test_support::kEdgeRight;
+  using test_support::kEdgeTop;
+  const struct {
+    std::string name;
+    int32_t Feuer, Dicke;
+    Edges edges;
+    double k1, factor, c, alpha, beta;
+  } cases[] = {
+      {"perpendicular", 0, 400, {{kEdgeLeft, 100}}, 2.4, 1, 100, 0.0979796, 0.0654389},
+      {"R60", 60, 400, {{kEdgeLeft, 100}}, 1.7, 0.25, 100, 0.0979796, 0.0654389},
+      {"R120", 120, 400, {{kEdgeLeft, 100}}, 1.7, 0.2, 100, 0.0979796, 0.0654389},
+      {"narrow member",
+       0,
+       120,
+       {{kEdgeLeft, 100}, {kEdgeBottom, 80}, {kEdgeTop, 80}},
+       2.4,
+       1,
+       80,
+       0.1095445,
+       0.0684255},
+      {"an unloaded edge is on",
+       0,
+       400,
+       {{kEdgeLeft, 100}, {kEdgeRight, 500}},
+       2.4,
+       1,
+       100,
+       0.0979796,
+       0.0654389},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ParameterSet set;
+    calculate_one_anchor(set, k.Feuer, k.Dicke, -10000, 0, k.edges, 210);
+    const anchormodel::TCustomErgebnis& r = set.result();
+    EXPECT_EQ(r.GetK1Kantenbruch(), k.k1);
+    EXPECT_EQ(r.GetFaktorVrkc0(), k.factor);
+    EXPECT_EQ(r.GetDKantenbruch(), 12);
+    EXPECT_EQ(r.GetLfKantenbruch(), 96);
+    EXPECT_EQ(r.GetHefKantenbruch(), 96);
+    EXPECT_EQ(r.GetCstrich(1), k.c);
+    EXPECT_NEAR(r.GetAlphaKante(1), k.alpha, 1e-7);
+    EXPECT_NEAR(r.GetBetaKante(1), k.beta, 1e-7);
+    const double v0 = r.GetK1Kantenbruch() * std::pow(r.GetDKantenbruch(), r.GetAlphaKante(1)) *
+                      std::pow(r.GetHefKantenbruch(), r.GetBetaKante(1)) * std::sqrt(25.0) *
+                      std::pow(r.GetCstrich(1), 1.5) * r.GetFaktorVrkc0();
+    EXPECT_NEAR(v0, r.GetVrkc0_1(), 1e-9 * v0);
+    // The right edge, when on, was checked with no shear toward it.
+    const bool right = k.edges.size() == 2;
+    EXPECT_EQ(r.GetCstrich(2) > 0, right);
+    EXPECT_EQ(r.GetVsdg_Betonkantenbruch2(), 0);
+    if (k.edges.size() != 3) {
+      EXPECT_EQ(r.GetCstrich(3), 0);
+      EXPECT_EQ(r.GetCstrich(4), 0);
+    }
+  }
 }
 
 }  // namespace

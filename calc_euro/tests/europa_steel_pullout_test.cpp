@@ -157,6 +157,8 @@ TEST(EuropaPullOut, Table) {
     EXPECT_DOUBLE_EQ(set.result().GetNrkp(), c.nrkp);
     EXPECT_NEAR(set.result().GetMaxAuslastung_Herausziehen(), c.u, 1e-9);
     EXPECT_EQ(set.loads().GetOption_MaxTragfaehigkeit(), c.option);
+    // The report's mark: the retry took the maximum set, which cracked concrete has not.
+    EXPECT_EQ(set.result().GetNrkpMaximalwerte(), c.option && !c.Gerissen);
     EXPECT_GE(set.result().GetMaxAuslastung(), c.u - 1e-9);
   }
 }

@@ -149,7 +149,7 @@ TEST_F(GetWResTest, ServesEveryIdOfTheDataFileByteForByte) {
   const std::string data = ReadTextDataFile();
   for (const auto& [locale, library] : {std::pair{"de_DE", &german_}, {"es_ES", &spanish_}}) {
     const auto rows = text_table_gen::ReadTextTable(data, locale);
-    EXPECT_EQ(rows.size(), 731u);
+    EXPECT_EQ(rows.size(), 732u);
     for (const auto& row : rows) EXPECT_EQ(Text(library->get, row.id), row.text) << row.id;
   }
 }

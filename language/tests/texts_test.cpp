@@ -26,7 +26,7 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
   // The generator refuses a row without both texts, so the ids it reads for one language are
   // those of both.
   const auto rows = text_table_gen::ReadTextTable(ReadTextDataFile(), "de_DE");
-  EXPECT_EQ(rows.size(), 731u);
+  EXPECT_EQ(rows.size(), 732u);
 
   const struct {
     int32_t first, last;
@@ -37,9 +37,9 @@ TEST(LanguageDataFile, HoldsEveryIdOfEachRangeInBothLanguages) {
       {100001, 270008, 279},  // 268 table rows, 200034, the five about-box ids 200042-200046
                               // and the five messages on stored values 220101-220105
       {12000001, 12000094, 94},
-      // The program's own messages beyond the delivered texts: the report's drawing, printing
-      // and the PDF file.
-      {13000001, 13000010, 10},
+      // The program's own messages beyond the delivered texts: the report's drawing, printing,
+      // the PDF file and the edge check the shear's direction leaves out.
+      {13000001, 13000011, 11},
   };
   size_t in_ranges = 0;
   for (const auto& range : ranges) {

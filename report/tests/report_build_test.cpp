@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -134,6 +136,25 @@ TEST_F(ReportBuildTest, LoadsPrintAbsoluteWithThreeDecimals) {
   }
 }
 
+// A fire duration changes every result: the inputs print it beside the loads; without one
+// nothing is printed.
+TEST_F(ReportBuildTest, TheInputsPrintTheFireDuration) {
+  TReportContext c = Context();
+  const std::pair<int32_t, std::string> cases[] = {
+      {0, ""}, {30, "#70010|R30|"}, {90, "#70010|R90|"}, {120, "#70010|R120|"}};
+  for (const auto& [feuer, row] : cases) {
+    params_.GetBelastung()->SetFeuer(feuer);
+    BuildLoadData(c);
+    std::vector<std::string> fire;
+    for (const std::string& r : Rows(data_.FDataBelastung)) {
+      if (r.rfind("#70010|", 0) == 0) fire.push_back(r);
+    }
+    std::vector<std::string> expected;
+    if (!row.empty()) expected.push_back(row);
+    EXPECT_EQ(fire, expected) << feuer;
+  }
+}
+
 TEST_F(ReportBuildTest, PlateThicknessIsRoundedUp) {
   G().Seth(14.2);
   G().Sete(5);
@@ -182,6 +203,38 @@ TEST_F(ReportBuildTest, ArticleRowsLinkThePictureFilesInTheProductPictures) {
   const std::string folder = platform::ProductImagesDir() + "/";
   EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(4, 0), folder + "rod.bmp");
   EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(4, 1), folder + "brush.bmp");
+}
+
+// An article too short to clamp the plate and the layer under it says so in its remark: the
+// one none longer stood in for, or the one the user ticked.
+TEST_F(ReportBuildTest, AnArticleTooShortForThePlateSaysSo) {
+  objectlist::TUniversalList articles;
+  objectlist::TUniversalObject* article = articles.NewItem(1, 0, 0, "Artikel");
+  article->SetShortPropValue_LongInt(10, 253);  // tfix
+  params_.SetCurrentArtikel(article);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    int32_t Kind;
+    double h;
+    int32_t Layer;
+    std::string Remark;
+  } cases[] = {
+      {1002, 10, 0, ""},
+      {1002, 15, 0, "tfix 10 mm < 15 mm: #20023"},
+      {1002, 8, 5, "tfix 10 mm < 13 mm: #20023"},
+      {1015, 15, 0, "tfix 10 mm < 15 mm: #20023\r\n#90058"},
+      {1015, 10, 0, "#90058"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Kind << " " << k.h << " + " << k.Layer);
+    UseKind(k.Kind);
+    G().SetTyp(2);
+    G().Seth(k.h);
+    G().SetDicke_NichttragendeSchicht(k.Layer);
+    BuildAnchorData(c);
+    EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(2, 0), "10");
+    EXPECT_EQ(data_.FDataDuebelArtikel.GetCells(5, 0), k.Remark);
+  }
 }
 
 TEST_F(ReportBuildTest, NoArticleHidesTheArticleBands) {
@@ -414,8 +467,13 @@ TEST_F(ReportBuildTest, ProductResistancesAreTheProductOfTheirPrintedFactors) {
         }
         if (grid.GetCells(0, row) == block.Resistance) {
           formula = grid.GetCells(1, row);
-        } else {
-          above.emplace_back(grid.GetCells(0, row), grid.GetCells(1, row));
+        } else if (!grid.GetCells(0, row).empty()) {
+          // A factor given by its own formula prints its value on the row below.
+          const std::string value = grid.GetCells(1, row);
+          const bool number = value.size() > 2 && (std::isdigit(value[2]) || value[2] == '-');
+          above.emplace_back(
+              grid.GetCells(0, row),
+              number ? value : grid.GetCells(1, std::min(row + 1, grid.GetRowCount() - 1)));
         }
       }
       ASSERT_FALSE(result.empty()) << testing::PrintToString(Rows(grid));
@@ -442,6 +500,115 @@ TEST_F(ReportBuildTest, ProductResistancesAreTheProductOfTheirPrintedFactors) {
         EXPECT_TRUE(printed.count(factor)) << factor << " in " << formula;
       }
       EXPECT_NEAR(product, Number(result), 0.01 + 0.01 * Number(result)) << formula;
+    }
+  }
+}
+
+// The edge block prints what its V0 is formed from (k1, the diameter, l_f or hef, hef, fck, c',
+// α and β as the check used them), so that V0 recomputes from the page; in European fire the
+// formula names the reduction.
+TEST_F(ReportBuildTest, EdgeBlockPrintsWhatItsReferenceIsFormedFrom) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  params_.GetMaterial()->SetFck_cube(25);
+  // The European method prints d_nom and l_f, TR 029 d and hef.
+  const std::vector<std::string> european = {"k<sub>1</sub>",
+                                             "d<sub>nom</sub>",
+                                             "l<sub>f</sub>",
+                                             "h<sub>ef</sub>",
+                                             "f<sub>ck,cube</sub>",
+                                             "c<sub>1</sub>",
+                                             "α",
+                                             "β"};
+  const std::vector<std::string> tr029 = {
+      "k<sub>1</sub>", "d", "h<sub>ef</sub>", "f<sub>ck,cube</sub>", "c<sub>1</sub>", "α", "β"};
+  const std::string formula =
+      "= k<sub>1</sub> * d<sub>nom</sub><sup>α</sup> * "
+      "h<sub>ef</sub><sup>β</sup> * √f<sub>ck,cube</sub> * "
+      "c<sub>1</sub><sup>1.5</sup>";
+  const struct {
+    int32_t Kind;
+    double K1, Factor, D, Lf, Hef, C;
+    const std::vector<std::string>& Symbols;
+    std::string Formula;
+  } cases[] = {
+      {1002, 2.4, 1, 12, 96, 96, 100, european, formula},
+      {1002, 1.7, 0.25, 12, 110.5, 96, 80, european, formula + " * 0.25"},
+      {1015, 1.7, 1, 12, 108, 108, 150, tr029,
+       "= k<sub>1</sub> * d<sup>α</sup> * h<sub>ef</sub><sup>β</sup> * √f<sub>ck,cube</sub> * "
+       "c<sub>1</sub><sup>1.5</sup>"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Kind << " factor " << k.Factor);
+    UseKind(k.Kind);
+    const double alpha = 0.1 * std::pow(k.Lf / k.C, 0.5);
+    const double beta = 0.1 * std::pow(k.D / k.C, 0.2);
+    const double v0 =
+        k.K1 * std::pow(k.D, alpha) * std::pow(k.Hef, beta) * 5 * std::pow(k.C, 1.5) * k.Factor;
+    R().SetVsdg_Betonkantenbruch2(1000);
+    R().SetK1Kantenbruch(k.K1);
+    R().SetFaktorVrkc0(k.Factor);
+    R().SetDKantenbruch(k.D);
+    R().SetLfKantenbruch(k.Lf);
+    R().SetHefKantenbruch(k.Hef);
+    R().SetCstrich(2, k.C);
+    R().SetAlphaKante(2, alpha);
+    R().SetBetaKante(2, beta);
+    R().SetVrkc0_2(v0);
+    BuildVerificationTexts(c);
+    const cad::TStringGrid& grid = data_.FDataBetonkantenbruch_c2;
+    std::vector<std::string> symbols;
+    std::map<std::string, double> value;
+    int32_t formula = -1;
+    for (int32_t row = 1; row + 1 < grid.GetRowCount(); ++row) {
+      const std::string symbol = grid.GetCells(0, row);
+      if (symbol == "V<sup>0</sup><sub>Rk,c</sub>") {
+        formula = row;
+        break;
+      }
+      symbols.push_back(symbol);
+      const std::string printed = grid.GetCells(1, row);
+      value[symbol] = std::stod(printed.substr(printed.rfind("= ") + 2));
+    }
+    EXPECT_EQ(symbols, k.Symbols);
+    // A length as the record gives it.
+    if (k.Kind != 1015) {
+      EXPECT_EQ(value["l<sub>f</sub>"], k.Lf);
+    }
+    ASSERT_GE(formula, 0) << testing::PrintToString(Rows(grid));
+    EXPECT_EQ(grid.GetCells(1, formula), k.Formula);
+    const std::string d = k.Kind == 1015 ? "d" : "d<sub>nom</sub>";
+    const double recomputed = value["k<sub>1</sub>"] * std::pow(value[d], value["α"]) *
+                              std::pow(value["h<sub>ef</sub>"], value["β"]) *
+                              std::sqrt(value["f<sub>ck,cube</sub>"]) *
+                              std::pow(value["c<sub>1</sub>"], 1.5) * k.Factor / 1000;
+    const double printed = Number(grid.GetCells(1, formula + 1));
+    // The printed V0 is rounded to 0.01 kN, the printed α and β to 1e-4.
+    EXPECT_NEAR(recomputed, printed, 0.005 + 0.0005 * printed);
+    EXPECT_NEAR(printed, v0 / 1000, 0.005);
+  }
+}
+
+// An edge the calculation checked and found no shear toward (the shear points away from it)
+// says so in one line where its block would stand; an edge it did not check (off, or a group
+// far from every edge) prints nothing.
+TEST_F(ReportBuildTest, AnEdgeTheShearPointsAwayFromSaysSo) {
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    for (const double cstrich : {0.0, 100.0, 2147483647.0}) {
+      SCOPED_TRACE(testing::Message() << kind << " c' " << cstrich);
+      R().SetVsdg_Betonkantenbruch3(0);
+      R().SetCstrich(3, cstrich);
+      BuildVerificationTexts(c);
+      const bool line = cstrich > 0;
+      EXPECT_EQ(Visible("masterBetonkantenbruch_c3"), line);
+      EXPECT_EQ(Visible("headerBetonkantenbruch_c3"), line);
+      if (line) {
+        EXPECT_EQ(Rows(data_.FDataBetonkantenbruch_c3), (std::vector<std::string>{"|#13000011|"}));
+        EXPECT_EQ(Memo("headlineBetonkantenbruch_c3"), "#20045 #190004");
+      }
+      // No edge was verified: no summary.
+      EXPECT_FALSE(Visible("masterBetonkantenbruchSumme"));
     }
   }
 }
@@ -496,8 +663,9 @@ TEST_F(ReportBuildTest, PryOutPrintsTheShearAndFactorItChecks) {
   } cases[] = {
       {1002, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
        "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
-      {1002, 0, true, "V<sup>g</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
-       "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
+      // The single anchor's own shear is V^s, in both methods.
+      {1002, 0, true, "V<sup>s</sup><sub>Sd</sub>|= 4.50 kN", "= 1.80", "= 10.00 kN",
+       "= V<sup>s</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
       {1002, 60, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.00", "= 36.00 kN",
        "= V<sup>g</sup><sub>Sd</sub> / V<sub>Rd,cp</sub>"},
       {1015, 0, false, "V<sup>g</sup><sub>Sd</sub>|= 12.00 kN", "= 1.80", "= 20.00 kN",
@@ -527,6 +695,60 @@ TEST_F(ReportBuildTest, PryOutPrintsTheShearAndFactorItChecks) {
         << testing::PrintToString(rows);
     EXPECT_TRUE(Has(data_.FDataPryout, "β<sub>V</sub>|" + k.Beta + "|"))
         << testing::PrintToString(rows);
+  }
+}
+
+// TR 029's pry-out resistance is k times the smaller of the two resistances above it; the
+// block names that product, so that V_Rk,cp follows from the printed k, N_Rk,p and N_Rk,c.
+TEST_F(ReportBuildTest, TR029PryOutNamesTheFactorsOfItsResistance) {
+  UseKind(1015);
+  Product(103, 2);  // k
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    bool Single;
+    double Nrkp, Nrkc;
+  } cases[] = {{false, 30, 25}, {false, 20, 25}, {true, 14, 18}, {true, 18, 14}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Single << " " << k.Nrkp << " " << k.Nrkc);
+    R().SetNrkpPryout(k.Nrkp);
+    R().SetNrkcPryout(k.Nrkc);
+    R().SetNrkpPryoutDuebel(k.Nrkp);
+    R().SetNrkcPryoutDuebel(k.Nrkc);
+    R().SetVrkcp(2 * std::min(k.Nrkp, k.Nrkc));
+    R().SetVrkcpDuebel(2 * std::min(k.Nrkp, k.Nrkc));
+    R().SetMaxAuslastung_BetonausbruchQ(50);
+    R().SetMaxAuslastung_BetonausbruchQDuebel(k.Single ? 90 : 10);
+    BuildVerificationTexts(c);
+    const cad::TStringGrid& grid = data_.FDataPryout;
+    double factor = 0, nrkp = 0, nrkc = 0;
+    int32_t formula = -1;
+    for (int32_t row = 0; row + 1 < grid.GetRowCount(); ++row) {
+      const std::string symbol = grid.GetCells(0, row);
+      if (symbol == "k") factor = Number(grid.GetCells(1, row));
+      if (symbol == "N<sub>Rk,p</sub>") nrkp = Number(grid.GetCells(1, row));
+      if (symbol == "N<sub>Rk,c</sub>") nrkc = Number(grid.GetCells(1, row));
+      if (symbol == "V<sub>Rk,cp</sub>") formula = row;
+    }
+    ASSERT_GE(formula, 0) << testing::PrintToString(Rows(grid));
+    EXPECT_EQ(grid.GetCells(1, formula), "= k * min(N<sub>Rk,p</sub>; N<sub>Rk,c</sub>)");
+    EXPECT_EQ(Number(grid.GetCells(1, formula + 1)), factor * std::min(nrkp, nrkc));
+  }
+}
+
+// The lever-arm block's formula names the factor of its row above, α_M, as the anchor bending
+// block does.
+TEST_F(ReportBuildTest, LeverArmFormulaNamesAlphaM) {
+  G().Sete(8);
+  G().SetKlemmung(true);
+  R().SetMaxAuslastung_StahlversagenQH(1);
+  TReportContext c = Context();
+  for (const int32_t kind : {1002, 1015}) {
+    UseKind(kind);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(data_.FDataStahlversagenQuerlast.GetCells(0, 3), "α<sub>M</sub>") << kind;
+    EXPECT_EQ(data_.FDataStahlversagenQuerlast.GetCells(1, 5),
+              "= (α<sub>M</sub> * M<sub>Rk,s</sub>) / l")
+        << kind;
   }
 }
 
@@ -615,6 +837,37 @@ TEST_F(ReportBuildTest, ApprovalNote) {
   BuildVerificationTexts(c);
   EXPECT_EQ(data_.FDataStahlversagen.GetCells(0, 7), "alt");
   EXPECT_EQ(Memo("textDuebelZulaessigJaNein"), "#50044");
+}
+
+// The pull-out rows print the value the check used and, where it took the product's maximum
+// values, say so: 19.30 kN where the approval's value is 16.10 kN. The loads' option alone does
+// not decide: the splitting check may have set it after the pull-out check.
+TEST_F(ReportBuildTest, PullOutRowsNameTheMaximumValues) {
+  record_->SetShortPropValue_Text("ETA-1", 4);  // an approval: the notes name it
+  Product(85, 1.8);                             // γMp
+  params_.GetMaterial()->SetPsiBeton(1);
+  TReportContext c = Context(platform::TFormatSettings::Invariant());
+  const struct {
+    bool Maximum, Option;
+    double Nrkp;
+    std::string Rk, Rd;
+  } cases[] = {
+      {true, true, 19.30, "N<sub>Rk,p</sub>|= 19.30 kN|#60036 (#140012)",
+       "N<sub>Rd,p</sub>|= 10.72 kN|#60036 (#140012)"},
+      {false, true, 16.10, "N<sub>Rk,p</sub>|= 16.10 kN|#60036",
+       "N<sub>Rd,p</sub>|= 8.94 kN|#60036"},
+      {false, false, 16.10, "N<sub>Rk,p</sub>|= 16.10 kN|#60036",
+       "N<sub>Rd,p</sub>|= 8.94 kN|#60036"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.Maximum << " " << k.Option);
+    R().SetNrkp(k.Nrkp);
+    R().SetNrkpMaximalwerte(k.Maximum);
+    params_.GetBelastung()->SetOption_MaxTragfaehigkeit(k.Option);
+    BuildVerificationTexts(c);
+    EXPECT_EQ(RowText(data_.FDataHerausziehen, 1), k.Rk);
+    EXPECT_EQ(RowText(data_.FDataHerausziehen, 5), k.Rd);
+  }
 }
 
 // A partial factor of 0 has no design resistance to print.

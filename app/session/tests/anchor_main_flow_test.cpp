@@ -14,10 +14,12 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/input_checks.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "app/tests/second_article.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
 
@@ -127,6 +129,32 @@ TEST_F(AnchorMainFlowTest, AChangeOfPlausibleInputCalculatesTheCurrentAnchorAlon
                                                      platform::ProcessFormatSettings()));
   ASSERT_NE(state.Article, nullptr);
   EXPECT_EQ(state.Article, project().GetCurrentArtikel());
+}
+
+// The current article clamps the plate and the layer under it: the first of the anchor's
+// articles whose tfix reaches them, else the first (which the report then marks as too short).
+TEST_F(AnchorMainFlowTest, TheCurrentArticleIsTheFirstLongEnoughToClamp) {
+  ShowNewProject();
+  MakePlausible();
+  objectlist::TUniversalObject* duebel = project().GetCurDuebel();
+  ASSERT_NE(duebel, nullptr);
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  app_test::AddSecondArticle(*session_->GetExNav()->GetDatenbank(), *duebel, 10, 30);
+  const struct {
+    double h;
+    int32_t Layer, Tfix;
+  } cases[] = {{8, 0, 10}, {10, 0, 10}, {15, 0, 30}, {8, 5, 30}, {25, 10, 10}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.h << " + " << k.Layer);
+    project().GetGeometrie()->Seth(k.h);
+    project().GetGeometrie()->SetDicke_NichttragendeSchicht(k.Layer);
+    project().SetChanged(true);
+    ASSERT_TRUE(flow_->State().Calculated);
+    ASSERT_NE(project().GetCurrentArtikel(), nullptr);
+    anchormodel::TArtikel current;
+    current.Initialize(project().GetCurrentArtikel());
+    EXPECT_EQ(current.GetTfix(), k.Tfix);
+  }
 }
 
 TEST_F(AnchorMainFlowTest, ImplausibleInputIsNeitherCalculatedNorReported) {

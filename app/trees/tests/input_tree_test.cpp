@@ -75,7 +75,7 @@ TEST_F(InputTreeTest, BuildGivesTheLoadRowsInOrderWithTheirDepthsAndFlags) {
   for (int32_t id = 10065; id <= 10070; ++id) expected.emplace_back(id, 3);
   expected.emplace_back(10071, 2);
   for (int32_t id = 10072; id <= 10077; ++id) expected.emplace_back(id, 3);
-  expected.insert(expected.end(), {{10115, 1}, {10116, 1}});
+  expected.insert(expected.end(), {{10115, 1}, {10116, 1}, {10120, 1}});
   EXPECT_EQ(belastung_.GetTag(), 2);
   EXPECT_EQ(layout(belastung_), expected);
 
@@ -103,7 +103,7 @@ TEST_F(InputTreeTest, CheckTypesFollowTheKinds) {
 TEST_F(InputTreeTest, ARebuildReplacesTheRowsAndKeepsOneOfEach) {
   build();
   EXPECT_EQ(geometrie_.GetTotalCount(), 31);
-  EXPECT_EQ(belastung_.GetTotalCount(), 38);
+  EXPECT_EQ(belastung_.GetTotalCount(), 39);
   EXPECT_EQ(handler_->GetNodeByKategorie(&geometrie_, 10119), nullptr);
   EXPECT_EQ(handler_->GetNodeByKategorie(&belastung_, 99999), nullptr);
   EXPECT_EQ(handler_->GetNodeByKategorie(nullptr, 10001), nullptr);
@@ -218,6 +218,24 @@ TEST_F(InputTreeTest, RowsShownFollowTheLayoutTypeAndThePlate) {
     reinit();
     for (int32_t id : c.shown) EXPECT_TRUE(shown(id)) << id;
     for (int32_t id : c.hidden) EXPECT_FALSE(shown(id)) << id;
+  }
+}
+
+// A fire duration, which only a project file sets, changes every check: the loads show it, as a
+// value that is not edited, and only when there is one.
+TEST_F(InputTreeTest, TheLoadsShowAFireDuration) {
+  const std::pair<int32_t, std::string> cases[] = {{0, ""}, {90, "R90"}, {30, "R30"}, {0, ""}};
+  for (const auto& [feuer, value] : cases) {
+    SCOPED_TRACE(feuer);
+    belastung().SetFeuer(feuer);
+    reinit();
+    EXPECT_EQ(shown(row::Feuerwiderstand), feuer != 0);
+    EXPECT_EQ(text(row::Feuerwiderstand, 0), "Feuerwiderstandsklasse nach TR020");
+    if (feuer != 0) {
+      EXPECT_EQ(text(row::Feuerwiderstand, 1), value);
+    }
+    EXPECT_EQ(row(row::Feuerwiderstand)->CheckType, ctNone);
+    EXPECT_FALSE(handler_->HasEditableValueCell(belastung_, *row(row::Feuerwiderstand)));
   }
 }
 

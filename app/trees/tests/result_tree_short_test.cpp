@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "anchormodel/datenformat.h"
+#include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
+#include "app/tests/second_article.h"
 #include "app/trees/tests/result_tree_fixture.h"
 #include "platform/format.h"
 
@@ -61,6 +63,33 @@ class ShortResultTest : public ResultTreeFixture {
 
   std::vector<ShortResultChange> changes_;
 };
+
+// The tick stands at the article the report proposes: the first long enough to clamp the plate
+// and the layer under it, else the first.
+TEST_F(ShortResultTest, TheProposedArticleIsTicked) {
+  const char* name = "SAMPLE-EU M12 5.8";
+  objectlist::TUniversalObject* duebel = anchor(name);
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  // A second article of 30 mm after the anchor's own, made 10 mm short.
+  app_test::AddSecondArticle(*nav_->GetDatenbank(), *duebel, 10, 30);
+  const struct {
+    double h;
+    size_t Ticked;
+  } cases[] = {{10, 0}, {15, 1}, {40, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.h);
+    project_->GetGeometrie()->Seth(k.h);
+    show_short_result({name});
+    const ShortResultNode* articles = group(0);
+    ASSERT_EQ(articles->Children.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(articles->Children[i]->CheckState,
+                i == k.Ticked ? csCheckedNormal : csUncheckedNormal);
+    }
+    ASSERT_EQ(changes_.size(), 1u);
+    EXPECT_EQ(changes_[0].artikel, articles->Children[k.Ticked]->Data.Artikel);
+  }
+}
 
 TEST_F(ShortResultTest, ShowsArticlesForcesAndUtilisationsByTheAnchorsMethod) {
   struct Case {
