@@ -47,15 +47,29 @@ void NameTheRunningCase(const char* How) {
   std::fflush(stderr);
 }
 
+// The seed this run shuffled with. GoogleTest moves on to the next iteration's seed before the
+// end-of-program hook runs, so it is taken when the iteration starts.
+int g_seed = 0;
+
+// A word the shell takes as it is written.
+std::string ShellQuoted(const std::string& Text) {
+  std::string quoted = "'";
+  for (const char c : Text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+// The command that runs the same cases in the same order: the shards, the program, the seed and
+// the filter of this run.
 void ReplayLine() {
   if (!GTEST_FLAG_GET(shuffle)) return;
   std::string line = "To replay this order:";
   for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX"}) {
-    if (const char* value = std::getenv(name)) line += std::string(" ") + name + "=" + value;
+    if (const char* value = std::getenv(name))
+      line += std::string(" ") + name + "=" + ShellQuoted(value);
   }
-  line += std::string(" ") + g_program + " --gtest_shuffle --gtest_random_seed=" +
-          std::to_string(testing::UnitTest::GetInstance()->random_seed()) +
-          " (with this run's --gtest_filter)\n";
+  line += " " + ShellQuoted(g_program) +
+          " --gtest_shuffle --gtest_random_seed=" + std::to_string(g_seed) +
+          " --gtest_filter=" + ShellQuoted(GTEST_FLAG_GET(filter)) + "\n";
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
@@ -75,6 +89,9 @@ extern "C" void OnAbort(int Signal) {
 }
 
 class ReplayOnFailure : public testing::EmptyTestEventListener {
+  void OnTestIterationStart(const testing::UnitTest& Unit, int) override {
+    g_seed = Unit.random_seed();
+  }
   void OnTestProgramEnd(const testing::UnitTest& Unit) override {
     if (!Unit.Passed()) ReplayLine();
   }

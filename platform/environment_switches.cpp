@@ -58,6 +58,19 @@ constexpr bool InEnumOrder() {
 }
 static_assert(InEnumOrder(), "the table is indexed by the enum");
 
+// Each name once and of our own kind; each switch says what it does and what holds while unset.
+constexpr bool NamedOnceAndDescribed() {
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) {
+    const EnvironmentSwitchInfo& info = kSwitches[i];
+    if (!info.Name.starts_with("BRIMLOW_") || info.Meaning.empty() || info.Default.empty())
+      return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (kSwitches[j].Name == info.Name) return false;
+  }
+  return true;
+}
+static_assert(NamedOnceAndDescribed());
+
 }  // namespace
 
 std::span<const EnvironmentSwitchInfo> EnvironmentSwitches() {

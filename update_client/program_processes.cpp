@@ -4,17 +4,8 @@
 #include <system_error>
 
 #include "platform/processes.h"
-#include "platform/text_compare.h"
 
 namespace update_client {
-
-namespace {
-
-std::string FileName(const std::string& Path) {
-  return std::filesystem::path(Path).filename().string();
-}
-
-}  // namespace
 
 std::string GetLongPath(const std::string& Path) {
   std::error_code error;
@@ -22,20 +13,21 @@ std::string GetLongPath(const std::string& Path) {
   return error ? Path : long_path.string();
 }
 
-bool IsProgramRunning(const std::string& ExePath) {
-  return CountRunningProcesses(ExePath) > 0;
+TRunningExecutables::TRunningExecutables() {
+  // The paths come as the system resolved them when the programs started: absolute, links
+  // resolved, and without the mark of a file replaced or deleted since.
+  for (const platform::RunningProgram& program : platform::ListRunningPrograms())
+    ++fCounts[program.path];
 }
 
-int32_t CountRunningProcesses(const std::string& ExePath) {
-  const std::string name = FileName(GetLongPath(ExePath));
-  int32_t count = 0;
-  for (const platform::RunningProgram& program : platform::ListRunningPrograms()) {
-    // A process may have ended since the list was taken: every match is asked again.
-    if (platform::AnsiSameText(FileName(program.path), name) &&
-        platform::ProcessExecutablePath(program.pid).has_value())
-      ++count;
-  }
-  return count;
+int32_t TRunningExecutables::Count(const std::string& ExePath) const {
+  if (ExePath.empty()) return 0;
+  const auto found = fCounts.find(GetLongPath(ExePath));
+  return found == fCounts.end() ? 0 : found->second;
+}
+
+bool IsProgramRunning(const std::string& ExePath) {
+  return TRunningExecutables().Count(ExePath) > 0;
 }
 
 }  // namespace update_client

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
 namespace update_client {
 
@@ -10,10 +11,23 @@ namespace update_client {
 // for instance when the file does not exist.
 std::string GetLongPath(const std::string& Path);
 
-// A running process has an executable of the same file name as GetLongPath(ExePath), the
-// names compared ignoring case; the folder does not count.
+// The executables of the system's processes as one look at them saw them, each with how many
+// processes run it. A process runs a program when it runs the file of the program's whole path:
+// a program of the same name in another folder is another program. One look serves any number
+// of questions, so a question costs no look of its own.
+class TRunningExecutables {
+ public:
+  // Looks at the system's processes now.
+  TRunningExecutables();
+  // How many of the processes run the executable at GetLongPath(ExePath). A process whose file
+  // was replaced or deleted since its start still runs from the path it was started from.
+  int32_t Count(const std::string& ExePath) const;
+
+ private:
+  std::unordered_map<std::string, int32_t> fCounts;
+};
+
+// A running process has GetLongPath(ExePath) as its executable.
 bool IsProgramRunning(const std::string& ExePath);
-// How many running processes IsProgramRunning would find for ExePath.
-int32_t CountRunningProcesses(const std::string& ExePath);
 
 }  // namespace update_client

@@ -1,15 +1,20 @@
 #include "update_client/program_tracker.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "update_client/program_processes.h"
 
 namespace update_client {
 
-TProgramTracker::TProgramTracker() : TProgramTracker(CountRunningProcesses) {}
+TProgramTracker::TProgramTracker()
+    : TProgramTracker([]() -> TRunningProcessCount {
+        return [running = std::make_shared<const TRunningExecutables>()](
+                   const std::string& aExePath) { return running->Count(aExePath); };
+      }) {}
 
-TProgramTracker::TProgramTracker(TRunningProcessCount aCount) : fCount(std::move(aCount)) {}
+TProgramTracker::TProgramTracker(TRunningProcessSurvey aSurvey) : fSurvey(std::move(aSurvey)) {}
 
 void TProgramTracker::Add(const std::string& aExePath) {
   const int32_t running = DropGone(aExePath);
@@ -28,12 +33,14 @@ void TProgramTracker::Remove(const std::string& aExePath) {
 }
 
 int32_t TProgramTracker::DropGone(const std::string& aAsked) {
+  if (fList.empty()) return 0;  // nothing to look for
   std::vector<std::string> paths;
   GetDistinctPaths(paths);
+  const TRunningProcessCount count = fSurvey();
   std::vector<int32_t> running;
   int32_t asked = 0;
   for (const std::string& path : paths) {
-    running.push_back(fCount(path));
+    running.push_back(count(path));
     if (path == aAsked) asked = running.back();
   }
   // The first starts of a path are kept, as many as processes of it still run.
@@ -59,6 +66,15 @@ void TProgramTracker::GetDistinctPaths(std::vector<std::string>& aPaths) const {
     if (std::find(distinct.begin(), distinct.end(), path) == distinct.end())
       distinct.push_back(path);
   }
+  aPaths.insert(aPaths.end(), distinct.begin(), distinct.end());
+}
+
+void TProgramTracker::GetRunningPaths(std::vector<std::string>& aPaths) const {
+  std::vector<std::string> distinct;
+  GetDistinctPaths(distinct);
+  if (distinct.empty()) return;
+  const TRunningProcessCount count = fSurvey();
+  std::erase_if(distinct, [&](const std::string& path) { return count(path) == 0; });
   aPaths.insert(aPaths.end(), distinct.begin(), distinct.end());
 }
 

@@ -12,17 +12,21 @@
 
 namespace update_client {
 
-// How many processes run the executable of a path.
+// How many processes run the executable of a path, as one look at the system's processes saw
+// them.
 using TRunningProcessCount = std::function<int32_t(const std::string& aExePath)>;
+// Takes one look at the system's processes. A start or end of a program takes one look, however
+// many programs the tracker holds.
+using TRunningProcessSurvey = std::function<TRunningProcessCount()>;
 
 class TProgramTracker {
  public:
   // The most paths held at once; a start of a further path is not tracked.
   static constexpr size_t kMaxPaths = 32;
 
-  // By default the processes are counted as IsProgramRunning finds them.
+  // By default the processes are counted as TRunningExecutables finds them.
   TProgramTracker();
-  explicit TProgramTracker(TRunningProcessCount aCount);
+  explicit TProgramTracker(TRunningProcessSurvey aSurvey);
 
   // Drops what no longer runs, then adds one start of the path: a path held already is held
   // once more, but not more often than it runs (a path not seen running at all counts once).
@@ -34,9 +38,11 @@ class TProgramTracker {
   void GetAllPaths(std::vector<std::string>& aPaths) const;
   // Appends every path once, in the order of its first start.
   void GetDistinctPaths(std::vector<std::string>& aPaths) const;
+  // Appends every path once of which a process runs now, in the order of its first start.
+  void GetRunningPaths(std::vector<std::string>& aPaths) const;
   int32_t GetCountAll() const { return static_cast<int32_t>(fList.size()); }
   int32_t GetCountDistinct() const;
-  void SetRunningProcessCount(TRunningProcessCount aCount) { fCount = std::move(aCount); }
+  void SetRunningProcessSurvey(TRunningProcessSurvey aSurvey) { fSurvey = std::move(aSurvey); }
 
  private:
   // Drops the starts beyond the processes that still run; answers how many run of aAsked
@@ -44,7 +50,7 @@ class TProgramTracker {
   int32_t DropGone(const std::string& aAsked);
 
   std::vector<std::string> fList;
-  TRunningProcessCount fCount;
+  TRunningProcessSurvey fSurvey;
 };
 
 }  // namespace update_client

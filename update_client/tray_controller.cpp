@@ -150,8 +150,7 @@ bool TUpdateTrayController::Install_Confirmation() {
 bool TUpdateTrayController::Install_ClosePrograms() {
   for (;;) {
     std::vector<std::string> paths;
-    fProgramTracker.GetDistinctPaths(paths);
-    std::erase_if(paths, [](const std::string& path) { return !IsProgramRunning(path); });
+    fProgramTracker.GetRunningPaths(paths);
     if (paths.empty()) return true;
     const int32_t answer =
         program_base::MyMessageDlg(CloseProgramsMessage(paths, Text), objectlist::mtWarning,

@@ -86,9 +86,9 @@ class TUpdateTrayController : public UpdateTrayEvents {
   // window comes up first; 2000 after construction.
   void SetInstallOfferDelay(uint32_t aValue) { fInstallOfferDelay = aValue; }
   void SetProgramStarter(TProgramStarter aStarter) { fStartProgram = std::move(aStarter); }
-  // How the tracker counts the processes of a program; the system's by default.
-  void SetRunningProcessCount(TRunningProcessCount aCount) {
-    fProgramTracker.SetRunningProcessCount(std::move(aCount));
+  // How the tracker looks at the running processes; the system's by default.
+  void SetRunningProcessSurvey(TRunningProcessSurvey aSurvey) {
+    fProgramTracker.SetRunningProcessSurvey(std::move(aSurvey));
   }
 
  private:

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "platform/environment_switches.h"
@@ -14,16 +13,6 @@ namespace {
 
 using platform_test::ScopedEnv;
 using platform_test::TempFolder;
-
-TEST(DataFilesTest, EveryFileIsListedOnceInTheOrderOfItsKind) {
-  std::set<std::string_view> names;
-  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
-    EXPECT_EQ(static_cast<std::size_t>(kDataFiles[i]), i);
-    const std::string_view name = DataFileName(kDataFiles[i]);
-    EXPECT_TRUE(name.ends_with(".db")) << name;
-    EXPECT_TRUE(names.insert(name).second) << name << " named twice";
-  }
-}
 
 TEST(DataFilesTest, PathsLieInTheDataFolderOfTheSharedFolderNamedNow) {
   TempFolder first, second;

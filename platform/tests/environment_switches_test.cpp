@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,17 +30,6 @@ TEST(EnvironmentSwitchesTest, EachSwitchIsReadAtUseAndEmptyCountsAsUnset) {
     EXPECT_EQ(SwitchValue(info.Switch), "/second") << "a value is never kept from before";
     setenv(info.Name.data(), "", 1);
     EXPECT_FALSE(SwitchSet(info.Switch));
-  }
-}
-
-TEST(EnvironmentSwitchesTest, NamesAreDistinctAndEachTellsItsMeaningAndDefault) {
-  std::set<std::string_view> names;
-  for (const EnvironmentSwitchInfo& info : EnvironmentSwitches()) {
-    SCOPED_TRACE(std::string(info.Name));
-    EXPECT_TRUE(names.insert(info.Name).second) << "named twice";
-    EXPECT_EQ(info.Name.substr(0, 8), "BRIMLOW_");
-    EXPECT_FALSE(info.Meaning.empty());
-    EXPECT_FALSE(info.Default.empty());
   }
 }
 

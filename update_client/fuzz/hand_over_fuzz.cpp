@@ -71,7 +71,7 @@ void CheckTracker(const TProgramTracker& tracker) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static HandOverLine line;
-  TProgramTracker tracker(Running);
+  TProgramTracker tracker([] { return TRunningProcessCount(Running); });
   size_t at = 0;
   do {
     const size_t length = at < size ? std::min<size_t>(data[at], size - at - 1) : 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/processes.h"
@@ -15,6 +16,11 @@ using Paths = std::vector<std::string>;
 // Every path runs twice.
 int32_t TwoEach(const std::string&) {
   return 2;
+}
+
+// Looks at the processes that always see what Count says.
+TRunningProcessSurvey Seeing(TRunningProcessCount Count) {
+  return [Count] { return Count; };
 }
 
 TEST(ProgramTrackerTest, KeepsEveryStartAndRemovesOneEntryPerEnd) {
@@ -39,7 +45,7 @@ TEST(ProgramTrackerTest, KeepsEveryStartAndRemovesOneEntryPerEnd) {
       {{}, {"/a/Fastenra"}, {}, {}},
   };
   for (const auto& c : cases) {
-    TProgramTracker tracker(TwoEach);
+    TProgramTracker tracker(Seeing(TwoEach));
     for (const auto& path : c.added) tracker.Add(path);
     for (const auto& path : c.removed) tracker.Remove(path);
     Paths all{"kept"}, distinct{"kept"};
@@ -61,7 +67,7 @@ TEST(ProgramTrackerTest, APathIsNeverHeldMoreOftenThanItRuns) {
     int32_t held;
   } cases[] = {{0, 1}, {1, 1}, {3, 3}};
   for (const auto& c : cases) {
-    TProgramTracker tracker([&](const std::string&) { return c.running; });
+    TProgramTracker tracker(Seeing([&](const std::string&) { return c.running; }));
     for (int i = 0; i < 10000; ++i) tracker.Add("/opt/brimlow/Fastenra");
     EXPECT_EQ(tracker.GetCountAll(), c.held) << c.running << " running";
     EXPECT_EQ(tracker.GetCountDistinct(), 1);
@@ -81,7 +87,7 @@ TEST(ProgramTrackerTest, TheSameRunningProgramHandedOverAgainAndAgainIsHeldOnce)
 
 TEST(ProgramTrackerTest, ProgramsWhoseProcessesAreGoneAreDropped) {
   std::map<std::string, int32_t> running{{"/a/Fastenra", 2}, {"/b/Tessivo", 1}, {"/c/x", 1}};
-  TProgramTracker tracker([&](const std::string& path) { return running[path]; });
+  TProgramTracker tracker(Seeing([&](const std::string& path) { return running[path]; }));
   for (const char* path : {"/a/Fastenra", "/b/Tessivo", "/a/Fastenra"}) tracker.Add(path);
   EXPECT_EQ(tracker.GetCountAll(), 3);
 
@@ -101,7 +107,7 @@ TEST(ProgramTrackerTest, ProgramsWhoseProcessesAreGoneAreDropped) {
 }
 
 TEST(ProgramTrackerTest, HoldsAtMostItsBoundOfPaths) {
-  TProgramTracker tracker([](const std::string&) { return 1; });
+  TProgramTracker tracker(Seeing([](const std::string&) { return 1; }));
   for (int i = 0; i < 1000; ++i) tracker.Add("/opt/" + std::to_string(i) + "/Fastenra");
   EXPECT_EQ(tracker.GetCountDistinct(), static_cast<int32_t>(TProgramTracker::kMaxPaths));
   EXPECT_EQ(tracker.GetCountAll(), static_cast<int32_t>(TProgramTracker::kMaxPaths));
@@ -114,6 +120,35 @@ TEST(ProgramTrackerTest, HoldsAtMostItsBoundOfPaths) {
   distinct.clear();
   tracker.GetDistinctPaths(distinct);
   EXPECT_EQ(distinct.back(), "/opt/new/Fastenra");
+}
+
+TEST(ProgramTrackerTest, AStartOrAnEndLooksAtTheProcessesOnceHoweverManyProgramsItHolds) {
+  int looks = 0;
+  std::map<std::string, int32_t> running;
+  TProgramTracker tracker([&] {
+    ++looks;
+    return [&](const std::string& path) { return running[path]; };
+  });
+  tracker.Remove("/opt/none/Fastenra");
+  EXPECT_EQ(looks, 0);  // nothing held, nothing to look for
+  for (size_t i = 0; i < TProgramTracker::kMaxPaths; ++i) {
+    const std::string path = "/opt/" + std::to_string(i) + "/Fastenra";
+    running[path] = 1;
+    tracker.Add(path);
+  }
+  ASSERT_EQ(tracker.GetCountDistinct(), static_cast<int32_t>(TProgramTracker::kMaxPaths));
+
+  looks = 0;
+  tracker.Add("/opt/0/Fastenra");
+  EXPECT_EQ(looks, 1);
+  tracker.Remove("/opt/1/Fastenra");
+  EXPECT_EQ(looks, 2);
+  running["/opt/2/Fastenra"] = 0;
+  Paths still_running;
+  tracker.GetRunningPaths(still_running);
+  EXPECT_EQ(looks, 3);
+  EXPECT_EQ(still_running.size(), TProgramTracker::kMaxPaths - 2);
+  EXPECT_EQ(std::count(still_running.begin(), still_running.end(), "/opt/2/Fastenra"), 0);
 }
 
 }  // namespace

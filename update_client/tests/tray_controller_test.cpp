@@ -132,8 +132,8 @@ constexpr char kEndsWithLastProgram[] =
 TEST_F(TrayControllerTest, AProgramStartChecksAndItsEndsCloseAClientNotStartedByTheUser) {
   WriteSettings(kEndsWithLastProgram);
   // Two copies of the program run.
-  controller_.SetRunningProcessCount(
-      [](const std::string& path) { return path == "/opt/b/Fastenra" ? 2 : 0; });
+  controller_.SetRunningProcessSurvey(
+      [] { return [](const std::string& path) { return path == "/opt/b/Fastenra" ? 2 : 0; }; });
   controller_.Start("Updora -started /opt/b/Fastenra", 0);
   EXPECT_FALSE(controller_.GetStartedByUser());
   EXPECT_EQ(Requests(6), Join(connected_, Request(m::Start_FileCheck)));

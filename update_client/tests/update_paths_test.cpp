@@ -1,14 +1,11 @@
 #include "update_client/update_paths.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "platform/known_folders.h"
-#include "platform/processes.h"
+#include "platform/tests/running_copy.h"
 #include "update_client/program_processes.h"
 #include "update_client/tests/update_test_support.h"
 
@@ -48,16 +45,53 @@ TEST(ProgramProcessesTest, LongPath) {
   EXPECT_EQ(GetLongPath(""), "");
 }
 
-TEST(ProgramProcessesTest, RunningProgramsByFileName) {
-  const std::string self = *platform::ProcessExecutablePath(getpid());
-  std::string upper_name = std::filesystem::path(self).filename().string();
-  std::transform(upper_name.begin(), upper_name.end(), upper_name.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+// Programs of the same name run from two other folders; the one announced from a third does not
+// run, whatever its name: only the whole path counts.
+TEST(ProgramProcessesTest, AProgramRunsOnlyFromThePathItWasAnnouncedWith) {
+  const platform_test::TempFolder folder;
+  const platform_test::RunningCopy first(folder.path() / "first" / "Fastenra");
+  const platform_test::RunningCopy second(folder.path() / "second" / "Fastenra");
+  ASSERT_EQ(first.error(), "");
+  ASSERT_EQ(second.error(), "");
+  std::filesystem::create_directory(folder.path() / "announced");
+  std::filesystem::create_directory_symlink(folder.path() / "first", folder.path() / "link");
 
-  EXPECT_TRUE(IsProgramRunning(self));
-  EXPECT_TRUE(IsProgramRunning("/elsewhere/" + upper_name));  // the folder does not count
-  EXPECT_FALSE(IsProgramRunning("/elsewhere/no-such-program-7f3a"));
-  EXPECT_FALSE(IsProgramRunning(""));
+  const TRunningExecutables running;
+  const struct {
+    std::string path;
+    int32_t count;
+  } cases[] = {
+      {first.path(), 1},
+      {second.path(), 1},
+      {folder.str() + "/link/Fastenra", 1},            // the file the link leads to
+      {folder.str() + "/first/../first/Fastenra", 1},  // the long form of the path
+      {folder.str() + "/announced/Fastenra", 0},
+      {"/opt/brimlow/Fastenra", 0},
+      {folder.str() + "/first/FASTENRA", 0},  // another file
+      {"Fastenra", 0},
+      {"", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(running.Count(c.path), c.count) << c.path;
+    EXPECT_EQ(IsProgramRunning(c.path), c.count > 0) << c.path;
+  }
+}
+
+// An update replaces the files of running programs: a program still runs from its path after
+// its file was replaced, and after it was deleted.
+TEST(ProgramProcessesTest, AProgramWhoseFileWasReplacedOrDeletedStillRuns) {
+  const platform_test::TempFolder folder;
+  const platform_test::RunningCopy replaced(folder.path() / "replaced" / "Fastenra");
+  const platform_test::RunningCopy deleted(folder.path() / "deleted" / "Fastenra");
+  ASSERT_EQ(replaced.error(), "");
+  ASSERT_EQ(deleted.error(), "");
+  platform_test::WriteText(folder.str() + "/new", "the new program");
+  std::filesystem::rename(folder.path() / "new", replaced.path());
+  std::filesystem::remove(deleted.path());
+
+  EXPECT_TRUE(IsProgramRunning(replaced.path()));
+  EXPECT_TRUE(IsProgramRunning(deleted.path()));
+  EXPECT_FALSE(IsProgramRunning(folder.str() + "/replaced/Fastenra (deleted)"));
 }
 
 }  // namespace

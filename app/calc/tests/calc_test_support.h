@@ -39,6 +39,12 @@ class CalcLibraryFolder {
     std::filesystem::create_directories(folder_.path() / "received");
     std::filesystem::create_directories(platform::DataFolderIn(shared().string()));
   }
+  // Last set, first restored: a script set twice gets back the value from before the first.
+  ~CalcLibraryFolder() {
+    while (!scripts_.empty()) scripts_.pop_back();
+  }
+  CalcLibraryFolder(const CalcLibraryFolder&) = delete;
+  CalcLibraryFolder& operator=(const CalcLibraryFolder&) = delete;
 
   std::filesystem::path dll() const { return folder_.path() / "shared" / "dll"; }
   std::filesystem::path shared() const { return folder_.path() / "shared"; }

@@ -83,7 +83,7 @@ TEST(NumberEditRulesTest, TextsWhileTyping) {
       {kFreeInteger, "2147483648", C::Refused},
       {kFreeInteger, "-2147483648", C::Accepted},
       {kFreeInteger, "1.5", C::Accepted},  // taken rounded
-      {kFreeInteger, "1.5", C::Accepted},  // taken rounded
+      {kFreeInteger, "1,5", C::Accepted},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(rules(c.format).Check(c.text), c.expected) << "'" << c.text << "'";

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "anchormodel/anchor_layout.h"
@@ -26,54 +27,63 @@
 namespace app {
 namespace {
 
-// The window's steps, recorded in the order the flow asks for them.
+// What the window shows as the flow asks for it, and what the flow had decided at those moments.
 class RecordingView : public TAnchorMainView {
  public:
-  explicit RecordingView(TAnchorMainFlow& Flow) : flow_(Flow) {}
-  void PrepareProjectPages() override { steps.push_back("prepare pages"); }
-  void ShowProjectData() override { steps.push_back("project data"); }
+  explicit RecordingView(TAnchorMainFlow& Flow, anchormodel::TParameters& Project)
+      : flow_(Flow), project_(Project) {}
+  void PrepareProjectPages() override {}
+  void ShowProjectData() override {}
   void ShowProjectPages() override {
-    steps.push_back("project pages");
+    ++pages_shown;
     flow_.SetProjectShown(true);
   }
-  void ShowState() override { steps.push_back("state"); }
-  void LeaveEditors() override { steps.push_back("leave editors"); }
-  void ShowGraphicPage() override { steps.push_back("graphic page"); }
-  void ProcessPendingEvents() override { steps.push_back("events"); }
-  void SetDrawingPanelShown(bool Shown) override {
-    steps.push_back(Shown ? "panel shown" : "panel hidden");
+  void ShowState() override { checked_when_state_shown = flow_.State().CanCalculate; }
+  void LeaveEditors() override {
+    if (typed) std::exchange(typed, nullptr)();
   }
+  void ShowGraphicPage() override { graphic_page = true; }
+  void ProcessPendingEvents() override {}
+  void SetDrawingPanelShown(bool Shown) override { panel_shown = Shown; }
   void ExecPrintPreview() override {
-    steps.push_back("preview");
+    ++previews;
+    panel_shown_in_preview = panel_shown;
+    graphic_page_in_preview = graphic_page;
     if (in_preview) in_preview();
   }
-  void TakeFocusFromEditors() override { steps.push_back("focus taken"); }
-  void RepaintNow() override { steps.push_back("repaint"); }
+  void TakeFocusFromEditors() override { LeaveEditors(); }
+  void RepaintNow() override {}
   void ShowStartPage() override {
-    steps.push_back("start page");
+    pages_shown = 0;
     flow_.SetProjectShown(false);
   }
-  void UpdateCaption() override { steps.push_back("caption"); }
-  void ShowFileName() override { steps.push_back("file name"); }
-  void ShowSaved() override { steps.push_back("saved"); }
+  void UpdateCaption() override { file_in_caption = project_.GetFileName(); }
+  void ShowFileName() override {}
+  void ShowSaved() override {}
   std::optional<std::string> AskFileToOpen(const std::string&) override {
-    steps.push_back("open dialog");
+    ++open_dialogs;
     return file_to_open;
   }
   std::optional<std::string> AskFileToSave(const std::string&, const std::string&) override {
-    steps.push_back("save dialog");
     return std::nullopt;
   }
 
-  std::vector<std::string> steps;
+  int pages_shown = 0;
+  std::optional<bool> checked_when_state_shown;
+  bool graphic_page = false;
+  bool panel_shown = true;
+  int previews = 0;
+  std::optional<bool> panel_shown_in_preview, graphic_page_in_preview;
+  std::string file_in_caption;
+  int open_dialogs = 0;
+  std::function<void()> typed;  // a value being typed, committed when the editors are left
   std::function<void()> in_preview;
   std::optional<std::string> file_to_open;
 
  private:
   TAnchorMainFlow& flow_;
+  anchormodel::TParameters& project_;
 };
-
-using Steps = std::vector<std::string>;
 
 class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
  protected:
@@ -246,13 +256,15 @@ TEST_F(AnchorMainFlowTest, TheLanguageSwitchCalculatesAShownOverviewAgain) {
   }
 }
 
-TEST_F(AnchorMainFlowTest, ShowingAProjectAsksTheWindowsStepsInOrderAndFollowsItsChanges) {
+TEST_F(AnchorMainFlowTest, AShownProjectIsCheckedBeforeItsStateShowsAndFollowedAfter) {
   ASSERT_TRUE(session_->MakeNewProject());
   MakePlausible();  // nobody follows the project yet
   EXPECT_EQ(parameter_changes_, 0);
-  RecordingView view(*flow_);
+  RecordingView view(*flow_, project());
   flow_->ShowProject(view, /*Loaded=*/false);
-  EXPECT_EQ(view.steps, (Steps{"prepare pages", "project data", "project pages", "state"}));
+  EXPECT_EQ(view.pages_shown, 1);
+  // The state shown is that of the checked input, not the start page's.
+  EXPECT_EQ(view.checked_when_state_shown, true);
   EXPECT_TRUE(flow_->State().CanCalculate);
   EXPECT_TRUE(flow_->State().Calculated);
   EXPECT_FALSE(session_->HasUnsavedChanges());
@@ -267,24 +279,38 @@ TEST_F(AnchorMainFlowTest, ShowingAProjectAsksTheWindowsStepsInOrderAndFollowsIt
   EXPECT_EQ(parameter_changes_, 1);
 }
 
-TEST_F(AnchorMainFlowTest, OpenAndCloseAskTheWindowsStepsInOrder) {
+TEST_F(AnchorMainFlowTest, OpenAsksAboutTheValueBeingTypedAndCloseShowsTheStartPage) {
   ShowNewProject();
   session_->MarkUnchanged();
-  RecordingView view(*flow_);
+  const std::string before = project().GetFileName();
+  RecordingView view(*flow_, project());
+  // The value being typed belongs to the project it was typed into: its change is asked about
+  // before the dialog opens.
+  view.typed = [this] {
+    project().GetGeometrie()->SetDicke(240);
+    project().SetChanged(true);
+  };
+  answers_ = {objectlist::mrNo};
   flow_->OpenProject(view);  // the dialog cancelled: nothing more
-  EXPECT_EQ(view.steps, (Steps{"leave editors", "open dialog"}));
+  EXPECT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(view.open_dialogs, 1);
+  EXPECT_EQ(view.pages_shown, 0);
+  EXPECT_EQ(project().GetFileName(), before);
+  EXPECT_EQ(project().GetGeometrie()->GetDicke(), 240);
 
+  session_->MarkUnchanged();
+  questions_.clear();
   view.file_to_open = WriteProject("bridge.prx");
-  view.steps.clear();
   flow_->OpenProject(view);
-  EXPECT_EQ(view.steps, (Steps{"leave editors", "open dialog", "repaint", "prepare pages",
-                               "project data", "project pages", "state"}));
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_EQ(view.pages_shown, 1);
   EXPECT_EQ(project().GetFileName(), *view.file_to_open);
 
-  view.steps.clear();
   flow_->CloseProject(view, /*AskFirst=*/true);  // unchanged: no question
-  EXPECT_EQ(view.steps, (Steps{"focus taken", "start page", "caption"}));
+  EXPECT_TRUE(questions_.empty());
+  EXPECT_EQ(view.pages_shown, 0);  // the start page
   EXPECT_NE(project().GetFileName(), *view.file_to_open);
+  EXPECT_EQ(view.file_in_caption, project().GetFileName());  // the caption names the new one
 }
 
 TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsItsOptions) {
@@ -292,10 +318,14 @@ TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsIts
   MakePlausible();
   ASSERT_TRUE(flow_->State().PrintPreviewEnabled);
   session_->MarkUnchanged();
-  RecordingView view(*flow_);
+  RecordingView view(*flow_, project());
   flow_->ShowPrintPreview(view);
-  EXPECT_EQ(view.steps, (Steps{"leave editors", "graphic page", "events", "panel hidden", "preview",
-                               "panel shown"}));
+  EXPECT_EQ(view.previews, 1);
+  // The report's drawing is made from the graphic page, its panel hidden meanwhile and back
+  // after.
+  EXPECT_EQ(view.graphic_page_in_preview, true);
+  EXPECT_EQ(view.panel_shown_in_preview, false);
+  EXPECT_TRUE(view.panel_shown);
   EXPECT_FALSE(session_->HasUnsavedChanges());
 
   // The preview's print options are saved with the project.
@@ -303,12 +333,14 @@ TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsIts
   flow_->ShowPrintPreview(view);
   EXPECT_TRUE(session_->HasUnsavedChanges());
 
-  // No report of input the checks refuse.
-  project().GetGeometrie()->SetDicke(0);
-  project().SetChanged(true);
-  view.steps.clear();
+  // No report of input the checks refuse, also when it is the value still being typed.
+  view.typed = [this] {
+    project().GetGeometrie()->SetDicke(0);
+    project().SetChanged(true);
+  };
   flow_->ShowPrintPreview(view);
-  EXPECT_EQ(view.steps, (Steps{"leave editors"}));
+  EXPECT_EQ(view.previews, 2);
+  EXPECT_FALSE(flow_->State().PrintPreviewEnabled);
 }
 
 }  // namespace

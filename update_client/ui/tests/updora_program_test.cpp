@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/processes.h"
+#include "platform/tests/running_copy.h"
 #include "platform/tests/test_support.h"
 #include "update_client/single_instance.h"
 
@@ -35,9 +36,13 @@ int ExitCodeOf(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// The cases announce /opt/brimlow/Fastenra, which never runs; programs of that name run from two
+// other folders meanwhile, and the client must not take them for it.
 class UpdoraProgramTest : public ::testing::Test {
  protected:
   UpdoraProgramTest() {
+    EXPECT_EQ(same_name_elsewhere_[0].error(), "");
+    EXPECT_EQ(same_name_elsewhere_[1].error(), "");
     // Settings under which nothing keeps the client running without a main program.
     const std::string update_dir = root_.str() + "/common/Brimlow Shared/Update";
     std::filesystem::create_directories(update_dir);
@@ -65,6 +70,9 @@ class UpdoraProgramTest : public ::testing::Test {
   }
 
   platform_test::TempFolder root_;
+  const platform_test::RunningCopy same_name_elsewhere_[2] = {
+      platform_test::RunningCopy(root_.path() / "first" / "Fastenra"),
+      platform_test::RunningCopy(root_.path() / "second" / "Fastenra")};
   platform_test::ScopedEnv platform_{"QT_QPA_PLATFORM", "offscreen"};
   platform_test::ScopedEnv common_{"BRIMLOW_COMMON_DATA_DIR", root_.str() + "/common"};
   platform_test::ScopedEnv config_{"XDG_CONFIG_HOME", root_.str() + "/config"};
