@@ -66,8 +66,7 @@ TEST_F(ClientStartTest, WithoutAPrivateSocketFolderTheRefusalIsShownNamingBothFo
   ASSERT_EQ(messages_.size(), 1u);
   const std::string& shown = messages_[0].Msg;
   EXPECT_EQ(shown.rfind(std::string(kClientCannotStartMessage) + "\n", 0), 0u) << shown;
-  EXPECT_NE(shown.find(open_folder + " may be written by other users"), std::string::npos)
-      << shown;
+  EXPECT_NE(shown.find(open_folder + " may be written by other users"), std::string::npos) << shown;
   EXPECT_NE(shown.find(home + "/.cache/brimlow/mailslots cannot be created"), std::string::npos)
       << shown;
   EXPECT_EQ(messages_[0].DlgType, objectlist::mtError);
