@@ -453,17 +453,9 @@ TEST(StatusPanelTest, ALongFileNameGivesWayToTheTextOnTheRight) {
       app_ui::FitStatusTexts(metrics, width, "/tmp/a.prx", "Auslastung: 70.67%");
   EXPECT_EQ(short_ones.Left, "/tmp/a.prx");
   EXPECT_EQ(short_ones.Right, "Auslastung: 70.67%");
-}
 
-// A calculation library that does not load is named by its path: the folders give way, the
-// file name stays, and so does the text before the path.
-TEST(StatusPanelTest, ALibrarysPathLosesItsFoldersBeforeItsFileName) {
-  static int argc = 1;
-  static char name[] = "app_ui_tests";
-  static char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
-  const QFontMetrics metrics(QApplication::font());
-  const int width = app_ui::StatusPanel::kWidth;
+  // A calculation library that does not load is named by its path: the folders give way, the
+  // file name stays, and so does the text before the path.
   const QString failure = "Fehler beim Initialisieren der Berechnungs-DLL: ";
   const QString folders = "/opt/brimlow/installations/" + QString(40, 'x') + "/Brimlow Shared/dll/";
   const QString loader = "Kalkora.so: cannot open shared object file: No such file or directory";
