@@ -197,6 +197,10 @@ int32_t TGetResources::GetFirstAvailableLanguage() const {
   return -1;
 }
 
+std::string TGetResources::GetLibraryFileName(int32_t aSprachID) const {
+  return IsLanguageId(aSprachID) ? LibraryFileName(LanguageOfId(aSprachID)) : std::string();
+}
+
 void TGetResources::MakeCopy() {
   if (FIsCopy) DeleteCopy();
   const std::string copy = JoinPath(FFolders.TempDir, NewGuidText() + ".so");

@@ -23,6 +23,11 @@ namespace program_base {
 // lng_all has no language library of its own.
 enum TLanguageSelect : uint8_t { lng_all, lng_deu, lng_eng, lng_spa, lng_fra, lng_rus };
 
+// The settings file's number of a language; 0 for lng_all.
+constexpr int32_t LanguageIdOf(TLanguageSelect Language) {
+  return Language == lng_all ? 0 : static_cast<int32_t>(Language) + 1;
+}
+
 enum TRegionSelect : uint8_t { rgAll, rgDeu, rgEng };
 
 // Outcome of loading a language library: loaded as asked, fell back to the English library of
@@ -92,6 +97,9 @@ class TGetResources {
   bool IsLanguageAvailable(int32_t aSprachID) const;
   // The first available language id in the order 2, 3, 5, 6, 4; -1 when there is none.
   int32_t GetFirstAvailableLanguage() const;
+  // The library file of a language id 2 to 6: beside the program when it is there, else in the
+  // shared dll folder, where a missing one is looked for; "" for any other id.
+  std::string GetLibraryFileName(int32_t aSprachID) const;
 
   // Switches to a temporary copy of the library file, so that an update can replace the file
   // itself. A copy in use before is dropped first.

@@ -40,6 +40,17 @@ const char* ServiceCallName(ServiceCall call) {
   return "";
 }
 
+bool IsPlainServiceName(std::string_view aServiceName) {
+  constexpr size_t kLongestUnitName = 255;
+  if (aServiceName.empty() || aServiceName.front() == ' ' || aServiceName.back() == ' ')
+    return false;
+  for (const char c : aServiceName) {
+    const bool printable = c >= 0x20 && c < 0x7F;
+    if (!printable || std::string_view("\\\"'%/").find(c) != std::string_view::npos) return false;
+  }
+  return systemd_backend::UnitName(aServiceName).size() <= kLongestUnitName;
+}
+
 ServiceQueryResult QueryService(const std::string& aServiceName, TServiceStatus* aStatus) {
   if (const auto dir = ServiceFolder()) return files_backend::Query(*dir, aServiceName, aStatus);
   return systemd_backend::Query(aServiceName, aStatus);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace update_client {
 
@@ -37,6 +38,13 @@ struct ServiceQueryResult {
   ServiceCall failed_call = ServiceCall::kOpenManager;  // when not ok
   int error = 0;                                        // errno of the failed step
 };
+
+// Whether a service may bear this name. The name becomes a unit's name and a value of its unit
+// file, where systemd reads control characters as line ends, a backslash or a quote as escapes,
+// "%" as a specifier and strips blanks at either end; "/" would make two names one unit. So a
+// name is printable ASCII without any of \ " ' % / and without a blank at either end, and short
+// enough that its unit's name stays within systemd's 255 characters.
+bool IsPlainServiceName(std::string_view aServiceName);
 
 // Opens the manager and the service; with aStatus also reads the service's status into it.
 ServiceQueryResult QueryService(const std::string& aServiceName, TServiceStatus* aStatus);

@@ -142,6 +142,8 @@ ServiceQueryResult Install(const std::string& aServiceName, const std::string& a
   ServiceQueryResult result = Query(aServiceName, nullptr);
   if (result.ok) return Failed(ServiceCall::kCreateService, EEXIST);
   if (result.failed_call != ServiceCall::kOpenService || result.error != ENOENT) return result;
+  // The name is written into the unit file: one that would read as more than itself is refused.
+  if (!IsPlainServiceName(aServiceName)) return Failed(ServiceCall::kCreateService, EINVAL);
   for (const char c : aExePath)
     if (IsControlCharacter(c)) return Failed(ServiceCall::kCreateService, EINVAL);
   if (aExePath.empty()) return Failed(ServiceCall::kCreateService, EINVAL);

@@ -3,12 +3,33 @@
 #include <ostream>
 
 #include "platform/exception.h"
+#include "update_client/service_manager.h"
 #include "update_installer/client_updater.h"
 #include "update_installer/service_updater.h"
 
 namespace update_installer {
 
 namespace {
+
+// A parameter as a usage message may show it: printable ASCII as it is, a backslash doubled,
+// every other byte as "\xNN", so that the message stays one line and shows what was given.
+std::string Shown(const std::string& parameter) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string shown;
+  for (const char c : parameter) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      shown += "\\\\";
+    } else if (byte >= 0x20 && byte < 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 0x0F];
+    }
+  }
+  return shown;
+}
 
 // The parameter at a position, empty when it was not given.
 std::string Parameter(const std::vector<std::string>& parameters, size_t position) {
@@ -24,6 +45,13 @@ int UpdateService(const std::vector<std::string>& parameters, std::ostream& err)
       updater.GetServiceExePathTemp().empty()) {
     err << "-service needs the service name, the path of its executable and the path of the "
            "new executable.\n";
+    return kExitUsage;
+  }
+  // Refused before anything is stopped or written: the name goes into the service's unit file.
+  if (!update_client::IsPlainServiceName(updater.GetServiceName())) {
+    err << "-service refuses the service name \"" << Shown(updater.GetServiceName())
+        << "\": a service name is printable ASCII without \\ \" ' % or /, without a blank at "
+           "either end, and at most as long as a unit's name may be.\n";
     return kExitUsage;
   }
   if (updater.Update()) return kExitDone;

@@ -10,20 +10,13 @@
 #include "platform/number_text.h"
 
 namespace app {
-namespace {
-
-bool IsBlank(const std::string& Text) {
-  return std::all_of(Text.begin(), Text.end(), [](char c) { return c == ' '; });
-}
-
-}  // namespace
-
 std::optional<int32_t> LayerThicknessOf(const std::string& Text) {
-  if (IsBlank(Text)) return 0;
-  int32_t value = 0;
-  if (!platform::TryStrToInt(Text, value) || value < 0 || value > kThickestLayer)
-    return std::nullopt;
-  return value;
+  if (Text.find_first_not_of(' ') == std::string::npos) return 0;
+  // A whole number reads the same under any format settings.
+  const std::optional<double> value =
+      NumberEditRules(kLayerThicknessFormat, platform::TFormatSettings{}).AcceptedValue(Text);
+  if (!value) return std::nullopt;
+  return static_cast<int32_t>(*value);
 }
 
 double AlphamOfPosition(int Position) {

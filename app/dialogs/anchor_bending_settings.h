@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/input_rows/number_edit_rules.h"
 #include "platform/format_settings.h"
 #include "program_base/language_manager.h"
 
@@ -25,8 +26,12 @@ inline constexpr int kHighestRestraintPosition = 10;  // αM = 2.0: the fixture 
 // lever arm (half the plate thickness plus the layer) far inside the Integer range.
 inline constexpr int32_t kThickestLayer = 10000;
 
-// The layer thickness an entry stands for: whole millimetres from 0 to kThickestLayer,
-// surrounding blanks allowed, a blank entry meaning 0. Nothing for any other text.
+// The layer thickness entry: whole millimetres from 0 to kThickestLayer, a fraction rounded.
+inline constexpr TNumberEditFormat kLayerThicknessFormat{dfInteger, 0, 0.0,
+                                                         static_cast<double>(kThickestLayer)};
+
+// The layer thickness an entry stands for, read as the number cells read it (a point or a
+// comma alike); a blank entry means 0. Nothing for any other text.
 std::optional<int32_t> LayerThicknessOf(const std::string& Text);
 
 // The αM a slider position stands for: 1.0 at the lowest, a tenth more at each step.

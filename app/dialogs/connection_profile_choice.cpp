@@ -6,6 +6,7 @@
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
 #include "app/input_rows/input_rows.h"
+#include "app/input_rows/number_edit_rules.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
@@ -58,6 +59,9 @@ double ProfileValue(const TUniversalObject& Profile, int32_t PropID) {
 size_t EditSlot(ProfileEdit Edit) {
   return static_cast<size_t>(Edit);
 }
+
+// The own profile's dimensions, in mm: any decimals the shortest text of a stored one shows.
+constexpr TNumberEditFormat kProfileDimensionFormat{dfFloat, 15, std::nullopt, std::nullopt};
 
 }  // namespace
 
@@ -202,20 +206,21 @@ std::string ConnectionProfileChoice::EditLabel(ProfileEdit Edit) const {
   return "";
 }
 
+std::optional<double> ConnectionProfileChoice::EditValue(ProfileEdit Edit) const {
+  // The eccentricities have cells of their own in the input tree: what those refuse, the
+  // dialog refuses too, or the project would hold a value that keeps every anchor from its verdict.
+  TNumberEditFormat format = kProfileDimensionFormat;
+  if (Edit == ProfileEdit::Ey) format = InputCellFormat(input_row::ProfilEy, true);
+  if (Edit == ProfileEdit::Ez) format = InputCellFormat(input_row::ProfilEz, true);
+  return NumberEditRules(format, FFormatSettings).AcceptedValue(EditText(Edit));
+}
+
 std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   auto refused = [this](ProfileEdit Edit) {
     return ProfileInputError{Edit, FGetRes(text_id::kInvalidInput) + ": " + EditLabel(Edit)};
   };
-  // The eccentricities have cells of their own in the input tree: what those refuse, the
-  // dialog refuses too, or the project would hold a value that keeps every anchor from its verdict.
-  constexpr std::pair<ProfileEdit, int32_t> kEccentricities[] = {
-      {ProfileEdit::Ey, input_row::ProfilEy}, {ProfileEdit::Ez, input_row::ProfilEz}};
-  for (const auto& [edit, row] : kEccentricities) {
-    int32_t value = 0;
-    if (!platform::TryStrToInt(EditText(edit), value) ||
-        !WithinLimits(InputCellFormat(row, true), value))
-      return refused(edit);
-  }
+  for (ProfileEdit edit : {ProfileEdit::Ey, ProfileEdit::Ez})
+    if (!EditValue(edit)) return refused(edit);
   // A family with no profile of its table chosen would write a profile of no size, which the
   // project's checks refuse (every anchor then waits for another choice).
   if (!FEigenesProfil && !FKeepsStoredProfile && FFamily > 0 && FCurProfil == nullptr) {
@@ -224,10 +229,8 @@ std::optional<ProfileInputError> ConnectionProfileChoice::CheckInput() const {
   }
   if (FEigenesProfil) {
     for (ProfileEdit edit : {ProfileEdit::Laenge, ProfileEdit::Breite, ProfileEdit::Dicke}) {
-      double value = 0.0;
-      if (!platform::TryStrToFloat(EditText(edit), value, FFormatSettings) ||
-          !ProfileDimensionAccepted(value))
-        return refused(edit);
+      const std::optional<double> value = EditValue(edit);
+      if (!value || !ProfileDimensionAccepted(*value)) return refused(edit);
     }
   }
   return std::nullopt;
@@ -243,16 +246,16 @@ bool ConnectionProfileChoice::Accept(ProfileInputError* Error) {
   anchormodel::TAnschlussprofil& profil = *FParams->GetAnschlussProfil();
   anchormodel::TGeometrie& geometrie = *FParams->GetGeometrie();
   profil.SetEinbaurichtung(!FProfilGedreht);
-  geometrie.Setey(platform::StrToInt(EditText(ProfileEdit::Ey)));
-  geometrie.Setez(platform::StrToInt(EditText(ProfileEdit::Ez)));
+  geometrie.Setey(static_cast<int32_t>(*EditValue(ProfileEdit::Ey)));
+  geometrie.Setez(static_cast<int32_t>(*EditValue(ProfileEdit::Ez)));
   profil.SetTypAnschlussprofil(static_cast<uint8_t>(FFamily));
   profil.SetUserdefinedProfil(FEigenesProfil);
 
   if (FEigenesProfil) {
     profil.SetTypname(FGetRes(text_id::kOwnProfile));
-    profil.Sethp(platform::StrToFloat(EditText(ProfileEdit::Laenge), FFormatSettings));
-    profil.Setbp(platform::StrToFloat(EditText(ProfileEdit::Breite), FFormatSettings));
-    profil.Setdp(platform::StrToFloat(EditText(ProfileEdit::Dicke), FFormatSettings));
+    profil.Sethp(*EditValue(ProfileEdit::Laenge));
+    profil.Setbp(*EditValue(ProfileEdit::Breite));
+    profil.Setdp(*EditValue(ProfileEdit::Dicke));
   } else if (FKeepsStoredProfile) {
     // Nothing chosen: the stored designation and dimensions stay.
   } else if (FCurProfil) {

@@ -99,8 +99,9 @@ class ConnectionProfileChoice {
   const std::string& EditText(ProfileEdit Edit) const;
   void SetEditText(ProfileEdit Edit, std::string Text);
 
-  // The first input that Accept would refuse: ey and ez must be Integers; with the own
-  // profile ticked the three dimensions must be numbers greater than 0.
+  // The first input that Accept would refuse: ey and ez must be what their input cells hold;
+  // with the own profile ticked the three dimensions must be numbers greater than 0. Every
+  // entry is read as the cells read it: a point and a comma alike, whatever the locale.
   std::optional<ProfileInputError> CheckInput() const;
   // Writes the choice into the project: orientation, ey, ez, family, the own-profile flag,
   // designation and dimensions. Refused input writes nothing: false, with Error filled.
@@ -110,6 +111,8 @@ class ConnectionProfileChoice {
   void FillRows(int Family);
   void ResetDimensionEdits();
   std::string EditLabel(ProfileEdit Edit) const;
+  // The value an edit's text stands for; nullopt for a text its rules refuse.
+  std::optional<double> EditValue(ProfileEdit Edit) const;
 
   anchormodel::TParameters* FParams;
   const objectlist::TUniversalList* FProfilList;

@@ -41,6 +41,18 @@ bool TDuebelOptionsState::HefAccepted() const {
   return DefaultHef || WithinLimits(InputCellFormat(input_row::CustomHef, true), CustomHef);
 }
 
+NumberEditRules TDuebelOptionsState::HefEditRules(const platform::TFormatSettings& Settings) {
+  return NumberEditRules(InputCellFormat(input_row::CustomHef, true), Settings);
+}
+
+int32_t TDuebelOptionsState::CustomHefOf(const std::string& Text,
+                                         const platform::TFormatSettings& Settings) {
+  TNumberEditFormat unlimited = HefEditRules(Settings).Format();
+  unlimited.MinValue.reset();
+  unlimited.MaxValue.reset();
+  return static_cast<int32_t>(NumberEditRules(unlimited, Settings).AcceptedValue(Text).value_or(0));
+}
+
 void TDuebelOptionsState::Store(anchormodel::TParameters& Params,
                                 const TLayoutEditHooks& Hooks) const {
   anchormodel::TGeometrie& geometrie = *Params.GetGeometrie();

@@ -5,9 +5,12 @@
 // before OK.
 
 #include <cstdint>
+#include <string>
 
 #include "app/dialogs/langloch_picker.h"
 #include "app/dialogs/layout_edit.h"
+#include "app/input_rows/number_edit_rules.h"
+#include "platform/format_settings.h"
 
 namespace anchormodel {
 class TCustomGeometrie;
@@ -34,6 +37,12 @@ class TDuebelOptionsState {
   // The alternative embedment depth is one the input tree's hef cell holds (its limits). The
   // standard depth leaves it unchecked: the calculation does not read it then.
   bool HefAccepted() const;
+  // The rules of the alternative depth's entry: those of the hef cell.
+  static NumberEditRules HefEditRules(const platform::TFormatSettings& Settings);
+  // The depth an entry stands for, read as the hef cell reads it (a point or a comma alike, a
+  // fraction rounded) but not held within its limits, so that HefAccepted can refuse it; an
+  // entry without a number stands for 0.
+  static int32_t CustomHefOf(const std::string& Text, const platform::TFormatSettings& Settings);
 
   // OK: Defaulthef, FloodedBoreHole, CustomHef and Langlochvalue from the state; a changed
   // layout type is written and takes the layout rules; then FinishLayoutEdit.

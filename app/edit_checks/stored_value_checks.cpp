@@ -84,7 +84,7 @@ std::string caption_of(int32_t RowId, const TTextOfId& TextOf) {
 void add_bending_faults(const anchormodel::TGeometrie& Geometrie,
                         std::vector<StoredValueFault>& Faults) {
   if (!Geometrie.GetbiegungNotwendig()) return;
-  const TNumberEditFormat layer{dfInteger, 0, 0.0, static_cast<double>(kThickestLayer)};
+  const TNumberEditFormat& layer = kLayerThicknessFormat;
   const double thickness = Geometrie.GetDicke_NichttragendeSchicht();
   if (!WithinLimits(layer, thickness)) {
     Faults.push_back(

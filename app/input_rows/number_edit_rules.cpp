@@ -127,6 +127,12 @@ double NumberEditRules::ValueOf(const std::string& Text) const {
   return Limit(parse(Text).value_or(0));
 }
 
+std::optional<double> NumberEditRules::AcceptedValue(const std::string& Text) const {
+  const std::string number = Text.substr(std::min(Text.find_first_not_of(' '), Text.size()));
+  if (Check(number) != NumberTextCheck::Accepted) return std::nullopt;
+  return ValueOf(number);
+}
+
 std::string NumberEditRules::TextOf(double Value) const {
   const double value = Limit(Value);
   if (format_.DisplayFormat == dfInteger) return platform::IntToStr(static_cast<int64_t>(value));

@@ -51,6 +51,11 @@ class NumberEditRules {
   // The value Text stands for, held within the limits; a text without a number yet stands for
   // 0. Meant for texts Check does not refuse; a refused text also stands for 0.
   double ValueOf(const std::string& Text) const;
+  // The value of a finished entry, as ValueOf gives it, when Check accepts Text after its
+  // leading blanks (a plain edit may hold them); nullopt for a text it refuses and for one still
+  // on its way to a number. The dialogs read every number field through it, so that each takes
+  // a point and a comma alike, as the cells do.
+  std::optional<double> AcceptedValue(const std::string& Text) const;
   // Value as the edit shows it: whole, or with exactly DecimalPlaces decimals.
   std::string TextOf(double Value) const;
   // Value held within the limits (and made whole for dfInteger).

@@ -63,21 +63,38 @@ int RunWindow(int argc, char** argv) {
   arguments.removeFirst();
   int exit_code = 0;
   {
+    // SIGTERM and SIGHUP end the run as a close nobody can refuse, also while the window is
+    // being made: a message of the start (a missing database) waits for an answer in a loop of
+    // its own, which the signal ends, and the window then closes as soon as it is made.
+    TFormCustomerAnchorMain* made = nullptr;
+    bool ended_while_made = false;
+    const platform::ui::TerminationNotifier termination([&made, &ended_while_made] {
+      if (made != nullptr) {
+        made->CloseUnasked();
+        return;
+      }
+      ended_while_made = true;
+      // Every running loop ends, and one started later returns at once.
+      QCoreApplication::exit(0);
+    });
     anchormodel::TDataModule1 data_module;
     TFormCustomerAnchorMain window(&data_module, arguments);
-    // Ready for the user once the drawing, made behind the first paint, is there too.
-    platform::ui::ExitWhenReadyWhenAsked([&window] { return window.Session().HasGrafikanzeige(); });
-    // SIGTERM and SIGHUP end the run as a close nobody can refuse; those that came during the
-    // start are handled as soon as the loop runs.
-    const platform::ui::TerminationNotifier termination([&window] { window.CloseUnasked(); });
-    static const int registered = std::atexit(CloseWhenTheLoopExits);
-    (void)registered;
-    struct RunningWindow {
-      explicit RunningWindow(TFormCustomerAnchorMain* Window) { running_window = Window; }
-      ~RunningWindow() { running_window = nullptr; }
-    } running(&window);
-    window.show();
-    exit_code = QApplication::exec();
+    made = &window;
+    if (ended_while_made) {
+      window.CloseUnasked();
+    } else {
+      // Ready for the user once the drawing, made behind the first paint, is there too.
+      platform::ui::ExitWhenReadyWhenAsked(
+          [&window] { return window.Session().HasGrafikanzeige(); });
+      static const int registered = std::atexit(CloseWhenTheLoopExits);
+      (void)registered;
+      struct RunningWindow {
+        explicit RunningWindow(TFormCustomerAnchorMain* Window) { running_window = Window; }
+        ~RunningWindow() { running_window = nullptr; }
+      } running(&window);
+      window.show();
+      exit_code = QApplication::exec();
+    }
   }
   program_base::SetProcessMessagesProc(nullptr);
   objectlist::UniList_MessageProc = nullptr;

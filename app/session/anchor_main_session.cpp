@@ -37,12 +37,6 @@ void SaveSettings(anchormodel::TParameters& Parameters) {
   if (!error.empty()) program_base::MyMessageDlg(error, objectlist::mtError, objectlist::mbOK, 0);
 }
 
-// A file of the installation that is there but does not load: the fixed message, then its path.
-void ReportBrokenFile(const char* Message, const std::string& FileName) {
-  program_base::MyMessageDlg(std::string(Message) + "\n" + FileName, objectlist::mtError,
-                             objectlist::mbOK, 0);
-}
-
 }  // namespace
 
 TAnchorMainSession::TAnchorMainSession(QWidget* ParentForm, DrawingPanelFactory MakeDrawing,
@@ -69,19 +63,22 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   // A library that is there but does not load leaves the window without a text: the start
   // fails as without any, naming the file.
   if (languages.GetErrorState() == program_base::esNoFile) {
-    ReportBrokenFile(kBrokenLanguageMessage, languages.GetDllName());
+    ShowInstallationMessage(kBrokenLanguageMessage, languages.GetDllName());
     return false;
   }
 
   FParameters = std::make_unique<anchormodel::TParameters>();
   FParameters->LoadLocalProgrammeinstellungen("");
   FParameters->GetProjektParameter()->SetCurRegion(FParameters->GetCurrentRegion());
-  ChooseStartLanguage();
+  if (!ChooseStartLanguage()) {
+    FParameters.reset();
+    return false;
+  }
 
   // A product file that is there but does not read is as good as a missing one: the window
   // stays empty as after a failed check, and the settings stay as they were.
   const auto broken_file = [this](const std::string& FileName) {
-    ReportBrokenFile(kNoDatabaseMessage, FileName);
+    ShowInstallationMessage(kNoDatabaseMessage, FileName);
     FExNav.reset();
     FParameters.reset();
     return false;
@@ -102,13 +99,23 @@ bool TAnchorMainSession::Create(const anchormodel::TProduktpalettenInfoList* Ran
   return true;
 }
 
-void TAnchorMainSession::ChooseStartLanguage() {
+bool TAnchorMainSession::ChooseStartLanguage() {
   program_base::TGetResources& languages = *program_base::LanguageManager();
-  const int32_t language = update_client::ChooseClientLanguage(
-      FParameters->GetCurrentLanguage(), program_base::GetSetupLanguage(),
-      [&](int32_t id) { return languages.IsLanguageAvailable(id); },
-      languages.GetFirstAvailableLanguage());
-  FParameters->SetCurrentLanguage(language);
+  const auto available = [&](int32_t id) { return languages.IsLanguageAvailable(id); };
+  const int32_t stored = FParameters->GetCurrentLanguage();
+  const int32_t setup = program_base::GetSetupLanguage();
+  // Without the stored, the setup and the English language the program speaks the first one of
+  // its order, German. Another one stands in there only for a German library that has gone
+  // missing: that installation is damaged, as with a German library that does not load.
+  const int32_t german = program_base::LanguageIdOf(program_base::lng_deu);
+  if (!available(stored) && !available(setup) &&
+      !available(program_base::LanguageIdOf(program_base::lng_eng)) && !available(german)) {
+    ShowInstallationMessage(kBrokenLanguageMessage, languages.GetLibraryFileName(german));
+    return false;
+  }
+  FParameters->SetCurrentLanguage(update_client::ChooseClientLanguage(
+      stored, setup, available, languages.GetFirstAvailableLanguage()));
+  return true;
 }
 
 DrawingPanel* TAnchorMainSession::GetGrafikanzeige() const {
@@ -279,7 +286,7 @@ bool TAnchorMainSession::ChangeLanguage(int32_t SprachID) {
     // all: the texts in use come back, and the message names the file.
     const std::string file = languages->GetDllName();
     languages->SetLanguageSelect(previous);
-    ReportBrokenFile(kBrokenLanguageMessage, file);
+    ShowInstallationMessage(kBrokenLanguageMessage, file);
     return false;
   }
   if (FParameters) FParameters->SetCurrentLanguage(SprachID);

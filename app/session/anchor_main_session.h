@@ -79,7 +79,9 @@ class TAnchorMainSession {
   // the container with the stored settings, chooses the language and creates the other objects.
   // A product file that is there but does not read shows the database message with its name
   // and answers false, with only the language manager left; so does the file of Ranges, the
-  // product ranges loaded before the window (none: not checked).
+  // product ranges loaded before the window (none: not checked). A start that would speak
+  // another language only because the German library is missing shows the language message
+  // with that file's name and answers false the same way.
   bool Create(const anchormodel::TProduktpalettenInfoList* Ranges = nullptr);
   // Frees everything Create made, in the reverse order, the language manager last. Idempotent.
   void Destroy();
@@ -150,7 +152,9 @@ class TAnchorMainSession {
   TMainTrees* GetTrees() const { return FTrees.get(); }
 
  private:
-  void ChooseStartLanguage();
+  // Stores the language the program starts in; false, with the message shown, when the one it
+  // would start in is missing.
+  bool ChooseStartLanguage();
 
   QWidget* FParentForm;
   DrawingPanelFactory FMakeDrawing;

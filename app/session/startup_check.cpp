@@ -9,29 +9,20 @@
 #include "program_base/message_dialog.h"
 
 namespace app {
-namespace {
 
-bool SharedFileExists(const std::string& Folder, const char* Name) {
-  return platform::FileExists(Folder + "/" + Name);
-}
-
-bool DataFileExists(platform::DataFile File) {
-  return platform::FileExists(platform::DataFilePath(File));
-}
-
-}  // namespace
-
-TInstallationFault FindInstallationFault(const program_base::TGetResources& Languages) {
-  if (Languages.GetFirstAvailableLanguage() == -1) return TInstallationFault::NoLanguage;
-  if (!DataFileExists(platform::DataFile::kAnchors) ||
-      !DataFileExists(platform::DataFile::kSteelProfiles)) {
-    return TInstallationFault::NoDatabase;
+TInstallationFinding FindInstallationFault(const program_base::TGetResources& Languages) {
+  if (Languages.GetFirstAvailableLanguage() == -1) return {TInstallationFault::NoLanguage, ""};
+  for (const platform::DataFile file :
+       {platform::DataFile::kAnchors, platform::DataFile::kSteelProfiles}) {
+    const std::string path = platform::DataFilePath(file);
+    if (!platform::FileExists(path)) return {TInstallationFault::NoDatabase, path};
   }
   const std::string libraries = platform::SharedLibraryDir();
-  if (!SharedFileExists(libraries, "Kalmendo.so") || !SharedFileExists(libraries, "Kalvento.so")) {
-    return TInstallationFault::NoCalculationModule;
+  for (const char* name : {"Kalmendo.so", "Kalvento.so"}) {
+    const std::string path = libraries + "/" + name;
+    if (!platform::FileExists(path)) return {TInstallationFault::NoCalculationModule, path};
   }
-  return TInstallationFault::None;
+  return {};
 }
 
 const char* InstallationFaultMessage(TInstallationFault Fault) {
@@ -48,11 +39,15 @@ const char* InstallationFaultMessage(TInstallationFault Fault) {
   return "";
 }
 
+void ShowInstallationMessage(const char* Message, const std::string& FileName) {
+  const std::string text = FileName.empty() ? std::string(Message) : Message + ("\n" + FileName);
+  program_base::MyMessageDlg(text, objectlist::mtError, objectlist::mbOK, 0);
+}
+
 bool CheckInstallation(const program_base::TGetResources& Languages) {
-  const TInstallationFault fault = FindInstallationFault(Languages);
-  if (fault == TInstallationFault::None) return true;
-  program_base::MyMessageDlg(InstallationFaultMessage(fault), objectlist::mtError, objectlist::mbOK,
-                             0);
+  const TInstallationFinding finding = FindInstallationFault(Languages);
+  if (finding.Fault == TInstallationFault::None) return true;
+  ShowInstallationMessage(InstallationFaultMessage(finding.Fault), finding.MissingFile);
   return false;
 }
 

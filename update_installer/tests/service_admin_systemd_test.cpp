@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/processes.h"
+#include "update_client/service_manager.h"
 #include "update_client/tests/systemctl_stand_in.h"
 #include "update_installer/command_line.h"
 #include "update_installer/service_admin.h"
@@ -126,6 +128,65 @@ TEST_F(ServiceAdminSystemdTest, TheInstallerReplacesInstallsAndRestartsTheServic
   EXPECT_NE(std::find(calls.begin(), calls.end(), "--no-ask-password stop svc.service"),
             calls.end());
   EXPECT_EQ(calls.back(), kShow);
+}
+
+// The service name goes into the unit file: a name that would read there as more than a name
+// (a line break adding "ExecStartPre=", which systemd runs as root) is refused before anything is
+// stopped or written, with a usage message that shows the name as given.
+TEST_F(ServiceAdminSystemdTest, ANameAUnitFileCannotHoldAsItIsIsRefusedBeforeAnythingIsDone) {
+  systemctl_.AddUnit("svc.service", "active");
+  const std::string unit = ReadText(systemctl_.UnitFile("svc.service"));
+  systemctl_.TakeCalls();
+  const struct {
+    std::string name;
+    std::string shown;
+  } cases[] = {
+      {"svc\nExecStartPre=/bin/sh -c id", "svc\\x0aExecStartPre=/bin/sh -c id"},
+      {"svc\r", "svc\\x0d"},
+      {"svc\tx", "svc\\x09x"},
+      {std::string("svc\0x", 5), "svc\\x00x"},
+      {"svc\x7f", "svc\\x7f"},
+      {"sv\xc3\xa9", "sv\\xc3\\xa9"},
+      {" svc", " svc"},
+      {"svc ", "svc "},
+      {"sv\\c", "sv\\\\c"},
+      {"sv\"c", "sv\"c"},
+      {"sv'c", "sv'c"},
+      {"svc%n", "svc%n"},
+      {"up/svc", "up/svc"},
+      {std::string(64, '-'), std::string(64, '-')},  // each "-" is "\x2d" in the unit's name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    EXPECT_FALSE(update_client::IsPlainServiceName(c.name));
+    std::ostringstream err;
+    EXPECT_EQ(DispatchCommandLine({"-service", c.name, Path("svc"), Path("svc.new")}, err),
+              kExitUsage);
+    EXPECT_EQ(err.str(), "-service refuses the service name \"" + c.shown +
+                             "\": a service name is printable ASCII without \\ \" ' % or /, "
+                             "without a blank at either end, and at most as long as a unit's "
+                             "name may be.\n");
+    EXPECT_TRUE(systemctl_.TakeCalls().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(systemctl_.UnitDir()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(ReadText(systemctl_.UnitFile("svc.service")), unit);
+    EXPECT_EQ(systemctl_.ActiveState("svc.service"), "active");
+    EXPECT_EQ(ReadText(Path("svc")), "#!/bin/sh\necho old\n");
+    EXPECT_EQ(ReadText(Path("svc.new")), "#!/bin/sh\necho new\n");
+  }
+  // The service manager refuses such a name too, whoever asks.
+  TServiceAdmin admin("svc\nExecStartPre=/bin/sh -c id", Path("svc"));
+  EXPECT_FALSE(admin.Install());  // EINVAL is 22
+  EXPECT_EQ(admin.GetLastErrorMessageFull(),
+            "TServiceAdmin.Install(): CreateService (22, Invalid argument)");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(systemctl_.UnitDir()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  // Blanks inside, points, dashes and underscores stay possible.
+  for (const char* name : {"Brimlow Update", "brimlow-update.1", "Update_Service:2"})
+    EXPECT_TRUE(update_client::IsPlainServiceName(name)) << name;
 }
 
 // Without an answer from the manager, an installed service may be running the executable: it

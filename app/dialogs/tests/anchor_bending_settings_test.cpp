@@ -145,16 +145,20 @@ TEST_F(AnchorBendingSettingsTest, LayerThicknessEntries) {
       {"0", 0},
       {"12", 12},
       {"  12", 12},
-      {"+7", 7},
+      {"+7", std::nullopt},
       {"", 0},
       {"   ", 0},
       {"10000", 10000},
-      {"-0", 0},
+      {"-0", std::nullopt},  // no minus where no value is negative, as in the cells
       {"-1", std::nullopt},
       {"10001", std::nullopt},
       {"99999999999", std::nullopt},
-      {"1,5", std::nullopt},
-      {"1.5", std::nullopt},
+      // A point and a comma alike, as in the cells; a fraction rounds half to even.
+      {"1,5", 2},
+      {"1.5", 2},
+      {"2,5", 2},
+      {"12,7", 13},
+      {"1,2,3", std::nullopt},
       {"12 ", std::nullopt},
       {"abc", std::nullopt},
       {"$10", std::nullopt},
@@ -203,7 +207,7 @@ TEST_F(AnchorBendingSettingsTest, WritesEveryValueShown) {
 TEST_F(AnchorBendingSettingsTest, ARefusedThicknessWritesNothing) {
   store(true, 12, true, 1.4);
   const std::vector<uint8_t> before = app_test::ProjectBytes(params_);
-  for (const char* text : {"-3", "10001", "1,5"}) {
+  for (const char* text : {"-3", "10001", "1,5,0"}) {
     AnchorBendingSettings settings(geometrie());
     settings.SetConditionsMet(true);
     settings.SetPosition(9);

@@ -389,14 +389,15 @@ TEST_F(ConnectionProfileChoiceTest, RefusedInputLeavesTheProjectUnchanged) {
   const Case cases[] = {
       {ProfileEdit::Ey, "", "ey"},
       {ProfileEdit::Ey, "abc", "ey"},
-      {ProfileEdit::Ey, "1,5", "ey"},
+      {ProfileEdit::Ey, "1,5,0", "ey"},
       {ProfileEdit::Ez, "3000000000", "ez"},
       // beyond the limits of the eccentricities' own cells in the input tree
       {ProfileEdit::Ey, "5001", "ey"},
       {ProfileEdit::Ez, "-5001", "ez"},
       {ProfileEdit::Laenge, "", "Länge"},
       {ProfileEdit::Laenge, "0", "Länge"},
-      {ProfileEdit::Laenge, "12.5", "Länge"},  // not the German format
+      {ProfileEdit::Laenge, "12.5.0", "Länge"},
+      {ProfileEdit::Laenge, "12,5,0", "Länge"},
       {ProfileEdit::Breite, "-3", "Breite"},
       {ProfileEdit::Breite, "1e400", "Breite"},
       {ProfileEdit::Dicke, "4 mm", "Dicke"},

@@ -10,10 +10,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/data_files.h"
 #include "platform/processes.h"
 #include "platform/tests/test_support.h"
 #include "update_client/client_command_line.h"
@@ -63,9 +65,13 @@ class FastenraEndTest : public ::testing::Test {
         },
         [] {});
   }
-  void StartFastenra() {
+  // With a file, the program's standard error goes there.
+  void StartFastenra(const std::string& ErrorFile = "") {
     ASSERT_TRUE(client_.Start("Updora -autostart", false));
-    const platform::StartResult started = platform::StartProgram(FASTENRA_PROGRAM);
+    const platform::StartResult started =
+        ErrorFile.empty() ? platform::StartProgram(FASTENRA_PROGRAM)
+                          : platform::StartProgram("/bin/sh", {"-c", "exec \"$0\" 2>\"$1\"",
+                                                               FASTENRA_PROGRAM, ErrorFile});
     ASSERT_TRUE(started.Started()) << started.error;
     pid_ = started.pid;
     // The start is told once the program catches the signals.
@@ -111,6 +117,32 @@ TEST_P(FastenraSignalTest, EndsTheProgramWritingItsSettingsAndTellingTheClient) 
   ASSERT_EQ(kill(pid_, GetParam()), 0);
   EXPECT_EQ(Ended(), 0);
   ExpectSettingsWrittenAndClientTold();
+}
+
+// A message of the start waits for an answer nobody may give: the signal ends the program then
+// too. The program tells the client of its end; a failed start writes no settings.
+TEST_P(FastenraSignalTest, EndsTheProgramWhileAMessageOfTheStartIsOpen) {
+  const std::string shared = root_.str() + "/shared";
+  std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path database = std::filesystem::path(shared) / platform::kDataFolderName /
+                                         platform::DataFileName(platform::DataFile::kAnchors);
+  ASSERT_TRUE(std::filesystem::remove(database));
+  const platform_test::ScopedEnv without_database("BRIMLOW_SHARED_DIR", shared);
+  const std::string errors = root_.str() + "/stderr";
+  StartFastenra(errors);
+  // An error message goes to the standard error as the dialog opens.
+  ASSERT_TRUE(WaitFor([&] {
+    std::ifstream file(errors);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    return text.find("Could not find database.") != std::string::npos;
+  }));
+  ASSERT_EQ(kill(pid_, GetParam()), 0);
+  EXPECT_EQ(Ended(), 0);
+  EXPECT_FALSE(std::filesystem::exists(root_.str() + "/config/Brimlow/Calvetta/Anchor.conf"));
+  ASSERT_TRUE(Told(2));
+  EXPECT_EQ(told_, (std::vector<std::string>{"-started", "-closed"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, FastenraSignalTest, ::testing::Values(SIGTERM, SIGHUP),

@@ -308,6 +308,57 @@ TEST_F(LanguageLibraryTest, ALibraryThatDoesNotLoadIsNamed) {
   EXPECT_EQ(questions_[0].Msg, std::string(kBrokenLanguageMessage) + "\n" + german);
 }
 
+// The program speaks German unless the user, the setup or an English library says otherwise:
+// without the German library it says so, naming the file, and starts no further, as with a
+// German library that does not load. A language the user or the setup chose still starts.
+TEST_F(LanguageLibraryTest, AMissingGermanLibraryIsNamedWhenNoOtherChoiceIsThere) {
+  const std::string shared = folder_.str() + "/shared";
+  std::filesystem::copy(BRIMLOW_SAMPLE_SHARED_DIR, shared,
+                        std::filesystem::copy_options::recursive);
+  const std::string german = shared + "/dll/Brimlow.de_DE.so";
+  ASSERT_TRUE(std::filesystem::remove(german));
+  const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
+  struct Case {
+    int32_t stored;  // 0: no settings file
+    const char* registry;
+    bool starts;
+  };
+  const Case cases[] = {
+      {0, "{}", false},
+      {2, "{}", false},
+      {2, R"({"Software\\Brimlow": {"SetupLanguage": 2}})", false},
+      {5, R"({"Software\\Brimlow": {"SetupLanguage": 6}})", false},
+      {4, "{}", true},
+      {2, R"({"Software\\Brimlow": {"SetupLanguage": 4}})", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + c.registry);
+    std::filesystem::remove(SettingsFile());
+    WriteRegistry(c.registry);
+    if (c.stored != 0) StoreLanguage(c.stored);
+    const std::string stored_settings =
+        c.stored != 0 ? platform_test::ReadText(SettingsFile()) : "";
+    questions_.clear();
+    EXPECT_EQ(MakeSession().Create(), c.starts);
+    if (c.starts) {
+      EXPECT_TRUE(questions_.empty());
+      EXPECT_EQ(session_->GetParameter()->GetCurrentLanguage(), 4);
+      EXPECT_EQ(TAnchorMainSession::Text(150007), "Nuevo proyecto");
+    } else {
+      ASSERT_EQ(questions_.size(), 1u);
+      EXPECT_EQ(questions_[0].Msg, std::string(kBrokenLanguageMessage) + "\n" + german);
+      EXPECT_EQ(questions_[0].DlgType, objectlist::mtError);
+      EXPECT_EQ(session_->GetParameter(), nullptr);
+      EXPECT_TRUE(session_->MayClose([] { return false; }));
+      EXPECT_EQ(std::filesystem::exists(SettingsFile()), c.stored != 0);
+      if (c.stored != 0) {
+        EXPECT_EQ(platform_test::ReadText(SettingsFile()), stored_settings);
+      }
+    }
+    session_.reset();
+  }
+}
+
 TEST_F(ProjectActionsTest, ActionTextsComeFromTheirTextIds) {
   struct Case {
     const char* action;

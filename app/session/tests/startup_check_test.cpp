@@ -44,11 +44,13 @@ class StartupCheckTest : public ::testing::Test {
   platform_test::ScopedEnv shared_{"BRIMLOW_SHARED_DIR", Shared()};
 };
 
-TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
+// The message names the file looked for, as the message of a damaged file does; a language
+// may lie in more than one place, and its message names none.
+TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessageNamingItsFile) {
   struct Case {
     std::vector<std::string> files;
     TInstallationFault fault;
-    const char* message;
+    std::string missing;  // relative to the shared folder
   };
   const std::string language = "dll/Brimlow.es_ES.so";
   const auto in_data = [](platform::DataFile File) {
@@ -60,28 +62,28 @@ TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
       // Without a language nothing else is looked at.
       {{anchors, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoLanguage,
-       kNoLanguageMessage},
-      {{language, "dll/Kalmendo.so", "dll/Kalvento.so"},
-       TInstallationFault::NoDatabase,
-       kNoDatabaseMessage},
+       ""},
+      {{language, "dll/Kalmendo.so", "dll/Kalvento.so"}, TInstallationFault::NoDatabase, anchors},
       {{language, anchors, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoDatabase,
-       kNoDatabaseMessage},
+       profiles},
       {{language, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::NoDatabase,
-       kNoDatabaseMessage},
+       anchors},
       {{language, anchors, profiles, "dll/Kalvento.so"},
        TInstallationFault::NoCalculationModule,
-       kNoCalculationModuleMessage},
+       "dll/Kalmendo.so"},
       {{language, anchors, profiles, "dll/Kalmendo.so"},
        TInstallationFault::NoCalculationModule,
-       kNoCalculationModuleMessage},
+       "dll/Kalvento.so"},
       // The TR 029 library is not needed to start.
       {{language, anchors, profiles, "dll/Kalmendo.so", "dll/Kalvento.so"},
        TInstallationFault::None,
        ""},
   };
   for (const Case& c : cases) {
+    const std::string missing = c.missing.empty() ? "" : Shared() + "/" + c.missing;
+    SCOPED_TRACE(InstallationFaultMessage(c.fault) + (" " + missing));
     std::filesystem::remove_all(Shared());
     std::filesystem::create_directories(platform::DataFolderIn(Shared()));
     std::filesystem::create_directories(Shared() + "/dll");
@@ -89,14 +91,16 @@ TEST_F(StartupCheckTest, TheFirstMissingPieceGivesTheOnlyMessage) {
     messages_.clear();
     const program_base::TGetResources languages = Languages();
 
-    EXPECT_EQ(FindInstallationFault(languages), c.fault) << c.message;
-    EXPECT_EQ(CheckInstallation(languages), c.fault == TInstallationFault::None) << c.message;
+    EXPECT_EQ(FindInstallationFault(languages), (TInstallationFinding{c.fault, missing}));
+    EXPECT_EQ(CheckInstallation(languages), c.fault == TInstallationFault::None);
     if (c.fault == TInstallationFault::None) {
       EXPECT_TRUE(messages_.empty());
       continue;
     }
-    ASSERT_EQ(messages_.size(), 1u) << c.message;
-    EXPECT_EQ(messages_[0].Msg, c.message);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].Msg, missing.empty()
+                                    ? std::string(InstallationFaultMessage(c.fault))
+                                    : InstallationFaultMessage(c.fault) + ("\n" + missing));
     EXPECT_EQ(messages_[0].DlgType, objectlist::mtError);
     EXPECT_EQ(messages_[0].Buttons, objectlist::mbOK);
   }

@@ -14,14 +14,15 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <QValidator>
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/ui/dialogs/installation_sketches.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/style/customer_style_widgets.h"
 #include "objectlist/core/unilist_errors.h"
+#include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app {
@@ -36,15 +37,6 @@ QColor WindowTextColor() {
 QColor InactiveCaptionColor() {
   return QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
 }
-
-// Lets only entries through that stand for a layer thickness.
-class LayerThicknessValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    return LayerThicknessOf(input.toStdString()) ? Acceptable : Invalid;
-  }
-};
 
 // The formula picture drawn in Color: what the label shows is tinted over its own shape.
 void TintPicture(QLabel* Image, const QColor& Color) {
@@ -138,7 +130,9 @@ void TFormDuebelbiegung::BuildControls() {
   lblDicke = NewLabel(lower, "lblDicke");
   edDicke = new QLineEdit(lower);
   edDicke->setObjectName(QStringLiteral("edDicke"));
-  edDicke->setValidator(new LayerThicknessValidator(edDicke));
+  // The entry lets through what the cells let through: a point and a comma alike.
+  edDicke->setValidator(new app_ui::NumberTextValidator(
+      NumberEditRules(kLayerThicknessFormat, platform::ProcessFormatSettings()), edDicke));
   edDicke->setMaximumWidth(80);
   lblEinheit = NewLabel(lower, "lblEinheit");
   cbKlemmung = new QCheckBox(lower);

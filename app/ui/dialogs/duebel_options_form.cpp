@@ -5,22 +5,22 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <climits>
 #include <memory>
 
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
 #include "app/session/program_text.h"
+#include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/style/customer_style_widgets.h"
 #include "language/text_ids.h"
+#include "platform/format_settings.h"
 #include "platform/ui/guarded_call.h"
 #include "program_base/message_dialog.h"
 
@@ -104,7 +104,8 @@ void TDuebelOptions::BuildControls() {
   RadioButtonDefaultHef = New<QRadioButton>(hef_panel, "RadioButtonDefaultHef");
   RadioButtonCustomHef = New<QRadioButton>(hef_panel, "RadioButtonCustomHef");
   JvValidateEdit1 = New<QLineEdit>(hef_panel, "JvValidateEdit1");
-  JvValidateEdit1->setValidator(new QIntValidator(0, INT_MAX, JvValidateEdit1));
+  JvValidateEdit1->setValidator(new app_ui::NumberTextValidator(
+      TDuebelOptionsState::HefEditRules(platform::ProcessFormatSettings()), JvValidateEdit1));
   JvValidateEdit1->setAlignment(Qt::AlignRight);
   JvValidateEdit1->setFixedWidth(60);
   lblHefUnit = New<QLabel>(hef_panel, "lblHefUnit");
@@ -199,8 +200,8 @@ TDuebelOptionsState TDuebelOptions::State() const {
   TDuebelOptionsState state = FState;
   state.DefaultHef = RadioButtonDefaultHef->isChecked();
   state.FloodedBoreHole = RadioButtonFlooded->isChecked();
-  // The validator lets through only digits; an empty edit counts as 0.
-  state.CustomHef = JvValidateEdit1->text().toInt();
+  state.CustomHef = TDuebelOptionsState::CustomHefOf(JvValidateEdit1->text().toStdString(),
+                                                     platform::ProcessFormatSettings());
   return state;
 }
 

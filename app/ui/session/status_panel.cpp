@@ -30,6 +30,28 @@ QImage WithoutWhite(const QPixmap& Picture) {
   return image;
 }
 
+// Right within Room: a path in it (from its first "/" to the next ":" or the end) loses its
+// folders, shortened in their middle, before its file name, which tells the user what to
+// restore (a calculation library that does not load); what is still too long is cut at its end.
+QString FitRightText(const QFontMetrics& Metrics, int Room, const QString& Right) {
+  if (Metrics.horizontalAdvance(Right) <= Room) return Right;
+  QString fitted = Right;
+  if (const qsizetype path_start = Right.indexOf('/'); path_start >= 0) {
+    qsizetype path_end = Right.indexOf(':', path_start);
+    if (path_end < 0) path_end = Right.size();
+    const qsizetype name_start = Right.lastIndexOf('/', path_end - 1) + 1;
+    const QString before = Right.left(path_start);
+    const QString rest = Right.mid(name_start);
+    const int folders_room =
+        Room - Metrics.horizontalAdvance(before) - Metrics.horizontalAdvance(rest);
+    QString folders = Metrics.elidedText(Right.mid(path_start, name_start - path_start),
+                                         Qt::ElideMiddle, std::max(0, folders_room));
+    if (folders.isEmpty()) folders = QChar(0x2026);
+    fitted = before + folders + rest;
+  }
+  return Metrics.elidedText(fitted, Qt::ElideRight, std::max(0, Room));
+}
+
 }  // namespace
 
 StatusPanel::StatusPanel(QWidget* Parent) : QWidget(Parent) {
@@ -65,7 +87,7 @@ StatusTexts FitStatusTexts(const QFontMetrics& Metrics, int Width, const QString
   // gives way, shortened in its middle, so that the two never run into each other.
   const int right_end = Width - kRightTextGap;
   StatusTexts texts;
-  texts.Right = Metrics.elidedText(Right, Qt::ElideRight, std::max(0, right_end - kLeftTextIndent));
+  texts.Right = FitRightText(Metrics, right_end - kLeftTextIndent, Right);
   const int right_width = Right.isEmpty() ? 0 : Metrics.horizontalAdvance(texts.Right) + kTextsGap;
   texts.Left = Metrics.elidedText(Left, Qt::ElideMiddle,
                                   std::max(0, right_end - right_width - kLeftTextIndent));

@@ -35,7 +35,8 @@ class StatusPanel : public QWidget {
   QPixmap icon_;
 };
 
-// The two texts as a panel Width pixels wide shows them: Right whole where it fits, Left
+// The two texts as a panel Width pixels wide shows them: Right whole where it fits, else with
+// the folders of a path in it shortened before its file name, and only then cut at its end; Left
 // shortened in its middle where it would reach Right.
 struct StatusTexts {
   QString Left;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "program_base/ui/message_form.h"
 #include "update_client/client_command_line.h"
 #include "update_client/client_language.h"
+#include "update_client/client_start.h"
 #include "update_client/single_instance.h"
 #include "update_client/ui/update_forms.h"
 #include "update_client/ui/update_tray.h"
@@ -51,8 +53,19 @@ int main(int argc, char** argv) {
       update_client::JoinCommandLine(std::vector<std::string>(argv, argv + argc));
   try {
     update_client::TSingleInstance instance;
-    if (!instance.Start(command_line, update_client::IsStartedByUser(command_line))) return 0;
-    return RunClient(argc, argv, command_line, instance);
+    // Only a client that cannot start needs the window system before it knows it will run.
+    std::optional<QApplication> refusal_application;
+    switch (update_client::StartClientInstance(instance, command_line, [&] {
+      refusal_application.emplace(argc, argv);
+      program_base::InstallMessageForm();
+    })) {
+      case update_client::TClientStart::kFirst:
+        return RunClient(argc, argv, command_line, instance);
+      case update_client::TClientStart::kHandedOver:
+        return 0;
+      case update_client::TClientStart::kRefused:
+        return 1;
+    }
   } catch (const platform::Exception& e) {
     std::cerr << e.ClassName() << ": " << e.Message() << "\n";
   } catch (const std::exception& e) {

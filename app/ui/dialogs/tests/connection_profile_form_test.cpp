@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -18,6 +19,7 @@
 
 #include "anchormodel/ui/tests/application_fixture.h"
 #include "app/dialogs/tests/connection_profile_sample.h"
+#include "platform/ui/locale_format_settings.h"
 
 namespace app {
 namespace {
@@ -142,6 +144,36 @@ TEST_F(ConnectionProfileFormTest, OwnProfileIsCheckedBeforeAnythingIsWritten) {
   EXPECT_TRUE(sample_->profil().GetUserdefinedProfil());
   EXPECT_DOUBLE_EQ(sample_->profil().Gethp(), 133);
   EXPECT_DOUBLE_EQ(sample_->profil().Getbp(), 45.5);
+}
+
+// Every number field takes a point and a comma alike, as the cells do, whatever separator the
+// user's locale has: "3,2" under a C locale was refused as no number.
+TEST_F(ConnectionProfileFormTest, NumberFieldsTakeAPointAndACommaUnderEveryLocale) {
+  form_.reset();
+  for (const char* locale : {"C", "de_DE"}) {
+    for (const char* typed : {"3,2", "3.2"}) {
+      SCOPED_TRACE(std::string(locale) + " " + typed);
+      sample_->store({2, "HEA 140", 133, 140, 8.5});
+      messages().clear();
+      TAnschlussprofilForm form(
+          nullptr, &sample_->profiles(), &sample_->project(),
+          platform::ui::FormatSettingsFromLocale(QLocale(QString::fromLatin1(locale))));
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+      tick(form.cbEigenesProfil);
+      type(form.edLaenge, typed);
+      type(form.edBreite, QString(typed) + "5");
+      type(form.edDicke, typed);
+      type(form.edEy, typed);
+      QTest::mouseClick(form.btnOk, Qt::LeftButton);
+      EXPECT_TRUE(messages().empty()) << (messages().empty() ? "" : messages().front());
+      EXPECT_EQ(form.result(), QDialog::Accepted);
+      EXPECT_DOUBLE_EQ(sample_->profil().Gethp(), 3.2);
+      EXPECT_DOUBLE_EQ(sample_->profil().Getbp(), 3.25);
+      EXPECT_DOUBLE_EQ(sample_->profil().Getdp(), 3.2);
+      EXPECT_EQ(sample_->geometrie().Getey(), 3);  // a whole millimetre, as its cell holds it
+    }
+  }
 }
 
 TEST_F(ConnectionProfileFormTest, FamiliesThatCannotTurnDisableTheTurnButKeepIt) {

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ui/tests/dialog_test_fixture.h"
@@ -175,6 +176,25 @@ TEST_F(DuebelOptionsFormTest, AnAlternativeDepthTheHefCellRefusesIsNamedAndNotWr
   EXPECT_TRUE(ShowDuebelOptionsDialog(nullptr, *params_, hooks, Answer({false, 0, 0})));
   EXPECT_EQ(geometrie().GetCustomHef(), 50);
   EXPECT_FALSE(geometrie().GetDefaulthef());
+}
+
+// The depth is read as its cell reads it: a point and a comma alike, a fraction rounded.
+TEST_F(DuebelOptionsFormTest, TheAlternativeDepthTakesAPointAndAComma) {
+  const TLayoutEditHooks hooks{[] {}, [] {}};
+  for (const auto& [typed, depth] : {std::pair{"120,4", 120}, std::pair{"120.6", 121}}) {
+    SCOPED_TRACE(typed);
+    WhenModal([typed](QWidget* shown) {
+      auto* dialog = dynamic_cast<TDuebelOptions*>(shown);
+      ASSERT_NE(dialog, nullptr);
+      QTest::mouseClick(dialog->RadioButtonCustomHef, Qt::LeftButton);
+      dialog->JvValidateEdit1->clear();
+      QTest::keyClicks(dialog->JvValidateEdit1, typed);
+      QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ShowDuebelOptionsDialog(nullptr, *params_, hooks, Answer({false, 0, 0})));
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(geometrie().GetCustomHef(), depth);
+  }
 }
 
 TEST_F(DuebelOptionsFormTest, ALayoutWithoutPicturesStillOpens) {

@@ -198,10 +198,16 @@ TEST_F(InstallationConditionFormsTest, BendingThicknessEntryTakesOnlyLayerThickn
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   form.edDicke->setFocus();
   form.edDicke->selectAll();
-  QTest::keyClicks(form.edDicke, "-1a2,5");
+  QTest::keyClicks(form.edDicke, "-1a25");
   EXPECT_EQ(form.edDicke->text(), "125");
   QTest::keyClicks(form.edDicke, "00");  // 12500 is beyond the thickest layer
   EXPECT_EQ(form.edDicke->text(), "1250");
+  // A point and a comma alike, as in the cells; the value is rounded when it is taken.
+  for (const char* typed : {"2,5", "2.5"}) {
+    form.edDicke->selectAll();
+    QTest::keyClicks(form.edDicke, typed);
+    EXPECT_EQ(LayerThicknessOf(form.edDicke->text().toStdString()), 2) << typed;
+  }
 }
 
 TEST_F(InstallationConditionFormsTest, BendingRefusedThicknessIsShownAndNothingWritten) {

@@ -453,6 +453,24 @@ TEST(StatusPanelTest, ALongFileNameGivesWayToTheTextOnTheRight) {
       app_ui::FitStatusTexts(metrics, width, "/tmp/a.prx", "Auslastung: 70.67%");
   EXPECT_EQ(short_ones.Left, "/tmp/a.prx");
   EXPECT_EQ(short_ones.Right, "Auslastung: 70.67%");
+
+  // A calculation library that does not load is named by its path: the folders give way, the
+  // file name stays, and so does the text before the path.
+  const QString failure = "Fehler beim Initialisieren der Berechnungs-DLL: ";
+  const QString folders = "/opt/brimlow/installations/" + QString(40, 'x') + "/Brimlow Shared/dll/";
+  const QString loader = "Kalkora.so: cannot open shared object file: No such file or directory";
+  // As the calculation reports it, and the path alone.
+  for (const QString& after : {QString(), ": " + loader.mid(loader.indexOf(':') + 2)}) {
+    const QString right = failure + folders + "Kalkora.so" + after;
+    SCOPED_TRACE(right.toStdString());
+    const app_ui::StatusTexts texts = app_ui::FitStatusTexts(metrics, width, "/tmp/a.prx", right);
+    EXPECT_LE(metrics.horizontalAdvance(texts.Right), width - 48 - 5);
+    EXPECT_TRUE(texts.Right.startsWith(failure)) << texts.Right.toStdString();
+    // The folders shortened, the file name whole.
+    EXPECT_TRUE(texts.Right.contains(QChar(0x2026))) << texts.Right.toStdString();
+    EXPECT_TRUE(texts.Right.contains("/Kalkora.so") || texts.Right.contains("\u2026Kalkora.so"))
+        << texts.Right.toStdString();
+  }
 }
 
 TEST(StatusPanelTest, TextsAndIconTakeTheirPlaces) {

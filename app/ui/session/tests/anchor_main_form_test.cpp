@@ -100,13 +100,19 @@ TEST_F(AnchorMainFormTest, AFailedCheckShowsOneMessageAndLeavesAnEmptyWindow) {
   const std::string shared = folder_.str() + "/shared";
   struct Case {
     std::vector<std::string> files;
-    const char* message;
+    std::string message;
   };
+  // A missing file is named, as a damaged one is.
   const Case cases[] = {
       {{}, kNoLanguageMessage},
-      {{"dll/Brimlow.de_DE.so"}, kNoDatabaseMessage},
+      {{"dll/Brimlow.de_DE.so"},
+       std::string(kNoDatabaseMessage) + "\n" + shared + "/data/Duebel.db"},
+      {{"dll/Brimlow.de_DE.so", "data/Duebel.db"},
+       std::string(kNoDatabaseMessage) + "\n" + shared + "/data/Profiles.db"},
+      {{"dll/Brimlow.de_DE.so", "data/Duebel.db", "data/Profiles.db"},
+       std::string(kNoCalculationModuleMessage) + "\n" + shared + "/dll/Kalmendo.so"},
       {{"dll/Brimlow.de_DE.so", "data/Duebel.db", "data/Profiles.db", "dll/Kalmendo.so"},
-       kNoCalculationModuleMessage},
+       std::string(kNoCalculationModuleMessage) + "\n" + shared + "/dll/Kalvento.so"},
   };
   const platform_test::ScopedEnv own_shared("BRIMLOW_SHARED_DIR", shared);
   for (const Case& c : cases) {
