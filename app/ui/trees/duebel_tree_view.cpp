@@ -232,7 +232,10 @@ void DuebelTreeView::show_visibility() {
 
 void DuebelTreeView::show_focus() {
   if (showing_focus_ || tree_ == nullptr) return;
-  const QModelIndex index = model_->indexOf(tree_->GetFocusedNode(), 0);
+  // The column the user clicked stays the focused one (the column "optimal column width" fits),
+  // also when the view takes the focus back from the tree's popup.
+  const int column = currentIndex().isValid() ? currentIndex().column() : 0;
+  const QModelIndex index = model_->indexOf(tree_->GetFocusedNode(), column);
   showing_focus_ = true;
   if (index.isValid()) {
     selectionModel()->setCurrentIndex(

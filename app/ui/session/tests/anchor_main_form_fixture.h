@@ -9,7 +9,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +16,7 @@
 
 #include "anchormodel/project_container.h"
 #include "app/ui/session/anchor_main_form.h"
+#include "app/ui/session/tests/modal_dialog.h"
 #include "app/ui/session/tests/status_bar_shown.h"
 #include "app/ui/session/tests/window_controls.h"
 #include "cad/entities/tests/keep_gl_driver_loaded.h"
@@ -75,19 +75,8 @@ class AnchorMainFormTest : public ::testing::Test {
   // lets pending events run before it opens it); Act closes it. Answers whether it showed.
   static bool InPrintPreview(TFormCustomerAnchorMain& Window,
                              const std::function<void(report::TFormPrintPreview&)>& Act) {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* preview = dynamic_cast<report::TFormPrintPreview*>(QApplication::activeModalWidget());
-      if (preview == nullptr || !preview->isVisible()) return;
-      poll.stop();
-      shown = true;
-      Act(*preview);
-    });
-    poll.start();
-    Control<QAction>(Window, "actPrintPreview")->trigger();
-    return shown;
+    return WithModalDialog<report::TFormPrintPreview>(
+        [&] { Control<QAction>(Window, "actPrintPreview")->trigger(); }, Act);
   }
   // Gives the window the keyboard focus, as the window manager does when it maps a window: on
   // an X server without a window manager, as the tests run, nothing focuses a shown window.
