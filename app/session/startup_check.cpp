@@ -1,10 +1,10 @@
 #include "app/session/startup_check.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/data_files.h"
 #include "platform/file_util.h"
-#include "platform/known_folders.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
@@ -17,9 +17,9 @@ TInstallationFinding FindInstallationFault(const program_base::TGetResources& La
     const std::string path = platform::DataFilePath(file);
     if (!platform::FileExists(path)) return {TInstallationFault::NoDatabase, path};
   }
-  const std::string libraries = platform::SharedLibraryDir();
-  for (const char* name : {"Kalmendo.so", "Kalvento.so"}) {
-    const std::string path = libraries + "/" + name;
+  for (const std::string_view name :
+       {platform::kAnchorForcesLibrary, platform::kEuropeanMethodLibrary}) {
+    const std::string path = platform::LibraryPath(name);
     if (!platform::FileExists(path)) return {TInstallationFault::NoCalculationModule, path};
   }
   return {};
