@@ -11,7 +11,8 @@
 namespace app {
 
 TInstallationFinding FindInstallationFault(const program_base::TGetResources& Languages) {
-  if (Languages.GetFirstAvailableLanguage() == -1) return {TInstallationFault::NoLanguage, ""};
+  if (Languages.GetFirstAvailableLanguage() == program_base::kMissingLanguageId)
+    return {TInstallationFault::NoLanguage, ""};
   for (const platform::DataFile file :
        {platform::DataFile::kAnchors, platform::DataFile::kSteelProfiles}) {
     const std::string path = platform::DataFilePath(file);
