@@ -1,7 +1,8 @@
 #pragma once
 // The numbers of the project's input values: the row ids of the main window's two input trees,
-// and the drawing's sort orders, by which a hover hint or a click on the drawing names the value
-// it points at (the same number as the value's row, where it has one).
+// the changes without a row that the project names as last changed, and the drawing's sort
+// orders, by which a hover hint or a click on the drawing names the value it points at (the same
+// number as the value's row, where it has one).
 
 #include <cstdint>
 
@@ -92,5 +93,12 @@ constexpr int32_t Rechts = 10081;
 constexpr int32_t Unten = 10082;
 constexpr int32_t Oben = 10083;
 }  // namespace edge_dimension
+
+// What the project names as its last changed value (LastChangedItem) after a change that has no
+// row of its own.
+namespace changed_item {
+constexpr int32_t SymDuebelanordnung = 10102;  // the symmetric-layout switch
+constexpr int32_t DuebelChecked = 10103;       // a tick in the anchor tree
+}  // namespace changed_item
 
 }  // namespace anchormodel

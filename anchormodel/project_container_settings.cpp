@@ -9,6 +9,7 @@
 #include "objectlist/properties/property_object.h"
 #include "platform/file_util.h"
 #include "program_base/installation.h"
+#include "program_base/language_manager.h"
 #include "program_base/settings_file.h"
 
 namespace anchormodel {
@@ -71,7 +72,8 @@ bool TParameters::LoadLocalProgrammeinstellungen(const std::string& FileName) {
     SetCurrentRegion(0);
     return false;
   }
-  if (GetCurrentLanguage() == 0) SetCurrentLanguage(program_base::GetSetupLanguage());
+  if (GetCurrentLanguage() == program_base::kNoLanguageId)
+    SetCurrentLanguage(program_base::GetSetupLanguage());
   if (GetCurrentRegion() == 0) SetCurrentRegion(0);
   LoadLastOpenFiles();
   return true;

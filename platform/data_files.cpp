@@ -35,4 +35,8 @@ std::string DataFilePath(DataFile File) {
   return PathUnder(FolderRoot::kShared, {kDataFolderName, DataFileName(File)});
 }
 
+std::string LibraryPath(std::string_view FileName) {
+  return PathUnder(FolderRoot::kShared, {kLibraryFolderName, FileName});
+}
+
 }  // namespace platform

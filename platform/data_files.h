@@ -1,7 +1,7 @@
 #pragma once
 // The files of the shared data folder: the product database, the product ranges and the steel
-// profiles. Each file's name is written here and nowhere else; its path is the data folder
-// followed by the name.
+// profiles; and the calculation libraries of the shared library folder. Each file's and folder's
+// name is written here and nowhere else; its path is the folder followed by the name.
 
 #include <array>
 #include <string>
@@ -56,6 +56,15 @@ constexpr std::string_view DataFileName(DataFile File) {
   return "";
 }
 
+// The run-time libraries' folder's name in a shared folder: the calculation and language
+// libraries.
+inline constexpr std::string_view kLibraryFolderName = "dll";
+
+// The calculation libraries, each by what it calculates.
+inline constexpr std::string_view kAnchorForcesLibrary = "Kalmendo.so";    // rigid plate's forces
+inline constexpr std::string_view kEuropeanMethodLibrary = "Kalvento.so";  // the European method
+inline constexpr std::string_view kTR029MethodLibrary = "Kalkora.so";      // the TR 029 method
+
 // The data folder of the given shared folder.
 std::string DataFolderIn(std::string_view SharedFolder);
 
@@ -65,5 +74,9 @@ std::string DataFilePath(std::string_view DataFolder, DataFile File);
 // The file's path in the installation's data folder (SharedDataDir), as the environment now
 // names it.
 std::string DataFilePath(DataFile File);
+
+// The library's path in the installation's library folder (SharedLibraryDir), as the environment
+// now names it.
+std::string LibraryPath(std::string_view FileName);
 
 }  // namespace platform

@@ -93,7 +93,7 @@ std::string SharedDataDir() {
   return PathUnder(FolderRoot::kShared, {kDataFolderName});
 }
 std::string SharedLibraryDir() {
-  return PathUnder(FolderRoot::kShared, {"dll"});
+  return PathUnder(FolderRoot::kShared, {kLibraryFolderName});
 }
 std::string ProductImagesDir() {
   return PathUnder(FolderRoot::kShared, {"products", "images"});

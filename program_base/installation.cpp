@@ -7,6 +7,7 @@
 #include "platform/known_folders.h"
 #include "platform/processes.h"
 #include "platform/registry.h"
+#include "program_base/language_manager.h"
 
 namespace program_base {
 
@@ -37,7 +38,7 @@ void GetInstallDir(std::string& Dir) {
 }
 
 int32_t GetSetupLanguage() {
-  return platform::ReadRegistryInteger(kBrimlowKey, "SetupLanguage").value_or(-1);
+  return platform::ReadRegistryInteger(kBrimlowKey, "SetupLanguage").value_or(kMissingLanguageId);
 }
 
 std::string UpdateClientFolder() {

@@ -84,7 +84,7 @@ const char* LocaleOf(TLanguageSelect language) {
 }
 
 bool IsLanguageId(int32_t id) {
-  return id >= 2 && id <= 6;
+  return id >= kGermanLanguageId && id <= kRussianLanguageId;
 }
 
 TLanguageSelect LanguageOfId(int32_t id) {
@@ -191,10 +191,11 @@ bool TGetResources::IsLanguageAvailable(int32_t aSprachID) const {
 }
 
 int32_t TGetResources::GetFirstAvailableLanguage() const {
-  for (int32_t id : {2, 3, 5, 6, 4}) {
+  for (int32_t id : {kGermanLanguageId, kEnglishLanguageId, kFrenchLanguageId, kRussianLanguageId,
+                     kSpanishLanguageId}) {
     if (IsLanguageAvailable(id)) return id;
   }
-  return -1;
+  return kMissingLanguageId;
 }
 
 std::string TGetResources::GetLibraryFileName(int32_t aSprachID) const {

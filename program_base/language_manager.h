@@ -28,6 +28,16 @@ constexpr int32_t LanguageIdOf(TLanguageSelect Language) {
   return Language == lng_all ? 0 : static_cast<int32_t>(Language) + 1;
 }
 
+// The languages' numbers by name. kNoLanguageId: the settings hold no language yet.
+inline constexpr int32_t kNoLanguageId = LanguageIdOf(lng_all);
+inline constexpr int32_t kGermanLanguageId = LanguageIdOf(lng_deu);
+inline constexpr int32_t kEnglishLanguageId = LanguageIdOf(lng_eng);
+inline constexpr int32_t kSpanishLanguageId = LanguageIdOf(lng_spa);
+inline constexpr int32_t kFrenchLanguageId = LanguageIdOf(lng_fra);
+inline constexpr int32_t kRussianLanguageId = LanguageIdOf(lng_rus);
+// Where a language is looked for and none is found: none chosen at installation, no library.
+inline constexpr int32_t kMissingLanguageId = -1;
+
 enum TRegionSelect : uint8_t { rgAll, rgDeu, rgEng };
 
 // Outcome of loading a language library: loaded as asked, fell back to the English library of

@@ -6,16 +6,12 @@
 
 namespace update_client {
 
-namespace {
-constexpr int32_t kEnglish = 3;
-}
-
 int32_t ChooseClientLanguage(int32_t aProgramLanguage, int32_t aSetupLanguage,
                              const std::function<bool(int32_t)>& aIsAvailable,
                              int32_t aFirstAvailable) {
   if (aIsAvailable(aProgramLanguage)) return aProgramLanguage;
   if (aIsAvailable(aSetupLanguage)) return aSetupLanguage;
-  if (aIsAvailable(kEnglish)) return kEnglish;
+  if (aIsAvailable(program_base::kEnglishLanguageId)) return program_base::kEnglishLanguageId;
   return aFirstAvailable;
 }
 

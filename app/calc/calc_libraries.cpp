@@ -2,30 +2,19 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "app/calc/calc_exchange.h"
+#include "platform/data_files.h"
 #include "platform/dynamic_library.h"
-#include "platform/known_folders.h"
 
 namespace app {
-
-namespace {
-
-constexpr const char* kKalmendo = "Kalmendo.so";
-constexpr const char* kKalvento = "Kalvento.so";
-constexpr const char* kKalkora = "Kalkora.so";
-
-std::string library_path(const char* FileName) {
-  return platform::PathUnder(platform::FolderRoot::kShared, {"dll", FileName});
-}
-
-}  // namespace
 
 // A library loaded with its calc bound; freed with the object.
 class TCalcLibraries::Bound {
  public:
-  explicit Bound(const char* FileName) {
-    if (!library_.Load(library_path(FileName))) throw ECalcExchangeError(library_.Error());
+  explicit Bound(std::string_view FileName) {
+    if (!library_.Load(platform::LibraryPath(FileName))) throw ECalcExchangeError(library_.Error());
     calc_ = library_.Bind<int32_t(CalcStream*)>(BRIMLOW_CALC_SYMBOL);
     if (calc_ == nullptr) throw ECalcExchangeError(library_.Error());
   }
@@ -36,7 +25,7 @@ class TCalcLibraries::Bound {
   CalcFunction calc_ = nullptr;
 };
 
-CalcFunction TCalcLibraries::bound(std::unique_ptr<Bound>& Library, const char* FileName) {
+CalcFunction TCalcLibraries::bound(std::unique_ptr<Bound>& Library, std::string_view FileName) {
   if (!Library) {
     try {
       Library = std::make_unique<Bound>(FileName);
@@ -53,13 +42,14 @@ TCalcLibraries::TCalcLibraries() = default;
 TCalcLibraries::~TCalcLibraries() = default;
 
 CalcFunction TCalcLibraries::Kalmendo() {
-  if (!FKalmendo && !std::filesystem::exists(library_path(kKalmendo))) return nullptr;
-  return bound(FKalmendo, kKalmendo);
+  if (!FKalmendo && !std::filesystem::exists(platform::LibraryPath(platform::kAnchorForcesLibrary)))
+    return nullptr;
+  return bound(FKalmendo, platform::kAnchorForcesLibrary);
 }
 
 void TCalcLibraries::BindMethods(CalcFunction& Kalvento, CalcFunction& Kalkora) {
-  Kalvento = bound(FKalvento, kKalvento);
-  Kalkora = bound(FKalkora, kKalkora);
+  Kalvento = bound(FKalvento, platform::kEuropeanMethodLibrary);
+  Kalkora = bound(FKalkora, platform::kTR029MethodLibrary);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime_abi.h"
 
@@ -35,7 +36,7 @@ class TCalcLibraries {
  private:
   class Bound;
   // The library's calc, bound now unless it was before.
-  CalcFunction bound(std::unique_ptr<Bound>& Library, const char* FileName);
+  CalcFunction bound(std::unique_ptr<Bound>& Library, std::string_view FileName);
 
   std::unique_ptr<Bound> FKalmendo;
   std::unique_ptr<Bound> FKalvento;

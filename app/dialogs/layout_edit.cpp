@@ -1,6 +1,7 @@
 #include "app/dialogs/layout_edit.h"
 
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 
 namespace app {
@@ -9,7 +10,7 @@ void FinishLayoutEdit(anchormodel::TParameters& Params, bool ApplyLayoutRules,
                       const TLayoutEditHooks& Hooks) {
   if (ApplyLayoutRules && Hooks.UpdateChangedDuebelAnordnung) Hooks.UpdateChangedDuebelAnordnung();
   if (Hooks.UpdateChangedDuebel) Hooks.UpdateChangedDuebel();
-  Params.SetLastChangedItem(kDuebelItem);
+  Params.SetLastChangedItem(anchormodel::input_row::Duebel);
   Params.SetChanged(true);
 }
 

@@ -13,9 +13,6 @@ class TParameters;
 
 namespace app {
 
-// The item the project reports as last changed after a change of the anchor layout.
-inline constexpr int32_t kDuebelItem = 10011;
-
 struct TLayoutEditHooks {
   // The layout rules of the main window (default spacings and limits of the layout type).
   std::function<void()> UpdateChangedDuebelAnordnung;
@@ -24,7 +21,8 @@ struct TLayoutEditHooks {
 };
 
 // After the layout was written: the layout rules when ApplyLayoutRules, then the current
-// anchor, LastChangedItem 10011 and the project marked changed (which raises OnDataChanged).
+// anchor, LastChangedItem the anchor row (input_row::Duebel) and the project marked changed (which
+// raises OnDataChanged).
 void FinishLayoutEdit(anchormodel::TParameters& Params, bool ApplyLayoutRules,
                       const TLayoutEditHooks& Hooks);
 

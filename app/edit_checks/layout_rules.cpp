@@ -7,6 +7,7 @@
 
 #include "anchormodel/anchor_layout.h"
 #include "anchormodel/anchor_utils.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/value_history.h"
 
@@ -188,14 +189,14 @@ bool SetForceSymDuebelanordnung(anchormodel::TParameters& Params, bool Value) {
     centre(z, spacings_z(typ));
     store_z(g, z);
   }
-  Params.SetLastChangedItem(kSymDuebelanordnungItem);
+  Params.SetLastChangedItem(anchormodel::changed_item::SymDuebelanordnung);
   Params.SetChanged(true);
   return true;
 }
 
 void SwitchDesignValues(anchormodel::TParameters& Params, bool UseDesignValues) {
   Params.SwitchBemessungswerte(UseDesignValues);
-  Params.SetLastChangedItem(kBemessungswerteItem);
+  Params.SetLastChangedItem(anchormodel::input_row::Belastung);  // the loads' row
   Params.SetChanged(true);
 }
 

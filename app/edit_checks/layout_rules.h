@@ -12,11 +12,6 @@ class TParameters;
 
 namespace app {
 
-// The row id LastChangedItem names after the symmetric-layout switch and after the switch
-// between design and characteristic values.
-inline constexpr int32_t kSymDuebelanordnungItem = 10102;
-inline constexpr int32_t kBemessungswerteItem = 10032;
-
 // The smallest spacing a layout with spacings gets by default.
 inline constexpr int32_t kDefaultSpacing = 100;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "language/text_ids.h"
+#include "program_base/language_manager.h"
 
 namespace app {
 namespace {
@@ -86,15 +87,15 @@ std::span<const TPageText> MainPageTexts() {
 
 int32_t LanguageButtonImage(int32_t SprachID) {
   switch (SprachID) {
-    case 2:
+    case program_base::kGermanLanguageId:
       return 10;
-    case 3:
+    case program_base::kEnglishLanguageId:
       return 9;
-    case 4:
+    case program_base::kSpanishLanguageId:
       return 11;
-    case 5:
+    case program_base::kFrenchLanguageId:
       return 12;
-    case 6:
+    case program_base::kRussianLanguageId:
       return 13;
     default:
       return -1;

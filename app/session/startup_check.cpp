@@ -1,25 +1,26 @@
 #include "app/session/startup_check.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/data_files.h"
 #include "platform/file_util.h"
-#include "platform/known_folders.h"
 #include "program_base/language_manager.h"
 #include "program_base/message_dialog.h"
 
 namespace app {
 
 TInstallationFinding FindInstallationFault(const program_base::TGetResources& Languages) {
-  if (Languages.GetFirstAvailableLanguage() == -1) return {TInstallationFault::NoLanguage, ""};
+  if (Languages.GetFirstAvailableLanguage() == program_base::kMissingLanguageId)
+    return {TInstallationFault::NoLanguage, ""};
   for (const platform::DataFile file :
        {platform::DataFile::kAnchors, platform::DataFile::kSteelProfiles}) {
     const std::string path = platform::DataFilePath(file);
     if (!platform::FileExists(path)) return {TInstallationFault::NoDatabase, path};
   }
-  const std::string libraries = platform::SharedLibraryDir();
-  for (const char* name : {"Kalmendo.so", "Kalvento.so"}) {
-    const std::string path = libraries + "/" + name;
+  for (const std::string_view name :
+       {platform::kAnchorForcesLibrary, platform::kEuropeanMethodLibrary}) {
+    const std::string path = platform::LibraryPath(name);
     if (!platform::FileExists(path)) return {TInstallationFault::NoCalculationModule, path};
   }
   return {};

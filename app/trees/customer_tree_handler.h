@@ -43,8 +43,6 @@ namespace app {
 
 class TCustomerEditLink;
 
-// The item id LastChangedItem names after a tick in the anchor tree.
-constexpr int32_t kDuebelCheckedItem = 10103;
 // Images of the main window's icon list that the anchor tree shows.
 constexpr int32_t kImageDuebelNotOk = 13;
 constexpr int32_t kImageApproval = 39;

@@ -5,6 +5,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_material.h"
@@ -172,7 +173,7 @@ bool TCustomerTreeHandler::CheckAllVisibleDuebelByUser(DuebelTree* VSTDuebel, bo
   if (!changed) return false;
   const TUniversalObject* current = FParams->GetCurDuebel();
   if (current != nullptr && !current->GetStatus_X()) FParams->SetCurDuebel(nullptr);
-  FParams->SetLastChangedItem(kDuebelCheckedItem);
+  FParams->SetLastChangedItem(anchormodel::changed_item::DuebelChecked);
   FParams->SetChanged(true);
   return true;
 }
@@ -240,7 +241,7 @@ void TCustomerTreeHandler::vstDuebelChecked(DuebelTree* Sender, DuebelTreeNode* 
   duebel->SetStatus_X(ticked);
   refresh_calculate_flag(*Sender, *Node);
   if (!ticked && duebel == FParams->GetCurDuebel()) FParams->SetCurDuebel(nullptr);
-  FParams->SetLastChangedItem(kDuebelCheckedItem);
+  FParams->SetLastChangedItem(anchormodel::changed_item::DuebelChecked);
   FParams->SetChanged(true);
   duebel_changed();
 }

@@ -1,6 +1,6 @@
 #include "objectlist/properties/pr_image.h"
 
-#include "objectlist/format/memory_stream_block.h"
+#include "objectlist/properties/memory_stream_block.h"
 
 namespace objectlist {
 

@@ -2,7 +2,7 @@
 
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"
-#include "objectlist/format/memory_stream_block.h"
+#include "objectlist/properties/memory_stream_block.h"
 
 namespace objectlist {
 

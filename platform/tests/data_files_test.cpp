@@ -29,5 +29,16 @@ TEST(DataFilesTest, PathsLieInTheDataFolderOfTheSharedFolderNamedNow) {
             DataFilePath(DataFolderIn(second.str()), DataFile::kAnchors));
 }
 
+TEST(DataFilesTest, CalculationLibrariesLieInTheLibraryFolderOfTheSharedFolderNamedNow) {
+  TempFolder first, second;
+  ScopedEnv env(std::string(SwitchName(EnvironmentSwitch::kSharedDir)), first.str());
+  EXPECT_EQ(SharedLibraryDir(), first.str() + "/dll");
+  EXPECT_EQ(LibraryPath(kAnchorForcesLibrary), first.str() + "/dll/Kalmendo.so");
+  EXPECT_EQ(LibraryPath(kEuropeanMethodLibrary), first.str() + "/dll/Kalvento.so");
+  EXPECT_EQ(LibraryPath(kTR029MethodLibrary), first.str() + "/dll/Kalkora.so");
+  setenv(SwitchName(EnvironmentSwitch::kSharedDir).data(), second.str().c_str(), 1);
+  EXPECT_EQ(LibraryPath(kTR029MethodLibrary), SharedLibraryDir() + "/Kalkora.so");
+}
+
 }  // namespace
 }  // namespace platform

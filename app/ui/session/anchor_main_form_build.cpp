@@ -455,11 +455,11 @@ app_ui::ResultOverviewView* TFormCustomerAnchorMain::ResultOverviewTreeView() {
 }
 
 void TFormCustomerAnchorMain::SetUpLanguageActions() {
-  const std::pair<QAction*, int32_t> tags[] = {{actSprache_deu, 2},
-                                               {actSprache_eng, 3},
-                                               {actSprache_fra, 5},
-                                               {actSprache_rus, 6},
-                                               {actSprache_spa, 4}};
+  const std::pair<QAction*, int32_t> tags[] = {{actSprache_deu, program_base::kGermanLanguageId},
+                                               {actSprache_eng, program_base::kEnglishLanguageId},
+                                               {actSprache_fra, program_base::kFrenchLanguageId},
+                                               {actSprache_rus, program_base::kRussianLanguageId},
+                                               {actSprache_spa, program_base::kSpanishLanguageId}};
   const program_base::TGetResources* languages = program_base::LanguageManager();
   for (const auto& [action, id] : tags) {
     action->setData(id);

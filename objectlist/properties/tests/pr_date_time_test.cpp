@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "objectlist/properties/property_list_short.h"
+#include "objectlist/properties/tests/value_block_support.h"
+#include "objectlist/tests/scalar_test_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 #include "platform/date_time.h"
 #include "platform/format_settings.h"
@@ -36,15 +38,8 @@ class DateTimeKinds : public ::testing::Test {
   MessageLog log_;
 };
 
-std::string below_minimum(const std::string& value, const std::string& limit) {
-  return "Der neue Wert (" + value + ") ist kleiner als der minimal erforderliche Wert von " +
-         limit + ". Der Wert wird nicht übernommen.";
-}
-
-std::string above_maximum(const std::string& value, const std::string& limit) {
-  return "Der neue Wert (" + value + ") ist größer als der maximal zulässige Wert von " + limit +
-         ". Der Wert wird nicht übernommen.";
-}
+using test_support::above_maximum;
+using test_support::below_minimum;
 
 TEST_F(DateTimeKinds, NewPropertiesStartAtTheClockWithoutMilliseconds) {
   TPr_Date date(1, "d", nullptr);
@@ -384,12 +379,6 @@ TEST_F(DateTimeKinds, AssignCopiesValuesModeAndReferences) {
 
 // ---- value blocks ----
 
-std::vector<uint8_t> block_of(const TCustomPropertyObject& property, int32_t version) {
-  platform::TMemoryStream stream;
-  property.write_value_block(stream, version);
-  return stream.Bytes();
-}
-
 TEST_F(DateTimeKinds, ValueBlockGoldenBytes) {
   TPr_DateTime date_time(1, "dt", nullptr);
   date_time.SetDateTimeTyp(kDateTimeModeDateDiff);  // value 0, limits 0 and 50000, unit 4
@@ -400,11 +389,11 @@ TEST_F(DateTimeKinds, ValueBlockGoldenBytes) {
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F,  //
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,  //
                                      0x00, 0x00, 0x00, 0x00, 0x00, 0x6A, 0xE8, 0x40, 0x04};
-  EXPECT_EQ(block_of(date_time, 17), full);
+  EXPECT_EQ(test_support::value_block(date_time, 17), full);
   TPr_Date_Short value(nullptr, nullptr, pkDate);
   value.SetValue_Date(0.5);
   // The value alone.
-  EXPECT_EQ(block_of(value, 15),
+  EXPECT_EQ(test_support::value_block(value, 15),
             (std::vector<uint8_t>{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xE0, 0x3F}));
 
   TPr_Date date(1, "Datum", nullptr);
@@ -512,7 +501,7 @@ TEST_F(DateTimeKinds, ShortBlocksFailCleanly) {
   TPr_Time_Short value(nullptr, nullptr, pkTime);
   for (TCustomPropertyObject* property :
        std::initializer_list<TCustomPropertyObject*>{&date, &date_time, &value}) {
-    const std::vector<uint8_t> whole = block_of(*property, 10);
+    const std::vector<uint8_t> whole = test_support::value_block(*property, 10);
     const size_t needed = property == &date_time ? whole.size() + 3 : whole.size();
     for (size_t cut = 0; cut < needed; ++cut) {
       std::vector<uint8_t> bytes = whole;

@@ -4,16 +4,11 @@
 
 #include <vector>
 
+#include "objectlist/properties/tests/value_block_support.h"
 #include "platform/exception.h"
 
 namespace objectlist {
 namespace {
-
-std::vector<uint8_t> block_of(const TPr_Error& error, int32_t version) {
-  platform::TMemoryStream stream;
-  error.write_value_block(stream, version);
-  return stream.Bytes();
-}
 
 TEST(ErrorKind, EmptyBlockGoldenBytes) {
   TPr_Error error(nullptr);
@@ -25,7 +20,7 @@ TEST(ErrorKind, EmptyBlockGoldenBytes) {
   const std::vector<uint8_t> expected = {0x02, 0x01, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
                                          0x00, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
                                          0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
-  EXPECT_EQ(block_of(error, 17), expected);
+  EXPECT_EQ(test_support::value_block(error, 17), expected);
   EXPECT_EQ(error.GetSaveSize(), error.TPropertyObject::GetSaveSize() + 22);
   error.Sender = "Prüfung";
   error.FehlermeldungEinfach = "kurz";
@@ -42,7 +37,7 @@ TEST(ErrorKind, BlockReadsBackInEveryWrittenVersion) {
   error.FehlermeldungEinfach = "Randabstand zu klein";
   error.FehlermeldungErweitert = "Der Randabstand unterschreitet das Mindestmaß.";
   for (int32_t version : {15, 16, 17}) {
-    platform::TMemoryStream stream(block_of(error, version));
+    platform::TMemoryStream stream(test_support::value_block(error, version));
     TPr_Error copy(nullptr);
     copy.SetStatusDef(0);
     copy.read_value_block(stream, version);
@@ -62,7 +57,7 @@ TEST(ErrorKind, CutOrCorruptBlocksFailAndChangeNothing) {
   TPr_Error error(nullptr);
   error.Sender = "s";
   error.FehlermeldungEinfach = "m";
-  const std::vector<uint8_t> whole = block_of(error, 17);
+  const std::vector<uint8_t> whole = test_support::value_block(error, 17);
   for (size_t cut = 0; cut < whole.size(); ++cut) {
     platform::TMemoryStream stream(std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
     TPr_Error copy(nullptr);

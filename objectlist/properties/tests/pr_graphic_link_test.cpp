@@ -5,18 +5,13 @@
 #include <vector>
 
 #include "objectlist/core/unilist_errors.h"
+#include "objectlist/properties/tests/value_block_support.h"
 #include "objectlist/tests/unilist_test_support.h"
 
 namespace objectlist {
 namespace {
 
 using test_support::MessageLog;
-
-std::vector<uint8_t> block_of(const TCustomPropertyObject& link, int32_t version) {
-  platform::TMemoryStream stream;
-  link.write_value_block(stream, version);
-  return stream.Bytes();
-}
 
 std::vector<int32_t> ids_of(const GraphicLinkValue& link) {
   std::vector<int32_t> ids;
@@ -45,10 +40,10 @@ TEST(GraphicLinkKind, BlockGoldenBytes) {
                                          0x04, 0x05, 0x66, 0x00, 0x00, 0x00, 0x81, 0x15, 0x03,
                                          0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x08, 0x00,
                                          0x00, 0x00, 0x09, 0x00, 0x00, 0x00};
-  EXPECT_EQ(block_of(link, 17), expected);
+  EXPECT_EQ(test_support::value_block(link, 17), expected);
   TPr_GraphicLink_Short value(&link, nullptr, pkGraphicLink);
   value.SetStandardValue();
-  EXPECT_EQ(block_of(value, 15), expected);
+  EXPECT_EQ(test_support::value_block(value, 15), expected);
   EXPECT_EQ(link.GetSaveSize(), link.TPropertyObject::GetSaveSize() + 33);
 }
 
@@ -63,7 +58,7 @@ TEST(GraphicLinkKind, BlocksReadBackWithoutMarkingChanged) {
     GraphicLinkValue* target;
   } targets[] = {{copy, &copy}, {value_copy, &value_copy}};
   for (auto& [property, target] : targets) {
-    platform::TMemoryStream stream(block_of(link, 17));
+    platform::TMemoryStream stream(test_support::value_block(link, 17));
     property.SetStatusDef(0);
     property.read_value_block(stream, 17);
     EXPECT_EQ(stream.Remaining(), 0);
@@ -113,7 +108,7 @@ TEST(GraphicLinkKind, CutOrCorruptBlocksFailAndChangeNothing) {
   MessageLog log;
   TPr_GraphicLink link(1, nullptr);
   fill(link);
-  const std::vector<uint8_t> whole = block_of(link, 17);
+  const std::vector<uint8_t> whole = test_support::value_block(link, 17);
   // Cut inside the id list the list's own read fails: raised, or shown once and the
   // property's read fails without a second message.
   for (bool show : {false, true}) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "objectlist/format/memory_stream_block.h"
+#include "objectlist/properties/memory_stream_block.h"
 #include "picture_test_support.h"
 
 namespace objectlist {

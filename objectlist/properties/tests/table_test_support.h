@@ -11,6 +11,7 @@
 #include "objectlist/properties/pr_table.h"
 #include "objectlist/properties/pr_text.h"
 #include "objectlist/properties/property_list.h"
+#include "objectlist/properties/tests/value_block_support.h"
 #include "platform/stream.h"
 
 namespace objectlist::test_support {
@@ -53,14 +54,6 @@ inline std::vector<int32_t> row_ids(const TPr_Table_Short& table) {
   std::vector<int32_t> result;
   for (int32_t r = 0; r < table.GetRowCount(); ++r) result.push_back(table.GetRow(r)->GetRowID());
   return result;
-}
-
-// The value block a property writes, in that format version.
-inline std::vector<uint8_t> value_block(const TCustomPropertyObject& Property,
-                                        int32_t Version = 17) {
-  platform::TMemoryStream stream;
-  Property.write_value_block(stream, Version);
-  return stream.Bytes();
 }
 
 // Reads a value block from Bytes; answers the bytes left behind it.

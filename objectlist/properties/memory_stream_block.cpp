@@ -1,4 +1,4 @@
-#include "objectlist/format/memory_stream_block.h"
+#include "objectlist/properties/memory_stream_block.h"
 
 #include <limits>
 
