@@ -1,6 +1,7 @@
 #pragma once
 // The tension forces of the anchors of a rigid anchor plate under a normal force and two
 // bending moments.
+// Worked by hand: docs/checks.md §1 (and docs/anchor-forces.md).
 //
 // The plate stays plane, so the strain under it is linear over the plate:
 // eps(y, z) = a + b·(y − yc) + c·(z − zc) about the anchors' centroid (yc, zc). An anchor carries

@@ -1,5 +1,6 @@
 #pragma once
 // The shear forces of the anchors of a rigid anchor plate.
+// Worked by hand: docs/checks.md §1 (and docs/anchor-forces.md).
 //
 // A shear force in y (z) goes in equal shares to the anchors that can take shear in y (z): an
 // anchor in a hole slotted along y takes no shear in y, one slotted along z none in z. The

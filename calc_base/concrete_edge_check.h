@@ -2,6 +2,7 @@
 // The concrete edge check of one load case, shared by both methods: toward every member edge
 // that is on, the resistance against the shear acting toward it (in newtons). The methods differ
 // only in the values below.
+// Worked by hand: docs/checks.md §4.4; departure §8 item 4.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // The rules the checks of both methods share, over plain values: the utilisation, the partial
 // factor in fire, the two ways to run the load cases, and the factors of the concrete checks.
 // The parts that read the parameter set live in the methods' classes.
+// Worked by hand: docs/checks.md §2.1 to §2.3; departure §8 item 8.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // Regions of disjoint axis-parallel rectangles on the integer 1/100 mm grid: the projected
 // concrete areas are unions of squares around the anchors, cut by the member and (for
 // pry-out) by each other. Integer rectangles give exact results; no polygon clipper needed.
+// Worked by hand: docs/checks.md §8 item 10 (the 1/100 mm grid).
 
 #include <cstdint>
 #include <vector>

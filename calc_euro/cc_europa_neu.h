@@ -3,6 +3,7 @@
 // parameter set: Berechnung runs the ten checks in their fixed order, each writing its
 // utilisation and intermediate values into the result view and raising MaxAuslastung. The
 // order carries data: later checks read what earlier ones left in the result and loads views.
+// Worked by hand: docs/checks.md §2 (the rules every check shares) and §7 (fire).
 //
 // A check never catches: every failure ends the run and fails the call. A floating-point
 // division by zero, invalid operation or overflow inside a check counts as such a failure, and

@@ -1,6 +1,7 @@
 // Concrete cone failure of the tension anchors: by the cone formula with its fire rules and the
 // reduced embedment depth of narrow members, or, for bonded products that say so, by the smaller
 // of a pull-out cone on the product's pull-out value and a cone of fixed proportions.
+// Worked by hand: docs/checks.md §3.4 and §7; departures §8 items 12, 16 and 18.
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Concrete edge failure toward each declared member edge, by the shear share acting toward it:
 // the European method's values of the shared check. The resistances are in newtons.
+// Worked by hand: docs/checks.md §4.4; departures §8 items 4 and 17.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // Interaction of tension and shear: the governing tension and shear utilisations combined into
 // one value that can raise MaxAuslastung.
+// Worked by hand: docs/checks.md §5.
 
 #include <algorithm>
 

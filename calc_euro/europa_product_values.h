@@ -2,6 +2,7 @@
 // Readers of the product values only the European method reads. Each answers the record's short
 // property of its id, or 0 (false) when the record lacks it or there is no record. The values
 // both programs read, the steel values in fire among them, are in anchormodel/product_record.h.
+// Worked by hand: docs/checks.md §6.
 
 #include <cstdint>
 

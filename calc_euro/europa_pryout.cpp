@@ -2,6 +2,7 @@
 // shear-loaded anchor with its own share of the concrete. Both form their cones for the
 // shear-loaded anchors; a bond-type anchor's group and each of its sheared anchors keep the
 // weaker of its two cones.
+// Worked by hand: docs/checks.md §4.3; departures §8 items 3, 4, 6, 7, 11, 13 and 22.
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Pull-out failure of the most loaded anchor. The check also decides whether the product's
 // maximum values apply and leaves that in Option_MaxTragfaehigkeit for the checks after it.
+// Worked by hand: docs/checks.md §3.2 and §6 (the maximum values).
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/product_record.h"

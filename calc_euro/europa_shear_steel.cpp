@@ -1,4 +1,5 @@
 // Steel failure under shear of the most loaded anchor, without and with lever arm.
+// Worked by hand: docs/checks.md §4.1 and §4.2; departure §8 item 1.
 
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/product_record.h"

@@ -1,6 +1,7 @@
 // Splitting failure of the member under the tension anchors. Needed only near an edge or in a
 // thin member; the resistance follows the cone formula, the product's pull-out value or its
 // tabulated splitting sets.
+// Worked by hand: docs/checks.md §3.5.
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 // Steel failure under tension of the most loaded anchor.
+// Worked by hand: docs/checks.md §3.1.
 
 #include "anchormodel/product_record.h"
 #include "calc_euro/cc_europa_neu.h"

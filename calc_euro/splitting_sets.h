@@ -3,6 +3,7 @@
 // the record's limit thickness) and concrete state. The set is, the first rule deciding: cracked
 // when Gerissen, the maximum set when Option_MaxTragfaehigkeit is on and the product has higher
 // values, else uncracked.
+// Worked by hand: docs/checks.md §3.5.
 
 namespace objectlist {
 class TUniversalObject;

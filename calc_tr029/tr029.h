@@ -3,6 +3,7 @@
 // set: Berechnung runs the checks in their fixed order, each writing its utilisation and
 // intermediate values into the result view and raising MaxAuslastung. Later checks read what
 // earlier ones wrote (the lever-arm check the tension utilisation, the interaction all of them).
+// Worked by hand: docs/checks.md §2; departure §8 item 14 (no calculation in fire).
 //
 // Nothing is caught: a failure ends the run and fails the call. A floating-point division by
 // zero, invalid operation or overflow inside a check counts as such a failure, and so does a

@@ -1,5 +1,6 @@
 // Concrete edge failure toward each member edge that exists, by the shear acting toward it: the
 // TR 029 values of the shared check. The resistances of this check are in newtons.
+// Worked by hand: docs/checks.md §4.4; departure §8 item 20.
 
 #include <cstdint>
 

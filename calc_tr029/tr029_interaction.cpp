@@ -1,4 +1,5 @@
 // Interaction of tension and shear: the last check, over the utilisations the others wrote.
+// Worked by hand: docs/checks.md §5.
 
 #include <algorithm>
 

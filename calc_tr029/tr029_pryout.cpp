@@ -1,6 +1,7 @@
 // Pry-out failure: k times the smaller of a combined pull-out and a concrete cone resistance of
 // the shear-loaded anchors, once for them as a group under the resultant shear and once for each
 // shear-loaded anchor with the concrete it has to itself (under torsion only).
+// Worked by hand: docs/checks.md §4.3; departures §8 items 5, 13, 21 and 22.
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #pragma once
 // The rules the TR 029 checks share over plain values. The utilisation and the concrete factors
 // are the European method's (calc_base/design_rules.h); what differs is listed here.
+// Worked by hand: docs/checks.md §2.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 // Steel failure under tension and under shear without and with lever arm. Unlike the concrete
 // checks they do not run per load case: each checks the most loaded anchor of the three cases.
+// Worked by hand: docs/checks.md §3.1, §4.1 and §4.2; departure §8 item 1.
 
 #include <cmath>
 

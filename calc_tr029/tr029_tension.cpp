@@ -1,5 +1,6 @@
 // The concrete checks under tension: combined pull-out and concrete failure, concrete cone and
 // splitting, with the narrow-member rule and the factors they share.
+// Worked by hand: docs/checks.md §3.3, §3.4 and §3.5.
 
 #include <algorithm>
 #include <cmath>
