@@ -56,6 +56,24 @@ class CountScope {
   int32_t& count_;
 };
 
+// A two-state step of the view set while it lives and turned back after, however the scope
+// ends.
+class ViewStepScope {
+ public:
+  ViewStepScope(TAnchorMainView& View, void (TAnchorMainView::*Step)(bool), bool During)
+      : view_(View), step_(Step), during_(During) {
+    (view_.*step_)(during_);
+  }
+  ~ViewStepScope() { (view_.*step_)(!during_); }
+  ViewStepScope(const ViewStepScope&) = delete;
+  ViewStepScope& operator=(const ViewStepScope&) = delete;
+
+ private:
+  TAnchorMainView& view_;
+  void (TAnchorMainView::*step_)(bool);
+  bool during_;
+};
+
 // The project's setting of each material filter.
 struct TMaterialSetting {
   TMaterialFilter Material;
@@ -471,13 +489,7 @@ void TAnchorMainFlow::CalculateProject() {
   if (!FSession.HasProject()) return;
   FView.LeaveEditors();
   // The view's busy steps end however the calculation ends.
-  struct Busy {
-    TAnchorMainView& view;
-    explicit Busy(TAnchorMainView& View) : view(View) { view.ShowCalculating(true); }
-    ~Busy() { view.ShowCalculating(false); }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
-  } busy(FView);
+  const ViewStepScope busy(FView, &TAnchorMainView::ShowCalculating, true);
   const int32_t result = StartDuebelBerechnung();
   FView.ShowState();
   if (result == kCalcImplausibleInput) return;
@@ -704,16 +716,9 @@ void TAnchorMainFlow::ShowPrintPreview() {
                            p.GetAufstellerDatum());
   };
   const auto before = print_options();
-  // The panel comes back however the preview ends.
-  struct PanelHidden {
-    TAnchorMainView& View;
-    explicit PanelHidden(TAnchorMainView& V) : View(V) { View.SetDrawingPanelShown(false); }
-    ~PanelHidden() { View.SetDrawingPanelShown(true); }
-    PanelHidden(const PanelHidden&) = delete;
-    PanelHidden& operator=(const PanelHidden&) = delete;
-  };
   {
-    const PanelHidden hidden(FView);
+    // The panel comes back however the preview ends.
+    const ViewStepScope hidden(FView, &TAnchorMainView::SetDrawingPanelShown, false);
     FView.ExecPrintPreview();
   }
   if (FSession.HasProject() && print_options() != before) FSession.NoteUnsavedEdit();
