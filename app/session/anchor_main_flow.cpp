@@ -1,5 +1,7 @@
 #include "app/session/anchor_main_flow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "anchormodel/article.h"
+#include "anchormodel/input_value_ids.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
@@ -15,6 +18,7 @@
 #include "app/session/anchor_main_session.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/input_checks.h"
+#include "app/session/project_information.h"
 #include "app/trees/customer_tree_handler.h"
 #include "language/text_ids.h"
 #include "objectlist/core/universal_list.h"
@@ -52,95 +56,126 @@ class CountScope {
   int32_t& count_;
 };
 
+// A two-state step of the view set while it lives and turned back after, however the scope
+// ends.
+class ViewStepScope {
+ public:
+  ViewStepScope(TAnchorMainView& View, void (TAnchorMainView::*Step)(bool), bool During)
+      : view_(View), step_(Step), during_(During) {
+    (view_.*step_)(during_);
+  }
+  ~ViewStepScope() { (view_.*step_)(!during_); }
+  ViewStepScope(const ViewStepScope&) = delete;
+  ViewStepScope& operator=(const ViewStepScope&) = delete;
+
+ private:
+  TAnchorMainView& view_;
+  void (TAnchorMainView::*step_)(bool);
+  bool during_;
+};
+
+// The project's setting of each material filter.
+struct TMaterialSetting {
+  TMaterialFilter Material;
+  void (anchormodel::TProjektParameter::*Store)(bool);
+};
+constexpr TMaterialSetting kMaterialSettings[] = {
+    {TMaterialFilter::Verzinkt, &anchormodel::TProjektParameter::SetShowDuebelVerzinkt},
+    {TMaterialFilter::A4, &anchormodel::TProjektParameter::SetShowDuebelA4},
+    {TMaterialFilter::HCR, &anchormodel::TProjektParameter::SetShowDuebelHCR},
+    {TMaterialFilter::BSt, &anchormodel::TProjektParameter::SetShowDuebelBSt},
+};
+
 }  // namespace
 
-TAnchorMainFlow::TAnchorMainFlow(TAnchorMainSession& Session) : FSession(Session) {}
+TAnchorMainFlow::TAnchorMainFlow(TAnchorMainSession& Session, TAnchorMainView& View)
+    : FSession(Session), FView(View) {}
 
 TAnchorMainFlow::~TAnchorMainFlow() {
   StopFollowingProject();
 }
 
-bool TAnchorMainFlow::QuerySaveChanges(TAnchorMainView& View) {
-  View.LeaveEditors();
+bool TAnchorMainFlow::QuerySaveChanges() {
+  FView.LeaveEditors();
   const bool go_on =
-      FSession.AskToSaveChanges([&View](const std::string& Title, const std::string& FileName) {
-        return View.AskFileToSave(Title, FileName);
+      FSession.AskToSaveChanges([this](const std::string& Title, const std::string& FileName) {
+        return FView.AskFileToSave(Title, FileName);
       });
   // Saved under the question: nothing is left to save until the next project is shown.
-  if (go_on && FSession.HasProject() && !FSession.HasUnsavedChanges()) View.ShowSaved();
+  if (go_on && FSession.HasProject() && !FSession.HasUnsavedChanges()) FView.ShowSaved();
   return go_on;
 }
 
-void TAnchorMainFlow::NewProject(TAnchorMainView& View) {
+void TAnchorMainFlow::NewProject() {
   if (!FSession.HasProject()) return;
   // A value still being typed belongs to the old project and counts for the question.
-  View.LeaveEditors();
-  if (!FSession.MakeNewProject([&] { return QuerySaveChanges(View); })) return;
-  View.RepaintNow();
-  ShowProject(View, /*Loaded=*/false);
+  FView.LeaveEditors();
+  if (!FSession.MakeNewProject([this] { return QuerySaveChanges(); })) return;
+  FView.RepaintNow();
+  ShowProject(/*Loaded=*/false);
 }
 
-void TAnchorMainFlow::OpenProject(TAnchorMainView& View) {
+void TAnchorMainFlow::OpenProject() {
   if (!FSession.HasProject()) return;
-  View.LeaveEditors();  // a value still being typed belongs to the old project
-  if (FSession.HasUnsavedChanges() && !QuerySaveChanges(View)) return;
+  FView.LeaveEditors();  // a value still being typed belongs to the old project
+  if (!FSession.QuerySaveIfChanged([this] { return QuerySaveChanges(); })) return;
   const std::optional<std::string> file =
-      View.AskFileToOpen(TAnchorMainSession::Text(text_id::kOpen));
+      FView.AskFileToOpen(TAnchorMainSession::Text(text_id::kOpen));
   if (!file || file->empty()) return;
-  View.RepaintNow();
-  OpenProjectFile(View, *file);
+  FView.RepaintNow();
+  OpenProjectFile(*file);
 }
 
-void TAnchorMainFlow::OpenProjectFile(TAnchorMainView& View, const std::string& FileName) {
+void TAnchorMainFlow::OpenProjectFile(const std::string& FileName) {
   switch (FSession.ReadProjectFile(FileName)) {
     case TAnchorMainSession::TOpenResult::Opened:
-      ShowProject(View, /*Loaded=*/true);
+      ShowProject(/*Loaded=*/true);
       break;
     case TAnchorMainSession::TOpenResult::LoadFailed:
       // The failed load has replaced the project by a default one: a save question now would
       // offer to write that over the last project's file. The question came before the load.
-      CloseProject(View, /*AskFirst=*/false);
+      CloseProject(/*AskFirst=*/false);
       break;
     case TAnchorMainSession::TOpenResult::NotOpened:
       break;
   }
 }
 
-void TAnchorMainFlow::CloseProject(TAnchorMainView& View, bool AskFirst) {
-  View.TakeFocusFromEditors();
+void TAnchorMainFlow::CloseProject(bool AskFirst) {
+  FView.LeaveEditors();
   if (!FSession.HasProject()) return;
-  if (AskFirst && FSession.HasUnsavedChanges() && !QuerySaveChanges(View)) return;
-  View.ShowStartPage();
+  if (AskFirst && !FSession.QuerySaveIfChanged([this] { return QuerySaveChanges(); })) return;
+  FView.ShowStartPage();
   FSession.ResetToDefaultProject();
-  View.UpdateCaption();
+  FView.UpdateCaption();
 }
 
-void TAnchorMainFlow::SaveProject(TAnchorMainView& View, bool SaveAs) {
+void TAnchorMainFlow::SaveProject(bool SaveAs) {
   if (!FSession.HasProject()) return;
-  View.LeaveEditors();
-  const auto ask = [&View](const std::string& Title, const std::string& FileName) {
-    return View.AskFileToSave(Title, FileName);
+  FView.LeaveEditors();
+  const auto ask = [this](const std::string& Title, const std::string& FileName) {
+    return FView.AskFileToSave(Title, FileName);
   };
   if (FSession.WriteProjectFile(ask, SaveAs) == TAnchorMainSession::TSaveResult::Cancelled) return;
-  View.UpdateCaption();
-  View.ShowFileName();
+  FView.UpdateCaption();
+  FView.ShowFileName();
 }
 
-bool TAnchorMainFlow::CloseQuery(TAnchorMainView& View) {
+bool TAnchorMainFlow::CloseQuery() {
   if (!FSession.HasProject()) return true;
-  View.TakeFocusFromEditors();
-  return FSession.MayClose([&] { return QuerySaveChanges(View); });
+  FView.LeaveEditors();
+  return FSession.MayClose([this] { return QuerySaveChanges(); });
 }
 
-void TAnchorMainFlow::ShowProject(TAnchorMainView& View, bool Loaded) {
+void TAnchorMainFlow::ShowProject(bool Loaded) {
   std::optional<CountScope> loading;
   if (Loaded) loading.emplace(FUpdateCount);
   HideOverview();
-  View.PrepareProjectPages();
+  FView.PrepareProjectPages();
   FollowProjectChanges();
   ShowProjectTrees();
-  View.ShowProjectData();
-  View.ShowProjectPages();
+  FView.ShowProjectData();
+  FView.ShowProjectPages();
   // A shown project is checked like a changed one: implausible input cannot be calculated.
   UpdateChangedDuebelAnordnung();
   // Drawn after the layout rules have placed the anchors.
@@ -148,7 +183,7 @@ void TAnchorMainFlow::ShowProject(TAnchorMainView& View, bool Loaded) {
   // Loads the layout cannot take are zeroed before the checks judge the loads.
   ZeroLoadsTheLayoutCannotTake();
   CheckDuebelSuitability();
-  View.ShowState();
+  FView.ShowState();
   UpdateChangedDuebel();
   FinishShowProject();
 }
@@ -253,7 +288,16 @@ void TAnchorMainFlow::LayoutDialogStored() {
   UpdateChangedDuebel();
 }
 
+TLayoutEditHooks TAnchorMainFlow::LayoutHooks() {
+  TLayoutEditHooks hooks;
+  hooks.UpdateChangedDuebelAnordnung = [this] { UpdateChangedDuebelAnordnung(); };
+  // The dialogs refresh the current anchor after storing their choice.
+  hooks.UpdateChangedDuebel = [this] { LayoutDialogStored(); };
+  return hooks;
+}
+
 void TAnchorMainFlow::SetProjectShown(bool Shown) {
+  FProjectShown = Shown;
   FState.CanCalculate = Shown;
   FState.PrintPreviewEnabled = Shown;
   FState.Calculated = false;
@@ -261,6 +305,8 @@ void TAnchorMainFlow::SetProjectShown(bool Shown) {
   FState.LeaveShortResultPage = false;
   FState.VerdictText.clear();
   FState.VerdictIcon = anchormodel::dsNone;
+  // The start page has no current anchor: no verdict of the last one stays.
+  FView.ShowState();
 }
 
 void TAnchorMainFlow::HideOverview() {
@@ -284,12 +330,192 @@ void TAnchorMainFlow::ParameterChanged() {
   if (DrawingPanel* drawing = FSession.GetGrafikanzeige()) {
     drawing->UpdateGrafik(project.GetLastChangedItem());
   }
-  if (FOnParameterChanged) FOnParameterChanged();
+  FView.ShowProjectChange();
 }
 
 void TAnchorMainFlow::FiltersChanged() {
   FSession.NoteUnsavedEdit();
   FState.OverviewHidden = true;
+  FView.ShowState();
+}
+
+void TAnchorMainFlow::FilterDuebelTree() {
+  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&FSession.GetTrees()->Duebel);
+}
+
+void TAnchorMainFlow::MaterialFilterChosen(TMaterialFilter Material, bool Shown) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  for (const auto& [material, store] : kMaterialSettings) {
+    if (material == Material) (options.*store)(Shown);
+  }
+  FiltersChanged();
+  FilterDuebelTree();
+}
+
+bool TAnchorMainFlow::ApprovalFilterToggled() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return false;
+  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  options.SetHideDuebelOhneETA(!options.GetHideDuebelOhneETA());
+  FiltersChanged();
+  FilterDuebelTree();
+  UpdateChangedDuebel();
+  return options.GetHideDuebelOhneETA();
+}
+
+std::vector<double> TAnchorMainFlow::ShownDiameters() const {
+  // 0 alone when the set holds it, for it shows every diameter whatever else the set holds.
+  std::vector<double> diameters = FSession.GetParameter()->GetSelectedDurchmesser();
+  if (std::find(diameters.begin(), diameters.end(), 0.0) != diameters.end()) return {0.0};
+  return diameters;
+}
+
+void TAnchorMainFlow::ChooseDiameters() {
+  if (!FSession.HasProject()) return;
+  // The button and the tree follow the set however the dialog ended.
+  struct Refresh {
+    TAnchorMainFlow& flow;
+    std::vector<double> before;
+    explicit Refresh(TAnchorMainFlow& Flow) : flow(Flow), before(Flow.ShownDiameters()) {}
+    ~Refresh() {
+      flow.FView.ShowDiameterFilter();
+      if (flow.ShownDiameters() != before) flow.FiltersChanged();
+      flow.FilterDuebelTree();
+    }
+    Refresh(const Refresh&) = delete;
+    Refresh& operator=(const Refresh&) = delete;
+  } refresh(*this);
+  FView.AskDiameters();
+}
+
+void TAnchorMainFlow::DrillMethodChosen(int32_t Drilling) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
+  if (Drilling == options.GetFuerBohrart()) return;
+  options.SetFuerBohrart(Drilling);
+  FiltersChanged();
+  FilterDuebelTree();
+}
+
+void TAnchorMainFlow::RegionChosen(int32_t Region) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  if (Region != project->GetProjektParameter()->GetCurRegion()) FiltersChanged();
+  // The program starts in the range last chosen; the project keeps its own.
+  project->SetCurrentRegion(Region);
+  project->GetProjektParameter()->SetCurRegion(Region);
+  FSession.GetTreeHandler()->BuildShortResultTree(&FSession.GetTrees()->ShortResult);
+}
+
+void TAnchorMainFlow::SelectAllDuebel(bool Ticked) {
+  if (!FSession.HasProject()) return;
+  // A change of the ticks refreshes the current anchor on its own.
+  if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&FSession.GetTrees()->Duebel,
+                                                              Ticked)) {
+    UpdateChangedDuebel();
+  }
+}
+
+void TAnchorMainFlow::InputRowSelected() {
+  if (!FSession.HasProject()) return;
+  FilterDuebelTree();
+}
+
+void TAnchorMainFlow::ConnectionProfileStored() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  project->SetLastChangedItem(anchormodel::input_row::Anschlussprofil);
+  project->SetChanged(true);
+}
+
+void TAnchorMainFlow::LayoutPickerClosed() {
+  if (TMainTrees* trees = FSession.GetTrees()) {
+    FSession.GetTreeHandler()->ReinitTree(&trees->Belastung);
+  }
+}
+
+void TAnchorMainFlow::DesignValuesChosen(bool UseDesignValues) {
+  if (anchormodel::TParameters* project = FSession.GetParameter()) {
+    SwitchDesignValues(*project, UseDesignValues);
+  }
+}
+
+void TAnchorMainFlow::SymmetricLayoutChosen(bool Symmetric) {
+  if (anchormodel::TParameters* project = FSession.GetParameter()) {
+    SetForceSymDuebelanordnung(*project, Symmetric);
+  }
+}
+
+void TAnchorMainFlow::ProjectInfoTextEntered(const TProjectInfoField& Field,
+                                             const std::string& Text) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  if (StoreProjectInfoText(*project->GetProjektParameter(), Field, Text)) {
+    FSession.NoteUnsavedEdit();
+  }
+}
+
+void TAnchorMainFlow::ProjectDateChosen(platform::TDateTime Day) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  const platform::TDateTime now = platform::Now();
+  const platform::TDateTime time_of_day = now - std::floor(now);
+  StoreAufstellerDatum(*project->GetProjektParameter(), Day + time_of_day, now);
+  FSession.NoteUnsavedEdit();
+}
+
+void TAnchorMainFlow::PageChanged(TMainPage Page) {
+  TMainTrees* trees = FSession.GetTrees();
+  if (!FSession.HasProject() || trees == nullptr) return;
+  if (Page == TMainPage::TableInput) {
+    TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
+    handler.ReinitTree(&trees->Geometrie);
+    handler.ReinitTree(&trees->Belastung);
+  } else if (Page == TMainPage::ShortResult) {
+    UpdateChangedDuebel();
+  }
+}
+
+void TAnchorMainFlow::ArticleChosen(TUniversalObject* Artikel) {
+  if (anchormodel::TParameters* project = FSession.GetParameter()) {
+    project->SetCurrentArtikel(Artikel);
+  }
+}
+
+void TAnchorMainFlow::CalculateProject() {
+  if (!FSession.HasProject()) return;
+  FView.LeaveEditors();
+  // The view's busy steps end however the calculation ends.
+  const ViewStepScope busy(FView, &TAnchorMainView::ShowCalculating, true);
+  const int32_t result = StartDuebelBerechnung();
+  FView.ShowState();
+  if (result == kCalcImplausibleInput) return;
+  FView.ShowPage(TMainPage::ResultOverview);
+}
+
+void TAnchorMainFlow::StartInStoredLanguage() {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project == nullptr) return;
+  ChangeLanguage(project->GetCurrentLanguage());
+  project->SetChanged(false);
+}
+
+void TAnchorMainFlow::LanguageChosen(int32_t SprachID) {
+  anchormodel::TParameters* project = FSession.GetParameter();
+  if (project != nullptr && SprachID != project->GetCurrentLanguage()) ChangeLanguage(SprachID);
+}
+
+bool TAnchorMainFlow::ChangeLanguage(int32_t SprachID) {
+  if (!FSession.ChangeLanguage(SprachID)) return false;
+  FView.ShowLanguage(SprachID);
+  NameAbsentProfile();
+  FView.UpdateCaption();
+  if (!FProjectShown) return true;
+  RecalculateInNewLanguage(FView.CurrentPage() == TMainPage::ResultOverview);
+  return true;
 }
 
 bool TAnchorMainFlow::UpdateChangedDuebel() {
@@ -312,7 +538,7 @@ bool TAnchorMainFlow::UpdateChangedDuebel() {
   // Every calculation replaced the project list: read the project only through the container.
   TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
   TMainTrees& trees = *FSession.GetTrees();
-  if (ShortResultPageCurrent()) {
+  if (FView.CurrentPage() == TMainPage::ShortResult) {
     if (calculated) {
       handler.BuildShortResultTree(&trees.ShortResult);
     } else {
@@ -358,7 +584,7 @@ bool TAnchorMainFlow::UpdateChangedDuebel() {
     }
     FState.VerdictIcon = anchormodel::dsNotOk;
   }
-  if (FOnDuebelChanged) FOnDuebelChanged();
+  FView.ShowCurrentDuebel();
   return true;
 }
 
@@ -371,7 +597,8 @@ int32_t TAnchorMainFlow::CalcAndCheckCurrentDuebel() {
   int32_t result = -1;
   if (handler.IsDuebelOk(&rows, duebel)) {
     result = CalcCurrentDuebel();
-    if (ShortResultPageCurrent()) handler.BuildShortResultTree(&FSession.GetTrees()->ShortResult);
+    if (FView.CurrentPage() == TMainPage::ShortResult)
+      handler.BuildShortResultTree(&FSession.GetTrees()->ShortResult);
   }
   // A library may answer without failing and still refuse the set with an error of its own:
   // then there is no utilisation to show either.
@@ -451,12 +678,16 @@ int32_t TAnchorMainFlow::StartDuebelBerechnung(const TCalcItemDone& OnItemDone) 
 }
 
 bool TAnchorMainFlow::ShowErgebnis(const TUniversalObject& Row) {
+  if (!FSession.HasProject()) return false;
   FState.Calculated = Row.GetStatus_Archiv();
-  return FState.Calculated;
+  FView.ShowState();
+  if (!FState.Calculated) return false;
+  FView.ShowPage(TMainPage::ShortResult);
+  FSession.GetTreeHandler()->BuildShortResultTree(&FSession.GetTrees()->ShortResult);
+  return true;
 }
 
-void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
-                                               const std::function<void()>& RunBatch) {
+void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown) {
   // The anchors keep their ticks: the overview calculated again below must not give anchors the
   // user left out a verdict. The rebuilt anchor tree shows the current anchor's row again: the
   // tree's selection is what tells the user which anchor is current.
@@ -467,35 +698,28 @@ void TAnchorMainFlow::RecalculateInNewLanguage(bool OverviewShown,
   // The overview was made in the old language: marking the project changed hides it, and a
   // shown overview is calculated again in the new one.
   FSession.GetParameter()->SetChanged(true);
-  if (OverviewShown && RunBatch) RunBatch();
+  if (OverviewShown) CalculateProject();
   UpdateChangedDuebel();
 }
 
-void TAnchorMainFlow::ShowPrintPreview(TAnchorMainView& View) {
+void TAnchorMainFlow::ShowPrintPreview() {
   if (!FSession.HasProject()) return;
   // When the checks refuse the value still being typed, there is no report of it: the results
   // shown belong to the value before.
-  View.LeaveEditors();
+  FView.LeaveEditors();
   if (!FState.PrintPreviewEnabled) return;
-  View.ShowGraphicPage();
-  View.ProcessPendingEvents();
+  FView.ShowPage(TMainPage::GraphicInput);
+  FView.ProcessPendingEvents();
   const auto print_options = [this] {
     const anchormodel::TProjektParameter& p = *FSession.GetParameter()->GetProjektParameter();
     return std::make_tuple(p.GetPrintProjektdaten(), p.GetStartPage(), p.GetPrintDateType(),
                            p.GetAufstellerDatum());
   };
   const auto before = print_options();
-  // The panel comes back however the preview ends.
-  struct PanelHidden {
-    TAnchorMainView& View;
-    explicit PanelHidden(TAnchorMainView& V) : View(V) { View.SetDrawingPanelShown(false); }
-    ~PanelHidden() { View.SetDrawingPanelShown(true); }
-    PanelHidden(const PanelHidden&) = delete;
-    PanelHidden& operator=(const PanelHidden&) = delete;
-  };
   {
-    const PanelHidden hidden(View);
-    View.ExecPrintPreview();
+    // The panel comes back however the preview ends.
+    const ViewStepScope hidden(FView, &TAnchorMainView::SetDrawingPanelShown, false);
+    FView.ExecPrintPreview();
   }
   if (FSession.HasProject() && print_options() != before) FSession.NoteUnsavedEdit();
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The main window's workflow, without any widget: showing a project, what follows every change
-// of it, the current anchor calculated alone, the batch calculation, the language switch's
-// recalculation and the print preview's preparation. The flow decides what happens in which
-// order and answers one plain state (TAnchorMainState); the window shows that state, forwards
-// the user's actions here, and carries out the few widget steps the flow asks of it through
-// TAnchorMainView. The objects it works on (project, trees, tree handler, drawing) belong to
-// the session, which also keeps the project file.
+// of it and every act of the user on the window (a filter, the product range, a page, a dialog's
+// choice, the language), the current anchor calculated alone, the batch calculation and the
+// print preview's preparation. The flow decides what is stored, what is refreshed and in which
+// order, and answers one plain state (TAnchorMainState). It reaches the window only through the
+// TAnchorMainView it was given once: the window shows the state when the flow asks
+// (ShowState), carries out the widget steps the flow asks for, and forwards each act of the user
+// here after reading its widget. The objects it works on (project, trees, tree handler, drawing)
+// belong to the session, which also keeps the project file.
 //
 // The project file (New, Open, Save, Close and the save question before them): the flow asks
-// the questions in their order and shows the outcome; the session reads and writes the file.
+// the questions in their order and shows the outcome; the session reads and writes the file and
+// decides whether the question is due (QuerySaveIfChanged).
 //
 // Showing a project (ShowProject): the overview hidden, the window's project pages prepared,
 // the flow subscribed to the project's change notice, the trees built, the project pages shown,
@@ -20,27 +23,36 @@
 // loads the layout cannot take, the plausibility and the anchors' verdicts, the current anchor,
 // the drawing; the result overview no longer shows the project.
 //
-// The flow keeps its state in step with what the window shows: the window tells it when the
-// project pages or the start page show (SetProjectShown) and whether the short-result page is
-// the current one (SetShortResultPageCurrent).
+// The window tells the flow when the project pages or the start page show (SetProjectShown);
+// the flow asks the view which page is the current one.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "anchormodel/anchor_utils.h"
 #include "app/calc/calc_driver.h"
+#include "app/dialogs/layout_edit.h"
 #include "objectlist/core/unilist_fwd.h"
+#include "platform/date_time.h"
 
 namespace app {
 
 class TAnchorMainSession;
+struct TProjectInfoField;
 
 // What the batch calculation answers when the input is not plausible.
 inline constexpr int32_t kCalcImplausibleInput = -2;
 
-// The window's steps of the workflow, which the flow asks for in its order.
+// The window's pages as the flow names them.
+enum class TMainPage { Start, ProjectInfo, TableInput, GraphicInput, ShortResult, ResultOverview };
+
+// The material filters of the anchor tree.
+enum class TMaterialFilter { Verzinkt, A4, HCR, BSt };
+
+// The window's steps of the workflow, which the flow asks for in its order: the only way the
+// flow reaches the window.
 class TAnchorMainView {
  public:
   virtual ~TAnchorMainView() = default;
@@ -52,25 +64,34 @@ class TAnchorMainView {
   virtual void ShowProjectData() = 0;
   // The project pages in place of the start page.
   virtual void ShowProjectPages() = 0;
+  // The start page in place of the project pages.
+  virtual void ShowStartPage() = 0;
+  // The page the user sees.
+  virtual TMainPage CurrentPage() const = 0;
+  // Page made the current one; the result overview takes the keyboard focus at its focused row.
+  virtual void ShowPage(TMainPage Page) = 0;
   // State() on the actions, the pages and the status bar.
   virtual void ShowState() = 0;
-  // A value still being typed is committed to the project.
+  // The end of every refresh of the current anchor that ran: the state shown, and whoever
+  // follows the window's current anchor told.
+  virtual void ShowCurrentDuebel() = 0;
+  // The end of every change of the project: the state shown, and whoever follows the window's
+  // changes told.
+  virtual void ShowProjectChange() = 0;
+  // The keyboard focus taken from every editor, as a click beside them takes it: a value still
+  // being typed is committed to the project or refused.
   virtual void LeaveEditors() = 0;
-  // The graphic page made the current one.
-  virtual void ShowGraphicPage() = 0;
   // The events waiting are handled: the page just made current is laid out and painted.
   virtual void ProcessPendingEvents() = 0;
   // The drawing's panel shown or hidden.
   virtual void SetDrawingPanelShown(bool Shown) = 0;
   // The print preview of the project, modal.
   virtual void ExecPrintPreview() = 0;
-  // The keyboard focus taken from every editor, as a click beside them takes it: an open
-  // editor commits its value or is refused.
-  virtual void TakeFocusFromEditors() = 0;
   // The window painted now, before a project is read or built, which takes a moment.
   virtual void RepaintNow() = 0;
-  // The start page in place of the project pages.
-  virtual void ShowStartPage() = 0;
+  // While the batch calculation runs (Busy true, then false): the status bar painted before, the
+  // hourglass meanwhile, and the overview's list made before its page shows.
+  virtual void ShowCalculating(bool Busy) = 0;
   // The caption names the project's file (the product title alone without a project).
   virtual void UpdateCaption() = 0;
   // The status bar names the project's file.
@@ -78,6 +99,12 @@ class TAnchorMainView {
   // The project was saved under the save question: Save has nothing to do until the next
   // project shows.
   virtual void ShowSaved() = 0;
+  // Every text of the window in the language just chosen, its button's flag included.
+  virtual void ShowLanguage(int32_t SprachID) = 0;
+  // The nominal-diameter choice over the filter panel, modal; it writes the project's set.
+  virtual void AskDiameters() = 0;
+  // The diameter filter's button names the project's set of diameters.
+  virtual void ShowDiameterFilter() = 0;
   // The file dialogs: a project file to open, one to save in (preset with FileName); none when
   // the user cancels.
   virtual std::optional<std::string> AskFileToOpen(const std::string& Title) = 0;
@@ -106,7 +133,8 @@ struct TAnchorMainState {
 
 class TAnchorMainFlow {
  public:
-  explicit TAnchorMainFlow(TAnchorMainSession& Session);
+  // View is the window's side of every step, for the flow's whole life.
+  TAnchorMainFlow(TAnchorMainSession& Session, TAnchorMainView& View);
   // Stops following the project's changes.
   ~TAnchorMainFlow();
   TAnchorMainFlow(const TAnchorMainFlow&) = delete;
@@ -115,30 +143,30 @@ class TAnchorMainFlow {
   const TAnchorMainState& State() const { return FState; }
 
   // --- The project file (the session reads and writes it; the flow decides when). ---
-  // The save question for a changed project, after the value still being typed counts: true
-  // when the caller may go on.
-  bool QuerySaveChanges(TAnchorMainView& View);
+  // The save question, after the value still being typed counts: true when the caller may go
+  // on. Asked through the session's QuerySaveIfChanged only, which knows whether it is due.
+  bool QuerySaveChanges();
   // New: after the save question, a new untitled project shown.
-  void NewProject(TAnchorMainView& View);
+  void NewProject();
   // Open: the save question before the file dialog (a refused question shows no dialog), then
   // the chosen file opened.
-  void OpenProject(TAnchorMainView& View);
+  void OpenProject();
   // Opens FileName without asking (the command line's project): shown when it loads; a file
   // that loaded once and then failed leaves the start page (its default project must not be
   // offered for saving over the last project's file); one that did not load leaves all as it
   // was.
-  void OpenProjectFile(TAnchorMainView& View, const std::string& FileName);
+  void OpenProjectFile(const std::string& FileName);
   // Close: back to the start page with a default project, after the save question when
   // AskFirst.
-  void CloseProject(TAnchorMainView& View, bool AskFirst);
+  void CloseProject(bool AskFirst);
   // Save (SaveAs false) or Save as; the caption and the status bar name the file after it.
-  void SaveProject(TAnchorMainView& View, bool SaveAs);
+  void SaveProject(bool SaveAs);
   // Whether the window may close: without a project always; else after the save question.
-  bool CloseQuery(TAnchorMainView& View);
+  bool CloseQuery();
 
   // Shows the project the session holds (see above). Loaded: a project just read from its
   // file, whose stored spacings the layout rules keep.
-  void ShowProject(TAnchorMainView& View, bool Loaded);
+  void ShowProject(bool Loaded);
   // The steps of ShowProject that need no window, also for a test that shows a project its own
   // way: the tree handler bound to the trees, the anchor tree and both input trees rebuilt, the
   // load signs taken from the loads, the first shown anchor selected and every shown anchor
@@ -155,7 +183,7 @@ class TAnchorMainFlow {
   void NameAbsentProfile();
 
   // The project actions follow the pages shown; neither page set shows a current anchor's
-  // result, the overview or a verdict when it first shows.
+  // result, the overview or a verdict when it first shows. The view shows that state.
   void SetProjectShown(bool Shown);
   // The overview of the last Calculate no longer shows the project: another project is about
   // to be shown (New, Open), or a dialog stored a new layout, slotted holes or anchor options.
@@ -165,16 +193,61 @@ class TAnchorMainFlow {
   // A dialog stored a new layout, slotted holes or anchor options: the overview hidden, then
   // the current anchor refreshed.
   void LayoutDialogStored();
-  // Asks the window whether the short-result page is the current one.
-  void SetShortResultPageCurrent(std::function<bool()> IsCurrent) {
-    FShortResultPageCurrent = std::move(IsCurrent);
-  }
-  // Called at the end of every UpdateChangedDuebel that ran and of every ParameterChanged:
-  // the window shows the state then.
-  void SetOnDuebelChanged(std::function<void()> Handler) { FOnDuebelChanged = std::move(Handler); }
-  void SetOnParameterChanged(std::function<void()> Handler) {
-    FOnParameterChanged = std::move(Handler);
-  }
+  // What the layout, slotted-hole and anchor-option dialogs run after storing their choice:
+  // the layout rules, then LayoutDialogStored.
+  TLayoutEditHooks LayoutHooks();
+
+  // --- The user's acts on the window, each after the window has read its widget. ---
+  // A material filter switched: stored, counted as a filter change, the anchor tree filtered.
+  void MaterialFilterChosen(TMaterialFilter Material, bool Shown);
+  // The approval filter turned over (the stored setting decides, not the control's own
+  // toggle): counted, the tree filtered and the current anchor refreshed. Answers the setting.
+  bool ApprovalFilterToggled();
+  // The nominal diameters chosen in the view's dialog: however it ends, its button names the
+  // set, a change of the diameters shown counts as a filter change, and the tree is filtered.
+  void ChooseDiameters();
+  // A drill method chosen (kHammerDrilled, kDiamondDrilled): nothing for the stored one; else
+  // stored, counted, the tree filtered.
+  void DrillMethodChosen(int32_t Drilling);
+  // A product range chosen: a change counts as a filter change; the program's and the project's
+  // range take it, and the short result is built anew.
+  void RegionChosen(int32_t Region);
+  // Every shown anchor ticked (Ticked) or none; the current anchor refreshed when the ticks did
+  // not change (a change of them refreshes it on its own).
+  void SelectAllDuebel(bool Ticked);
+  // An input row was selected: the anchors follow the input (cracked concrete and others).
+  void InputRowSelected();
+  // The connection-profile dialog stored its choice: the project changed in the profile.
+  void ConnectionProfileStored();
+  // The layout or slotted-hole picker closed, whatever was chosen: the loads tree follows the
+  // project.
+  void LayoutPickerClosed();
+  // The graphic page's switches: design or characteristic values, the symmetric layout.
+  void DesignValuesChosen(bool UseDesignValues);
+  void SymmetricLayoutChosen(bool Symmetric);
+  // A text field of the project-information page was left with Text; counts for the save
+  // question when it changed the stored text.
+  void ProjectInfoTextEntered(const TProjectInfoField& Field, const std::string& Text);
+  // A day picked on the project-information page (Day without a time of day).
+  void ProjectDateChosen(platform::TDateTime Day);
+  // Another page became the current one: the table input shows the project's values anew; the
+  // short result refreshes the current anchor.
+  void PageChanged(TMainPage Page);
+  // The short result chose Artikel (nullptr: none) as the project's current article.
+  void ArticleChosen(objectlist::TUniversalObject* Artikel);
+  // Calculate: the value being typed counts, the batch runs with the view's busy steps around
+  // it, the state shows, and the overview page becomes the current one unless the input was
+  // not plausible.
+  void CalculateProject();
+  // A language chosen from the menu: nothing without a project or for the language in use;
+  // else ChangeLanguage.
+  void LanguageChosen(int32_t SprachID);
+  // Switches the language (false, with nothing changed, when it is not available): the
+  // window's texts, the no-profile name and the caption in the new language; on the project
+  // pages RecalculateInNewLanguage, a shown overview with it.
+  bool ChangeLanguage(int32_t SprachID);
+  // The window's start: its texts in the language the settings name, the project unchanged.
+  void StartInStoredLanguage();
 
   // The project's change handler: keeps the anchor positions, the plausibility marks, the
   // anchors' verdicts, the load components, the current anchor and the drawing in step with
@@ -183,11 +256,6 @@ class TAnchorMainFlow {
   // The layout rules; a loaded project being shown keeps its stored spacings, every other
   // layout gets the default spacings.
   void UpdateChangedDuebelAnordnung();
-  // A filter of the anchor tree or the product range changed. The project saves them, so the
-  // change counts for the save question; the overview of the last Calculate is hidden, for it
-  // lists anchors a filter may now hide. Called before the anchor tree follows the change,
-  // which may refresh the current anchor and with it select the anchor's overview row.
-  void FiltersChanged();
   // The current anchor alone: calculated when it is ticked and applicable; the short-result
   // page and the report are offered, and the first of its articles becomes the project's
   // article, only then. The verdict is its utilisation or the reason. False when it did not
@@ -208,19 +276,19 @@ class TAnchorMainFlow {
   // the first plausibility message is the verdict, with the red icon, and the answer is
   // kCalcImplausibleInput.
   int32_t StartDuebelBerechnung(const TCalcItemDone& OnItemDone = {});
-  // A double click on an overview row: the short-result page is offered when the row was
-  // calculated without error; answers that.
+  // A double click on an overview row: the short-result page is offered, made current and
+  // built when the row was calculated without error; answers that.
   bool ShowErgebnis(const objectlist::TUniversalObject& Row);
   // After a language switch on the project pages: the trees are rebuilt in the new language,
   // the project counts as changed (which hides the overview made in the old one), a shown
-  // overview is calculated again through RunBatch, and the current anchor is refreshed.
-  void RecalculateInNewLanguage(bool OverviewShown, const std::function<void()>& RunBatch);
+  // overview is calculated again (CalculateProject), and the current anchor is refreshed.
+  void RecalculateInNewLanguage(bool OverviewShown);
   // The print preview: a value still being typed counts, and without a report of the input
   // (not calculated, or refused by the checks) nothing shows. The graphic page is made current
   // and painted, for the report's drawing is made from it, and the drawing's panel is hidden
   // while the preview shows. The preview's print options are saved with the project, so a
   // change of them counts for the save question.
-  void ShowPrintPreview(TAnchorMainView& View);
+  void ShowPrintPreview();
 
  private:
   // The anchor tree and both input trees rebuilt; they take their texts when built. The anchors
@@ -231,15 +299,21 @@ class TAnchorMainFlow {
   void RecordLoadSigns();
   // Zeroes and hides the load components the layout cannot take.
   void ZeroLoadsTheLayoutCannotTake();
-  bool ShortResultPageCurrent() const {
-    return FShortResultPageCurrent && FShortResultPageCurrent();
-  }
+  // A filter of the anchor tree or the product range changed. The project saves them, so the
+  // change counts for the save question; the overview of the last Calculate is hidden, for it
+  // lists anchors a filter may now hide; the view shows that. Called before the anchor tree
+  // follows the change, which may refresh the current anchor and with it select the anchor's
+  // overview row.
+  void FiltersChanged();
+  // The anchor tree shows the anchors the filters and the input let through.
+  void FilterDuebelTree();
+  // The diameters the anchor tree shows by.
+  std::vector<double> ShownDiameters() const;
 
   TAnchorMainSession& FSession;
+  TAnchorMainView& FView;
   TAnchorMainState FState;
-  std::function<bool()> FShortResultPageCurrent;
-  std::function<void()> FOnDuebelChanged;
-  std::function<void()> FOnParameterChanged;
+  bool FProjectShown = false;
   bool FUpdatingDuebel = false;
   // Above 0 while a loaded project is shown: the layout rules keep its stored spacings.
   int32_t FUpdateCount = 0;

@@ -145,7 +145,7 @@ bool TAnchorMainSession::MayClose(const std::function<bool()>& QuerySave) {
   // language and the last files are the user's choices whatever becomes of the project.
   bool can_close = true;
   try {
-    if (HasUnsavedChanges()) can_close = QuerySave && QuerySave();
+    can_close = QuerySaveIfChanged(QuerySave);
   } catch (...) {
     SaveSettings(*FParameters);
     throw;
@@ -182,7 +182,7 @@ bool TAnchorMainSession::AskToSaveChanges(const TSaveDialogProc& SaveDialog) {
 TAnchorMainSession::TOpenResult TAnchorMainSession::ReadProjectFile(
     const std::string& FileName, const std::function<bool()>& QuerySave) {
   if (!FParameters) return TOpenResult::NotOpened;
-  if (QuerySave && HasUnsavedChanges() && !QuerySave()) return TOpenResult::NotOpened;
+  if (QuerySave && !QuerySaveIfChanged(QuerySave)) return TOpenResult::NotOpened;
   if (!platform::FileExists(FileName)) return TOpenResult::NotOpened;
   std::string error;
   bool read_in_place = false;
@@ -218,9 +218,14 @@ bool TAnchorMainSession::HasUnsavedChanges() const {
   return FParameters && (FParameters->GetChanged() || FUnsavedEdit);
 }
 
+bool TAnchorMainSession::QuerySaveIfChanged(const std::function<bool()>& QuerySave) const {
+  if (!HasUnsavedChanges()) return true;
+  return QuerySave && QuerySave();
+}
+
 bool TAnchorMainSession::MakeNewProject(const std::function<bool()>& QuerySave) {
   if (!FParameters) return false;
-  if (QuerySave && HasUnsavedChanges() && !QuerySave()) return false;
+  if (QuerySave && !QuerySaveIfChanged(QuerySave)) return false;
   FParameters->NewProject();
   FNeverSaved = true;
   FParameters->GetPosLasten()->SetDefaultValues();

@@ -114,6 +114,10 @@ class TAnchorMainSession {
   TSaveResult WriteProjectFile(const TSaveDialogProc& SaveDialog, bool SaveAs);
   // Whether the save question is due: the project changed, or an edit was noted below.
   bool HasUnsavedChanges() const;
+  // The one place that decides whether to ask: true without asking when nothing is unsaved,
+  // else what QuerySave answers (false without one). Every save question before a project is
+  // set aside (New, Open, Close, the window's close) goes through here.
+  bool QuerySaveIfChanged(const std::function<bool()>& QuerySave) const;
   // An edit the save question counts that marks nothing changed, so that it runs none of the
   // input's checks: the project-information page, the product range.
   void NoteUnsavedEdit() { FUnsavedEdit = true; }

@@ -17,9 +17,11 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/project_parameter_view.h"
 #include "app/session/current_duebel_status.h"
 #include "app/session/input_checks.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "app/session/tests/recording_view.h"
 #include "app/tests/second_article.h"
 #include "objectlist/core/universal_object.h"
 #include "platform/format_settings.h"
@@ -27,73 +29,18 @@
 namespace app {
 namespace {
 
-// What the window shows as the flow asks for it, and what the flow had decided at those moments.
-class RecordingView : public TAnchorMainView {
- public:
-  explicit RecordingView(TAnchorMainFlow& Flow, anchormodel::TParameters& Project)
-      : flow_(Flow), project_(Project) {}
-  void PrepareProjectPages() override {}
-  void ShowProjectData() override {}
-  void ShowProjectPages() override {
-    ++pages_shown;
-    flow_.SetProjectShown(true);
-  }
-  void ShowState() override { checked_when_state_shown = flow_.State().CanCalculate; }
-  void LeaveEditors() override {
-    if (typed) std::exchange(typed, nullptr)();
-  }
-  void ShowGraphicPage() override { graphic_page = true; }
-  void ProcessPendingEvents() override {}
-  void SetDrawingPanelShown(bool Shown) override { panel_shown = Shown; }
-  void ExecPrintPreview() override {
-    ++previews;
-    panel_shown_in_preview = panel_shown;
-    graphic_page_in_preview = graphic_page;
-    if (in_preview) in_preview();
-  }
-  void TakeFocusFromEditors() override { LeaveEditors(); }
-  void RepaintNow() override {}
-  void ShowStartPage() override {
-    pages_shown = 0;
-    flow_.SetProjectShown(false);
-  }
-  void UpdateCaption() override { file_in_caption = project_.GetFileName(); }
-  void ShowFileName() override {}
-  void ShowSaved() override {}
-  std::optional<std::string> AskFileToOpen(const std::string&) override {
-    ++open_dialogs;
-    return file_to_open;
-  }
-  std::optional<std::string> AskFileToSave(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-
-  int pages_shown = 0;
-  std::optional<bool> checked_when_state_shown;
-  bool graphic_page = false;
-  bool panel_shown = true;
-  int previews = 0;
-  std::optional<bool> panel_shown_in_preview, graphic_page_in_preview;
-  std::string file_in_caption;
-  int open_dialogs = 0;
-  std::function<void()> typed;  // a value being typed, committed when the editors are left
-  std::function<void()> in_preview;
-  std::optional<std::string> file_to_open;
-
- private:
-  TAnchorMainFlow& flow_;
-  anchormodel::TParameters& project_;
-};
+using test_support::RecordingView;
 
 class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
  protected:
   AnchorMainFlowTest() {
     MakeSession();
     EXPECT_TRUE(session_->Create());
-    flow_ = std::make_unique<TAnchorMainFlow>(*session_);
-    flow_->SetShortResultPageCurrent([this] { return short_result_page_current_; });
-    flow_->SetOnDuebelChanged([this] { ++duebel_changes_; });
-    flow_->SetOnParameterChanged([this] { ++parameter_changes_; });
+    flow_ = std::make_unique<TAnchorMainFlow>(*session_, view_);
+    view_.session = session_.get();
+    view_.flow = flow_.get();
+    view_.on_current_duebel = [this] { ++duebel_changes_; };
+    view_.on_project_change = [this] { ++parameter_changes_; };
   }
   ~AnchorMainFlowTest() override { flow_.reset(); }
   anchormodel::TParameters& project() { return *session_->GetParameter(); }
@@ -112,8 +59,8 @@ class AnchorMainFlowTest : public test_support::AnchorMainSessionTest {
     project().SetChanged(true);
   }
 
+  RecordingView view_;
   std::unique_ptr<TAnchorMainFlow> flow_;
-  bool short_result_page_current_ = false;
   int duebel_changes_ = 0;
   int parameter_changes_ = 0;
 };
@@ -173,7 +120,7 @@ TEST_F(AnchorMainFlowTest, ImplausibleInputIsNeitherCalculatedNorReported) {
   ASSERT_TRUE(flow_->State().PrintPreviewEnabled);
   // No member thickness.
   project().GetGeometrie()->SetDicke(0);
-  short_result_page_current_ = true;
+  view_.page = TMainPage::ShortResult;
   project().SetChanged(true);
   const TAnchorMainState& state = flow_->State();
   EXPECT_FALSE(state.CanCalculate);
@@ -200,7 +147,7 @@ TEST_F(AnchorMainFlowTest, TheBatchShowsTheOverviewUntilTheNextChange) {
   // Refreshing the current anchor focuses its overview row, which selects it again: the flow
   // does not run again inside itself.
   int nested = 0;
-  flow_->SetOnDuebelChanged([&] { nested += flow_->UpdateChangedDuebel() ? 1 : 0; });
+  view_.on_current_duebel = [&] { nested += flow_->UpdateChangedDuebel() ? 1 : 0; };
   EXPECT_TRUE(flow_->UpdateChangedDuebel());
   EXPECT_EQ(nested, 0);
   EXPECT_FALSE(flow_->State().OverviewHidden);
@@ -242,12 +189,12 @@ TEST_F(AnchorMainFlowTest, TheLanguageSwitchCalculatesAShownOverviewAgain) {
     int batches = 0;
     parameter_changes_ = 0;
     duebel_changes_ = 0;
-    flow_->RecalculateInNewLanguage(overview_shown, [&] {
+    view_.on_calculating = [&] {
       ++batches;
       // The change that came first has hidden the overview made in the old language.
       EXPECT_TRUE(flow_->State().OverviewHidden);
-      flow_->StartDuebelBerechnung();
-    });
+    };
+    flow_->RecalculateInNewLanguage(overview_shown);
     EXPECT_EQ(batches, overview_shown ? 1 : 0);
     EXPECT_EQ(parameter_changes_, 1);
     EXPECT_EQ(duebel_changes_, 2);  // the change's refresh and the closing one
@@ -260,8 +207,8 @@ TEST_F(AnchorMainFlowTest, AShownProjectIsCheckedBeforeItsStateShowsAndFollowedA
   ASSERT_TRUE(session_->MakeNewProject());
   MakePlausible();  // nobody follows the project yet
   EXPECT_EQ(parameter_changes_, 0);
-  RecordingView view(*flow_, project());
-  flow_->ShowProject(view, /*Loaded=*/false);
+  RecordingView& view = view_;
+  flow_->ShowProject(/*Loaded=*/false);
   EXPECT_EQ(view.pages_shown, 1);
   // The state shown is that of the checked input, not the start page's.
   EXPECT_EQ(view.checked_when_state_shown, true);
@@ -283,7 +230,7 @@ TEST_F(AnchorMainFlowTest, OpenAsksAboutTheValueBeingTypedAndCloseShowsTheStartP
   ShowNewProject();
   session_->MarkUnchanged();
   const std::string before = project().GetFileName();
-  RecordingView view(*flow_, project());
+  RecordingView& view = view_;
   // The value being typed belongs to the project it was typed into: its change is asked about
   // before the dialog opens.
   view.typed = [this] {
@@ -291,7 +238,7 @@ TEST_F(AnchorMainFlowTest, OpenAsksAboutTheValueBeingTypedAndCloseShowsTheStartP
     project().SetChanged(true);
   };
   answers_ = {objectlist::mrNo};
-  flow_->OpenProject(view);  // the dialog cancelled: nothing more
+  flow_->OpenProject();  // the dialog cancelled: nothing more
   EXPECT_EQ(questions_.size(), 1u);
   EXPECT_EQ(view.open_dialogs, 1);
   EXPECT_EQ(view.pages_shown, 0);
@@ -301,12 +248,12 @@ TEST_F(AnchorMainFlowTest, OpenAsksAboutTheValueBeingTypedAndCloseShowsTheStartP
   session_->MarkUnchanged();
   questions_.clear();
   view.file_to_open = WriteProject("bridge.prx");
-  flow_->OpenProject(view);
+  flow_->OpenProject();
   EXPECT_TRUE(questions_.empty());
   EXPECT_EQ(view.pages_shown, 1);
   EXPECT_EQ(project().GetFileName(), *view.file_to_open);
 
-  flow_->CloseProject(view, /*AskFirst=*/true);  // unchanged: no question
+  flow_->CloseProject(/*AskFirst=*/true);  // unchanged: no question
   EXPECT_TRUE(questions_.empty());
   EXPECT_EQ(view.pages_shown, 0);  // the start page
   EXPECT_NE(project().GetFileName(), *view.file_to_open);
@@ -318,8 +265,8 @@ TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsIts
   MakePlausible();
   ASSERT_TRUE(flow_->State().PrintPreviewEnabled);
   session_->MarkUnchanged();
-  RecordingView view(*flow_, project());
-  flow_->ShowPrintPreview(view);
+  RecordingView& view = view_;
+  flow_->ShowPrintPreview();
   EXPECT_EQ(view.previews, 1);
   // The report's drawing is made from the graphic page, its panel hidden meanwhile and back
   // after.
@@ -330,7 +277,7 @@ TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsIts
 
   // The preview's print options are saved with the project.
   view.in_preview = [this] { project().GetProjektParameter()->SetStartPage(7); };
-  flow_->ShowPrintPreview(view);
+  flow_->ShowPrintPreview();
   EXPECT_TRUE(session_->HasUnsavedChanges());
 
   // No report of input the checks refuse, also when it is the value still being typed.
@@ -338,9 +285,90 @@ TEST_F(AnchorMainFlowTest, ThePrintPreviewShowsOnlyAReportOfTheInputAndCountsIts
     project().GetGeometrie()->SetDicke(0);
     project().SetChanged(true);
   };
-  flow_->ShowPrintPreview(view);
+  flow_->ShowPrintPreview();
   EXPECT_EQ(view.previews, 2);
   EXPECT_FALSE(flow_->State().PrintPreviewEnabled);
+}
+
+// A filter act counts for the save question and hides the overview only when it changes what
+// the anchor tree may show.
+TEST_F(AnchorMainFlowTest, AFilterActCountsOnlyWhenItChangesTheFilter) {
+  ShowNewProject();
+  MakePlausible();
+  const auto options = [this]() -> anchormodel::TProjektParameter& {
+    return *project().GetProjektParameter();
+  };
+  const int32_t drilling = options().GetFuerBohrart();
+  const int32_t other_drilling = drilling == anchormodel::kHammerDrilled
+                                     ? anchormodel::kDiamondDrilled
+                                     : anchormodel::kHammerDrilled;
+  const int32_t region = options().GetCurRegion();
+  const std::vector<double> all = {0.0};
+  ASSERT_EQ(project().GetSelectedDurchmesser(), all);
+  const struct {
+    const char* act;
+    std::function<void()> run;
+    bool counts;
+  } cases[] = {
+      {"the drill method in use", [&] { flow_->DrillMethodChosen(drilling); }, false},
+      {"another drill method", [&] { flow_->DrillMethodChosen(other_drilling); }, true},
+      {"the range in use", [&] { flow_->RegionChosen(region); }, false},
+      {"another range", [&] { flow_->RegionChosen(region + 1); }, true},
+      {"a material",
+       [&] { flow_->MaterialFilterChosen(TMaterialFilter::BSt, !options().GetShowDuebelBSt()); },
+       true},
+      {"a diameter beside all",
+       [&] {
+         view_.diameters_chosen = [&] { project().AddDurchmesser(12); };
+         flow_->ChooseDiameters();
+       },
+       false},
+      {"one diameter alone",
+       [&] {
+         view_.diameters_chosen = [&] { project().DeleteDurchmesser(0); };
+         flow_->ChooseDiameters();
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.act);
+    ASSERT_EQ(flow_->StartDuebelBerechnung(), 0);
+    session_->MarkUnchanged();
+    ASSERT_FALSE(flow_->State().OverviewHidden);
+    c.run();
+    EXPECT_EQ(session_->HasUnsavedChanges(), c.counts);
+    EXPECT_EQ(flow_->State().OverviewHidden, c.counts);
+  }
+  EXPECT_EQ(options().GetFuerBohrart(), other_drilling);
+  EXPECT_EQ(options().GetCurRegion(), region + 1);
+  EXPECT_EQ(project().GetCurrentRegion(), region + 1);
+}
+
+// Calculate shows the overview page only for input it could calculate; a page change refreshes
+// the current anchor only for the short result.
+TEST_F(AnchorMainFlowTest, CalculateAndThePagesFollowTheFlowsDecisions) {
+  ShowNewProject();
+  MakePlausible();
+  for (const bool plausible : {true, false}) {
+    SCOPED_TRACE(plausible);
+    project().GetGeometrie()->SetDicke(plausible ? 200 : 0);
+    project().SetChanged(true);
+    view_.page = TMainPage::TableInput;
+    int batches = 0;
+    view_.on_calculating = [&] { ++batches; };
+    flow_->CalculateProject();
+    EXPECT_EQ(batches, 1);
+    EXPECT_EQ(view_.page, plausible ? TMainPage::ResultOverview : TMainPage::TableInput);
+    EXPECT_EQ(flow_->State().OverviewHidden, !plausible);
+  }
+  const TMainPage pages[] = {TMainPage::ProjectInfo, TMainPage::TableInput, TMainPage::GraphicInput,
+                             TMainPage::ShortResult, TMainPage::ResultOverview};
+  for (const TMainPage page : pages) {
+    duebel_changes_ = 0;
+    view_.page = page;
+    flow_->PageChanged(page);
+    EXPECT_EQ(duebel_changes_, page == TMainPage::ShortResult ? 1 : 0) << static_cast<int>(page);
+  }
 }
 
 }  // namespace

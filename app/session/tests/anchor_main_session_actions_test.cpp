@@ -20,6 +20,7 @@
 #include "app/session/main_window_texts.h"
 #include "app/session/startup_check.h"
 #include "app/session/tests/anchor_main_session_fixture.h"
+#include "app/session/tests/recording_view.h"
 #include "objectlist/core/universal_list.h"
 
 namespace app {
@@ -398,7 +399,8 @@ TEST_F(ProjectActionsTest, ShowingAProjectBuildsTheTreesRecordsTheLoadSignsAndCl
   loads.SetNq(-3);
   project().SetChanged(true);
 
-  TAnchorMainFlow flow(*session_);
+  test_support::RecordingView view;
+  TAnchorMainFlow flow(*session_, view);
   flow.ShowProjectTrees();
   TMainTrees& trees = *session_->GetTrees();
   EXPECT_FALSE(trees.Duebel.Rows().empty());
@@ -430,7 +432,8 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
     project().GetAnschlussProfil()->SetTypAnschlussprofil(type);
     project().GetAnschlussProfil()->SetTypname("HEB 200");
     project().SetChanged(true);
-    TAnchorMainFlow(*session_).FinishShowProject();
+    test_support::RecordingView view;
+    TAnchorMainFlow(*session_, view).FinishShowProject();
     EXPECT_EQ(project().GetAnschlussProfil()->GetTypname(), no_profile ? "Kein Profil" : "HEB 200");
     EXPECT_FALSE(project().GetChanged());
   }
@@ -438,7 +441,8 @@ TEST_F(ProjectActionsTest, AProjectWithoutConnectionProfileShowsTheNoProfileName
 
 TEST_F(ProjectActionsTest, TheBatchCalculationFillsTheOverviewAndFocusesTheCurrentAnchor) {
   ASSERT_TRUE(session_->MakeNewProject());
-  TAnchorMainFlow flow(*session_);
+  test_support::RecordingView view;
+  TAnchorMainFlow flow(*session_, view);
   flow.ShowProjectTrees();
   project().GetGeometrie()->SetDicke(200);
   project().GetBelastung()->SetN(10000);

@@ -36,8 +36,6 @@
 #include "anchormodel/ui/data_module.h"
 #include "app/calc/calc_payload.h"
 #include "app/dialogs/information_texts.h"
-#include "app/dialogs/layout_edit.h"
-#include "app/edit_checks/layout_rules.h"
 #include "app/session/input_checks.h"
 #include "app/session/main_window_texts.h"
 #include "app/session/project_information.h"
@@ -115,7 +113,6 @@ TFormCustomerAnchorMain::TFormCustomerAnchorMain(anchormodel::TDataModule1* Data
       FOpenDialog([this](const std::string& Title) { return AskOpenFileName(Title); }) {
   setObjectName("FormCustomerAnchorMain");
   BuildControls();
-  WireFlow();
   platform::ui::RunGuarded([&] { FormCreate(Arguments); });
 }
 
@@ -154,10 +151,9 @@ void TFormCustomerAnchorMain::FormCreate(const QStringList& Arguments) {
   BuildZoomActions();
   LoadBitmaps();
   SetIntroMode(true);
-  ChangeLanguage(Parameter()->GetCurrentLanguage());
+  FFlow.StartInStoredLanguage();
   FValEdit->hide();
   UpdateCaption();
-  Parameter()->SetChanged(false);
   SetUpLanguageActions();
   SetStyleTags();
   ApplyCustomerStyle(this);
@@ -180,6 +176,7 @@ std::unique_ptr<DrawingPanel> TFormCustomerAnchorMain::MakeDrawing(
   drawing->Drawing().SetOnGetDuebelOptions([this](cad::TObject*) { ShowDuebelOptions(); });
   drawing->Drawing().SetOnShowValEdit([this](int32_t Item) { OnShowValEdit(Item); });
   WireZoomToDrawing(*drawing);
+  FDrawingWidget = drawing.get();
   return drawing;
 }
 
@@ -218,7 +215,7 @@ void TFormCustomerAnchorMain::OpenCommandLineProject(const QStringList& Argument
   if (!platform::FileExists(file)) return;
   // A failure is reported as for a file opened from the menu; the window stays as the attempt
   // left it and the user opens another project from there.
-  platform::ui::RunGuarded([&] { FFlow.OpenProjectFile(*this, file); });
+  platform::ui::RunGuarded([&] { FFlow.OpenProjectFile(file); });
 }
 
 void TFormCustomerAnchorMain::closeEvent(QCloseEvent* event) {
@@ -295,28 +292,55 @@ void TFormCustomerAnchorMain::ShowAnschlussprofilDialog() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
   const anchormodel::TExNav* exnav = FSession.GetExNav();
-  if (!ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
-    return;
-  project->SetLastChangedItem(input_row::Anschlussprofil);
-  project->SetChanged(true);
+  if (ExecAnschlussprofilForm(this, exnav != nullptr ? exnav->GetProfilList() : nullptr, project))
+    FFlow.ConnectionProfileStored();
 }
 
 void TFormCustomerAnchorMain::ShowLanglochDialog(bool LanglochMode) {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
+  // The flow hears of the close however the picker ends.
   try {
-    app::ShowLanglochDialog(this, *project, LanglochMode, LayoutHooks());
+    app::ShowLanglochDialog(this, *project, LanglochMode, FFlow.LayoutHooks());
   } catch (...) {
-    FSession.GetTreeHandler()->ReinitTree(&Trees()->Belastung);
+    FFlow.LayoutPickerClosed();
     throw;
   }
-  FSession.GetTreeHandler()->ReinitTree(&Trees()->Belastung);
+  FFlow.LayoutPickerClosed();
+}
+
+TMainPage TFormCustomerAnchorMain::CurrentPage() const {
+  QWidget* page = PageControlMain->currentWidget();
+  for (const auto& [kind, widget] : Pages()) {
+    if (widget == page) return kind;
+  }
+  return TMainPage::Start;
+}
+
+void TFormCustomerAnchorMain::ShowPage(TMainPage Page) {
+  for (const auto& [kind, widget] : Pages()) {
+    if (kind == Page) PageControlMain->setCurrentWidget(widget);
+  }
+  if (Page == TMainPage::ResultOverview && Trees()->Overview.GetFocusedNode() != nullptr &&
+      isVisible()) {
+    ResultOverviewTreeView()->setFocus();
+  }
+}
+
+std::array<std::pair<TMainPage, QWidget*>, 6> TFormCustomerAnchorMain::Pages() const {
+  return {{{TMainPage::Start, tsIntro},
+           {TMainPage::ProjectInfo, tsProjectInfo},
+           {TMainPage::TableInput, tsTableInput},
+           {TMainPage::GraphicInput, tsGraphicInput},
+           {TMainPage::ShortResult, tsShortResult},
+           {TMainPage::ResultOverview, tsResultOverview}}};
 }
 
 void TFormCustomerAnchorMain::PageControlMainChange() {
   if (Parameter() == nullptr || FSettingIntroMode) return;
   LeaveEditors();
   if (FValEdit != nullptr) FValEdit->hide();
+  FFlow.PageChanged(CurrentPage());
   QWidget* page = PageControlMain->currentWidget();
   if (page == tsProjectInfo) {
     int year = 0;
@@ -328,9 +352,6 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
     dtpAufstellerDatum->setDate(QDate(year, month, day));
     FShowingProjectInfo = false;
   } else if (page == tsTableInput) {
-    TCustomerTreeHandler& handler = *FSession.GetTreeHandler();
-    handler.ReinitTree(&Trees()->Geometrie);
-    handler.ReinitTree(&Trees()->Belastung);
     PanelTableInputLeft->layout()->addWidget(PanelDataLeft);
     tsTableInput->update();
   } else if (page == tsGraphicInput) {
@@ -341,8 +362,6 @@ void TFormCustomerAnchorMain::PageControlMainChange() {
         Parameter()->GetProjektParameter()->GetSymDuebelanordnung());
     PanelGrafikInputLeft->layout()->addWidget(PanelDataLeft);
     tsGraphicInput->update();
-  } else if (page == tsShortResult) {
-    FFlow.UpdateChangedDuebel();
   }
   // After the anchor list has moved into the page: the fit waits for the layout it changes.
   ZoomActionsPageChanged();
@@ -358,7 +377,7 @@ void TFormCustomerAnchorMain::CloseUnasked() {
 }
 
 bool TFormCustomerAnchorMain::FormCloseQuery() {
-  return FFlow.CloseQuery(*this);
+  return FFlow.CloseQuery();
 }
 
 void TFormCustomerAnchorMain::FormDestroy() {
@@ -388,6 +407,7 @@ void TFormCustomerAnchorMain::FormDestroy() {
   delete vstResultOverview;
   vstResultOverview = nullptr;
   FSession.Destroy();
+  FDrawingWidget = nullptr;  // freed with the session
 }
 
 void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
@@ -397,7 +417,6 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     bool& flag;
     ~Done() { flag = false; }
   } done{FSettingIntroMode};
-  FFlow.SetProjectShown(!Intro);
   for (QAction* action : {actExitProgram, actNewProject, actOpenProject}) {
     action->setEnabled(true);
     action->setVisible(true);
@@ -419,8 +438,7 @@ void TFormCustomerAnchorMain::SetIntroMode(bool Intro) {
     // not when the resize's rule comes round.
     AdjustPanelWidths();
   }
-  // The start page has no current anchor: no verdict of the last one stays.
-  ShowState();
+  FFlow.SetProjectShown(!Intro);
   FSettingIntroMode = false;
   if (!Intro) PageControlMainChange();
   StatusPanel->update();
@@ -446,9 +464,7 @@ void TFormCustomerAnchorMain::ShowProjectData() {
   actShowCustomDuebel->setEnabled(false);
   actShowCustomDuebel->setVisible(false);
   actShowCustomDuebel->setChecked(false);
-  if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
-    drawing->SetParentPanel(PanelGrafikMain);
-  }
+  if (DrawingPanelWidget* drawing = DrawingWidget()) drawing->SetParentPanel(PanelGrafikMain);
   UpdateProjektDaten();
 }
 
@@ -458,10 +474,6 @@ void TFormCustomerAnchorMain::ShowProjectPages() {
 
 void TFormCustomerAnchorMain::ShowStartPage() {
   SetIntroMode(true);
-}
-
-void TFormCustomerAnchorMain::TakeFocusFromEditors() {
-  if (isVisible()) statusBar()->setFocus();
 }
 
 void TFormCustomerAnchorMain::RepaintNow() {
@@ -493,76 +505,65 @@ void TFormCustomerAnchorMain::UpdateCaption() {
   setWindowTitle(caption);
 }
 
-bool TFormCustomerAnchorMain::ChangeLanguage(int32_t SprachID) {
-  if (!FSession.ChangeLanguage(SprachID)) return false;
+void TFormCustomerAnchorMain::ShowLanguage(int32_t SprachID) {
   program_base::ShowQtTextsIn(program_base::LanguageManager()->GetLanguageSelect());
   FLanguageImage = LanguageButtonImage(SprachID);
   tbSprachauswahl->setIcon(FLanguageImage >= 0 && FLanguageImage < ilToolbar.size()
                                ? QIcon(ilToolbar[FLanguageImage])
                                : QIcon());
   TranslateTexts();
-  UpdateCaption();
-  if (PageControlMain->currentWidget() == tsIntro) return true;
-  FFlow.RecalculateInNewLanguage(PageControlMain->currentWidget() == tsResultOverview,
-                                 [this] { actCalcProjectExecute(); });
-  return true;
 }
 
 void TFormCustomerAnchorMain::ShowDuebelOptions() {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
-  ShowDuebelOptionsDialog(this, *project, LayoutHooks());
+  ShowDuebelOptionsDialog(this, *project, FFlow.LayoutHooks());
 }
 
-void TFormCustomerAnchorMain::SetForceSymDuebelanordnung(bool Value) {
-  if (Parameter() == nullptr) return;
-  app::SetForceSymDuebelanordnung(*Parameter(), Value);
+void TFormCustomerAnchorMain::cbForceSymDuebelanordnungClick(bool Checked) {
+  FFlow.SymmetricLayoutChosen(Checked);
 }
 
 void TFormCustomerAnchorMain::cbBemessungswerteClick(bool Checked) {
-  if (Parameter() == nullptr) return;
-  SwitchDesignValues(*Parameter(), Checked);
+  FFlow.DesignValuesChosen(Checked);
 }
 
 void TFormCustomerAnchorMain::actNewProjectExecute() {
-  FFlow.NewProject(*this);
+  FFlow.NewProject();
 }
 
 void TFormCustomerAnchorMain::actOpenProjectExecute() {
-  FFlow.OpenProject(*this);
+  FFlow.OpenProject();
 }
 
 void TFormCustomerAnchorMain::actSaveProjectExecute() {
-  FFlow.SaveProject(*this, /*SaveAs=*/false);
+  FFlow.SaveProject(/*SaveAs=*/false);
 }
 
 void TFormCustomerAnchorMain::actSaveProjectAsExecute() {
-  FFlow.SaveProject(*this, /*SaveAs=*/true);
+  FFlow.SaveProject(/*SaveAs=*/true);
 }
 
 void TFormCustomerAnchorMain::actCloseProjectExecute() {
-  FFlow.CloseProject(*this, /*AskFirst=*/true);
+  FFlow.CloseProject(/*AskFirst=*/true);
 }
 
 void TFormCustomerAnchorMain::actCalcProjectExecute() {
-  if (Parameter() == nullptr) return;
-  if (isVisible()) statusBar()->setFocus();
+  FFlow.CalculateProject();
+}
+
+void TFormCustomerAnchorMain::ShowCalculating(bool Busy) {
+  if (!Busy) {
+    QApplication::restoreOverrideCursor();
+    return;
+  }
   statusBar()->repaint();
-  const WaitCursor hourglass;
-  app_ui::ResultOverviewView& overview = *ResultOverviewTreeView();  // before its tab shows
-  const int32_t result = FFlow.StartDuebelBerechnung();
-  ShowState();
-  if (result == kCalcImplausibleInput) return;
-  PageControlMain->setCurrentWidget(tsResultOverview);
-  if (Trees()->Overview.GetFocusedNode() != nullptr && isVisible()) overview.setFocus();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ResultOverviewTreeView();  // before its tab shows
 }
 
 void TFormCustomerAnchorMain::actPrintPreviewExecute() {
-  FFlow.ShowPrintPreview(*this);
-}
-
-void TFormCustomerAnchorMain::ShowGraphicPage() {
-  PageControlMain->setCurrentWidget(tsGraphicInput);
+  FFlow.ShowPrintPreview();
 }
 
 void TFormCustomerAnchorMain::ProcessPendingEvents() {
@@ -596,7 +597,7 @@ void TFormCustomerAnchorMain::GetSystemImage(int32_t Width, int32_t Height, QIma
   Image.fill(Qt::white);
   if (FSystemPictureSource) {
     FSystemPictureSource(Image);
-  } else if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
+  } else if (DrawingPanelWidget* drawing = DrawingWidget()) {
     const QImage picture = drawing->SystemImage(Image.size());
     if (!picture.isNull()) Image = picture;
   }
@@ -614,8 +615,7 @@ void TFormCustomerAnchorMain::actGoToWebsiteExecute() {
 }
 
 void TFormCustomerAnchorMain::LanguageActionTriggered(QAction* Action) {
-  const int32_t id = Action->data().toInt();
-  if (Parameter() != nullptr && id != Parameter()->GetCurrentLanguage()) ChangeLanguage(id);
+  FFlow.LanguageChosen(Action->data().toInt());
 }
 
 std::optional<std::string> TFormCustomerAnchorMain::AskOpenFileName(const std::string& Title) {

@@ -9,9 +9,11 @@
 // the language at run time.
 //
 // The window decides no step of the workflow: TAnchorMainFlow does (showing a project, every
-// change, the project file, the calculations, the print preview's preparation). The window forwards
-// the user's actions to the flow, shows the flow's state (ShowState), and carries out the widget
-// steps the flow asks for through TAnchorMainView.
+// change, every act of the user, the project file, the calculations, the language switch, the
+// print preview's preparation). Each handler of the window reads its widget, forwards to the
+// flow and does widget steps only. The flow reaches the window through TAnchorMainView alone:
+// the window shows the flow's state when the flow asks for it (ShowState) and carries out the
+// widget steps the flow asks for.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/ui/anchor_utils_ui.h"
@@ -58,7 +61,6 @@ class TGrafikanzeige;
 namespace anchormodel {
 class TDataModule1;
 class TParameters;
-class TProjektParameter;
 }  // namespace anchormodel
 
 namespace app_ui {
@@ -74,7 +76,6 @@ namespace app {
 
 class TEditExitProcs;
 class DrawingPanelWidget;
-struct TLayoutEditHooks;
 
 class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
  public:
@@ -98,8 +99,15 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   anchormodel::TParameters* Parameter() const { return FSession.GetParameter(); }
   const TAnchorMainSession& Session() const { return FSession; }
 
+  // Told at the end of every change of the project and of every refresh of the current anchor
+  // (after the window has shown the flow's state).
   void SetOnParameterChanged(TNotifyEvent Value) { FOnParameterChanged = std::move(Value); }
   void SetOnDuebelChanged(TNotifyEvent Value) { FOnDuebelChanged = std::move(Value); }
+  // The drawing the window made on the graphic page; nullptr before the session makes it and
+  // after a failed start.
+  DrawingPanelWidget* DrawingWidget() const {
+    return FSession.GetGrafikanzeige() != nullptr ? FDrawingWidget : nullptr;
+  }
 
   // How the window asks for a file to save in and to open; the defaults are the platform's
   // file dialogs.
@@ -142,7 +150,6 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // Only after a successful start.
   DuebelTree& DuebelRows() { return FSession.GetTrees()->Duebel; }
   TMainTrees* Trees() const { return FSession.GetTrees(); }
-  bool ChangeLanguage(int32_t SprachID);
   void SetIntroMode(bool Intro);
   // Every caption, hint and column title from the language in use.
   void TranslateTexts();
@@ -150,31 +157,38 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void PrepareProjectPages() override;
   void ShowProjectData() override;
   void ShowProjectPages() override;
+  TMainPage CurrentPage() const override;
+  void ShowPage(TMainPage Page) override;
   // The flow's state on the actions, the pages and the status bar.
   void ShowState() override;
-  void ShowGraphicPage() override;
+  // The state shown, then the listeners of SetOnDuebelChanged and SetOnParameterChanged told.
+  void ShowCurrentDuebel() override;
+  void ShowProjectChange() override;
   void ProcessPendingEvents() override;
   void SetDrawingPanelShown(bool Shown) override;
   // The preview as large as the window, with the hourglass while it shows.
   void ExecPrintPreview() override;
-  void TakeFocusFromEditors() override;
   void RepaintNow() override;
+  void ShowCalculating(bool Busy) override;
   void ShowStartPage() override;
   void UpdateCaption() override;
   void ShowFileName() override;
   void ShowSaved() override;
+  // The flag and every caption, hint and column title in the language in use.
+  void ShowLanguage(int32_t SprachID) override;
+  void AskDiameters() override;
+  void ShowDiameterFilter() override;
   // The dialogs the window was given (SetOpenDialogProc, SetSaveDialogProc).
   std::optional<std::string> AskFileToOpen(const std::string& Title) override;
   std::optional<std::string> AskFileToSave(const std::string& Title,
                                            const std::string& FileName) override;
-  // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; each
-  // marks the project changed on OK.
+  // The dialogs the drawing asks for when the profile, the plate or an anchor is clicked; the
+  // flow hears of what they stored.
   void ShowAnschlussprofilDialog();
   void ShowDuebelOptions();
   // The symmetric-layout switch and the switch between design and characteristic values of the
-  // graphic-input page; each marks the project changed when it changes something.
-  void SetForceSymDuebelanordnung(bool Value);
-  void cbForceSymDuebelanordnungClick(bool Checked) { SetForceSymDuebelanordnung(Checked); }
+  // graphic-input page, forwarded to the flow.
+  void cbForceSymDuebelanordnungClick(bool Checked);
   void cbBemessungswerteClick(bool Checked);
 
   // --- Input editing, dialogs and the project-information page. ---
@@ -192,8 +206,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   app_ui::ShortResultView* ShortResultTreeView();
   app_ui::ResultOverviewView* ResultOverviewTreeView();
   TEditExitProcs* ExitProcs() const { return FSession.GetExitProcs(); }
-  // The layout (LanglochMode false) or slotted-hole picker at the mouse; the loads tree follows
-  // the project afterwards, whatever was chosen.
+  // The layout (LanglochMode false) or slotted-hole picker at the mouse; the flow hears of its
+  // close, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);
   // Fills the project-information page from the project, building its fields first.
   void UpdateProjektDaten();
@@ -211,8 +225,11 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // A text field of the project-information page was left: its text goes into the project.
   void edBauvorhabenBezeichnungExit(QWidget* Sender);
   void dtpAufstellerDatumChange();
-  // What a change of the page does: editors closed, the new page filled from the project.
+  // What a change of the page does: editors closed, the flow told, the new page filled from the
+  // project.
   void PageControlMainChange();
+  // The pages by the flow's names.
+  std::array<std::pair<TMainPage, QWidget*>, 6> Pages() const;
   // Return, Down and Up in an input tree whose cells are not being edited; true when used.
   bool vstDataGeometrieKeyDown(app_ui::InputTreeView* Sender, QKeyEvent* Key);
 
@@ -242,7 +259,7 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void actShowEdelstahlDuebelExecute();
   void actShowHCDuebelExecute();
   void actShowBStDuebelExecute();
-  // Turns the approval filter over and refreshes the current anchor.
+  // The approval filter turned over by the flow; its action and box show the stored setting.
   void actShowOnlyCertifiedAnchorsExecute();
   // The nominal-diameter pop-up above the filter panel.
   void actShowDiameterExecute();
@@ -262,10 +279,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // shows them, and the first decoded picture loads the image-format plugins, which the start
   // page does without.
   void ShowRegionPictures();
-  // A range chosen: the project's and the container's region, and the short result anew.
+  // A range chosen: its picture on the button, the range to the flow.
   void RegionMenuClick(QAction* Sender);
-  // An input row was selected: the anchors follow the input (cracked concrete and others).
-  void UpdateOnInputNodeChanged(int32_t TypID, bool IsGeometrie, bool IsBelastung);
   void actShowAboutDialogExecute();
   void actGoToWebsiteExecute();
 
@@ -463,7 +478,8 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // After a failed start-up check: no tabs, and nothing but Exit.
   void ShowFailedStart();
   void WireInputTrees();
-  // Moves the keyboard focus to the status bar, so that an open editor writes its value.
+  // Moves the keyboard focus to the status bar, so that an open editor writes its value: the
+  // one way the window commits a value being typed.
   void LeaveEditors() override;
   QAction* NewAction(const char* Name, void (TFormCustomerAnchorMain::*Handler)());
   void BuildInputTreeViews();
@@ -508,23 +524,19 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   void PlaceShortResultTree();
   void WireCurrentDuebelEvents();
   void TranslateShortResultTexts();
-  TLayoutEditHooks LayoutHooks();
   void BuildDuebelFilterActions();
   void BuildDuebelFilterPanel();
   void TranslateFilterTexts();
   void TranslateFilterPanelTexts();
   // The filter controls from the project.
   void ShowFilterSettings();
-  void StoreMaterialFilter(QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool));
-  // A filter setting or the product range changed: see TAnchorMainFlow::FiltersChanged.
-  void FiltersChanged();
   QPixmap StatusIcon(anchormodel::TDuebelStatus State) const;
-  // The flow asks for the short-result page and reports its steps to the window.
-  void WireFlow();
 
   anchormodel::TDataModule1* FDataModule;
   TAnchorMainSession FSession;
-  TAnchorMainFlow FFlow{FSession};
+  TAnchorMainFlow FFlow{FSession, *this};
+  // The drawing MakeDrawing made; the session owns it (DrawingWidget()).
+  DrawingPanelWidget* FDrawingWidget = nullptr;
   TNotifyEvent FOnParameterChanged;
   TNotifyEvent FOnDuebelChanged;
   TSaveDialogProc FSaveDialog;

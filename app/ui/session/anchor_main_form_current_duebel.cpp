@@ -24,8 +24,6 @@
 #include "anchormodel/product_database.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
-#include "app/dialogs/layout_edit.h"
-#include "app/edit_checks/layout_rules.h"
 #include "app/session/current_duebel_status.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/session/anchor_main_form.h"
@@ -134,14 +132,6 @@ void TFormCustomerAnchorMain::WireCurrentDuebelEvents() {
   handler.SetOnShowErgebnis([this](TUniversalObject* Row) { ShowErgebnis(Row); });
 }
 
-TLayoutEditHooks TFormCustomerAnchorMain::LayoutHooks() {
-  TLayoutEditHooks hooks;
-  hooks.UpdateChangedDuebelAnordnung = [this] { FFlow.UpdateChangedDuebelAnordnung(); };
-  // The dialogs refresh the current anchor after storing their choice.
-  hooks.UpdateChangedDuebel = [this] { FFlow.LayoutDialogStored(); };
-  return hooks;
-}
-
 void TFormCustomerAnchorMain::ShowState() {
   const TAnchorMainState& state = FFlow.State();
   if (state.LeaveShortResultPage && PageControlMain->currentWidget() == tsShortResult) {
@@ -163,24 +153,21 @@ void TFormCustomerAnchorMain::ShowState() {
   SetStatusbarImageState(state.VerdictIcon);
 }
 
-void TFormCustomerAnchorMain::WireFlow() {
-  FFlow.SetShortResultPageCurrent(
-      [this] { return PageControlMain->currentWidget() == tsShortResult; });
-  FFlow.SetOnDuebelChanged([this] {
-    ShowState();
-    if (FOnDuebelChanged) FOnDuebelChanged(this);
-  });
-  FFlow.SetOnParameterChanged([this] {
-    // The anchor list repaints the rows its model reports changed, not all of them each time.
-    ShowState();
-    if (FOnParameterChanged) FOnParameterChanged(this);
-  });
+void TFormCustomerAnchorMain::ShowCurrentDuebel() {
+  ShowState();
+  if (FOnDuebelChanged) FOnDuebelChanged(this);
+}
+
+void TFormCustomerAnchorMain::ShowProjectChange() {
+  // The anchor list repaints the rows its model reports changed, not all of them each time.
+  ShowState();
+  if (FOnParameterChanged) FOnParameterChanged(this);
 }
 
 void TFormCustomerAnchorMain::ShortResultChanged(const void* /*Tree*/, TUniversalObject* Artikel) {
   anchormodel::TParameters* project = Parameter();
   if (project == nullptr) return;
-  project->SetCurrentArtikel(Artikel);
+  FFlow.ArticleChosen(Artikel);
   if (Artikel != nullptr) {
     anchormodel::TArtikel artikel;
     artikel.Initialize(Artikel);
@@ -227,12 +214,7 @@ void TFormCustomerAnchorMain::DoShowPDF(QAction* Sender) {
 }
 
 void TFormCustomerAnchorMain::ShowErgebnis(TUniversalObject* Row) {
-  if (Row == nullptr || Parameter() == nullptr) return;
-  const bool calculated = FFlow.ShowErgebnis(*Row);
-  ShowState();
-  if (!calculated) return;
-  PageControlMain->setCurrentWidget(tsShortResult);
-  FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
+  if (Row != nullptr) FFlow.ShowErgebnis(*Row);
 }
 
 QPixmap TFormCustomerAnchorMain::StatusIcon(anchormodel::TDuebelStatus State) const {

@@ -54,14 +54,6 @@ constexpr int32_t kImageSelectAll = 11;
 constexpr int32_t kImageOptimizeWidth = 15;
 constexpr char kBStCaption[] = "BSt";
 
-// The diameters the anchor tree shows by: 0 alone when the set holds it, for it shows every
-// diameter whatever else the set holds.
-std::vector<double> ShownDiameters(anchormodel::TParameters& Project) {
-  std::vector<double> diameters = Project.GetSelectedDurchmesser();
-  if (std::find(diameters.begin(), diameters.end(), 0.0) != diameters.end()) return {0.0};
-  return diameters;
-}
-
 }  // namespace
 
 void TFormCustomerAnchorMain::BuildDuebelFilterActions() {
@@ -107,9 +99,7 @@ void TFormCustomerAnchorMain::BuildDuebelFilterActions() {
   actOptimizeColumnWidth->setIcon(QIcon(ilIcons.value(kImageOptimizeWidth)));
 
   FSession.GetTreeHandler()->SetOnInputNodeSelected(
-      [this](int32_t TypID, bool IsGeometrie, bool IsBelastung) {
-        UpdateOnInputNodeChanged(TypID, IsGeometrie, IsBelastung);
-      });
+      [this](int32_t, bool, bool) { FFlow.InputRowSelected(); });
 }
 
 void TFormCustomerAnchorMain::BuildDuebelFilterPanel() {
@@ -208,92 +198,53 @@ void TFormCustomerAnchorMain::ShowFilterSettings() {
                                                               : QIcon());
 }
 
-void TFormCustomerAnchorMain::StoreMaterialFilter(
-    QAction* Action, void (anchormodel::TProjektParameter::*Store)(bool)) {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr) return;
-  (project->GetProjektParameter()->*Store)(Action->isChecked());
-  FiltersChanged();
-  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
-}
-
-void TFormCustomerAnchorMain::FiltersChanged() {
-  FFlow.FiltersChanged();
-  ShowState();
-}
-
 void TFormCustomerAnchorMain::actShowVerzinkteDuebelExecute() {
-  StoreMaterialFilter(actShowVerzinkteDuebel,
-                      &anchormodel::TProjektParameter::SetShowDuebelVerzinkt);
+  FFlow.MaterialFilterChosen(TMaterialFilter::Verzinkt, actShowVerzinkteDuebel->isChecked());
 }
 
 void TFormCustomerAnchorMain::actShowEdelstahlDuebelExecute() {
-  StoreMaterialFilter(actShowEdelstahlDuebel, &anchormodel::TProjektParameter::SetShowDuebelA4);
+  FFlow.MaterialFilterChosen(TMaterialFilter::A4, actShowEdelstahlDuebel->isChecked());
 }
 
 void TFormCustomerAnchorMain::actShowHCDuebelExecute() {
-  StoreMaterialFilter(actShowHCDuebel, &anchormodel::TProjektParameter::SetShowDuebelHCR);
+  FFlow.MaterialFilterChosen(TMaterialFilter::HCR, actShowHCDuebel->isChecked());
 }
 
 void TFormCustomerAnchorMain::actShowBStDuebelExecute() {
-  StoreMaterialFilter(actShowBStDuebel, &anchormodel::TProjektParameter::SetShowDuebelBSt);
+  FFlow.MaterialFilterChosen(TMaterialFilter::BSt, actShowBStDuebel->isChecked());
 }
 
 void TFormCustomerAnchorMain::actShowOnlyCertifiedAnchorsExecute() {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr) return;
-  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
-  // The stored setting decides, not the toggle the action made on its own.
-  options.SetHideDuebelOhneETA(!options.GetHideDuebelOhneETA());
-  actShowOnlyCertifiedAnchors->setChecked(options.GetHideDuebelOhneETA());
-  if (chkFilterETA != nullptr) chkFilterETA->setChecked(options.GetHideDuebelOhneETA());
-  FiltersChanged();
-  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
-  FFlow.UpdateChangedDuebel();
+  if (Parameter() == nullptr) return;
+  const bool hidden = FFlow.ApprovalFilterToggled();
+  actShowOnlyCertifiedAnchors->setChecked(hidden);
+  if (chkFilterETA != nullptr) chkFilterETA->setChecked(hidden);
 }
 
 void TFormCustomerAnchorMain::actShowDiameterExecute() {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr) return;
-  // The caption and the tree follow the set however the dialog ended.
-  struct Refresh {
-    TFormCustomerAnchorMain& w;
-    std::vector<double> before = ShownDiameters(*w.Parameter());
-    ~Refresh() {
-      w.actShowDiameter->setText(Q(w.Parameter()->GetSelectedDurchmesserText()));
-      if (ShownDiameters(*w.Parameter()) != before) w.FiltersChanged();
-      w.FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&w.DuebelRows());
-    }
-  } refresh{*this};
+  FFlow.ChooseDiameters();
+}
+
+void TFormCustomerAnchorMain::AskDiameters() {
   ShowNenndurchmesserDialog(
-      pnlDuebelFilter != nullptr ? static_cast<QWidget*>(pnlDuebelFilter) : this, *project);
+      pnlDuebelFilter != nullptr ? static_cast<QWidget*>(pnlDuebelFilter) : this, *Parameter());
+}
+
+void TFormCustomerAnchorMain::ShowDiameterFilter() {
+  actShowDiameter->setText(Q(Parameter()->GetSelectedDurchmesserText()));
 }
 
 void TFormCustomerAnchorMain::cmbFilterBohrartChange(int Index) {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr || Index < 0) return;
-  anchormodel::TProjektParameter& options = *project->GetProjektParameter();
-  const int32_t drilling = Index == 0 ? anchormodel::kHammerDrilled : anchormodel::kDiamondDrilled;
-  if (drilling == options.GetFuerBohrart()) return;
-  options.SetFuerBohrart(drilling);
-  FiltersChanged();
-  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+  if (Index < 0) return;
+  FFlow.DrillMethodChosen(Index == 0 ? anchormodel::kHammerDrilled : anchormodel::kDiamondDrilled);
 }
 
 void TFormCustomerAnchorMain::actSelectAllExecute() {
-  if (Parameter() == nullptr) return;
-  // A change of the ticks refreshes the current anchor on its own.
-  if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), true)) {
-    FFlow.UpdateChangedDuebel();
-  }
+  FFlow.SelectAllDuebel(true);
 }
 
 void TFormCustomerAnchorMain::actSelectNoneExecute() {
-  if (Parameter() == nullptr) return;
-  // A change of the ticks refreshes the current anchor on its own.
-  if (!FSession.GetTreeHandler()->CheckAllVisibleDuebelByUser(&DuebelRows(), false)) {
-    FFlow.UpdateChangedDuebel();
-  }
+  FFlow.SelectAllDuebel(false);
 }
 
 void TFormCustomerAnchorMain::actOptimizeColumnWidthExecute() {
@@ -378,20 +329,9 @@ void TFormCustomerAnchorMain::ShowRegionPictures() {
 }
 
 void TFormCustomerAnchorMain::RegionMenuClick(QAction* Sender) {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr || Sender == nullptr) return;
+  if (Parameter() == nullptr || Sender == nullptr) return;
   ToolButtonRegion->setIcon(Sender->icon());
-  const int32_t region = Sender->data().toInt();
-  if (region != project->GetProjektParameter()->GetCurRegion()) FiltersChanged();
-  project->SetCurrentRegion(region);
-  project->GetProjektParameter()->SetCurRegion(region);
-  FSession.GetTreeHandler()->BuildShortResultTree(&Trees()->ShortResult);
-}
-
-void TFormCustomerAnchorMain::UpdateOnInputNodeChanged(int32_t /*TypID*/, bool /*IsGeometrie*/,
-                                                       bool /*IsBelastung*/) {
-  if (Parameter() == nullptr) return;
-  FSession.GetTreeHandler()->UpdateDuebelTreeNodes(&DuebelRows());
+  FFlow.RegionChosen(Sender->data().toInt());
 }
 
 }  // namespace app

@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <cmath>
 #include <map>
 #include <string>
 
@@ -113,8 +112,7 @@ void TFormCustomerAnchorMain::FillProjectInfoFields() {
 }
 
 void TFormCustomerAnchorMain::edBauvorhabenBezeichnungExit(QWidget* Sender) {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr || Sender == nullptr) return;
+  if (Sender == nullptr) return;
   for (const TProjectInfoField& field : ProjectInfoFields()) {
     if (Sender->objectName() != QLatin1String(field.Control)) continue;
     QString text;
@@ -123,23 +121,14 @@ void TFormCustomerAnchorMain::edBauvorhabenBezeichnungExit(QWidget* Sender) {
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(Sender)) {
       text = memo->toPlainText();
     }
-    if (StoreProjectInfoText(*project->GetProjektParameter(), field, text.toStdString())) {
-      FSession.NoteUnsavedEdit();
-    }
+    FFlow.ProjectInfoTextEntered(field, text.toStdString());
     return;
   }
 }
 
 void TFormCustomerAnchorMain::dtpAufstellerDatumChange() {
-  anchormodel::TParameters* project = Parameter();
-  if (project == nullptr) return;
   const QDate date = dtpAufstellerDatum->date();
-  const platform::TDateTime now = platform::Now();
-  const platform::TDateTime time_of_day = now - std::floor(now);
-  StoreAufstellerDatum(*project->GetProjektParameter(),
-                       platform::EncodeDate(date.year(), date.month(), date.day()) + time_of_day,
-                       now);
-  FSession.NoteUnsavedEdit();
+  FFlow.ProjectDateChosen(platform::EncodeDate(date.year(), date.month(), date.day()));
 }
 
 void TFormCustomerAnchorMain::TranslateProjectInfoTexts() {

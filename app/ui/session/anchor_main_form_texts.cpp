@@ -59,7 +59,6 @@ void TFormCustomerAnchorMain::TranslateTexts() {
   }
   TranslateShortResultTexts();
   TranslateFilterTexts();
-  FFlow.NameAbsentProfile();
 }
 
 }  // namespace app

@@ -106,7 +106,7 @@ void TFormCustomerAnchorMain::ValEditExit() {
 }
 
 void TFormCustomerAnchorMain::ClearDrawingSelection() {
-  if (auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige())) {
+  if (DrawingPanelWidget* drawing = DrawingWidget()) {
     if (cad::TCAD_Document* document = drawing->Drawing().GetDocument()) {
       document->Fang->SelectedConstr->Clear();
       if (cad::TCAD_View* view = document->GetCurrentView()) view->Invalidate();

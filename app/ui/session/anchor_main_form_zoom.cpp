@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -45,7 +44,7 @@ cad::ui::CadViewWidget* ViewWidgetIn(QWidget* Area) {
 }  // namespace
 
 plate_drawing::TGrafikanzeige* TFormCustomerAnchorMain::PlateDrawing() const {
-  auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige());
+  DrawingPanelWidget* drawing = DrawingWidget();
   return drawing != nullptr ? &drawing->Drawing() : nullptr;
 }
 
@@ -56,7 +55,7 @@ cad::TCAD_View* TFormCustomerAnchorMain::DrawingView() const {
 }
 
 QWidget* TFormCustomerAnchorMain::DrawingClientArea() const {
-  auto* drawing = dynamic_cast<DrawingPanelWidget*>(FSession.GetGrafikanzeige());
+  DrawingPanelWidget* drawing = DrawingWidget();
   if (drawing == nullptr || drawing->GetCADMainForm() == nullptr) return nullptr;
   return drawing->GetCADMainForm()->CADViewPanel;
 }
@@ -169,7 +168,7 @@ void TFormCustomerAnchorMain::actZoomPanExecute() {
     if (client != nullptr) client->setCursor(Qt::PointingHandCursor);
   } else {
     if (client != nullptr) client->unsetCursor();
-    if (isVisible()) statusBar()->setFocus();
+    LeaveEditors();
   }
 }
 
@@ -190,7 +189,7 @@ void TFormCustomerAnchorMain::actZoomRotateExecute() {
     if (client != nullptr) client->setCursor(Qt::CrossCursor);
   } else {
     if (client != nullptr) client->unsetCursor();
-    if (isVisible()) statusBar()->setFocus();
+    LeaveEditors();
   }
 }
 
@@ -254,7 +253,7 @@ bool TFormCustomerAnchorMain::FormMouseWheel(const QWheelEvent& Event, QWidget& 
   plate_drawing::TGrafikanzeige* drawing = PlateDrawing();
   if (page == tsGraphicInput && over_drawing && client != nullptr && drawing != nullptr &&
       !drawing->GetPanModeOn() && (FValEdit == nullptr || !FValEdit->isVisible())) {
-    statusBar()->setFocus();
+    LeaveEditors();
     if (delta <= 0) {
       actZoomOutExecute();
     } else {

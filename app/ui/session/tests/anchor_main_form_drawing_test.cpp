@@ -52,7 +52,7 @@ namespace {
 class MainDrawingTest : public SampleWindowTest {
  protected:
   DrawingPanelWidget& drawing() {
-    auto* drawing = dynamic_cast<DrawingPanelWidget*>(window_->Session().GetGrafikanzeige());
+    auto* drawing = window_->DrawingWidget();
     EXPECT_NE(drawing, nullptr);
     return *drawing;
   }

@@ -273,7 +273,7 @@ TEST_F(MainReportTest, SystemImageIsThreeTimesTheFrameOnWhite) {
 TEST_F(MainReportTest, TheReportDrawingIsThePlateDrawingOnWhite) {
   TFormCustomerAnchorMain& window = OpenShown();
   Control<QAction>(window, "actNewProject")->trigger();
-  auto* drawing = dynamic_cast<DrawingPanelWidget*>(window.Session().GetGrafikanzeige());
+  auto* drawing = window.DrawingWidget();
   ASSERT_NE(drawing, nullptr);
   cad::TCAD_View& view = *drawing->GetCADMainForm()->GetDocument()->GetCurrentView();
   const cad::TColor background = view.GetClientAreaColor();

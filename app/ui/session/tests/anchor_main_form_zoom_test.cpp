@@ -45,9 +45,7 @@ class MainZoomTest : public AnchorMainFormTest {
     QTest::qWait(0);
     QApplication::processEvents();
   }
-  plate_drawing::TGrafikanzeige& Drawing() {
-    return dynamic_cast<DrawingPanelWidget*>(window_->Session().GetGrafikanzeige())->Drawing();
-  }
+  plate_drawing::TGrafikanzeige& Drawing() { return window_->DrawingWidget()->Drawing(); }
   cad::TCAD_View& View() { return *Drawing().GetDocument()->GetCurrentView(); }
   double Scale() { return View().GetCamera().GetSceneScale(); }
   // Where the view puts the anchor plate: the window pixels of its extents' corners.
