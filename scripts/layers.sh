@@ -55,5 +55,5 @@ status=0
 check app '^(ui/)?tests/' input_rows calc dialogs edit_checks trees session \
   ui/icon_drawing ui/style ui/edit_checks ui/trees ui/dialogs ui/session program
 # No file of cad/ serves every test: the pattern matches no path.
-check cad '^$' geometry render text xml tables entities intersections document ui
+check cad '^$' geometry render navigation text xml tables entities intersections document ui
 exit $status
