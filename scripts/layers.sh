@@ -77,7 +77,7 @@ check '' '^$' cmake platform objectlist cad/geometry tools/text_table_gen langua
 check app '^(ui/)?tests/' input_rows calc dialogs edit_checks trees session \
   ui/icon_drawing ui/style ui/edit_checks ui/trees ui/dialogs ui/session program
 # No file of cad/ serves every test: the pattern matches no path.
-check cad '^$' geometry render text xml tables entities intersections document ui
+check cad '^$' geometry render navigation text xml tables entities intersections document ui
 # packers/ and cipher/ are libraries of their own below the list; the list's benchmarks and
 # fuzzers use all of it.
 check objectlist '^tests/' packers cipher core numbers format properties server lists bench fuzz

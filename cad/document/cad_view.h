@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "cad/document/cad_camera.h"
 #include "cad/document/cad_view_controls.h"
 #include "cad/document/gl_scene_buffer.h"
 #include "cad/document/view_events.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/navigation/cad_camera.h"
 #include "cad/render/render_context.h"
 #include "cad/render/render_point.h"
 #include "cad/render/scene_object.h"

@@ -9,7 +9,7 @@
 #include "cad/document/cad_model_spaces.h"
 #include "cad/document/cad_paper_spaces.h"
 #include "cad/document/cad_view.h"
-#include "cad/document/root_rotation.h"
+#include "cad/navigation/root_rotation.h"
 
 namespace cad {
 

@@ -8,9 +8,9 @@
 #include <numbers>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/root_rotation.h"
 #include "cad/geometry/angle_utils.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/navigation/root_rotation.h"
 
 namespace cad {
 

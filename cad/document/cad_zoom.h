@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "cad/document/cad_camera.h"
 #include "cad/document/custom_zoom_rect.h"
 #include "cad/document/mouse_interaction.h"
+#include "cad/navigation/cad_camera.h"
 #include "objectlist/numbers/number_lists.h"
 
 namespace cad {

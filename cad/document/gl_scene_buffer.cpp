@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "cad/document/camera_projection.h"
 #include "cad/geometry/matrix4.h"
+#include "cad/navigation/camera_projection.h"
 
 namespace cad {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "cad/document/gl_camera.h"
+#include "cad/navigation/gl_camera.h"
 #include "cad/render/gl_matrix.h"
 #include "cad/render/render_buffer.h"
 #include "cad/render/windows_color.h"

@@ -146,10 +146,6 @@ void TCAD_Entity::NotifyEntityDataChange(TObject*) {
   if (FOnDataChange) FOnDataChange(this);
 }
 
-void TCAD_Entity::ClosestVertex(const TPoint&, const TFangContextInfo&, TFangResult&) {
-  AbstractError();
-}
-
 void TCAD_Entity::init_OCS_WCS_matrix(const TPoint3D& OCSaxis) {
   if (!FOCS_WCS) FOCS_WCS = std::make_unique<Matrix>();
   *FOCS_WCS = IdentityMatrix;
@@ -246,20 +242,6 @@ bool TCAD_Entity::Max_Min_Extents(TPoint3D& eMax, TPoint3D& eMin) {
 void TCAD_Entity::ResetExtents() {
   FMaxExtent = MinPoint3D;
   FMinExtent = MaxPoint3D;
-}
-
-bool TCAD_Entity::Check_closest_vertex(const TPoint& aOwnPoint, const TPoint& aSearchPoint,
-                                       TFangResult& aFangResult, int32_t aOsmodeflag,
-                                       const TPoint3D& aPoint) {
-  // 64-bit: the squares of far-off pixel differences do not fit 32 bits.
-  const int64_t dx = int64_t{aSearchPoint.X} - aOwnPoint.X;
-  const int64_t dy = int64_t{aSearchPoint.Y} - aOwnPoint.Y;
-  const double d = static_cast<double>(dx * dx + dy * dy);
-  if (!(d < aFangResult.SquareDistance)) return false;
-  aFangResult.SquareDistance = d;
-  aFangResult.OsModeFlag = aOsmodeflag;
-  aFangResult.closest_vertex = aPoint;
-  return true;
 }
 
 double TCAD_Entity::NormalizeAngle(double x) {

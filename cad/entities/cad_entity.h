@@ -37,6 +37,9 @@ class TCAD_EntityList;
 class TCAD_LType;
 class XMLFields;
 class XMLReadContext;
+namespace entity_pick {
+struct SnapSearch;
+}  // namespace entity_pick
 
 // A virtual operation that the entity's kind leaves unimplemented ("Abstract Error").
 BRIMLOW_DECLARE_EXCEPTION(EAbstractError, platform::Exception);
@@ -144,6 +147,10 @@ class TCAD_Entity : public TGLQVZSceneObject {
   // asks for another pass.
   void DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren,
                 const TParentDrawStates& ParentDrawStates) override;
+  // The entity in its line type: a patterned one draws the entity's dash pieces (in world
+  // coordinates, so without the object matrix), stacked up its wall where DashesStandUpWall;
+  // else BuildContinuousList. The kinds that ignore line types draw their own way.
+  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // Drops the line-type cache and fires OnChange (not for material or face-property senders),
   // then marks extents and matrix dirty.
   void NotifyChange(TObject* Sender) override;
@@ -167,7 +174,10 @@ class TCAD_Entity : public TGLQVZSceneObject {
   [[nodiscard]] virtual TGLLibMaterial* GetLibMaterial();
   // Fires OnDataChange with the entity, whatever the sender.
   virtual void NotifyEntityDataChange(TObject* Sender);
-  // Offer the entity's snap points to Check_closest_vertex.
+  // The snap search around the cursor P_: once the search catches the entity (IsCaught), it
+  // joins Fangresult.EntityList, the candidates of the intersection snap, unless it is the
+  // excluded entity; then it offers its own snap points (OfferSnapPoints) to
+  // Check_closest_vertex. The kinds fill in the parts; the order is the same for all.
   virtual void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
                              TFangResult& Fangresult);
   virtual void init_OCS_WCS_matrix(const TPoint3D& OCSaxis);
@@ -294,6 +304,27 @@ class TCAD_Entity : public TGLQVZSceneObject {
   // Reads and checks the kind's own fields without storing anything (raising ECADXMLError);
   // returns what stores them, or null when there is nothing to store.
   virtual XMLStore ReadKindXML(XMLFields& Fields);
+
+  // ---- the parts of BuildList ----
+  // The entity in a continuous line type, the object matrix applied; nothing in the base.
+  virtual void BuildContinuousList(TRenderContextInfo& rci,
+                                   const TParentDrawStates& ParentDrawStates);
+  // A thick entity's dash pieces stand up its wall (render_dashed_wall); by default they are
+  // drawn once, as cut.
+  [[nodiscard]] virtual bool DashesStandUpWall() const { return false; }
+
+  // ---- the parts of the snap search (ClosestVertex) ----
+  // Whether the search around Cursor catches the entity; by default when IsTouchedAt.
+  [[nodiscard]] virtual bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI);
+  // The excluded entity still offers its own points, only it is no intersection candidate; a
+  // kind that answers false drops out of the search when excluded.
+  [[nodiscard]] virtual bool OffersSnapsWhenExcluded() const { return true; }
+  // The entity's own snap points of the kinds the search has switched on; none in the base.
+  virtual void OfferSnapPoints(const entity_pick::SnapSearch& Search);
+  // The pick square around Cursor touches the entity.
+  [[nodiscard]] bool IsTouchedAt(const TPoint& Cursor, const TFangContextInfo& FCI);
+  // For the kinds with an area: touched, or Cursor lies inside; never without a mapping.
+  [[nodiscard]] bool IsTouchedOrHitAt(const TPoint& Cursor, const TFangContextInfo& FCI);
 
   [[noreturn]] void AbstractError() const;
   // The list blends every entity towards its blend colour.

@@ -1,13 +1,35 @@
 // Dashed drawing: an entity with a patterned line type draws the pieces its line type cuts
 // from it, kept in a private entity list until the entity changes.
 
+#include <GL/gl.h>
+
 #include <memory>
 
 #include "cad/entities/cad_entity.h"
+#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
+#include "cad/render/gl_matrix.h"
+#include "cad/render/gl_scopes.h"
 #include "cad/tables/cad_ltype.h"
 
 namespace cad {
+
+void TCAD_Entity::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
+  PushedMatrix pushed;
+  if (TCAD_LType* lt = dashed_line_type(*this)) {
+    if (DashesStandUpWall()) {
+      render_dashed_wall(*this, lt, rci, ParentDrawStates);
+    } else {
+      RenderLineTypeEntityList(lt, rci, ParentDrawStates);
+    }
+    return;
+  }
+  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
+  glMultMatrixd(&ocs[0][0]);
+  BuildContinuousList(rci, ParentDrawStates);
+}
+
+void TCAD_Entity::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {}
 
 TCAD_EntityList* TCAD_Entity::GetLineTypeEntityList() const {
   return dynamic_cast<TCAD_EntityList*>(FLTypeElist.get());

@@ -57,17 +57,17 @@ int32_t snap_modes(const TCAD_EntityList* list) {
   return document != nullptr ? document->OSMode() : 0;
 }
 
-SnapOffer::SnapOffer(TCAD_Entity& entity, const platform::TPoint& cursor,
-                     const TFangContextInfo& FCI, TFangResult& result)
+bool SnapSearch::InBlock() const {
+  return list != nullptr && list->GetListType() == eltBlock;
+}
+
+SnapOffer::SnapOffer(TCAD_Entity& entity, const SnapSearch& search)
     : FEntity(entity),
-      FCursor(cursor),
-      FCI(FCI),
-      FResult(result),
-      FScreen(screen_matrix(entity, FCI)),
-      FWorld([&] {
-        const auto* list = dynamic_cast<const TCAD_EntityList*>(entity.GetParentEntityList());
-        return snap_matrix(entity, list != nullptr && list->GetListType() == eltBlock, FCI);
-      }()) {}
+      FCursor(search.cursor),
+      FCI(search.FCI),
+      FResult(search.result),
+      FScreen(screen_matrix(entity, search.FCI)),
+      FWorld(snap_matrix(entity, search.InBlock(), search.FCI)) {}
 
 void SnapOffer::operator()(const TPoint3D& Point, int32_t Flag) {
   const platform::TPoint own = FCI.map_fn(Point, &FScreen);

@@ -47,13 +47,27 @@ struct PickSquare {
 // without a list or document.
 [[nodiscard]] int32_t snap_modes(const TCAD_EntityList* list);
 
+// What a snap search hands an entity it caught (TCAD_Entity::OfferSnapPoints).
+struct SnapSearch {
+  const platform::TPoint& cursor;
+  const TFangContextInfo& FCI;
+  TFangResult& result;
+  // The entity's list; null when its owner is no entity list.
+  TCAD_EntityList* list;
+  // The snap kinds (OSMode bits) switched on in the list's document (snap_modes).
+  int32_t modes;
+
+  [[nodiscard]] bool IsOn(int32_t Kind) const { return (modes & Kind) != 0; }
+  // The entity belongs to a block: its snap points are offered where the block shows.
+  [[nodiscard]] bool InBlock() const;
+};
+
 // Offers an entity's own points as the snap points of one search: each is taken to the screen
 // and, when nearer the cursor than the best hit so far, becomes the hit with its snap point (see
 // snap_matrix), the entity the hit's entity.
 class SnapOffer {
  public:
-  SnapOffer(TCAD_Entity& entity, const platform::TPoint& cursor, const TFangContextInfo& FCI,
-            TFangResult& result);
+  SnapOffer(TCAD_Entity& entity, const SnapSearch& search);
   // Offers Point, in the entity's own coordinates, as a snap of the kind Flag (an OSMode bit).
   void operator()(const TPoint3D& Point, int32_t Flag);
   // Takes the entity's own points to where a snap point is offered.

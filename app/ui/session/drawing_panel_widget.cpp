@@ -6,8 +6,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "cad/document/cad_camera.h"
 #include "cad/document/cad_view.h"
+#include "cad/navigation/cad_camera.h"
 #include "cad/ui/cad_main_form.h"
 #include "cad/ui/cad_view_widget.h"
 #include "cad/ui/document_picture.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cad/document/cad_document.h"
-#include "cad/document/root_rotation.h"
 #include "cad/document/tests/document_doubles.h"
 #include "cad/document/tests/filled_square.h"
 #include "cad/document/tests/view_host_double.h"
+#include "cad/navigation/root_rotation.h"
 
 namespace cad {
 namespace {

@@ -53,10 +53,6 @@ class TInsert_ : public TPoint_ {
   // Scale x rotation x move to P1 x minus the block's base point x the OCS of OCSaxis.
   void init_OCS_WCS_matrix(const TPoint3D& OCSaxis) override;
   void Assign(TPersistent* Source) override;
-  // The insertion point (OSMode bit 64), then the snap points of the block's entities in
-  // every cell.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every entity of the block but attribute definitions lies in the window (the first cell
   // only). True for an insert without a block name, false for a block that is missing.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -100,6 +96,10 @@ class TInsert_ : public TPoint_ {
   TCAD_EntityList& NeedAttribList();
 
  protected:
+  // The insertion point (OSMode bit 64), then the snap points of the block's entities in
+  // every cell.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
 

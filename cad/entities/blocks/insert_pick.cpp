@@ -45,24 +45,19 @@ TAttrib_* visible_attribute(TCAD_EntityList& list, int32_t i) {
 
 }  // namespace
 
-void TInsert_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                             TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-
+void TInsert_::OfferSnapPoints(const SnapSearch& Search) {
+  const TFangContextInfo& FCI = Search.FCI;
   const BlockWalk walk(Block());
   TCAD_EntityList* entities = walk.Entities();
   Matrix m = screen_matrix(*this, FCI);
   Matrix s = *GetOCS_WCS();
-  auto* parent = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  if (parent != nullptr && parent->GetListType() == eltBlock)
-    s = s.MatrixMultiply(parent->GetParentMatrix());
-  if ((snap_modes(parent) & kSnapInsertion) != 0) {
+  // In a block the insertion point shows where the block's own insert puts it.
+  if (Search.InBlock()) s = s.MatrixMultiply(Search.list->GetParentMatrix());
+  if (Search.IsOn(kSnapInsertion)) {
     const TPoint own = FCI.map_fn(ZeroPoint3D, &m);
-    if (Check_closest_vertex(own, P_, Fangresult, kSnapInsertion,
+    if (Check_closest_vertex(own, Search.cursor, Search.result, kSnapInsertion,
                              TransformPoint3DHomogeneous(ZeroPoint3D, s))) {
-      Fangresult.Entity = this;
+      Search.result.Entity = this;
     }
   }
 
@@ -73,7 +68,7 @@ void TInsert_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       Matrix cell = insert_cell_matrix(c, r, FFlag44, FFlag45).MatrixMultiply(m);
       TFangContextInfo context = FCI;
       context.OCS = &cell;
-      entities->ClosestVertex(P_, context, Fangresult);
+      entities->ClosestVertex(Search.cursor, context, Search.result);
     }
   }
 }

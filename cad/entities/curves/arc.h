@@ -37,18 +37,11 @@ class TArc_ : public TCircle_ {
         const std::string& Entityhandle);
   const char* ClassName() const override { return "TArc_"; }
 
-  // The outline, dashed with the copies up the wall, or the flat strip, the bands or the wire
-  // frame.
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // The box of the outline points, and of their copies at the top when thick; stays dirty
   // without an outline.
   void RebuildExtents() override;
   // From an arc also EndAngle, then the circle's Assign.
   void Assign(TPersistent* Source) override;
-  // End points (OSMode 1), centre (4), and for kind 4 the mid point (2) and the quadrants
-  // (16) within the sweep; also at the top when thick. Nothing for equal angles.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // A closed arc as the circle; an open thick one by its wall quads; a flat open one never.
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
   void Move_(const TPoint3D& Relativ_dPoint) override;
@@ -66,6 +59,19 @@ class TArc_ : public TCircle_ {
   void SetEndAngle(double Value);
 
  protected:
+  // The flat strip, the bands or the wire frame; a thick arc stacks its dash pieces up its
+  // wall.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override { return FThickness != 0; }
+
+  // As the circle, but never with equal angles; the excluded arc still offers its points.
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  [[nodiscard]] bool OffersSnapsWhenExcluded() const override { return true; }
+  // End points (OSMode 1), centre (4), and for kind 4 the mid point (2) and the quadrants
+  // (16) within the sweep; also at the top when thick.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // The circle's fields, then float "FEndAngle".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
@@ -92,11 +98,6 @@ class TEllipse_ : public TArc_ {
 
   // From an ellipse also P2, then the arc's Assign.
   void Assign(TPersistent* Source) override;
-  // The arc's end point and centre snaps, then the mid point (2) and the ends of the axes
-  // within the sweep (16), ends included. Nothing for equal parameters. The ellipse joins
-  // the snap's entity list once more when caught, even when excluded.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // The crossings with faces and heavy polylines, whose pieces count as infinite lines;
   // an arc or an ellipse turns the answer false.
   bool IsIntersection(const TPoint& P, int32_t inx, const TFangContextInfo& FCI,
@@ -110,6 +111,11 @@ class TEllipse_ : public TArc_ {
   void SetP2(const TPoint3D& Value);
 
  protected:
+  // The arc's end point and centre snaps, then the mid point (2) and the ends of the axes
+  // within the sweep (16), ends included. The ellipse joins the snap's entity list once more
+  // when its outline is touched, even when excluded.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // The arc's fields, then point3d "FP2".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "cad/entities/curves/arc.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
@@ -47,17 +46,13 @@ bool TArc_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInf
   return full_turn && n > 0 && quad_hits(FVirtualPoints.Last(), FVirtualPoints.First());
 }
 
-void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  if (std::abs(FAngle - FEndAngle) <= kEmptySweep || !FCI.map_fn) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2) && !Is_Point_Inside_Object3D(P_, FCI)) {
-    return;
-  }
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
+bool TArc_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  if (std::abs(FAngle - FEndAngle) <= kEmptySweep) return false;
+  return TCircle_::IsCaught(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer_point(*this, P_, FCI, Fangresult);
+void TArc_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer_point(*this, Search);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   // The point, and its copy at the top of a thick arc.
   auto offer = [&](const TPoint3D& q, int32_t flag) {
@@ -67,28 +62,28 @@ void TArc_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangRe
     }
   };
 
-  if ((os_mode & kSnapEndPoint) != 0 && FVirtualPoints.Count() > 1) {
+  if (Search.IsOn(kSnapEndPoint) && FVirtualPoints.Count() > 1) {
     offer(FVirtualPoints.First(), kSnapEndPoint);
     offer(FVirtualPoints.Last(), kSnapEndPoint);
   }
-  if ((os_mode & kSnapCenter) != 0) offer(ZeroPoint3D, kSnapCenter);
+  if (Search.IsOn(kSnapCenter)) offer(ZeroPoint3D, kSnapCenter);
   // The ellipse offers its own mid point and quadrants.
   if (FEntityKind != entity_kind::kArc) return;
   double s = 0, e = 0;
   sweep(s, e);
-  if ((os_mode & kSnapMidPoint) != 0) {
+  if (Search.IsOn(kSnapMidPoint)) {
     offer(ZeroPoint3D.NewPointPolar(FRadius, (s + e) / 2 * kRadToDeg), kSnapMidPoint);
   }
-  if ((os_mode & kSnapQuadrant) != 0) {
+  if (Search.IsOn(kSnapQuadrant)) {
     for (int32_t i = 0; i < 8; ++i) {
       const double a = i * std::numbers::pi / 2;
       if (s <= a && a < e)
         offer(TPoint3D{FRadius * std::cos(a), FRadius * std::sin(a), 0}, kSnapQuadrant);
     }
   }
-  if ((os_mode & kSnapPerpendicular) != 0) {
+  if (Search.IsOn(kSnapPerpendicular)) {
     // The point towards the last point, when the sweep holds it (in either of two turns).
-    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+    if (const std::optional<TPoint3D> r = snap_last_point(Search.list)) {
       const double alpha =
           VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer_point.world()));
       const double a = alpha * kDegToRad;

@@ -9,8 +9,6 @@
 
 #include "cad/entities/curves/arc.h"
 #include "cad/entities/curves/round_wall.h"
-#include "cad/entities/dashed_line_type.h"
-#include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 
 namespace cad {
@@ -33,19 +31,7 @@ void strip_at(const TPoint3DList& points, double z) {
 
 }  // namespace
 
-void TArc_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    // The pieces are in world coordinates: no object matrix here.
-    if (FThickness == 0) {
-      RenderLineTypeEntityList(lt, rci, ParentDrawStates);
-    } else {
-      render_dashed_wall(*this, lt, rci, ParentDrawStates);
-    }
-    return;
-  }
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
+void TArc_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   if (std::abs(FThickness) <= kFlat) {
     strip_at(FVirtualPoints, 0);
     return;

@@ -44,9 +44,6 @@ class TRoundArrow_ : public TPoint_ {
   void RebuildExtents() override;
   // From a curved arrow also its seven values, then the point's Assign.
   void Assign(TPersistent* Source) override;
-  // Registers the arrow when the catch square touches it; no snap point.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected corner of the extents box lies strictly inside the rectangle.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -74,6 +71,9 @@ class TRoundArrow_ : public TPoint_ {
   [[nodiscard]] const TGLNodes& GetNodes() const { return FNodes; }
 
  protected:
+  // Joins the snap's entity list when the catch square touches it; no snap point.
+  void OfferSnapPoints(const entity_pick::SnapSearch&) override {}
+
   // The point's fields, then float "FStartAngle", "FLengthSpitze", "FEndAngle", "FRadius",
   // "FRadiusSchaft", "FRadiusSpitze" and int "FSegments".
   void WriteKindXML(xmlNode* aEntityNode) const override;
@@ -112,9 +112,6 @@ class TArrow_ : public TQuadricPoint_ {
   void RebuildExtents() override;
   // From a straight arrow also its lengths, radii and counts, then the point's Assign.
   void Assign(TPersistent* Source) override;
-  // Registers the arrow when the catch square touches it; no snap point.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Shaft, bottom cap, tip cone and tip ring all lie inside the rectangle.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -139,6 +136,9 @@ class TArrow_ : public TQuadricPoint_ {
   void SetLoops(int32_t Value);
 
  protected:
+  // Joins the snap's entity list when the catch square touches it; no snap point.
+  void OfferSnapPoints(const entity_pick::SnapSearch&) override {}
+
   // The quadric point's fields, then float "FLengthSchaft", "FLengthSpitze", "FRadiusSchaft",
   // "FRadiusSpitze" and int "FSegments", "FStacks", "FLoops".
   void WriteKindXML(xmlNode* aEntityNode) const override;

@@ -17,16 +17,6 @@ namespace {
 
 constexpr double kFullTurn = 360;
 
-// Registers entity when the catch square around P_ touches it.
-template <typename Arrow>
-void register_when_touched(Arrow& entity, const platform::TPoint& P_, const TFangContextInfo& FCI,
-                           TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (entity.IsTouchRect3D(FCI, square.corner1, square.corner2) && FCI.ExcludeEntity != &entity) {
-    Fangresult.EntityList.push_back(&entity);
-  }
-}
-
 }  // namespace
 
 // ---- curved arrow ----
@@ -74,11 +64,6 @@ bool TRoundArrow_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPo
   return true;
 }
 
-void TRoundArrow_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                                 TFangResult& Fangresult) {
-  register_when_touched(*this, P_, FCI, Fangresult);
-}
-
 // ---- straight arrow ----
 
 bool TArrow_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -113,11 +98,6 @@ bool TArrow_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
                                                 RectP1, RectP2, map, tip) &&
          TCADEntityUtils::IsInsideRect_Disk(FRadiusSchaft, FRadiusSpitze, 0, kFullTurn, FSegments,
                                             FLoops, RectP1, RectP2, map, tip);
-}
-
-void TArrow_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                            TFangResult& Fangresult) {
-  register_when_touched(*this, P_, FCI, Fangresult);
 }
 
 }  // namespace cad

@@ -34,7 +34,10 @@ class TCircle_ : public TQuadricPoint_ {
            const std::string& Entityhandle);
   const char* ClassName() const override { return "TCircle_"; }
 
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
+  // Drawn in its line type like every outline, not as the point it derives from.
+  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override {
+    TCAD_Entity::BuildList(rci, ParentDrawStates);
+  }
   // Rebuilds the outline, then the entity base's change handling.
   void NotifyChange(TObject* Sender) override;
   // An unfilled circle always shows as lines (a thick one as a wire frame).
@@ -43,9 +46,6 @@ class TCircle_ : public TQuadricPoint_ {
   void RebuildExtents() override;
   // From a circle also Radius, TopRadius, Segments and Loops; normals stay.
   void Assign(TPersistent* Source) override;
-  // Centre (OSMode 4) and quadrants (16), also at the top when thick.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected outline point (and top point when thick) lies in the rectangle.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -79,6 +79,20 @@ class TCircle_ : public TQuadricPoint_ {
   [[nodiscard]] const TPoint3DList& GetVirtualPoints() const { return FVirtualPoints; }
 
  protected:
+  // The outline, the disc or the cylinder; a thick circle stacks its dash pieces up its wall
+  // unless the top radius differs (a cone's wall is no copy of its bottom).
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override {
+    return FThickness != 0 && FTopRadius == FRadius;
+  }
+
+  // Touched, or hit inside. The excluded circle offers no point.
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  [[nodiscard]] bool OffersSnapsWhenExcluded() const override { return false; }
+  // Centre (OSMode 4) and quadrants (16), also at the top when thick.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // The quadric point's fields, then float "FRadius", float "FTopRadius", int "FSegments" and
   // int "FLoops".
   void WriteKindXML(xmlNode* aEntityNode) const override;
@@ -99,8 +113,6 @@ class TCircle_ : public TQuadricPoint_ {
 
  private:
   void changed_and_notified();
-  void render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                     const TParentDrawStates& ParentDrawStates);
   void render_flat(GLUquadric* quadric);
   void render_thick(GLUquadric* quadric);
   void render_wall(GLUquadric* quadric, double bottom, double top, int32_t stacks);

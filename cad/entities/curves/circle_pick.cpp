@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cad/entities/curves/circle.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
@@ -114,26 +113,19 @@ bool TCircle_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
   return false;
 }
 
-void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                             TFangResult& Fangresult) {
-  if (!FCI.map_fn) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2) && !Is_Point_Inside_Object3D(P_, FCI)) {
-    return;
-  }
-  if (FCI.ExcludeEntity == this) return;
-  Fangresult.EntityList.push_back(this);
+bool TCircle_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  return IsTouchedOrHitAt(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer(*this, P_, FCI, Fangresult);
+void TCircle_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer(*this, Search);
   const bool thick = std::abs(FThickness) > kSnapThickness;
 
-  if ((os_mode & kSnapCenter) != 0) {
+  if (Search.IsOn(kSnapCenter)) {
     offer(ZeroPoint3D, kSnapCenter);
     if (thick) offer(TPoint3D{0, 0, FThickness}, kSnapCenter);
   }
-  if ((os_mode & kSnapQuadrant) != 0) {
+  if (Search.IsOn(kSnapQuadrant)) {
     for (int32_t i = 0; i < 4; ++i) {
       const double a = i * std::numbers::pi / 2;
       offer(TPoint3D{FRadius * std::cos(a), FRadius * std::sin(a), 0}, kSnapQuadrant);
@@ -143,9 +135,9 @@ void TCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       }
     }
   }
-  if ((os_mode & kSnapPerpendicular) != 0) {
+  if (Search.IsOn(kSnapPerpendicular)) {
     // The point of the circle on the way from its centre towards the last point.
-    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+    if (const std::optional<TPoint3D> r = snap_last_point(Search.list)) {
       const double alpha =
           VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer.world()));
       offer(ZeroPoint3D.NewPointPolar(FRadius, alpha), kSnapPerpendicular);

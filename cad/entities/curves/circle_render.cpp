@@ -10,10 +10,8 @@
 
 #include "cad/entities/curves/circle.h"
 #include "cad/entities/curves/round_wall.h"
-#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/geometry/matrix4.h"
-#include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 #include "cad/tables/cad_ltype.h"
 
@@ -45,14 +43,7 @@ int32_t TCircle_::wall_stacks() const {
   return n > 1e6 ? 1000000 : static_cast<int32_t>(n);
 }
 
-void TCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    render_dashed(lt, rci, ParentDrawStates);
-    return;
-  }
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
+void TCircle_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   if (FThickness == 0 && (FOCFlag & kFilledBit) == 0) {
     outline(FRadius, FSegments);
     if ((FOCFlag & kRingBit) != 0) outline(FAngle, FSegments);
@@ -65,16 +56,6 @@ void TCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& Paren
   } else {
     render_thick(quadric.get());
   }
-}
-
-void TCircle_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                             const TParentDrawStates& ParentDrawStates) {
-  // The pieces are in world coordinates: no object matrix here.
-  if (FThickness == 0 || FTopRadius != FRadius) {
-    RenderLineTypeEntityList(LType, rci, ParentDrawStates);
-    return;
-  }
-  render_dashed_wall(*this, LType, rci, ParentDrawStates);
 }
 
 void TCircle_::render_flat(GLUquadric* quadric) {

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "cad/entities/curves/arc.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/entity_sort_order.h"
 #include "cad/entities/snap_kinds.h"
@@ -20,7 +19,6 @@ using namespace entity_pick;
 namespace {
 constexpr double kSamePointEpsilon = 1e-10;
 constexpr double kSnapThickness = 1e-8;
-constexpr double kEmptySweep = 1e-16;
 }  // namespace
 
 TEllipse_::TEllipse_(uint8_t LW, double LTS, bool Visi, const TPoint3D& Extr, double Thickness_,
@@ -71,17 +69,12 @@ TPoint3D TEllipse_::point_at(double t) const {
   return {p.x, p.y, 0};
 }
 
-void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                              TFangResult& Fangresult) {
-  if (std::abs(FAngle - FEndAngle) <= kEmptySweep || !FCI.map_fn) return;
-  TArc_::ClosestVertex(P_, FCI, Fangresult);
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  Fangresult.EntityList.push_back(this);
+void TEllipse_::OfferSnapPoints(const SnapSearch& Search) {
+  TArc_::OfferSnapPoints(Search);
+  if (!IsTouchedAt(Search.cursor, Search.FCI)) return;
+  Search.result.EntityList.push_back(this);
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer_point(*this, P_, FCI, Fangresult);
+  SnapOffer offer_point(*this, Search);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     for (const TPoint3D& p : {q, TPoint3D{q.x, q.y, FThickness}}) {
@@ -91,8 +84,8 @@ void TEllipse_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
   };
   double s = 0, e = 0;
   sweep(s, e);
-  if ((os_mode & kSnapMidPoint) != 0) offer(point_at((s + e) / 2), kSnapMidPoint);
-  if ((os_mode & kSnapQuadrant) != 0) {
+  if (Search.IsOn(kSnapMidPoint)) offer(point_at((s + e) / 2), kSnapMidPoint);
+  if (Search.IsOn(kSnapQuadrant)) {
     for (int32_t i = 0; i < 8; ++i) {
       const double t = i * std::numbers::pi / 2;
       if (s <= t && t <= e) offer(point_at(t), kSnapQuadrant);

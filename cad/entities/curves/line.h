@@ -29,17 +29,12 @@ class TLine_ : public TCAD_Entity {
          const std::string& Entityhandle);
   const char* ClassName() const override { return "TLine_"; }
 
-  // The segment, with a thickness the closed outline of its wall; dashed in a patterned line
-  // type.
+  // The drawn ends first, then the entity's drawing in its line type.
   void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // Both ends and, with a thickness, both raised ends, in world coordinates.
   void RebuildExtents() override;
   // From a line (ray and construction line included): the entity data, then P1 and P2.
   void Assign(TPersistent* Source) override;
-  // End points, midpoint and the foot of the perpendicular from the context's point, on the
-  // bottom and (with a thickness) the top edge.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Both projected ends lie in the rectangle (edges included); the thickness is ignored.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -63,6 +58,17 @@ class TLine_ : public TCAD_Entity {
   void SetP2(const TPoint3D& Value);
 
  protected:
+  // The segment, with a thickness the closed outline of its wall; a thick line stacks its dash
+  // pieces up its wall.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override;
+
+  // End points, midpoint and the foot of the perpendicular from the context's point, on the
+  // bottom and (with a thickness) the top edge. The excluded line offers none.
+  [[nodiscard]] bool OffersSnapsWhenExcluded() const override { return false; }
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // point3d "FP1" and "FP2".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
@@ -78,9 +84,6 @@ class TLine_ : public TCAD_Entity {
 
  private:
   void store_point_and_notify(TPoint3D& Field, const TPoint3D& Value);
-  void render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                     const TParentDrawStates& ParentDrawStates);
-  void render_continuous(const TPoint3D& a, const TPoint3D& b);
 };
 
 class TRay_ : public TLine_ {
@@ -94,9 +97,8 @@ class TRay_ : public TLine_ {
 
   // Only the start point, as stored.
   void RebuildExtents() override;
-  // Rays and construction lines take no part in snapping, picking or window selection.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
+  // Rays and construction lines take no part in picking or window selection, hence none in
+  // snapping.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,

@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "cad/entities/curves/line.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
@@ -42,22 +41,14 @@ bool TLine_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) {
   return false;
 }
 
-void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity == this) return;
-  Fangresult.EntityList.push_back(this);
-
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
-
+void TLine_::OfferSnapPoints(const SnapSearch& Search) {
+  const TFangContextInfo& FCI = Search.FCI;
   Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
+  const Matrix world = snap_matrix(*this, Search.InBlock(), FCI);
   // own: the candidate in local coordinates, projected for the distance; snap: what is offered.
   auto offer_as = [&](const TPoint3D& own, const TPoint3D& snap, int32_t flag) {
-    if (Check_closest_vertex(FCI.map_fn(own, &screen), P_, Fangresult, flag, snap)) {
-      Fangresult.Entity = this;
+    if (Check_closest_vertex(FCI.map_fn(own, &screen), Search.cursor, Search.result, flag, snap)) {
+      Search.result.Entity = this;
     }
   };
   auto offer = [&](const TPoint3D& q, int32_t flag) {
@@ -66,7 +57,7 @@ void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangR
   const bool thick = FThickness != 0;
   const TPoint3D raise = FExtrusion.Scale(FThickness);
 
-  if (switched_on(kSnapEndPoint)) {
+  if (Search.IsOn(kSnapEndPoint)) {
     offer(FP1, kSnapEndPoint);
     offer(FP2, kSnapEndPoint);
     if (thick) {
@@ -74,12 +65,12 @@ void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangR
       offer(FP2 + raise, kSnapEndPoint);
     }
   }
-  if (switched_on(kSnapMidPoint)) {
+  if (Search.IsOn(kSnapMidPoint)) {
     const TPoint3D middle = FP1.Middle(FP2);
     offer(middle, kSnapMidPoint);
     if (thick) offer(middle + raise, kSnapMidPoint);
   }
-  if (switched_on(kSnapPerpendicular) && FCI.P != nullptr) {
+  if (Search.IsOn(kSnapPerpendicular) && FCI.P != nullptr) {
     // The foot lies on the mapped line already: it is offered as it is.
     auto offer_foot = [&](const TPoint3D& a, const TPoint3D& b) {
       const TPoint3D foot = FCI.P->PerpendicularToLine(TransformPoint3DHomogeneous(a, world),
@@ -92,8 +83,6 @@ void TLine_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangR
 }
 
 // ---- rays are never caught, nor the construction lines that derive from them ----
-
-void TRay_::ClosestVertex(const TPoint&, const TFangContextInfo&, TFangResult&) {}
 
 bool TRay_::IsInsideRect3D(const TFangContextInfo&, const TPoint&, const TPoint&) {
   return false;

@@ -6,9 +6,6 @@
 #include <cmath>
 
 #include "cad/entities/curves/line.h"
-#include "cad/entities/dashed_line_type.h"
-#include "cad/render/gl_matrix.h"
-#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -25,27 +22,17 @@ void vertex(const TPoint3D& p) {
 
 void TLine_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
   CalculateDrawnEnds();
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    render_dashed(lt, rci, ParentDrawStates);
-  } else {
-    render_continuous(DrawnStart(), DrawnEnd());
-  }
+  TCAD_Entity::BuildList(rci, ParentDrawStates);
 }
 
-void TLine_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                           const TParentDrawStates& ParentDrawStates) {
-  // The pieces are in world coordinates: no object matrix here.
-  if (std::abs(FThickness) <= kNoThickness) {
-    RenderLineTypeEntityList(LType, rci, ParentDrawStates);
-    return;
-  }
-  render_dashed_wall(*this, LType, rci, ParentDrawStates);
+bool TLine_::DashesStandUpWall() const {
+  // Only a thickness known to lie below the bound draws the pieces once.
+  return !(std::abs(FThickness) <= kNoThickness);
 }
 
-void TLine_::render_continuous(const TPoint3D& a, const TPoint3D& b) {
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
+void TLine_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
+  const TPoint3D a = DrawnStart();
+  const TPoint3D b = DrawnEnd();
   glBegin(GL_LINE_STRIP);
   vertex(a);
   vertex(b);

@@ -35,7 +35,10 @@ class TLWCircle_ : public TQuadricPoint_ {
              const std::string& Entityhandle);
   const char* ClassName() const override { return "TLWCircle_"; }
 
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
+  // Drawn in its line type like every outline, not as the point it derives from.
+  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override {
+    TCAD_Entity::BuildList(rci, ParentDrawStates);
+  }
   // Rebuilds the outlines, then the entity base's change handling.
   void NotifyChange(TObject* Sender) override;
   // Lines unless filled.
@@ -46,9 +49,6 @@ class TLWCircle_ : public TQuadricPoint_ {
   void Rebuild_OCS_WCS_matrix() override;
   // From a lightweight circle also Radius, Segments and Loops; normals stay.
   void Assign(TPersistent* Source) override;
-  // Centre (OSMode 4, also at the top when thick) and the four quadrants (16), turned by Angle.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected outline point, and top point when thick, lies in the rectangle.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -76,6 +76,17 @@ class TLWCircle_ : public TQuadricPoint_ {
   [[nodiscard]] const TPoint3DList& GetVirtualPoints() const { return FVirtualPoints; }
 
  protected:
+  // A thick circle stacks its dash pieces up its wall.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override { return FThickness != 0; }
+
+  // Touched, or hit inside. The excluded circle offers no point.
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  [[nodiscard]] bool OffersSnapsWhenExcluded() const override { return false; }
+  // Centre (OSMode 4, also at the top when thick) and the four quadrants (16), turned by Angle.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // The hole of a disc: its radius and outline; none for the lightweight circle.
   [[nodiscard]] virtual double inner_radius() const { return 0; }
   [[nodiscard]] virtual const TPoint3DList* inner_points() const { return nullptr; }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cad/entities/curves/lwcircle.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
@@ -99,19 +98,12 @@ bool TLWCircle_::Is_Point_Inside_Object3D(const TPoint& aPoint,
   return false;
 }
 
-void TLWCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                               TFangResult& Fangresult) {
-  if (!FCI.map_fn) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2) && !Is_Point_Inside_Object3D(P_, FCI)) {
-    return;
-  }
-  if (FCI.ExcludeEntity == this) return;
-  Fangresult.EntityList.push_back(this);
+bool TLWCircle_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  return IsTouchedOrHitAt(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer_point(*this, P_, FCI, Fangresult);
+void TLWCircle_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer_point(*this, Search);
   const bool thick = std::abs(FThickness) > kSnapThickness;
   auto offer = [&](const TPoint3D& q, int32_t flag) {
     for (const TPoint3D& p : {q, TPoint3D{q.x, q.y, FThickness}}) {
@@ -119,17 +111,17 @@ void TLWCircle_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       if (!thick) break;
     }
   };
-  if ((os_mode & kSnapCenter) == kSnapCenter) offer(ZeroPoint3D, kSnapCenter);
-  if ((os_mode & kSnapQuadrant) == kSnapQuadrant) {
+  if (Search.IsOn(kSnapCenter)) offer(ZeroPoint3D, kSnapCenter);
+  if (Search.IsOn(kSnapQuadrant)) {
     for (int32_t i = 0; i < 4; ++i) {
       const double a = i * std::numbers::pi / 2;
       offer(TPoint3D{FRadius * std::cos(a), FRadius * std::sin(a), 0}, kSnapQuadrant);
     }
   }
-  if ((os_mode & kSnapPerpendicular) == kSnapPerpendicular) {
+  if (Search.IsOn(kSnapPerpendicular)) {
     // The point of the circle on the way from its centre towards the last point; the angle
     // is taken back by the circle's own turn, which its matrix adds. No top point.
-    if (const std::optional<TPoint3D> r = snap_last_point(list)) {
+    if (const std::optional<TPoint3D> r = snap_last_point(Search.list)) {
       const double alpha =
           VectorAngleXYDeg(*r - TransformPoint3DHomogeneous(ZeroPoint3D, offer_point.world()));
       const TPoint3D q = ZeroPoint3D.NewPointPolar(FRadius, alpha - FAngle);

@@ -10,8 +10,6 @@
 
 #include "cad/entities/curves/lwcircle.h"
 #include "cad/entities/curves/round_wall.h"
-#include "cad/entities/dashed_line_type.h"
-#include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 
 namespace cad {
@@ -38,19 +36,7 @@ void risers(const TPoint3DList& points, double height) {
 
 }  // namespace
 
-void TLWCircle_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    // The pieces are in world coordinates: no object matrix here.
-    if (FThickness == 0) {
-      RenderLineTypeEntityList(lt, rci, ParentDrawStates);
-    } else {
-      render_dashed_wall(*this, lt, rci, ParentDrawStates);
-    }
-    return;
-  }
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
+void TLWCircle_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   const bool flat = std::abs(FThickness) <= kFlat;
   const bool filled = (FOCFlag & kFilledBit) != 0;
   const TPoint3DList* inner = inner_points();

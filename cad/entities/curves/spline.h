@@ -29,8 +29,6 @@ class TSpline_ : public TCAD_Entity {
            const std::string& Entityhandle);
   const char* ClassName() const override { return "TSpline_"; }
 
-  // The cached points as one line strip, or the dash pieces of a patterned line type.
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // The base notification, then the cached points are rebuilt at once.
   void NotifyChange(TObject* Sender) override;
   // The cached points; with the document's SPLFrame 1 also the control points.
@@ -38,9 +36,6 @@ class TSpline_ : public TCAD_Entity {
   // From a spline: every array (the source's points rebuilt first when dirty), the tangents,
   // flag, degree and tolerances; no notification follows.
   void Assign(TPersistent* Source) override;
-  // Control points 0, 1, count-2, count-1 as end points, the middle cached point as midpoint.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected cached point lies in the window; true without points.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -92,6 +87,14 @@ class TSpline_ : public TCAD_Entity {
   [[nodiscard]] int32_t GetDegree() const { return FDegree; }
   void SetDegree(int32_t Value);
   [[nodiscard]] TSplineOptions GetSplineOptions() const { return FSplineOptions; }
+
+ protected:
+  // The cached points as one line strip; the control polygon is never drawn.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+
+  // Control points 0, 1, count-2, count-1 as end points, the middle cached point as midpoint.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
 
  private:
   template <typename T>

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "cad/entities/curves/spline.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
@@ -47,16 +46,9 @@ bool TSpline_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
   return hits(polygon, aPoint);
 }
 
-void TSpline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                             TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer(*this, P_, FCI, Fangresult);
-  if ((os_mode & kSnapEndPoint) != 0) {
+void TSpline_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer(*this, Search);
+  if (Search.IsOn(kSnapEndPoint)) {
     const auto count = static_cast<int32_t>(FControlPoints.size());
     // The ends and their neighbours; a short list offers what it has.
     for (const int32_t i : {0, 1, count - 2, count - 1}) {
@@ -65,7 +57,7 @@ void TSpline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
       offer({c.x, c.y, c.z}, kSnapEndPoint);
     }
   }
-  if ((os_mode & kSnapMidPoint) != 0) {
+  if (Search.IsOn(kSnapMidPoint)) {
     const TPointList& points = GetSplinePoints();
     offer(points[points.size() / 2], kSnapMidPoint);
   }

@@ -204,10 +204,6 @@ class TwoPointDimension : public TDimension_ {
                     int32_t LayerID, int32_t LinetypeID, EntityOwner* ParentEntityList_,
                     uint8_t EntityKind_, const std::string& Entityhandle);
 
-  // The definition points as insertion snaps (OSMode bit 64), once the block is touched.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
-
   [[nodiscard]] const TPoint3D& GetCloneInsertionPoint() const { return Fcloneinspt; }
   void SetCloneInsertionPoint(const TPoint3D& v);
   [[nodiscard]] const TPoint3D& GetP2() const { return Fp2; }
@@ -227,6 +223,9 @@ class TwoPointDimension : public TDimension_ {
                              const TPoint3D& P3_);
 
  protected:
+  // The definition points as insertion snaps (OSMode bit 64), once the block is touched.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   void AddDefinitionPoints(const TCAD_DimStyle& style) override;
   void AddExtensionLines(const TCAD_DimStyle& style) override;
   void AddArrowheads(const TCAD_DimStyle& style, bool ArrowsOutside) override;

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "cad/entities/dimensions/dimension.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/angle_utils.h"
@@ -80,22 +79,10 @@ void TwoPointDimension::GetTextDirection(const TCAD_DimStyle& style, TPoint3D& d
     GetDimensionDirection(direction);
 }
 
-void TwoPointDimension::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                                      TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-  auto* parent = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  if ((snap_modes(parent) & kSnapInsertion) == 0 || !FCI.map_fn) return;
-  Matrix m = screen_matrix(*this, FCI);
-  const Matrix s = snap_matrix(*this, parent != nullptr && parent->GetListType() == eltBlock, FCI);
-  for (const TPoint3D& p : {Flinedefpt, Ftextmidpt, Fp2, Fp3}) {
-    const TPoint own = FCI.map_fn(p, &m);
-    if (Check_closest_vertex(own, P_, Fangresult, kSnapInsertion,
-                             TransformPoint3DHomogeneous(p, s))) {
-      Fangresult.Entity = this;
-    }
-  }
+void TwoPointDimension::OfferSnapPoints(const SnapSearch& Search) {
+  if (!Search.IsOn(kSnapInsertion) || !Search.FCI.map_fn) return;
+  SnapOffer offer(*this, Search);
+  for (const TPoint3D& p : {Flinedefpt, Ftextmidpt, Fp2, Fp3}) offer(p, kSnapInsertion);
 }
 
 void TwoPointDimension::rebuild_extents_from_points(bool linear_frame) {

@@ -40,9 +40,6 @@ class TLeader_ : public TCAD_Entity {
   // From a leader: switches, annotation values, direction, offset, style handle and vertices.
   // The spline path is not copied: it is rebuilt when drawn.
   void Assign(TPersistent* Source) override;
-  // Every vertex as an end point (OSMode bit 1) once the pick square touches the path.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected vertex lies in the window; true without vertices.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -104,6 +101,12 @@ class TLeader_ : public TCAD_Entity {
   // The vertices in world coordinates: first = arrowhead tip, last = annotation end. A change
   // reaches the spline path only through a later NotifyChange.
   TPointList LeaderPoints;
+
+ protected:
+  // Once the pick square touches a path of two vertices or more: every vertex as an end
+  // point (OSMode bit 1).
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
 
  private:
   template <typename T>

@@ -2,7 +2,6 @@
 // vertices, whatever the path type, and its vertices as snap end points.
 
 #include "cad/entities/dimensions/leader.h"
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/geometry/entity_utils.h"
@@ -37,24 +36,14 @@ bool TLeader_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&) 
   return false;
 }
 
-void TLeader_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                             TFangResult& Fangresult) {
-  if (LeaderPoints.size() < 2) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
+bool TLeader_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  return LeaderPoints.size() >= 2 && IsTouchedAt(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  if ((snap_modes(list) & kSnapEndPoint) == 0) return;
-  Matrix screen = screen_matrix(*this, FCI);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  for (const TPoint3D& q : LeaderPoints) {
-    const TPoint own = FCI.map_fn(q, &screen);
-    if (Check_closest_vertex(own, P_, Fangresult, kSnapEndPoint,
-                             TransformPoint3DHomogeneous(q, world))) {
-      Fangresult.Entity = this;
-    }
-  }
+void TLeader_::OfferSnapPoints(const SnapSearch& Search) {
+  if (!Search.IsOn(kSnapEndPoint)) return;
+  SnapOffer offer(*this, Search);
+  for (const TPoint3D& q : LeaderPoints) offer(q, kSnapEndPoint);
 }
 
 }  // namespace cad

@@ -33,9 +33,6 @@ class TPoint_ : public TCAD_Entity {
   void Rebuild_OCS_WCS_matrix() override;
   // From a point-based entity also P1, Angle and the extrusion.
   void Assign(TPersistent* Source) override;
-  // The insertion point as node snap (OSMode bit 8).
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Four test points of the figure (stored PDSize, rotated by Angle) all lie in the rectangle;
   // false for figures that draw nothing.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -54,6 +51,9 @@ class TPoint_ : public TCAD_Entity {
   virtual void SetAngle(double Value);
 
  protected:
+  // The insertion point as node snap (OSMode bit 8).
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // point "Fp1" and float "FAngle".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;

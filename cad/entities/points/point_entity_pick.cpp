@@ -83,23 +83,10 @@ bool TPoint_::IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& R
   return TCADEntityUtils::IsTouchRect_Point(FangContext.map_fn(ZeroPoint3D, &m), RectP1, RectP2);
 }
 
-void TPoint_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                            TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-
-  EntityListDocument* document = owner_document();
-  const int32_t os_mode = document != nullptr ? document->OSMode() : 0;
-  if ((os_mode & kSnapNode) == 0) return;
-
-  const Matrix world = snap_matrix(*this, FParentEntityList->GetListType() == eltBlock, FCI);
-  Matrix screen = screen_matrix(*this, FCI);
-  const TPoint own = FCI.map_fn(ZeroPoint3D, &screen);
-  if (Check_closest_vertex(own, P_, Fangresult, kSnapNode,
-                           TransformPoint3DHomogeneous(ZeroPoint3D, world))) {
-    Fangresult.Entity = this;
-  }
+void TPoint_::OfferSnapPoints(const SnapSearch& Search) {
+  if (!Search.IsOn(kSnapNode)) return;
+  SnapOffer offer(*this, Search);
+  offer(ZeroPoint3D, kSnapNode);
 }
 
 }  // namespace cad

@@ -35,7 +35,6 @@ class TLWPolyline_ : public TCAD_Entity {
                const std::string& Entityhandle);
   const char* ClassName() const override { return "TLWPolyline_"; }
 
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // Rebuilds the outline unless Sender is one of the polyline's own drawing nodes.
   void NotifyChange(TObject* Sender) override;
   void RebuildExtents() override;
@@ -44,9 +43,6 @@ class TLWPolyline_ : public TCAD_Entity {
   // From a lightweight polyline: deep copies of the vertices, the flags and Segments; then the
   // entity data.
   void Assign(TPersistent* Source) override;
-  // Vertices and midpoints of straight segments, on the bottom and (with thickness) the top.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected outline point lies in the rectangle (edges included); true when empty.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -93,6 +89,15 @@ class TLWPolyline_ : public TCAD_Entity {
   [[nodiscard]] const TPoint3DList& GetVirtualPoints() const { return FVirtualPoints; }
 
  protected:
+  // A patterned polyline draws its dash pieces only, no walls, caps or fill.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+
+  // Vertices and midpoints of straight segments, on the bottom and (with thickness) the top;
+  // nothing below two vertices. The excluded polyline offers none.
+  [[nodiscard]] bool OffersSnapsWhenExcluded() const override { return false; }
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // int "FFlag70", float "FFlag38", float "FFlag43", int "FSegments" and the vertex list as the
   // "cadlist" "VertexList".
   void WriteKindXML(xmlNode* aEntityNode) const override;

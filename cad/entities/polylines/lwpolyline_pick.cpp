@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/snap_kinds.h"
@@ -75,30 +74,21 @@ bool TLWPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint,
   return IsClosed() && wall_hit(FVirtualPoints.Last(), FVirtualPoints.First());
 }
 
-void TLWPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                                 TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  const bool excluded = FCI.ExcludeEntity == this;
-  if (!excluded) Fangresult.EntityList.push_back(this);
+void TLWPolyline_::OfferSnapPoints(const SnapSearch& Search) {
   const int32_t count = FVertexList.Count();
-  if (count < 2 || excluded) return;
+  if (count < 2) return;
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-
-  SnapOffer offer(*this, P_, FCI, Fangresult);
-  auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
+  SnapOffer offer(*this, Search);
   const TPoint3D raise(0, 0, FThickness);
   const bool thick = FThickness != 0;
 
-  if (switched_on(kSnapEndPoint)) {
+  if (Search.IsOn(kSnapEndPoint)) {
     for (int32_t i = 0; i < count; ++i) offer(FVertexList.GetItem(i)->FP, kSnapEndPoint);
     if (thick) {
       for (int32_t i = 0; i < count; ++i) offer(FVertexList.GetItem(i)->FP + raise, kSnapEndPoint);
     }
   }
-  if (switched_on(kSnapMidPoint)) {
+  if (Search.IsOn(kSnapMidPoint)) {
     // Arc segments have no midpoint snap.
     auto offer_middle = [&](const TOCVertex& a, const TOCVertex& b) {
       if (a.FBulge != 0) return;

@@ -4,12 +4,10 @@
 
 #include <GL/gl.h>
 
-#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/polylines/lwpolyline.h"
 #include "cad/entities/polylines/polyline_nodes.h"
 #include "cad/geometry/angle_utils.h"
-#include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 #include "cad/tables/cad_ltype.h"
 
@@ -30,16 +28,7 @@ constexpr TAffineVector kDown{0, 0, -1};
 
 }  // namespace
 
-void TLWPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  // A patterned polyline draws its pieces (world coordinates) and no walls, caps or fill.
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    RenderLineTypeEntityList(lt, rci, ParentDrawStates);
-    return;
-  }
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
-
+void TLWPolyline_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   const bool closed = IsClosed();
   const bool fill = GetPolygonMode() != GL_LINE;
   const bool top_filled = fill && (FOCFlag & kTopFilled) != 0;

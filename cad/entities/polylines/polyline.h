@@ -33,15 +33,11 @@ class TPolyline_ : public TCAD_Entity {
              const std::string& Entityhandle);
   const char* ClassName() const override { return "TPolyline_"; }
 
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // Rebuilds outline and frame points unless Sender is a polyline drawing node collection.
   void NotifyChange(TObject* Sender) override;
   void RebuildExtents() override;
   // From a heavy polyline: P1, Flag70, the widths and the vertices; then the entity data.
   void Assign(TPersistent* Source) override;
-  // Vertices and midpoints of straight segments; nothing below two vertices.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected outline point lies in the rectangle (edges included); true when empty.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -84,6 +80,15 @@ class TPolyline_ : public TCAD_Entity {
   [[nodiscard]] const TPoint3DList& GetSplineFramePoints() const { return Fsplfrm_pts; }
 
  protected:
+  // The outline and its wall; a thick polyline stacks its dash pieces up its wall.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override { return FThickness != 0; }
+
+  // Vertices and midpoints of straight segments; never caught below two vertices.
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // Widens the extents by every outline point taken to the world, with WithThickness also by
   // its copy raised by the thickness; whether there was a point.
   bool GrowExtentsByOutline(bool WithThickness);
@@ -95,9 +100,6 @@ class TPolyline_ : public TCAD_Entity {
  private:
   template <typename T>
   void store_and_notify(T& Field, const T& Value);
-  void render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                     const TParentDrawStates& ParentDrawStates);
-  void render_continuous();
 
  protected:
   TPoint3D FP1;

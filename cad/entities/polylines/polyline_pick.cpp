@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/polylines/polyline.h"
 #include "cad/entities/snap_kinds.h"
@@ -70,21 +69,17 @@ bool TPolyline_::Is_Point_Inside_Object3D(const TPoint& aPoint,
   return IsClosed() && wall_hit(FVirtualPoints.Last(), FVirtualPoints.First());
 }
 
-void TPolyline_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                               TFangResult& Fangresult) {
-  const int32_t count = FVertexList.Count();
-  if (count < 2) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
+bool TPolyline_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  return FVertexList.Count() >= 2 && IsTouchedAt(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  SnapOffer offer(*this, P_, FCI, Fangresult);
-  if ((os_mode & kSnapEndPoint) != 0) {
+void TPolyline_::OfferSnapPoints(const SnapSearch& Search) {
+  const int32_t count = FVertexList.Count();
+  SnapOffer offer(*this, Search);
+  if (Search.IsOn(kSnapEndPoint)) {
     for (int32_t i = 0; i < count; ++i) offer(FVertexList.GetItem(i)->FP, kSnapEndPoint);
   }
-  if ((os_mode & kSnapMidPoint) != 0) {
+  if (Search.IsOn(kSnapMidPoint)) {
     // Bulged segments offer no midpoint.
     auto offer_middle = [&](const TOCVertex& a, const TOCVertex& b) {
       if (a.FBulge == 0) offer(a.FP.Middle(b.FP), kSnapMidPoint);

@@ -6,11 +6,9 @@
 
 #include <cmath>
 
-#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_list.h"
 #include "cad/entities/entity_list_document.h"
 #include "cad/entities/polylines/polyline.h"
-#include "cad/render/gl_matrix.h"
 #include "cad/render/gl_scopes.h"
 
 namespace cad {
@@ -33,29 +31,7 @@ void riser(const TPoint3D& P, const TPoint3D& Raise) {
 
 }  // namespace
 
-void TPolyline_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    render_dashed(lt, rci, ParentDrawStates);
-  } else {
-    render_continuous();
-  }
-}
-
-void TPolyline_::render_dashed(TCAD_LType* LType, TRenderContextInfo& rci,
-                               const TParentDrawStates& ParentDrawStates) {
-  // The pieces are in world coordinates: no object matrix here.
-  if (FThickness == 0) {
-    RenderLineTypeEntityList(LType, rci, ParentDrawStates);
-    return;
-  }
-  render_dashed_wall(*this, LType, rci, ParentDrawStates);
-}
-
-void TPolyline_::render_continuous() {
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
-
+void TPolyline_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   const auto* list = dynamic_cast<const TCAD_EntityList*>(FParentEntityList);
   const EntityListDocument* document = list != nullptr ? list->GetDocument() : nullptr;
   const bool show_frame = document != nullptr && document->SPLFrame() == 1;

@@ -164,9 +164,6 @@ void TLight_::Assign(TPersistent* Source) {
   NotifyChangeL(this);
 }
 
-void TLight_::ClosestVertex(const TPoint& /*P_*/, const TFangContextInfo& /*FCI*/,
-                            TFangResult& /*Fangresult*/) {}
-
 bool TLight_::IsInsideRect3D(const TFangContextInfo& /*FangContext*/, const TPoint& /*RectP1*/,
                              const TPoint& /*RectP2*/) {
   return false;

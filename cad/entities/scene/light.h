@@ -44,9 +44,7 @@ class TLight_ : public TCAD_Entity {
   void RebuildExtents() override;
   // From another light also every setting and P1, passed on to the light source.
   void Assign(TPersistent* Source) override;
-  // Offers no snap point.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
+  // Never picked, hence never caught by a snap search.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;

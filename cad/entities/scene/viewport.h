@@ -39,21 +39,21 @@ class TViewport_ : public TCAD_Entity {
   // ViewHeight of 0 shows no model, only the border.
   void DoRender(TRenderContextInfo& rci, bool renderSelf, bool renderChildren,
                 const TParentDrawStates& ParentDrawStates) override;
+  // The viewport draws in DoRender; it has no outline in a line type.
+  void BuildList(TRenderContextInfo&, const TParentDrawStates&) override {}
   // The clip boundary's extents, else the rectangle's corners.
   void RebuildExtents() override;
   // The translation to Center; the extrusion plays no part.
   void Rebuild_OCS_WCS_matrix() override;
   // Every field from another viewport, the frozen layers into a list of its own.
   void Assign(TPersistent* Source) override;
-  // Touched viewports are picked; no snap point.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // With a clip handle: the answer of that entity of the object tree (false when there is
   // none there); else all four corners lie in the window.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
   bool Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContextInfo& FangContext) override;
-  // A side of the rectangle touches the window.
+  // A side of the rectangle touches the window. A touched viewport joins the snap search, but
+  // offers no snap point.
   bool IsTouchRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                      const TPoint& RectP2) override;
   int32_t SortOrder() override;

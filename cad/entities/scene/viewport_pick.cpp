@@ -48,12 +48,4 @@ bool TViewport_::Is_Point_Inside_Object3D(const TPoint&, const TFangContextInfo&
   return false;
 }
 
-void TViewport_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                               TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (IsTouchRect3D(FCI, square.corner1, square.corner2) && FCI.ExcludeEntity != this) {
-    Fangresult.EntityList.push_back(this);
-  }
-}
-
 }  // namespace cad

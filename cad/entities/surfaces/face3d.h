@@ -33,9 +33,6 @@ class T3DFace_ : public TCAD_Entity {
   void RebuildExtents() override;
   // From a face or a solid: the corners and Flag70; then the entity data.
   void Assign(TPersistent* Source) override;
-  // End points and edge midpoints of the corners (the bottom of a solid).
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every projected corner (and, with a thickness, every raised corner) lies in the rectangle,
   // edges included.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -76,6 +73,9 @@ class T3DFace_ : public TCAD_Entity {
   void SetFlag70(uint8_t Value);
 
  protected:
+  // End points and edge midpoints of the corners (the bottom of a solid).
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   // The corners as points "P1" .. "P4" and int "FFlag70".
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;

@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/entities/surfaces/face3d.h"
@@ -91,40 +90,30 @@ bool T3DFace_::Is_Point_Inside_Object3D(const TPoint& aPoint, const TFangContext
   return r == piInside || r == piOnEdge;
 }
 
-void T3DFace_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                             TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  // The excluded entity is no candidate for intersections, but still offers its own points.
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-
-  SnapOffer offer(*this, P_, FCI, Fangresult);
-  auto switched_on = [os_mode](int32_t flag) { return (os_mode & flag) == flag; };
+void T3DFace_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer(*this, Search);
   const auto& c = FPolyPoints;
 
-  if (switched_on(kSnapEndPoint)) {
+  if (Search.IsOn(kSnapEndPoint)) {
     for (const TPoint3D& corner : c) offer(corner, kSnapEndPoint);
   }
-  if (switched_on(kSnapMidPoint)) {
+  if (Search.IsOn(kSnapMidPoint)) {
     offer(c[0].Middle(c[1]), kSnapMidPoint);
     offer(c[1].Middle(c[2]), kSnapMidPoint);
     offer(c[2].Middle(c[3]), kSnapMidPoint);
     // A triangle's repeated corner has no closing edge.
     if (!IsSamePoint3D(c[3], c[0], kSameCorner)) offer(c[3].Middle(c[0]), kSnapMidPoint);
   }
-  const std::optional<TPoint3D> last = snap_last_point(list);
-  if (switched_on(kSnapPerpendicular) && last) {
+  const std::optional<TPoint3D> last = snap_last_point(Search.list);
+  if (Search.IsOn(kSnapPerpendicular) && last) {
     // The feet lie on the edges where they show: offered as they are.
     auto offer_foot = [&](const TPoint3D& a, const TPoint3D& b) {
       const TPoint3D foot =
           last->PerpendicularToLine(TransformPoint3DHomogeneous(a, offer.world()),
                                     TransformPoint3DHomogeneous(b, offer.world()));
-      if (Check_closest_vertex(FCI.map_fn(foot, FCI.OCS), P_, Fangresult, kSnapPerpendicular,
-                               foot)) {
-        Fangresult.Entity = this;
+      if (Check_closest_vertex(Search.FCI.map_fn(foot, Search.FCI.OCS), Search.cursor,
+                               Search.result, kSnapPerpendicular, foot)) {
+        Search.result.Entity = this;
       }
     };
     offer_foot(c[0], c[1]);

@@ -64,9 +64,6 @@ class THatch_ : public TPoint_ {
   // The point entity's, then from a hatch everything it holds (paths as deep copies); the
   // pattern follows at the next change.
   void Assign(TPersistent* Source) override;
-  // Caught by the square around the cursor: joins the snap's entity list; no snap point.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // Every boundary entity lies in the window by its own test; true without paths.
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -136,6 +133,10 @@ class THatch_ : public TPoint_ {
   // first.
   [[nodiscard]] static TPointList CollectBoundaryPolygon(const std::vector<TPointList>& Paths,
                                                          size_t Count);
+
+ protected:
+  // Caught by the square around the cursor it joins the snap's entity list; no snap point.
+  void OfferSnapPoints(const entity_pick::SnapSearch&) override {}
 
  private:
   template <typename T>

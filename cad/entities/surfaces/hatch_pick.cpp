@@ -73,12 +73,4 @@ bool THatch_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
   return true;
 }
 
-void THatch_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                            TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (IsTouchRect3D(FCI, square.corner1, square.corner2) && FCI.ExcludeEntity != this) {
-    Fangresult.EntityList.push_back(this);
-  }
-}
-
 }  // namespace cad

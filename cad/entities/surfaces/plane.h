@@ -51,9 +51,6 @@ class TPlane_ : public TPoint_ {
   void RebuildExtents() override;
   // From another plane also every measure, without a further notification.
   void Assign(TPersistent* Source) override;
-  // Touched or hit planes are picked; corners (OSMode bit 1) and edge midpoints (bit 2) snap.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // All four corners lie in the window (borders included).
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
                       const TPoint& RectP2) override;
@@ -97,6 +94,11 @@ class TPlane_ : public TPoint_ {
   // A scope is worth storing only when it is not 1.
   [[nodiscard]] bool XScopeStored() const { return FXScope != 1; }
   [[nodiscard]] bool YScopeStored() const { return FYScope != 1; }
+
+ protected:
+  // Touched or hit planes are caught; corners (OSMode bit 1) and edge midpoints (bit 2) snap.
+  [[nodiscard]] bool IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) override;
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
 
  private:
   template <typename T>

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "cad/entities/entity_list.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/snap_kinds.h"
 #include "cad/entities/surfaces/plane.h"
@@ -38,35 +37,22 @@ bool TPlane_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
   });
 }
 
-void TPlane_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                            TFangResult& Fangresult) {
-  if (!FCI.map_fn) return;
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2) && !Is_Point_Inside_Object3D(P_, FCI)) {
-    return;
-  }
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
+bool TPlane_::IsCaught(const TPoint& Cursor, const TFangContextInfo& FCI) {
+  return IsTouchedOrHitAt(Cursor, FCI);
+}
 
-  auto* list = dynamic_cast<TCAD_EntityList*>(FParentEntityList);
-  const int32_t os_mode = snap_modes(list);
-  const Matrix world = snap_matrix(*this, list != nullptr && list->GetListType() == eltBlock, FCI);
-  Matrix screen = screen_matrix(*this, FCI);
-  auto offer = [&](const TPoint3D& p, int32_t flag) {
-    if (Check_closest_vertex(FCI.map_fn(p, &screen), P_, Fangresult, flag,
-                             TransformPoint3DHomogeneous(p, world))) {
-      Fangresult.Entity = this;
-    }
-  };
+void TPlane_::OfferSnapPoints(const SnapSearch& Search) {
+  SnapOffer offer(*this, Search);
   // Corners in the order upper left, lower left, lower right, upper right.
   const std::array<TPoint3D, 4> c = Corners();
   const TPoint3D& ul = c[0];
   const TPoint3D& ur = c[1];
   const TPoint3D& lr = c[2];
   const TPoint3D& ll = c[3];
-  if ((os_mode & kSnapEndPoint) != 0) {
+  if (Search.IsOn(kSnapEndPoint)) {
     for (const TPoint3D& p : {ul, ll, lr, ur}) offer(p, kSnapEndPoint);
   }
-  if ((os_mode & kSnapMidPoint) != 0) {
+  if (Search.IsOn(kSnapMidPoint)) {
     for (const TPoint3D& p : {ul.Middle(ll), ll.Middle(lr), lr.Middle(ur), ur.Middle(ul)}) {
       offer(p, kSnapMidPoint);
     }

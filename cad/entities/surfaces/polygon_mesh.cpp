@@ -5,12 +5,9 @@
 
 #include <GL/gl.h>
 
-#include "cad/entities/dashed_line_type.h"
 #include "cad/entities/entity_pick.h"
 #include "cad/entities/entity_sort_order.h"
 #include "cad/geometry/entity_utils.h"
-#include "cad/render/gl_matrix.h"
-#include "cad/render/gl_scopes.h"
 
 namespace cad {
 
@@ -113,14 +110,7 @@ std::vector<std::vector<TPolygon_mesh_::StripVertex>> TPolygon_mesh_::ShadedStri
 
 // ---- drawing ----
 
-void TPolygon_mesh_::BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) {
-  PushedMatrix pushed;
-  if (TCAD_LType* lt = dashed_line_type(*this)) {
-    RenderLineTypeEntityList(lt, rci, ParentDrawStates);
-    return;
-  }
-  const TGLMatrixd ocs = MatrixToGLMatrixd(*GetOCS_WCS());
-  glMultMatrixd(&ocs[0][0]);
+void TPolygon_mesh_::BuildContinuousList(TRenderContextInfo&, const TParentDrawStates&) {
   if (GetPolygonMode() == GL_LINE || (FOCFlag & kMeshShadedFlag) == 0) {
     for (const std::vector<TPoint3D>& strip : WireStrips()) {
       glBegin(GL_LINE_STRIP);

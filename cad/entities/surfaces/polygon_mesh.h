@@ -31,9 +31,6 @@ class TPolygon_mesh_ : public TPolyline_ {
                  uint8_t EntityKind_, const std::string& Entityhandle);
   const char* ClassName() const override { return "TPolygon_mesh_"; }
 
-  // The dash pieces of a patterned line type; else grid lines, or shaded strips when the
-  // polygon mode fills and OCFlag bit 1 is set.
-  void BuildList(TRenderContextInfo& rci, const TParentDrawStates& ParentDrawStates) override;
   // The outline points only; thickness plays no part; dirty without points.
   void RebuildExtents() override;
   // The heavy polyline's, then from a polygon mesh the five mesh values.
@@ -65,6 +62,13 @@ class TPolygon_mesh_ : public TPolyline_ {
   uint8_t Flag73;  // M of the smoothed grid
   uint8_t Flag74;  // N of the smoothed grid
   uint8_t Flag75;  // surface type; 0 plain
+
+ protected:
+  // Grid lines, or shaded strips when the polygon mode fills and OCFlag bit 1 is set; the
+  // dash pieces of a patterned line type are drawn once, as cut.
+  void BuildContinuousList(TRenderContextInfo& rci,
+                           const TParentDrawStates& ParentDrawStates) override;
+  [[nodiscard]] bool DashesStandUpWall() const override { return false; }
 
  private:
   // Outline point k; the origin beyond the outline.

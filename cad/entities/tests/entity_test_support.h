@@ -29,6 +29,11 @@ inline platform::TPoint project(const TPoint3D& P, pMatrix OCS, bool front) {
           static_cast<int32_t>(std::lround(front ? w.z : w.y))};
 }
 
+// The top view's pixel of P: one pixel per drawing unit, x and y rounded.
+inline platform::TPoint plan_pixel(const TPoint3D& P, pMatrix OCS) {
+  return project(P, OCS, false);
+}
+
 // A view that projects as above and catches within catch_width pixels.
 inline TFangContextInfo View(bool front = false, uint8_t catch_width = 10) {
   TFangContextInfo context;

@@ -13,6 +13,7 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/points/point_entity.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/entities/texts/text_entity.h"
 #include "cad/xml/xml_document.h"
@@ -21,6 +22,7 @@ namespace cad {
 namespace {
 
 using test_support::FakeDocument;
+using test_support::plan_pixel;
 using test_support::RecordingEntity;
 using test_support::saved_text;
 
@@ -30,12 +32,6 @@ void ExpectPoint(const TPoint3D& actual, const TPoint3D& expected, const char* w
   EXPECT_NEAR(actual.x, expected.x, 1e-9) << what;
   EXPECT_NEAR(actual.y, expected.y, 1e-9) << what;
   EXPECT_NEAR(actual.z, expected.z, 1e-9) << what;
-}
-
-// One pixel per drawing unit: the point through the context's OCS, x and y rounded.
-platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
-  const TPoint3D q = ocs != nullptr ? TransformPoint3D(p, *ocs) : p;
-  return {static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
 }
 
 // A block entity that every window touches and whose snap raises; it notes the parent

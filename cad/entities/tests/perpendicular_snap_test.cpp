@@ -14,16 +14,14 @@
 #include "cad/entities/entity_list.h"
 #include "cad/entities/surfaces/face3d.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 
 namespace cad {
 namespace {
 
-constexpr int32_t kPerpendicular = 128;
+using test_support::plan_pixel;
 
-platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
-  const TPoint3D q = ocs != nullptr ? TransformPoint3D(p, *ocs) : p;
-  return {static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
-}
+constexpr int32_t kPerpendicular = 128;
 
 // A document whose snap object last gave `last`.
 class LastPointDocument : public test_support::FakeDocument {

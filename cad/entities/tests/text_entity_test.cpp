@@ -9,6 +9,7 @@
 
 #include "cad/entities/entity_list.h"
 #include "cad/entities/tests/entity_list_doubles.h"
+#include "cad/entities/tests/entity_test_support.h"
 #include "cad/entities/tests/xml_fuzz_support.h"
 #include "cad/xml/xml_document.h"
 
@@ -16,13 +17,8 @@ namespace cad {
 namespace {
 
 using test_support::FakeDocument;
+using test_support::plan_pixel;
 using test_support::saved_text;
-
-// One pixel per drawing unit: the point through the context's OCS, x and y rounded.
-platform::TPoint plan_pixel(const TPoint3D& p, pMatrix ocs) {
-  const TPoint3D q = ocs != nullptr ? TransformPoint3D(p, *ocs) : p;
-  return {static_cast<int32_t>(std::lround(q.x)), static_cast<int32_t>(std::lround(q.y))};
-}
 
 class TextEntityTest : public ::testing::Test {
  protected:

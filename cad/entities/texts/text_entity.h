@@ -46,9 +46,6 @@ class TText_ : public TPoint_, public TFontManagerClient, public TextStyleUser {
   // The insertion point alone, unchanged.
   void RebuildExtents() override;
   void Assign(TPersistent* Source) override;
-  // The insertion snap (OSMode bit 64) at P1 and at Align_pt, once the outline is touched.
-  void ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI,
-                     TFangResult& Fangresult) override;
   // The eight corners of the extents box lie strictly inside the window (a single-line
   // text's box is its insertion point, turned into the OCS of the extrusion).
   bool IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& RectP1,
@@ -89,6 +86,9 @@ class TText_ : public TPoint_, public TFontManagerClient, public TextStyleUser {
   std::vector<TPoint3D> ExtentPoints;
 
  protected:
+  // The insertion snap (OSMode bit 64) at P1 and at Align_pt, once the outline is touched.
+  void OfferSnapPoints(const entity_pick::SnapSearch& Search) override;
+
   void WriteKindXML(xmlNode* aEntityNode) const override;
   XMLStore ReadKindXML(XMLFields& Fields) override;
   [[nodiscard]] TFontManager* font_manager() const;

@@ -83,21 +83,18 @@ bool TMText_::IsInsideRect3D(const TFangContextInfo& FangContext, const TPoint& 
   });
 }
 
-void TText_::ClosestVertex(const TPoint& P_, const TFangContextInfo& FCI, TFangResult& Fangresult) {
-  const PickSquare square = pick_square(P_, FCI);
-  if (!IsTouchRect3D(FCI, square.corner1, square.corner2)) return;
-  if (FCI.ExcludeEntity != this) Fangresult.EntityList.push_back(this);
-  EntityListDocument* document = owner_document();
-  if (document == nullptr || (document->OSMode() & kSnapInsertion) == 0) return;
-
-  const bool in_block = FParentEntityList->GetListType() == eltBlock;
+void TText_::OfferSnapPoints(const SnapSearch& Search) {
+  if (!Search.IsOn(kSnapInsertion)) return;
+  const TFangContextInfo& FCI = Search.FCI;
   const Matrix rotation = extrusion_rotation(FExtrusion);
   for (const TPoint3D& p : {Fp1, FAlign_pt}) {
     const TPoint3D world = TransformPoint3D(p, rotation);
-    const TPoint3D snap =
-        in_block && FCI.OCS != nullptr ? TransformPoint3DHomogeneous(world, *FCI.OCS) : world;
-    if (Check_closest_vertex(FCI.map_fn(world, FCI.OCS), P_, Fangresult, kSnapInsertion, snap))
-      Fangresult.Entity = this;
+    const TPoint3D snap = Search.InBlock() && FCI.OCS != nullptr
+                              ? TransformPoint3DHomogeneous(world, *FCI.OCS)
+                              : world;
+    if (Check_closest_vertex(FCI.map_fn(world, FCI.OCS), Search.cursor, Search.result,
+                             kSnapInsertion, snap))
+      Search.result.Entity = this;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 #include "objectlist/core/universal_object.h"
 
 namespace cad {

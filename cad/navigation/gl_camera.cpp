@@ -1,6 +1,6 @@
 // The scene camera's copy operations.
 
-#include "cad/document/gl_camera.h"
+#include "cad/navigation/gl_camera.h"
 
 namespace cad {
 

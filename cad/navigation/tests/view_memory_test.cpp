@@ -1,9 +1,9 @@
-#include "cad/document/view_memory.h"
+#include "cad/navigation/view_memory.h"
 
 #include <gtest/gtest.h>
 
-#include "cad/document/arcball.h"
-#include "cad/document/cad_camera.h"
+#include "cad/navigation/arcball.h"
+#include "cad/navigation/cad_camera.h"
 #include "objectlist/core/universal_object.h"
 
 namespace cad {

@@ -1,6 +1,6 @@
 // Turning the view's root object about its own or an absolute axis.
 
-#include "cad/document/root_rotation.h"
+#include "cad/navigation/root_rotation.h"
 
 #include <array>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 
 namespace cad {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "cad/document/gl_camera.h"
+#include "cad/navigation/gl_camera.h"
 
 namespace objectlist {
 class TUniversalObject;

@@ -1,4 +1,4 @@
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "cad/document/tests/arcball_expect.h"
+#include "cad/navigation/tests/arcball_expect.h"
 #include "objectlist/core/universal_object.h"
 
 namespace cad {

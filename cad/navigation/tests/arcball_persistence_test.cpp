@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 #include "objectlist/core/unilist_errors.h"
 #include "objectlist/core/universal_list.h"
 #include "objectlist/core/universal_object.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "cad/document/arcball.h"
-#include "cad/document/tests/arcball_expect.h"
+#include "cad/navigation/arcball.h"
+#include "cad/navigation/tests/arcball_expect.h"
 
 namespace cad {
 namespace {

@@ -1,6 +1,6 @@
 // The CAD view's camera: placement over the drawing limits and copying.
 
-#include "cad/document/cad_camera.h"
+#include "cad/navigation/cad_camera.h"
 
 #include "objectlist/core/universal_object.h"
 

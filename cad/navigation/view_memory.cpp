@@ -1,8 +1,8 @@
 // The stack of saved views.
 
-#include "cad/document/view_memory.h"
+#include "cad/navigation/view_memory.h"
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 #include "cad/render/scene_object.h"
 #include "objectlist/core/universal_object.h"
 

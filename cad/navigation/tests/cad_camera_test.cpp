@@ -1,4 +1,4 @@
-#include "cad/document/cad_camera.h"
+#include "cad/navigation/cad_camera.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 #include "cad/render/testing/gl_context_required.h"
 #include "cad/render/testing/offscreen_gl_context.h"
 

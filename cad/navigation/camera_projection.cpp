@@ -1,4 +1,4 @@
-#include "cad/document/camera_projection.h"
+#include "cad/navigation/camera_projection.h"
 
 #include <algorithm>
 #include <cmath>

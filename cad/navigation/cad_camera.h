@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "cad/document/arcball.h"
-#include "cad/document/gl_camera.h"
-#include "cad/document/view_memory.h"
 #include "cad/geometry/view_limits.h"
+#include "cad/navigation/arcball.h"
+#include "cad/navigation/gl_camera.h"
+#include "cad/navigation/view_memory.h"
 
 namespace cad {
 

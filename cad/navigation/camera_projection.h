@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "cad/document/gl_camera.h"
+#include "cad/navigation/gl_camera.h"
 #include "cad/render/gl_matrix.h"
 
 namespace cad {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 
 namespace cad::test_support {
 

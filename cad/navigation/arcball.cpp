@@ -1,6 +1,6 @@
 // The arcball's quaternion arithmetic and its drag state.
 
-#include "cad/document/arcball.h"
+#include "cad/navigation/arcball.h"
 
 #include <cmath>
 #include <cstdint>
