@@ -12,16 +12,41 @@ export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
 export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRIMLOW_BENCH=ON \
   -DBRIMLOW_TESTS=OFF >/dev/null
-# The benchmarks of the drawing run on a real X server: an Xvfb of this run's own (it picks a
-# free display and writes its number to the pipe), stopped when the run ends. -noreset keeps it
-# up between one benchmark's last connection and the next one's first.
-start_x_server() {
-  exec {display_pipe}<> <(:)
-  Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-  read -r -t 30 -u "$display_pipe" display_number
+source "$root/scripts/x_server.sh"
+
+# The programs run with a folder of this run's own as their temporary and runtime folder, and the
+# benchmarks of the drawing on a real X server of this run's own. Both go when the run ends,
+# however it ends: a program that aborts leaves its temporary folders behind, an interrupted
+# run its server.
+run_dir=
+program_pid=
+cleanup() {
+  if [[ -n $program_pid ]]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_x_server
+  [[ -z $run_dir ]] || rm -rf "$run_dir"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+prepare_run() {
+  run_dir=$(mktemp -d "${TMPDIR:-/tmp}/brimlow-bench-run.XXXXXX")
+  mkdir "$run_dir/tmp"
+  export TMPDIR="$run_dir/tmp" XDG_RUNTIME_DIR="$run_dir"
+  start_x_server
   export BRIMLOW_BENCH_DISPLAY=":$display_number"
+}
+# Runs one program in the background, so that a signal to this script stops it at once.
+run_program() {
+  "$@" &
+  program_pid=$!
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=
+  return "$status"
 }
 # name<TAB>path of every benchmark program, written by CMake (brimlow_write_benchmark_list).
 declare -A paths=()
@@ -33,10 +58,10 @@ while IFS=$'\t' read -r name path; do
 done <"$build/benchmarks.txt"
 if (($# == 0)); then
   cmake --build "$build" -j "$jobs" --target "${names[@]}"
-  start_x_server
+  prepare_run
   for name in "${names[@]}"; do
     echo "=== $name"
-    "${paths[$name]}"
+    run_program "${paths[$name]}"
   done
   exit 0
 fi
@@ -47,5 +72,5 @@ if [[ -z ${paths[$name]:-} ]]; then
   exit 2
 fi
 cmake --build "$build" -j "$jobs" --target "$name"
-start_x_server
-"${paths[$name]}" "$@"
+prepare_run
+run_program "${paths[$name]}" "$@"

@@ -25,25 +25,18 @@ cd "$root/build/test"
 # so that two runs on one machine, or a user's programs, never meet this run's.
 run_dir=$(mktemp -d "${TMPDIR:-/tmp}/brimlow-test-run.XXXXXX")
 export XDG_RUNTIME_DIR="$run_dir"
+source "$root/scripts/x_server.sh"
 cleanup() {
-  [[ -n ${xvfb_pid:-} ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_x_server
   rm -rf "$run_dir"
 }
 trap cleanup EXIT
-# Xvfb picks a free display and writes its number to the pipe. -noreset: without it the server
-# resets whenever its last client leaves, and a test that connects during the reset is refused
-# ("could not connect to display") while one group ends and the next begins.
-exec {display_pipe}<> <(:)
-Xvfb -displayfd "$display_pipe" -screen 0 1920x1200x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-read -r -t 30 -u "$display_pipe" display_number
+start_x_server
 started=$SECONDS
 DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb \
   ctest "${output[@]}" -j "$(nproc)" --timeout 300 -L desktop
 echo "desktop run on :$display_number: $((SECONDS - started)) s"
-kill "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
+stop_x_server
 
 # Every test offscreen last, so that ctest's summary closes the output.
 # Without a display: given one, the offscreen platform would make its OpenGL through it; without,

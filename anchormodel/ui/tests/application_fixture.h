@@ -8,6 +8,16 @@
 
 namespace anchormodel_test {
 
+// Ends a test's own widget application after the window system's events still queued. A pointer
+// move that QTest or QCursor::setPos queued and no event loop took carries the application's
+// pointing device; left in the queue, the next test's application takes it when it starts, after
+// that device is gone.
+inline void EndApplication(std::unique_ptr<QApplication>& Application) {
+  if (Application == nullptr) return;
+  QCoreApplication::processEvents();
+  Application.reset();
+}
+
 class ApplicationTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -16,7 +26,7 @@ class ApplicationTest : public testing::Test {
     static char* argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
   }
-  void TearDown() override { app_.reset(); }
+  void TearDown() override { EndApplication(app_); }
 
  private:
   std::unique_ptr<QApplication> app_;

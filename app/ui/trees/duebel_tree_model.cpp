@@ -9,13 +9,7 @@ using app::DuebelTreeNode;
 
 DuebelTreeModel::DuebelTreeModel(app::DuebelTree& Tree, app::TCustomerTreeHandler& Handler,
                                  QObject* Parent)
-    : QAbstractItemModel(Parent), tree_(&Tree), handler_(Handler) {
-  tree_->AddObserver(this);
-}
-
-DuebelTreeModel::~DuebelTreeModel() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
-}
+    : TreeModelBase(Tree, Handler, Parent) {}
 
 void DuebelTreeModel::setColumnCaptions(const QStringList& Captions) {
   captions_ = Captions;
@@ -28,22 +22,22 @@ void DuebelTreeModel::setColumnHints(const QStringList& Hints) {
 }
 
 DuebelTreeNode* DuebelTreeModel::nodeAt(const QModelIndex& Index) const {
-  if (tree_ == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
+  if (tree() == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
   const int row = Index.row();
-  if (row < 0 || row >= tree_->GetTotalCount()) return nullptr;
-  return tree_->Rows()[row];
+  if (row < 0 || row >= tree()->GetTotalCount()) return nullptr;
+  return tree()->Rows()[row];
 }
 
 QModelIndex DuebelTreeModel::indexOf(const DuebelTreeNode* Node, int Column) const {
-  if (tree_ == nullptr) return {};
-  const int row = tree_->DisplayIndexOf(Node);
+  if (tree() == nullptr) return {};
+  const int row = tree()->DisplayIndexOf(Node);
   return row < 0 ? QModelIndex() : index(row, Column);
 }
 
 QModelIndex DuebelTreeModel::index(int Row, int Column, const QModelIndex& Parent) const {
   if (!hasIndex(Row, Column, Parent)) return {};
   // The row itself travels with the index, so that a sort can move persistent indexes along.
-  return createIndex(Row, Column, tree_->Rows()[Row]);
+  return createIndex(Row, Column, tree()->Rows()[Row]);
 }
 
 QModelIndex DuebelTreeModel::parent(const QModelIndex& /*Child*/) const {
@@ -51,8 +45,8 @@ QModelIndex DuebelTreeModel::parent(const QModelIndex& /*Child*/) const {
 }
 
 int DuebelTreeModel::rowCount(const QModelIndex& Parent) const {
-  if (Parent.isValid() || tree_ == nullptr) return 0;
-  return tree_->GetTotalCount();
+  if (Parent.isValid() || tree() == nullptr) return 0;
+  return tree()->GetTotalCount();
 }
 
 int DuebelTreeModel::columnCount(const QModelIndex& Parent) const {
@@ -67,21 +61,22 @@ QVariant DuebelTreeModel::data(const QModelIndex& Index, int Role) const {
     const int column = Index.column();
     switch (Role) {
       case Qt::DisplayRole:
-        answer = QString::fromStdString(handler_.vstDuebelGetText(tree_, node, column));
+        answer = QString::fromStdString(handler().vstDuebelGetText(tree(), node, column));
         break;
       case Qt::ToolTipRole:
-        answer = QString::fromStdString(handler_.vstDuebelGetHint(tree_, node, column));
+        answer = QString::fromStdString(handler().vstDuebelGetHint(tree(), node, column));
         break;
       case Qt::DecorationRole: {
         const app::ImageKind kind =
             node->Selected ? app::ImageKind::Selected : app::ImageKind::Normal;
-        const int32_t image = handler_.vstDuebelGetImageIndex(tree_, node, kind, column);
-        if (image != app::kNoImage && images_) answer = images_(image);
+        const int32_t icon = handler().vstDuebelGetImageIndex(tree(), node, kind, column);
+        if (icon != app::kNoImage && has_images()) answer = image(icon);
         break;
       }
       case Qt::CheckStateRole:
         if (column == 0) {
-          answer = tree_->GetCheckState(node) == app::csCheckedNormal ? Qt::Checked : Qt::Unchecked;
+          answer =
+              tree()->GetCheckState(node) == app::csCheckedNormal ? Qt::Checked : Qt::Unchecked;
         }
         break;
       default:
@@ -97,8 +92,8 @@ bool DuebelTreeModel::setData(const QModelIndex& Index, const QVariant& Value, i
   if (node == nullptr) return false;
   return platform::ui::RunGuarded([&] {
     const bool checked = Value.value<Qt::CheckState>() == Qt::Checked;
-    tree_->SetCheckState(node, checked ? app::csCheckedNormal : app::csUncheckedNormal);
-    handler_.vstDuebelChecked(tree_, node);
+    tree()->SetCheckState(node, checked ? app::csCheckedNormal : app::csUncheckedNormal);
+    handler().vstDuebelChecked(tree(), node);
   });
 }
 
@@ -116,43 +111,6 @@ QVariant DuebelTreeModel::headerData(int Section, Qt::Orientation Orientation, i
   }
   if (Role != Qt::DisplayRole || Section >= captions_.size()) return {};
   return captions_[Section];
-}
-
-void DuebelTreeModel::rows_about_to_be_replaced() {
-  beginResetModel();
-}
-
-void DuebelTreeModel::rows_replaced() {
-  endResetModel();
-}
-
-void DuebelTreeModel::order_about_to_change() {
-  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-  persistent_before_order_ = persistentIndexList();
-}
-
-void DuebelTreeModel::order_changed() {
-  // Selection and current index follow their rows to the new positions.
-  QModelIndexList after;
-  after.reserve(persistent_before_order_.size());
-  for (const QModelIndex& before : persistent_before_order_) {
-    after.push_back(
-        indexOf(static_cast<const DuebelTreeNode*>(before.internalPointer()), before.column()));
-  }
-  changePersistentIndexList(persistent_before_order_, after);
-  persistent_before_order_.clear();
-  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-}
-
-void DuebelTreeModel::rows_changed() {
-  const int rows = rowCount();
-  if (rows > 0) emit dataChanged(index(0, 0), index(rows - 1, kColumnCount - 1));
-}
-
-void DuebelTreeModel::tree_destroyed() {
-  beginResetModel();
-  tree_ = nullptr;
-  endResetModel();
 }
 
 }  // namespace app_ui

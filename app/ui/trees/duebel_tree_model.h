@@ -4,41 +4,27 @@
 // from the tree handler; a tick goes to the handler as the tree's check event. The model
 // follows the tree through its observer calls.
 
-#include <QAbstractItemModel>
-#include <QIcon>
 #include <QStringList>
-#include <cstdint>
-#include <functional>
 
 #include "app/trees/duebel_tree.h"
-
-namespace app {
-class TCustomerTreeHandler;
-}
+#include "app/ui/trees/tree_model_base.h"
 
 namespace app_ui {
 
-class DuebelTreeModel : public QAbstractItemModel, private app::DuebelTreeObserver {
+class DuebelTreeModel
+    : public TreeModelBase<app::DuebelTree, app::DuebelTreeNode, app::DuebelTreeObserver> {
  public:
   static constexpr int kColumnCount = 5;
-  // The main window's icon list: the icon at an index.
-  using ImageList = std::function<QIcon(int32_t Index)>;
 
   DuebelTreeModel(app::DuebelTree& Tree, app::TCustomerTreeHandler& Handler,
                   QObject* Parent = nullptr);
-  ~DuebelTreeModel() override;
-
-  void setImageList(ImageList Images) { images_ = std::move(Images); }
   // Titles of the columns 0 to 3, from the main window's translation; column 4 has none.
   void setColumnCaptions(const QStringList& Captions);
   // Hints of the column titles by column; an empty one shows none.
   void setColumnHints(const QStringList& Hints);
 
-  // nullptr once the tree is gone.
-  app::DuebelTree* tree() const { return tree_; }
-  app::TCustomerTreeHandler& handler() const { return handler_; }
   app::DuebelTreeNode* nodeAt(const QModelIndex& Index) const;
-  QModelIndex indexOf(const app::DuebelTreeNode* Node, int Column = 0) const;
+  QModelIndex indexOf(const app::DuebelTreeNode* Node, int Column = 0) const override;
 
   QModelIndex index(int Row, int Column, const QModelIndex& Parent = {}) const override;
   QModelIndex parent(const QModelIndex& Child) const override;
@@ -51,19 +37,11 @@ class DuebelTreeModel : public QAbstractItemModel, private app::DuebelTreeObserv
                       int Role = Qt::DisplayRole) const override;
 
  private:
-  void rows_about_to_be_replaced() override;
-  void rows_replaced() override;
-  void order_about_to_change() override;
-  void order_changed() override;
-  void rows_changed() override;
-  void tree_destroyed() override;
+  void order_about_to_change() override { begin_order_change(); }
+  void order_changed() override { end_order_change(); }
 
-  app::DuebelTree* tree_;
-  app::TCustomerTreeHandler& handler_;
-  ImageList images_;
   QStringList captions_;
   QStringList hints_;
-  QModelIndexList persistent_before_order_;
 };
 
 }  // namespace app_ui

@@ -1,17 +1,14 @@
 #include "app/ui/trees/duebel_tree_view.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/trees/tree_cell_paint.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app_ui {
@@ -21,7 +18,6 @@ namespace {
 using app::DuebelTreeNode;
 
 constexpr int kIconColumn = 4;
-const QColor kGridColour(0xD8, 0xD8, 0xD8);
 
 // Grid lines, no focus rectangle, and the text colour the handler asks for.
 class DuebelTreeDelegate : public QStyledItemDelegate {
@@ -33,11 +29,7 @@ class DuebelTreeDelegate : public QStyledItemDelegate {
              const QModelIndex& Index) const override {
     platform::ui::RunGuarded([&] {
       QStyledItemDelegate::paint(Painter, Option, Index);
-      Painter->save();
-      Painter->setPen(kGridColour);
-      Painter->drawLine(Option.rect.bottomLeft(), Option.rect.bottomRight());
-      Painter->drawLine(Option.rect.topRight(), Option.rect.bottomRight());
-      Painter->restore();
+      draw_cell_grid(*Painter, Option.rect);
     });
   }
 
@@ -48,11 +40,7 @@ class DuebelTreeDelegate : public QStyledItemDelegate {
     const bool selected = Option->state & QStyle::State_Selected;
     const auto colour =
         model_.handler().vstDuebelPaintText(model_.tree(), model_.nodeAt(Index), selected);
-    if (colour) {
-      const QColor text = QColor::fromRgb(*colour);
-      Option->palette.setColor(QPalette::Text, text);
-      Option->palette.setColor(QPalette::HighlightedText, text);
-    }
+    if (colour) set_cell_text_colour(*Option, QColor::fromRgb(*colour));
   }
 
  private:
@@ -63,55 +51,31 @@ class DuebelTreeDelegate : public QStyledItemDelegate {
 
 DuebelTreeView::DuebelTreeView(app::DuebelTree& Tree, app::TCustomerTreeHandler& Handler,
                                QWidget* Parent)
-    : QTreeView(Parent),
-      tree_(&Tree),
-      handler_(Handler),
-      model_(new DuebelTreeModel(Tree, Handler, this)) {
-  // After the model, so that the model has taken a change before the view shows it.
-  tree_->AddObserver(this);
-  setModel(model_);
+    : TreeViewBase(Tree, Handler, Parent) {
   setItemDelegate(new DuebelTreeDelegate(*model_, this));
   setRootIsDecorated(false);
   setUniformRowHeights(true);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  select_whole_rows();
   setAllColumnsShowFocus(true);
   setMouseTracking(true);
   setSortingEnabled(false);  // the handler sorts
 
   QHeaderView& columns = *header();
   columns.setFixedHeight(kHeaderHeight);
-  columns.setSectionsClickable(true);
-  columns.setSortIndicatorShown(true);
-  columns.setSectionResizeMode(QHeaderView::Interactive);
-  for (int column = 0; column < DuebelTreeModel::kColumnCount; ++column) {
-    setColumnWidth(column, kColumnWidths[column]);
-  }
+  follow_header_clicks(&app::TCustomerTreeHandler::vstDuebelHeaderClick);
+  set_column_widths(kColumnWidths);
   // The approval icon goes in front; the material column, then last, takes the spare width.
   columns.moveSection(columns.visualIndex(kIconColumn), 0);
   columns.setStretchLastSection(true);
-  connect(&columns, &QHeaderView::sectionClicked, this,
-          [this](int Column) { header_clicked(Column); });
   show_sort_indicator();
   show_visibility();
 }
 
-DuebelTreeView::~DuebelTreeView() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
-}
+DuebelTreeView::~DuebelTreeView() = default;
 
 void DuebelTreeView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
-  if (showing_focus_ || tree_ == nullptr) return;
-  platform::ui::RunGuarded([&] {
-    DuebelTreeNode* node = model_->nodeAt(Current);
-    showing_focus_ = true;
-    tree_->SetFocusedNode(node);
-    if (node != nullptr) tree_->SetSelected(node, true);
-    showing_focus_ = false;
-    handler_.vstDuebelFocusChanged(tree_, node, Current.column());
-  });
-  showing_focus_ = false;
+  report_current_row(Current, &app::TCustomerTreeHandler::vstDuebelFocusChanged);
 }
 
 void DuebelTreeView::mouseMoveEvent(QMouseEvent* Event) {
@@ -146,28 +110,10 @@ void DuebelTreeView::keyPressEvent(QKeyEvent* Event) {
   QTreeView::keyPressEvent(Event);
 }
 
-void DuebelTreeView::focusInEvent(QFocusEvent* Event) {
-  // Qt makes the first row current when a view without one takes the keyboard focus; here that
-  // would change the project's current anchor without the user choosing one.
-  showing_focus_ = true;
-  QTreeView::focusInEvent(Event);
-  showing_focus_ = false;
-  show_focus();
-}
-
 bool DuebelTreeView::viewportEvent(QEvent* Event) {
-  if (Event->type() == QEvent::ToolTip && tree_ != nullptr &&
-      tree_->GetHintMode() == app::hmTooltip) {
-    bool fits = false;
-    platform::ui::RunGuarded(
-        [&] { fits = fits_its_cell(indexAt(static_cast<QHelpEvent*>(Event)->pos())); });
-    if (fits) {
-      QToolTip::hideText();
-      Event->ignore();
-      return true;
-    }
-  }
-  return QTreeView::viewportEvent(Event);
+  const bool kept_back = keep_back_hint_that_fits(
+      Event, [this](const QModelIndex& Index) { return fits_its_cell(Index); });
+  return kept_back || QTreeView::viewportEvent(Event);
 }
 
 bool DuebelTreeView::fits_its_cell(const QModelIndex& Index) const {
@@ -178,12 +124,6 @@ bool DuebelTreeView::fits_its_cell(const QModelIndex& Index) const {
                    2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) -
                    (Index.column() == 0 ? 2 * iconSize().width() : 0);
   return fontMetrics().horizontalAdvance(text) <= room;
-}
-
-void DuebelTreeView::header_clicked(int Column) {
-  if (tree_ == nullptr) return;
-  platform::ui::RunGuarded([&] { handler_.vstDuebelHeaderClick(tree_, Column); });
-  show_sort_indicator();
 }
 
 void DuebelTreeView::rows_replaced() {
@@ -200,10 +140,6 @@ void DuebelTreeView::visibility_changed() {
   show_visibility();
 }
 
-void DuebelTreeView::focus_changed() {
-  show_focus();
-}
-
 void DuebelTreeView::scrollTo(const QModelIndex& Index, ScrollHint Hint) {
   // Rows only: Qt would scroll the cell's column into view as well, and the current anchor's
   // row is scrolled to when the tree is shown, before it has its width. A cell wider than no
@@ -218,10 +154,6 @@ void DuebelTreeView::scroll_into_view(const DuebelTreeNode* Node) {
   if (index.isValid()) scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
-void DuebelTreeView::tree_destroyed() {
-  tree_ = nullptr;
-}
-
 void DuebelTreeView::show_visibility() {
   if (tree_ == nullptr) return;
   const auto& rows = tree_->Rows();
@@ -231,26 +163,12 @@ void DuebelTreeView::show_visibility() {
 }
 
 void DuebelTreeView::show_focus() {
-  if (showing_focus_ || tree_ == nullptr) return;
+  if (showing_state() || tree_ == nullptr) return;
   // The column the user clicked stays the focused one (the column "optimal column width" fits),
   // also when the view takes the focus back from the tree's popup.
   const int column = currentIndex().isValid() ? currentIndex().column() : 0;
-  const QModelIndex index = model_->indexOf(tree_->GetFocusedNode(), column);
-  showing_focus_ = true;
-  if (index.isValid()) {
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  } else {
-    selectionModel()->clear();  // no row highlighted as if it were current
-  }
-  showing_focus_ = false;
-}
-
-void DuebelTreeView::show_sort_indicator() {
-  if (tree_ == nullptr) return;
-  header()->setSortIndicator(tree_->GetSortColumn(), tree_->GetSortDirection() == app::sdAscending
-                                                         ? Qt::AscendingOrder
-                                                         : Qt::DescendingOrder);
+  // Without a focused row no row stays highlighted as if it were current.
+  show_current_row(model_->indexOf(tree_->GetFocusedNode(), column), NoCurrentRow::ClearSelection);
 }
 
 }  // namespace app_ui

@@ -25,17 +25,11 @@ QFont input_tree_font(const QFont& Base, const app::TInputTextStyle& Style) {
 
 InputTreeModel::InputTreeModel(app::InputTree& Tree, app::TCustomerTreeHandler& Handler,
                                QObject* Parent)
-    : QAbstractItemModel(Parent), tree_(&Tree), handler_(Handler) {
-  tree_->AddObserver(this);
-}
-
-InputTreeModel::~InputTreeModel() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
-}
+    : TreeModelBase(Tree, Handler, Parent) {}
 
 std::vector<InputTreeNode*> InputTreeModel::children_of(const InputTreeNode* Parent) const {
-  if (tree_ == nullptr) return {};
-  if (Parent == nullptr) return tree_->TopLevelRows();
+  if (tree() == nullptr) return {};
+  if (Parent == nullptr) return tree()->TopLevelRows();
   std::vector<InputTreeNode*> rows;
   rows.reserve(Parent->Children.size());
   for (const auto& child : Parent->Children) rows.push_back(child.get());
@@ -43,12 +37,12 @@ std::vector<InputTreeNode*> InputTreeModel::children_of(const InputTreeNode* Par
 }
 
 InputTreeNode* InputTreeModel::nodeAt(const QModelIndex& Index) const {
-  if (tree_ == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
+  if (tree() == nullptr || !Index.isValid() || Index.model() != this) return nullptr;
   return static_cast<InputTreeNode*>(Index.internalPointer());
 }
 
 QModelIndex InputTreeModel::indexOf(const InputTreeNode* Node, int Column) const {
-  if (tree_ == nullptr || !tree_->Owns(Node)) return {};
+  if (tree() == nullptr || !tree()->Owns(Node)) return {};
   const std::vector<InputTreeNode*> siblings = children_of(Node->Parent);
   const auto it = std::find(siblings.begin(), siblings.end(), Node);
   return createIndex(static_cast<int>(it - siblings.begin()), Column,
@@ -68,8 +62,8 @@ QModelIndex InputTreeModel::parent(const QModelIndex& Child) const {
 }
 
 int InputTreeModel::rowCount(const QModelIndex& Parent) const {
-  if (tree_ == nullptr || Parent.column() > 0) return 0;
-  if (!Parent.isValid()) return static_cast<int>(tree_->TopLevelRows().size());
+  if (tree() == nullptr || Parent.column() > 0) return 0;
+  if (!Parent.isValid()) return static_cast<int>(tree()->TopLevelRows().size());
   const InputTreeNode* node = nodeAt(Parent);
   return node != nullptr ? static_cast<int>(node->Children.size()) : 0;
 }
@@ -86,15 +80,15 @@ QVariant InputTreeModel::data(const QModelIndex& Index, int Role) const {
     const int column = Index.column();
     switch (Role) {
       case Qt::DisplayRole:
-        answer = QString::fromStdString(handler_.vstInputGetText(tree_, node, column));
+        answer = QString::fromStdString(handler().vstInputGetText(tree(), node, column));
         break;
       case Qt::ToolTipRole:
-        answer = QString::fromStdString(handler_.vstInputGetHint(tree_, node, column));
+        answer = QString::fromStdString(handler().vstInputGetHint(tree(), node, column));
         break;
       case Qt::DecorationRole: {
-        const int32_t image =
-            handler_.vstInputGetImageIndex(tree_, node, app::ImageKind::Normal, column);
-        if (image != app::kNoImage && images_) answer = images_(image);
+        const int32_t icon =
+            handler().vstInputGetImageIndex(tree(), node, app::ImageKind::Normal, column);
+        if (icon != app::kNoImage && has_images()) answer = image(icon);
         break;
       }
       case Qt::CheckStateRole:
@@ -104,11 +98,11 @@ QVariant InputTreeModel::data(const QModelIndex& Index, int Role) const {
         }
         break;
       case Qt::FontRole: {
-        answer = input_tree_font(QFont(), handler_.vstInputPaintText(tree_, node, column));
+        answer = input_tree_font(QFont(), handler().vstInputPaintText(tree(), node, column));
         break;
       }
       case Qt::ForegroundRole: {
-        const app::TInputTextStyle style = handler_.vstInputPaintText(tree_, node, column);
+        const app::TInputTextStyle style = handler().vstInputPaintText(tree(), node, column);
         if (style.Colour) answer = QColor::fromRgb(*style.Colour);
         break;
       }
@@ -132,36 +126,6 @@ Qt::ItemFlags InputTreeModel::flags(const QModelIndex& Index) const {
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (node->Children.empty()) flags |= Qt::ItemNeverHasChildren;
   return flags;
-}
-
-void InputTreeModel::rows_about_to_be_replaced() {
-  beginResetModel();
-}
-
-void InputTreeModel::rows_replaced() {
-  endResetModel();
-}
-
-void InputTreeModel::all_data_changed(const QModelIndex& Parent) {
-  const int rows = rowCount(Parent);
-  if (rows == 0) return;
-  emit dataChanged(index(0, 0, Parent), index(rows - 1, kColumnCount - 1, Parent));
-  for (int row = 0; row < rows; ++row) all_data_changed(index(row, 0, Parent));
-}
-
-void InputTreeModel::rows_changed() {
-  // Values come from the project: any change may touch the text of any row.
-  all_data_changed({});
-}
-
-void InputTreeModel::visibility_changed() {
-  all_data_changed({});
-}
-
-void InputTreeModel::tree_destroyed() {
-  beginResetModel();
-  tree_ = nullptr;
-  endResetModel();
 }
 
 }  // namespace app_ui

@@ -1,8 +1,6 @@
 #include "app/ui/trees/input_tree_view.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +8,6 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <map>
 #include <tuple>
 
@@ -231,20 +228,13 @@ class InputTreeDelegate : public QStyledItemDelegate {
 
 InputTreeView::InputTreeView(app::InputTree& Tree, app::TCustomerTreeHandler& Handler,
                              QWidget* Parent)
-    : QTreeView(Parent),
-      tree_(&Tree),
-      handler_(Handler),
-      model_(new InputTreeModel(Tree, Handler, this)) {
-  // After the model, so that the model has taken a change before the view shows it.
-  tree_->AddObserver(this);
-  setModel(model_);
+    : TreeViewBase(Tree, Handler, Parent) {
   setItemDelegate(new InputTreeDelegate(*model_, this));
   setHeaderHidden(true);
   setRootIsDecorated(true);
   setIndentation(kIndent);
   setUniformRowHeights(false);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  select_whole_rows();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setExpandsOnDoubleClick(false);
   setMouseTracking(true);
@@ -260,7 +250,7 @@ InputTreeView::InputTreeView(app::InputTree& Tree, app::TCustomerTreeHandler& Ha
 }
 
 InputTreeView::~InputTreeView() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
+  stop_following_tree();
   // The in-place editors go while the view is still whole: an open editor reports the loss of
   // its focus when it is freed with the view, and that report asks the view.
   QAbstractItemDelegate* editors = itemDelegateForColumn(InputTreeModel::kValueColumn);
@@ -283,21 +273,18 @@ QRect InputTreeView::checkRect(const QModelIndex& Index) const {
 
 void InputTreeView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
-  if (showing_focus_ || tree_ == nullptr) return;
+  if (showing_state() || tree_ == nullptr) return;
   platform::ui::RunGuarded([&] {
-    showing_focus_ = true;
-    InputTreeNode* node = model_->nodeAt(Current);
     // The handler may move the focus on (away from a picture cell); the view shows where it
     // ends once the events are done.
-    struct Done {
-      bool& flag;
-      ~Done() { flag = false; }
-    } done{showing_focus_};
-    if (node != nullptr) {
-      tree_->SetFocus(node, Current.column());
-    } else {
-      tree_->SetFocusedNode(nullptr);
-    }
+    while_showing_state([&] {
+      InputTreeNode* node = model_->nodeAt(Current);
+      if (node != nullptr) {
+        tree_->SetFocus(node, Current.column());
+      } else {
+        tree_->SetFocusedNode(nullptr);
+      }
+    });
   });
   show_focus();
 }
@@ -366,33 +353,13 @@ void InputTreeView::mouseDoubleClickEvent(QMouseEvent* Event) {
   QTreeView::mouseDoubleClickEvent(Event);
 }
 
-void InputTreeView::focusInEvent(QFocusEvent* Event) {
-  // Qt makes the first row current when a view without one takes the keyboard focus; here that
-  // would tell the window of a row the user did not choose.
-  showing_focus_ = true;
-  QTreeView::focusInEvent(Event);
-  showing_focus_ = false;
-  show_focus();
-}
-
 bool InputTreeView::viewportEvent(QEvent* Event) {
-  if (Event->type() == QEvent::ToolTip && tree_ != nullptr &&
-      tree_->GetHintMode() == app::hmTooltip) {
-    // In tooltip mode only a cell whose text does not fit shows its hint.
-    bool fits = true;
-    platform::ui::RunGuarded([&] {
-      const QModelIndex index = indexAt(static_cast<QHelpEvent*>(Event)->pos());
-      if (!index.isValid()) return;
-      const QString text = index.data(Qt::DisplayRole).toString();
-      fits = fontMetrics().horizontalAdvance(text) <= visualRect(index).width() - 2 * kTextMargin;
-    });
-    if (fits) {
-      QToolTip::hideText();
-      Event->ignore();
-      return true;
-    }
-  }
-  return QTreeView::viewportEvent(Event);
+  const bool kept_back = keep_back_hint_that_fits(Event, [this](const QModelIndex& Index) {
+    if (!Index.isValid()) return true;
+    const QString text = Index.data(Qt::DisplayRole).toString();
+    return fontMetrics().horizontalAdvance(text) <= visualRect(Index).width() - 2 * kTextMargin;
+  });
+  return kept_back || QTreeView::viewportEvent(Event);
 }
 
 void InputTreeView::rows_replaced() {
@@ -408,20 +375,12 @@ void InputTreeView::visibility_changed() {
   show_rows();
 }
 
-void InputTreeView::focus_changed() {
-  if (!showing_focus_) show_focus();
-}
-
 void InputTreeView::input_focus_wanted() {
   setFocus(Qt::OtherFocusReason);
 }
 
 void InputTreeView::cursor_changed() {
   show_cursor();
-}
-
-void InputTreeView::tree_destroyed() {
-  tree_ = nullptr;
 }
 
 void InputTreeView::show_rows() {
@@ -450,14 +409,7 @@ void InputTreeView::show_focus() {
   if (tree_ == nullptr) return;
   const QModelIndex index = model_->indexOf(tree_->GetFocusedNode(), tree_->GetFocusedColumn());
   if (index == currentIndex()) return;
-  showing_focus_ = true;
-  if (index.isValid()) {
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  } else {
-    selectionModel()->clear();
-  }
-  showing_focus_ = false;
+  show_current_row(index, NoCurrentRow::ClearSelection);
 }
 
 void InputTreeView::show_cursor() {

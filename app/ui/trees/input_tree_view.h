@@ -7,18 +7,13 @@
 // and mouse moves to the tree and its handler; F2 and a double click reopen a value cell's
 // editor. The in-place editors themselves are not part of it.
 
-#include <QTreeView>
-
 #include "app/trees/input_tree.h"
 #include "app/ui/trees/input_tree_model.h"
-
-namespace app {
-class TCustomerTreeHandler;
-}
+#include "app/ui/trees/tree_view_base.h"
 
 namespace app_ui {
 
-class InputTreeView : public QTreeView, private app::InputTreeObserver {
+class InputTreeView : public TreeViewBase<app::InputTree, InputTreeModel, app::InputTreeObserver> {
  public:
   static constexpr int kValueColumnWidth = 99;
   static constexpr int kUnitColumnWidth = 33;
@@ -42,7 +37,6 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   // Typing does not search: with the focused row's editor closed, a digit jumped to the next row
   // whose text starts with it, opened that row's editor and the rest of the number went there.
   void keyboardSearch(const QString& Search) override;
-  void focusInEvent(QFocusEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;
   void drawBranches(QPainter* Painter, const QRect& Rect, const QModelIndex& Index) const override;
 
@@ -50,19 +44,12 @@ class InputTreeView : public QTreeView, private app::InputTreeObserver {
   void rows_replaced() override;
   void rows_changed() override;
   void visibility_changed() override;
-  void focus_changed() override;
   void input_focus_wanted() override;
   void cursor_changed() override;
-  void tree_destroyed() override;
 
   void show_rows();
-  void show_focus();
+  void show_focus() override;
   void show_cursor();
-
-  app::InputTree* tree_;
-  app::TCustomerTreeHandler& handler_;
-  InputTreeModel* model_;  // a child of the view
-  bool showing_focus_ = false;
 };
 
 }  // namespace app_ui

@@ -1,13 +1,12 @@
 #include "app/ui/trees/result_tree_overview_view.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/trees/tree_cell_paint.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app_ui {
@@ -15,8 +14,6 @@ namespace app_ui {
 namespace {
 
 using app::ResultOverviewNode;
-
-const QColor kGridColour(0xD8, 0xD8, 0xD8);
 
 // The cell's background first, grid lines, rows 20 pixels high and the text colour the handler
 // asks for, white on a selected row.
@@ -28,14 +25,9 @@ class ResultOverviewDelegate : public QStyledItemDelegate {
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
     platform::ui::RunGuarded([&] {
-      const QVariant background = Index.data(Qt::BackgroundRole);
-      if (background.isValid()) Painter->fillRect(Option.rect, background.value<QColor>());
+      fill_cell_background(*Painter, Option.rect, Index);
       QStyledItemDelegate::paint(Painter, Option, Index);
-      Painter->save();
-      Painter->setPen(kGridColour);
-      Painter->drawLine(Option.rect.bottomLeft(), Option.rect.bottomRight());
-      Painter->drawLine(Option.rect.topRight(), Option.rect.bottomRight());
-      Painter->restore();
+      draw_cell_grid(*Painter, Option.rect);
     });
   }
   QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
@@ -47,12 +39,10 @@ class ResultOverviewDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
     QStyledItemDelegate::initStyleOption(Option, Index);
-    Option->backgroundBrush = Qt::NoBrush;  // filled before the style draws
+    drop_style_background(*Option);
     const bool selected = Option->state & QStyle::State_Selected;
-    const QColor text = QColor::fromRgb(
-        model_.handler().vstResultOverviewPaintText(model_.tree(), model_.nodeAt(Index), selected));
-    Option->palette.setColor(QPalette::Text, text);
-    Option->palette.setColor(QPalette::HighlightedText, text);
+    set_cell_text_colour(*Option, QColor::fromRgb(model_.handler().vstResultOverviewPaintText(
+                                      model_.tree(), model_.nodeAt(Index), selected)));
   }
 
  private:
@@ -63,48 +53,29 @@ class ResultOverviewDelegate : public QStyledItemDelegate {
 
 ResultOverviewView::ResultOverviewView(app::ResultOverviewTree& Tree,
                                        app::TCustomerTreeHandler& Handler, QWidget* Parent)
-    : QTreeView(Parent),
-      tree_(&Tree),
-      handler_(Handler),
-      model_(new ResultOverviewModel(Tree, Handler, this)),
-      minimum_widths_(app::kOverviewColumnCount, 0) {
-  // After the model, so that the model has taken a change before the view shows it.
-  tree_->AddObserver(this);
-  setModel(model_);
+    : TreeViewBase(Tree, Handler, Parent), minimum_widths_(app::kOverviewColumnCount, 0) {
   setItemDelegate(new ResultOverviewDelegate(*model_, this));
   setRootIsDecorated(true);
   setUniformRowHeights(true);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
-  setSelectionMode(QAbstractItemView::SingleSelection);
+  select_whole_rows();
   setAllColumnsShowFocus(true);
   setSortingEnabled(false);        // the handler sorts
   setExpandsOnDoubleClick(false);  // a double click opens the row's result
 
   QHeaderView& columns = *header();
-  columns.setSectionsClickable(true);
+  follow_header_clicks(&app::TCustomerTreeHandler::vstResultOverviewHeaderClick);
   columns.setSectionsMovable(true);
   columns.setHighlightSections(true);
-  columns.setSortIndicatorShown(true);
   columns.setStretchLastSection(false);
-  columns.setSectionResizeMode(QHeaderView::Interactive);
-  for (int column = 0; column < app::kOverviewColumnCount; ++column) {
-    setColumnWidth(column, kColumnWidths[column]);
-  }
+  set_column_widths(kColumnWidths);
   columns.setSectionResizeMode(kVerdictColumn, QHeaderView::Stretch);
-  connect(&columns, &QHeaderView::sectionClicked, this,
-          [this](int Column) { header_clicked(Column); });
   connect(&columns, &QHeaderView::sectionResized, this,
           [this](int Column, int, int NewSize) { section_resized(Column, NewSize); });
-  connect(this, &QTreeView::expanded, this,
-          [this](const QModelIndex& Index) { expansion_by_user(Index, true); });
-  connect(this, &QTreeView::collapsed, this,
-          [this](const QModelIndex& Index) { expansion_by_user(Index, false); });
+  follow_expansion();
   show_sort_indicator();
 }
 
-ResultOverviewView::~ResultOverviewView() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
-}
+ResultOverviewView::~ResultOverviewView() = default;
 
 void ResultOverviewView::setColumnCaptions(const QStringList& Captions) {
   model_->setColumnCaptions(Captions);
@@ -132,16 +103,7 @@ void ResultOverviewView::section_resized(int Column, int NewSize) {
 
 void ResultOverviewView::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
   QTreeView::currentChanged(Current, Previous);
-  if (showing_state_ || tree_ == nullptr) return;
-  platform::ui::RunGuarded([&] {
-    ResultOverviewNode* node = model_->nodeAt(Current);
-    showing_state_ = true;
-    tree_->SetFocusedNode(node);
-    if (node != nullptr) tree_->SetSelected(node, true);
-    showing_state_ = false;
-    handler_.vstResultOverviewFocusChanged(tree_, node, Current.column());
-  });
-  showing_state_ = false;
+  report_current_row(Current, &app::TCustomerTreeHandler::vstResultOverviewFocusChanged);
 }
 
 void ResultOverviewView::mousePressEvent(QMouseEvent* Event) {
@@ -175,28 +137,6 @@ void ResultOverviewView::mouse_down(QMouseEvent* Event, bool DoubleClick) {
   });
 }
 
-void ResultOverviewView::focusInEvent(QFocusEvent* Event) {
-  // Qt makes the first row current when a view without one takes the keyboard focus; here that
-  // would replace the project without the user choosing a row.
-  showing_state_ = true;
-  QTreeView::focusInEvent(Event);
-  showing_state_ = false;
-  show_focus();
-}
-
-void ResultOverviewView::header_clicked(int Column) {
-  if (tree_ == nullptr) return;
-  platform::ui::RunGuarded([&] { handler_.vstResultOverviewHeaderClick(tree_, Column); });
-  show_sort_indicator();
-}
-
-void ResultOverviewView::expansion_by_user(const QModelIndex& Index, bool Expanded) {
-  if (showing_state_ || tree_ == nullptr) return;
-  showing_state_ = true;
-  platform::ui::RunGuarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
-  showing_state_ = false;
-}
-
 void ResultOverviewView::rows_replaced() {
   show_expansion();
   show_focus();
@@ -211,42 +151,11 @@ void ResultOverviewView::expansion_changed() {
   show_expansion();
 }
 
-void ResultOverviewView::focus_changed() {
-  show_focus();
-}
-
-void ResultOverviewView::tree_destroyed() {
-  tree_ = nullptr;
-}
-
 void ResultOverviewView::show_focus() {
-  if (showing_state_ || tree_ == nullptr) return;
+  if (showing_state() || tree_ == nullptr) return;
   const QModelIndex index = model_->indexOf(tree_->GetFocusedNode(), 0);
-  showing_state_ = true;
-  if (index.isValid()) {
-    selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollTo(index);
-  } else {
-    selectionModel()->clearCurrentIndex();
-  }
-  showing_state_ = false;
-}
-
-void ResultOverviewView::show_expansion() {
-  if (showing_state_ || tree_ == nullptr) return;
-  showing_state_ = true;
-  for (const ResultOverviewNode* node : tree_->AllRows()) {
-    if (!node->Children.empty()) setExpanded(model_->indexOf(node), node->Expanded);
-  }
-  showing_state_ = false;
-}
-
-void ResultOverviewView::show_sort_indicator() {
-  if (tree_ == nullptr) return;
-  header()->setSortIndicator(tree_->GetSortColumn(), tree_->GetSortDirection() == app::sdAscending
-                                                         ? Qt::AscendingOrder
-                                                         : Qt::DescendingOrder);
+  show_current_row(index, NoCurrentRow::KeepSelection);
+  if (index.isValid()) while_showing_state([&] { scrollTo(index); });
 }
 
 }  // namespace app_ui

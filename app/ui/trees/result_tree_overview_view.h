@@ -5,19 +5,16 @@
 // state and forwards header clicks, focus changes, mouse presses and expansion to the tree
 // handler.
 
-#include <QTreeView>
 #include <vector>
 
 #include "app/trees/result_tree_nodes.h"
 #include "app/ui/trees/result_tree_overview_model.h"
-
-namespace app {
-class TCustomerTreeHandler;
-}
+#include "app/ui/trees/tree_view_base.h"
 
 namespace app_ui {
 
-class ResultOverviewView : public QTreeView, private app::ResultTreeObserver {
+class ResultOverviewView
+    : public TreeViewBase<app::ResultOverviewTree, ResultOverviewModel, app::ResultTreeObserver> {
  public:
   static constexpr int kColumnWidths[app::kOverviewColumnCount] = {130, 65,  65,  65,
                                                                    120, 120, 237, 80};
@@ -37,28 +34,17 @@ class ResultOverviewView : public QTreeView, private app::ResultTreeObserver {
   void currentChanged(const QModelIndex& Current, const QModelIndex& Previous) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseDoubleClickEvent(QMouseEvent* Event) override;
-  void focusInEvent(QFocusEvent* Event) override;
 
  private:
   void rows_replaced() override;
   void order_changed() override;
   void expansion_changed() override;
-  void focus_changed() override;
-  void tree_destroyed() override;
 
-  void show_focus();
-  void show_expansion();
-  void show_sort_indicator();
-  void header_clicked(int Column);
+  void show_focus() override;
   void section_resized(int Column, int NewSize);
-  void expansion_by_user(const QModelIndex& Index, bool Expanded);
   void mouse_down(QMouseEvent* Event, bool DoubleClick);
 
-  app::ResultOverviewTree* tree_;
-  app::TCustomerTreeHandler& handler_;
-  ResultOverviewModel* model_;  // a child of the view
   std::vector<int> minimum_widths_;
-  bool showing_state_ = false;
 };
 
 }  // namespace app_ui

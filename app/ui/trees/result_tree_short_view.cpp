@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include "app/trees/customer_tree_handler.h"
+#include "app/ui/trees/tree_cell_paint.h"
 #include "platform/ui/guarded_call.h"
 
 namespace app_ui {
@@ -23,8 +24,7 @@ class ShortResultDelegate : public QStyledItemDelegate {
   void paint(QPainter* Painter, const QStyleOptionViewItem& Option,
              const QModelIndex& Index) const override {
     platform::ui::RunGuarded([&] {
-      const QVariant background = Index.data(Qt::BackgroundRole);
-      if (background.isValid()) Painter->fillRect(Option.rect, background.value<QColor>());
+      const QVariant background = fill_cell_background(*Painter, Option.rect, Index);
       QStyledItemDelegate::paint(Painter, Option, Index);
       if (model_.isRadioButton(Index)) paint_radio_button(Painter, Option, Index, background);
       const ShortResultNode* node = model_.nodeAt(Index);
@@ -43,7 +43,7 @@ class ShortResultDelegate : public QStyledItemDelegate {
  protected:
   void initStyleOption(QStyleOptionViewItem* Option, const QModelIndex& Index) const override {
     QStyledItemDelegate::initStyleOption(Option, Index);
-    Option->backgroundBrush = Qt::NoBrush;  // filled before the style draws
+    drop_style_background(*Option);
     Option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
   }
 
@@ -72,9 +72,7 @@ class ShortResultDelegate : public QStyledItemDelegate {
 
 ShortResultView::ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeHandler& Handler,
                                  QWidget* Parent)
-    : QTreeView(Parent), tree_(&Tree), model_(new ShortResultModel(Tree, Handler, this)) {
-  tree_->AddObserver(this);
-  setModel(model_);
+    : TreeViewBase(Tree, Handler, Parent) {
   setItemDelegate(new ShortResultDelegate(*model_, this));
   setHeaderHidden(true);
   setRootIsDecorated(true);
@@ -82,22 +80,14 @@ ShortResultView::ShortResultView(app::ShortResultTree& Tree, app::TCustomerTreeH
   setSortingEnabled(false);
   QHeaderView& columns = *header();
   columns.setStretchLastSection(false);
-  columns.setSectionResizeMode(QHeaderView::Interactive);
-  for (int column = 0; column < app::kShortResultColumnCount; ++column) {
-    setColumnWidth(column, kColumnWidths[column]);
-  }
+  set_column_widths(kColumnWidths);
   columns.setSectionResizeMode(kImageColumn, QHeaderView::Stretch);
   span_group_titles();
-  connect(this, &QTreeView::expanded, this,
-          [this](const QModelIndex& Index) { expansion_by_user(Index, true); });
-  connect(this, &QTreeView::collapsed, this,
-          [this](const QModelIndex& Index) { expansion_by_user(Index, false); });
+  follow_expansion();
   show_expansion();
 }
 
-ShortResultView::~ShortResultView() {
-  if (tree_ != nullptr) tree_->RemoveObserver(this);
-}
+ShortResultView::~ShortResultView() = default;
 
 void ShortResultView::rows_replaced() {
   span_group_titles();
@@ -116,26 +106,6 @@ void ShortResultView::span_group_titles() {
 
 void ShortResultView::expansion_changed() {
   show_expansion();
-}
-
-void ShortResultView::tree_destroyed() {
-  tree_ = nullptr;
-}
-
-void ShortResultView::expansion_by_user(const QModelIndex& Index, bool Expanded) {
-  if (showing_state_ || tree_ == nullptr) return;
-  showing_state_ = true;
-  platform::ui::RunGuarded([&] { tree_->SetExpanded(model_->nodeAt(Index), Expanded); });
-  showing_state_ = false;
-}
-
-void ShortResultView::show_expansion() {
-  if (showing_state_ || tree_ == nullptr) return;
-  showing_state_ = true;
-  for (const ShortResultNode* node : tree_->AllRows()) {
-    if (!node->Children.empty()) setExpanded(model_->indexOf(node), node->Expanded);
-  }
-  showing_state_ = false;
 }
 
 }  // namespace app_ui

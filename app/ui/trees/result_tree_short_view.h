@@ -3,18 +3,14 @@
 // settings (seven columns, no header, radio buttons for the articles, no drawn selection, tree
 // lines, every group expanded). Group rows get a line along their bottom.
 
-#include <QTreeView>
-
 #include "app/trees/result_tree_nodes.h"
 #include "app/ui/trees/result_tree_short_model.h"
-
-namespace app {
-class TCustomerTreeHandler;
-}
+#include "app/ui/trees/tree_view_base.h"
 
 namespace app_ui {
 
-class ShortResultView : public QTreeView, private app::ResultTreeObserver {
+class ShortResultView
+    : public TreeViewBase<app::ShortResultTree, ShortResultModel, app::ResultTreeObserver> {
  public:
   static constexpr int kColumnWidths[app::kShortResultColumnCount] = {308, 60, 60, 60, 60, 218, 30};
   static constexpr int kImageColumn = 5;  // takes the spare width
@@ -28,17 +24,10 @@ class ShortResultView : public QTreeView, private app::ResultTreeObserver {
  private:
   void rows_replaced() override;
   void expansion_changed() override;
-  void tree_destroyed() override;
 
-  void show_expansion();
   // A group's title runs across the empty cells of its row (a method's name is longer than
   // the first column).
   void span_group_titles();
-  void expansion_by_user(const QModelIndex& Index, bool Expanded);
-
-  app::ShortResultTree* tree_;
-  ShortResultModel* model_;  // a child of the view
-  bool showing_state_ = false;
 };
 
 }  // namespace app_ui

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "anchormodel/project_container.h"
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "app/ui/session/anchor_main_form.h"
 #include "app/ui/session/tests/modal_dialog.h"
 #include "app/ui/session/tests/status_bar_shown.h"
@@ -59,7 +60,7 @@ class AnchorMainFormTest : public ::testing::Test {
     objectlist::UniList_ShowLoadSaveErrors = saved_load_save_;
     objectlist::UniList_ShowIndexErrors = saved_index_;
     cad::test_support::keep_gl_driver_loaded();
-    application_.reset();
+    anchormodel_test::EndApplication(application_);
   }
 
   TFormCustomerAnchorMain& Open(const QStringList& Arguments = {}) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "app/trees/tests/duebel_tree_fixture.h"
 #include "app/ui/trees/duebel_tree_model.h"
 
@@ -38,7 +39,7 @@ class DuebelTreeViewTest : public app::test_support::DuebelTreeFixture {
   }
   ~DuebelTreeViewTest() override {
     view_.reset();
-    application_.reset();
+    anchormodel_test::EndApplication(application_);
   }
 
   // The view over anchors a (M12), b (M16) and c (M8), built and shown.

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <memory>
 
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "app/trees/tests/input_tree_fixture.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
 #include "app/ui/trees/input_tree_model.h"
@@ -47,7 +48,7 @@ class InputCellEditorTest : public app::test_support::InputTreeFixture {
   }
   ~InputCellEditorTest() override {
     window_.reset();
-    application_.reset();
+    anchormodel_test::EndApplication(application_);
   }
 
   InputTreeView& view_of(int32_t RowId) {

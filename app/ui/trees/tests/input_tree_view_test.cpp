@@ -14,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "app/trees/input_tree_paint.h"
 #include "app/trees/tests/input_tree_fixture.h"
 #include "app/ui/trees/input_tree_model.h"
@@ -45,7 +46,7 @@ class InputTreeViewTest : public app::test_support::InputTreeFixture {
   ~InputTreeViewTest() override {
     geometrie_view_.reset();
     belastung_view_.reset();
-    application_.reset();
+    anchormodel_test::EndApplication(application_);
   }
 
   InputTreeView& view_of(int32_t RowId) {

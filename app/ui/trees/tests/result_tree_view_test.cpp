@@ -19,6 +19,7 @@
 
 #include "anchormodel/datenformat.h"
 #include "anchormodel/project_container.h"
+#include "anchormodel/ui/tests/application_fixture.h"
 #include "app/trees/tests/result_tree_fixture.h"
 #include "app/ui/trees/result_tree_overview_view.h"
 #include "app/ui/trees/result_tree_short_view.h"
@@ -39,7 +40,7 @@ class ResultTreeViewTest : public app::test_support::ResultTreeFixture {
   ~ResultTreeViewTest() override {
     overview_view_.reset();
     short_view_.reset();
-    application_.reset();
+    anchormodel_test::EndApplication(application_);
   }
 
   // EU M12 and TR M8 calculated, EU M20 rejected; the overview shown.
