@@ -7,6 +7,7 @@
 
 #include "anchormodel/anchor_utils.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/project_container.h"
 #include "app/edit_checks/edit_exit_plate.h"
 #include "app/input_rows/input_rows.h"
@@ -84,7 +85,7 @@ bool thickness_exit(TCustomGeometrie& Geometrie, int32_t Value) {
 // The edit shows the magnitude in kN or kNm; the direction is held only in the load signs.
 bool load_exit(TParameters& Params, const InputRowSpec& Row, double Value) {
   const double sign = (Params.GetPosLasten()->*Row.Load->GetSign)();
-  const double stored = Value * LoadRowFactor(Row) * sign + 0.0;  // + 0.0: no negative zero
+  const double stored = anchormodel::StoredLoad(Value, Row.Load->Unit) * sign + 0.0;  // no -0
   if (!std::isfinite(stored)) return false;
   (Params.GetBelastung()->*Row.Load->Set)(stored);
   // A magnitude typed with a minus turns the load round: the arrow shows the direction of what

@@ -5,6 +5,7 @@
 
 #include "anchormodel/container_values.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
 #include "app/input_rows/input_rows.h"
@@ -95,11 +96,10 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   }
   const InputRowSpec* row = FindInputRowSpec(Item);
   if (row == nullptr || row->Load == nullptr) return std::nullopt;
-  const double factor = LoadRowFactor(*row);
-  const bool moment = factor > 1000;
+  const std::string unit = anchormodel::LoadUnitText(row->Load->Unit);
   setup.Value = std::fabs(ShownRowValue(*row, Params));
-  setup.Hint = moment ? "[kNm]" : "[kN]";
-  setup.Suffix = moment ? " kNm" : " kN";
+  setup.Hint = "[" + unit + "]";
+  setup.Suffix = " " + unit;
   return setup;
 }
 
