@@ -200,6 +200,17 @@ static_assert(std::ranges::all_of(kBelastungRows, [](const InputRowSpec& Row) {
          std::string_view(Row.UnitText) == anchormodel::LoadUnitText(Row.Load->Unit);
 }));
 
+// Writes Value, in the load's unit, with its sign.
+TLoadWrite store_load(const LoadRowAccess& Load, anchormodel::TParameters& Params, double Value) {
+  anchormodel::TBelastung& loads = *Params.GetBelastung();
+  const double stored = anchormodel::StoredLoad(Value, Load.Unit) + 0.0;  // + 0.0: no negative zero
+  if (!std::isfinite(stored)) return TLoadWrite::Refused;
+  const bool changed = (loads.*Load.Get)() != stored;
+  (loads.*Load.Set)(stored);
+  (Params.GetPosLasten()->*Load.SetSign)(anchormodel::SignOf(stored));
+  return changed ? TLoadWrite::Changed : TLoadWrite::Unchanged;
+}
+
 }  // namespace
 
 std::span<const InputRowSpec> GeometrieInputRows() {
@@ -264,20 +275,22 @@ std::string ShownRowText(const InputRowSpec& Row, const anchormodel::TParameters
 }
 
 bool StoreRowValue(const InputRowSpec& Row, anchormodel::TParameters& Params, double Value) {
-  if (Row.Load != nullptr) {
-    const LoadRowAccess& load = *Row.Load;
-    anchormodel::TBelastung& L = *Params.GetBelastung();
-    const double stored =
-        anchormodel::StoredLoad(Value, load.Unit) + 0.0;  // + 0.0: no negative zero
-    if (!std::isfinite(stored)) return false;
-    const bool changed = (L.*load.Get)() != stored;
-    (L.*load.Set)(stored);
-    (Params.GetPosLasten()->*load.SetSign)(anchormodel::SignOf(stored));
-    return changed;
-  }
+  if (Row.Load != nullptr) return store_load(*Row.Load, Params, Value) == TLoadWrite::Changed;
   const bool changed = ShownRowValue(Row, Params) != Value;
   Row.Whole->Set(Params, Value);
   return changed;
+}
+
+TLoadWrite StoreLoadMagnitude(const InputRowSpec& Row, anchormodel::TParameters& Params,
+                              double Magnitude) {
+  const LoadRowAccess& load = *Row.Load;
+  auto& signs = *Params.GetPosLasten();
+  const int32_t direction = (signs.*load.GetSign)();
+  const TLoadWrite write = store_load(load, Params, Magnitude * direction);
+  // A zero has no direction of its own.
+  if (write != TLoadWrite::Refused && (Params.GetBelastung()->*load.Get)() == 0)
+    (signs.*load.SetSign)(direction);
+  return write;
 }
 
 }  // namespace app

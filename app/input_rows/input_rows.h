@@ -111,4 +111,16 @@ std::string ShownRowText(const InputRowSpec& Row, const anchormodel::TParameters
 // stored). A load too large to store is not written.
 bool StoreRowValue(const InputRowSpec& Row, anchormodel::TParameters& Params, double Value);
 
+// What writing a load did to the project.
+enum class TLoadWrite : uint8_t {
+  Refused,  // too large to store: nothing written
+  Unchanged,
+  Changed,
+};
+// Writes a load typed as its magnitude, as the editor over the drawing shows loads, the way
+// StoreRowValue writes it: the load keeps its direction (its sign), a negative magnitude turns
+// it round, and a zero keeps the direction chosen, so the drawing's arrow stays as it was.
+TLoadWrite StoreLoadMagnitude(const InputRowSpec& Row, anchormodel::TParameters& Params,
+                              double Magnitude);
+
 }  // namespace app

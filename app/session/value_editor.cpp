@@ -8,6 +8,7 @@
 #include "anchormodel/load_units.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
+#include "app/edit_checks/edit_exit_procedures.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 
@@ -101,6 +102,20 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   setup.Hint = "[" + unit + "]";
   setup.Suffix = " " + unit;
   return setup;
+}
+
+bool CommitValueEditor(int32_t Item, double Value, const std::string& Text,
+                       anchormodel::TParameters& Params,
+                       const platform::TFormatSettings& Settings) {
+  const InputRowSpec* row = FindInputRowSpec(Item);
+  const bool written = row != nullptr && row->Load != nullptr
+                           ? StoreLoadMagnitude(*row, Params, Value) != TLoadWrite::Refused
+                           : StoreTypedNumber(Params, Settings, Item, Value, Text);
+  if (written) {
+    Params.SetLastChangedItem(Item);
+    Params.SetChanged(true);
+  }
+  return written;
 }
 
 }  // namespace app
