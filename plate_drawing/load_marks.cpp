@@ -149,8 +149,10 @@ cad::TPoint3D direction(Axis Along, double s) {
 
 }  // namespace
 
-std::string LoadValueText(double Value, double Divisor, const platform::TFormatSettings& Settings) {
-  return platform::FloatToStrF(std::abs(Value) / Divisor, platform::ffGeneral, 3, 3, Settings);
+std::string LoadValueText(double Value, anchormodel::TLoadUnit Unit,
+                          const platform::TFormatSettings& Settings) {
+  return platform::FloatToStrF(std::abs(anchormodel::ShownLoad(Value, Unit)), platform::ffGeneral,
+                               3, 3, Settings);
 }
 
 std::vector<LoadMark> LoadMarks(const anchormodel::TParameters& Params,
@@ -183,8 +185,10 @@ std::vector<LoadMark> LoadMarks(const anchormodel::TParameters& Params,
     m.Attachment = row.Attachment;
     m.Straight = kind % 6 < 3;
     const double value = shown_value(kind, loads);
-    m.Text = std::string(row.Prefix) + LoadValueText(value, m.Straight ? 1000 : 1e6, Settings) +
-             (m.Straight ? " kN" : " kNm");
+    const anchormodel::TLoadUnit unit =
+        m.Straight ? anchormodel::TLoadUnit::KiloNewton : anchormodel::TLoadUnit::KiloNewtonMetre;
+    m.Text = std::string(row.Prefix) + LoadValueText(value, unit, Settings) + " " +
+             anchormodel::LoadUnitText(unit);
     switch (row.Rule) {
       case Shown::Always:
         m.Visible = true;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "anchormodel/load_units.h"
 #include "cad/geometry/cad_types.h"
 #include "platform/format_settings.h"
 
@@ -42,7 +43,8 @@ struct LoadMark {
 std::vector<LoadMark> LoadMarks(const anchormodel::TParameters& Params,
                                 const platform::TFormatSettings& Settings);
 
-// The value part of a label: |Value| / Divisor with three significant digits.
-std::string LoadValueText(double Value, double Divisor, const platform::TFormatSettings& Settings);
+// The value part of a label: the stored Value's magnitude in Unit with three significant digits.
+std::string LoadValueText(double Value, anchormodel::TLoadUnit Unit,
+                          const platform::TFormatSettings& Settings);
 
 }  // namespace plate_drawing

@@ -13,6 +13,7 @@
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/product_material.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
@@ -262,10 +263,12 @@ void BuildLoadData(TReportContext& c) {
   TStringGrid& grid = c.Data.FDataBelastung;
   TReportData::ResetReportGrid(grid);
   auto force = [&](const std::string& symbol, double newton) {
-    Row(grid, symbol, Fixed(std::fabs(newton / 1000.0), 3, c.Settings), "kN");
+    Row(grid, symbol, Fixed(std::fabs(anchormodel::KiloNewtons(newton)), 3, c.Settings),
+        anchormodel::kKiloNewtonText);
   };
   auto moment = [&](const std::string& symbol, double newton_mm) {
-    Row(grid, symbol, Fixed(std::fabs(newton_mm / 1000000.0), 3, c.Settings), "kNm");
+    Row(grid, symbol, Fixed(std::fabs(anchormodel::KiloNewtonMetres(newton_mm)), 3, c.Settings),
+        anchormodel::kKiloNewtonMetreText);
   };
   if (b.GetBemessungswerte()) {
     Heading(grid, c.Text(text_id::kDesignValues));
@@ -381,12 +384,16 @@ void BuildSectionForceData(TReportContext& c) {
   grid.SetRowCount(0);
   grid.SetRowCount(count);
   grid.SetColCount(4);
+  const auto force = [&](double newton) {
+    return Fixed(std::fabs(anchormodel::KiloNewtons(newton)), 3, c.Settings) + " " +
+           anchormodel::kKiloNewtonText;
+  };
   for (int32_t i = 0; i < count; ++i) {
     const anchormodel::TCustomPrivateDuebel* anchor = list.GeTCustomPrivateDuebel(i);
     if (anchor == nullptr) continue;
     grid.SetCells(0, i, c.Text(text_id::kAnchor) + " " + platform::IntToStr(i + 1));
-    grid.SetCells(1, i, Fixed(std::fabs(anchor->MaxKraft() / 1000), 3, c.Settings) + " kN");
-    grid.SetCells(2, i, Fixed(std::fabs(anchor->MaxQuerKraft() / 1000), 3, c.Settings) + " kN");
+    grid.SetCells(1, i, force(anchor->MaxKraft()));
+    grid.SetCells(2, i, force(anchor->MaxQuerKraft()));
     grid.SetCells(3, i, Fixed(std::fabs(anchor->MaxMoment() / 1000), 3, c.Settings) + " Nm");
   }
 }

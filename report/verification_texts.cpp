@@ -9,6 +9,7 @@
 #include "anchormodel/bond_strength.h"
 #include "anchormodel/datenformat.h"
 #include "anchormodel/datenformat_container.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/product_record.h"
 #include "anchormodel/project_container.h"
 #include "anchormodel/result_view.h"
@@ -21,6 +22,7 @@
 namespace report {
 namespace {
 
+using anchormodel::KiloNewtons;
 using cad::TStringGrid;
 
 // One row of a check block: symbol, value or formula, source note.
@@ -62,7 +64,9 @@ class Checks {
   std::string Fmt(const std::string& Format, double Value) const {
     return platform::Format(Format, {Value}, fs_);
   }
-  std::string kN(double Value) const { return Fmt("= %.2f kN", Value); }
+  std::string kN(double Value) const {
+    return Fmt(std::string("= %.2f ") + anchormodel::kKiloNewtonText, Value);
+  }
   std::string Factor(double Value) const { return Fmt("= %.2f", Value); }
   std::string Area(double Value) const { return Fmt("= %.2f cm²", Value); }
   std::string Percent(double Value) const { return Fmt("= %.2f %%", Value); }
@@ -70,7 +74,8 @@ class Checks {
   // quotient that is no number) has no resistance to print.
   std::string DesignkN(double Characteristic, double Factor) const {
     const double value = Characteristic / Factor;
-    if (Factor == 0 || !std::isfinite(value)) return "= - kN";
+    if (Factor == 0 || !std::isfinite(value))
+      return std::string("= - ") + anchormodel::kKiloNewtonText;
     return kN(value);
   }
   // The clause notes: the European method's follow the language, TR 029's are literals.
@@ -157,7 +162,7 @@ void Checks::Steel() {
   const double nrks = fire_ ? r_.GetNrks_erg() : anchormodel::GetDuebelNRks(duebel_);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMs(duebel_));
   Write(c_.Data.FDataStahlversagen, c_.Text(text_id::kUtilisationSteel), "headlineStahlversagen",
-        {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
+        {{"N<sup>h</sup><sub>Sd</sub>", kN(KiloNewtons(r_.GetNsdh())), D},
          {"N<sub>Rk,s</sub>", kN(nrks), Z},
          {"γ<sub>Ms</sub>", Factor(gamma), Z},
          {"N<sub>Rd,s</sub>", "= N<sub>Rk,s</sub> / γ<sub>Ms</sub>", Z},
@@ -176,7 +181,7 @@ void Checks::PullOut() {
     const double gamma = Gamma(anchormodel::GetDuebelGammaMp(duebel_));
     const double psic = m_.GetPsiBeton();
     Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOut), "headlineHerausziehen",
-          {{"N<sup>h</sup><sub>Sd</sub>", kN(r_.GetNsdh() / 1000), D},
+          {{"N<sup>h</sup><sub>Sd</sub>", kN(KiloNewtons(r_.GetNsdh())), D},
            {"N<sub>Rk,p</sub>", kN(nrkp), Z + mark},
            {"γ<sub>Mp</sub>", Factor(gamma), Z},
            {"ψ<sub>c</sub>", Factor(psic), Z},
@@ -191,7 +196,7 @@ void Checks::PullOut() {
   const double gamma = GammaMpTR029();
   Write(c_.Data.FDataHerausziehen, c_.Text(text_id::kUtilisationPullOutAndConcrete),
         "headlineHerausziehen",
-        {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+        {{"N<sup>g</sup><sub>Sd</sub>", kN(KiloNewtons(r_.GetNsdg())), D},
          {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
          {"t<sub>Rk</sub>", Fmt("= %.2f N/mm²", taurk), Z},
          {"N<sup>0</sup><sub>Rk,p</sub>", kN(r_.GetNrkp0()), "TR 029  (5.2a)"},
@@ -219,22 +224,22 @@ void Checks::Cone() {
   const double gamma = euro ? Gamma(anchormodel::GetDuebelGammaMc(duebel_)) : GammaMpTR029();
   std::vector<CheckRow> rows;
   if (euro) {
-    rows = {
-        {"N<sup>g</sup><sub>Sd</sub>",
-         "= " + platform::FloatToStrF(r_.GetNsdg() / 1000, platform::ffFixed, 7, 2, fs_) + " kN",
-         D},
-        {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
-        {"A<sub>c,N</sub>", Area(r_.GetAcn()), E("  5.2.2.4b")},
-        {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), E("  (5.2b)")},
-        {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
-        {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
-        {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
-        {"N<sub>Rk,c</sub>", kConeFormula, ""},
-        {"", kN(r_.GetNrkc()), E("  (5.2)")},
-        {"γ<sub>Mc</sub>", Factor(gamma), Z},
-        {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
+    rows = {{"N<sup>g</sup><sub>Sd</sub>",
+             "= " + platform::FloatToStrF(KiloNewtons(r_.GetNsdg()), platform::ffFixed, 7, 2, fs_) +
+                 " " + anchormodel::kKiloNewtonText,
+             D},
+            {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), Z},
+            {"A<sub>c,N</sub>", Area(r_.GetAcn()), E("  5.2.2.4b")},
+            {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0()), E("  (5.2b)")},
+            {"ψ<sub>s,N</sub>", Factor(r_.GetPsisn()), E("  (5.2c)")},
+            {"ψ<sub>re,N</sub>", Factor(r_.GetPsiren()), E("  (5.2d)")},
+            {"ψ<sub>ec,N</sub>", Factor(r_.GetPsiecn()), E("  (5.2e)")},
+            {"N<sub>Rk,c</sub>", kConeFormula, ""},
+            {"", kN(r_.GetNrkc()), E("  (5.2)")},
+            {"γ<sub>Mc</sub>", Factor(gamma), Z},
+            {"N<sub>Rd,c</sub>", "= N<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z}};
   } else {
-    rows = {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+    rows = {{"N<sup>g</sup><sub>Sd</sub>", kN(KiloNewtons(r_.GetNsdg())), D},
             {"h<sub>ef</sub>", Fmt("= %.0f mm", g_.hef(duebel_)), Z},
             {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0()), "TR 029  (5.3a)"},
             {"A<sub>c,N</sub>", Area(r_.GetAcn()), "TR 029  5.2.2.4"},
@@ -273,7 +278,7 @@ void Checks::Splitting() {
   // As the cone's, with the thickness factor; the cracked state lies in N0Rk,c.
   const std::string formula = std::string(kConeFormula) + " * ψ<sub>h,sp</sub>";
   Write(c_.Data.FDataSpalten, headline, "headlineSpalten",
-        {{"N<sup>g</sup><sub>Sd</sub>", kN(r_.GetNsdg() / 1000), D},
+        {{"N<sup>g</sup><sub>Sd</sub>", kN(KiloNewtons(r_.GetNsdg())), D},
          {"N<sup>0</sup><sub>Rk,c</sub>", kN(r_.GetNrkc0sp()), Note("  (5.2a)", "(5.3a)")},
          {"A<sub>c,N</sub>", Area(r_.GetAcnsp()), Note("  5.2.2.4b", "5.2.2.4b")},
          {"A<sup>0</sup><sub>c,N</sub>", Area(r_.GetAcn0sp()), Note("  (5.2b)", "(5.3b)")},
@@ -291,7 +296,7 @@ void Checks::Splitting() {
 }
 
 void Checks::SteelShear() {
-  const std::string vsd = kN(r_.GetVsdh() / 1000);
+  const std::string vsd = kN(KiloNewtons(r_.GetVsdh()));
   // The block of the check that governs the shear steel, as the short result names it: over a
   // very thin layer with clamping the check without the lever arm can be the larger one.
   const bool lever_arm = g_.Gete() != 0 && r_.GetMaxAuslastung_StahlversagenQH() >=
@@ -350,8 +355,8 @@ void Checks::PryOut() {
   const std::string vsd_symbol =
       use_single ? "V<sup>s</sup><sub>Sd</sub>" : "V<sup>g</sup><sub>Sd</sub>";
   const CheckRow vsd = {
-      vsd_symbol, kN(std::fabs(use_single ? r_.GetVsdhPryoutDuebel() : r_.GetVsdg_Pryout()) / 1000),
-      D};
+      vsd_symbol,
+      kN(KiloNewtons(std::fabs(use_single ? r_.GetVsdhPryoutDuebel() : r_.GetVsdg_Pryout()))), D};
   std::vector<CheckRow> rows;
   if (method_ == Method::European) {
     rows = {vsd,
@@ -433,10 +438,10 @@ bool Checks::Edge(int32_t I) {
   c_.Data.SetComponentVisible("headerBetonkantenbruch_c" + suffix, true);
   c_.Data.SetComponentVisible("masterBetonkantenbruch_c" + suffix, true);
   const double gamma = Gamma(anchormodel::GetDuebelGammaMcKante(duebel_));
-  std::vector<CheckRow> rows = {{"V<sup>g</sup><sub>Sd</sub>", kN(e.Vsdg / 1000), D}};
+  std::vector<CheckRow> rows = {{"V<sup>g</sup><sub>Sd</sub>", kN(KiloNewtons(e.Vsdg)), D}};
   ReferenceRows(I, rows);
   rows.insert(rows.end(),
-              {{"", kN(e.Vrkc0 / 1000), Note("  (5.7a)", "(5.8a)")},
+              {{"", kN(KiloNewtons(e.Vrkc0)), Note("  (5.7a)", "(5.8a)")},
                {"A<sub>c,V</sub>", Area(e.Acv), Note("  5.2.3.4b", "5.2.3.4b")},
                {"A<sup>0</sup><sub>c,V</sub>", Area(e.Acv0), Note("  (5.7b)", "(5.8d)")},
                {"ψ<sub>s,V</sub>", Factor(e.Psisv), Note("  (5.7c)", "(5.8e)")},
@@ -452,7 +457,7 @@ bool Checks::Edge(int32_t I) {
        "* ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>α,V</sub> * ψ<sub>ec,V</sub> * " +
            reinforcement,
        ""});
-  rows.push_back({"", kN(e.Vrkc / 1000), Note("  (5.7)", "(5.8)")});
+  rows.push_back({"", kN(KiloNewtons(e.Vrkc)), Note("  (5.7)", "(5.8)")});
   rows.push_back({"γ<sub>Mc</sub>", Factor(gamma), Z});
   rows.push_back({"V<sub>Rd,c</sub>", "= V<sub>Rk,c</sub> / γ<sub>Mc</sub>", Z});
   rows.push_back({"V<sub>Rd,c</sub>", DesignkN(e.Vrkc * 0.001, gamma), Z});

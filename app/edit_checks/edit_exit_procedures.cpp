@@ -81,18 +81,6 @@ bool thickness_exit(TCustomGeometrie& Geometrie, int32_t Value) {
   return true;
 }
 
-// The edit shows the magnitude in kN or kNm; the direction is held only in the load signs.
-bool load_exit(TParameters& Params, const InputRowSpec& Row, double Value) {
-  const double sign = (Params.GetPosLasten()->*Row.Load->GetSign)();
-  const double stored = Value * LoadRowFactor(Row) * sign + 0.0;  // + 0.0: no negative zero
-  if (!std::isfinite(stored)) return false;
-  (Params.GetBelastung()->*Row.Load->Set)(stored);
-  // A magnitude typed with a minus turns the load round: the arrow shows the direction of what
-  // is stored, as after a value typed in the input tree. A zero keeps the direction chosen.
-  if (stored != 0) (Params.GetPosLasten()->*Row.Load->SetSign)(anchormodel::SignOf(stored));
-  return true;
-}
-
 }  // namespace
 
 TEditExitProcs::TEditExitProcs(TParameters* params, const platform::TFormatSettings& FormatSettings)
@@ -116,10 +104,12 @@ anchormodel::TEditExitEvent TEditExitProcs::getExitProc(int32_t index) {
       return integer_handler(
           [&item](TParameters& p, int32_t v) { return edge_exit(*p.GetGeometrie(), item, v); });
   }
+  // A load edit shows the magnitude; the direction is held in the load signs.
   if (const InputRowSpec* spec = FindInputRowSpec(index); spec != nullptr && spec->Load) {
     return [this, spec](void* Sender) {
       const std::optional<double> value = edit_double(edit_of(Sender), FFormatSettings);
-      return value.has_value() && load_exit(*FParams, *spec, *value);
+      return value.has_value() &&
+             StoreLoadMagnitude(*spec, *FParams, *value) != TLoadWrite::Refused;
     };
   }
   if (index == row::Dicke)
@@ -140,6 +130,19 @@ anchormodel::TEditExitEvent TEditExitProcs::getExitProc(int32_t index) {
     });
   }
   return {};
+}
+
+bool StoreTypedNumber(TParameters& Params, const platform::TFormatSettings& Settings, int32_t Item,
+                      double Value, const std::string& Text) {
+  const InputRowSpec* row = FindInputRowSpec(Item);
+  if (row == nullptr || (row->Whole != nullptr && row->Whole->EditCheck)) {
+    TEditExitProcs procs(&Params, Settings);
+    const anchormodel::TEditExitEvent check = procs.getExitProc(Item);
+    NumberEdit sender{Text};
+    return check && check(&sender);
+  }
+  if (row->Whole != nullptr || row->Load != nullptr) return StoreRowValue(*row, Params, Value);
+  return false;
 }
 
 }  // namespace app

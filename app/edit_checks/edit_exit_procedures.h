@@ -55,4 +55,12 @@ class TEditExitProcs {
   platform::TFormatSettings FFormatSettings;
 };
 
+// Writes the number typed for input item Item, Value as its edit holds it and Text as the edit
+// shows it: through the item's edit check where its row has one or the item is the drawing's
+// own (an edge's dimension, an inner spacing), otherwise through its row (StoreRowValue; a
+// load signed, as the input cells show it). True when the project was written. The input
+// cells and the editor over the drawing write a typed number this one way.
+bool StoreTypedNumber(anchormodel::TParameters& Params, const platform::TFormatSettings& Settings,
+                      int32_t Item, double Value, const std::string& Text);
+
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/input_rows/input_rows.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -38,31 +39,33 @@ constexpr bool kG = true;
 constexpr bool kB = true;
 
 // The units of the load rows.
-constexpr char kForce[] = "kN";
-constexpr char kMoment[] = "kNm";
+constexpr anchormodel::TLoadUnit kKiloNewton = anchormodel::TLoadUnit::KiloNewton;
+constexpr anchormodel::TLoadUnit kKiloNewtonMetre = anchormodel::TLoadUnit::KiloNewtonMetre;
+constexpr const char* kForce = anchormodel::LoadUnitText(kKiloNewton);
+constexpr const char* kMoment = anchormodel::LoadUnitText(kKiloNewtonMetre);
 
 using B = anchormodel::TCustomBelastung;
 using S = anchormodel::TCustomLastenPositions;
 
 // clang-format off
-constexpr LoadRowAccess kNd  = {&B::GetN,   &B::SetN,   &B::GetNd,  &S::GetNd,  &S::SetNd};
-constexpr LoadRowAccess kVyd = {&B::GetVy,  &B::SetVy,  &B::GetVyd, &S::GetVyd, &S::SetVyd};
-constexpr LoadRowAccess kVzd = {&B::GetVz,  &B::SetVz,  &B::GetVzd, &S::GetVzd, &S::SetVzd};
-constexpr LoadRowAccess kMxd = {&B::GetMx,  &B::SetMx,  &B::GetMxd, &S::GetMxd, &S::SetMxd};
-constexpr LoadRowAccess kMyd = {&B::GetMy,  &B::SetMy,  &B::GetMyd, &S::GetMyd, &S::SetMyd};
-constexpr LoadRowAccess kMzd = {&B::GetMz,  &B::SetMz,  &B::GetMzd, &S::GetMzd, &S::SetMzd};
-constexpr LoadRowAccess kNg  = {&B::GetNg,  &B::SetNg,  nullptr,    &S::GetNg,  &S::SetNg};
-constexpr LoadRowAccess kVyg = {&B::GetVyg, &B::SetVyg, nullptr,    &S::GetVyg, &S::SetVyg};
-constexpr LoadRowAccess kVzg = {&B::GetVzg, &B::SetVzg, nullptr,    &S::GetVzg, &S::SetVzg};
-constexpr LoadRowAccess kMxg = {&B::GetMxg, &B::SetMxg, nullptr,    &S::GetMxg, &S::SetMxg};
-constexpr LoadRowAccess kMyg = {&B::GetMyg, &B::SetMyg, nullptr,    &S::GetMyg, &S::SetMyg};
-constexpr LoadRowAccess kMzg = {&B::GetMzg, &B::SetMzg, nullptr,    &S::GetMzg, &S::SetMzg};
-constexpr LoadRowAccess kNq  = {&B::GetNq,  &B::SetNq,  nullptr,    &S::GetNq,  &S::SetNq};
-constexpr LoadRowAccess kVyq = {&B::GetVyq, &B::SetVyq, nullptr,    &S::GetVyq, &S::SetVyq};
-constexpr LoadRowAccess kVzq = {&B::GetVzq, &B::SetVzq, nullptr,    &S::GetVzq, &S::SetVzq};
-constexpr LoadRowAccess kMxq = {&B::GetMxq, &B::SetMxq, nullptr,    &S::GetMxq, &S::SetMxq};
-constexpr LoadRowAccess kMyq = {&B::GetMyq, &B::SetMyq, nullptr,    &S::GetMyq, &S::SetMyq};
-constexpr LoadRowAccess kMzq = {&B::GetMzq, &B::SetMzq, nullptr,    &S::GetMzq, &S::SetMzq};
+constexpr LoadRowAccess kNd  = {&B::GetN,   &B::SetN,   &B::GetNd,  &S::GetNd,  &S::SetNd,  kKiloNewton};
+constexpr LoadRowAccess kVyd = {&B::GetVy,  &B::SetVy,  &B::GetVyd, &S::GetVyd, &S::SetVyd, kKiloNewton};
+constexpr LoadRowAccess kVzd = {&B::GetVz,  &B::SetVz,  &B::GetVzd, &S::GetVzd, &S::SetVzd, kKiloNewton};
+constexpr LoadRowAccess kMxd = {&B::GetMx,  &B::SetMx,  &B::GetMxd, &S::GetMxd, &S::SetMxd, kKiloNewtonMetre};
+constexpr LoadRowAccess kMyd = {&B::GetMy,  &B::SetMy,  &B::GetMyd, &S::GetMyd, &S::SetMyd, kKiloNewtonMetre};
+constexpr LoadRowAccess kMzd = {&B::GetMz,  &B::SetMz,  &B::GetMzd, &S::GetMzd, &S::SetMzd, kKiloNewtonMetre};
+constexpr LoadRowAccess kNg  = {&B::GetNg,  &B::SetNg,  nullptr,    &S::GetNg,  &S::SetNg,  kKiloNewton};
+constexpr LoadRowAccess kVyg = {&B::GetVyg, &B::SetVyg, nullptr,    &S::GetVyg, &S::SetVyg, kKiloNewton};
+constexpr LoadRowAccess kVzg = {&B::GetVzg, &B::SetVzg, nullptr,    &S::GetVzg, &S::SetVzg, kKiloNewton};
+constexpr LoadRowAccess kMxg = {&B::GetMxg, &B::SetMxg, nullptr,    &S::GetMxg, &S::SetMxg, kKiloNewtonMetre};
+constexpr LoadRowAccess kMyg = {&B::GetMyg, &B::SetMyg, nullptr,    &S::GetMyg, &S::SetMyg, kKiloNewtonMetre};
+constexpr LoadRowAccess kMzg = {&B::GetMzg, &B::SetMzg, nullptr,    &S::GetMzg, &S::SetMzg, kKiloNewtonMetre};
+constexpr LoadRowAccess kNq  = {&B::GetNq,  &B::SetNq,  nullptr,    &S::GetNq,  &S::SetNq,  kKiloNewton};
+constexpr LoadRowAccess kVyq = {&B::GetVyq, &B::SetVyq, nullptr,    &S::GetVyq, &S::SetVyq, kKiloNewton};
+constexpr LoadRowAccess kVzq = {&B::GetVzq, &B::SetVzq, nullptr,    &S::GetVzq, &S::SetVzq, kKiloNewton};
+constexpr LoadRowAccess kMxq = {&B::GetMxq, &B::SetMxq, nullptr,    &S::GetMxq, &S::SetMxq, kKiloNewtonMetre};
+constexpr LoadRowAccess kMyq = {&B::GetMyq, &B::SetMyq, nullptr,    &S::GetMyq, &S::SetMyq, kKiloNewtonMetre};
+constexpr LoadRowAccess kMzq = {&B::GetMzq, &B::SetMzq, nullptr,    &S::GetMzq, &S::SetMzq, kKiloNewtonMetre};
 
 using P = anchormodel::TParameters;
 using R = TShownRounding;
@@ -191,6 +194,23 @@ constexpr std::array kBelastungRows = {
 };
 // clang-format on
 
+// A load row's unit column names its load's unit.
+static_assert(std::ranges::all_of(kBelastungRows, [](const InputRowSpec& Row) {
+  return Row.Load == nullptr ||
+         std::string_view(Row.UnitText) == anchormodel::LoadUnitText(Row.Load->Unit);
+}));
+
+// Writes Value, in the load's unit, with its sign.
+TLoadWrite store_load(const LoadRowAccess& Load, anchormodel::TParameters& Params, double Value) {
+  anchormodel::TBelastung& loads = *Params.GetBelastung();
+  const double stored = anchormodel::StoredLoad(Value, Load.Unit) + 0.0;  // + 0.0: no negative zero
+  if (!std::isfinite(stored)) return TLoadWrite::Refused;
+  const bool changed = (loads.*Load.Get)() != stored;
+  (loads.*Load.Set)(stored);
+  (Params.GetPosLasten()->*Load.SetSign)(anchormodel::SignOf(stored));
+  return changed ? TLoadWrite::Changed : TLoadWrite::Unchanged;
+}
+
 }  // namespace
 
 std::span<const InputRowSpec> GeometrieInputRows() {
@@ -218,10 +238,6 @@ std::string InputRowCaption(int32_t RowId) {
   return text + row->CaptionTail;
 }
 
-double LoadRowFactor(const InputRowSpec& Row) {
-  return std::string_view(Row.UnitText) == kMoment ? 1000000 : 1000;
-}
-
 TNumberEditFormat InputCellFormat(int32_t RowId, bool Integer) {
   TNumberEditFormat format;
   if (!Integer) {
@@ -242,7 +258,7 @@ double ShownRowValue(const InputRowSpec& Row, const anchormodel::TParameters& Pa
     const LoadRowAccess& load = *Row.Load;
     const anchormodel::TBelastung& L = *Params.GetBelastung();
     const double value = load.GetDesign != nullptr ? (L.*load.GetDesign)(0) : (L.*load.Get)();
-    return value / LoadRowFactor(Row);
+    return anchormodel::ShownLoad(value, load.Unit);
   }
   const double value = Row.Whole->Get(Params);
   return Row.Whole->Rounding == TShownRounding::Up ? std::ceil(value) : value;
@@ -259,19 +275,22 @@ std::string ShownRowText(const InputRowSpec& Row, const anchormodel::TParameters
 }
 
 bool StoreRowValue(const InputRowSpec& Row, anchormodel::TParameters& Params, double Value) {
-  if (Row.Load != nullptr) {
-    const LoadRowAccess& load = *Row.Load;
-    anchormodel::TBelastung& L = *Params.GetBelastung();
-    const double stored = Value * LoadRowFactor(Row) + 0.0;  // + 0.0: no negative zero
-    if (!std::isfinite(stored)) return false;
-    const bool changed = (L.*load.Get)() != stored;
-    (L.*load.Set)(stored);
-    (Params.GetPosLasten()->*load.SetSign)(anchormodel::SignOf(stored));
-    return changed;
-  }
+  if (Row.Load != nullptr) return store_load(*Row.Load, Params, Value) == TLoadWrite::Changed;
   const bool changed = ShownRowValue(Row, Params) != Value;
   Row.Whole->Set(Params, Value);
   return changed;
+}
+
+TLoadWrite StoreLoadMagnitude(const InputRowSpec& Row, anchormodel::TParameters& Params,
+                              double Magnitude) {
+  const LoadRowAccess& load = *Row.Load;
+  auto& signs = *Params.GetPosLasten();
+  const int32_t direction = (signs.*load.GetSign)();
+  const TLoadWrite write = store_load(load, Params, Magnitude * direction);
+  // A zero has no direction of its own.
+  if (write != TLoadWrite::Refused && (Params.GetBelastung()->*load.Get)() == 0)
+    (signs.*load.SetSign)(direction);
+  return write;
 }
 
 }  // namespace app

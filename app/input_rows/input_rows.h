@@ -13,6 +13,7 @@
 
 #include "anchormodel/container_values.h"
 #include "anchormodel/input_value_ids.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/loads_view.h"
 #include "app/input_rows/input_row_kind.h"
 #include "app/input_rows/number_edit_rules.h"
@@ -30,8 +31,7 @@ namespace input_row = anchormodel::input_row;
 namespace edge_dimension = anchormodel::edge_dimension;
 
 // How a load row reads and writes the project. The project holds forces in N and moments in
-// N mm, and keeps their directions once more as signs; the row shows them in its unit, kN or
-// kN m (LoadRowFactor).
+// N mm, and keeps their directions once more as signs; the row shows them in its Unit.
 struct LoadRowAccess {
   double (anchormodel::TCustomBelastung::*Get)() const;
   void (anchormodel::TCustomBelastung::*Set)(double);
@@ -40,6 +40,7 @@ struct LoadRowAccess {
   double (anchormodel::TCustomBelastung::*GetDesign)(uint8_t) const;
   int32_t (anchormodel::TCustomLastenPositions::*GetSign)() const;
   void (anchormodel::TCustomLastenPositions::*SetSign)(int32_t);
+  anchormodel::TLoadUnit Unit;
 };
 
 // How a row shows its stored value.
@@ -89,9 +90,6 @@ std::span<const InputRowSpec> BelastungInputRows();
 const InputRowSpec* FindInputRowSpec(int32_t RowId);
 // The row's caption in the language in use; "" for an unknown id.
 std::string InputRowCaption(int32_t RowId);
-// Project value per shown value of a load row: 1000 for kN, 1000000 for kN m.
-double LoadRowFactor(const InputRowSpec& Row);
-
 // The decimals a load is shown and typed with.
 inline constexpr int32_t kLoadDecimals = 3;
 
@@ -112,5 +110,17 @@ std::string ShownRowText(const InputRowSpec& Row, const anchormodel::TParameters
 // with its sign); true when it differs from what the row showed (a load: from what was
 // stored). A load too large to store is not written.
 bool StoreRowValue(const InputRowSpec& Row, anchormodel::TParameters& Params, double Value);
+
+// What writing a load did to the project.
+enum class TLoadWrite : uint8_t {
+  Refused,  // too large to store: nothing written
+  Unchanged,
+  Changed,
+};
+// Writes a load typed as its magnitude, as the editor over the drawing shows loads, the way
+// StoreRowValue writes it: the load keeps its direction (its sign), a negative magnitude turns
+// it round, and a zero keeps the direction chosen, so the drawing's arrow stays as it was.
+TLoadWrite StoreLoadMagnitude(const InputRowSpec& Row, anchormodel::TParameters& Params,
+                              double Magnitude);
 
 }  // namespace app

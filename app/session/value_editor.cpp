@@ -5,8 +5,10 @@
 
 #include "anchormodel/container_values.h"
 #include "anchormodel/geometry_view.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/loads_view.h"
 #include "anchormodel/project_container.h"
+#include "app/edit_checks/edit_exit_procedures.h"
 #include "app/input_rows/input_rows.h"
 #include "language/text_ids.h"
 
@@ -95,12 +97,25 @@ std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::
   }
   const InputRowSpec* row = FindInputRowSpec(Item);
   if (row == nullptr || row->Load == nullptr) return std::nullopt;
-  const double factor = LoadRowFactor(*row);
-  const bool moment = factor > 1000;
+  const std::string unit = anchormodel::LoadUnitText(row->Load->Unit);
   setup.Value = std::fabs(ShownRowValue(*row, Params));
-  setup.Hint = moment ? "[kNm]" : "[kN]";
-  setup.Suffix = moment ? " kNm" : " kN";
+  setup.Hint = "[" + unit + "]";
+  setup.Suffix = " " + unit;
   return setup;
+}
+
+bool CommitValueEditor(int32_t Item, double Value, const std::string& Text,
+                       anchormodel::TParameters& Params,
+                       const platform::TFormatSettings& Settings) {
+  const InputRowSpec* row = FindInputRowSpec(Item);
+  const bool written = row != nullptr && row->Load != nullptr
+                           ? StoreLoadMagnitude(*row, Params, Value) != TLoadWrite::Refused
+                           : StoreTypedNumber(Params, Settings, Item, Value, Text);
+  if (written) {
+    Params.SetLastChangedItem(Item);
+    Params.SetChanged(true);
+  }
+  return written;
 }
 
 }  // namespace app

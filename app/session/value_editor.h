@@ -1,8 +1,8 @@
 #pragma once
 // The main window's small value editor over the drawing: which number an input item is edited
-// as, and what the editor shows for it (the value, its hint, its unit and its limits). Loads
-// are shown in kN and kN m without their sign: the sign stays with the load's direction and
-// the edit checks apply it again.
+// as, what the editor shows for it (the value, its hint, its unit and its limits) and what it
+// writes when it closes. Loads are shown in their rows' units without their sign: the sign
+// stays with the load's direction, and the value is written back as a magnitude.
 
 #include <cstdint>
 #include <functional>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/input_rows/number_edit_rules.h"
+#include "platform/format_settings.h"
 
 namespace anchormodel {
 class TParameters;
@@ -33,5 +34,12 @@ struct ValueEditorSetup {
 std::optional<ValueEditorSetup> ValueEditorFor(int32_t Item, const anchormodel::TParameters& Params,
                                                const anchormodel::TCustomMaxValues& Max,
                                                const std::function<std::string(int32_t)>& Texts);
+
+// Writes what the editor holds when it closes on Item, Value as it holds it and Text as it shows
+// it, the way the input cells write a typed number (StoreTypedNumber); a load as its magnitude
+// (StoreLoadMagnitude), which counts as written even when equal to the stored one. Answers
+// whether the project was written; it is then changed, with Item the last changed item.
+bool CommitValueEditor(int32_t Item, double Value, const std::string& Text,
+                       anchormodel::TParameters& Params, const platform::TFormatSettings& Settings);
 
 }  // namespace app

@@ -160,18 +160,7 @@ bool TCustomerEditLink::endEdit() {
 }
 
 void TCustomerEditLink::take_number(int32_t RowId, double Value, const std::string& Text) {
-  const InputRowSpec* spec = FindInputRowSpec(RowId);
-  if (spec == nullptr) return;
-  if (spec->Whole != nullptr && spec->Whole->EditCheck) {
-    TEditExitProcs procs(FParams, FTreeHandler->GetFormatSettings());
-    const anchormodel::TEditExitEvent exit_proc = procs.getExitProc(RowId);
-    NumberEdit sender{Text};
-    // The edit checks answer whether they wrote the project.
-    FChanged = exit_proc && exit_proc(&sender);
-    return;
-  }
-  if (spec->Whole != nullptr || spec->Load != nullptr)
-    FChanged = StoreRowValue(*spec, *FParams, Value);
+  FChanged = StoreTypedNumber(*FParams, FTreeHandler->GetFormatSettings(), RowId, Value, Text);
 }
 
 void TCustomerEditLink::compare(const std::string& Present, const std::string& New) {

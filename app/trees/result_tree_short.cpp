@@ -7,6 +7,7 @@
 #include "anchormodel/anchor_list_view.h"
 #include "anchormodel/article.h"
 #include "anchormodel/datenformat.h"
+#include "anchormodel/load_units.h"
 #include "anchormodel/pre_selection.h"
 #include "anchormodel/product_database.h"
 #include "anchormodel/project_container.h"
@@ -70,16 +71,16 @@ TUniversalObject* add_article_rows(ShortResultTree& Tree, anchormodel::TExNav& P
   return first;
 }
 
-std::string kilo(double Value) {
-  return platform::Format("%.2f", {Value / 1000}, platform::ProcessFormatSettings());
+std::string two_decimals(double Value) {
+  return platform::Format("%.2f", {Value}, platform::ProcessFormatSettings());
 }
 
 void add_force_rows(ShortResultTree& Tree, const anchormodel::TDuebelList& Anchors) {
   ShortResultNode* group = add_row(Tree, nullptr, text(text_id::kAnchorForces) + ":");
   TShortResultNodeData heading;
   heading.Caption = text(text_id::kInternalForces);
-  heading.Column1Text = "Nd [kN]";
-  heading.Column2Text = "Vd [kN]";
+  heading.Column1Text = std::string("Nd [") + anchormodel::kKiloNewtonText + "]";
+  heading.Column2Text = std::string("Vd [") + anchormodel::kKiloNewtonText + "]";
   heading.Column3Text = "Md [Nm]";
   Tree.AddChild(group, std::move(heading));
   for (int32_t i = 0; i < Anchors.GetCount(); ++i) {
@@ -87,9 +88,9 @@ void add_force_rows(ShortResultTree& Tree, const anchormodel::TDuebelList& Ancho
     if (anchor == nullptr) continue;
     TShortResultNodeData data;
     data.Caption = text(text_id::kAnchor) + platform::Format(" %d ", {i + 1});
-    data.Column1Text = kilo(anchor->MaxKraft());
-    data.Column2Text = kilo(anchor->MaxQuerKraft());
-    data.Column3Text = kilo(anchor->MaxMoment());
+    data.Column1Text = two_decimals(anchormodel::KiloNewtons(anchor->MaxKraft()));
+    data.Column2Text = two_decimals(anchormodel::KiloNewtons(anchor->MaxQuerKraft()));
+    data.Column3Text = two_decimals(anchor->MaxMoment() / 1000);  // N mm in N m
     data.ValueText = "   ";
     Tree.AddChild(group, std::move(data));
   }

@@ -74,7 +74,6 @@ class StatusPanel;
 
 namespace app {
 
-class TEditExitProcs;
 class DrawingPanelWidget;
 
 class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
@@ -205,16 +204,15 @@ class TFormCustomerAnchorMain : public QMainWindow, private TAnchorMainView {
   // start.
   app_ui::ShortResultView* ShortResultTreeView();
   app_ui::ResultOverviewView* ResultOverviewTreeView();
-  TEditExitProcs* ExitProcs() const { return FSession.GetExitProcs(); }
   // The layout (LanglochMode false) or slotted-hole picker at the mouse; the flow hears of its
   // close, whatever was chosen.
   void ShowLanglochDialog(bool LanglochMode);
   // Fills the project-information page from the project, building its fields first.
   void UpdateProjektDaten();
   // The value editor over the drawing (anchor_main_form_value_editor.cpp): the drawing's
-  // OnShowValEdit opens it for a known input item at the mouse, or closes it; it commits
-  // through the item's edit check when it loses the keyboard, which Enter takes; Escape closes
-  // it without writing.
+  // OnShowValEdit opens it for a known input item at the mouse, or closes it; it writes as the
+  // input cells do (CommitValueEditor) when it loses the keyboard, which Enter takes; Escape
+  // closes it without writing.
   static int32_t GetValEditKind(int32_t Item);
   void OnShowValEdit(int32_t Item);
   void ShowValueEditor(int32_t Item);

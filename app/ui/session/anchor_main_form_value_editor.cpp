@@ -9,7 +9,6 @@
 #include <algorithm>
 
 #include "anchormodel/project_container.h"
-#include "app/edit_checks/edit_exit_procedures.h"
 #include "app/session/value_editor.h"
 #include "app/trees/customer_tree_handler.h"
 #include "app/ui/edit_checks/number_edit_widget.h"
@@ -85,23 +84,16 @@ void TFormCustomerAnchorMain::ValEditExit() {
   if (FValEdit == nullptr || project == nullptr || !FValEdit->isVisible() || FValEditTag <= 0)
     return;
   const int32_t item = FValEditTag;
-  const anchormodel::TEditExitEvent check =
-      ExitProcs() != nullptr ? ExitProcs()->getExitProc(item) : anchormodel::TEditExitEvent{};
   // The value as the input cell would take it: an emptied editor closed on a value it showed
   // (0) while the project kept the one before.
-  NumberEdit sender{FValEdit->settleText().toStdString()};
-  if (check && check(&sender)) {
-    FValEdit->hide();
-    project->SetLastChangedItem(item);
-    FValEditTag = -1;
-    project->SetChanged(true);
-  } else if (check) {
-    // The checks answer false for the value the project holds already (or for one beyond the
-    // editor's limits): nothing is written, and the editor closes all the same instead of
-    // staying open over the drawing.
-    FValEdit->hide();
-    FValEditTag = -1;
-  }
+  const std::string text = FValEdit->settleText().toStdString();
+  const double value = FValEdit->value();
+  // The editor closes whether the value is written or not (the value the project holds already,
+  // or one it refuses), instead of staying open over the drawing; it is closed before the
+  // change notice redraws the window.
+  FValEdit->hide();
+  FValEditTag = -1;
+  CommitValueEditor(item, value, text, *project, FSession.GetTreeHandler()->GetFormatSettings());
   ClearDrawingSelection();
 }
 
